@@ -1,0 +1,17 @@
+#pragma once
+// The variable table of a graph window: slot s belongs to the letter '@' + s.
+#include <array>
+
+#include "base/Complex.h"
+
+struct VarTable {
+    static constexpr int kSlots = 27;   // '@', A..W, X, Y, Z
+    static constexpr int kExtra = 6;    // slots 27..32, read by the node codes 27..32
+    static constexpr int kX = 24, kY = 25, kZ = 26;
+
+    std::array<Complex, kSlots> lower;
+    std::array<Complex, kSlots> values;
+    std::array<Complex, kSlots> upper;
+    std::array<Complex, kSlots> backup;
+    std::array<Complex, kExtra> extra;
+};
