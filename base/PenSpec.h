@@ -1,5 +1,11 @@
 #pragma once
-// The pen description of a graph item and of its attached items.
+// The pen of a graph item and of its attached items.
 #include <cstdint>
 
-struct PenSpec { int16_t colour = 0; int16_t width = 0; int16_t style = 0; };
+struct PenSpec {
+    std::int16_t colourIndex = 0;
+    std::int16_t penWidth = 0;
+    std::int16_t penStyle = 0;
+
+    friend bool operator==(const PenSpec&, const PenSpec&) = default;
+};

@@ -114,7 +114,7 @@ bool Circumcentre2(const Point2& a, const Point2& b, const Point2& c, Point2& m)
     const Point2 v = c - a;
     const Real det = 2 * Det2(u, v);
     if (std::abs(det) < kNearZero) {
-        m = {kExpOf42, kExpOf42};
+        m = {kExp42, kExp42};
         return false;
     }
     const Real uu = Dot2(u, u);

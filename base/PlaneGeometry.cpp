@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/ComplexArg.h"
 #include "base/GeometryConstants.h"
 
 using namespace geometry;
@@ -110,14 +111,7 @@ Real AngleFromCosine(Real c, Real rightBand) {
     return theta < 0 ? theta + kPi : theta;
 }
 
-Real ArgOfPoint(const Point2& p) {
-    if (std::abs(p.x) < kNearZero)
-        return p.y >= 0 ? kHalfPi : -kHalfPi;
-    const Real a = std::atan(p.y / p.x);
-    if (p.x >= 0)
-        return a;
-    return p.y >= 0 ? a + kPi : a - kPi;
-}
+Real ArgOfPoint(const Point2& p) { return ArgOf(p.x, p.y); }
 
 bool WidenBox2(Point2& lo, const Point2& p, Point2& hi) {
     bool moved = false;

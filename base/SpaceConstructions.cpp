@@ -1,8 +1,10 @@
 #include "base/SpaceConstructions.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/GeometryConstants.h"
+#include "base/Random.h"
 
 using namespace geometry;
 
@@ -114,6 +116,18 @@ void InscribedSphere3(const std::array<Point3, 4>& p, Point3& centre, std::array
         touch[i] = i == 0 ? c + w[i] : c - w[i];
     }
     centre = c;
+}
+
+void RandomDirectionAround3(Real s0, Real s1, Real t0, Real t1, const Point3& axis, Point3& w) {
+    Point3 a = axis;
+    Normalize3(a);
+    Point3 u, v;
+    PerpendicularPair3(a, u, v, true);
+    const Real s = RandomBetween(s0, s1);
+    const Real t = RandomBetween(t0, t1);
+    // A part across the axis longer than 1 leaves nothing along it (rather than a NaN).
+    const Real along = std::sqrt(std::max(Real{0}, 1 - s * s));
+    w = s * std::cos(t) * u + s * std::sin(t) * v + along * a;
 }
 
 int16_t Circumsphere3(const std::array<Point3, 4>& p, Point3& m) {

@@ -23,5 +23,8 @@ int16_t Circumcentre3(const Point3& a, const Point3& b, const Point3& c, Point3&
 // Centre of the sphere inscribed in the tetrahedron p0..p3 and the points where it touches the
 // faces (touch[i] on the face opposite p[i]); all outputs are p1 for a flat tetrahedron.
 void InscribedSphere3(const std::array<Point3, 4>& p, Point3& centre, std::array<Point3, 4>& touch);
+// A random unit vector whose part across the axis has a length s from [s0, s1) (at most 1) and
+// whose azimuth about the axis is t from [t0, t1), drawn from the program's generator.
+void RandomDirectionAround3(Real s0, Real s1, Real t0, Real t1, const Point3& axis, Point3& w);
 // Centre of the sphere through p0..p3; code 143 (and a far-away point) when they are coplanar.
 int16_t Circumsphere3(const std::array<Point3, 4>& p, Point3& m);

@@ -55,7 +55,7 @@ bool PlaneNormal3(const Point3& p1, const Point3& p2, const Point3& p3, Point3& 
 void PerpendicularPair3(const Point3& n, Point3& u, Point3& v, bool scaled);
 
 inline void Store3Shorts(PenSpec& pen, int16_t colour, int16_t width, int16_t style) {
-    pen.colour = colour;
-    pen.width = width;
-    pen.style = style;
+    pen.colourIndex = colour;
+    pen.penWidth = width;
+    pen.penStyle = style;
 }

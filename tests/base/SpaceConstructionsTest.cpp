@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/SpaceConstructions.h"
+#include "base/Random.h"
 #include "tests/base/GeometryExpect.h"
 
 namespace {
@@ -104,6 +105,25 @@ TEST(SpaceConstructions, Circumsphere) {
         EXPECT_NEAR(Distance3(m, p[0]), Distance3(m, p[i]), 1e-15) << i;
     EXPECT_EQ(Circumsphere3({Point3{0, 0, 0}, Point3{1, 0, 0}, Point3{0, 1, 0}, Point3{1, 1, 0}}, m), 143);
     EXPECT_TRUE(std::isfinite(m.x));
+}
+
+TEST(SpaceConstructions, RandomDirectionAroundAnAxis) {
+    ProgramRandom().Seed(7);
+    const Point3 axis{0, 0, -2};
+    for (int i = 0; i < 20; ++i) {
+        Point3 w;
+        RandomDirectionAround3(0.6L, 0.6L, 0, 2 * kPi, axis, w);
+        EXPECT_NEAR(Dot3(w, w), 1, 1e-15);
+        EXPECT_NEAR(w.z, -0.8L, 1e-15);  // the axis direction, normalised
+        EXPECT_NEAR(std::hypot(w.x, w.y), 0.6L, 1e-15);
+    }
+    Point3 w;
+    RandomDirectionAround3(0, 0.5L, 1, 2, {3, 0, 0}, w);
+    EXPECT_NEAR(Dot3(w, w), 1, 1e-15);
+    EXPECT_GE(w.x, std::sqrt(0.75L) - 1e-15);
+    RandomDirectionAround3(2, 2, 0, 0, {0, 0, 1}, w);  // across part too long: nothing along
+    EXPECT_EQ(w.z, 0);
+    EXPECT_TRUE(std::isfinite(w.x));
 }
 
 }  // namespace

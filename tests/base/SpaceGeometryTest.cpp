@@ -192,9 +192,9 @@ TEST(SpaceGeometry, PerpendicularPair) {
 TEST(SpaceGeometry, Store3ShortsFillsPenInOrder) {
     PenSpec pen;
     Store3Shorts(pen, 12, 3, -1);
-    EXPECT_EQ(pen.colour, 12);
-    EXPECT_EQ(pen.width, 3);
-    EXPECT_EQ(pen.style, -1);
+    EXPECT_EQ(pen.colourIndex, 12);
+    EXPECT_EQ(pen.penWidth, 3);
+    EXPECT_EQ(pen.penStyle, -1);
 }
 
 }  // namespace
