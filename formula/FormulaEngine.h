@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "base/Complex.h"
+#include "formula/EvalAbort.h"
 #include "formula/ExprNode.h"
 #include "formula/Keywords.h"
 #include "formula/TemplateNodes.h"
@@ -47,6 +48,7 @@ public:
     // ---- parser ----
 
     // ---- evaluator and solving ----
+    EvalAbort evalAbort;   // lets long SUM, PROD and ITER loops be stopped
 
     // ---- differentiation ----
 
