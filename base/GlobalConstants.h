@@ -11,8 +11,6 @@
 inline constexpr Real kNearZero = 1e-16L;
 // Exponents at or beyond this in size are out of the real range (e^5000, e^-5000).
 inline constexpr Real kExpLimit = 5000;
-// Beyond this the extended sine and cosine of an angle carry no information.
-inline constexpr Real kAngleLimit = 5e18L;
 
 inline const Real kSqrtPi = std::sqrt(std::numbers::pi_v<Real>);
 inline const Real kLnSqrtPi = std::log(kSqrtPi);

@@ -2,6 +2,7 @@
 
 #include "base/ComplexArg.h"
 #include "base/GlobalConstants.h"
+#include "base/PlaneGeometry.h"
 #include "formula/ExprNode.h"
 #include "formula/FormulaEngine.h"
 
@@ -54,11 +55,7 @@ void EvalSgn(const FormulaEngine& w, Complex z, Complex& out, std::int32_t& inde
         return;
     }
     out = z;
-    const Real s = z.re * z.re + z.im * z.im;
-    if (s < kNearZero)
-        return;
-    const Real f = 1 / std::sqrt(s);
-    out = {z.re * f, z.im * f};
+    Normalize2(out);   // leaves values shorter than 1e-8 as they are
 }
 
 void EvalHvs(const FormulaEngine&, Real x, Real& out, std::int32_t& index) {

@@ -5,6 +5,7 @@
 
 #include "base/GlobalConstants.h"
 #include "base/NumberHelpers.h"
+#include "base/PlaneGeometry.h"
 #include "formula/ErfTable.h"
 #include "formula/FormulaEngine.h"
 #include "formula/KernelsArith.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
+constexpr Real kPiReal = std::numbers::pi_v<Real>;
 constexpr Real kNearInteger = 1e-13L;
 constexpr Real kFactLimit = 32767;
 constexpr Real kErfCutoff = 6.409999L;
@@ -52,14 +53,14 @@ Complex Mul(const Complex& a, const Complex& b) {
 bool ComplexGamma(const FormulaEngine& w, Complex z, Complex& out) {
     out = kComplexOne;
     const std::int32_t n = RoundToInt(z.re);
-    if (n < 1 && std::fabs(z.re - n) + std::fabs(z.im) < kNearZero)
+    if (n < 1 && TaxicabDistance2(z, Complex{Real(n), 0}) < kNearZero)
         return false;
     const bool reflect = z.re < 0;
     Complex s;
     if (reflect) {
         Complex sine;
-        if (!EvalSin(w, {kPi * z.re, kPi * z.im}, sine) ||
-            !ComplexDivide(w, {kPi * (1 - z.re), -kPi * z.im}, sine, s))
+        if (!EvalSin(w, {kPiReal * z.re, kPiReal * z.im}, sine) ||
+            !ComplexDivide(w, {kPiReal * (1 - z.re), -kPiReal * z.im}, sine, s))
             return false;
         z = {2 - z.re, -z.im};
     }
@@ -87,10 +88,10 @@ bool GammaReal(const FormulaEngine&, Real x, Real& out, std::int32_t& floorOut) 
     const bool reflect = x < 0;
     Real s = 0;
     if (reflect) {
-        s = std::sin(kPi * x);
+        s = std::sin(kPiReal * x);
         bad = bad || std::fabs(s) < kNearZero || x - std::floor(x) < kNearInteger;
         if (!bad)
-            s = kPi * (1 - x) / s;
+            s = kPiReal * (1 - x) / s;
         x = 2 - x;
     }
     const Real p = x * (x + 1) * (x + 2) * (x + 3) * (x + 4) * (x + 5);

@@ -10,10 +10,13 @@
 
 namespace {
 
+// Beyond this the extended sine and cosine of a real argument carry no information.
+constexpr Real kTrigLimit = 5e18L;
+
 // Real tan, sec, csc and cot of x: num / den, undefined beyond 5e18 or where the divisor is
 // below 1e-16 in size; state = the divisor's sign.
 bool RealQuotient(Real x, Real num, Real den, Complex& out, std::int32_t& state) {
-    if (std::fabs(x) > kAngleLimit || std::fabs(den) < kNearZero)
+    if (std::fabs(x) > kTrigLimit || std::fabs(den) < kNearZero)
         return false;
     state = den >= 0 ? 1 : -1;
     out.re = num / den;
@@ -58,7 +61,7 @@ bool EvalCis(const FormulaEngine& w, Complex z, Complex& out) {
 bool EvalCos(const FormulaEngine& w, Complex z, Complex& out) {
     out = kComplexZero;
     if (!w.complexMode) {
-        if (std::fabs(z.re) > kAngleLimit)
+        if (std::fabs(z.re) > kTrigLimit)
             return false;
         out.re = std::cos(z.re);
         return true;
@@ -70,7 +73,7 @@ bool EvalCos(const FormulaEngine& w, Complex z, Complex& out) {
 bool EvalSin(const FormulaEngine& w, Complex z, Complex& out) {
     out = kComplexZero;
     if (!w.complexMode) {
-        if (std::fabs(z.re) > kAngleLimit)
+        if (std::fabs(z.re) > kTrigLimit)
             return false;
         out.re = std::sin(z.re);
         return true;

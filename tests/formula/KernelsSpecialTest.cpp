@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
+constexpr Real kPiReal = std::numbers::pi_v<Real>;
 
 std::string Printed(const char* format, Real v) {
     char buf[64];

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
+constexpr Real kPiReal = std::numbers::pi_v<Real>;
 
 FormulaEngine& Engine(Mode mode) {
     static FormulaEngine real, cplx;
@@ -92,7 +92,7 @@ TEST(KernelsTrig, ExponentialCisAndCircularFunctions) {
         {"exp(5000)", kReal, EvalExp, {5000, 0}, false, kAnyValue},
         {"exp(4999.9)", kReal, EvalExp, {4999.9L, 0}, true, {std::exp(4999.9L), 0}},
         {"exp(1) ignores im in real mode", kReal, EvalExp, {1, 7}, true, {std::numbers::e_v<Real>, 0}},
-        {"exp(i pi)", kCplx, EvalExp, {0, kPi}, true, {-1, 0}},
+        {"exp(i pi)", kCplx, EvalExp, {0, kPiReal}, true, {-1, 0}},
         {"exp(1+i)", kCplx, EvalExp, {1, 1}, true, {std::exp(1.0L) * std::cos(1.0L), std::exp(1.0L) * std::sin(1.0L)}},
         {"exp(-6000+i)", kCplx, EvalExp, {-6000, 1}, true, {0, 0}},
         {"exp(5000) complex", kCplx, EvalExp, {5000, 0}, false, kAnyValue},
@@ -107,14 +107,14 @@ TEST(KernelsTrig, ExponentialCisAndCircularFunctions) {
         {"cos(20i) = cosh 20", kCplx, EvalCos, {0, 20}, true, {std::cosh(20.0L), 0}},
         {"cos(1+2i)", kCplx, EvalCos, {1, 2}, true, {std::cos(1.0L) * std::cosh(2.0L), -std::sin(1.0L) * std::sinh(2.0L)}},
         {"sin(1+2i)", kCplx, EvalSin, {1, 2}, true, {std::sin(1.0L) * std::cosh(2.0L), std::cos(1.0L) * std::sinh(2.0L)}},
-        {"tan(pi/2) real", kReal, tan, {kPi / 2, 0}, false, kAnyValue},
+        {"tan(pi/2) real", kReal, tan, {kPiReal / 2, 0}, false, kAnyValue},
         {"tan(1) real", kReal, tan, {1, 0}, true, {std::tan(1.0L), 0}},
         {"tan(6e18) real", kReal, tan, {6e18L, 0}, false, kAnyValue},
         {"tan(i)", kCplx, tan, {0, 1}, true, {0, std::tanh(1.0L)}},
         {"cot(i)", kCplx, cot, {0, 1}, true, {0, -1 / std::tanh(1.0L)}},
         {"cot(0) real", kReal, cot, {0, 0}, false, kAnyValue},
         {"cot(1) real", kReal, cot, {1, 0}, true, {1 / std::tan(1.0L), 0}},
-        {"sec(pi/2) real", kReal, sec, {kPi / 2, 0}, false, kAnyValue},
+        {"sec(pi/2) real", kReal, sec, {kPiReal / 2, 0}, false, kAnyValue},
         {"sec(1) real", kReal, sec, {1, 0}, true, {1 / std::cos(1.0L), 0}},
         {"sec(i)", kCplx, sec, {0, 1}, true, {1 / std::cosh(1.0L), 0}},
         {"csc(0) real", kReal, csc, {0, 0}, false, kAnyValue},
@@ -144,16 +144,16 @@ TEST(KernelsTrig, JumpStateIsTheDivisorsSignInRealModeOnly) {
 TEST(KernelsTrig, InverseFunctions) {
     const UnaryCase cases[] = {
         {"arcsin(2) real", kReal, EvalArcSin, {2, 0}, false, kAnyValue},
-        {"arcsin(0.5) real", kReal, EvalArcSin, {0.5L, 0}, true, {kPi / 6, 0}},
+        {"arcsin(0.5) real", kReal, EvalArcSin, {0.5L, 0}, true, {kPiReal / 6, 0}},
         {"arcsin(0.5+1e-30i) real", kReal, EvalArcSin, {0.5L, 1e-30L}, false, kAnyValue},
-        {"arccos(-1) real", kReal, EvalArcCos, {-1, 0}, true, {kPi, 0}},
+        {"arccos(-1) real", kReal, EvalArcCos, {-1, 0}, true, {kPiReal, 0}},
         {"arccos(0.5+i) real", kReal, EvalArcCos, {0.5L, 1}, false, kAnyValue},
-        {"arctan(1+5i) real", kReal, EvalArcTan, {1, 5}, true, {kPi / 4, 0}},
-        {"arcsin(2) complex", kCplx, EvalArcSin, {2, 0}, true, {kPi / 2, -std::acosh(2.0L)}},
+        {"arctan(1+5i) real", kReal, EvalArcTan, {1, 5}, true, {kPiReal / 4, 0}},
+        {"arcsin(2) complex", kCplx, EvalArcSin, {2, 0}, true, {kPiReal / 2, -std::acosh(2.0L)}},
         {"arccos(2) complex", kCplx, EvalArcCos, {2, 0}, true, {0, -std::acosh(2.0L)}},
-        {"arccos(0.5) complex", kCplx, EvalArcCos, {0.5L, 0}, true, {kPi / 3, 0}},
+        {"arccos(0.5) complex", kCplx, EvalArcCos, {0.5L, 0}, true, {kPiReal / 3, 0}},
         {"arcsin(1+i)", kCplx, EvalArcSin, {1, 1}, true, {0.66623943249251525510L, 1.06127506190503565203L}},
-        {"arctan(1) complex", kCplx, EvalArcTan, {1, 0}, true, {kPi / 4, 0}},
+        {"arctan(1) complex", kCplx, EvalArcTan, {1, 0}, true, {kPiReal / 4, 0}},
         {"arctan(1+i)", kCplx, EvalArcTan, {1, 1}, true, {1.01722196789785136772L, 0.40235947810852509365L}},
         {"arctan(i)", kCplx, EvalArcTan, {0, 1}, false, kAnyValue},
         {"arctan(-i)", kCplx, EvalArcTan, {0, -1}, false, kAnyValue},
