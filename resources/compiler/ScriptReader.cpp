@@ -172,7 +172,7 @@ std::string ScriptReader::TextOrName() {
 std::string TextResourceBytes(const std::string& utf8, const std::string& path) {
     std::string out;
     int line = 1;
-    std::size_t start = 0;
+    std::size_t start = utf8.starts_with("\xEF\xBB\xBF") ? 3 : 0;  // a byte-order mark
     while (start <= utf8.size()) {
         std::size_t end = utf8.find('\n', start);
         const bool last = end == std::string::npos;
