@@ -1,5 +1,7 @@
 #include "resources/compiler/ScriptReader.h"
 
+#include <algorithm>
+#include <cctype>
 #include <limits>
 
 #include "resources/compiler/BuiltinNames.h"
@@ -167,6 +169,13 @@ std::string ScriptReader::TextOrName() {
     if (t.kind != TokKind::Ident && t.kind != TokKind::Number)
         throw RcError(t.pos, "expected a string or a name, found " + Describe(t));
     return t.text;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
 }
 
 std::string TextResourceBytes(const std::string& utf8, const std::string& path) {
