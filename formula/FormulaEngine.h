@@ -7,6 +7,7 @@
 #include "base/Complex.h"
 #include "formula/ExprNode.h"
 #include "formula/Keywords.h"
+#include "formula/ParserState.h"
 #include "formula/TemplateNodes.h"
 #include "formula/VarTable.h"
 
@@ -45,6 +46,7 @@ public:
     // ---- numeric kernels ----
 
     // ---- parser ----
+    ParserState parser;
 
     // ---- evaluator and solving ----
 
