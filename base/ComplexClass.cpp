@@ -3,23 +3,12 @@
 #include <cmath>
 
 #include "base/GlobalConstants.h"
+#include "base/NumberHelpers.h"
 
 namespace {
 
 constexpr Real kIntRange = 2147483647;
 constexpr Real kIntTolerance = 1e-9L;
-
-// Nearest integer, exact halves toward zero, saturating at +-2147483647.
-std::int32_t RoundToInt(Real v) {
-    const Real a = std::fabs(v);
-    if (!(a <= kIntRange))
-        return std::isnan(v) ? 0 : (v < 0 ? -2147483647 : 2147483647);
-    Real i = std::floor(a);
-    if (a - i > 0.5L)
-        i += 1;
-    const auto r = static_cast<std::int32_t>(i);
-    return v < 0 ? -r : r;
-}
 
 }  // namespace
 

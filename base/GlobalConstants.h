@@ -9,6 +9,8 @@
 
 // Values whose size is below this count as zero throughout the engine.
 inline constexpr Real kNearZero = 1e-16L;
+// Exponents at or beyond this in size are out of the real range (e^5000, e^-5000).
+inline constexpr Real kExpLimit = 5000;
 
 inline const Real kSqrtPi = std::sqrt(std::numbers::pi_v<Real>);
 inline const Real kLnSqrtPi = std::log(kSqrtPi);

@@ -8,7 +8,9 @@
 #include "formula/EvalAbort.h"
 #include "formula/ExprNode.h"
 #include "formula/Keywords.h"
+#include "formula/ParserState.h"
 #include "formula/TemplateNodes.h"
+#include "formula/UserFunctions.h"
 #include "formula/VarTable.h"
 
 class FormulaEngine {
@@ -46,6 +48,7 @@ public:
     // ---- numeric kernels ----
 
     // ---- parser ----
+    ParserState parser;
 
     // ---- evaluator and solving ----
     EvalAbort evalAbort;   // lets long SUM, PROD and ITER loops be stopped
@@ -53,4 +56,5 @@ public:
     // ---- differentiation ----
 
     // ---- user functions ----
+    UserFunctionList userFunctions;
 };
