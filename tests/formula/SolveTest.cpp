@@ -42,10 +42,11 @@ TEST(Solve, ResultCodes) {
         const std::int16_t code = SolveNumeric(w, tree.get(), kSlotX, c.a, out, c.b);
         EXPECT_EQ(code, c.code) << c.tree << " on [" << static_cast<double>(c.a) << ", "
                                 << static_cast<double>(c.b) << "]";
-        if (code == kSolveFound || code == kSolveZeroAtEnd || code == kSolveNotAZero)
+        if (code == kSolveFound || code == kSolveZeroAtEnd || code == kSolveNotAZero) {
             EXPECT_NEAR(static_cast<double>(out), static_cast<double>(c.out),
                         static_cast<double>(c.outAccuracy))
                 << c.tree;
+        }
         EXPECT_EQ(w.vars.values[kSlotX].re, 42) << c.tree;   // the variable is restored
     }
 }
