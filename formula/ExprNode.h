@@ -1,5 +1,6 @@
 #pragma once
-// A node of a compiled formula tree. A node owns the subtrees its links point to.
+// A node of a compiled formula tree. A node owns the subtrees its links point to
+// (see formula/ExprTree.h for creating, copying and freeing trees).
 #include <cstdint>
 
 #include "base/Complex.h"
@@ -10,8 +11,15 @@ struct ExprNode {
     std::uint32_t ref = 0;     // join letter index, ITER count, evaluator state
     std::uint16_t aux1 = 0;
     std::uint16_t aux2 = 0;
-    ExprNode* left = nullptr;
-    ExprNode* right = nullptr;
-    ExprNode* third = nullptr;
-    ExprNode* fourth = nullptr;
+    ExprNode* left = nullptr;  // first operand; first argument of a two-argument function
+    ExprNode* right = nullptr; // second operand; the argument of a one-argument function
+    ExprNode* third = nullptr; // break value of a join, middle part of IFPOS
+    ExprNode* fourth = nullptr;// freed with the node, never copied
+
+    // Set code and value and clear ref, aux1, aux2 and all links (the former
+    // subtrees are not freed: meant for fresh nodes).
+    void InitComplex(std::uint16_t newCode, const Complex& v);
+    void Init(std::uint16_t newCode, Real x) { InitComplex(newCode, {x, 0}); }
+    // Turn the node into a constant; frees its left, right and third subtrees.
+    void MakeConstant(const Complex& v);
 };

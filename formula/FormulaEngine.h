@@ -6,6 +6,10 @@
 
 #include "base/Complex.h"
 #include "formula/ExprNode.h"
+#include "formula/Keywords.h"
+#include "formula/ParserState.h"
+#include "formula/TemplateNodes.h"
+#include "formula/UserFunctions.h"
 #include "formula/VarTable.h"
 
 class FormulaEngine {
@@ -16,25 +20,39 @@ public:
     FormulaEngine& operator=(const FormulaEngine&) = delete;
 
     // ---- state ----
-    bool complexMode = false;
-    bool jumpFlag = false;
-    bool jumpDetection = true;
-    bool simplifyOn = false;
-    std::uint16_t diffVar = 0;
+    bool complexMode = false;   // X and Y are the parts of Z; CIS, RE, IM are keywords
+    bool jumpFlag = false;      // set by the evaluator at a discontinuity
+    bool jumpDetection = true;  // the evaluator watches for jumps only while set
+    bool simplifyOn = false;    // switched on when the keyword table is built
+    std::uint16_t diffVar = 0;  // letter code of the last differentiation
     Real solverTolerance = 0.01L;
     VarTable vars;
 
     // ---- variable table ----
+    // Slots 0..26 are the letters '@'..'Z', 27..32 the extra slots; other slots are
+    // ignored (GetVar gives 0). In complex mode X and Y are the parts of Z.
+    void SetVar(unsigned slot, Real x);
+    void AddToVar(unsigned slot, Real x);
+    Real GetVar(unsigned slot) const;
+    // Copy the 27 values to the backup and back; limits and extra slots stay.
+    void SaveVars() { vars.backup = vars.values; }
+    void RestoreVars() { vars.values = vars.backup; }
 
     // ---- keyword table and code classes ----
+    Keywords keywords;
+
+    // ---- template trees ----
+    TemplateNodes templates;
 
     // ---- numeric kernels ----
 
     // ---- parser ----
+    ParserState parser;
 
     // ---- evaluator and solving ----
 
     // ---- differentiation ----
 
     // ---- user functions ----
+    UserFunctionList userFunctions;
 };

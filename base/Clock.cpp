@@ -1,0 +1,50 @@
+#include "base/Clock.h"
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <numbers>
+
+#include "base/Complex.h"
+
+namespace {
+
+ClockSource& Source() {
+    static ClockSource source;
+    return source;
+}
+
+TimeOfDay SystemTimeOfDay() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t t = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000;
+    return {local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms.count())};
+}
+
+}  // namespace
+
+void SetClockSource(ClockSource source) {
+    Source() = std::move(source);
+}
+
+TimeOfDay CurrentTimeOfDay() {
+    return Source() ? Source()() : SystemTimeOfDay();
+}
+
+std::int32_t ClockHundredths() {
+    const TimeOfDay t = CurrentTimeOfDay();
+    return t.hours * 360000 + t.minutes * 6000 + t.seconds * 100 + t.milliseconds / 10;
+}
+
+std::int32_t ClockSeconds() {
+    const TimeOfDay t = CurrentTimeOfDay();
+    return t.hours * 3600 + t.minutes * 60 + t.seconds;
+}
+
+void BusyDelay(int n) {
+    volatile Real x = std::numbers::pi_v<Real>;
+    for (long long i = 0; i < 2000LL * n; ++i)
+        x = std::cos(x);
+}

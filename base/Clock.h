@@ -1,0 +1,25 @@
+#pragma once
+// The local time of day and the busy wait. Tests replace the clock with their own source.
+#include <cstdint>
+#include <functional>
+
+struct TimeOfDay {
+    int hours = 0;
+    int minutes = 0;
+    int seconds = 0;
+    int milliseconds = 0;
+};
+
+using ClockSource = std::function<TimeOfDay()>;
+
+// Replaces the system clock; an empty source restores it.
+void SetClockSource(ClockSource source);
+TimeOfDay CurrentTimeOfDay();
+
+// Time of day in hundredths of a second (restarts at 0 at midnight).
+std::int32_t ClockHundredths();
+// Time of day in whole seconds.
+std::int32_t ClockSeconds();
+
+// Processor-bound wait of n * 2000 extended-precision cosines; n <= 0 returns at once.
+void BusyDelay(int n);

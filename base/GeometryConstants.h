@@ -1,0 +1,13 @@
+#pragma once
+// Limits of the plane and space geometry functions, beside the shared near-zero tolerance.
+#include <numbers>
+
+#include "base/GlobalConstants.h"
+
+namespace geometry {
+
+inline constexpr Real kAngleLimit = 5e18L;  // larger angles are refused by the polar conversions
+inline constexpr Real kPi = std::numbers::pi_v<Real>;
+inline constexpr Real kHalfPi = kPi / 2;
+
+}  // namespace geometry

@@ -1,0 +1,177 @@
+#include "formula/ExprTree.h"
+
+#include <utility>
+
+void ExprNode::InitComplex(std::uint16_t newCode, const Complex& v) {
+    *this = ExprNode{};
+    code = newCode;
+    value = v;
+}
+
+void ExprNode::MakeConstant(const Complex& v) {
+    FreeTree(std::exchange(left, nullptr));
+    FreeTree(std::exchange(right, nullptr));
+    FreeTree(std::exchange(third, nullptr));
+    code = kConst;
+    value = v;
+}
+
+ExprNode* NewNode(NodeCode code, ExprNode* left, ExprNode* right) {
+    auto* n = new ExprNode;
+    n->code = code;
+    n->left = left;
+    n->right = right;
+    return n;
+}
+
+ExprNode* NewComplexConstant(const Complex& v) {
+    ExprNode* n = NewNode(kConst);
+    n->value = v;
+    return n;
+}
+
+ExprNode* NewConstantNode(Real x) { return NewComplexConstant({x, 0}); }
+
+void FreeTree(ExprNode* tree) {
+    if (!tree)
+        return;
+    FreeTree(tree->left);
+    FreeTree(tree->third);
+    FreeTree(tree->right);
+    FreeTree(tree->fourth);
+    delete tree;
+}
+
+ExprNode* CloneTree(const ExprNode* tree) {
+    if (!tree)
+        return nullptr;
+    auto* copy = new ExprNode;
+    copy->code = tree->code;
+    copy->value = tree->value;
+    copy->ref = tree->ref;
+    copy->aux1 = tree->aux1;
+    copy->aux2 = tree->aux2;
+    copy->left = CloneTree(tree->left);
+    copy->third = CloneTree(tree->third);
+    copy->right = CloneTree(tree->right);
+    return copy;
+}
+
+namespace {
+
+void FreeLinks(ExprNode& n) {
+    FreeTree(std::exchange(n.left, nullptr));
+    FreeTree(std::exchange(n.third, nullptr));
+    FreeTree(std::exchange(n.right, nullptr));
+    FreeTree(std::exchange(n.fourth, nullptr));
+}
+
+// Moves the node's whole content into a new node, leaving the node without links.
+ExprNode* MoveOut(ExprNode& n) {
+    auto* moved = new ExprNode(n);
+    n = ExprNode{};
+    return moved;
+}
+
+}  // namespace
+
+void TakeOver(ExprNode* dst, ExprNode* src) {
+    if (!dst || !src || dst == src)
+        return;
+    FreeLinks(*dst);
+    *dst = *src;
+    delete src;
+}
+
+void CloneInto(const ExprNode* src, ExprNode* dst) {
+    if (!src || !dst || src == dst)
+        return;
+    TakeOver(dst, CloneTree(src));
+}
+
+void SubstituteVar(ExprNode* tree, NodeCode code, const ExprNode* replacement) {
+    if (!replacement)
+        return;
+    VisitPostOrder(tree, [&](ExprNode& n) {
+        if (n.code == code)
+            TakeOver(&n, CloneTree(replacement));
+    });
+}
+
+ExprNode* SubstitutedCopy(const ExprNode* tree, NodeCode code, const ExprNode* replacement) {
+    ExprNode* copy = CloneTree(tree);
+    SubstituteVar(copy, code, replacement);
+    return copy;
+}
+
+int ReplaceVarByVar(ExprNode* tree, NodeCode oldCode, NodeCode newCode) {
+    int count = 0;
+    VisitPostOrder(tree, [&](ExprNode& n) {
+        if (n.code != oldCode)
+            return;
+        FreeLinks(n);
+        n.InitComplex(newCode, {});
+        ++count;
+    });
+    return count;
+}
+
+void RecodeNodes(ExprNode* tree, NodeCode oldCode, NodeCode newCode) {
+    VisitPostOrder(tree, [&](ExprNode& n) {
+        if (n.code == oldCode)
+            n.code = newCode;
+    });
+}
+
+void ReplaceVarByConstant(ExprNode* tree, NodeCode code, Real x) {
+    VisitPostOrder(tree, [&](ExprNode& n) {
+        if (n.code == code)
+            n.MakeConstant({x, 0});
+    });
+}
+
+void RenameXToT(ExprNode* tree) {
+    VisitPostOrder(tree, [](ExprNode& n) {
+        if (n.code == kVarX)
+            n.code = kVarT;
+        else if (n.code == kJoin)
+            n.code = kJoinT;
+    });
+}
+
+void ShiftVarInTree(ExprNode* tree, NodeCode v, const ExprNode* s) {
+    if (!s)
+        return;
+    VisitPostOrder(tree, [&](ExprNode& n) {
+        if (n.code == kJoin && n.third) {
+            n.third->value.re += s->value.re;
+            n.third->value.im += s->value.im;
+        }
+        if (n.code == v) {
+            ExprNode* var = MoveOut(n);
+            n.code = kSub;
+            n.left = var;
+            n.right = CloneTree(s);
+        }
+    });
+}
+
+void NegateTree(ExprNode* node) {
+    if (!node)
+        return;
+    ExprNode* moved = MoveOut(*node);
+    node->code = kSub;
+    node->left = NewConstantNode(0);
+    node->right = moved;
+}
+
+bool ContainsCode(const ExprNode* tree, NodeCode code) {
+    if (!tree)
+        return false;
+    return tree->code == code || ContainsCode(tree->left, code) ||
+           ContainsCode(tree->third, code) || ContainsCode(tree->right, code);
+}
+
+std::uint16_t CheckNoXY(const ExprNode* tree) {
+    return ContainsCode(tree, kVarX) || ContainsCode(tree, kVarY) ? 6 : 0;
+}

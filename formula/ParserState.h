@@ -1,0 +1,19 @@
+#pragma once
+// The parser's working state in the formula engine: the text being rewritten and the token
+// row. Both live only for one call of Parse; they are kept here so that repeated parses
+// reuse their storage.
+#include <string>
+#include <vector>
+
+#include "formula/ParseToken.h"
+
+struct ParserState {
+    std::string work;               // the formula text while the text passes rewrite it
+    std::vector<ParseToken> tokens; // the token row
+
+    int LastToken() const { return static_cast<int>(tokens.size()) - 1; }
+    void Clear() {
+        work.clear();
+        tokens.clear();
+    }
+};

@@ -1,0 +1,55 @@
+#pragma once
+// The one open file of a document window. Writing collects the bytes in memory and replaces
+// the target only when the whole document was written (a temporary file beside it renamed
+// over it), so a failed save keeps the old file. Reading loads the whole file and reads it
+// through a ByteReader, which trusts no count or length from the file.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/ByteReader.h"
+#include "base/ByteWriter.h"
+
+// The file-system path of a program path (Windows-1252 bytes).
+std::filesystem::path PathFromText(std::string_view path);
+
+// True when the file exists and can be opened for reading.
+bool FileIsReadable(std::string_view path);
+
+class DocumentFile {
+public:
+    // Starts a document for the path; any earlier open file is closed first.
+    void BeginWrite(std::string_view path);
+    bool IsWriting() const { return writing_.has_value(); }
+    // The writer of the document being written (a writer that fails if none is open).
+    ByteWriter& Out();
+    // Puts the written bytes in place of the target. False, with the target untouched, when no
+    // document was begun, the writer failed or the file could not be written.
+    bool CommitWrite();
+
+    // Loads the file; false when it cannot be opened (nothing is then open).
+    bool BeginRead(std::string_view path);
+    bool IsReading() const { return reading_.has_value(); }
+    // The reader of the loaded file (an empty one that fails if none is open).
+    ByteReader& In();
+
+    // Drops whatever is open without writing anything.
+    void Close();
+
+private:
+    struct Writing {
+        std::string path;
+        ByteWriter writer;
+    };
+    struct Reading {
+        std::vector<std::uint8_t> bytes;
+        ByteReader reader{std::span<const std::uint8_t>()};
+    };
+    std::optional<Writing> writing_;
+    std::optional<Reading> reading_;
+    ByteWriter idleWriter_;
+    ByteReader idleReader_{std::span<const std::uint8_t>()};
+};
