@@ -9,6 +9,7 @@
 #include "formula/Keywords.h"
 #include "formula/ParserState.h"
 #include "formula/TemplateNodes.h"
+#include "formula/UserFunctions.h"
 #include "formula/VarTable.h"
 
 class FormulaEngine {
@@ -53,4 +54,5 @@ public:
     // ---- differentiation ----
 
     // ---- user functions ----
+    UserFunctionList userFunctions;
 };

@@ -7,6 +7,7 @@
 #include "formula/FormulaText.h"
 #include "formula/Keywords.h"
 #include "formula/NodeCodes.h"
+#include "formula/UserFunctionExpand.h"
 
 namespace {
 
@@ -217,7 +218,8 @@ std::uint16_t RunTextPasses(FormulaEngine& w, std::string_view text) {
     std::uint16_t code = PrepareText(text, work);
     if (code == 0)
         code = NormaliseBrackets(work);
-    // User-defined functions are expanded here, before the square sign and the keywords.
+    if (code == 0)
+        code = ExpandUserFunctions(w, work, kMaxFormulaLength);
     if (code == 0)
         code = ExpandSquareSign(work);
     if (code == 0)

@@ -1,9 +1,13 @@
-// Control ids shared by the dialog templates.
+// Control ids of the dialog templates. The program binds controls by these numbers.
 #pragma once
 
-// Buttons of the message and input dialogs ("OK" and "Abbruch" are IDOK and IDCANCEL).
-#define IDYESBTN 88
-#define IDNOBTN 89
+// Buttons ("OK" and "Abbruch" are IDOK and IDCANCEL).
+#define IDB_APPLY 91  // "Anwenden", "Eingabe"
+#define IDB_YES 88
+#define IDB_NO 89
+#define IDB_EDIT 51
+#define IDB_DELETE 52
+#define IDB_COPY 95
 
 // Edit fields, bound in order to the caller's buffers.
 #define IDE_1 211
@@ -13,17 +17,48 @@
 #define IDE_5 215
 #define IDE_6 216
 #define IDE_7 217
+#define IDE_8 218
 
 // Text labels that show the caller's prompts.
 #define IDT_1 231
 #define IDT_2 232
 #define IDT_3 233
 
-// Radio buttons and check boxes.
+// Radio buttons.
 #define IDR_1 251
 #define IDR_2 252
 #define IDR_3 253
 #define IDR_4 254
 #define IDR_5 255
+#define IDR_6 256
+
+// Check boxes.
 #define IDX_1 271
 #define IDX_2 272
+#define IDX_3 273
+#define IDX_4 274
+#define IDX_5 275
+#define IDX_6 276
+#define IDX_7 277
+#define IDX_8 278
+#define IDX_9 279
+#define IDX_10 280
+#define IDX_11 281
+#define IDX_12 282
+#define IDX_13 283
+#define IDX_14 284
+#define IDX_15 285
+#define IDX_16 286
+
+// The user-function dialog.
+#define IDT_NAME 31
+#define IDT_NAMEHINT 32
+#define IDL_FUNCTIONS 293
+
+// The slider-step dialog.
+#define IDT_SMALLSTEPS 30
+#define IDT_MEDIUMSTEPS 33
+
+// Style of every dialog: a modal frame with a caption and the dialog font.
+#define QV_DIALOG DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU
+#define QV_FONT "DejaVu Sans"

@@ -9,6 +9,8 @@ namespace {
 bool IsIdentStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 bool IsIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
 int HexValue(char c) {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -33,7 +35,10 @@ std::string Describe(const Token& t) {
 }
 
 Scanner::Scanner(std::string path, std::string text, int firstLine)
-    : path_(std::move(path)), text_(std::move(text)), line_(firstLine) {}
+    : path_(std::move(path)), text_(std::move(text)), line_(firstLine) {
+    if (text_.starts_with(kUtf8Bom))
+        pos_ = kUtf8Bom.size();
+}
 
 char Scanner::Peek(std::size_t ahead) const {
     return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : '\0';

@@ -1,5 +1,7 @@
 #include "resources/compiler/ScriptReader.h"
 
+#include <algorithm>
+#include <cctype>
 #include <limits>
 
 #include "resources/compiler/BuiltinNames.h"
@@ -169,10 +171,17 @@ std::string ScriptReader::TextOrName() {
     return t.text;
 }
 
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
 std::string TextResourceBytes(const std::string& utf8, const std::string& path) {
     std::string out;
     int line = 1;
-    std::size_t start = 0;
+    std::size_t start = utf8.starts_with("\xEF\xBB\xBF") ? 3 : 0;  // a byte-order mark
     while (start <= utf8.size()) {
         std::size_t end = utf8.find('\n', start);
         const bool last = end == std::string::npos;

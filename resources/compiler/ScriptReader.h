@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "resources/compiler/Lexer.h"
 
@@ -46,6 +47,9 @@ private:
 
     Lexer& lex_;
 };
+
+// Resource names, control classes and keywords compare without regard to ASCII case.
+bool SameName(std::string_view a, std::string_view b);
 
 // The bytes of a TEXT resource: the UTF-8 file converted to Windows-1252 with CR LF line ends.
 // Throws RcError naming the file and line of a character that cannot be converted.

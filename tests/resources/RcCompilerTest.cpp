@@ -174,6 +174,15 @@ TEST(RcCompiler, RejectsMalformedScriptsWithTheirLine) {
     }
 }
 
+TEST(RcCompiler, SkipsByteOrderMarks) {
+    WriteScript("bom.txt", "\xEF\xBB\xBFHilfe\n???");
+    const std::string script =
+        WriteScript("bom.rc", "\xEF\xBB\xBFSTRINGTABLE\nBEGIN\n 1, \"\xC3\xA4\"\nEND\nH TEXT \"bom.txt\"\n");
+    const RcModel m = CompileResourceScripts({script});
+    EXPECT_EQ(m.strings.at(1).text, "\xE4");
+    EXPECT_EQ(m.raws.at(0).bytes, "Hilfe\r\n???");
+}
+
 TEST(RcCompiler, ErrorInHeaderNamesTheHeader) {
     const std::string header = WriteScript("bad.h", "#define A 1\n#define\n");
     const std::string script = WriteScript("uses-header.rc", "#include \"bad.h\"\n");

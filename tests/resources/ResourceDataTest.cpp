@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "platform/Resources.h"
@@ -7,6 +8,12 @@
 namespace {
 
 bool Visible(const ControlTemplate& c) { return (c.style & WS_VISIBLE) != 0; }
+
+// Group boxes and static frames enclose other controls.
+bool Encloses(const ControlTemplate& c) {
+    return c.kind == ControlKind::GroupBox ||
+           (c.kind == ControlKind::Custom && c.className == "Static");
+}
 
 bool Overlap(const ControlTemplate& a, const ControlTemplate& b) {
     return a.x < b.x + b.cx && b.x < a.x + a.cx && a.y < b.y + b.cy && b.y < a.y + a.cy;
@@ -19,7 +26,14 @@ TEST(ResourceData, StringsAreWindows1252) {
     EXPECT_EQ(LoadStringRes(114), "f\xFCr y = x (Netz)");
     EXPECT_EQ(LoadStringRes(411), "Datei ist nicht zu \xF6" "ffnen");
     EXPECT_EQ(LoadStringRes(0), "Hintergrundfarbe");
-    EXPECT_EQ(LoadStringRes(56), "");  // an id the table does not hold
+    EXPECT_EQ(LoadStringRes(1), "\xC4nderungen speichern unter ");  // trailing blank kept
+    EXPECT_EQ(LoadStringRes(26), "Gr\xF6\xDF" "e der Zeichnung");
+    EXPECT_EQ(LoadStringRes(64), "Textdateien (*.TXT)|*.txt|");
+    EXPECT_EQ(LoadStringRes(519), "cannot swap these");
+    EXPECT_EQ(LoadStringRes(602), "besch\xE4" "ftigt -- bitte warten");
+    EXPECT_EQ(LoadStringRes(1443), "M\xE4rz");
+    EXPECT_EQ(LoadStringRes(56), "");   // an id the table does not hold
+    EXPECT_EQ(LoadStringRes(544), "");  // error 144 has no text
     EXPECT_EQ(LoadStringRes(-1), "");
     EXPECT_EQ(LoadStringRes(1 << 20), "");
 }
@@ -125,7 +139,7 @@ TEST(ResourceData, HelpTextsEndWithTheMarkerAndUseCrLf) {
 }
 
 // Every dialog is laid out cleanly: controls inside the dialog, visible controls apart
-// (group boxes may enclose others), ids unique apart from unnamed labels.
+// (group boxes and frames may enclose others), ids unique apart from unnamed labels.
 TEST(ResourceData, DialogLayoutsAreClean) {
     for (const DialogTemplate& d : AllDialogTemplates()) {
         SCOPED_TRACE(std::string(d.name));
@@ -143,12 +157,29 @@ TEST(ResourceData, DialogLayoutsAreClean) {
             for (std::size_t j = i + 1; j < d.controls.size(); ++j) {
                 const ControlTemplate& a = d.controls[i];
                 const ControlTemplate& b = d.controls[j];
-                if (!Visible(a) || !Visible(b) || a.kind == ControlKind::GroupBox ||
-                    b.kind == ControlKind::GroupBox)
+                if (!Visible(a) || !Visible(b) || Encloses(a) || Encloses(b))
                     continue;
                 EXPECT_FALSE(Overlap(a, b)) << "controls " << a.id << " and " << b.id;
             }
     }
+}
+
+// Every error code of the table has its text at 400 + code, and no other code has one.
+TEST(ResourceData, ErrorTexts) {
+    const int withText[] = {1,  2,  3,  4,   5,   6,   7,   8,   9,   10,  11,  12,  13,  14,
+                            15, 16, 17, 18,  19,  20,  21,  22,  23,  24,  25,  27,  28,  29,
+                            30, 101, 102, 103, 104, 106, 107, 108, 109, 110, 111, 112, 113,
+                            114, 115, 116, 117, 118, 119, 122, 130, 140, 141, 142, 143};
+    int count = 0;
+    for (int code = 1; code < 200; ++code) {
+        const bool listed = std::find(std::begin(withText), std::end(withText), code) !=
+                            std::end(withText);
+        EXPECT_EQ(!LoadStringRes(400 + code).empty(), listed) << code;
+        count += listed;
+    }
+    EXPECT_EQ(count, 53);
+    EXPECT_EQ(LoadStringRes(400 + 108), "Klammern nicht paarweise");
+    EXPECT_EQ(LoadStringRes(400 + 13), "K\xFC" "che hat schon zu!");
 }
 
 TEST(ResourceData, StringIdsAscend) {

@@ -1,0 +1,26 @@
+#pragma once
+// Accelerator tables: key combinations that raise commands.
+#include <string>
+#include <vector>
+
+#include "platform/Messages.h"
+#include "platform/Win32Defs.h"
+
+struct ACCEL {
+    BYTE fVirt = FVIRTKEY;  // FVIRTKEY, FSHIFT, FCONTROL, FALT
+    WORD key = 0;  // virtual-key code, or the character when FVIRTKEY is not set
+    WORD cmd = 0;
+};
+
+class TAccelTable {
+public:
+    TAccelTable() = default;
+    explicit TAccelTable(std::vector<ACCEL> entries) : entries_(std::move(entries)) {}
+    // The command of a key message, 0 when no entry matches.
+    WORD Match(const MSG& msg) const;
+    bool IsEmpty() const { return entries_.empty(); }
+    const std::vector<ACCEL>& Entries() const { return entries_; }
+
+private:
+    std::vector<ACCEL> entries_;
+};

@@ -1,0 +1,74 @@
+#include "platform/Application.h"
+
+#include <QApplication>
+#include <clocale>
+#include <string>
+
+#include "platform/detail/WindowImpl.h"
+
+namespace detail {
+
+struct AppImpl {
+    std::unique_ptr<QApplication> app;
+    std::string name;
+    std::unique_ptr<TFrameWindow> mainWindow;
+};
+
+namespace {
+TApplication* g_current = nullptr;
+}
+
+void OnWindowDestroyed(HWND h)
+{
+    if (!g_current)
+        return;
+    TFrameWindow* main = g_current->GetMainWindow();
+    if (main && main->GetHandle() == nullptr && h != nullptr && QCoreApplication::instance())
+        QCoreApplication::exit(0);
+}
+
+}  // namespace detail
+
+using namespace detail;
+
+TApplication::TApplication(int& argc, char** argv, const char* name) : impl_(std::make_unique<AppImpl>())
+{
+    impl_->name = name ? name : "";
+    if (!QApplication::instance())
+        impl_->app = std::make_unique<QApplication>(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(impl_->name.c_str()));
+    QApplication::setQuitOnLastWindowClosed(false);
+    std::setlocale(LC_NUMERIC, "C");
+    g_current = this;
+}
+
+TApplication::~TApplication()
+{
+    impl_->mainWindow.reset();
+    if (g_current == this)
+        g_current = nullptr;
+}
+
+TApplication* TApplication::Current() { return g_current; }
+
+void TApplication::InitMainWindow()
+{
+    SetMainWindow(std::make_unique<TFrameWindow>(nullptr, impl_->name.c_str()));
+}
+
+void TApplication::SetMainWindow(std::unique_ptr<TFrameWindow> window) { impl_->mainWindow = std::move(window); }
+
+TFrameWindow* TApplication::GetMainWindow() const { return impl_->mainWindow.get(); }
+
+int TApplication::Run()
+{
+    if (!impl_->mainWindow)
+        InitMainWindow();
+    TFrameWindow* main = impl_->mainWindow.get();
+    if (!main || !main->Create())
+        return 1;
+    main->ShowWindow(nCmdShow);
+    return QApplication::exec();
+}
+
+void TApplication::Quit(int code) { QCoreApplication::exit(code); }

@@ -1,0 +1,129 @@
+#include "platform/GdiObjects.h"
+
+#include <QImage>
+#include <QImageReader>
+#include <QRegion>
+#include <cstring>
+
+#include "platform/DC.h"
+#include "platform/detail/DCImpl.h"
+#include "platform/detail/GdiImpl.h"
+
+using namespace detail;
+
+TFont::TFont(std::string_view face, int height, int width, int escapement, int orientation, int weight,
+             BYTE pitchAndFamily, bool italic, bool underline, bool strikeOut, BYTE charSet)
+{
+    lf_.lfHeight = height;
+    lf_.lfWidth = width;
+    lf_.lfEscapement = escapement;
+    lf_.lfOrientation = orientation;
+    lf_.lfWeight = weight;
+    lf_.lfItalic = italic;
+    lf_.lfUnderline = underline;
+    lf_.lfStrikeOut = strikeOut;
+    lf_.lfCharSet = charSet;
+    lf_.lfPitchAndFamily = pitchAndFamily;
+    std::size_t n = std::min(face.size(), sizeof lf_.lfFaceName - 1);
+    std::memcpy(lf_.lfFaceName, face.data(), n);
+    lf_.lfFaceName[n] = '\0';
+}
+
+// ---------------------------------------------------------------- TBitmap
+
+TBitmap::TBitmap(int width, int height) : impl_(std::make_unique<BitmapImpl>())
+{
+    impl_->image = std::make_shared<QImage>(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    impl_->image->fill(Qt::black);
+}
+
+TBitmap::TBitmap(const TDC&, int width, int height) : TBitmap(width, height) {}
+
+TBitmap::TBitmap(const TBitmap& other) : impl_(std::make_unique<BitmapImpl>())
+{
+    impl_->image = std::make_shared<QImage>(other.impl_->image->copy());
+}
+
+TBitmap& TBitmap::operator=(const TBitmap& other)
+{
+    if (this != &other)
+        *impl_->image = other.impl_->image->copy();
+    return *this;
+}
+
+TBitmap::TBitmap(TBitmap&&) noexcept = default;
+TBitmap& TBitmap::operator=(TBitmap&&) noexcept = default;
+TBitmap::~TBitmap() = default;
+
+int TBitmap::Width() const { return impl_->image->width(); }
+int TBitmap::Height() const { return impl_->image->height(); }
+
+std::unique_ptr<TBitmap> TBitmap::LoadBmpFile(const std::string& path)
+{
+    QImageReader reader(QString::fromLocal8Bit(path.c_str()), "bmp");
+    QImage img = reader.read();
+    if (img.isNull())
+        return nullptr;
+    auto bmp = std::make_unique<TBitmap>(1, 1);
+    *bmp->impl_->image = img.convertToFormat(QImage::Format_RGB32);
+    return bmp;
+}
+
+bool TBitmap::SaveBmpFile(const std::string& path) const
+{
+    return impl_->image->convertToFormat(QImage::Format_RGB888).save(QString::fromLocal8Bit(path.c_str()), "BMP");
+}
+
+// ---------------------------------------------------------------- TRegion
+
+TRegion::TRegion() : impl_(std::make_unique<RegionImpl>()) {}
+
+TRegion::TRegion(const TRect& r) : TRegion() { impl_->region = QRegion(r.left, r.top, r.Width(), r.Height()); }
+
+TRegion TRegion::Ellipse(const TRect& r)
+{
+    TRegion g;
+    g.impl_->region = QRegion(r.left, r.top, r.Width(), r.Height(), QRegion::Ellipse);
+    return g;
+}
+
+TRegion::TRegion(const TRegion& other) : impl_(std::make_unique<RegionImpl>(*other.impl_)) {}
+
+TRegion& TRegion::operator=(const TRegion& other)
+{
+    *impl_ = *other.impl_;
+    return *this;
+}
+
+TRegion::~TRegion() = default;
+
+int TRegion::Combine(const TRegion& a, const TRegion& b, int mode)
+{
+    const QRegion& ra = a.impl_->region;
+    const QRegion& rb = b.impl_->region;
+    switch (mode) {
+    case RGN_AND: impl_->region = ra & rb; break;
+    case RGN_OR: impl_->region = ra | rb; break;
+    case RGN_XOR: impl_->region = ra ^ rb; break;
+    case RGN_DIFF: impl_->region = ra - rb; break;
+    case RGN_COPY: impl_->region = ra; break;
+    default: return ERROR_REGION;
+    }
+    return RegionKind(impl_->region);
+}
+
+bool TRegion::Contains(const TPoint& p) const { return impl_->region.contains(QPoint(p.x, p.y)); }
+
+TRect TRegion::GetBoundingRect() const
+{
+    QRect b = impl_->region.boundingRect();
+    return b.isEmpty() ? TRect{} : TRect{b.left(), b.top(), b.right() + 1, b.bottom() + 1};
+}
+
+bool TRegion::IsEmpty() const { return impl_->region.isEmpty(); }
+
+TRegion& TRegion::operator+=(const TRect& r)
+{
+    impl_->region += QRect(r.left, r.top, r.Width(), r.Height());
+    return *this;
+}

@@ -1,0 +1,128 @@
+#include "platform/System.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cstdlib>
+#include <optional>
+#include <random>
+
+#include "platform/Win32Defs.h"
+
+namespace {
+
+int g_testScreenW = 0;
+int g_testScreenH = 0;
+std::string g_testSettings;
+std::optional<TLocalTime> g_testTime;
+
+QSize ScreenSize()
+{
+    if (g_testScreenW > 0 && g_testScreenH > 0)
+        return {g_testScreenW, g_testScreenH};
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        return s->geometry().size();
+    return {1024, 768};
+}
+
+// The runtime's generator: a 31-bit linear congruential generator (minimal standard).
+std::minstd_rand& Generator()
+{
+    static std::minstd_rand gen(1);
+    return gen;
+}
+
+}  // namespace
+
+int GetSystemMetrics(int index)
+{
+    QSize s = ScreenSize();
+    switch (index) {
+    case SM_CXSCREEN: return s.width();
+    case SM_CYSCREEN: return s.height();
+    case SM_CXFULLSCREEN: return s.width();
+    case SM_CYFULLSCREEN: return s.height() - 22;
+    case SM_CYCAPTION: return 22;
+    case SM_CYMENU: return 22;
+    case SM_CXVSCROLL:
+    case SM_CYHSCROLL: return 16;
+    case SM_CXBORDER:
+    case SM_CYBORDER: return 1;
+    case SM_CXDLGFRAME:
+    case SM_CYDLGFRAME: return 3;
+    case SM_CXFRAME:
+    case SM_CYFRAME: return 4;
+    default: return 0;
+    }
+}
+
+void SetScreenSizeForTest(int width, int height)
+{
+    g_testScreenW = width;
+    g_testScreenH = height;
+}
+
+std::string SettingsFolder()
+{
+    QString dir;
+    if (!g_testSettings.empty()) {
+        dir = QString::fromStdString(g_testSettings);
+    } else if (const char* env = std::getenv("QUORVIL_SETTINGS_DIR"); env && *env) {
+        dir = QString::fromLocal8Bit(env);
+    } else if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
+        dir = QString::fromLocal8Bit(xdg) + "/quorvil";
+    } else {
+        dir = QDir::homePath() + "/.config/quorvil";
+    }
+    QDir().mkpath(dir);
+    std::string out = dir.toLocal8Bit().toStdString();
+    if (out.empty() || out.back() != '/')
+        out.push_back('/');
+    return out;
+}
+
+void SetSettingsFolderForTest(const std::string& folder) { g_testSettings = folder; }
+
+void SeedRandom(std::uint32_t seed) { Generator().seed(seed % 2147483647u == 0 ? 1u : seed % 2147483647u); }
+
+std::int32_t Random()
+{
+    // minstd yields 1..2147483646; shift to start at 0.
+    return static_cast<std::int32_t>(Generator()() - 1);
+}
+
+TLocalTime LocalTime()
+{
+    if (g_testTime)
+        return *g_testTime;
+    QDateTime now = QDateTime::currentDateTime();
+    QDate d = now.date();
+    QTime t = now.time();
+    return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec()};
+}
+
+double ClockSeconds()
+{
+    TLocalTime t = LocalTime();
+    return t.hour * 3600.0 + t.minute * 60.0 + t.second + t.millisecond / 1000.0;
+}
+
+std::uint64_t TickCount()
+{
+    static QElapsedTimer timer = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return static_cast<std::uint64_t>(timer.elapsed());
+}
+
+void SetLocalTimeForTest(const TLocalTime* time)
+{
+    if (time)
+        g_testTime = *time;
+    else
+        g_testTime.reset();
+}

@@ -1,0 +1,178 @@
+#include "platform/TestSeam.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QUrl>
+
+#include "platform/FrameWindow.h"
+#include "platform/Menu.h"
+#include "platform/detail/FrameImpl.h"
+#include "platform/detail/Text.h"
+#include "platform/detail/WindowImpl.h"
+
+using namespace detail;
+
+namespace testseam {
+namespace {
+
+int QtKeyOf(UINT vk)
+{
+    if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9') || vk == VK_SPACE)
+        return static_cast<int>(vk);
+    if (vk >= VK_F1 && vk <= VK_F12)
+        return Qt::Key_F1 + static_cast<int>(vk - VK_F1);
+    switch (vk) {
+    case VK_ESCAPE: return Qt::Key_Escape;
+    case VK_RETURN: return Qt::Key_Return;
+    case VK_BACK: return Qt::Key_Backspace;
+    case VK_TAB: return Qt::Key_Tab;
+    case VK_LEFT: return Qt::Key_Left;
+    case VK_RIGHT: return Qt::Key_Right;
+    case VK_UP: return Qt::Key_Up;
+    case VK_DOWN: return Qt::Key_Down;
+    case VK_PRIOR: return Qt::Key_PageUp;
+    case VK_NEXT: return Qt::Key_PageDown;
+    case VK_HOME: return Qt::Key_Home;
+    case VK_END: return Qt::Key_End;
+    case VK_DELETE: return Qt::Key_Delete;
+    case VK_INSERT: return Qt::Key_Insert;
+    default: return 0;
+    }
+}
+
+QString TextOf(UINT vk, UINT keyState)
+{
+    bool shift = keyState & MK_SHIFT;
+    bool control = keyState & MK_CONTROL;
+    if (vk >= 'A' && vk <= 'Z') {
+        if (control)
+            return QString(QChar(static_cast<char16_t>(vk - 'A' + 1)));
+        return QString(QChar(static_cast<char16_t>(shift ? vk : vk + 32)));
+    }
+    if ((vk >= '0' && vk <= '9') || vk == VK_SPACE)
+        return QString(QChar(static_cast<char16_t>(vk)));
+    switch (vk) {
+    case VK_RETURN: return "\r";
+    case VK_ESCAPE: return QString(QChar(27));
+    case VK_BACK: return "\b";
+    case VK_TAB: return "\t";
+    default: return {};
+    }
+}
+
+Qt::KeyboardModifiers ModsOf(UINT keyState)
+{
+    Qt::KeyboardModifiers m;
+    if (keyState & MK_SHIFT)
+        m |= Qt::ShiftModifier;
+    if (keyState & MK_CONTROL)
+        m |= Qt::ControlModifier;
+    if (keyState & MK_ALT)
+        m |= Qt::AltModifier;
+    return m;
+}
+
+QWidget* FocusTarget(TWindow& w)
+{
+    QWidget* c = w.Impl().client;
+    if (!c)
+        return nullptr;
+    // Keys go where the user's would: the focused widget inside the window, if any.
+    QWidget* f = c->focusWidget();
+    return f && c->isAncestorOf(f) ? f : c;
+}
+
+}  // namespace
+
+void PostKey(TWindow& window, UINT vk, UINT keyState)
+{
+    QWidget* target = FocusTarget(window);
+    if (!target)
+        return;
+    int key = QtKeyOf(vk);
+    QString text = TextOf(vk, keyState);
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, ModsOf(keyState), text));
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, ModsOf(keyState), text));
+}
+
+void PostMouse(TWindow& window, UINT message, TPoint point, UINT keyState)
+{
+    QWidget* c = window.Impl().client;
+    if (!c)
+        return;
+    QEvent::Type type = QEvent::MouseMove;
+    Qt::MouseButton button = Qt::NoButton;
+    switch (message) {
+    case WM_LBUTTONDOWN: type = QEvent::MouseButtonPress; button = Qt::LeftButton; break;
+    case WM_LBUTTONUP: type = QEvent::MouseButtonRelease; button = Qt::LeftButton; break;
+    case WM_LBUTTONDBLCLK: type = QEvent::MouseButtonDblClick; button = Qt::LeftButton; break;
+    case WM_RBUTTONDOWN: type = QEvent::MouseButtonPress; button = Qt::RightButton; break;
+    case WM_RBUTTONUP: type = QEvent::MouseButtonRelease; button = Qt::RightButton; break;
+    case WM_RBUTTONDBLCLK: type = QEvent::MouseButtonDblClick; button = Qt::RightButton; break;
+    case WM_MBUTTONDOWN: type = QEvent::MouseButtonPress; button = Qt::MiddleButton; break;
+    case WM_MBUTTONUP: type = QEvent::MouseButtonRelease; button = Qt::MiddleButton; break;
+    default: break;
+    }
+    Qt::MouseButtons buttons;
+    if (keyState & MK_LBUTTON)
+        buttons |= Qt::LeftButton;
+    if (keyState & MK_RBUTTON)
+        buttons |= Qt::RightButton;
+    if (keyState & MK_MBUTTON)
+        buttons |= Qt::MiddleButton;
+    QPointF local(point.x, point.y);
+    QPointF global = c->mapToGlobal(local);
+    QCoreApplication::postEvent(c, new QMouseEvent(type, local, global, button, buttons, ModsOf(keyState)));
+}
+
+void PostDrop(TWindow& window, const std::vector<std::string>& files, TPoint point)
+{
+    // The toolkit only delivers drops inside a drag operation; post what its drop event does.
+    auto* c = dynamic_cast<SurfaceWidget*>(window.Impl().client.data());
+    if (!c)
+        return;
+    QPointer<SurfaceWidget> target(c);
+    QMetaObject::invokeMethod(
+        c, [target, files, point] {
+            if (target)
+                target->DeliverDrop(files, QPoint(point.x, point.y));
+        },
+        Qt::QueuedConnection);
+}
+
+bool ChooseMenuItem(TFrameWindow& frame, UINT id)
+{
+    if (!frame.GetMenu() || !frame.GetMenu()->FindItem(id))
+        return false;
+    frame.UpdateMenuStates();
+    auto& binding = BindingOf(frame);
+    auto it = binding.actions.find(id);
+    if (it == binding.actions.end() || it->second.empty())
+        return false;
+    QAction* a = it->second.front();
+    if (a->isEnabled())
+        a->trigger();
+    return true;
+}
+
+MenuItemState MenuItem(TFrameWindow& frame, UINT id)
+{
+    MenuItemState s;
+    if (!frame.GetMenu())
+        return s;
+    frame.UpdateMenuStates();
+    const TMenu::Item* it = frame.GetMenu()->FindItem(id);
+    if (!it)
+        return s;
+    s.exists = true;
+    s.enabled = it->enabled;
+    s.checked = it->checked;
+    s.text = it->text;
+    return s;
+}
+
+}  // namespace testseam

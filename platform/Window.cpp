@@ -1,0 +1,638 @@
+#include "platform/Window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/DC.h"
+#include "platform/GdiObjects.h"
+#include "platform/System.h"
+#include "platform/detail/Colour.h"
+#include "platform/detail/DCImpl.h"
+#include "platform/detail/Text.h"
+#include "platform/detail/WindowImpl.h"
+
+using namespace detail;
+
+namespace {
+
+std::unordered_map<HWND, TWindow*>& Registry()
+{
+    static std::unordered_map<HWND, TWindow*> map;
+    return map;
+}
+
+HWND NewHandle()
+{
+    static std::uintptr_t next = 0x100;
+    next += 0x10;
+    return reinterpret_cast<HWND>(next);
+}
+
+Qt::WindowFlags ShellFlags(DWORD style)
+{
+    Qt::WindowFlags f = Qt::Window;
+    if ((style & WS_CAPTION) != WS_CAPTION || !(style & WS_SYSMENU)) {
+        f |= Qt::CustomizeWindowHint;
+        if ((style & WS_CAPTION) == WS_CAPTION)
+            f |= Qt::WindowTitleHint;
+        if (style & WS_SYSMENU)
+            f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (style & WS_MINIMIZEBOX)
+            f |= Qt::WindowMinimizeButtonHint;
+        if (style & WS_MAXIMIZEBOX)
+            f |= Qt::WindowMaximizeButtonHint;
+    }
+    return f;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- WindowImpl
+
+WindowImpl::~WindowImpl()
+{
+    for (auto& [id, timer] : timers)
+        timer->stop();
+}
+
+void WindowImpl::ResizeSurface(int w, int h)
+{
+    w = std::max(w, 1);
+    h = std::max(h, 1);
+    if (surface->width() == w && surface->height() == h)
+        return;
+    QImage next(w, h, QImage::Format_RGB32);
+    next.fill(QColor::fromRgb(ToRgb(eraseColour)));
+    if (!surface->isNull()) {
+        for (int y = 0; y < std::min(h, surface->height()); ++y)
+            std::copy_n(reinterpret_cast<const std::uint32_t*>(surface->constScanLine(y)),
+                        std::min(w, surface->width()), reinterpret_cast<std::uint32_t*>(next.scanLine(y)));
+    }
+    *surface = std::move(next);
+    invalid = QRegion(0, 0, w, h);
+    eraseInvalid = true;
+}
+
+void WindowImpl::PaintInvalid()
+{
+    if (invalid.isEmpty() || !handle || detail::InModalLoop(self))
+        return;
+    DispatchScope scope;
+    HWND h = handle;
+    QRegion region = invalid & QRegion(surface->rect());
+    bool erase = eraseInvalid;
+    invalid = QRegion();
+    eraseInvalid = false;
+    TPaintDC dc(self, region);
+    if (erase)
+        self.EvEraseBkgnd(dc);
+    QRect b = region.boundingRect();
+    TRect rect{b.left(), b.top(), b.right() + 1, b.bottom() + 1};
+    self.Paint(dc, erase, rect);
+    if (TWindow::FromHandle(h) && client)
+        client->update();
+}
+
+TWindow* detail::WindowOfWidget(const QWidget* w)
+{
+    for (; w; w = w->parentWidget()) {
+        QVariant v = w->property("qv_hwnd");
+        if (v.isValid())
+            return TWindow::FromHandle(reinterpret_cast<HWND>(v.value<quintptr>()));
+    }
+    return nullptr;
+}
+
+void detail::TagWidget(QWidget* w, HWND h) { w->setProperty("qv_hwnd", QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(h))); }
+
+// ---------------------------------------------------------------- TWindow
+
+TWindow::TWindow(TWindow* parent, const char* title) : parent_(parent), impl_(std::make_unique<WindowImpl>(*this))
+{
+    if (title)
+        impl_->caption = title;
+    if (parent_)
+        parent_->AddChild(this);
+}
+
+TWindow::~TWindow()
+{
+    if (GetHandle())
+        Destroy(0);
+    for (TWindow* c : children_)
+        c->parent_ = nullptr;
+    if (parent_)
+        parent_->RemoveChild(this);
+}
+
+void TWindow::SetParent(TWindow* parent)
+{
+    if (parent == parent_ || impl_->handle)
+        return;
+    if (parent_)
+        parent_->RemoveChild(this);
+    parent_ = parent;
+    if (parent_)
+        parent_->AddChild(this);
+}
+
+void TWindow::AddChild(TWindow* child) { children_.push_back(child); }
+
+void TWindow::RemoveChild(TWindow* child) { children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end()); }
+
+TWindow* TWindow::ChildWithId(int id) const
+{
+    for (TWindow* c : children_)
+        if (c->Attr.Id == id)
+            return c;
+    return nullptr;
+}
+
+HWND TWindow::GetHandle() const { return impl_->handle; }
+
+TWindow* TWindow::FromHandle(HWND hwnd)
+{
+    if (!hwnd)
+        return nullptr;
+    auto it = Registry().find(hwnd);
+    return it == Registry().end() ? nullptr : it->second;
+}
+
+bool TWindow::Create()
+{
+    if (impl_->handle)
+        return true;
+    bool child = parent_ && (Attr.Style & WS_CHILD);
+    if (child && !parent_->GetHandle())
+        return false;
+    QWidget* parentWidget = nullptr;
+    if (child)
+        parentWidget = parent_->Impl().client;
+    else if (parent_ && parent_->GetHandle())
+        parentWidget = parent_->Impl().TopWidget();
+
+    impl_->handle = NewHandle();
+    Registry()[impl_->handle] = this;
+    if (child) {
+        impl_->client = MakeClientWidget(*impl_, parentWidget);
+        impl_->client->setGeometry(Attr.X, Attr.Y, std::max(Attr.W, 0), std::max(Attr.H, 0));
+    } else {
+        auto* shell = new ShellWidget(impl_.get(), parentWidget);
+        shell->setWindowFlags(ShellFlags(Attr.Style));
+        impl_->shell = shell;
+        impl_->shellLayout = new QVBoxLayout(shell);
+        impl_->shellLayout->setContentsMargins(0, 0, 0, 0);
+        impl_->shellLayout->setSpacing(0);
+        impl_->client = MakeClientWidget(*impl_, shell);
+        impl_->shellLayout->addWidget(impl_->client, 1);
+        TagWidget(shell, impl_->handle);
+        shell->setWindowTitle(FromCp1252(impl_->caption));
+        int w = Attr.W > 0 ? Attr.W : GetSystemMetrics(SM_CXSCREEN) / 2;
+        int h = Attr.H > 0 ? Attr.H : GetSystemMetrics(SM_CYSCREEN) / 2;
+        shell->resize(w, h);
+        shell->move(Attr.X, Attr.Y);
+        impl_->shellLayout->activate();
+    }
+    TagWidget(impl_->client, impl_->handle);
+    QSize cs = impl_->client->size();
+    impl_->ResizeSurface(cs.width(), cs.height());
+    impl_->created = true;
+    {
+        DispatchScope scope;
+        SetupWindow();
+    }
+    if (!TWindow::FromHandle(impl_->handle))
+        return false;
+    if (Attr.Style & WS_VISIBLE)
+        ShowWindow(SW_SHOW);
+    return true;
+}
+
+void TWindow::CreateChildren()
+{
+    for (TWindow* c : std::vector<TWindow*>(children_))
+        if (!c->GetHandle() && (c->Attr.Style & WS_CHILD))
+            c->Create();
+}
+
+void TWindow::SetupWindow() { CreateChildren(); }
+
+bool TWindow::CanClose()
+{
+    for (TWindow* c : children_)
+        if (c->GetHandle() && !c->CanClose())
+            return false;
+    return true;
+}
+
+void TWindow::Destroy(int)
+{
+    HWND h = impl_->handle;
+    if (!h || impl_->destroying)
+        return;
+    impl_->destroying = true;
+    for (TWindow* c : std::vector<TWindow*>(children_))
+        if (c->GetHandle())
+            c->Destroy(0);
+    if (GetCapture() == h)
+        ReleaseCapture();
+    impl_->timers.clear();
+    impl_->queue.clear();
+    impl_->deferredCommands.clear();
+    Registry().erase(h);
+    impl_->handle = nullptr;
+    QWidget* top = impl_->TopWidget();
+    if (auto* s = dynamic_cast<SurfaceWidget*>(impl_->client.data()))
+        s->Detach();
+    if (auto* s = dynamic_cast<ShellWidget*>(impl_->shell.data()))
+        s->Detach();
+    if (impl_->client)
+        impl_->client->setProperty("qv_hwnd", QVariant());
+    if (top) {
+        top->hide();
+        top->setParent(nullptr);
+        top->deleteLater();
+    }
+    impl_->client = nullptr;
+    impl_->shell = nullptr;
+    impl_->created = false;
+    impl_->destroying = false;
+    OnWindowDestroyed(h);
+}
+
+void TWindow::CloseWindow(int retVal)
+{
+    if (CanClose())
+        Destroy(retVal);
+}
+
+// ---- caption, show, place ----
+
+void TWindow::SetCaption(std::string_view title)
+{
+    impl_->caption = std::string(title);
+    if (impl_->shell)
+        impl_->shell->setWindowTitle(FromCp1252(title));
+}
+
+std::string TWindow::GetCaption() const { return impl_->caption; }
+
+bool TWindow::ShowWindow(int cmdShow)
+{
+    QWidget* top = impl_->TopWidget();
+    if (!top)
+        return false;
+    bool wasVisible = top->isVisible();
+    switch (cmdShow) {
+    case SW_HIDE: top->hide(); break;
+    case SW_SHOWMAXIMIZED: top->showMaximized(); break;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+    case SW_SHOWMINNOACTIVE: top->showMinimized(); break;
+    case SW_RESTORE:
+    case SW_SHOWNORMAL: top->showNormal(); break;
+    default: top->show(); break;
+    }
+    if (cmdShow != SW_HIDE && impl_->shell && cmdShow != SW_SHOWNA && cmdShow != SW_SHOWNOACTIVATE)
+        impl_->shell->activateWindow();
+    return wasVisible;
+}
+
+bool TWindow::IsWindowVisible() const
+{
+    QWidget* top = impl_->TopWidget();
+    return top && top->isVisible();
+}
+
+bool TWindow::IsZoomed() const { return impl_->shell && impl_->shell->isMaximized(); }
+
+bool TWindow::IsIconic() const { return impl_->shell && impl_->shell->isMinimized(); }
+
+bool TWindow::MoveWindow(int x, int y, int w, int h, bool repaint)
+{
+    return SetWindowPos(nullptr, x, y, w, h, SWP_NOZORDER | (repaint ? 0 : SWP_NOREDRAW));
+}
+
+bool TWindow::SetWindowPos(HWND, int x, int y, int w, int h, UINT flags)
+{
+    if (!impl_->handle)
+        return false;
+    w = std::max(w, 0);
+    h = std::max(h, 0);
+    if (QWidget* shell = impl_->shell) {
+        QRect frame = shell->frameGeometry();
+        QRect inner = shell->geometry();
+        int extraW = frame.width() - inner.width();
+        int extraH = frame.height() - inner.height();
+        if (!(flags & SWP_NOSIZE)) {
+            shell->resize(std::max(w - extraW, 1), std::max(h - extraH, 1));
+            if (impl_->shellLayout)
+                impl_->shellLayout->activate();
+        }
+        if (!(flags & SWP_NOMOVE))
+            shell->move(x, y);
+    } else if (impl_->client) {
+        QRect g = impl_->client->geometry();
+        if (!(flags & SWP_NOSIZE))
+            g.setSize(QSize(w, h));
+        if (!(flags & SWP_NOMOVE))
+            g.moveTopLeft(QPoint(x, y));
+        impl_->client->setGeometry(g);
+    }
+    if (flags & SWP_SHOWWINDOW)
+        ShowWindow(SW_SHOWNA);
+    if (flags & SWP_HIDEWINDOW)
+        ShowWindow(SW_HIDE);
+    return true;
+}
+
+TRect TWindow::GetClientRect() const
+{
+    if (!impl_->client)
+        return {};
+    return {0, 0, impl_->client->width(), impl_->client->height()};
+}
+
+TRect TWindow::GetWindowRect() const
+{
+    if (QWidget* shell = impl_->shell) {
+        QRect f = shell->frameGeometry();
+        return {f.left(), f.top(), f.left() + f.width(), f.top() + f.height()};
+    }
+    if (QWidget* c = impl_->client) {
+        QPoint p = c->mapToGlobal(QPoint(0, 0));
+        return {p.x(), p.y(), p.x() + c->width(), p.y() + c->height()};
+    }
+    return {};
+}
+
+TPoint TWindow::ClientToScreen(TPoint p) const
+{
+    if (!impl_->client)
+        return p;
+    QPoint g = impl_->client->mapToGlobal(QPoint(p.x, p.y));
+    return {g.x(), g.y()};
+}
+
+TPoint TWindow::ScreenToClient(TPoint p) const
+{
+    if (!impl_->client)
+        return p;
+    QPoint g = impl_->client->mapFromGlobal(QPoint(p.x, p.y));
+    return {g.x(), g.y()};
+}
+
+void TWindow::EnableWindow(bool on)
+{
+    if (QWidget* top = impl_->TopWidget())
+        top->setEnabled(on);
+}
+
+bool TWindow::IsWindowEnabled() const
+{
+    QWidget* top = impl_->TopWidget();
+    return top && top->isEnabled();
+}
+
+void TWindow::BringWindowToTop()
+{
+    if (QWidget* top = impl_->TopWidget()) {
+        top->raise();
+        top->activateWindow();
+    }
+}
+
+// ---- painting ----
+
+void TWindow::Invalidate(bool erase)
+{
+    InvalidateRect(GetClientRect(), erase);
+}
+
+void TWindow::InvalidateRect(const TRect& r, bool erase)
+{
+    if (!impl_->handle)
+        return;
+    impl_->invalid += QRect(r.left, r.top, r.Width(), r.Height());
+    impl_->eraseInvalid = impl_->eraseInvalid || erase;
+    if (impl_->client)
+        impl_->client->update();
+}
+
+void TWindow::Validate()
+{
+    impl_->invalid = QRegion();
+    impl_->eraseInvalid = false;
+}
+
+void TWindow::UpdateWindow() { impl_->PaintInvalid(); }
+
+void TWindow::SetBkgndColor(COLORREF colour)
+{
+    impl_->eraseColour = colour;
+    impl_->hasEraseColour = true;
+}
+
+COLORREF TWindow::GetBkgndColor() const { return impl_->eraseColour; }
+
+// ---- focus, capture, timers, drops ----
+
+HWND TWindow::SetFocus()
+{
+    HWND before = GetFocus();
+    if (impl_->client)
+        impl_->client->setFocus(Qt::OtherFocusReason);
+    return before;
+}
+
+HWND TWindow::GetFocus()
+{
+    TWindow* w = WindowOfWidget(QApplication::focusWidget());
+    return w ? w->GetHandle() : nullptr;
+}
+
+HWND TWindow::SetCapture()
+{
+    HWND before = GetCapture();
+    if (impl_->client)
+        impl_->client->grabMouse();
+    return before;
+}
+
+void TWindow::ReleaseCapture()
+{
+    if (QWidget* g = QWidget::mouseGrabber())
+        g->releaseMouse();
+}
+
+HWND TWindow::GetCapture()
+{
+    TWindow* w = WindowOfWidget(QWidget::mouseGrabber());
+    return w ? w->GetHandle() : nullptr;
+}
+
+bool TWindow::SetTimer(UINT id, UINT milliseconds)
+{
+    if (!impl_->handle)
+        return false;
+    auto& slot = impl_->timers[id];
+    if (!slot)
+        slot = std::make_unique<QTimer>();
+    slot->disconnect();
+    HWND h = impl_->handle;
+    QObject::connect(slot.get(), &QTimer::timeout, [h, id] {
+        if (TWindow* w = TWindow::FromHandle(h))
+            DeliverInput(*w, MSG{h, WM_TIMER, id, 0, MessageTime(), {}, 0, 0});
+    });
+    slot->start(static_cast<int>(std::max<UINT>(milliseconds, 1)));
+    return true;
+}
+
+bool TWindow::KillTimer(UINT id)
+{
+    auto it = impl_->timers.find(id);
+    if (it == impl_->timers.end())
+        return false;
+    impl_->timers.erase(it);
+    for (auto q = impl_->queue.begin(); q != impl_->queue.end();)
+        q = (q->message == WM_TIMER && q->wParam == id) ? impl_->queue.erase(q) : q + 1;
+    return true;
+}
+
+void TWindow::DragAcceptFiles(bool accept)
+{
+    impl_->acceptsFiles = accept;
+    if (impl_->client)
+        impl_->client->setAcceptDrops(accept);
+}
+
+// ---- properties ----
+
+void TWindow::SetProp(std::string_view name, std::intptr_t value) { impl_->props[std::string(name)] = value; }
+
+std::intptr_t TWindow::GetProp(std::string_view name) const
+{
+    auto it = impl_->props.find(std::string(name));
+    return it == impl_->props.end() ? 0 : it->second;
+}
+
+std::intptr_t TWindow::RemoveProp(std::string_view name)
+{
+    auto it = impl_->props.find(std::string(name));
+    if (it == impl_->props.end())
+        return 0;
+    std::intptr_t v = it->second;
+    impl_->props.erase(it);
+    return v;
+}
+
+// ---- messages ----
+
+bool TWindow::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ::PostMessage(GetHandle(), message, wParam, lParam);
+}
+
+LRESULT TWindow::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ::SendMessage(GetHandle(), message, wParam, lParam);
+}
+
+bool TWindow::PreProcessMsg(MSG&) { return false; }
+
+bool TWindow::Find(TEventInfo&) { return false; }
+
+bool TWindow::RouteCommand(UINT id)
+{
+    TEventInfo ev{TEventInfo::Command, id, nullptr};
+    return Find(ev);
+}
+
+TCommandEnabler TWindow::QueryCommand(UINT id)
+{
+    TCommandEnabler ce(id);
+    TEventInfo ev{TEventInfo::Enable, id, &ce};
+    Find(ev);
+    return ce;
+}
+
+bool TWindow::HasCommand(UINT id)
+{
+    TEventInfo ev{TEventInfo::HasHandler, id, nullptr};
+    return Find(ev);
+}
+
+LRESULT TWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    TPoint pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    auto mk = static_cast<UINT>(wParam);
+    switch (message) {
+    case WM_LBUTTONDOWN: EvLButtonDown(mk, pt); return 0;
+    case WM_LBUTTONUP: EvLButtonUp(mk, pt); return 0;
+    case WM_LBUTTONDBLCLK: EvLButtonDblClk(mk, pt); return 0;
+    case WM_RBUTTONDOWN: EvRButtonDown(mk, pt); return 0;
+    case WM_RBUTTONUP: EvRButtonUp(mk, pt); return 0;
+    case WM_RBUTTONDBLCLK: EvRButtonDblClk(mk, pt); return 0;
+    case WM_MBUTTONDOWN: EvMButtonDown(mk, pt); return 0;
+    case WM_MBUTTONUP: EvMButtonUp(mk, pt); return 0;
+    case WM_MBUTTONDBLCLK: EvMButtonDblClk(mk, pt); return 0;
+    case WM_MOUSEMOVE: EvMouseMove(mk, pt); return 0;
+    case WM_KEYDOWN: EvKeyDown(mk, LOWORD(lParam), HIWORD(lParam)); return 0;
+    case WM_KEYUP: EvKeyUp(mk, LOWORD(lParam), HIWORD(lParam)); return 0;
+    case WM_CHAR: EvChar(mk, LOWORD(lParam), HIWORD(lParam)); return 0;
+    case WM_TIMER: EvTimer(mk); return 0;
+    case WM_SIZE: EvSize(mk, TSize(LOWORD(lParam), HIWORD(lParam))); return 0;
+    case WM_MOVE: EvMove(pt); return 0;
+    case WM_COMMAND: EvCommand(LOWORD(wParam), reinterpret_cast<HWND>(lParam), HIWORD(wParam)); return 0;
+    case WM_SETFOCUS: EvSetFocus(reinterpret_cast<HWND>(wParam)); return 0;
+    case WM_KILLFOCUS: EvKillFocus(reinterpret_cast<HWND>(wParam)); return 0;
+    case WM_CLOSE: EvClose(); return 0;
+    case WM_WININICHANGE: EvWinIniChange(reinterpret_cast<const char*>(lParam)); return 0;
+    default: return DefWindowProc(message, wParam, lParam);
+    }
+}
+
+LRESULT TWindow::DefWindowProc(UINT, WPARAM, LPARAM) { return 0; }
+
+// ---- default handlers ----
+
+void TWindow::Paint(TDC&, bool, TRect&) {}
+
+bool TWindow::EvEraseBkgnd(TDC& dc)
+{
+    if (!impl_->hasEraseColour)
+        return false;
+    TRect box;
+    dc.GetClipBox(box);
+    dc.FillRect(box, TBrush(impl_->eraseColour));
+    return true;
+}
+
+void TWindow::EvCommand(UINT id, HWND, UINT) { RouteCommand(id); }
+void TWindow::EvLButtonDown(UINT, const TPoint&) {}
+void TWindow::EvLButtonUp(UINT, const TPoint&) {}
+void TWindow::EvLButtonDblClk(UINT, const TPoint&) {}
+void TWindow::EvRButtonDown(UINT, const TPoint&) {}
+void TWindow::EvRButtonUp(UINT, const TPoint&) {}
+void TWindow::EvRButtonDblClk(UINT, const TPoint&) {}
+void TWindow::EvMButtonDown(UINT, const TPoint&) {}
+void TWindow::EvMButtonUp(UINT, const TPoint&) {}
+void TWindow::EvMButtonDblClk(UINT, const TPoint&) {}
+void TWindow::EvMouseMove(UINT, const TPoint&) {}
+void TWindow::EvKeyDown(UINT, UINT, UINT) {}
+void TWindow::EvKeyUp(UINT, UINT, UINT) {}
+void TWindow::EvChar(UINT, UINT, UINT) {}
+void TWindow::EvTimer(UINT) {}
+void TWindow::EvSize(UINT, const TSize&) {}
+void TWindow::EvMove(const TPoint&) {}
+void TWindow::EvSetFocus(HWND) {}
+void TWindow::EvKillFocus(HWND) {}
+void TWindow::EvDropFiles(TDropInfo) {}
+void TWindow::EvClose() { CloseWindow(0); }
+void TWindow::EvWinIniChange(const char*) {}

@@ -1,0 +1,182 @@
+#pragma once
+// TWindow: a window object is built without a platform window, gets it in Create (which runs
+// SetupWindow), answers CanClose and is torn down in Destroy. Input reaches the virtual Ev*
+// handlers as messages (Messages.h); Paint draws into the window's client surface.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Geometry.h"
+#include "platform/Messages.h"
+#include "platform/ResponseTable.h"
+#include "platform/Win32Defs.h"
+
+class TDC;
+namespace detail {
+struct WindowImpl;
+}
+
+// Files dropped on a window (WM_DROPFILES).
+class TDropInfo {
+public:
+    explicit TDropInfo(std::vector<std::string> files, TPoint point = {})
+        : files_(std::move(files)), point_(point) {}
+    int DragQueryFileCount() const { return static_cast<int>(files_.size()); }
+    // Path of file i in Windows-1252 bytes; empty when i is out of range.
+    std::string DragQueryFile(int i) const { return i >= 0 && i < DragQueryFileCount() ? files_[i] : std::string(); }
+    TPoint DragQueryPoint() const { return point_; }
+    void DragFinish() {}
+
+private:
+    std::vector<std::string> files_;
+    TPoint point_;
+};
+
+class TWindow {
+public:
+    // Creation attributes, read by Create.
+    struct TAttr {
+        DWORD Style = WS_CHILD | WS_VISIBLE;
+        DWORD ExStyle = 0;
+        int X = 0;
+        int Y = 0;
+        int W = 0;
+        int H = 0;
+        int Id = 0;
+        std::string AccelTable;  // name of the accelerator resource, empty for none
+    };
+    TAttr Attr;
+
+    TWindow(TWindow* parent, const char* title = nullptr);
+    virtual ~TWindow();
+    TWindow(const TWindow&) = delete;
+    TWindow& operator=(const TWindow&) = delete;
+
+    // ---- life cycle ----
+    virtual bool Create();
+    virtual void SetupWindow();
+    virtual bool CanClose();
+    virtual void Destroy(int retVal = 0);
+    // CanClose, then Destroy: what the close box and WM_CLOSE do.
+    virtual void CloseWindow(int retVal = 0);
+
+    HWND GetHandle() const;
+    static TWindow* FromHandle(HWND hwnd);
+    TWindow* GetParent() const { return parent_; }
+    // Makes this window a child (or owned window) of parent; only before Create.
+    void SetParent(TWindow* parent);
+    const std::vector<TWindow*>& Children() const { return children_; }
+    TWindow* ChildWithId(int id) const;
+    int GetId() const { return Attr.Id; }
+
+    // ---- caption, show, place ----
+    void SetCaption(std::string_view title);
+    std::string GetCaption() const;
+    void SetWindowText(std::string_view text) { SetCaption(text); }
+    std::string GetWindowText() const { return GetCaption(); }
+    bool ShowWindow(int cmdShow);
+    bool Show(int cmdShow) { return ShowWindow(cmdShow); }
+    bool IsWindowVisible() const;
+    bool IsZoomed() const;
+    bool IsIconic() const;
+    bool MoveWindow(int x, int y, int w, int h, bool repaint = false);
+    bool MoveWindow(const TRect& r, bool repaint = false) { return MoveWindow(r.left, r.top, r.Width(), r.Height(), repaint); }
+    bool SetWindowPos(HWND insertAfter, int x, int y, int w, int h, UINT flags);
+    TRect GetClientRect() const;
+    TRect GetWindowRect() const;
+    TPoint ClientToScreen(TPoint p) const;
+    TPoint ScreenToClient(TPoint p) const;
+    void EnableWindow(bool on);
+    bool IsWindowEnabled() const;
+    void BringWindowToTop();
+
+    // ---- painting ----
+    void Invalidate(bool erase = true);
+    void InvalidateRect(const TRect& rect, bool erase = true);
+    void Validate();
+    // Runs Paint now for whatever is invalid (unless the window is in a modal loop).
+    void UpdateWindow();
+    void SetBkgndColor(COLORREF colour);
+    COLORREF GetBkgndColor() const;
+
+    // ---- focus, capture, timers, drops ----
+    HWND SetFocus();
+    static HWND GetFocus();
+    HWND SetCapture();
+    static void ReleaseCapture();
+    static HWND GetCapture();
+    bool SetTimer(UINT id, UINT milliseconds);
+    bool KillTimer(UINT id);
+    void DragAcceptFiles(bool accept);
+
+    // ---- window properties ----
+    void SetProp(std::string_view name, std::intptr_t value);
+    std::intptr_t GetProp(std::string_view name) const;
+    std::intptr_t RemoveProp(std::string_view name);
+
+    // ---- messages ----
+    bool PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // Translates a message into a call of the matching Ev* handler.
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // Sees a key message before it is dispatched (frames translate accelerators here); true
+    // when the message was consumed.
+    virtual bool PreProcessMsg(MSG& msg);
+    // Looks a command up in this class's response table; the base has none. Subclasses look in
+    // their own table first and then return their base class's Find.
+    virtual bool Find(TEventInfo& ev);
+    // Runs the command handler of id (this window, then its client window for frames); false
+    // when no table knows it.
+    virtual bool RouteCommand(UINT id);
+    // Asks the enabler of id; the returned enabler says whether any enabler answered.
+    virtual TCommandEnabler QueryCommand(UINT id);
+    // Whether some response table has a handler for id.
+    virtual bool HasCommand(UINT id);
+
+    // ---- handlers ----
+    virtual void Paint(TDC& dc, bool erase, TRect& rect);
+    virtual bool EvEraseBkgnd(TDC& dc);
+    virtual void EvCommand(UINT id, HWND control, UINT notifyCode);
+    virtual void EvLButtonDown(UINT modKeys, const TPoint& point);
+    virtual void EvLButtonUp(UINT modKeys, const TPoint& point);
+    virtual void EvLButtonDblClk(UINT modKeys, const TPoint& point);
+    virtual void EvRButtonDown(UINT modKeys, const TPoint& point);
+    virtual void EvRButtonUp(UINT modKeys, const TPoint& point);
+    virtual void EvRButtonDblClk(UINT modKeys, const TPoint& point);
+    virtual void EvMButtonDown(UINT modKeys, const TPoint& point);
+    virtual void EvMButtonUp(UINT modKeys, const TPoint& point);
+    virtual void EvMButtonDblClk(UINT modKeys, const TPoint& point);
+    virtual void EvMouseMove(UINT modKeys, const TPoint& point);
+    virtual void EvKeyDown(UINT key, UINT repeatCount, UINT flags);
+    virtual void EvKeyUp(UINT key, UINT repeatCount, UINT flags);
+    virtual void EvChar(UINT key, UINT repeatCount, UINT flags);
+    virtual void EvTimer(UINT timerId);
+    virtual void EvSize(UINT sizeType, const TSize& size);
+    virtual void EvMove(const TPoint& clientOrigin);
+    virtual void EvSetFocus(HWND lostFocus);
+    virtual void EvKillFocus(HWND getFocus);
+    virtual void EvDropFiles(TDropInfo dropInfo);
+    virtual void EvClose();
+    virtual void EvWinIniChange(const char* section);
+
+    // ---- platform internals ----
+    detail::WindowImpl& Impl() const { return *impl_; }
+    // Number of the platform's control kind; generic windows are 0.
+    virtual int ControlKind() const { return 0; }
+
+protected:
+    // Lets a subclass run code once the platform window exists but before SetupWindow of its
+    // children; the base creates the children that have not been created yet.
+    void CreateChildren();
+
+private:
+    friend struct detail::WindowImpl;
+    void AddChild(TWindow* child);
+    void RemoveChild(TWindow* child);
+
+    TWindow* parent_;
+    std::vector<TWindow*> children_;
+    std::unique_ptr<detail::WindowImpl> impl_;
+};

@@ -1,0 +1,84 @@
+#pragma once
+// Platform-internal state of a device context and the pixel engine behind it.
+#include <QFont>
+#include <QImage>
+#include <QRegion>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/DC.h"
+#include "platform/GdiObjects.h"
+
+class QPainter;
+
+namespace detail {
+
+struct DCImpl {
+    enum class Kind { Window, Memory, Screen, Printer };
+    Kind kind = Kind::Screen;
+    std::shared_ptr<QImage> target;  // what is drawn on; null for the screen context
+    std::shared_ptr<QImage> ownBitmap;  // the memory context's initial 1 x 1 bitmap
+    int dpiX = 96;
+    int dpiY = 96;
+    TSize physicalOffset;  // printers: unprintable margin in pixels
+
+    COLORREF textColour = RGB(0, 0, 0);
+    COLORREF bkColour = RGB(255, 255, 255);
+    int bkMode = OPAQUE;
+    int rop2 = R2_COPYPEN;
+    UINT textAlign = TA_LEFT | TA_TOP;
+    int fillMode = ALTERNATE;
+    TPoint brushOrg;
+    TPoint pos;
+    int stylePos = 0;  // distance drawn into the pen's dash pattern since the last MoveTo
+
+    TPen pen{RGB(0, 0, 0), 1, PS_SOLID};
+    TBrush brush{RGB(255, 255, 255)};
+    LOGFONT font;
+
+    std::optional<QRegion> systemClip;  // the part of a window that a paint may change
+    std::optional<QRegion> userClip;
+    std::vector<QRect> clipRects;  // effective clip within the target, rebuilt on change
+
+    DCImpl();
+    void UpdateClip();
+    QRegion EffectiveClip() const;
+    bool Valid() const { return target && !target->isNull(); }
+    bool InClip(int x, int y) const;
+};
+
+// ---- raster operations on 0x00RRGGBB values ----
+std::uint32_t Rop2(int rop2, std::uint32_t pen, std::uint32_t dst);
+std::uint32_t Rop3(std::uint8_t code, std::uint32_t pat, std::uint32_t src, std::uint32_t dst);
+
+// ---- shapes (current pen, brush and raster operation of the context) ----
+void DrawLine(DCImpl& dc, TPoint a, TPoint b);
+void DrawPolyline(DCImpl& dc, const TPoint* pts, int n);
+void DrawRectangle(DCImpl& dc, TRect r);
+void DrawEllipse(DCImpl& dc, TRect r);
+void DrawPolygon(DCImpl& dc, const TPoint* pts, int n);
+void DrawArc(DCImpl& dc, TRect box, TPoint start, TPoint end);
+void SetPixelRaw(DCImpl& dc, int x, int y, std::uint32_t rgb);
+
+// ---- blocks ----
+// Pattern (brush) with a ternary raster operation over the rectangle.
+void PatternBlt(DCImpl& dc, QRect r, const TBrush& brush, std::uint8_t rop);
+void BlockBlt(DCImpl& dst, QRect dstRect, const DCImpl& src, QRect srcRect, std::uint8_t rop);
+
+// ---- text ----
+QFont MakeQFont(const LOGFONT& lf, int dpiY);
+QString TextForFont(const LOGFONT& lf, std::string_view bytes);
+void DrawText(DCImpl& dc, int x, int y, std::string_view text);
+TSize TextExtent(const DCImpl& dc, std::string_view text);
+LOGFONT DefaultFont();
+
+}  // namespace detail
+
+// A context for one paint of a window: draws into its surface, clipped to what was invalid.
+class TPaintDC : public TDC {
+public:
+    TPaintDC(TWindow& window, const QRegion& region);
+};

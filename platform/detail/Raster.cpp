@@ -1,0 +1,581 @@
+// The pixel engine: lines, shapes and block transfers with the window system's exact pixel
+// rules and raster operations, on 32-bit surfaces.
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "platform/detail/Colour.h"
+#include "platform/detail/DCImpl.h"
+
+namespace detail {
+namespace {
+
+constexpr std::uint32_t kAlpha = 0xFF000000u;
+constexpr std::uint32_t kRgbMask = 0x00FFFFFFu;
+
+// Dash patterns of one-pixel pens, in pixels: on, off, on, off ...
+std::span<const int> DashPattern(int style)
+{
+    static const int dash[] = {18, 6};
+    static const int dot[] = {3, 3};
+    static const int dashDot[] = {9, 6, 3, 6};
+    static const int dashDotDot[] = {9, 3, 3, 3, 3, 3};
+    switch (style) {
+    case PS_DASH: return dash;
+    case PS_DOT: return dot;
+    case PS_DASHDOT: return dashDot;
+    case PS_DASHDOTDOT: return dashDotDot;
+    default: return {};
+    }
+}
+
+bool PenIsNull(const TPen& pen) { return pen.GetStyle() == PS_NULL; }
+bool PenIsThin(const TPen& pen) { return pen.GetWidth() <= 1; }
+
+// Pixel values of a shape mask.
+enum : std::uint8_t { kNone = 0, kPen = 1, kGap = 2 };
+
+// Which pixels of a shape's outline the pen draws, and how.
+class ShapeMask {
+public:
+    explicit ShapeMask(QRect box) : box_(box), v_(static_cast<std::size_t>(std::max(0, box.width() * box.height())), kNone) {}
+    const QRect& Box() const { return box_; }
+    void Set(int x, int y, std::uint8_t value)
+    {
+        if (!box_.contains(x, y))
+            return;
+        std::uint8_t& cell = v_[Index(x, y)];
+        if (cell == kNone)
+            cell = value;
+    }
+    std::uint8_t Get(int x, int y) const { return box_.contains(x, y) ? v_[Index(x, y)] : std::uint8_t{kNone}; }
+
+private:
+    std::size_t Index(int x, int y) const
+    {
+        return static_cast<std::size_t>(y - box_.top()) * static_cast<std::size_t>(box_.width()) +
+               static_cast<std::size_t>(x - box_.left());
+    }
+    QRect box_;
+    std::vector<std::uint8_t> v_;
+};
+
+// Bresenham's line from a to b, the end point left out.
+template <class F>
+void ForEachLinePixel(TPoint a, TPoint b, F&& plot)
+{
+    int dx = std::abs(b.x - a.x);
+    int dy = std::abs(b.y - a.y);
+    int sx = a.x < b.x ? 1 : -1;
+    int sy = a.y < b.y ? 1 : -1;
+    int x = a.x;
+    int y = a.y;
+    if (dx >= dy) {
+        int err = 2 * dy - dx;
+        for (int i = 0; i < dx; ++i) {
+            plot(x, y);
+            if (err > 0 || (err == 0 && sy > 0)) {
+                y += sy;
+                err -= 2 * dx;
+            }
+            err += 2 * dy;
+            x += sx;
+        }
+    } else {
+        int err = 2 * dx - dy;
+        for (int i = 0; i < dy; ++i) {
+            plot(x, y);
+            if (err > 0 || (err == 0 && sx > 0)) {
+                x += sx;
+                err -= 2 * dy;
+            }
+            err += 2 * dx;
+            y += sy;
+        }
+    }
+}
+
+// Whether pixel number pos along a styled line is drawn with the pen (true) or is a gap.
+bool StyleOn(std::span<const int> pattern, int pos)
+{
+    if (pattern.empty())
+        return true;
+    int period = 0;
+    for (int v : pattern)
+        period += v;
+    int p = pos % period;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (p < pattern[i])
+            return i % 2 == 0;
+        p -= pattern[i];
+    }
+    return true;
+}
+
+std::uint32_t BrushPixel(const DCImpl& dc, const TBrush& brush, int x, int y, bool& draw)
+{
+    draw = true;
+    if (brush.GetStyle() == BS_NULL) {
+        draw = false;
+        return 0;
+    }
+    std::uint32_t colour = ToRgb(brush.GetColor());
+    if (brush.GetStyle() != BS_HATCHED)
+        return colour;
+    int hx = ((x - dc.brushOrg.x) % 8 + 8) % 8;
+    int hy = ((y - dc.brushOrg.y) % 8 + 8) % 8;
+    bool line = false;
+    switch (brush.GetHatch()) {
+    case HS_HORIZONTAL: line = hy == 0; break;
+    case HS_VERTICAL: line = hx == 0; break;
+    case HS_FDIAGONAL: line = hx == hy; break;
+    case HS_BDIAGONAL: line = hx == (7 - hy); break;
+    case HS_CROSS: line = hx == 0 || hy == 0; break;
+    case HS_DIAGCROSS: line = hx == hy || hx == (7 - hy); break;
+    default: break;
+    }
+    if (line)
+        return colour;
+    draw = dc.bkMode == OPAQUE;
+    return ToRgb(dc.bkColour);
+}
+
+inline void PlotRop(DCImpl& dc, int x, int y, std::uint32_t rgb)
+{
+    if (!dc.InClip(x, y))
+        return;
+    auto* line = reinterpret_cast<std::uint32_t*>(dc.target->scanLine(y));
+    line[x] = kAlpha | Rop2(dc.rop2, rgb, line[x] & kRgbMask);
+}
+
+// Applies the mask: pen pixels in the pen colour, gap pixels in the background colour (opaque
+// mode only).
+void ApplyMask(DCImpl& dc, const ShapeMask& mask)
+{
+    std::uint32_t penRgb = ToRgb(dc.pen.GetColor());
+    std::uint32_t gapRgb = ToRgb(dc.bkColour);
+    const QRect& b = mask.Box();
+    for (int y = b.top(); y <= b.bottom(); ++y)
+        for (int x = b.left(); x <= b.right(); ++x) {
+            std::uint8_t v = mask.Get(x, y);
+            if (v == kPen)
+                PlotRop(dc, x, y, penRgb);
+            else if (v == kGap && dc.bkMode == OPAQUE)
+                PlotRop(dc, x, y, gapRgb);
+        }
+}
+
+// Fills the pixels x0..x1-1 of row y with the brush, skipping pixels the outline covers.
+void FillSpan(DCImpl& dc, int y, int x0, int x1, const ShapeMask* outline)
+{
+    for (int x = x0; x < x1; ++x) {
+        if (outline && outline->Get(x, y) != kNone)
+            continue;
+        bool draw = false;
+        std::uint32_t rgb = BrushPixel(dc, dc.brush, x, y, draw);
+        if (draw)
+            PlotRop(dc, x, y, rgb);
+    }
+}
+
+QRect BoundsOf(const TPoint* pts, int n, int margin)
+{
+    int l = pts[0].x, r = pts[0].x, t = pts[0].y, b = pts[0].y;
+    for (int i = 1; i < n; ++i) {
+        l = std::min(l, pts[i].x);
+        r = std::max(r, pts[i].x);
+        t = std::min(t, pts[i].y);
+        b = std::max(b, pts[i].y);
+    }
+    return QRect(QPoint(l - margin, t - margin), QPoint(r + margin, b + margin));
+}
+
+// Thin styled segments a->b into the mask; the style position runs on across segments.
+void MaskSegment(ShapeMask& mask, TPoint a, TPoint b, std::span<const int> pattern, int& stylePos)
+{
+    ForEachLinePixel(a, b, [&](int x, int y) { mask.Set(x, y, StyleOn(pattern, stylePos++) ? kPen : kGap); });
+}
+
+// A wide pen's stroke of a path, centred on the pixel centres, into the mask.
+void MaskWideStroke(ShapeMask& mask, const QPainterPath& path, int width)
+{
+    const QRect& box = mask.Box();
+    if (box.isEmpty())
+        return;
+    QImage img(box.size(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.translate(-box.left() + 0.5, -box.top() + 0.5);
+        p.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+    }
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            if ((line[x] >> 24) >= 128)
+                mask.Set(box.left() + x, box.top() + y, kPen);
+    }
+}
+
+QPainterPath PathOf(const TPoint* pts, int n, bool closed)
+{
+    QPainterPath path;
+    path.moveTo(pts[0].x, pts[0].y);
+    for (int i = 1; i < n; ++i)
+        path.lineTo(pts[i].x, pts[i].y);
+    if (closed)
+        path.closeSubpath();
+    return path;
+}
+
+// Outline of a closed polygon (thin or wide pen) into a mask.
+void MaskClosedOutline(DCImpl& dc, ShapeMask& mask, const TPoint* pts, int n)
+{
+    if (PenIsNull(dc.pen))
+        return;
+    if (PenIsThin(dc.pen)) {
+        auto pattern = DashPattern(dc.pen.GetStyle());
+        int pos = 0;
+        for (int i = 0; i < n; ++i)
+            MaskSegment(mask, pts[i], pts[(i + 1) % n], pattern, pos);
+    } else {
+        MaskWideStroke(mask, PathOf(pts, n, true), dc.pen.GetWidth());
+    }
+}
+
+// Row spans [left, right] of the ellipse inscribed in the box, one per row from top to bottom-1.
+struct EllipseRows {
+    int top = 0;
+    std::vector<int> left;
+    std::vector<int> right;
+};
+
+EllipseRows EllipseSpans(TRect r)
+{
+    EllipseRows rows;
+    rows.top = r.top;
+    int h = r.Height();
+    double a = (r.Width() - 1) / 2.0;
+    double b = (h - 1) / 2.0;
+    double cx = r.left + a;
+    double cy = r.top + b;
+    for (int y = r.top; y < r.bottom; ++y) {
+        double dy = y - cy;
+        double hw = 0;
+        if (b <= 0) {
+            hw = a;
+        } else {
+            // The widest point of the curve a quarter pixel inside the row, so that the rows
+            // at the box's edges are not cut to single pixels.
+            double d = std::max(0.0, std::abs(dy) - 0.25);
+            double t = 1.0 - (d / b) * (d / b);
+            hw = t > 0 ? a * std::sqrt(t) : 0;
+        }
+        int xl = std::min(static_cast<int>(std::floor(cx - hw + 0.5)), static_cast<int>(std::floor(cx)));
+        int xr = std::max(static_cast<int>(std::ceil(cx + hw - 0.5)), static_cast<int>(std::ceil(cx)));
+        rows.left.push_back(std::max(xl, r.left));
+        rows.right.push_back(std::min(xr, r.right - 1));
+    }
+    return rows;
+}
+
+// The thin outline of an ellipse: in each row the pixels from the span's end up to where the
+// narrower neighbouring row's span ends, so that the outline is closed.
+void MaskEllipseOutline(const EllipseRows& rows, ShapeMask& mask)
+{
+    int n = static_cast<int>(rows.left.size());
+    for (int i = 0; i < n; ++i) {
+        int y = rows.top + i;
+        int l = rows.left[i];
+        int r = rows.right[i];
+        if (i == 0 || i == n - 1) {
+            for (int x = l; x <= r; ++x)
+                mask.Set(x, y, kPen);
+            continue;
+        }
+        int leftEnd = std::max(l, std::max(rows.left[i - 1], rows.left[i + 1]) - 1);
+        int rightStart = std::min(r, std::min(rows.right[i - 1], rows.right[i + 1]) + 1);
+        for (int x = l; x <= std::min(leftEnd, r); ++x)
+            mask.Set(x, y, kPen);
+        for (int x = std::max(rightStart, l); x <= r; ++x)
+            mask.Set(x, y, kPen);
+    }
+}
+
+double AngleOf(double dx, double dy) { return std::atan2(-dy, dx); }
+
+}  // namespace
+
+std::uint32_t Rop2(int rop2, std::uint32_t pen, std::uint32_t dst)
+{
+    if (rop2 == R2_COPYPEN)
+        return pen;
+    unsigned code = static_cast<unsigned>(rop2 - 1) & 0xF;
+    std::uint32_t r = 0;
+    if (code & 1)
+        r |= ~pen & ~dst;
+    if (code & 2)
+        r |= ~pen & dst;
+    if (code & 4)
+        r |= pen & ~dst;
+    if (code & 8)
+        r |= pen & dst;
+    return r & kRgbMask;
+}
+
+std::uint32_t Rop3(std::uint8_t code, std::uint32_t pat, std::uint32_t src, std::uint32_t dst)
+{
+    switch (code) {
+    case 0xCC: return src;
+    case 0xF0: return pat;
+    case 0x00: return 0;
+    case 0xFF: return kRgbMask;
+    default: break;
+    }
+    std::uint32_t r = 0;
+    for (int i = 0; i < 8; ++i) {
+        if (!((code >> i) & 1))
+            continue;
+        r |= ((i & 4) ? pat : ~pat) & ((i & 2) ? src : ~src) & ((i & 1) ? dst : ~dst);
+    }
+    return r & kRgbMask;
+}
+
+void SetPixelRaw(DCImpl& dc, int x, int y, std::uint32_t rgb)
+{
+    if (!dc.InClip(x, y))
+        return;
+    reinterpret_cast<std::uint32_t*>(dc.target->scanLine(y))[x] = kAlpha | rgb;
+}
+
+void DrawLine(DCImpl& dc, TPoint a, TPoint b)
+{
+    if (!dc.Valid() || PenIsNull(dc.pen))
+        return;
+    if (!PenIsThin(dc.pen)) {
+        TPoint pts[2] = {a, b};
+        ShapeMask mask(BoundsOf(pts, 2, dc.pen.GetWidth()));
+        MaskWideStroke(mask, PathOf(pts, 2, false), dc.pen.GetWidth());
+        ApplyMask(dc, mask);
+        return;
+    }
+    std::uint32_t penRgb = ToRgb(dc.pen.GetColor());
+    auto pattern = DashPattern(dc.pen.GetStyle());
+    if (pattern.empty()) {
+        ForEachLinePixel(a, b, [&](int x, int y) { PlotRop(dc, x, y, penRgb); });
+        return;
+    }
+    std::uint32_t gapRgb = ToRgb(dc.bkColour);
+    bool opaque = dc.bkMode == OPAQUE;
+    ForEachLinePixel(a, b, [&](int x, int y) {
+        if (StyleOn(pattern, dc.stylePos++))
+            PlotRop(dc, x, y, penRgb);
+        else if (opaque)
+            PlotRop(dc, x, y, gapRgb);
+    });
+}
+
+void DrawPolyline(DCImpl& dc, const TPoint* pts, int n)
+{
+    if (!dc.Valid() || n < 2 || PenIsNull(dc.pen))
+        return;
+    if (!PenIsThin(dc.pen)) {
+        ShapeMask mask(BoundsOf(pts, n, dc.pen.GetWidth()));
+        MaskWideStroke(mask, PathOf(pts, n, false), dc.pen.GetWidth());
+        ApplyMask(dc, mask);
+        return;
+    }
+    int saved = dc.stylePos;
+    dc.stylePos = 0;
+    for (int i = 0; i + 1 < n; ++i)
+        DrawLine(dc, pts[i], pts[i + 1]);
+    dc.stylePos = saved;
+}
+
+void DrawRectangle(DCImpl& dc, TRect r)
+{
+    r = r.Normalized();
+    if (!dc.Valid() || r.Width() < 1 || r.Height() < 1)
+        return;
+    if (PenIsNull(dc.pen)) {
+        for (int y = r.top; y < r.bottom - 1; ++y)
+            FillSpan(dc, y, r.left, r.right - 1, nullptr);
+        return;
+    }
+    TPoint corners[4] = {{r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1}};
+    ShapeMask mask(BoundsOf(corners, 4, dc.pen.GetWidth()));
+    if (r.Width() == 1 || r.Height() == 1) {
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                mask.Set(x, y, kPen);
+    } else {
+        MaskClosedOutline(dc, mask, corners, 4);
+    }
+    for (int y = r.top + 1; y < r.bottom - 1; ++y)
+        FillSpan(dc, y, r.left + 1, r.right - 1, &mask);
+    ApplyMask(dc, mask);
+}
+
+void DrawEllipse(DCImpl& dc, TRect r)
+{
+    r = r.Normalized();
+    if (!dc.Valid() || r.Width() < 1 || r.Height() < 1)
+        return;
+    bool nullPen = PenIsNull(dc.pen);
+    if (nullPen) {
+        r.right -= 1;
+        r.bottom -= 1;
+        if (r.Width() < 1 || r.Height() < 1)
+            return;
+    }
+    EllipseRows rows = EllipseSpans(r);
+    int w = dc.pen.GetWidth();
+    ShapeMask mask(QRect(r.left - w, r.top - w, r.Width() + 2 * w, r.Height() + 2 * w));
+    if (!nullPen) {
+        if (PenIsThin(dc.pen)) {
+            MaskEllipseOutline(rows, mask);
+        } else {
+            QPainterPath path;
+            path.addEllipse(QRectF(r.left, r.top, r.Width() - 1, r.Height() - 1));
+            MaskWideStroke(mask, path, w);
+        }
+    }
+    for (std::size_t i = 0; i < rows.left.size(); ++i)
+        FillSpan(dc, rows.top + static_cast<int>(i), rows.left[i], rows.right[i] + 1, &mask);
+    ApplyMask(dc, mask);
+}
+
+void DrawPolygon(DCImpl& dc, const TPoint* pts, int n)
+{
+    if (!dc.Valid() || n < 2)
+        return;
+    ShapeMask mask(BoundsOf(pts, n, dc.pen.GetWidth()));
+    MaskClosedOutline(dc, mask, pts, n);
+    // Scan lines through the pixel centres; a pixel is inside when its centre is.
+    QRect box = BoundsOf(pts, n, 0);
+    std::vector<std::pair<double, int>> crossings;
+    for (int y = box.top(); y < box.bottom(); ++y) {
+        double yc = y + 0.5;
+        crossings.clear();
+        for (int i = 0; i < n; ++i) {
+            TPoint a = pts[i];
+            TPoint b = pts[(i + 1) % n];
+            if (a.y == b.y)
+                continue;
+            bool up = a.y < b.y;
+            double y0 = up ? a.y : b.y;
+            double y1 = up ? b.y : a.y;
+            if (yc < y0 || yc >= y1)
+                continue;
+            double x = a.x + (yc - a.y) * (b.x - a.x) / static_cast<double>(b.y - a.y);
+            crossings.emplace_back(x, up ? 1 : -1);
+        }
+        std::sort(crossings.begin(), crossings.end());
+        int winding = 0;
+        for (std::size_t i = 0; i + 1 < crossings.size(); ++i) {
+            winding += crossings[i].second;
+            bool inside = dc.fillMode == WINDING ? winding != 0 : i % 2 == 0;
+            if (!inside)
+                continue;
+            int x0 = static_cast<int>(std::ceil(crossings[i].first - 0.5));
+            int x1 = static_cast<int>(std::ceil(crossings[i + 1].first - 0.5));
+            FillSpan(dc, y, x0, x1, &mask);
+        }
+    }
+    ApplyMask(dc, mask);
+}
+
+void DrawArc(DCImpl& dc, TRect r, TPoint start, TPoint end)
+{
+    r = r.Normalized();
+    if (!dc.Valid() || r.Width() < 1 || r.Height() < 1 || PenIsNull(dc.pen))
+        return;
+    double cx = r.left + (r.Width() - 1) / 2.0;
+    double cy = r.top + (r.Height() - 1) / 2.0;
+    double a0 = AngleOf(start.x - cx, start.y - cy);
+    double a1 = AngleOf(end.x - cx, end.y - cy);
+    const double twoPi = 2 * M_PI;
+    double sweep = std::fmod(a1 - a0 + 2 * twoPi, twoPi);
+    if (sweep == 0)
+        sweep = twoPi;
+    int w = dc.pen.GetWidth();
+    ShapeMask full(QRect(r.left - w, r.top - w, r.Width() + 2 * w, r.Height() + 2 * w));
+    if (PenIsThin(dc.pen)) {
+        MaskEllipseOutline(EllipseSpans(r), full);
+    } else {
+        QPainterPath path;
+        path.addEllipse(QRectF(r.left, r.top, r.Width() - 1, r.Height() - 1));
+        MaskWideStroke(full, path, w);
+    }
+    ShapeMask arc(full.Box());
+    const QRect& b = full.Box();
+    for (int y = b.top(); y <= b.bottom(); ++y)
+        for (int x = b.left(); x <= b.right(); ++x) {
+            if (full.Get(x, y) == kNone)
+                continue;
+            double t = std::fmod(AngleOf(x - cx, y - cy) - a0 + 2 * twoPi, twoPi);
+            if (t <= sweep + 1e-9)
+                arc.Set(x, y, kPen);
+        }
+    ApplyMask(dc, arc);
+}
+
+void PatternBlt(DCImpl& dc, QRect r, const TBrush& brush, std::uint8_t rop)
+{
+    if (!dc.Valid())
+        return;
+    r &= dc.target->rect();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto* line = reinterpret_cast<std::uint32_t*>(dc.target->scanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (!dc.InClip(x, y))
+                continue;
+            bool draw = false;
+            std::uint32_t pat = BrushPixel(dc, brush, x, y, draw);
+            if (!draw && brush.GetStyle() == BS_NULL)
+                continue;
+            line[x] = kAlpha | Rop3(rop, pat, 0, line[x] & kRgbMask);
+        }
+    }
+}
+
+void BlockBlt(DCImpl& dst, QRect dstRect, const DCImpl& src, QRect srcRect, std::uint8_t rop)
+{
+    if (!dst.Valid() || !src.Valid() || dstRect.isEmpty() || srcRect.isEmpty())
+        return;
+    // Copy the source block first so that overlapping blocks of one surface work.
+    QImage block = src.target->copy(srcRect);
+    int sw = srcRect.width();
+    int sh = srcRect.height();
+    int dw = dstRect.width();
+    int dh = dstRect.height();
+    for (int j = 0; j < dh; ++j) {
+        int y = dstRect.top() + j;
+        if (y < 0 || y >= dst.target->height())
+            continue;
+        int sy = static_cast<int>(static_cast<long long>(j) * sh / dh);
+        int srcY = srcRect.top() + sy;
+        bool srcRowOk = srcY >= 0 && srcY < src.target->height();
+        auto* line = reinterpret_cast<std::uint32_t*>(dst.target->scanLine(y));
+        const auto* sline = reinterpret_cast<const std::uint32_t*>(block.constScanLine(sy));
+        for (int i = 0; i < dw; ++i) {
+            int x = dstRect.left() + i;
+            if (x < 0 || x >= dst.target->width() || !dst.InClip(x, y))
+                continue;
+            int sx = static_cast<int>(static_cast<long long>(i) * sw / dw);
+            int srcX = srcRect.left() + sx;
+            if (!srcRowOk || srcX < 0 || srcX >= src.target->width())
+                continue;
+            bool draw = false;
+            std::uint32_t pat = BrushPixel(dst, dst.brush, x, y, draw);
+            line[x] = kAlpha | Rop3(rop, pat, sline[sx] & kRgbMask, line[x] & kRgbMask);
+        }
+    }
+}
+
+}  // namespace detail

@@ -1,0 +1,144 @@
+#pragma once
+// Platform-internal state of a window: its widgets, client surface, invalid region, message
+// queue and timers.
+#include <QImage>
+#include <QTimer>
+#include <QPointer>
+#include <QRegion>
+#include <QWidget>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Messages.h"
+#include "platform/Window.h"
+
+class QTimer;
+class QVBoxLayout;
+
+namespace detail {
+
+struct WindowImpl {
+    explicit WindowImpl(TWindow& w) : self(w) {}
+    ~WindowImpl();
+
+    TWindow& self;
+    HWND handle = nullptr;
+    std::string caption;
+    // The client-area widget (a surface widget, or the toolkit's control for controls).
+    QPointer<QWidget> client;
+    // The top-level frame around the client widget of windows that are not child windows.
+    QPointer<QWidget> shell;
+    QVBoxLayout* shellLayout = nullptr;
+    // What the window has drawn; the toolkit's repaint copies it to the screen.
+    std::shared_ptr<QImage> surface = std::make_shared<QImage>();
+    QRegion invalid;
+    bool eraseInvalid = false;
+    COLORREF eraseColour = RGB(255, 255, 255);
+    bool hasEraseColour = true;
+    std::deque<MSG> queue;
+    std::deque<MSG> deferredCommands;
+    int pollDepth = -1;  // dispatch depth of the handler that polls, -1 when none
+    int modalGuards = 0;
+    std::map<UINT, std::unique_ptr<QTimer>> timers;
+    std::map<std::string, std::intptr_t> props;
+    bool acceptsFiles = false;
+    bool created = false;
+    bool destroying = false;
+
+    QWidget* TopWidget() const { return shell ? shell.data() : client.data(); }
+    bool InModalLoop() const { return pollDepth >= 0 || modalGuards > 0; }
+    // Resizes the surface to the client widget's size, keeping what is drawn.
+    void ResizeSurface(int w, int h);
+    // Calls Paint for the invalid region (no-op inside a modal loop).
+    void PaintInvalid();
+};
+
+// A surface widget shows a window's client surface and turns input into messages.
+class SurfaceWidget : public QWidget {
+public:
+    SurfaceWidget(WindowImpl* impl, QWidget* parent);
+    void Detach() { impl_ = nullptr; }
+    // Files dropped at a client point reach the window's drop handler.
+    void DeliverDrop(std::vector<std::string> files, QPoint point);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
+    WindowImpl* impl_;
+};
+
+// The top-level frame of overlapped and pop-up windows: optional menu bar above the client.
+class ShellWidget : public QWidget {
+public:
+    ShellWidget(WindowImpl* impl, QWidget* owner);
+    void Detach() { impl_ = nullptr; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    WindowImpl* impl_;
+};
+
+// ---- message core ----
+
+// Every call from the toolkit into program code runs inside one of these; when the outermost
+// handler that polled a window returns, the window's modal loop ends and its queue is drained.
+class DispatchScope {
+public:
+    DispatchScope();
+    ~DispatchScope();
+    DispatchScope(const DispatchScope&) = delete;
+    DispatchScope& operator=(const DispatchScope&) = delete;
+};
+int DispatchDepth();
+
+// Input for a window: queued while it or an ancestor runs a modal loop, else dispatched (with
+// accelerator translation and character messages for key presses).
+void DeliverInput(TWindow& w, const MSG& msg);
+// A command for a window (menu, accelerator): dispatched now, or kept until the window's modal
+// loop has ended.
+void DeliverCommand(TWindow& w, UINT id);
+// Dispatches one message to its window inside a dispatch scope.
+LRESULT DispatchNow(TWindow& w, const MSG& msg);
+// True when w or one of its ancestors runs a modal loop.
+bool InModalLoop(const TWindow& w);
+// Dispatches what the window and its descendants left in their queues.
+void DrainQueues(TWindow& w);
+// Toolkit key codes to the window system's key codes and key-state bits.
+UINT VirtualKeyOf(int qtKey);
+UINT ModKeysNow();
+DWORD MessageTime();
+
+}  // namespace detail
+
+namespace detail {
+// Builds the client widget of a window: a surface widget for plain windows, the toolkit's
+// control for control kinds (see Controls).
+QWidget* MakeClientWidget(WindowImpl& impl, QWidget* parent);
+// The window whose client widget is w (or an ancestor of w), null when none.
+TWindow* WindowOfWidget(const QWidget* w);
+void TagWidget(QWidget* w, HWND h);
+// Control kinds other than plain windows (defined with the controls).
+QWidget* MakeControlWidget(WindowImpl& impl, QWidget* parent);
+// Called when a window's platform window is gone (the application quits with its main window).
+void OnWindowDestroyed(HWND h);
+}  // namespace detail

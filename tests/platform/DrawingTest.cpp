@@ -1,0 +1,274 @@
+// Pixels drawn by device-context operations, with the window system's exact rules.
+#include <gtest/gtest.h>
+
+#include "Canvas.h"
+
+namespace {
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kWhite = Canvas::kWhite;
+
+TEST(Drawing, LineLeavesOutItsEndPixel)
+{
+    struct Case {
+        TPoint a, b;
+        int count;
+    } cases[] = {{{2, 5}, {12, 5}, 10}, {{5, 2}, {5, 9}, 7}, {{3, 3}, {9, 9}, 6}, {{12, 5}, {2, 5}, 10}, {{4, 4}, {4, 4}, 0}};
+    for (const Case& c : cases) {
+        Canvas cv;
+        cv.dc.MoveTo(c.a);
+        cv.dc.LineTo(c.b);
+        EXPECT_EQ(static_cast<int>(cv.Drawn().size()), c.count);
+        if (c.count > 0) {
+            EXPECT_EQ(cv.dc.GetPixel(c.a.x, c.a.y), kBlack) << "start pixel drawn";
+        }
+        EXPECT_EQ(cv.dc.GetPixel(c.b.x, c.b.y), kWhite) << "end pixel left out";
+        EXPECT_EQ(cv.dc.GetCurrentPosition(), c.b);
+    }
+}
+
+TEST(Drawing, ConnectedLinesCoverEachPixelOnceUnderXor)
+{
+    Canvas cv;
+    cv.dc.SetROP2(R2_XORPEN);
+    cv.dc.SelectObject(TPen(RGB(255, 255, 255)));
+    TPoint pts[] = {{5, 5}, {20, 5}, {20, 15}, {5, 15}, {5, 5}};
+    cv.dc.Polyline(pts, 5);
+    // White XOR white is black: every outline pixel inverted exactly once.
+    EXPECT_EQ(cv.Drawn().size(), 50u);
+    for (TPoint p : cv.Drawn())
+        EXPECT_EQ(cv.dc.GetPixel(p.x, p.y), kBlack);
+}
+
+TEST(Drawing, RectangleCoversLeftTopToRightBottomMinusOne)
+{
+    Canvas cv;
+    cv.dc.SelectObject(TBrush(kRed));
+    cv.dc.Rectangle(5, 6, 15, 12);
+    EXPECT_EQ(cv.Bounds(), TRect(5, 6, 15, 12));
+    EXPECT_EQ(cv.dc.GetPixel(5, 6), kBlack);
+    EXPECT_EQ(cv.dc.GetPixel(14, 11), kBlack);
+    EXPECT_EQ(cv.dc.GetPixel(6, 7), kRed);
+    EXPECT_EQ(cv.dc.GetPixel(13, 10), kRed);
+
+    Canvas nullPen;
+    nullPen.dc.SelectStockObject(NULL_PEN);
+    nullPen.dc.SelectObject(TBrush(kRed));
+    nullPen.dc.Rectangle(5, 6, 15, 12);
+    EXPECT_EQ(nullPen.Bounds(), TRect(5, 6, 14, 11)) << "one pixel less with a null pen";
+
+    Canvas hollow;
+    hollow.dc.SelectStockObject(NULL_BRUSH);
+    hollow.dc.Rectangle(5, 6, 15, 12);
+    EXPECT_EQ(hollow.Drawn().size(), 2u * 10 + 2u * 4);
+}
+
+TEST(Drawing, EllipseFitsItsBoxLikeRectangle)
+{
+    struct Box {
+        TRect r;
+    } boxes[] = {{{4, 4, 24, 24}}, {{3, 7, 30, 18}}, {{10, 10, 13, 12}}};
+    for (const Box& b : boxes) {
+        Canvas cv;
+        cv.dc.SelectObject(TBrush(kRed));
+        cv.dc.Ellipse(b.r);
+        EXPECT_EQ(cv.Bounds(), b.r);
+        int cx = (b.r.left + b.r.right - 1) / 2;
+        int cy = (b.r.top + b.r.bottom - 1) / 2;
+        if (b.r.Width() > 4 && b.r.Height() > 4) {
+            EXPECT_EQ(cv.dc.GetPixel(cx, cy), kRed);
+            EXPECT_EQ(cv.dc.GetPixel(b.r.left, b.r.top), kWhite) << "corners stay outside";
+        }
+    }
+}
+
+TEST(Drawing, XorAndNotXorDrawnTwiceRestore)
+{
+    for (int rop : {R2_XORPEN, R2_NOTXORPEN, R2_NOT}) {
+        Canvas cv;
+        cv.dc.SelectObject(TBrush(RGB(10, 200, 30)));
+        cv.dc.Ellipse(2, 2, 30, 20);
+        cv.dc.MoveTo(0, 25);
+        cv.dc.LineTo(39, 28);
+        Canvas before;
+        before.dc.BitBlt(0, 0, 40, 40, cv.dc, 0, 0, SRCCOPY);
+
+        cv.dc.SetROP2(rop);
+        cv.dc.SelectObject(TPen(RGB(200, 100, 50)));
+        cv.dc.SelectStockObject(NULL_BRUSH);
+        for (int pass = 0; pass < 2; ++pass) {
+            cv.dc.Rectangle(5, 5, 35, 33);
+            cv.dc.MoveTo(0, 0);
+            cv.dc.LineTo(39, 39);
+            if (pass == 0) {
+                EXPECT_FALSE(cv.SameAs(before)) << "rop " << rop;
+            }
+        }
+        EXPECT_TRUE(cv.SameAs(before)) << "rop " << rop;
+    }
+}
+
+TEST(Drawing, BinaryRasterOperationsCombinePenAndScreen)
+{
+    struct Case {
+        int rop;
+        COLORREF expected;
+    } cases[] = {{R2_COPYPEN, RGB(0xF0, 0x0F, 0x33)}, {R2_XORPEN, RGB(0xF0 ^ 0xCC, 0x0F ^ 0xCC, 0x33 ^ 0xCC)},
+                 {R2_MASKPEN, RGB(0xC0, 0x0C, 0x00)}, {R2_MERGEPEN, RGB(0xFC, 0xCF, 0xFF)},
+                 {R2_NOT, RGB(0x33, 0x33, 0x33)}, {R2_BLACK, kBlack}, {R2_WHITE, kWhite},
+                 {R2_NOP, RGB(0xCC, 0xCC, 0xCC)}, {R2_NOTCOPYPEN, RGB(0x0F, 0xF0, 0xCC)}};
+    for (const Case& c : cases) {
+        Canvas cv;
+        cv.dc.SetPixel(3, 3, RGB(0xCC, 0xCC, 0xCC));
+        cv.dc.SetROP2(c.rop);
+        cv.dc.SelectObject(TPen(RGB(0xF0, 0x0F, 0x33)));
+        cv.dc.MoveTo(3, 3);
+        cv.dc.LineTo(4, 3);
+        EXPECT_EQ(cv.dc.GetPixel(3, 3), c.expected) << "rop " << c.rop;
+    }
+}
+
+TEST(Drawing, DottedPenGapsTakeBackgroundColourWhenOpaque)
+{
+    Canvas opaque;
+    opaque.dc.SelectObject(TPen(kBlack, 1, PS_DOT));
+    opaque.dc.SetBkColor(kRed);
+    opaque.dc.MoveTo(0, 5);
+    opaque.dc.LineTo(30, 5);
+    int black = 0, red = 0;
+    for (int x = 0; x < 30; ++x) {
+        COLORREF c = opaque.dc.GetPixel(x, 5);
+        black += c == kBlack;
+        red += c == kRed;
+    }
+    EXPECT_EQ(black + red, 30);
+    EXPECT_GT(black, 0);
+    EXPECT_GT(red, 0);
+    EXPECT_EQ(opaque.dc.GetPixel(0, 5), kBlack);
+
+    Canvas transparent;
+    transparent.dc.SelectObject(TPen(kBlack, 1, PS_DOT));
+    transparent.dc.SetBkColor(kRed);
+    transparent.dc.SetBkMode(TRANSPARENT);
+    transparent.dc.MoveTo(0, 5);
+    transparent.dc.LineTo(30, 5);
+    for (int x = 0; x < 30; ++x) {
+        COLORREF o = opaque.dc.GetPixel(x, 5);
+        EXPECT_EQ(transparent.dc.GetPixel(x, 5), o == kRed ? kWhite : kBlack);
+    }
+}
+
+TEST(Drawing, WidePenDrawsSolidAndThick)
+{
+    Canvas cv;
+    cv.dc.SelectObject(TPen(kRed, 5, PS_DOT));
+    cv.dc.MoveTo(5, 20);
+    cv.dc.LineTo(35, 20);
+    for (int x = 6; x < 34; ++x)
+        for (int y = 19; y <= 21; ++y)
+            EXPECT_EQ(cv.dc.GetPixel(x, y), kRed) << x << "," << y;
+    EXPECT_EQ(cv.dc.GetPixel(20, 16), kWhite);
+    EXPECT_EQ(cv.dc.GetPixel(20, 24), kWhite);
+}
+
+TEST(Drawing, PolygonFillsInsideAndOutlines)
+{
+    Canvas cv;
+    cv.dc.SelectObject(TBrush(kRed));
+    TPoint tri[] = {{5, 5}, {30, 5}, {5, 30}};
+    cv.dc.Polygon(tri, 3);
+    EXPECT_EQ(cv.dc.GetPixel(5, 5), kBlack);
+    EXPECT_EQ(cv.dc.GetPixel(10, 10), kRed);
+    EXPECT_EQ(cv.dc.GetPixel(25, 25), kWhite);
+    EXPECT_EQ(cv.Bounds(), TRect(5, 5, 31, 31));
+}
+
+TEST(Drawing, ArcRunsCounterClockwiseFromStartToEnd)
+{
+    Canvas cv;
+    // Upper half: from the ray to the right, counter-clockwise to the ray to the left.
+    cv.dc.Arc(5, 5, 35, 35, 35, 20, 5, 20);
+    for (TPoint p : cv.Drawn())
+        EXPECT_LE(p.y, 20) << p.x << "," << p.y;
+    EXPECT_EQ(cv.dc.GetPixel(19, 5), kBlack);
+    EXPECT_GE(cv.Drawn().size(), 40u);
+}
+
+TEST(Drawing, BitBltAndPatBltRasterCodes)
+{
+    struct Case {
+        DWORD rop;
+        COLORREF expected;
+    } cases[] = {{SRCCOPY, RGB(0xAA, 0x0F, 0xF0)}, {SRCINVERT, RGB(0xAA ^ 0x3C, 0x0F ^ 0x3C, 0xF0 ^ 0x3C)},
+                 {SRCAND, RGB(0x28, 0x0C, 0x30)}, {SRCPAINT, RGB(0xBE, 0x3F, 0xFC)},
+                 {NOTSRCCOPY, RGB(0x55, 0xF0, 0x0F)}, {DSTINVERT, RGB(0xC3, 0xC3, 0xC3)},
+                 {PATCOPY, RGB(0x11, 0x22, 0x33)}, {BLACKNESS, kBlack}, {WHITENESS, kWhite},
+                 {PATINVERT, RGB(0x11 ^ 0x3C, 0x22 ^ 0x3C, 0x33 ^ 0x3C)}};
+    for (const Case& c : cases) {
+        Canvas src(4, 4);
+        src.dc.SetPixel(1, 1, RGB(0xAA, 0x0F, 0xF0));
+        Canvas dst(8, 8);
+        dst.dc.SetPixel(5, 6, RGB(0x3C, 0x3C, 0x3C));
+        dst.dc.SelectObject(TBrush(RGB(0x11, 0x22, 0x33)));
+        dst.dc.BitBlt(4, 5, 2, 2, src.dc, 0, 0, c.rop);
+        EXPECT_EQ(dst.dc.GetPixel(5, 6), c.expected) << std::hex << c.rop;
+        EXPECT_EQ(dst.dc.GetPixel(6, 6), kWhite) << "outside the block";
+    }
+    Canvas pat(8, 8);
+    pat.dc.SelectObject(TBrush(kRed));
+    pat.dc.PatBlt(2, 2, 3, 3, PATCOPY);
+    EXPECT_EQ(pat.Bounds(), TRect(2, 2, 5, 5));
+    pat.dc.PatBlt(0, 0, 8, 8, DSTINVERT);
+    pat.dc.PatBlt(0, 0, 8, 8, DSTINVERT);
+    EXPECT_EQ(pat.Bounds(), TRect(2, 2, 5, 5)) << "inverted twice";
+}
+
+TEST(Drawing, ClipRectangleAndRegionLimitDrawing)
+{
+    Canvas cv;
+    cv.dc.IntersectClipRect({10, 10, 20, 20});
+    cv.dc.SelectObject(TBrush(kRed));
+    cv.dc.Rectangle(0, 0, 40, 40);
+    EXPECT_EQ(cv.dc.GetPixel(5, 5), CLR_INVALID) << "outside the clip";
+    TRect box;
+    EXPECT_EQ(cv.dc.GetClipBox(box), SIMPLEREGION);
+    EXPECT_EQ(box, TRect(10, 10, 20, 20));
+    cv.dc.SelectClipRgn(nullptr);
+    EXPECT_EQ(cv.Bounds(), TRect(10, 10, 20, 20));
+
+    Canvas ring;
+    TRegion outer(TRect(0, 0, 40, 40));
+    TRegion hole(TRect(15, 15, 25, 25));
+    TRegion clip;
+    EXPECT_EQ(clip.Combine(outer, hole, RGN_DIFF), COMPLEXREGION);
+    ring.dc.SelectClipRgn(&clip);
+    ring.dc.FillRect({0, 0, 40, 40}, TBrush(kRed));
+    ring.dc.SelectClipRgn(nullptr);
+    EXPECT_EQ(ring.dc.GetPixel(20, 20), kWhite);
+    EXPECT_EQ(ring.dc.GetPixel(14, 20), kRed);
+}
+
+TEST(Drawing, HatchedBrushAndFrameRect)
+{
+    Canvas cv(16, 16);
+    cv.dc.FillRect({0, 0, 16, 16}, TBrush(kRed, HS_HORIZONTAL));
+    int red = 0;
+    for (int y = 0; y < 16; ++y)
+        red += cv.dc.GetPixel(3, y) == kRed;
+    EXPECT_EQ(red, 2);
+    Canvas frame(16, 16);
+    frame.dc.FrameRect({2, 2, 10, 8}, TBrush(kBlack));
+    EXPECT_EQ(frame.Drawn().size(), 2u * 8 + 2u * 4);
+}
+
+TEST(Drawing, DeviceCapabilities)
+{
+    TScreenDC dc;
+    EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSY), 96);
+    EXPECT_GT(dc.GetDeviceCaps(HORZRES), 0);
+    EXPECT_EQ(dc.GetDeviceCaps(RASTERCAPS) & RC_PALETTE, 0);
+    EXPECT_EQ(dc.GetDeviceCaps(TECHNOLOGY), DT_RASDISPLAY);
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/Resources.h"
+
+namespace {
+
+// Command ids of a menu in order, 0 for separators, -1 opening and -2 closing a popup.
+std::vector<int> Layout(std::span<const MenuItem> items) {
+    std::vector<int> out;
+    for (const MenuItem& it : items) {
+        if (it.kind == MenuItem::Kind::Popup) {
+            out.push_back(-1);
+            const auto inner = Layout(it.items);
+            out.insert(out.end(), inner.begin(), inner.end());
+            out.push_back(-2);
+        } else {
+            out.push_back(it.id);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(ProgramMenus, TextAndNotesWindowsShareTheirMenu) {
+    const std::vector<int> expected = {-1, 59, 57, 58, 0, 97, 93, 304, -2,
+                                       -1, 95, 96, 99, 119, 0, 353, 352, 53, 0, 61, 92, -2,
+                                       351, 357};
+    for (const char* name : {"TEXTMENU", "NOTEMENU"}) {
+        const MenuTemplate* m = FindMenuTemplate(name);
+        ASSERT_NE(m, nullptr) << name;
+        EXPECT_EQ(Layout(m->items), expected) << name;
+        EXPECT_EQ(m->items[0].text, "Datei");
+        EXPECT_EQ(m->items[1].text, "&Bearbeiten");
+        EXPECT_EQ(m->items[3].text, "&Schlie\xDF" "en");
+    }
+}
+
+TEST(ProgramMenus, TextWindowKeys) {
+    struct Key {
+        std::uint16_t key;
+        std::uint8_t modifiers;
+        int command;
+    };
+    const Key expected[] = {{0x70, 0, 353},
+                            {0x72, 0, 352},
+                            {0x71, 0, 53},
+                            {'C', kAccelControl, 95},
+                            {'X', kAccelControl, 96},
+                            {'V', kAccelControl, 99},
+                            {'A', kAccelControl, 119},
+                            {'O', kAccelControl, 59},
+                            {'S', kAccelControl, 57},
+                            {'P', kAccelControl, 97},
+                            {'S', kAccelControl | kAccelShift, 58}};
+    for (const char* name : {"TEXTMENU", "NOTEMENU"}) {
+        const AcceleratorTable* a = FindAccelerators(name);
+        ASSERT_NE(a, nullptr) << name;
+        ASSERT_EQ(a->entries.size(), std::size(expected));
+        for (std::size_t i = 0; i < std::size(expected); ++i) {
+            EXPECT_TRUE(a->entries[i].virtKey);
+            EXPECT_EQ(a->entries[i].key, expected[i].key) << i;
+            EXPECT_EQ(a->entries[i].modifiers, expected[i].modifiers) << i;
+            EXPECT_EQ(a->entries[i].command, expected[i].command) << i;
+        }
+    }
+}
+
+TEST(ProgramMenus, ColourWindowHasOnlyClose) {
+    const MenuTemplate* m = FindMenuTemplate("COLWMENU");
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->items.size(), 1u);
+    EXPECT_EQ(m->items[0].id, 357);
+    EXPECT_NE(FindMenuTemplate("DEFMENU"), nullptr);
+}
