@@ -95,7 +95,7 @@ void WriteSettingsHeader(ByteWriter& out, const SharedSettings& s, std::int32_t 
     out.WriteU32(Hundredths(area.topMargin));
     out.WriteU32(area.drawFrame ? 1 : 0);
     out.WriteU32(area.colourPrinter ? 1 : 0);
-    out.WriteU32(kFontSlotCount);
+    out.WriteU32(kSettingsFontCount);
     out.WriteU32(kColourSlotCount);
     out.WriteU32(kSettingsMarker1);
     out.WriteU32(kSettingsMarker2);

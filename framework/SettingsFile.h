@@ -18,7 +18,7 @@
 class ByteReader;
 class ByteWriter;
 
-inline constexpr int kFontSlotCount = 10;
+inline constexpr int kSettingsFontCount = 10;
 inline constexpr int kColourSlotCount = 15;
 inline constexpr std::size_t kFontRecordBytes = 60;
 inline constexpr std::uint32_t kSettingsMarker1 = 19451947;
@@ -45,9 +45,9 @@ struct SharedSettings {
     WindowPlacement placement;
     bool coloursInDocument = true;
     PrintAreaSpec printArea;
-    std::array<std::uint32_t, kFontSlotCount> fontSizes{};
-    std::array<FontRecordBytes, kFontSlotCount> fonts{};
-    std::array<ColourRef, kFontSlotCount> fontColours{};
+    std::array<std::uint32_t, kSettingsFontCount> fontSizes{};
+    std::array<FontRecordBytes, kSettingsFontCount> fonts{};
+    std::array<ColourRef, kSettingsFontCount> fontColours{};
     std::array<std::int16_t, kColourSlotCount> colourSlots{};
     PaletteColours palette{};
 

@@ -1,6 +1,10 @@
 #include "platform/Window.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -11,6 +15,7 @@
 
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
+#include "platform/Resources.h"
 #include "platform/System.h"
 #include "platform/detail/Colour.h"
 #include "platform/detail/DCImpl.h"
@@ -99,6 +104,14 @@ void WindowImpl::PaintInvalid()
         client->update();
 }
 
+std::vector<TWindow*> detail::AllWindows()
+{
+    std::vector<TWindow*> out;
+    for (auto& [h, w] : Registry())
+        out.push_back(w);
+    return out;
+}
+
 TWindow* detail::WindowOfWidget(const QWidget* w)
 {
     for (; w; w = w->parentWidget()) {
@@ -182,6 +195,8 @@ bool TWindow::Create()
     if (child) {
         impl_->client = MakeClientWidget(*impl_, parentWidget);
         impl_->client->setGeometry(Attr.X, Attr.Y, std::max(Attr.W, 0), std::max(Attr.H, 0));
+        if (!(Attr.Style & WS_VISIBLE))
+            impl_->client->hide();
     } else {
         auto* shell = new ShellWidget(impl_.get(), parentWidget);
         shell->setWindowFlags(ShellFlags(Attr.Style));
@@ -408,6 +423,46 @@ void TWindow::BringWindowToTop()
     }
 }
 
+namespace {
+
+// The program's icon when the resources carry none: a coordinate cross with a curve.
+QIcon DrawnIcon()
+{
+    QPixmap pm(32, 32);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0, 0, 0), 2));
+    p.drawLine(4, 16, 28, 16);
+    p.drawLine(16, 4, 16, 28);
+    QPainterPath curve;
+    curve.moveTo(3, 28);
+    curve.cubicTo(12, -6, 20, 38, 29, 4);
+    p.setPen(QPen(QColor(200, 0, 0), 2.5));
+    p.drawPath(curve);
+    return QIcon(pm);
+}
+
+}  // namespace
+
+bool TWindow::SetIconResource(std::string_view name)
+{
+    QIcon icon;
+    bool found = false;
+    if (const RawResource* raw = FindRawResource(name)) {
+        QImage img = QImage::fromData(QByteArray(raw->bytes.data(), static_cast<qsizetype>(raw->bytes.size())));
+        if (!img.isNull()) {
+            icon = QIcon(QPixmap::fromImage(img));
+            found = true;
+        }
+    }
+    if (!found)
+        icon = DrawnIcon();
+    if (QWidget* top = impl_->TopWidget())
+        top->setWindowIcon(icon);
+    return found;
+}
+
 // ---- painting ----
 
 void TWindow::Invalidate(bool erase)
@@ -590,6 +645,8 @@ LRESULT TWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SIZE: EvSize(mk, TSize(LOWORD(lParam), HIWORD(lParam))); return 0;
     case WM_MOVE: EvMove(pt); return 0;
     case WM_COMMAND: EvCommand(LOWORD(wParam), reinterpret_cast<HWND>(lParam), HIWORD(wParam)); return 0;
+    case WM_HSCROLL: EvHScroll(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)); return 0;
+    case WM_VSCROLL: EvVScroll(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)); return 0;
     case WM_SETFOCUS: EvSetFocus(reinterpret_cast<HWND>(wParam)); return 0;
     case WM_KILLFOCUS: EvKillFocus(reinterpret_cast<HWND>(wParam)); return 0;
     case WM_CLOSE: EvClose(); return 0;
@@ -614,7 +671,17 @@ bool TWindow::EvEraseBkgnd(TDC& dc)
     return true;
 }
 
-void TWindow::EvCommand(UINT id, HWND, UINT) { RouteCommand(id); }
+void TWindow::EvCommand(UINT id, HWND, UINT notifyCode)
+{
+    if (notifyCode == 0)
+        RouteCommand(id);
+    else
+        EvChildNotify(id, notifyCode);
+}
+
+void TWindow::EvChildNotify(UINT, UINT) {}
+void TWindow::EvHScroll(UINT, UINT, HWND) {}
+void TWindow::EvVScroll(UINT, UINT, HWND) {}
 void TWindow::EvLButtonDown(UINT, const TPoint&) {}
 void TWindow::EvLButtonUp(UINT, const TPoint&) {}
 void TWindow::EvLButtonDblClk(UINT, const TPoint&) {}

@@ -1,6 +1,7 @@
 #pragma once
 // Platform-internal state of a window: its widgets, client surface, invalid region, message
 // queue and timers.
+#include <QFont>
 #include <QImage>
 #include <QTimer>
 #include <QPointer>
@@ -45,6 +46,7 @@ struct WindowImpl {
     std::map<UINT, std::unique_ptr<QTimer>> timers;
     std::map<std::string, std::intptr_t> props;
     bool acceptsFiles = false;
+    std::unique_ptr<QFont> dialogFont;  // dialogs: the template's font
     bool created = false;
     bool destroying = false;
 
@@ -137,6 +139,11 @@ QWidget* MakeClientWidget(WindowImpl& impl, QWidget* parent);
 // The window whose client widget is w (or an ancestor of w), null when none.
 TWindow* WindowOfWidget(const QWidget* w);
 void TagWidget(QWidget* w, HWND h);
+// Every window that has a platform window, in no particular order.
+std::vector<TWindow*> AllWindows();
+// Key and button state of the last input event (GetKeyState).
+void NoteInputState(UINT keyState);
+UINT LastInputState();
 // Control kinds other than plain windows (defined with the controls).
 QWidget* MakeControlWidget(WindowImpl& impl, QWidget* parent);
 // Called when a window's platform window is gone (the application quits with its main window).

@@ -31,7 +31,7 @@ SettingsFileContent SampleContent() {
     SetWindowPlacement(s.placement, 10, 20, 640, 480, true);
     s.coloursInDocument = false;
     s.printArea = {-4.5L, 1.25L, 0.75L, 2.0L, true, true};
-    for (int i = 0; i < kFontSlotCount; ++i) {
+    for (int i = 0; i < kSettingsFontCount; ++i) {
         s.fontSizes[i] = 8 + i;
         s.fonts[i].fill(static_cast<std::uint8_t>(i + 1));
         s.fontColours[i] = MakeColour(i, 2 * i, 3 * i);
