@@ -5,7 +5,9 @@
 // walk also hands the value to the parent in the x87 registers: an 80-bit value that was
 // stored a moment ago is slow to load again. The helpers are forced in line, because a value
 // passed to a function that is not in line goes through memory too.
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
@@ -131,13 +133,14 @@ template <ChildWalk Child, Operation Op>
             }
             return Op(w, n, l, ToReg(right->value), ok);
         }
-        if (left != nullptr && left->code == kConst) {
+        // The same for an absent left operand (the functions of one argument).
+        if (left == nullptr || left->code == kConst) {
             const Reg r = right != nullptr ? Child(w, right, rightOk) : Reg{};
             if (!rightOk) {
                 ok = false;
                 return r;
             }
-            return Op(w, n, ToReg(left->value), r, ok);
+            return Op(w, n, left != nullptr ? ToReg(left->value) : Reg{}, r, ok);
         }
     }
     Reg l = 0;
@@ -155,6 +158,25 @@ template <ChildWalk Child, Operation Op>
         return r;
     }
     return Op(w, n, l, r, ok);
+}
+
+// A step of a walk for one node code.
+using NodeWalk = Reg (*)(FormulaEngine&, ExprNode*, bool& ok);
+
+// Node codes with a step of their own, and the step for all others; walks dispatch through a
+// table indexed by the code instead of a switch.
+struct WalkEntry {
+    NodeCode code;
+    NodeWalk walk;
+};
+
+template <std::size_t N>
+constexpr std::array<NodeWalk, 256> WalkTable(NodeWalk other, const WalkEntry (&entries)[N]) {
+    std::array<NodeWalk, 256> table{};
+    table.fill(other);
+    for (const WalkEntry& e : entries)
+        table[e.code] = e.walk;
+    return table;
 }
 
 // The walk of every node that the walks do not compute themselves: the children in the order
