@@ -60,19 +60,7 @@ Reg Walk(FormulaEngine& w, ExprNode* n, bool& ok);
 
 // ---- the walk ----
 
-// A constant and the term node of SUM and PROD keep their value.
-Reg Unchanged(FormulaEngine&, ExprNode* n, bool&) { return ToReg(n->value); }
-
-// Every other code.
-Reg Other(FormulaEngine& w, ExprNode* n, bool& ok) {
-    if (!EvalOther(w, n))
-        ok = false;
-    return ToReg(n->value);
-}
-
 constexpr WalkEntry kSteps[] = {
-    {kConst, Unchanged},
-    {kSumTerm, Unchanged},
     {kAdd, WalkOperation<Child, Add>},
     {kSub, WalkOperation<Child, Subtract>},
     {kMul, WalkOperation<Child, Multiply>},
@@ -81,12 +69,9 @@ constexpr WalkEntry kSteps[] = {
     {kPow, WalkOperation<Child, PowerOperator<WholePower>>},
     {kPowFn, WalkOperation<Child, PowFunction<WholePower>>},
 };
-constexpr auto kWalkTable = WalkTable(Other, kSteps);
+constexpr auto kWalkTable = WalkTable(kSteps);
 
-Reg Walk(FormulaEngine& w, ExprNode* n, bool& ok) {
-    const NodeCode code = n->code;
-    return (code < kWalkTable.size() ? kWalkTable[code] : Other)(w, n, ok);
-}
+Reg Walk(FormulaEngine& w, ExprNode* n, bool& ok) { return Dispatch(kWalkTable, w, n, ok); }
 
 }  // namespace
 

@@ -68,19 +68,7 @@ template <bool (*F)(Real, Complex&)>
 
 // ---- the walk ----
 
-// A constant and the term node of SUM and PROD keep their value.
-Reg Unchanged(FormulaEngine&, ExprNode* n, bool&) { return ToReg(n->value); }
-
-// Every other code.
-Reg Other(FormulaEngine& w, ExprNode* n, bool& ok) {
-    if (!EvalOther(w, n))
-        ok = false;
-    return ToReg(n->value);
-}
-
 constexpr WalkEntry kSteps[] = {
-    {kConst, Unchanged},
-    {kSumTerm, Unchanged},
     {kAdd, WalkOperation<Child, Add>},
     {kSub, WalkOperation<Child, Subtract>},
     {kMul, WalkOperation<Child, Multiply>},
@@ -92,12 +80,9 @@ constexpr WalkEntry kSteps[] = {
     {kCos, WalkOperation<Child, Elementary<CosineReal>>},
     {kExp, WalkOperation<Child, Elementary<ExpReal>>},
 };
-constexpr auto kWalkTable = WalkTable(Other, kSteps);
+constexpr auto kWalkTable = WalkTable(kSteps);
 
-Reg Walk(FormulaEngine& w, ExprNode* n, bool& ok) {
-    const NodeCode code = n->code;
-    return (code < kWalkTable.size() ? kWalkTable[code] : Other)(w, n, ok);
-}
+Reg Walk(FormulaEngine& w, ExprNode* n, bool& ok) { return Dispatch(kWalkTable, w, n, ok); }
 
 }  // namespace
 

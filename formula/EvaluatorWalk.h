@@ -160,6 +160,21 @@ template <ChildWalk Child, Operation Op>
     return Op(w, n, l, r, ok);
 }
 
+// The walk of every node that the walks do not compute themselves: the children in the order
+// left, third, right (the periodic node walks its graph itself), then ComputeNode. IFPOS and
+// the joins decide with the branch they take; the fallback needs only its second child; every
+// other code both. Returns whether the node is defined.
+bool EvalOther(FormulaEngine& w, ExprNode* n);
+
+// The steps that both walks share: a constant and the term node of SUM and PROD keep their
+// value; every other code without a step of its own goes to EvalOther.
+inline Reg KeepsValue(FormulaEngine&, ExprNode* n, bool&) { return ToReg(n->value); }
+inline Reg OtherNode(FormulaEngine& w, ExprNode* n, bool& ok) {
+    if (!EvalOther(w, n))
+        ok = false;
+    return ToReg(n->value);
+}
+
 // A step of a walk for one node code.
 using NodeWalk = Reg (*)(FormulaEngine&, ExprNode*, bool& ok);
 
@@ -171,19 +186,22 @@ struct WalkEntry {
 };
 
 template <std::size_t N>
-constexpr std::array<NodeWalk, 256> WalkTable(NodeWalk other, const WalkEntry (&entries)[N]) {
+constexpr std::array<NodeWalk, 256> WalkTable(const WalkEntry (&entries)[N]) {
     std::array<NodeWalk, 256> table{};
-    table.fill(other);
+    table.fill(OtherNode);
+    table[kConst] = KeepsValue;
+    table[kSumTerm] = KeepsValue;
     for (const WalkEntry& e : entries)
         table[e.code] = e.walk;
     return table;
 }
 
-// The walk of every node that the walks do not compute themselves: the children in the order
-// left, third, right (the periodic node walks its graph itself), then ComputeNode. IFPOS and
-// the joins decide with the branch they take; the fallback needs only its second child; every
-// other code both. Returns whether the node is defined.
-bool EvalOther(FormulaEngine& w, ExprNode* n);
+// One step of a walk through its table.
+[[gnu::always_inline]] inline Reg Dispatch(const std::array<NodeWalk, 256>& table,
+                                           FormulaEngine& w, ExprNode* n, bool& ok) {
+    const NodeCode code = n->code;
+    return (code < table.size() ? table[code] : OtherNode)(w, n, ok);
+}
 
 // The walk in real mode and in complex mode (EvalNode picks by the engine's mode).
 bool EvalReal(FormulaEngine& w, ExprNode* n);
