@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "base/Complex.h"
+#include "formula/EvalAbort.h"
 #include "formula/ExprNode.h"
 #include "formula/Keywords.h"
 #include "formula/ParserState.h"
@@ -50,6 +51,7 @@ public:
     ParserState parser;
 
     // ---- evaluator and solving ----
+    EvalAbort evalAbort;   // lets long SUM, PROD and ITER loops be stopped
 
     // ---- differentiation ----
 

@@ -1,0 +1,138 @@
+#pragma once
+// In-line forms of the hottest kernels for the evaluator's tree walk. Each gives exactly the
+// result and the definedness of the kernel it stands for (formula/KernelsArith.h,
+// formula/KernelsLog.h, formula/KernelsTrig.h); the kernels stay the reference, and the cases that are rare on a
+// plotted curve (negative powers, non-integral exponents) still go to them.
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "base/ComplexClass.h"
+#include "base/GlobalConstants.h"
+
+namespace evaluator {
+
+// RealMultiply: clamped to [-e^5000, e^5000]; undefined when both factors exceed e^5000;
+// two factors below e^-5000 give 0.
+[[gnu::always_inline]] inline bool MultiplyReal(Real a, Real b, Real& out) {
+    const Real fa = std::fabs(a), fb = std::fabs(b);
+    if (fa > kExp5000 && fb > kExp5000) {
+        out = kExp42;
+        return false;
+    }
+    if (fa < kExpMinus5000 && fb < kExpMinus5000) {
+        out = 0;
+        return true;
+    }
+    const Real p = a * b;
+    out = p > kExp5000 ? kExp5000 : (p < -kExp5000 ? -kExp5000 : p);
+    return true;
+}
+
+// RealDivide: sign = 1 when a and b are both negative or both not negative, else -1 (written
+// first). Undefined when abs(a) > e^5000 or abs(b) < e^-5000; the quotient is clamped to
+// +-e^5000 by the sign and flushed to 0 below e^-5000.
+[[gnu::always_inline]] inline bool DivideReal(Real a, Real b, Real& out, std::int32_t& sign) {
+    out = 1;
+    sign = ((a < 0) == (b < 0)) ? 1 : -1;
+    if (std::fabs(a) > kExp5000 || std::fabs(b) < kExpMinus5000)
+        return false;
+    const Real q = a / b;
+    const Real fq = std::fabs(q);
+    out = fq > kExp5000 ? (sign < 0 ? -kExp5000 : kExp5000) : (fq < kExpMinus5000 ? 0 : q);
+    return true;
+}
+
+// ComplexMultiply in complex mode: undefined when a factor or the product exceeds e^42 in
+// 1-norm; a product below 1e-16 becomes 0.
+[[gnu::always_inline]] inline bool MultiplyComplex(const Complex& a, const Complex& b, Complex& out) {
+    if (std::fabs(a.re) + std::fabs(a.im) > kExp42 || std::fabs(b.re) + std::fabs(b.im) > kExp42) {
+        out = {kExp42, kExp42};
+        return false;
+    }
+    const Real re = a.re * b.re - a.im * b.im;
+    const Real im = a.im * b.re + a.re * b.im;
+    const Real size = std::fabs(re) + std::fabs(im);
+    if (size > kExp42) {
+        out = {re, im};
+        return false;
+    }
+    out = size < kNearZero ? Complex{} : Complex{re, im};
+    return true;
+}
+
+// ComplexAsInteger, with the common case of an exact whole number decided in line. The
+// whole-number test adds 1.5 * 2^63, which rounds to an integer and leaves the integer in the
+// low bits of the 64-bit significand; this avoids the x87 rounding-mode switch of a cast.
+[[gnu::always_inline]] inline bool WholeNumber(const Complex& z, std::int32_t& n) {
+    constexpr Real kShift = 0x1.8p63L;
+    if (z.im == 0 && std::fabs(z.re) < 2147483647) {
+        const Real shifted = z.re + kShift;
+        if (shifted - kShift == z.re) {
+            std::uint64_t significand = 0;
+            std::memcpy(&significand, &shifted, sizeof significand);
+            n = static_cast<std::int32_t>(static_cast<std::int64_t>(significand - 0xC000000000000000u));
+            return true;
+        }
+    }
+    return ComplexAsInteger(z, n);
+}
+
+// x^n for n >= 0 by square-and-multiply through MultiplyReal (RealIntPower).
+[[gnu::always_inline]] inline bool PowerReal(std::int32_t n, Real x, Real& out) {
+    out = 1;
+    for (auto m = static_cast<std::uint32_t>(n); m > 0;) {
+        if ((m & 1) && !MultiplyReal(out, x, out))
+            return false;
+        m >>= 1;
+        if (m > 0 && !MultiplyReal(x, x, x))
+            return false;
+    }
+    return true;
+}
+
+// z^n for n >= 0 in complex mode (ComplexIntPower).
+[[gnu::always_inline]] inline bool PowerComplex(std::int32_t n, Complex z, Complex& out) {
+    out = kComplexOne;
+    for (auto m = static_cast<std::uint32_t>(n); m > 0;) {
+        if ((m & 1) && !MultiplyComplex(out, z, out))
+            return false;
+        m >>= 1;
+        if (m > 0 && !MultiplyComplex(z, z, z))
+            return false;
+    }
+    return true;
+}
+
+inline constexpr Real kTrigArgumentLimit = 5e18L;   // real sine and cosine refuse larger arguments
+inline constexpr Real kExpArgumentLimit = 5000;     // the real exponential's limit
+
+// EvalSin and EvalCos in real mode.
+[[gnu::always_inline]] inline bool SineReal(Real x, Complex& out) {
+    if (std::fabs(x) > kTrigArgumentLimit) {
+        out = {};
+        return false;
+    }
+    out = {std::sin(x), 0};
+    return true;
+}
+[[gnu::always_inline]] inline bool CosineReal(Real x, Complex& out) {
+    if (std::fabs(x) > kTrigArgumentLimit) {
+        out = {};
+        return false;
+    }
+    out = {std::cos(x), 0};
+    return true;
+}
+
+// EvalExp in real mode: 0 for x <= -5000, undefined for x >= 5000.
+[[gnu::always_inline]] inline bool ExpReal(Real x, Complex& out) {
+    if (std::fabs(x) < kExpArgumentLimit) {
+        out = {std::exp(x), 0};
+        return true;
+    }
+    out = {};
+    return x < 0;
+}
+
+}  // namespace evaluator

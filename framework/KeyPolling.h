@@ -1,0 +1,16 @@
+#pragma once
+// Keyboard polling for long work on the user-interface thread: a drawing loop, a search or an
+// animation asks between its steps whether a key was pressed for its window.
+class TWindow;
+
+inline constexpr int kAbortKey = 65;  // "A"
+
+// Takes one pending key press of the window without waiting; 0 when there is none. An
+// accelerator of the window gives 65 ("A"), so that it aborts the running work, and its command
+// runs once the loop has ended. Otherwise the result is the character the key produces, or its
+// key code when it produces none (function and cursor keys); a..z arrive as A..Z. Everything
+// else waiting for the window (mouse, paint) stays queued for after the loop.
+int PollKey(TWindow& window);
+
+// The polled code with the lower-case letters raised to capitals (97..122 less 32).
+int FoldPolledKey(int code);

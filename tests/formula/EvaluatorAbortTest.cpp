@@ -1,0 +1,72 @@
+// Long SUM, PROD and ITER loops poll the engine's abort hook and stop when it says so.
+#include "EvalTestSupport.h"
+
+namespace {
+
+struct Poller {
+    int calls = 0;
+    int abortAtCall = 0;   // 0: never abort
+
+    static bool Poll(void* context) {
+        auto* p = static_cast<Poller*>(context);
+        ++p->calls;
+        return p->abortAtCall != 0 && p->calls >= p->abortAtCall;
+    }
+};
+
+void Attach(FormulaEngine& w, Poller& p) {
+    w.evalAbort.poll = &Poller::Poll;
+    w.evalAbort.context = &p;
+}
+
+TEST(EvaluatorAbort, HugeLoopsStopWhenTheHookAborts) {
+    const char* trees[] = {
+        "(SUM (TERM K K) (BOUNDS 1 2000000000))",
+        "(PROD (TERM 1 K) (BOUNDS -2000000000 2000000000))",
+        "(#151:2147483647 2147483647 (+ X 1))",
+        "(#199:2147483647 2147483647 1 (+ X 1))",
+        "(SUM (TERM (SUM (TERM K K) (BOUNDS 1 100)) J) (BOUNDS 1 2000000000))",
+    };
+    for (const char* text : trees) {
+        FormulaEngine w;
+        Poller p;
+        p.abortAtCall = 3;
+        Attach(w, p);
+        w.vars.values[VarTable::kX] = {0.25L, 0};
+        EXPECT_FALSE(EvalText(w, text, {0.25L, 0}).defined) << text;
+        EXPECT_EQ(p.calls, 3) << text;
+        EXPECT_TRUE(w.evalAbort.aborted) << text;
+        EXPECT_EQ(w.vars.values[VarTable::kX].re, 0.25L) << text;   // ITER restores X
+    }
+}
+
+TEST(EvaluatorAbort, AbortStaysUntilTheCallerClearsIt) {
+    FormulaEngine w;
+    Poller p;
+    p.abortAtCall = 1;
+    Attach(w, p);
+    TreePtr tree = Sexpr("(SUM (TERM K K) (BOUNDS 1 100000))");
+    EXPECT_FALSE(Evaluate(w, tree.get()));
+    EXPECT_FALSE(Evaluate(w, tree.get()));   // stops again without asking the hook
+    EXPECT_EQ(p.calls, 1);
+    // Short loops never reach a poll and are not affected.
+    TreePtr small = Sexpr("(SUM (TERM K K) (BOUNDS 1 10))");
+    EXPECT_TRUE(Evaluate(w, small.get()));
+
+    w.evalAbort.aborted = false;
+    p.abortAtCall = 0;
+    ASSERT_TRUE(Evaluate(w, tree.get()));
+    EXPECT_EQ(tree->value.re, 5000050000.0L);
+}
+
+TEST(EvaluatorAbort, HookThatNeverAbortsOnlyCosts) {
+    FormulaEngine w;
+    Poller p;
+    Attach(w, p);
+    TreePtr tree = Sexpr("(SUM (TERM K K) (BOUNDS 1 20000))");
+    ASSERT_TRUE(Evaluate(w, tree.get()));
+    EXPECT_EQ(tree->value.re, 200010000.0L);
+    EXPECT_EQ(p.calls, 20000 / static_cast<int>(EvalAbort::kPollInterval));
+}
+
+}  // namespace

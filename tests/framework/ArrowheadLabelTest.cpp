@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "framework/Arrowhead.h"
+#include "framework/LabelPlacement.h"
+
+namespace {
+
+TEST(ArrowheadPoints, SquarePixels) {
+    const Real px = 0.02L;
+    Point2 a, b;
+    ASSERT_TRUE(ArrowheadPoints({1, 0}, 7 * px, 1, 1, a, b));
+    EXPECT_NEAR(double(a.x), -7 * 0.02, 1e-15);
+    EXPECT_NEAR(double(a.y), 3.5 * 0.02, 1e-15);
+    EXPECT_NEAR(double(b.x), -7 * 0.02, 1e-15);
+    EXPECT_NEAR(double(b.y), -3.5 * 0.02, 1e-15);
+    const Point2 keep{9, 9};
+    a = b = keep;
+    EXPECT_FALSE(ArrowheadPoints({0, 0}, 1, 1, 1, a, b));
+    EXPECT_FALSE(ArrowheadPoints({0, 0}, 1, 3, 1, a, b));
+    EXPECT_EQ(a, keep);
+}
+
+// With unequal scales the head keeps its pixel shape: a vertical shaft in a view whose pixels
+// are 4 units high and 1 unit wide gets corners 3.5 pixels beside it and 7 pixels back.
+TEST(ArrowheadPoints, UnequalScalesKeepPixelShape) {
+    const Real aspect = 4, px = 1;
+    Point2 a, b;
+    ASSERT_TRUE(ArrowheadPoints({0, 7 * px * aspect}, 7 * px, aspect, 1, a, b));
+    EXPECT_NEAR(double(a.x / px), -3.5, 1e-12);
+    EXPECT_NEAR(double(a.y / (px * aspect)), -7, 1e-12);
+    EXPECT_NEAR(double(b.x / px), 3.5, 1e-12);
+}
+
+TEST(PlaceLabel, AlignmentCodesTruncateTowardZero) {
+    EXPECT_EQ(PlaceLabel({100, 50}, 30, 12, kLabelEnd, kLabelTop), (PixelRect{70, 50, 100, 62}));
+    EXPECT_EQ(PlaceLabel({100, 50}, 31, 13, kLabelCentre, kLabelCentre), (PixelRect{85, 44, 116, 57}));
+    EXPECT_EQ(PlaceLabel({100, 50}, 30, 12, kLabelStart, kLabelBottom), (PixelRect{100, 38, 130, 50}));
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+// Keyboard polling inside a running loop: the loop sees its keys, accelerators abort it and run
+// afterwards, and other input waits until the loop has ended.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/KeyPolling.h"
+#include "platform/FrameWindow.h"
+#include "platform/System.h"
+#include "platform/TestSeam.h"
+
+namespace {
+
+bool PumpUntil(const std::function<bool()>& done) {
+    const std::uint64_t start = TickCount();
+    while (!done()) {
+        if (TickCount() - start > 10000)
+            return false;
+        PumpWaitingMessages();
+    }
+    return true;
+}
+
+class LoopWin : public TFrameWindow {
+public:
+    LoopWin() : TFrameWindow(nullptr, "Schleife") {
+        Attr.W = 200;
+        Attr.H = 150;
+        SetAcceleratorTable(TAccelTable({{FVIRTKEY | FCONTROL, 'N', 78}}));
+    }
+    std::function<void()> work;
+    std::vector<std::string> log;
+
+    void EvLButtonDown(UINT, const TPoint&) override {
+        if (work)
+            std::exchange(work, nullptr)();
+    }
+    void EvMouseMove(UINT, const TPoint& p) override { log.push_back("move " + std::to_string(p.x)); }
+    void EvKeyDown(UINT key, UINT, UINT) override { log.push_back("keydown " + std::to_string(key)); }
+    void EvChar(UINT key, UINT, UINT) override { log.push_back("char " + std::string(1, static_cast<char>(key))); }
+    bool Find(TEventInfo& ev) override {
+        if (ev.id != 78)
+            return TFrameWindow::Find(ev);
+        if (ev.kind == TEventInfo::Command)
+            log.push_back("command 78");
+        return ev.kind != TEventInfo::Enable;
+    }
+};
+
+// Runs a polling loop from inside a mouse handler (as drawing loops run) until it sees 65 or a
+// bounded number of polls; returns the codes it saw.
+std::vector<int> RunPollingLoop(LoopWin& w, const std::function<void()>& press) {
+    std::vector<int> seen;
+    bool done = false;
+    w.work = [&] {
+        press();
+        const std::uint64_t start = TickCount();
+        while (TickCount() - start < 10000) {
+            const int code = PollKey(w);
+            if (code == 0)
+                continue;
+            seen.push_back(code);
+            if (code == kAbortKey)
+                break;
+        }
+        w.log.push_back("loop ended");
+        done = true;
+    };
+    testseam::PostMouse(w, WM_LBUTTONDOWN, {5, 5}, MK_LBUTTON);
+    EXPECT_TRUE(PumpUntil([&] { return done; }));
+    PumpWaitingMessages();
+    return seen;
+}
+
+class KeyPollingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(w_.Create());
+        w_.ShowWindow(SW_SHOW);
+        w_.SetFocus();
+        PumpWaitingMessages();
+    }
+    LoopWin w_;
+};
+
+TEST_F(KeyPollingTest, LoopEndsOnAAndKeepsTheRestForAfterIt) {
+    const auto seen = RunPollingLoop(w_, [&] {
+        testseam::PostKey(w_, VK_SPACE);
+        testseam::PostMouse(w_, WM_MOUSEMOVE, {7, 7});
+        testseam::PostKey(w_, 'S');
+        testseam::PostKey(w_, VK_F1);
+        testseam::PostKey(w_, 'A');
+        testseam::PostKey(w_, 'Z');
+    });
+    EXPECT_EQ(seen, (std::vector<int>{32, 'S', 80, 65}));  // F1: key code 112 less 32
+    ASSERT_TRUE(PumpUntil([&] { return w_.log.size() >= 4; }));
+    EXPECT_EQ(w_.log, (std::vector<std::string>{"loop ended", "move 7", "keydown 90", "char z"}));
+}
+
+TEST_F(KeyPollingTest, AcceleratorAbortsAndItsCommandRunsAfterTheLoop) {
+    const auto seen = RunPollingLoop(w_, [&] {
+        testseam::PostKey(w_, 'x');
+        testseam::PostKey(w_, 'N', MK_CONTROL);
+    });
+    EXPECT_EQ(seen, (std::vector<int>{'X', 65}));
+    ASSERT_TRUE(PumpUntil([&] { return w_.log.size() >= 2; }));
+    EXPECT_EQ(w_.log, (std::vector<std::string>{"loop ended", "command 78"}));
+}
+
+TEST_F(KeyPollingTest, NothingPendingGivesZero) {
+    EXPECT_EQ(PollKey(w_), 0);
+    EXPECT_EQ(FoldPolledKey('a'), 'A');
+    EXPECT_EQ(FoldPolledKey('z'), 'Z');
+    EXPECT_EQ(FoldPolledKey('{'), '{');
+    EXPECT_EQ(FoldPolledKey(96), 96);
+}
+
+}  // namespace
