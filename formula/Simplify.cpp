@@ -96,8 +96,12 @@ void TakeOperand(ExprNode* n, ExprNode* ExprNode::*link) {
     TakeOver(n, std::exchange(n->*link, nullptr));
 }
 
+// Nodes whose value depends on more than their folded operands. The sides of a MAX or MIN
+// derivative (193, 194) choose by their third operand, so constant sides must not become
+// the one value of the trial point.
 bool KeepsSubtrees(NodeCode code) {
-    return code == kIter || code == kRand || code == kJoin || code == kIfPos || code == kSumBounds;
+    return code == kIter || code == kRand || code == kJoin || code == kIfPos || code == kSumBounds ||
+           code == kSideMax || code == kSideMin;
 }
 
 // The rules for a node whose right operand is a constant and which is no one-argument function.

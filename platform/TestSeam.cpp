@@ -180,9 +180,12 @@ MenuItemState MenuItem(TFrameWindow& frame, UINT id)
 // ---------------------------------------------------------------- modal scripts
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <deque>
+#include <optional>
 
 #include "platform/Dialog.h"
 #include "platform/detail/ModalScripts.h"
@@ -190,9 +193,15 @@ MenuItemState MenuItem(TFrameWindow& frame, UINT id)
 namespace testseam {
 namespace {
 
-std::deque<DialogScript>& Scripts()
+struct ModalScript {
+    DialogScript dialog;  // for dialogs and message boxes
+    bool isAnswer = false;  // for the toolkit's choosers (file, print dialogs)
+    ChooserAnswer answer;
+};
+
+std::deque<ModalScript>& Scripts()
 {
-    static std::deque<DialogScript> q;
+    static std::deque<ModalScript> q;
     return q;
 }
 
@@ -221,7 +230,12 @@ void SendKeyTo(QWidget* target, int key, const QString& text)
 
 }  // namespace
 
-void ScriptNextDialog(DialogScript script) { Scripts().push_back(std::move(script)); }
+void ScriptNextDialog(DialogScript script) { Scripts().push_back(ModalScript{std::move(script), false, {}}); }
+
+void AnswerNextChooser(bool ok, std::string value)
+{
+    Scripts().push_back(ModalScript{nullptr, true, ChooserAnswer{ok, std::move(value)}});
+}
 
 void ScriptNextMessageBox(int buttonId)
 {
@@ -252,6 +266,8 @@ void TypeText(TDialog& dialog, int id, std::string_view text)
     QWidget* w = ControlWidget(dialog, id);
     if (!w)
         return;
+    if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
+        w = c->lineEdit();
     w->setFocus(Qt::OtherFocusReason);
     if (auto* e = qobject_cast<QLineEdit*>(w))
         e->selectAll();
@@ -269,6 +285,25 @@ bool Click(TDialog& dialog, int id)
         return false;
     b->click();
     return true;
+}
+
+bool Select(TDialog& dialog, int id, int index)
+{
+    QWidget* w = ControlWidget(dialog, id);
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (index < 0 || index >= c->count())
+            return false;
+        c->setCurrentIndex(index);
+        emit c->activated(index);
+        return true;
+    }
+    if (auto* l = qobject_cast<QListWidget*>(w)) {
+        if (index < 0 || index >= l->count())
+            return false;
+        l->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+        return true;
+    }
+    return false;
 }
 
 void PressKey(TDialog& dialog, UINT vk)
@@ -309,12 +344,25 @@ namespace detail {
 bool RunModalScripts(TDialog& dialog)
 {
     HWND h = dialog.GetHandle();
-    while (TWindow::FromHandle(h) && !testseam::Scripts().empty()) {
-        testseam::DialogScript script = std::move(testseam::Scripts().front());
+    while (TWindow::FromHandle(h) && !testseam::Scripts().empty() && !testseam::Scripts().front().isAnswer) {
+        testseam::DialogScript script = std::move(testseam::Scripts().front().dialog);
         testseam::Scripts().pop_front();
         script(dialog);
     }
     return !TWindow::FromHandle(h);
+}
+
+std::optional<ChooserAnswer> TakeChooserAnswer()
+{
+    auto& q = testseam::Scripts();
+    if (!q.empty() && q.front().isAnswer) {
+        ChooserAnswer a = q.front().answer;
+        q.pop_front();
+        return a;
+    }
+    if (CancelUnscriptedModal())
+        return ChooserAnswer{false, {}};
+    return std::nullopt;
 }
 
 bool CancelUnscriptedModal()

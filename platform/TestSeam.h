@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/GdiObjects.h"
 #include "platform/Geometry.h"
 #include "platform/Win32Defs.h"
 
@@ -42,6 +43,9 @@ using DialogScript = std::function<void(TDialog&)>;
 void ScriptNextDialog(DialogScript script);
 // The next modal dialog or message box is ended by clicking the button with this id.
 void ScriptNextMessageBox(int buttonId);
+// The next file, print or printer-setup dialog is answered: ok with the value (a path for file
+// dialogs), or cancelled.
+void AnswerNextChooser(bool ok, std::string value = {});
 std::size_t PendingScripts();
 void ClearScripts();
 // With this on, a modal dialog that finds no script closes at once with Cancel (2) and is
@@ -67,6 +71,8 @@ void SetMessageBoxResult(std::size_t index, int result);
 void TypeText(TDialog& dialog, int id, std::string_view text);
 // Clicks a button, check box or radio button; false when it is missing, hidden or disabled.
 bool Click(TDialog& dialog, int id);
+// Chooses entry index of a combo box or list box as a click would.
+bool Select(TDialog& dialog, int id, int index);
 // Presses a key in the control that has the focus (Enter, Escape ...).
 void PressKey(TDialog& dialog, UINT virtualKey);
 // The text a control shows.
@@ -75,5 +81,13 @@ std::string TextOf(TDialog& dialog, int id);
 std::string DisplayedText(TDialog& dialog, int id);
 bool IsChecked(TDialog& dialog, int id);
 bool IsVisible(TDialog& dialog, int id);
+
+// ---- printing ----
+
+// Print jobs go to PDF files in this folder (empty: the real printer, or the home folder when
+// the system has none).
+void SetPrintOutputFolder(const std::string& folder);
+// The pages of the last print job as drawn.
+std::vector<TBitmap> LastPrintedPages();
 
 }  // namespace testseam
