@@ -2,6 +2,7 @@
 
 #include "formula/DerivativeParts.h"
 #include "formula/FormulaEngine.h"
+#include "formula/Simplify.h"
 
 namespace deriv {
 
@@ -61,5 +62,7 @@ bool DiffNode(FormulaEngine& w, const ExprNode* source, ExprNode* target) {
 bool Differentiate(FormulaEngine& w, const ExprNode* source, NodeCode var, TreePtr& result) {
     w.diffVar = var;
     result = deriv::Derivative(w, source);
+    if (w.simplifyOn)
+        Simplify(w, result.get());
     return true;
 }

@@ -58,8 +58,7 @@ int NetClosingCount(std::string_view text) {
 void MarkParamLetter(const FormulaEngine& w, std::string& text, int p) {
     std::string upper = text;
     for (char& c : upper)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
+        c = UpperAscii(c);
     const char letter = static_cast<char>('@' + p);
     std::size_t pos = 0;
     for (LetterRun run = NextLetterRun(upper, pos); run.length > 0;

@@ -9,6 +9,11 @@
 
 class FormulaEngine;
 
+// a..z in upper case; every other byte unchanged.
+constexpr char UpperAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 // The letter codes '@' and 'A'..'Z'.
 constexpr bool IsLetterByte(char c) { return c >= '@' && c <= 'Z'; }
 

@@ -4,6 +4,7 @@
 #include "formula/ParserText.h"
 #include "formula/ParserTokens.h"
 #include "formula/ParserTree.h"
+#include "formula/Simplify.h"
 
 ParseResult Parse(FormulaEngine& w, std::string_view text) {
     ParseResult result;
@@ -12,6 +13,8 @@ ParseResult Parse(FormulaEngine& w, std::string_view text) {
         result.code = RunTokenPasses(w);
     if (result.code == 0)
         result.code = RunTreePasses(w.keywords.classes, w.parser.tokens, result.tree);
+    if (result.code == 0 && w.simplifyOn)
+        Simplify(w, result.tree.get());
     w.parser.Clear();
     return result;
 }

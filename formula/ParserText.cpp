@@ -66,7 +66,7 @@ std::uint16_t PrepareText(std::string_view text, std::string& out) {
     for (char c : text) {
         if (c == ' ')
             continue;
-        out += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        out += UpperAscii(c);
     }
     return 0;
 }

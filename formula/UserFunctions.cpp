@@ -4,6 +4,7 @@
 
 #include "formula/FormulaEngine.h"
 #include "formula/FormulaErrors.h"
+#include "formula/FormulaText.h"
 #include "formula/Parser.h"
 
 int UserFunctionList::IndexOf(UserFunctionId id) const {
@@ -54,8 +55,7 @@ constexpr std::uint16_t kWarnNoY = 141;          // "Y kommt nicht vor"
 std::string UpperCase(std::string_view text) {
     std::string out(text);
     for (char& c : out)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
+        c = UpperAscii(c);
     return out;
 }
 

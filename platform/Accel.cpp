@@ -1,5 +1,7 @@
 #include "platform/Accel.h"
 
+#include "platform/Resources.h"
+
 WORD TAccelTable::Match(const MSG& msg) const
 {
     bool keyDown = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
@@ -18,4 +20,21 @@ WORD TAccelTable::Match(const MSG& msg) const
             return a.cmd;
     }
     return 0;
+}
+
+TAccelTable TAccelTable::Load(std::string_view name)
+{
+    const AcceleratorTable* t = FindAccelerators(name);
+    if (!t)
+        return {};
+    std::vector<ACCEL> entries;
+    for (const Accelerator& a : t->entries) {
+        ACCEL e;
+        e.fVirt = static_cast<BYTE>((a.virtKey ? FVIRTKEY : 0) | ((a.modifiers & kAccelShift) ? FSHIFT : 0) |
+                                    ((a.modifiers & kAccelControl) ? FCONTROL : 0) | ((a.modifiers & kAccelAlt) ? FALT : 0));
+        e.key = a.key;
+        e.cmd = static_cast<WORD>(a.command);
+        entries.push_back(e);
+    }
+    return TAccelTable(std::move(entries));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Accelerator tables: key combinations that raise commands.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Messages.h"
@@ -16,6 +17,8 @@ class TAccelTable {
 public:
     TAccelTable() = default;
     explicit TAccelTable(std::vector<ACCEL> entries) : entries_(std::move(entries)) {}
+    // The accelerator resource of that name; empty when there is none.
+    static TAccelTable Load(std::string_view name);
     // The command of a key message, 0 when no entry matches.
     WORD Match(const MSG& msg) const;
     bool IsEmpty() const { return entries_.empty(); }

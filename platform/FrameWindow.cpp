@@ -262,8 +262,13 @@ TCommandEnabler TFrameWindow::QueryCommand(UINT id)
     return TWindow::QueryCommand(id);
 }
 
-bool TFrameWindow::AssignMenu(const char*)
+bool TFrameWindow::AssignMenu(const char* name)
 {
-    // Menus from the program's resources arrive with the resource data.
-    return false;
+    std::unique_ptr<TMenu> menu = name ? TMenu::Load(name) : nullptr;
+    if (!menu)
+        return false;
+    SetMenu(std::move(menu));
+    if (!Attr.AccelTable.empty())
+        SetAcceleratorTable(TAccelTable::Load(Attr.AccelTable));
+    return true;
 }

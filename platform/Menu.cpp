@@ -1,5 +1,7 @@
 #include "platform/Menu.h"
 
+#include "platform/Resources.h"
+
 void TMenu::AppendItem(std::string_view text, UINT id)
 {
     Item it;
@@ -107,4 +109,35 @@ void TMenu::SetRoot(const TMenu* root)
     for (Item& it : items_)
         if (it.popup)
             it.popup->SetRoot(root);
+}
+
+namespace {
+
+void AddResourceItems(TMenu& menu, std::span<const MenuItem> items)
+{
+    for (const MenuItem& it : items) {
+        switch (it.kind) {
+        case MenuItem::Kind::Separator: menu.AppendSeparator(); break;
+        case MenuItem::Kind::Popup: AddResourceItems(menu.AppendPopup(it.text), it.items); break;
+        case MenuItem::Kind::Command:
+            menu.AppendItem(it.text, static_cast<UINT>(it.id));
+            if (it.checked)
+                menu.CheckMenuItem(static_cast<UINT>(it.id), MF_CHECKED);
+            if (it.grayed || it.inactive)
+                menu.EnableMenuItem(static_cast<UINT>(it.id), MF_GRAYED);
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<TMenu> TMenu::Load(std::string_view name)
+{
+    const MenuTemplate* t = FindMenuTemplate(name);
+    if (!t)
+        return nullptr;
+    auto menu = std::make_unique<TMenu>();
+    AddResourceItems(*menu, t->items);
+    return menu;
 }

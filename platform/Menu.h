@@ -42,6 +42,9 @@ public:
     Item* FindItem(UINT id);
     const Item* FindItem(UINT id) const;
 
+    // The menu resource of that name; null when there is none.
+    static std::unique_ptr<TMenu> Load(std::string_view name);
+
     // Told when an item's state or text changes (the frame updates the menu bar).
     void SetChangeListener(std::function<void(UINT id)> listener);
 

@@ -44,7 +44,7 @@ int QtKeyOf(UINT vk)
     }
 }
 
-QString TextOf(UINT vk, UINT keyState)
+QString KeyText(UINT vk, UINT keyState)
 {
     bool shift = keyState & MK_SHIFT;
     bool control = keyState & MK_CONTROL;
@@ -94,7 +94,7 @@ void PostKey(TWindow& window, UINT vk, UINT keyState)
     if (!target)
         return;
     int key = QtKeyOf(vk);
-    QString text = TextOf(vk, keyState);
+    QString text = KeyText(vk, keyState);
     QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, ModsOf(keyState), text));
     QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, ModsOf(keyState), text));
 }
@@ -176,3 +176,201 @@ MenuItemState MenuItem(TFrameWindow& frame, UINT id)
 }
 
 }  // namespace testseam
+
+// ---------------------------------------------------------------- modal scripts
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <deque>
+#include <optional>
+
+#include "platform/Dialog.h"
+#include "platform/detail/ModalScripts.h"
+
+namespace testseam {
+namespace {
+
+struct ModalScript {
+    DialogScript dialog;  // for dialogs and message boxes
+    bool isAnswer = false;  // for the toolkit's choosers (file, print dialogs)
+    ChooserAnswer answer;
+};
+
+std::deque<ModalScript>& Scripts()
+{
+    static std::deque<ModalScript> q;
+    return q;
+}
+
+std::vector<MessageBoxRecord>& Boxes()
+{
+    static std::vector<MessageBoxRecord> v;
+    return v;
+}
+
+bool g_cancelUnscripted = false;
+int g_unscripted = 0;
+
+QWidget* ControlWidget(TDialog& dialog, int id)
+{
+    TWindow* w = dialog.GetDlgItem(id);
+    return w ? w->Impl().client.data() : nullptr;
+}
+
+void SendKeyTo(QWidget* target, int key, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+}  // namespace
+
+void ScriptNextDialog(DialogScript script) { Scripts().push_back(ModalScript{std::move(script), false, {}}); }
+
+void AnswerNextChooser(bool ok, std::string value)
+{
+    Scripts().push_back(ModalScript{nullptr, true, ChooserAnswer{ok, std::move(value)}});
+}
+
+void ScriptNextMessageBox(int buttonId)
+{
+    ScriptNextDialog([buttonId](TDialog& d) { Click(d, buttonId); });
+}
+
+std::size_t PendingScripts() { return Scripts().size(); }
+void ClearScripts() { Scripts().clear(); }
+void SetCancelUnscriptedModals(bool on) { g_cancelUnscripted = on; }
+int UnscriptedModalCount() { return g_unscripted; }
+const std::vector<MessageBoxRecord>& MessageBoxes() { return Boxes(); }
+void ClearMessageBoxes() { Boxes().clear(); }
+
+std::size_t RecordMessageBox(const MessageBoxRecord& record)
+{
+    Boxes().push_back(record);
+    return Boxes().size() - 1;
+}
+
+void SetMessageBoxResult(std::size_t index, int result)
+{
+    if (index < Boxes().size())
+        Boxes()[index].result = result;
+}
+
+void TypeText(TDialog& dialog, int id, std::string_view text)
+{
+    QWidget* w = ControlWidget(dialog, id);
+    if (!w)
+        return;
+    if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
+        w = c->lineEdit();
+    w->setFocus(Qt::OtherFocusReason);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->selectAll();
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        p->selectAll();
+    SendKeyTo(w, Qt::Key_Delete, {});
+    for (QChar c : FromCp1252(text))
+        SendKeyTo(w, 0, QString(c));
+}
+
+bool Click(TDialog& dialog, int id)
+{
+    auto* b = qobject_cast<QAbstractButton*>(ControlWidget(dialog, id));
+    if (!b || !b->isVisible() || !b->isEnabled())
+        return false;
+    b->click();
+    return true;
+}
+
+bool Select(TDialog& dialog, int id, int index)
+{
+    QWidget* w = ControlWidget(dialog, id);
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (index < 0 || index >= c->count())
+            return false;
+        c->setCurrentIndex(index);
+        emit c->activated(index);
+        return true;
+    }
+    if (auto* l = qobject_cast<QListWidget*>(w)) {
+        if (index < 0 || index >= l->count())
+            return false;
+        l->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+        return true;
+    }
+    return false;
+}
+
+void PressKey(TDialog& dialog, UINT vk)
+{
+    QWidget* client = dialog.Impl().client;
+    if (!client)
+        return;
+    QWidget* f = client->focusWidget();
+    QWidget* target = f && client->isAncestorOf(f) ? f : client;
+    SendKeyTo(target, QtKeyOf(vk), KeyText(vk, 0));
+}
+
+std::string TextOf(TDialog& dialog, int id) { return dialog.GetDlgItemText(id); }
+
+std::string DisplayedText(TDialog& dialog, int id)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(ControlWidget(dialog, id)))
+        return e->displayText().toStdString();
+    return TextOf(dialog, id);
+}
+
+bool IsChecked(TDialog& dialog, int id)
+{
+    auto* b = qobject_cast<QAbstractButton*>(ControlWidget(dialog, id));
+    return b && b->isChecked();
+}
+
+bool IsVisible(TDialog& dialog, int id)
+{
+    QWidget* w = ControlWidget(dialog, id);
+    return w && w->isVisible();
+}
+
+}  // namespace testseam
+
+namespace detail {
+
+bool RunModalScripts(TDialog& dialog)
+{
+    HWND h = dialog.GetHandle();
+    while (TWindow::FromHandle(h) && !testseam::Scripts().empty() && !testseam::Scripts().front().isAnswer) {
+        testseam::DialogScript script = std::move(testseam::Scripts().front().dialog);
+        testseam::Scripts().pop_front();
+        script(dialog);
+    }
+    return !TWindow::FromHandle(h);
+}
+
+std::optional<ChooserAnswer> TakeChooserAnswer()
+{
+    auto& q = testseam::Scripts();
+    if (!q.empty() && q.front().isAnswer) {
+        ChooserAnswer a = q.front().answer;
+        q.pop_front();
+        return a;
+    }
+    if (CancelUnscriptedModal())
+        return ChooserAnswer{false, {}};
+    return std::nullopt;
+}
+
+bool CancelUnscriptedModal()
+{
+    if (!testseam::g_cancelUnscripted)
+        return false;
+    ++testseam::g_unscripted;
+    return true;
+}
+
+}  // namespace detail

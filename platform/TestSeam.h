@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/GdiObjects.h"
 #include "platform/Geometry.h"
 #include "platform/Win32Defs.h"
 
 class TWindow;
 class TFrameWindow;
+class TDialog;
 
 namespace testseam {
 
@@ -32,5 +34,60 @@ struct MenuItemState {
     std::string text;
 };
 MenuItemState MenuItem(TFrameWindow& frame, UINT id);
+
+// ---- modal dialogs and message boxes ----
+
+// A script acts on the next modal dialog or message box once it is shown, in the order the
+// scripts were queued. While a dialog stays open after its script, it gets the next script.
+using DialogScript = std::function<void(TDialog&)>;
+void ScriptNextDialog(DialogScript script);
+// The next modal dialog or message box is ended by clicking the button with this id.
+void ScriptNextMessageBox(int buttonId);
+// The next file, print or printer-setup dialog is answered: ok with the value (a path for file
+// dialogs), or cancelled.
+void AnswerNextChooser(bool ok, std::string value = {});
+std::size_t PendingScripts();
+void ClearScripts();
+// With this on, a modal dialog that finds no script closes at once with Cancel (2) and is
+// counted, so that a test never waits for a user.
+void SetCancelUnscriptedModals(bool on);
+int UnscriptedModalCount();
+
+// What the standard message boxes said.
+struct MessageBoxRecord {
+    std::string caption;
+    std::string text;
+    UINT type = 0;
+    int result = 0;
+};
+const std::vector<MessageBoxRecord>& MessageBoxes();
+void ClearMessageBoxes();
+std::size_t RecordMessageBox(const MessageBoxRecord& record);
+void SetMessageBoxResult(std::size_t index, int result);
+
+// ---- acting on a dialog as a user would ----
+
+// Replaces a field's text by typing it key by key (the field's limit applies).
+void TypeText(TDialog& dialog, int id, std::string_view text);
+// Clicks a button, check box or radio button; false when it is missing, hidden or disabled.
+bool Click(TDialog& dialog, int id);
+// Chooses entry index of a combo box or list box as a click would.
+bool Select(TDialog& dialog, int id, int index);
+// Presses a key in the control that has the focus (Enter, Escape ...).
+void PressKey(TDialog& dialog, UINT virtualKey);
+// The text a control shows.
+std::string TextOf(TDialog& dialog, int id);
+// What a field shows on the screen (masked fields show bullets).
+std::string DisplayedText(TDialog& dialog, int id);
+bool IsChecked(TDialog& dialog, int id);
+bool IsVisible(TDialog& dialog, int id);
+
+// ---- printing ----
+
+// Print jobs go to PDF files in this folder (empty: the real printer, or the home folder when
+// the system has none).
+void SetPrintOutputFolder(const std::string& folder);
+// The pages of the last print job as drawn.
+std::vector<TBitmap> LastPrintedPages();
 
 }  // namespace testseam

@@ -182,6 +182,8 @@ bool TWindow::Create()
     if (child) {
         impl_->client = MakeClientWidget(*impl_, parentWidget);
         impl_->client->setGeometry(Attr.X, Attr.Y, std::max(Attr.W, 0), std::max(Attr.H, 0));
+        if (!(Attr.Style & WS_VISIBLE))
+            impl_->client->hide();
     } else {
         auto* shell = new ShellWidget(impl_.get(), parentWidget);
         shell->setWindowFlags(ShellFlags(Attr.Style));
@@ -590,6 +592,8 @@ LRESULT TWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SIZE: EvSize(mk, TSize(LOWORD(lParam), HIWORD(lParam))); return 0;
     case WM_MOVE: EvMove(pt); return 0;
     case WM_COMMAND: EvCommand(LOWORD(wParam), reinterpret_cast<HWND>(lParam), HIWORD(wParam)); return 0;
+    case WM_HSCROLL: EvHScroll(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)); return 0;
+    case WM_VSCROLL: EvVScroll(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)); return 0;
     case WM_SETFOCUS: EvSetFocus(reinterpret_cast<HWND>(wParam)); return 0;
     case WM_KILLFOCUS: EvKillFocus(reinterpret_cast<HWND>(wParam)); return 0;
     case WM_CLOSE: EvClose(); return 0;
@@ -614,7 +618,17 @@ bool TWindow::EvEraseBkgnd(TDC& dc)
     return true;
 }
 
-void TWindow::EvCommand(UINT id, HWND, UINT) { RouteCommand(id); }
+void TWindow::EvCommand(UINT id, HWND, UINT notifyCode)
+{
+    if (notifyCode == 0)
+        RouteCommand(id);
+    else
+        EvChildNotify(id, notifyCode);
+}
+
+void TWindow::EvChildNotify(UINT, UINT) {}
+void TWindow::EvHScroll(UINT, UINT, HWND) {}
+void TWindow::EvVScroll(UINT, UINT, HWND) {}
 void TWindow::EvLButtonDown(UINT, const TPoint&) {}
 void TWindow::EvLButtonUp(UINT, const TPoint&) {}
 void TWindow::EvLButtonDblClk(UINT, const TPoint&) {}

@@ -138,7 +138,12 @@ public:
     // ---- handlers ----
     virtual void Paint(TDC& dc, bool erase, TRect& rect);
     virtual bool EvEraseBkgnd(TDC& dc);
+    // Commands (notification code 0: menus, accelerators, button clicks) go to the response
+    // tables; other notifications of child controls go to EvChildNotify.
     virtual void EvCommand(UINT id, HWND control, UINT notifyCode);
+    virtual void EvChildNotify(UINT id, UINT notifyCode);
+    virtual void EvHScroll(UINT code, UINT thumbPos, HWND scrollBar);
+    virtual void EvVScroll(UINT code, UINT thumbPos, HWND scrollBar);
     virtual void EvLButtonDown(UINT modKeys, const TPoint& point);
     virtual void EvLButtonUp(UINT modKeys, const TPoint& point);
     virtual void EvLButtonDblClk(UINT modKeys, const TPoint& point);

@@ -1,7 +1,230 @@
-#include "platform/detail/WindowImpl.h"
+// The toolkit widgets behind the controls, and how their signals become notifications.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "platform/detail/ControlImpl.h"
+#include "platform/detail/Text.h"
 
 namespace detail {
+namespace {
 
-QWidget* MakeControlWidget(WindowImpl& impl, QWidget* parent) { return new SurfaceWidget(&impl, parent); }
+QWidget* MakeStatic(WindowImpl& impl, QWidget* parent)
+{
+    auto* label = new QLabel(StaticText(impl.caption, impl.self.Attr.Style & SS_NOPREFIX), parent);
+    DWORD type = impl.self.Attr.Style & SS_TYPEMASK;
+    Qt::Alignment align = Qt::AlignTop | Qt::AlignLeft;
+    if (type == SS_CENTER)
+        align = Qt::AlignTop | Qt::AlignHCenter;
+    else if (type == SS_RIGHT)
+        align = Qt::AlignTop | Qt::AlignRight;
+    label->setAlignment(align);
+    label->setWordWrap(type != SS_LEFTNOWORDWRAP && type != SS_SIMPLE);
+    return label;
+}
+
+QWidget* MakeEdit(WindowImpl& impl, QWidget* parent)
+{
+    DWORD style = impl.self.Attr.Style;
+    HWND h = impl.handle;
+    auto notifyChange = [h] {
+        if (TWindow* w = TWindow::FromHandle(h))
+            Notify(*w, EN_CHANGE);
+    };
+    if (style & ES_MULTILINE) {
+        auto* edit = new QPlainTextEdit(parent);
+        edit->setPlainText(ToToolkitLines(impl.caption));
+        edit->setReadOnly(style & ES_READONLY);
+        QObject::connect(edit, &QPlainTextEdit::textChanged, edit, notifyChange);
+        return edit;
+    }
+    auto* edit = new QLineEdit(FromCp1252(impl.caption), parent);
+    if (style & ES_PASSWORD)
+        edit->setEchoMode(QLineEdit::Password);
+    edit->setReadOnly(style & ES_READONLY);
+    if (style & ES_CENTER)
+        edit->setAlignment(Qt::AlignHCenter);
+    else if (style & ES_RIGHT)
+        edit->setAlignment(Qt::AlignRight);
+    QObject::connect(edit, &QLineEdit::textChanged, edit, notifyChange);
+    return edit;
+}
+
+QWidget* MakeButton(WindowImpl& impl, QWidget* parent, TControlKind kind)
+{
+    QAbstractButton* b = nullptr;
+    switch (kind) {
+    case TControlKind::CheckBox: b = new QCheckBox(LabelText(impl.caption), parent); break;
+    case TControlKind::RadioButton: b = new QRadioButton(LabelText(impl.caption), parent); break;
+    default: {
+        auto* push = new QPushButton(LabelText(impl.caption), parent);
+        push->setAutoDefault(false);
+        push->setDefault((impl.self.Attr.Style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+        b = push;
+        break;
+    }
+    }
+    b->setFocusPolicy(Qt::StrongFocus);
+    HWND h = impl.handle;
+    QObject::connect(b, &QAbstractButton::clicked, b, [h] {
+        if (TWindow* w = TWindow::FromHandle(h))
+            Notify(*w, BN_CLICKED);
+    });
+    return b;
+}
+
+QWidget* MakeListBox(WindowImpl& impl, QWidget* parent)
+{
+    auto* list = new QListWidget(parent);
+    DWORD style = impl.self.Attr.Style;
+    if (style & LBS_EXTENDEDSEL)
+        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    else if (style & LBS_MULTIPLESEL)
+        list->setSelectionMode(QAbstractItemView::MultiSelection);
+    else
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+    HWND h = impl.handle;
+    QObject::connect(list, &QListWidget::itemSelectionChanged, list, [h] {
+        if (TWindow* w = TWindow::FromHandle(h))
+            Notify(*w, LBN_SELCHANGE);
+    });
+    QObject::connect(list, &QListWidget::itemDoubleClicked, list, [h] {
+        if (TWindow* w = TWindow::FromHandle(h))
+            Notify(*w, LBN_DBLCLK);
+    });
+    return list;
+}
+
+QWidget* MakeComboBox(WindowImpl& impl, QWidget* parent)
+{
+    auto* combo = new QComboBox(parent);
+    DWORD type = impl.self.Attr.Style & 0x3;
+    combo->setEditable(type == CBS_DROPDOWN || type == CBS_SIMPLE);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    HWND h = impl.handle;
+    QObject::connect(combo, &QComboBox::activated, combo, [h] {
+        if (TWindow* w = TWindow::FromHandle(h))
+            Notify(*w, CBN_SELCHANGE);
+    });
+    if (combo->isEditable())
+        QObject::connect(combo, &QComboBox::editTextChanged, combo, [h] {
+            if (TWindow* w = TWindow::FromHandle(h))
+                Notify(*w, CBN_EDITCHANGE);
+        });
+    return combo;
+}
+
+UINT ScrollCode(int action)
+{
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd: return SB_LINEDOWN;
+    case QAbstractSlider::SliderSingleStepSub: return SB_LINEUP;
+    case QAbstractSlider::SliderPageStepAdd: return SB_PAGEDOWN;
+    case QAbstractSlider::SliderPageStepSub: return SB_PAGEUP;
+    case QAbstractSlider::SliderToMinimum: return SB_TOP;
+    case QAbstractSlider::SliderToMaximum: return SB_BOTTOM;
+    case QAbstractSlider::SliderMove: return SB_THUMBTRACK;
+    default: return SB_ENDSCROLL;
+    }
+}
+
+QWidget* MakeScrollBar(WindowImpl& impl, QWidget* parent)
+{
+    bool vertical = impl.self.Attr.Style & SBS_VERT;
+    auto* bar = new QScrollBar(vertical ? Qt::Vertical : Qt::Horizontal, parent);
+    HWND h = impl.handle;
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [h, bar](int action) {
+        // The control moves its thumb itself, through the overridable position slot.
+        int proposed = bar->sliderPosition();
+        bar->setSliderPosition(bar->value());
+        if (auto* sb = dynamic_cast<TScrollBar*>(TWindow::FromHandle(h)))
+            sb->Scroll(ScrollCode(action), proposed);
+    });
+    return bar;
+}
+
+}  // namespace
+
+QWidget* MakeControlWidget(WindowImpl& impl, QWidget* parent)
+{
+    auto kind = static_cast<TControlKind>(impl.self.ControlKind());
+    QWidget* w = nullptr;
+    switch (kind) {
+    case TControlKind::Static: w = MakeStatic(impl, parent); break;
+    case TControlKind::Edit: w = MakeEdit(impl, parent); break;
+    case TControlKind::Button:
+    case TControlKind::CheckBox:
+    case TControlKind::RadioButton: w = MakeButton(impl, parent, kind); break;
+    case TControlKind::GroupBox: w = new QGroupBox(LabelText(impl.caption), parent); break;
+    case TControlKind::ListBox: w = MakeListBox(impl, parent); break;
+    case TControlKind::ComboBox: w = MakeComboBox(impl, parent); break;
+    case TControlKind::ScrollBar: w = MakeScrollBar(impl, parent); break;
+    case TControlKind::RichEdit: {
+        auto* edit = new QPlainTextEdit(parent);
+        edit->setPlainText(ToToolkitLines(impl.caption));
+        edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        HWND h = impl.handle;
+        QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [h] {
+            if (TWindow* win = TWindow::FromHandle(h))
+                Notify(*win, EN_CHANGE);
+        });
+        w = edit;
+        break;
+    }
+    default: w = new SurfaceWidget(&impl, parent); break;
+    }
+    if (impl.self.Attr.Style & WS_DISABLED)
+        w->setEnabled(false);
+    return w;
+}
+
+void Notify(TWindow& control, UINT code)
+{
+    TWindow* parent = control.GetParent();
+    if (!parent || !parent->GetHandle())
+        return;
+    WPARAM wp = static_cast<WPARAM>(static_cast<UINT>(control.GetId()) & 0xFFFF) | (static_cast<WPARAM>(code) << 16);
+    MSG m{parent->GetHandle(), WM_COMMAND, wp, reinterpret_cast<LPARAM>(control.GetHandle()), MessageTime(), {}, 0, 0};
+    DeliverInput(*parent, m);
+}
+
+QString LabelText(std::string_view bytes) { return FromCp1252(bytes); }
+
+QString StaticText(std::string_view bytes, bool noPrefix)
+{
+    QString s = FromCp1252(bytes);
+    if (noPrefix)
+        return s;
+    QString out;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (s[i] == '&' && i + 1 < s.size())
+            ++i;
+        out.append(s[i]);
+    }
+    return out;
+}
+
+QString ToToolkitLines(std::string_view bytes)
+{
+    QString s = FromCp1252(bytes);
+    s.replace("\r\n", "\n");
+    s.replace('\r', '\n');
+    return s;
+}
+
+std::string FromToolkitLines(const QString& text)
+{
+    QString s = text;
+    s.replace("\n", "\r\n");
+    return ToCp1252(s);
+}
 
 }  // namespace detail

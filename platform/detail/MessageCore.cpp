@@ -100,7 +100,8 @@ void DeliverInput(TWindow& w, const MSG& msg)
     MSG m = msg;
     if (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN) {
         HWND self = w.GetHandle();
-        for (TWindow* p = &w; p; p = p->GetParent())
+        // The window and its ancestors up to its top-level window (not the owner of a pop-up).
+        for (TWindow* p = &w; p; p = (p->Attr.Style & WS_CHILD) ? p->GetParent() : nullptr)
             if (p->PreProcessMsg(m))
                 return;
         if (!TWindow::FromHandle(self))

@@ -1,6 +1,7 @@
 #pragma once
 // Platform-internal state of a window: its widgets, client surface, invalid region, message
 // queue and timers.
+#include <QFont>
 #include <QImage>
 #include <QTimer>
 #include <QPointer>
@@ -45,6 +46,7 @@ struct WindowImpl {
     std::map<UINT, std::unique_ptr<QTimer>> timers;
     std::map<std::string, std::intptr_t> props;
     bool acceptsFiles = false;
+    std::unique_ptr<QFont> dialogFont;  // dialogs: the template's font
     bool created = false;
     bool destroying = false;
 

@@ -1,7 +1,10 @@
-// Random texts must never crash the parser (the test build runs under ASan and UBSan).
+// Random texts must never crash the parser, the simplification or the evaluation of what
+// they parse into (the test build runs under ASan and UBSan).
 #include <random>
 #include <string>
 
+#include "base/Random.h"
+#include "formula/Evaluator.h"
 #include "formula/Parser.h"
 #include "tests/formula/ParserTestUtil.h"
 
@@ -25,13 +28,24 @@ std::string AllBytes() {
 
 class ParseRobustnessTest : public ParserFixture {
 protected:
-    void ParseMany(std::string_view alphabet, int count, int maxLength, unsigned seed) {
-        std::mt19937 rng(seed);
-        for (int i = 0; i < count; ++i) {
-            const std::string text = RandomText(rng, alphabet, maxLength);
+    ParseRobustnessTest() {
+        w.simplifyOn = true;
+        ProgramRandom().Seed(11);
+    }
+    // Parses and evaluates the text in real and in complex mode.
+    void ParseAndEvaluate(const std::string& text) {
+        for (bool complexMode : {false, true}) {
+            w.complexMode = complexMode;
             ParseResult r = Parse(w, text);
             EXPECT_EQ(r.code == 0, r.tree != nullptr) << Readable(text);
+            w.vars.values[VarTable::kX] = {0.5, 0};
+            Evaluate(w, r.tree.get());
         }
+    }
+    void ParseMany(std::string_view alphabet, int count, int maxLength, unsigned seed) {
+        std::mt19937 rng(seed);
+        for (int i = 0; i < count; ++i)
+            ParseAndEvaluate(RandomText(rng, alphabet, maxLength));
     }
 };
 
@@ -46,8 +60,9 @@ TEST_F(ParseRobustnessTest, RandomFormulaCharacters) {
 }
 
 TEST_F(ParseRobustnessTest, RandomKeywordSoup) {
+    // Numbers stay single digits, so that no SUM, PROD or ITER gets a huge count.
     const char* pieces[] = {"sum(", "prod(", "chi(", "joinx(", "ifpos(", "iter(", "root(",
-                            "max(", "abs(", "log(", "arg(", "sin(", "x", "i", "2", ",", "|",
+                            "max(", "abs(", "log(", "arg(", "sin(", "x", "i", "(2)", ",", "|",
                             ")", "(", "!", "-", "^", "*", "pi", "."};
     std::mt19937 rng(4);
     std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
@@ -56,8 +71,7 @@ TEST_F(ParseRobustnessTest, RandomKeywordSoup) {
         std::string text;
         for (int k = count(rng); k > 0; --k)
             text += pieces[pick(rng)];
-        ParseResult r = Parse(w, text);
-        EXPECT_EQ(r.code == 0, r.tree != nullptr) << text;
+        ParseAndEvaluate(text);
     }
 }
 

@@ -337,3 +337,36 @@ TEST(ResponseTable, AcceleratorRaisesItsCommandAfterAModalLoop)
 }
 
 }  // namespace
+
+namespace {
+
+class TextFrame : public TFrameWindow {
+public:
+    TextFrame() : TFrameWindow(nullptr, "Hilfe.txt") { Attr.AccelTable = "TEXTMENU"; }
+    std::vector<UINT> ran;
+    bool Find(TEventInfo& ev) override
+    {
+        using T = TResponseTable<TextFrame>;
+        static const T table{T::CommandRange(50, 400, &TextFrame::Cm)};
+        return table.Find(*this, ev) || TFrameWindow::Find(ev);
+    }
+    void Cm(UINT id) { ran.push_back(id); }
+};
+
+TEST(ResponseTable, MenuAndAcceleratorsFromTheResources)
+{
+    TextFrame w;
+    ASSERT_TRUE(w.AssignMenu("TEXTMENU"));
+    EXPECT_FALSE(w.AssignMenu("GIBTESNICHT"));
+    ASSERT_TRUE(w.Create());
+    w.ShowWindow(SW_SHOW);
+    w.SetFocus();
+    EXPECT_EQ(testseam::MenuItem(w, 58).text, "Speichern unter ...\tStrg+Umschalt+S");
+    EXPECT_TRUE(testseam::MenuItem(w, 357).exists);
+    testseam::PostKey(w, 'S', MK_CONTROL | MK_SHIFT);
+    testseam::PostKey(w, VK_F3);
+    ASSERT_TRUE(PumpUntil([&] { return w.ran.size() == 2; }));
+    EXPECT_EQ(w.ran, (std::vector<UINT>{58, 352}));
+}
+
+}  // namespace

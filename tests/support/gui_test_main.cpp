@@ -5,11 +5,14 @@
 #include <cstdlib>
 
 #include "platform/Application.h"
+#include "platform/TestSeam.h"
 
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     testing::InitGoogleTest(&argc, argv);
     TApplication app(argc, argv, "Quorvil");
+    // A modal dialog that a test did not script closes with Cancel instead of waiting.
+    testseam::SetCancelUnscriptedModals(true);
     return RUN_ALL_TESTS();
 }

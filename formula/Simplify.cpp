@@ -1,0 +1,167 @@
+#include "formula/Simplify.h"
+
+#include <cmath>
+#include <utility>
+
+#include "base/GlobalConstants.h"
+#include "base/NumberHelpers.h"
+#include "base/Random.h"
+#include "formula/Evaluator.h"
+#include "formula/ExprTree.h"
+#include "formula/FormulaEngine.h"
+#include "formula/KernelsArith.h"
+#include "formula/NodeCodes.h"
+
+namespace {
+
+constexpr int kTrials = 100;
+
+bool Near(const Complex& v, Real c) { return std::fabs(v.re - c) + std::fabs(v.im) < kNearZero; }
+bool IsConstant(const ExprNode* n) { return n && n->code == kConst; }
+
+void ImaginaryUnitToConstant(ExprNode* n) {
+    if (!n)
+        return;
+    ImaginaryUnitToConstant(n->left);
+    ImaginaryUnitToConstant(n->right);
+    if (n->code == kVarI)
+        n->MakeConstant({0, 1});
+}
+
+Real RandomCoordinate() { return 10 * RandomBetween(0, 1) - 5; }
+
+bool EvaluateAtRandomPoint(FormulaEngine& w, ExprNode* tree) {
+    for (int trial = 0; trial < kTrials; ++trial) {
+        for (int slot : {VarTable::kX, VarTable::kY, VarTable::kZ}) {
+            const Real re = RandomCoordinate();
+            w.vars.values[slot] = {re, w.complexMode ? RandomCoordinate() : 0};
+        }
+        if (Evaluate(w, tree))
+            return true;
+    }
+    return false;
+}
+
+// An exponent that is a whole number within 1e-16 in the range of 32-bit integers.
+bool IsWholeExponent(const Complex& e) {
+    return std::fabs(e.im) <= kNearZero && std::fabs(e.re) <= 2147483647 &&
+           std::fabs(e.re - RoundToInt(e.re)) < kNearZero;
+}
+
+void SimplifyPowers(ExprNode* tree) {
+    VisitPostOrder(tree, [](ExprNode& n) {
+        if (n.code != kPow)
+            return;
+        if ((IsConstant(n.left) && Near(n.left->value, 1)) ||
+            (IsConstant(n.right) && Near(n.right->value, 0))) {
+            n.MakeConstant({1, 0});
+        } else if (IsConstant(n.right) && IsWholeExponent(n.right->value)) {
+            n.code = kPowFn;
+            std::swap(n.left, n.right);
+        }
+    });
+}
+
+NodeCode ReciprocalFunction(NodeCode code) {
+    switch (code) {
+    case kTan: return kCot;
+    case kCot: return kTan;
+    case kCos: return kSec;
+    case kSec: return kCos;
+    case kSin: return kCsc;
+    case kCsc: return kSin;
+    case kSinh: return kCsch;
+    case kCsch: return kSinh;
+    case kCosh: return kSech;
+    case kSech: return kCosh;
+    case kTanh: return kCoth;
+    case kCoth: return kTanh;
+    default: return 0;
+    }
+}
+
+void DivisionToCofunction(ExprNode* tree) {
+    VisitPostOrder(tree, [](ExprNode& n) {
+        if (n.code != kDiv || !n.right)
+            return;
+        if (const NodeCode reciprocal = ReciprocalFunction(n.right->code)) {
+            n.code = kMul;
+            n.right->code = reciprocal;
+        }
+    });
+}
+
+// The node takes over the content of one of its operands; the other one is freed.
+void TakeOperand(ExprNode* n, ExprNode* ExprNode::*link) {
+    TakeOver(n, std::exchange(n->*link, nullptr));
+}
+
+// Nodes whose value depends on more than their folded operands. The sides of a MAX or MIN
+// derivative (193, 194) choose by their third operand, so constant sides must not become
+// the one value of the trial point.
+bool KeepsSubtrees(NodeCode code) {
+    return code == kIter || code == kRand || code == kJoin || code == kIfPos || code == kSumBounds ||
+           code == kSideMax || code == kSideMin;
+}
+
+// The rules for a node whose right operand is a constant and which is no one-argument function.
+void FoldWithConstantRight(FormulaEngine& w, ExprNode* n, bool leftConstant) {
+    const Complex r = n->right->value;
+    const bool rZero = Near(r, 0), rOne = Near(r, 1);
+    const NodeCode c = n->code;
+    if (leftConstant && w.keywords.classes.isTwoOperand[c]) {
+        n->MakeConstant(n->value);
+    } else if (c == kMul && rZero) {
+        n->MakeConstant({0, 0});
+    } else if ((rOne && (c == kMul || c == kPow || c == kDiv)) ||
+               (rZero && (c == kAdd || c == kSub))) {
+        TakeOperand(n, &ExprNode::left);
+    } else if (c == kDiv) {
+        std::swap(n->left, n->right);
+        n->code = kMul;
+        Complex reciprocal;
+        if (!ComplexDivide(w, {1, 0}, r, reciprocal))
+            reciprocal = {kExp42, kExp42};
+        n->left->value = reciprocal;
+    }
+}
+
+}  // namespace
+
+void FoldConstants(FormulaEngine& w, ExprNode* n) {
+    if (!n || !n->right || KeepsSubtrees(n->code))
+        return;
+    FoldConstants(w, n->right);
+    bool leftConstant = true, leftZero = false, leftOne = false;
+    if (n->left) {
+        FoldConstants(w, n->left);
+        leftConstant = IsConstant(n->left);
+        leftZero = leftConstant && Near(n->left->value, 0);
+        leftOne = leftConstant && Near(n->left->value, 1);
+    }
+    if (n->code == kMul && leftZero) {
+        n->MakeConstant({0, 0});
+    } else if ((n->code == kMul && leftOne) || (n->code == kAdd && leftZero)) {
+        TakeOperand(n, &ExprNode::right);
+    } else if (IsConstant(n->right)) {
+        if (w.keywords.classes.isOneArgFunction[n->code])
+            n->MakeConstant(n->value);
+        else
+            FoldWithConstantRight(w, n, leftConstant);
+    }
+}
+
+bool Simplify(FormulaEngine& w, ExprNode* tree) {
+    w.SaveVars();
+    if (w.complexMode)
+        ImaginaryUnitToConstant(tree);
+    const bool defined = EvaluateAtRandomPoint(w, tree);
+    if (defined) {
+        SimplifyPowers(tree);
+        DivisionToCofunction(tree);
+        Evaluate(w, tree);
+        FoldConstants(w, tree);
+    }
+    w.RestoreVars();
+    return defined;
+}

@@ -1,0 +1,282 @@
+#include "platform/Dialog.h"
+
+#include <QButtonGroup>
+#include <QEventLoop>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QWidget>
+
+#include "platform/RichEdit.h"
+#include "platform/System.h"
+#include "platform/detail/ControlImpl.h"
+#include "platform/detail/DCImpl.h"
+#include "platform/detail/ModalScripts.h"
+#include "platform/detail/Text.h"
+
+using namespace detail;
+
+namespace {
+
+constexpr COLORREF kDialogColour = RGB(239, 239, 239);
+
+QFont DialogFont(const DialogTemplate* t)
+{
+    LOGFONT lf = DefaultFont();
+    int points = 8;
+    if (t && !t->fontName.empty()) {
+        std::size_t n = std::min(t->fontName.size(), sizeof lf.lfFaceName - 1);
+        std::copy_n(t->fontName.data(), n, lf.lfFaceName);
+        lf.lfFaceName[n] = '\0';
+        points = t->fontSize > 0 ? t->fontSize : 8;
+    }
+    lf.lfHeight = -MulDiv(points, 96, 72);
+    return MakeQFont(lf, 96);
+}
+
+std::unique_ptr<TControl> ControlFor(TDialog* dlg, const ControlTemplate& ct)
+{
+    switch (ct.kind) {
+    case ControlKind::LText:
+    case ControlKind::RText:
+    case ControlKind::CText:
+    case ControlKind::Icon: return std::make_unique<TStatic>(dlg, ct.id);
+    case ControlKind::Edit: return std::make_unique<TEdit>(dlg, ct.id);
+    case ControlKind::PushButton:
+    case ControlKind::DefPushButton: return std::make_unique<TButton>(dlg, ct.id);
+    case ControlKind::CheckBox:
+    case ControlKind::AutoCheckBox: return std::make_unique<TCheckBox>(dlg, ct.id);
+    case ControlKind::RadioButton:
+    case ControlKind::AutoRadioButton: return std::make_unique<TRadioButton>(dlg, ct.id);
+    case ControlKind::GroupBox: return std::make_unique<TGroupBox>(dlg, ct.id);
+    case ControlKind::ComboBox: return std::make_unique<TComboBox>(dlg, ct.id);
+    case ControlKind::ListBox: return std::make_unique<TListBox>(dlg, ct.id);
+    case ControlKind::ScrollBar: return std::make_unique<TScrollBar>(dlg, ct.id);
+    case ControlKind::Custom:
+        if (QString::fromLatin1(ct.className.data(), static_cast<qsizetype>(ct.className.size())).startsWith("RichEdit", Qt::CaseInsensitive)) {
+            auto re = std::make_unique<TRichEdit>(dlg, ct.id, "", 0, 0, 0, 0);
+            return re;
+        }
+        return std::make_unique<TStatic>(dlg, ct.id);
+    }
+    return std::make_unique<TStatic>(dlg, ct.id);
+}
+
+// Radio buttons from one WS_GROUP control up to the next form one exclusive group.
+void GroupRadioButtons(TDialog& dlg, const DialogTemplate& t)
+{
+    QButtonGroup* group = nullptr;
+    for (const ControlTemplate& ct : t.controls) {
+        TWindow* w = dlg.ChildWithId(ct.id);
+        auto* radio = w ? WidgetAs<QRadioButton>(*w) : nullptr;
+        if (!radio) {
+            if (ct.style & WS_GROUP)
+                group = nullptr;
+            continue;
+        }
+        if (!group || (ct.style & WS_GROUP)) {
+            group = new QButtonGroup(dlg.Impl().client);
+            group->setExclusive(true);
+        }
+        radio->setAutoExclusive(false);
+        group->addButton(radio);
+    }
+}
+
+}  // namespace
+
+TDialog::TDialog(TWindow* parent, std::string_view templateName) : TWindow(parent, nullptr), templateName_(templateName)
+{
+    Attr.Style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    SetBkgndColor(kDialogColour);
+}
+
+TDialog::TDialog(TWindow* parent, std::string_view caption, int clientWidth, int clientHeight)
+    : TWindow(parent, nullptr)
+{
+    Attr.Style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    Attr.W = clientWidth;
+    Attr.H = clientHeight;
+    SetCaption(caption);
+    SetBkgndColor(kDialogColour);
+}
+
+TDialog::~TDialog()
+{
+    if (GetHandle())
+        TWindow::Destroy(0);
+}
+
+TPoint TDialog::DialogUnitsToPixels(int x, int y) const
+{
+    return {MulDiv(x, baseUnits_.cx, 4), MulDiv(y, baseUnits_.cy, 8)};
+}
+
+void TDialog::BindTemplateControls()
+{
+    std::vector<TWindow*> bound;
+    for (const ControlTemplate& ct : template_->controls) {
+        // Several labels may share an id (-1): each template control gets a window of its own.
+        TWindow* w = ChildWithId(ct.id);
+        if (w && std::find(bound.begin(), bound.end(), w) != bound.end())
+            w = nullptr;
+        if (!w) {
+            ownControls_.push_back(ControlFor(this, ct));
+            w = ownControls_.back().get();
+        }
+        bound.push_back(w);
+        auto* control = dynamic_cast<TControl*>(w);
+        if (!control || !control->IsFromTemplate())
+            continue;
+        TPoint pos = DialogUnitsToPixels(ct.x, ct.y);
+        TPoint size = DialogUnitsToPixels(ct.cx, ct.cy);
+        control->Attr.Style = ct.style | WS_CHILD;
+        control->Attr.X = pos.x;
+        control->Attr.Y = pos.y;
+        control->Attr.W = size.x;
+        control->Attr.H = size.y;
+        if (control->GetCaption().empty())
+            control->SetCaption(ct.text);
+    }
+}
+
+bool TDialog::Create()
+{
+    if (GetHandle())
+        return true;
+    QFont font = DialogFont(nullptr);
+    if (!templateName_.empty()) {
+        template_ = FindDialogTemplate(templateName_);
+        if (!template_)
+            return false;
+        font = DialogFont(template_);
+        QFontMetrics fm(font);
+        int chars = fm.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        baseUnits_ = {(chars / 26 + 1) / 2, fm.height()};
+        Attr.Style = (template_->style & ~WS_VISIBLE) | WS_POPUP;
+        TPoint size = DialogUnitsToPixels(template_->cx, template_->cy);
+        Attr.W = size.x;
+        Attr.H = size.y;
+        if (GetCaption().empty())
+            SetCaption(template_->caption);
+        BindTemplateControls();
+    }
+    // Centred over the owner (or the screen); the dialog classes move it where they want it.
+    TRect owner = GetParent() && GetParent()->GetHandle()
+                      ? GetParent()->GetWindowRect()
+                      : TRect(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    Attr.X = owner.left + (owner.Width() - Attr.W) / 2;
+    Attr.Y = owner.top + (owner.Height() - Attr.H) / 2;
+    Impl().dialogFont = std::make_unique<QFont>(font);
+    return TWindow::Create();
+}
+
+void TDialog::SetupWindow()
+{
+    if (Impl().dialogFont && Impl().client)
+        Impl().client->setFont(*Impl().dialogFont);
+    TWindow::SetupWindow();
+    if (template_)
+        GroupRadioButtons(*this, *template_);
+    for (TWindow* c : Children())
+        if (auto* box = WidgetAs<QGroupBox>(*c))
+            box->lower();
+}
+
+int TDialog::Execute()
+{
+    if (!Create())
+        return -1;
+    modal_ = true;
+    ended_ = false;
+    result_ = IDCANCEL;
+    if (QWidget* top = Impl().TopWidget())
+        top->setWindowModality(Qt::ApplicationModal);
+    ShowWindow(SW_SHOW);
+    if (!RunModalScripts(*this) && !ended_) {
+        if (CancelUnscriptedModal()) {
+            Destroy(IDCANCEL);
+        } else {
+            QEventLoop loop;
+            loop_ = &loop;
+            if (!ended_)
+                loop.exec();
+            loop_ = nullptr;
+        }
+    }
+    if (GetHandle())
+        TWindow::Destroy(result_);
+    modal_ = false;
+    return result_;
+}
+
+void TDialog::Destroy(int retVal)
+{
+    if (modal_ && !ended_) {
+        result_ = retVal;
+        ended_ = true;
+        if (loop_)
+            static_cast<QEventLoop*>(loop_)->quit();
+    }
+    TWindow::Destroy(retVal);
+}
+
+void TDialog::CmOk()
+{
+    if (CanClose())
+        Destroy(IDOK);
+}
+
+void TDialog::CmCancel() { Destroy(IDCANCEL); }
+
+void TDialog::EvCommand(UINT id, HWND control, UINT notifyCode)
+{
+    if (notifyCode != 0) {
+        EvChildNotify(id, notifyCode);
+        return;
+    }
+    if (RouteCommand(id))
+        return;
+    if (id == IDOK)
+        CmOk();
+    else if (id == IDCANCEL)
+        CmCancel();
+}
+
+void TDialog::EvClose() { CmCancel(); }
+
+bool TDialog::PreProcessMsg(MSG& msg)
+{
+    if (msg.message != WM_KEYDOWN)
+        return false;
+    UINT id = 0;
+    if (msg.wParam == VK_RETURN)
+        id = static_cast<UINT>(GetDefaultId());
+    else if (msg.wParam == VK_ESCAPE)
+        id = IDCANCEL;
+    if (id == 0)
+        return false;
+    DeliverCommand(*this, id);
+    return true;
+}
+
+int TDialog::GetDefaultId() const
+{
+    for (TWindow* c : Children())
+        if (dynamic_cast<TButton*>(c) && !dynamic_cast<TCheckBox*>(c) && (c->Attr.Style & BS_TYPEMASK) == BS_DEFPUSHBUTTON &&
+            c->IsWindowVisible())
+            return c->GetId();
+    return IDOK;
+}
+
+void TDialog::SetDlgItemText(int id, std::string_view text)
+{
+    if (auto* c = dynamic_cast<TControl*>(ChildWithId(id)))
+        c->SetText(text);
+}
+
+std::string TDialog::GetDlgItemText(int id) const
+{
+    auto* c = dynamic_cast<TControl*>(ChildWithId(id));
+    return c ? c->GetText() : std::string();
+}

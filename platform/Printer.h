@@ -1,0 +1,73 @@
+#pragma once
+// Printing: a printout draws its pages on a printer device context (pixels at the printer's
+// resolution, with its physical offsets); the printer sends them to the default printer, or
+// to a PDF file when the system has no printer.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/DC.h"
+
+class TWindow;
+
+class TPrintout {
+public:
+    explicit TPrintout(std::string_view title) : title_(title) {}
+    virtual ~TPrintout() = default;
+    TPrintout(const TPrintout&) = delete;
+    TPrintout& operator=(const TPrintout&) = delete;
+
+    // Pages the print dialog offers; all 0: no choice, page 1 is printed.
+    virtual void GetDialogInfo(int& minPage, int& maxPage, int& selFromPage, int& selToPage);
+    virtual void SetPrintParams(TDC* dc, TSize pageSize);
+    virtual bool HasPage(int pageNumber);
+    virtual void BeginPrinting() {}
+    virtual void EndPrinting() {}
+    virtual void PrintPage(int page, TRect& rect, unsigned flags);
+
+    const std::string& GetTitle() const { return title_; }
+    TDC* GetDC() const { return dc_; }
+    TSize GetPageSize() const { return pageSize_; }
+    // Ends the job; nothing of it is printed.
+    void AbortPrint() { aborted_ = true; }
+    bool IsAborted() const { return aborted_; }
+
+private:
+    std::string title_;
+    TDC* dc_ = nullptr;
+    TSize pageSize_;
+    bool aborted_ = false;
+};
+
+// A device context on one printed page.
+class TPrintDC : public TDC {
+public:
+    TPrintDC(int width, int height, int dpi, TSize physicalOffset);
+    ~TPrintDC() override;
+};
+
+namespace detail {
+struct PrinterImpl;
+}
+
+class TPrinter {
+public:
+    TPrinter();
+    ~TPrinter();
+    TPrinter(const TPrinter&) = delete;
+    TPrinter& operator=(const TPrinter&) = delete;
+
+    // The printer-setup dialog; true when confirmed.
+    bool Setup(TWindow* parent);
+    // Prints the printout's pages, with the print dialog first when prompt is set. False when
+    // cancelled, aborted or the output failed.
+    bool Print(TWindow* parent, TPrintout& printout, bool prompt);
+    // Resolution of the pages in pixels per inch (300 unless a test sets it).
+    int Resolution() const;
+    void SetResolution(int dpi);
+    // Where the last job went: the printer's name or the PDF file's path.
+    std::string LastOutput() const;
+
+private:
+    std::unique_ptr<detail::PrinterImpl> impl_;
+};

@@ -1,0 +1,149 @@
+#include "platform/RichEdit.h"
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <algorithm>
+
+#include "platform/detail/ControlImpl.h"
+#include "platform/detail/DCImpl.h"
+#include "platform/detail/Text.h"
+
+using namespace detail;
+
+namespace {
+
+// Positions in the program's text (CR LF) and in the toolkit's (LF).
+int ToToolkitPos(const QString& text, int pos)
+{
+    int program = 0;
+    int i = 0;
+    for (; i < text.size() && program < pos; ++i)
+        program += text[i] == '\n' ? 2 : 1;
+    return i;
+}
+
+int ToProgramPos(const QString& text, int pos)
+{
+    int program = 0;
+    for (int i = 0; i < std::min<int>(pos, static_cast<int>(text.size())); ++i)
+        program += text[i] == '\n' ? 2 : 1;
+    return program;
+}
+
+}  // namespace
+
+TRichEdit::TRichEdit(TWindow* parent, int id, std::string_view text, int x, int y, int w, int h)
+    : TControl(parent, id, text, x, y, w, h)
+{
+    Attr.Style |= ES_MULTILINE | WS_VSCROLL | WS_HSCROLL;
+}
+
+void TRichEdit::LimitText(UINT maxChars) { limit_ = maxChars; }
+
+bool TRichEdit::IsModified() const
+{
+    auto* e = WidgetAs<QPlainTextEdit>(*this);
+    return e && e->document()->isModified();
+}
+
+void TRichEdit::ClearModify()
+{
+    if (auto* e = WidgetAs<QPlainTextEdit>(*this))
+        e->document()->setModified(false);
+}
+
+void TRichEdit::SetSelection(int start, int end)
+{
+    auto* e = WidgetAs<QPlainTextEdit>(*this);
+    if (!e)
+        return;
+    QString text = e->toPlainText();
+    int n = static_cast<int>(text.size());
+    QTextCursor c = e->textCursor();
+    c.setPosition(std::clamp(ToToolkitPos(text, std::max(start, 0)), 0, n));
+    c.setPosition(end < 0 ? n : std::clamp(ToToolkitPos(text, end), 0, n), QTextCursor::KeepAnchor);
+    e->setTextCursor(c);
+}
+
+void TRichEdit::GetSelection(int& start, int& end) const
+{
+    start = end = 0;
+    auto* e = WidgetAs<QPlainTextEdit>(*this);
+    if (!e)
+        return;
+    QString text = e->toPlainText();
+    start = ToProgramPos(text, e->textCursor().selectionStart());
+    end = ToProgramPos(text, e->textCursor().selectionEnd());
+}
+
+std::string TRichEdit::GetSelectedText() const
+{
+    auto* e = WidgetAs<QPlainTextEdit>(*this);
+    if (!e)
+        return {};
+    QString s = e->textCursor().selectedText();
+    s.replace(QChar(0x2029), '\n');
+    return FromToolkitLines(s);
+}
+
+void TRichEdit::ReplaceSelection(std::string_view text)
+{
+    if (auto* e = WidgetAs<QPlainTextEdit>(*this))
+        e->textCursor().insertText(ToToolkitLines(text));
+}
+
+void TRichEdit::Copy()
+{
+    if (auto* e = WidgetAs<QPlainTextEdit>(*this))
+        e->copy();
+}
+
+void TRichEdit::Cut()
+{
+    if (auto* e = WidgetAs<QPlainTextEdit>(*this))
+        e->cut();
+}
+
+void TRichEdit::Paste()
+{
+    auto* e = WidgetAs<QPlainTextEdit>(*this);
+    if (!e)
+        return;
+    e->paste();
+    if (limit_ > 0 && GetTextLen() > static_cast<int>(limit_))
+        e->undo();
+}
+
+int TRichEdit::GetNumLines() const
+{
+    auto* e = WidgetAs<QPlainTextEdit>(*this);
+    return e ? e->document()->blockCount() : 0;
+}
+
+int TRichEdit::GetFirstVisibleLine() const
+{
+    auto* e = WidgetAs<QPlainTextEdit>(*this);
+    return e ? e->verticalScrollBar()->value() : 0;
+}
+
+int TRichEdit::GetLineFromPos(int pos) const
+{
+    auto* e = WidgetAs<QPlainTextEdit>(*this);
+    if (!e)
+        return 0;
+    QString text = e->toPlainText();
+    return e->document()->findBlock(ToToolkitPos(text, pos)).blockNumber();
+}
+
+void TRichEdit::ScrollLines(int lines)
+{
+    if (auto* e = WidgetAs<QPlainTextEdit>(*this))
+        e->verticalScrollBar()->setValue(e->verticalScrollBar()->value() + lines);
+}
+
+void TRichEdit::SetFont(const LOGFONT& font)
+{
+    if (auto* e = WidgetAs<QPlainTextEdit>(*this))
+        e->setFont(MakeQFont(font, 96));
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The rich edit control of the text windows: plain text with the program's CR LF line ends.
+// Positions count characters of GetText (a line end counts two).
+#include "platform/Controls.h"
+#include "platform/LogFont.h"
+
+class TRichEdit : public TControl {
+public:
+    TRichEdit(TWindow* parent, int id, std::string_view text, int x, int y, int w, int h);
+    int ControlKind() const override { return static_cast<int>(TControlKind::RichEdit); }
+
+    void LimitText(UINT maxChars);
+    bool IsModified() const;
+    void ClearModify();
+    void SetSelection(int start, int end);  // end -1: to the end
+    void GetSelection(int& start, int& end) const;
+    std::string GetSelectedText() const;
+    void ReplaceSelection(std::string_view text);
+    void Copy();
+    void Cut();
+    void Paste();
+    int GetNumLines() const;
+    int GetFirstVisibleLine() const;
+    int GetLineFromPos(int pos) const;
+    // Scrolls by whole lines (positive: down).
+    void ScrollLines(int lines);
+    void SetFont(const LOGFONT& font);
+
+private:
+    UINT limit_ = 0;
+};

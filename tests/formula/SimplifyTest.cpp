@@ -1,0 +1,119 @@
+// Simplification of parsed trees: powers, cofunctions and folded constants.
+#include <string>
+
+#include "base/Random.h"
+#include "formula/Parser.h"
+#include "formula/Simplify.h"
+#include "tests/formula/ParserTestUtil.h"
+
+namespace {
+
+struct SimplifyCase {
+    const char* text;
+    const char* tree;
+};
+
+class SimplifyTest : public ParserFixture {
+protected:
+    SimplifyTest() {
+        w.simplifyOn = true;
+        ProgramRandom().Seed(7);
+    }
+    std::string TreeOf(std::string_view text) {
+        ParseResult r = Parse(w, text);
+        return r.code == 0 ? Prefix(r.tree.get()) : "error " + std::to_string(r.code);
+    }
+    void ExpectTrees(std::initializer_list<SimplifyCase> cases) {
+        for (const SimplifyCase& c : cases)
+            EXPECT_EQ(TreeOf(c.text), c.tree) << "text: " << c.text;
+    }
+};
+
+TEST_F(SimplifyTest, Powers) {
+    ExpectTrees({
+        {"x^2", "(pow 2 X)"},
+        {"x^1", "(pow 1 X)"},
+        {"x^-3", "(pow -3 X)"},
+        {"x^0", "1"},
+        {"1^x", "1"},
+        {"x^2.5", "(^ X 2.5)"},
+        {"x^y", "(^ X Y)"},
+        {"2^3", "8"},
+    });
+}
+
+TEST_F(SimplifyTest, NeutralAndAbsorbingOperands) {
+    ExpectTrees({
+        {"x*1", "X"},
+        {"1*x", "X"},
+        {"x+0", "X"},
+        {"0+x", "X"},
+        {"x-0", "X"},
+        {"x/1", "X"},
+        {"0*x", "0"},
+        {"x*0", "0"},
+        {"0-x", "(- 0 X)"},
+        {"a*1+0*b", "A"},
+        {"(2-1)*sin(x)", "(sin X)"},
+    });
+}
+
+TEST_F(SimplifyTest, ConstantsFoldAndQuotientsBecomeProducts) {
+    ExpectTrees({
+        {"2+3", "5"},
+        {"2*3+x", "(+ 6 X)"},
+        {"max(2,3)", "3"},
+        {"sin(pi/2)", "1"},
+        {"x/2", "(* 0.5 X)"},
+        {"x/tan(x)", "(* X (cot X))"},
+        {"1/sin(x)+1/cosh(x)", "(+ (csc X) (sech X))"},
+        {"log(2,x)", "(* 1.4427 (ln X))"},
+        {"x/0.00000000000000001", "(* 1.73927e+18+1.73927e+18i X)"},
+    });
+}
+
+TEST_F(SimplifyTest, ControlNodesAreNotFolded) {
+    ExpectTrees({
+        {"rand(1)", "(rand 1)"},
+        {"2*rand(1)", "(* 2 (rand 1))"},
+        {"joinx(x|1+1,2*3)", "(joinX X (+ 1 1) (* 2 3))"},
+        {"ifpos(x|1,2+3)", "(ifpos X 1 (+ 2 3))"},
+        {"iter(2,x+1*1)", "(iter 2 (+ X (* 1 1)))"},
+    });
+}
+
+TEST_F(SimplifyTest, SummandsFoldButKeepTheirIndex) {
+    ExpectTrees({{"sum(k*(2+3),k,1,3)", "(sum (term (* K 5) K) (bounds 1 3))"}});
+}
+
+TEST_F(SimplifyTest, ComplexModeReadsIAsTheImaginaryUnit) {
+    UseComplexMode();
+    w.simplifyOn = true;
+    ExpectTrees({
+        {"2i", "0+2i"},
+        {"(1+i)^2", "0+2i"},
+        {"x+i*y", "(+ X (* 0+1i Y))"},
+        {"z^2", "(pow 2 Z)"},
+        // The break value of a join is not searched for I.
+        {"joinx(x|i,1)", "(joinX X I 1)"},
+    });
+}
+
+TEST_F(SimplifyTest, UndefinedTreeStaysAsBuilt) {
+    ExpectTrees({{"sqrt(-1-x^2)", "(sqr (- -1 (^ X 2)))"}});
+    ParseResult r = Parse(w, "ln(-1)/x");
+    ASSERT_EQ(r.code, 0);
+    EXPECT_FALSE(Simplify(w, r.tree.get()));
+}
+
+TEST_F(SimplifyTest, VariableTableIsRestored) {
+    for (int s = 0; s < VarTable::kSlots; ++s)
+        w.vars.values[s] = {s * 0.5L, -s * 0.25L};
+    const auto before = w.vars.values;
+    ParseResult r = Parse(w, "sum(k*x*y*z,k,1,3)+a");
+    ASSERT_EQ(r.code, 0);
+    EXPECT_TRUE(Simplify(w, r.tree.get()));
+    EXPECT_EQ(w.vars.values, before);
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+// File and font dialogs, clipboard, printing, the instance hand-off and the system services.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "Canvas.h"
+#include "platform/Clipboard.h"
+#include "platform/FileDialog.h"
+#include "platform/FontDialog.h"
+#include "platform/InstanceChannel.h"
+#include "platform/Messages.h"
+#include "platform/Printer.h"
+#include "platform/System.h"
+#include "platform/TestSeam.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path TempFolder(const char* name)
+{
+    fs::path p = fs::temp_directory_path() / (std::string("qv_platform_") + name + "_" + std::to_string(getpid()));
+    fs::create_directories(p);
+    return p;
+}
+
+TEST(FileDialogs, FilterStringsAndChosenPaths)
+{
+    auto pairs = ParseFilter("Textdateien (*.TXT)|*.txt|");
+    ASSERT_EQ(pairs.size(), 1u);
+    EXPECT_EQ(pairs[0].first, "Textdateien (*.TXT)");
+    EXPECT_EQ(pairs[0].second, "*.txt");
+    EXPECT_EQ(ParseFilter("Plot2D Dateien (*.QV2)|*.qv2").size(), 1u);
+
+    fs::path dir = TempFolder("files");
+    std::ofstream(dir / "kurve.qv2") << "x";
+    TOpenSaveData data(OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, "Plot2D Dateien (*.QV2)|*.qv2", "qv2");
+    data.FileName = "Unbenannt1.qv2";
+    testseam::AnswerNextChooser(true, (dir / "kurve.qv2").string());
+    EXPECT_EQ(TFileOpenDialog(nullptr, data).Execute(), IDOK);
+    EXPECT_EQ(data.FileName, (dir / "kurve.qv2").string());
+
+    testseam::AnswerNextChooser(false);
+    EXPECT_EQ(TFileOpenDialog(nullptr, data).Execute(), IDCANCEL);
+    EXPECT_EQ(data.FileName, (dir / "kurve.qv2").string()) << "cancel keeps the path";
+
+    testseam::AnswerNextChooser(true, (dir / "fehlt.qv2").string());
+    EXPECT_EQ(TFileOpenDialog(nullptr, data).Execute(), IDCANCEL) << "the file must exist";
+
+    testseam::AnswerNextChooser(true, (dir / "neu").string());
+    EXPECT_EQ(TFileSaveDialog(nullptr, data).Execute(), IDOK);
+    EXPECT_EQ(data.FileName, (dir / "neu.qv2").string()) << "default extension added";
+
+    int before = testseam::UnscriptedModalCount();
+    EXPECT_EQ(TFileSaveDialog(nullptr, data).Execute(), IDCANCEL);
+    EXPECT_EQ(testseam::UnscriptedModalCount(), before + 1);
+    fs::remove_all(dir);
+}
+
+TEST(FontDialog, ChoosesFaceStyleSizeAndEffects)
+{
+    TChooseFontData data;
+    data.Flags = CF_BOTH | CF_INITTOLOGFONTSTRUCT | CF_EFFECTS;
+    data.LogFont = TFont("DejaVu Sans", -16).GetObject();
+    data.PointSize = 120;
+    data.Caption = "Textfenster";
+    TChooseFontDialog dlg(nullptr, data);
+    testseam::ScriptNextDialog([](TDialog& d) {
+        EXPECT_EQ(d.GetCaption(), "Textfenster");
+        EXPECT_EQ(testseam::TextOf(d, IDC_FONT_SIZE), "12");
+        auto* face = dynamic_cast<TComboBox*>(d.GetDlgItem(IDC_FONT_FACE));
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->GetString(face->GetSelIndex()), "DejaVu Sans");
+        testseam::Select(d, IDC_FONT_STYLE, 3);
+        testseam::TypeText(d, IDC_FONT_SIZE, "14");
+        testseam::Click(d, IDC_FONT_UNDERLINE);
+        testseam::Select(d, IDC_FONT_COLOUR, 9);
+        testseam::Click(d, IDOK);
+    });
+    EXPECT_EQ(dlg.Execute(), IDOK);
+    EXPECT_EQ(data.PointSize, 140);
+    EXPECT_EQ(data.LogFont.lfHeight, -MulDiv(14, 96, 72));
+    EXPECT_EQ(data.LogFont.lfWeight, FW_BOLD);
+    EXPECT_EQ(data.LogFont.lfItalic, 1);
+    EXPECT_EQ(data.LogFont.lfUnderline, 1);
+    EXPECT_EQ(data.Color, RGB(255, 0, 0));
+    EXPECT_STREQ(data.LogFont.lfFaceName, "DejaVu Sans");
+
+    TChooseFontData plain = data;
+    plain.Flags = CF_BOTH;
+    TChooseFontDialog noEffects(nullptr, plain);
+    testseam::ScriptNextDialog([](TDialog& d) {
+        EXPECT_FALSE(testseam::IsVisible(d, IDC_FONT_UNDERLINE));
+        testseam::TypeText(d, IDC_FONT_SIZE, "99");
+        testseam::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(noEffects.Execute(), IDCANCEL);
+    EXPECT_EQ(plain.PointSize, 140) << "cancel changes nothing";
+}
+
+TEST(Clipboard, TextAndBitmap)
+{
+    TClipboard cb;
+    ASSERT_TRUE(cb.SetText("Zeile 1\r\nGr\xF6\xDF" "e"));
+    EXPECT_TRUE(TClipboard::IsClipboardFormatAvailable(CF_TEXT));
+    EXPECT_EQ(cb.GetText(), "Zeile 1\r\nGr\xF6\xDF" "e");
+
+    Canvas picture(12, 8);
+    picture.dc.SetPixel(3, 4, RGB(255, 0, 0));
+    ASSERT_TRUE(cb.SetBitmap(picture.bitmap));
+    EXPECT_TRUE(TClipboard::IsClipboardFormatAvailable(CF_BITMAP));
+    EXPECT_TRUE(TClipboard::IsClipboardFormatAvailable(CF_DIB));
+    auto back = cb.GetBitmap();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->Width(), 12);
+    TMemoryDC dc;
+    dc.SelectObject(*back);
+    EXPECT_EQ(dc.GetPixel(3, 4), RGB(255, 0, 0));
+    cb.EmptyClipboard();
+    EXPECT_FALSE(TClipboard::IsClipboardFormatAvailable(CF_TEXT));
+}
+
+class BoxPrintout : public TPrintout {
+public:
+    BoxPrintout() : TPrintout("kurve.qv2") {}
+    void PrintPage(int, TRect&, unsigned) override
+    {
+        TDC& dc = *GetDC();
+        dpi = dc.GetDeviceCaps(LOGPIXELSX);
+        dc.SelectObject(TBrush(RGB(0, 0, 255)));
+        dc.Rectangle(dpi, dpi, 2 * dpi, 2 * dpi);
+    }
+    int dpi = 0;
+};
+
+TEST(Printing, PagesAtThePrinterResolution)
+{
+    fs::path dir = TempFolder("print");
+    testseam::SetPrintOutputFolder(dir.string());
+    TPrinter printer;
+    printer.SetResolution(72);
+    BoxPrintout out;
+    ASSERT_TRUE(printer.Print(nullptr, out, false));
+    EXPECT_EQ(out.dpi, 72);
+    auto pages = testseam::LastPrintedPages();
+    ASSERT_EQ(pages.size(), 1u);
+    TMemoryDC dc;
+    dc.SelectObject(pages[0]);
+    EXPECT_EQ(dc.GetPixel(72, 72), RGB(0, 0, 0));
+    EXPECT_EQ(dc.GetPixel(100, 100), RGB(0, 0, 255));
+    EXPECT_EQ(dc.GetPixel(150, 150), RGB(255, 255, 255));
+    EXPECT_TRUE(fs::exists(dir / "kurve.qv2.pdf"));
+    EXPECT_EQ(printer.LastOutput(), (dir / "kurve.qv2.pdf").string());
+
+    testseam::AnswerNextChooser(false);
+    BoxPrintout cancelled;
+    EXPECT_FALSE(printer.Print(nullptr, cancelled, true)) << "print dialog cancelled";
+    EXPECT_EQ(cancelled.dpi, 0);
+    testseam::SetPrintOutputFolder("");
+    fs::remove_all(dir);
+}
+
+TEST(InstanceChannel, SecondInstanceHandsItsFileToTheFirst)
+{
+    std::string name = "qvtest" + std::to_string(getpid());
+    TInstanceChannel first(name);
+    std::vector<std::string> received;
+    ASSERT_TRUE(first.Listen([&](const std::string& f) { received.push_back(f); }));
+    TInstanceChannel second(name);
+    EXPECT_FALSE(second.Listen([](const std::string&) {})) << "one instance listens";
+    EXPECT_TRUE(TInstanceChannel::Send(name, "/home/lehrer/Kurve mit Leerzeichen.qv2"));
+    EXPECT_TRUE(TInstanceChannel::Send(name, ""));
+    std::uint64_t start = TickCount();
+    while (received.size() < 2 && TickCount() - start < 10000)
+        PumpWaitingMessages();
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0], "/home/lehrer/Kurve mit Leerzeichen.qv2");
+    EXPECT_EQ(received[1], "");
+    EXPECT_FALSE(TInstanceChannel::Send("niemand" + name, "x"));
+}
+
+TEST(System, SettingsFolderRandomClockAndScreen)
+{
+    fs::path dir = TempFolder("settings");
+    setenv("QUORVIL_SETTINGS_DIR", dir.string().c_str(), 1);
+    EXPECT_EQ(SettingsFolder(), dir.string() + "/");
+    unsetenv("QUORVIL_SETTINGS_DIR");
+    setenv("XDG_CONFIG_HOME", dir.string().c_str(), 1);
+    EXPECT_EQ(SettingsFolder(), (dir / "quorvil").string() + "/");
+    EXPECT_TRUE(fs::is_directory(dir / "quorvil"));
+    SetSettingsFolderForTest((dir / "fest").string());
+    EXPECT_EQ(SettingsFolder(), (dir / "fest").string() + "/");
+    SetSettingsFolderForTest("");
+
+    SeedRandom(42);
+    std::vector<int> a;
+    for (int i = 0; i < 5; ++i)
+        a.push_back(Random());
+    SeedRandom(42);
+    for (int i = 0; i < 5; ++i) {
+        int r = Random();
+        EXPECT_EQ(r, a[static_cast<std::size_t>(i)]);
+        EXPECT_GE(r, 0);
+    }
+
+    TLocalTime t{2026, 3, 14, 23, 59, 58, 500};
+    SetLocalTimeForTest(&t);
+    EXPECT_EQ(LocalTime().month, 3);
+    EXPECT_DOUBLE_EQ(ClockSeconds(), 23 * 3600 + 59 * 60 + 58.5);
+    SetLocalTimeForTest(nullptr);
+
+    SetScreenSizeForTest(1920, 1080);
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1920);
+    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 1080);
+    SetScreenSizeForTest(0, 0);
+    fs::remove_all(dir);
+}
+
+}  // namespace
