@@ -8,7 +8,7 @@
 #include "framework/LabelPlacement.h"
 
 class FramePainterTest : public ::testing::Test {
-protected:
+public:
     static constexpr COLORREF kAxis = RGB(0, 0, 0);
     static constexpr COLORREF kGrid = RGB(0, 160, 0);
     static constexpr COLORREF kLabel = RGB(0, 0, 255);
