@@ -41,6 +41,21 @@ TRichEdit::TRichEdit(TWindow* parent, int id, std::string_view text, int x, int 
 
 void TRichEdit::LimitText(UINT maxChars) { limit_ = maxChars; }
 
+void TRichEdit::EnforceLimit()
+{
+    auto* e = WidgetAs<QPlainTextEdit>(*this);
+    if (!e || limit_ == 0)
+        return;
+    QString text = e->toPlainText();
+    if (ToProgramPos(text, static_cast<int>(text.size())) <= static_cast<int>(limit_))
+        return;
+    QSignalBlocker block(e);
+    QTextCursor c(e->document());
+    c.setPosition(ToToolkitPos(text, static_cast<int>(limit_)));
+    c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+}
+
 bool TRichEdit::IsModified() const
 {
     auto* e = WidgetAs<QPlainTextEdit>(*this);
@@ -111,8 +126,7 @@ void TRichEdit::Paste()
     if (!e)
         return;
     e->paste();
-    if (limit_ > 0 && GetTextLen() > static_cast<int>(limit_))
-        e->undo();
+    EnforceLimit();
 }
 
 int TRichEdit::GetNumLines() const

@@ -25,6 +25,8 @@ public:
     // Scrolls by whole lines (positive: down).
     void ScrollLines(int lines);
     void SetFont(const LOGFONT& font);
+    // Cuts what was typed or pasted beyond the limit.
+    void EnforceLimit();
 
 private:
     UINT limit_ = 0;

@@ -1,6 +1,10 @@
 #include "platform/Window.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -11,6 +15,7 @@
 
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
+#include "platform/Resources.h"
 #include "platform/System.h"
 #include "platform/detail/Colour.h"
 #include "platform/detail/DCImpl.h"
@@ -97,6 +102,14 @@ void WindowImpl::PaintInvalid()
     self.Paint(dc, erase, rect);
     if (TWindow::FromHandle(h) && client)
         client->update();
+}
+
+std::vector<TWindow*> detail::AllWindows()
+{
+    std::vector<TWindow*> out;
+    for (auto& [h, w] : Registry())
+        out.push_back(w);
+    return out;
 }
 
 TWindow* detail::WindowOfWidget(const QWidget* w)
@@ -408,6 +421,46 @@ void TWindow::BringWindowToTop()
         top->raise();
         top->activateWindow();
     }
+}
+
+namespace {
+
+// The program's icon when the resources carry none: a coordinate cross with a curve.
+QIcon DrawnIcon()
+{
+    QPixmap pm(32, 32);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0, 0, 0), 2));
+    p.drawLine(4, 16, 28, 16);
+    p.drawLine(16, 4, 16, 28);
+    QPainterPath curve;
+    curve.moveTo(3, 28);
+    curve.cubicTo(12, -6, 20, 38, 29, 4);
+    p.setPen(QPen(QColor(200, 0, 0), 2.5));
+    p.drawPath(curve);
+    return QIcon(pm);
+}
+
+}  // namespace
+
+bool TWindow::SetIconResource(std::string_view name)
+{
+    QIcon icon;
+    bool found = false;
+    if (const RawResource* raw = FindRawResource(name)) {
+        QImage img = QImage::fromData(QByteArray(raw->bytes.data(), static_cast<qsizetype>(raw->bytes.size())));
+        if (!img.isNull()) {
+            icon = QIcon(QPixmap::fromImage(img));
+            found = true;
+        }
+    }
+    if (!found)
+        icon = DrawnIcon();
+    if (QWidget* top = impl_->TopWidget())
+        top->setWindowIcon(icon);
+    return found;
 }
 
 // ---- painting ----

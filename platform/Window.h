@@ -90,6 +90,9 @@ public:
     void EnableWindow(bool on);
     bool IsWindowEnabled() const;
     void BringWindowToTop();
+    // The window's large and small icon from the image resource of that name (PNG, BMP or ICO
+    // bytes); the program's drawn icon when there is no such resource. False in that case.
+    bool SetIconResource(std::string_view name);
 
     // ---- painting ----
     void Invalidate(bool erase = true);

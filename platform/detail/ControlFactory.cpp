@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "platform/RichEdit.h"
 #include "platform/detail/ControlImpl.h"
 #include "platform/detail/Text.h"
 
@@ -173,8 +174,10 @@ QWidget* MakeControlWidget(WindowImpl& impl, QWidget* parent)
         edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         HWND h = impl.handle;
         QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [h] {
-            if (TWindow* win = TWindow::FromHandle(h))
-                Notify(*win, EN_CHANGE);
+            if (auto* re = dynamic_cast<TRichEdit*>(TWindow::FromHandle(h))) {
+                re->EnforceLimit();
+                Notify(*re, EN_CHANGE);
+            }
         });
         w = edit;
         break;

@@ -181,8 +181,8 @@ bool PeekMessage(MSG& msg, HWND hwnd, UINT first, UINT last, UINT removeFlags)
         return takeFrom(*w);
     if (hwnd)
         return false;
-    for (HWND h : PollingWindows())
-        if (TWindow* t = TWindow::FromHandle(h); t && takeFrom(*t))
+    for (TWindow* t : AllWindows())
+        if (takeFrom(*t))
             return true;
     return false;
 }
@@ -260,16 +260,16 @@ TModalLoop::~TModalLoop()
 
 short GetKeyState(int virtualKey)
 {
-    Qt::KeyboardModifiers mods = QGuiApplication::queryKeyboardModifiers();
-    Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
+    // The state that came with the last input event, as the window system keeps it per thread.
+    UINT state = LastInputState();
     bool down = false;
     switch (virtualKey) {
-    case VK_SHIFT: down = mods & Qt::ShiftModifier; break;
-    case VK_CONTROL: down = mods & Qt::ControlModifier; break;
-    case VK_MENU: down = mods & Qt::AltModifier; break;
-    case VK_LBUTTON: down = buttons & Qt::LeftButton; break;
-    case VK_RBUTTON: down = buttons & Qt::RightButton; break;
-    case VK_MBUTTON: down = buttons & Qt::MiddleButton; break;
+    case VK_SHIFT: down = state & MK_SHIFT; break;
+    case VK_CONTROL: down = state & MK_CONTROL; break;
+    case VK_MENU: down = state & MK_ALT; break;
+    case VK_LBUTTON: down = state & MK_LBUTTON; break;
+    case VK_RBUTTON: down = state & MK_RBUTTON; break;
+    case VK_MBUTTON: down = state & MK_MBUTTON; break;
     default: break;
     }
     return down ? static_cast<short>(0x8000) : 0;

@@ -43,6 +43,7 @@ void SendMouse(WindowImpl* impl, QMouseEvent* e, UINT message)
     if (!impl || !impl->handle || message == 0)
         return;
     QPoint p = e->position().toPoint();
+    NoteInputState(ButtonState(e->buttons(), e->modifiers()));
     MSG m{impl->handle, message, ButtonState(e->buttons(), e->modifiers()), MAKELPARAM(p.x(), p.y()), MessageTime(),
           {p.x(), p.y()}, 0};
     DeliverInput(impl->self, m);
@@ -60,6 +61,7 @@ void SendKey(WindowImpl* impl, QKeyEvent* e, bool down)
     bool alt = e->modifiers() & Qt::AltModifier;
     UINT message = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
     UINT state = ButtonState(Qt::NoButton, e->modifiers()) | (alt ? MK_ALT : 0);
+    NoteInputState(state);
     DeliverInput(impl->self, MSG{impl->handle, message, vk, lp, MessageTime(), {}, ch, state});
 }
 
@@ -104,6 +106,13 @@ UINT VirtualKeyOf(int key)
     default: return 0;
     }
 }
+
+namespace {
+UINT g_lastInputState = 0;
+}
+
+void NoteInputState(UINT keyState) { g_lastInputState = keyState; }
+UINT LastInputState() { return g_lastInputState; }
 
 UINT ModKeysNow()
 {

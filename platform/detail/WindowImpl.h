@@ -139,6 +139,11 @@ QWidget* MakeClientWidget(WindowImpl& impl, QWidget* parent);
 // The window whose client widget is w (or an ancestor of w), null when none.
 TWindow* WindowOfWidget(const QWidget* w);
 void TagWidget(QWidget* w, HWND h);
+// Every window that has a platform window, in no particular order.
+std::vector<TWindow*> AllWindows();
+// Key and button state of the last input event (GetKeyState).
+void NoteInputState(UINT keyState);
+UINT LastInputState();
 // Control kinds other than plain windows (defined with the controls).
 QWidget* MakeControlWidget(WindowImpl& impl, QWidget* parent);
 // Called when a window's platform window is gone (the application quits with its main window).

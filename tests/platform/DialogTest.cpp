@@ -301,3 +301,41 @@ TEST(Controls, ListComboCheckAndScrollBar)
 }
 
 }  // namespace
+
+#include "platform/FrameWindow.h"
+#include "platform/RichEdit.h"
+
+namespace {
+
+TEST(Controls, RichEditKeepsTheProgramsLineEndsAndPositions)
+{
+    TFrameWindow frame(nullptr, "Notizen");
+    TRichEdit edit(nullptr, 30, "", 0, 0, 123, 123);
+    frame.SetClientWindow(&edit);
+    ASSERT_TRUE(frame.Create());
+    edit.SetText("xx\r\nABC\r\nxx");
+    EXPECT_EQ(edit.GetText(), "xx\r\nABC\r\nxx");
+    EXPECT_EQ(edit.GetNumLines(), 3);
+    edit.ClearModify();
+    EXPECT_FALSE(edit.IsModified());
+    edit.SetSelection(4, 7);
+    EXPECT_EQ(edit.GetSelectedText(), "ABC");
+    int s = 0, e = 0;
+    edit.GetSelection(s, e);
+    EXPECT_EQ(s, 4);
+    EXPECT_EQ(e, 7);
+    EXPECT_EQ(edit.GetLineFromPos(5), 1);
+    edit.ReplaceSelection("abc");
+    EXPECT_TRUE(edit.IsModified());
+    EXPECT_EQ(edit.GetText(), "xx\r\nabc\r\nxx");
+
+    edit.LimitText(5);
+    edit.SetText("");
+    edit.ReplaceSelection("123456789");
+    EXPECT_EQ(edit.GetText(), "12345") << "typing stops at the limit";
+    EXPECT_EQ(frame.GetClientRect().Width(), edit.GetWindowRect().Width()) << "the client fills the frame";
+    frame.SetIconResource("PLOTICON");
+    frame.SetClientWindow(nullptr);
+}
+
+}  // namespace
