@@ -1,11 +1,10 @@
 #pragma once
 // In-line forms of the hottest kernels for the evaluator's tree walk. Each gives exactly the
 // result and the definedness of the kernel it stands for (formula/KernelsArith.h,
-// formula/KernelsLog.h, formula/KernelsTrig.h); the kernels stay the reference, and the cases that are rare on a
-// plotted curve (negative powers, non-integral exponents) still go to them.
+// formula/KernelsLog.h, formula/KernelsTrig.h); the kernels stay the reference, and the cases
+// that are rare on a plotted curve (negative powers, other exponents) still go to them.
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "base/ComplexClass.h"
 #include "base/GlobalConstants.h"
@@ -13,8 +12,15 @@
 namespace evaluator {
 
 // RealMultiply: clamped to [-e^5000, e^5000]; undefined when both factors exceed e^5000;
-// two factors below e^-5000 give 0.
+// two factors below e^-5000 give 0. A product between e^-5000 and e^5000 in size needs none of
+// these cases (both factors large or both tiny would put it outside), so it is tested first.
 [[gnu::always_inline]] inline bool MultiplyReal(Real a, Real b, Real& out) {
+    const Real p = a * b;
+    const Real fp = std::fabs(p);
+    if (fp <= kExp5000 && fp >= kExpMinus5000) {
+        out = p;
+        return true;
+    }
     const Real fa = std::fabs(a), fb = std::fabs(b);
     if (fa > kExp5000 && fb > kExp5000) {
         out = kExp42;
@@ -24,7 +30,6 @@ namespace evaluator {
         out = 0;
         return true;
     }
-    const Real p = a * b;
     out = p > kExp5000 ? kExp5000 : (p < -kExp5000 ? -kExp5000 : p);
     return true;
 }
@@ -62,16 +67,13 @@ namespace evaluator {
 }
 
 // ComplexAsInteger, with the common case of an exact whole number decided in line. The
-// whole-number test adds 1.5 * 2^63, which rounds to an integer and leaves the integer in the
-// low bits of the 64-bit significand; this avoids the x87 rounding-mode switch of a cast.
+// conversion goes through double (exact for these integers): a direct conversion would switch
+// the x87 rounding mode.
 [[gnu::always_inline]] inline bool WholeNumber(const Complex& z, std::int32_t& n) {
-    constexpr Real kShift = 0x1.8p63L;
     if (z.im == 0 && std::fabs(z.re) < 2147483647) {
-        const Real shifted = z.re + kShift;
-        if (shifted - kShift == z.re) {
-            std::uint64_t significand = 0;
-            std::memcpy(&significand, &shifted, sizeof significand);
-            n = static_cast<std::int32_t>(static_cast<std::int64_t>(significand - 0xC000000000000000u));
+        const auto candidate = static_cast<std::int32_t>(static_cast<double>(z.re));
+        if (static_cast<Real>(candidate) == z.re) {
+            n = candidate;
             return true;
         }
     }

@@ -121,6 +121,9 @@ bool EvalPlainValue(const FormulaEngine& w, ExprNode* n) {
 bool EvalTranscendental(FormulaEngine& w, ExprNode* n, const Complex& r) {
     Complex& v = n->value;
     switch (n->code) {
+    case kSin: return EvalSin(w, r, v);
+    case kCos: return EvalCos(w, r, v);
+    case kExp: return EvalExp(w, r, v);
     case kArcTan: return EvalArcTan(w, r, v);
     case kTan: return WithState(w, n, true, [&](std::int32_t& s) { return EvalTan(w, r, v, s); });
     case kSec: return WithState(w, n, true, [&](std::int32_t& s) { return EvalSec(w, r, v, s); });

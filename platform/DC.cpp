@@ -19,7 +19,7 @@ QRegion DCImpl::EffectiveClip() const
 {
     if (!target)
         return {};
-    QRegion r(target->rect());
+    QRegion r(LogicalRect());
     if (systemClip)
         r &= *systemClip;
     if (userClip)
@@ -167,7 +167,7 @@ COLORREF TDC::GetPixel(int x, int y) const
 {
     if (!impl_->Valid() || !impl_->InClip(x, y))
         return CLR_INVALID;
-    return FromRgb(impl_->target->pixel(x, y) & 0xFFFFFF);
+    return FromRgb(ReadPixel(*impl_, x, y));
 }
 
 bool TDC::FillRect(const TRect& r, const TBrush& brush)
@@ -263,7 +263,7 @@ int TDC::IntersectClipRect(const TRect& r)
 
 int TDC::ExcludeClipRect(const TRect& r)
 {
-    QRegion base = impl_->userClip ? *impl_->userClip : QRegion(impl_->target ? impl_->target->rect() : QRect());
+    QRegion base = impl_->userClip ? *impl_->userClip : QRegion(impl_->LogicalRect());
     impl_->userClip = base - QRegion(r.left, r.top, r.Width(), r.Height());
     impl_->UpdateClip();
     return RegionKind(impl_->EffectiveClip());
@@ -280,7 +280,8 @@ int TDC::GetClipBox(TRect& rect) const
 int TDC::GetDeviceCaps(int index) const
 {
     bool printer = impl_->kind == DCImpl::Kind::Printer;
-    TSize res = printer && impl_->target ? TSize(impl_->target->width(), impl_->target->height())
+    QRect logical = impl_->LogicalRect();
+    TSize res = printer && impl_->target ? TSize(logical.width(), logical.height())
                                          : TSize(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
     switch (index) {
     case TECHNOLOGY: return printer ? DT_RASPRINTER : DT_RASDISPLAY;
@@ -308,7 +309,8 @@ int TDC::GetDeviceCaps(int index) const
 
 TSize TDC::GetSurfaceSize() const
 {
-    return impl_->target ? TSize(impl_->target->width(), impl_->target->height()) : TSize();
+    QRect logical = impl_->LogicalRect();
+    return impl_->target ? TSize(logical.width(), logical.height()) : TSize();
 }
 
 bool TDC::IsValid() const { return impl_->Valid(); }

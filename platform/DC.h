@@ -133,6 +133,8 @@ class TMemoryDC : public TDC {
 public:
     TMemoryDC();
     explicit TMemoryDC(const TDC& compatible);
+    // Compatible with another memory context (not a copy of it).
+    explicit TMemoryDC(const TMemoryDC& compatible) : TMemoryDC(static_cast<const TDC&>(compatible)) {}
     ~TMemoryDC() override;
     void SelectObject(TBitmap& bitmap);
     using TDC::SelectObject;

@@ -31,13 +31,15 @@ TFont::TFont(std::string_view face, int height, int width, int escapement, int o
 
 // ---------------------------------------------------------------- TBitmap
 
-TBitmap::TBitmap(int width, int height) : impl_(std::make_unique<BitmapImpl>())
+TBitmap::TBitmap(int width, int height) : TBitmap(width, height, 1) {}
+
+TBitmap::TBitmap(int width, int height, int pixelRatio) : impl_(std::make_unique<BitmapImpl>())
 {
-    impl_->image = std::make_shared<QImage>(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    impl_->image = std::make_shared<QImage>(MakeSurface(width, height, pixelRatio));
     impl_->image->fill(Qt::black);
 }
 
-TBitmap::TBitmap(const TDC&, int width, int height) : TBitmap(width, height) {}
+TBitmap::TBitmap(const TDC& dc, int width, int height) : TBitmap(width, height, dc.Impl().Scale()) {}
 
 TBitmap::TBitmap(const TBitmap& other) : impl_(std::make_unique<BitmapImpl>())
 {
@@ -55,8 +57,8 @@ TBitmap::TBitmap(TBitmap&&) noexcept = default;
 TBitmap& TBitmap::operator=(TBitmap&&) noexcept = default;
 TBitmap::~TBitmap() = default;
 
-int TBitmap::Width() const { return impl_->image->width(); }
-int TBitmap::Height() const { return impl_->image->height(); }
+int TBitmap::Width() const { return impl_->image->width() / std::max(1, qRound(impl_->image->devicePixelRatio())); }
+int TBitmap::Height() const { return impl_->image->height() / std::max(1, qRound(impl_->image->devicePixelRatio())); }
 
 std::unique_ptr<TBitmap> TBitmap::LoadBmpFile(const std::string& path)
 {

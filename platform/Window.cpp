@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "platform/DC.h"
@@ -70,14 +71,15 @@ void WindowImpl::ResizeSurface(int w, int h)
 {
     w = std::max(w, 1);
     h = std::max(h, 1);
-    if (surface->width() == w && surface->height() == h)
+    int scale = client ? std::max(1, static_cast<int>(std::ceil(client->devicePixelRatioF()))) : 1;
+    int oldScale = surface->isNull() ? scale : std::max(1, qRound(surface->devicePixelRatio()));
+    if (!surface->isNull() && surface->width() == w * scale && surface->height() == h * scale && oldScale == scale)
         return;
-    QImage next(w, h, QImage::Format_RGB32);
+    QImage next = MakeSurface(w, h, scale);
     next.fill(QColor::fromRgb(ToRgb(eraseColour)));
     if (!surface->isNull()) {
-        for (int y = 0; y < std::min(h, surface->height()); ++y)
-            std::copy_n(reinterpret_cast<const std::uint32_t*>(surface->constScanLine(y)),
-                        std::min(w, surface->width()), reinterpret_cast<std::uint32_t*>(next.scanLine(y)));
+        QPainter p(&next);
+        p.drawImage(0, 0, *surface);
     }
     *surface = std::move(next);
     invalid = QRegion(0, 0, w, h);
@@ -90,7 +92,8 @@ void WindowImpl::PaintInvalid()
         return;
     DispatchScope scope;
     HWND h = handle;
-    QRegion region = invalid & QRegion(surface->rect());
+    int scale = std::max(1, qRound(surface->devicePixelRatio()));
+    QRegion region = invalid & QRegion(0, 0, surface->width() / scale, surface->height() / scale);
     bool erase = eraseInvalid;
     invalid = QRegion();
     eraseInvalid = false;

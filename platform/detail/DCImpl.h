@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QImage>
 #include <QRegion>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -47,6 +48,13 @@ struct DCImpl {
     void UpdateClip();
     QRegion EffectiveClip() const;
     bool Valid() const { return target && !target->isNull(); }
+    // Device pixels per logical pixel of the target (high-density screens); drawing code works
+    // in logical pixels, each covering a Scale() x Scale() block.
+    int Scale() const { return target ? std::max(1, qRound(target->devicePixelRatio())) : 1; }
+    QRect LogicalRect() const
+    {
+        return target ? QRect(0, 0, target->width() / Scale(), target->height() / Scale()) : QRect();
+    }
     bool InClip(int x, int y) const;
 };
 
@@ -62,6 +70,11 @@ void DrawEllipse(DCImpl& dc, TRect r);
 void DrawPolygon(DCImpl& dc, const TPoint* pts, int n);
 void DrawArc(DCImpl& dc, TRect box, TPoint start, TPoint end);
 void SetPixelRaw(DCImpl& dc, int x, int y, std::uint32_t rgb);
+
+// Reads the logical pixel (top-left device pixel of its block) as 0x00RRGGBB.
+std::uint32_t ReadPixel(const DCImpl& dc, int x, int y);
+// A surface image of a logical size at a pixel ratio.
+QImage MakeSurface(int width, int height, int scale);
 
 // ---- blocks ----
 // Pattern (brush) with a ternary raster operation over the rectangle.

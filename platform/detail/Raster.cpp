@@ -146,8 +146,14 @@ inline void PlotRop(DCImpl& dc, int x, int y, std::uint32_t rgb)
 {
     if (!dc.InClip(x, y))
         return;
-    auto* line = reinterpret_cast<std::uint32_t*>(dc.target->scanLine(y));
-    line[x] = kAlpha | Rop2(dc.rop2, rgb, line[x] & kRgbMask);
+    int s = dc.Scale();
+    for (int j = 0; j < s; ++j) {
+        auto* line = reinterpret_cast<std::uint32_t*>(dc.target->scanLine(y * s + j));
+        for (int i = 0; i < s; ++i) {
+            std::uint32_t& px = line[x * s + i];
+            px = kAlpha | Rop2(dc.rop2, rgb, px & kRgbMask);
+        }
+    }
 }
 
 // Applies the mask: pen pixels in the pen colour, gap pixels in the background colour (opaque
@@ -350,7 +356,25 @@ void SetPixelRaw(DCImpl& dc, int x, int y, std::uint32_t rgb)
 {
     if (!dc.InClip(x, y))
         return;
-    reinterpret_cast<std::uint32_t*>(dc.target->scanLine(y))[x] = kAlpha | rgb;
+    int s = dc.Scale();
+    for (int j = 0; j < s; ++j) {
+        auto* line = reinterpret_cast<std::uint32_t*>(dc.target->scanLine(y * s + j));
+        std::fill_n(line + x * s, s, kAlpha | rgb);
+    }
+}
+
+std::uint32_t ReadPixel(const DCImpl& dc, int x, int y)
+{
+    int s = dc.Scale();
+    return reinterpret_cast<const std::uint32_t*>(dc.target->constScanLine(y * s))[x * s] & kRgbMask;
+}
+
+QImage MakeSurface(int width, int height, int scale)
+{
+    scale = std::max(scale, 1);
+    QImage img(std::max(width, 1) * scale, std::max(height, 1) * scale, QImage::Format_RGB32);
+    img.setDevicePixelRatio(scale);
+    return img;
 }
 
 void DrawLine(DCImpl& dc, TPoint a, TPoint b)
@@ -529,9 +553,9 @@ void PatternBlt(DCImpl& dc, QRect r, const TBrush& brush, std::uint8_t rop)
 {
     if (!dc.Valid())
         return;
-    r &= dc.target->rect();
+    r &= dc.LogicalRect();
+    int sc = dc.Scale();
     for (int y = r.top(); y <= r.bottom(); ++y) {
-        auto* line = reinterpret_cast<std::uint32_t*>(dc.target->scanLine(y));
         for (int x = r.left(); x <= r.right(); ++x) {
             if (!dc.InClip(x, y))
                 continue;
@@ -539,7 +563,13 @@ void PatternBlt(DCImpl& dc, QRect r, const TBrush& brush, std::uint8_t rop)
             std::uint32_t pat = BrushPixel(dc, brush, x, y, draw);
             if (!draw && brush.GetStyle() == BS_NULL)
                 continue;
-            line[x] = kAlpha | Rop3(rop, pat, 0, line[x] & kRgbMask);
+            for (int j = 0; j < sc; ++j) {
+                auto* line = reinterpret_cast<std::uint32_t*>(dc.target->scanLine(y * sc + j));
+                for (int i = 0; i < sc; ++i) {
+                    std::uint32_t& px = line[x * sc + i];
+                    px = kAlpha | Rop3(rop, pat, 0, px & kRgbMask);
+                }
+            }
         }
     }
 }
@@ -548,32 +578,37 @@ void BlockBlt(DCImpl& dst, QRect dstRect, const DCImpl& src, QRect srcRect, std:
 {
     if (!dst.Valid() || !src.Valid() || dstRect.isEmpty() || srcRect.isEmpty())
         return;
+    // Works on device pixels; clip, bounds and pattern are tested on the logical pixel.
+    int ds = dst.Scale();
+    int ss = src.Scale();
+    QRect srcLogical = src.LogicalRect();
+    QRect dstLogical = dst.LogicalRect();
     // Copy the source block first so that overlapping blocks of one surface work.
-    QImage block = src.target->copy(srcRect);
-    int sw = srcRect.width();
-    int sh = srcRect.height();
-    int dw = dstRect.width();
-    int dh = dstRect.height();
+    QImage block = src.target->copy(QRect(srcRect.left() * ss, srcRect.top() * ss, srcRect.width() * ss, srcRect.height() * ss));
+    long long bw = block.width();
+    long long bh = block.height();
+    int dw = dstRect.width() * ds;
+    int dh = dstRect.height() * ds;
     for (int j = 0; j < dh; ++j) {
-        int y = dstRect.top() + j;
-        if (y < 0 || y >= dst.target->height())
+        int yDev = dstRect.top() * ds + j;
+        int y = yDev / ds;
+        if (yDev < 0 || y > dstLogical.bottom())
             continue;
-        int sy = static_cast<int>(static_cast<long long>(j) * sh / dh);
-        int srcY = srcRect.top() + sy;
-        bool srcRowOk = srcY >= 0 && srcY < src.target->height();
-        auto* line = reinterpret_cast<std::uint32_t*>(dst.target->scanLine(y));
+        int sy = static_cast<int>(j * bh / dh);
+        bool srcRowOk = srcLogical.contains(srcLogical.left(), srcRect.top() + sy / ss);
+        auto* line = reinterpret_cast<std::uint32_t*>(dst.target->scanLine(yDev));
         const auto* sline = reinterpret_cast<const std::uint32_t*>(block.constScanLine(sy));
         for (int i = 0; i < dw; ++i) {
-            int x = dstRect.left() + i;
-            if (x < 0 || x >= dst.target->width() || !dst.InClip(x, y))
+            int xDev = dstRect.left() * ds + i;
+            int x = xDev / ds;
+            if (xDev < 0 || x > dstLogical.right() || !dst.InClip(x, y))
                 continue;
-            int sx = static_cast<int>(static_cast<long long>(i) * sw / dw);
-            int srcX = srcRect.left() + sx;
-            if (!srcRowOk || srcX < 0 || srcX >= src.target->width())
+            int sx = static_cast<int>(i * bw / dw);
+            if (!srcRowOk || !srcLogical.contains(srcRect.left() + sx / ss, srcLogical.top()))
                 continue;
             bool draw = false;
             std::uint32_t pat = BrushPixel(dst, dst.brush, x, y, draw);
-            line[x] = kAlpha | Rop3(rop, pat, sline[sx] & kRgbMask, line[x] & kRgbMask);
+            line[xDev] = kAlpha | Rop3(rop, pat, sline[sx] & kRgbMask, line[xDev] & kRgbMask);
         }
     }
 }

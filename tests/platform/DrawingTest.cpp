@@ -272,3 +272,56 @@ TEST(Drawing, DeviceCapabilities)
 }
 
 }  // namespace
+
+namespace {
+
+// On a high-density surface every logical pixel is a block of device pixels: what the drawing
+// code reads back in logical pixels is the same as at ratio 1.
+TEST(Drawing, HighDensitySurfacesKeepTheLogicalPixels)
+{
+    auto draw = [](TDC& dc) {
+        dc.SelectObject(TBrush(RGB(10, 200, 30)));
+        dc.Ellipse(3, 4, 30, 25);
+        dc.SelectObject(TPen(RGB(0, 0, 255), 1, PS_DOT));
+        dc.MoveTo(0, 35);
+        dc.LineTo(39, 30);
+        dc.SetROP2(R2_XORPEN);
+        dc.SelectObject(TPen(RGB(255, 255, 0), 3));
+        dc.Rectangle(10, 10, 38, 38);
+        dc.SetROP2(R2_COPYPEN);
+        dc.SelectObject(TBrush(RGB(200, 0, 0)));
+        dc.PatBlt(1, 1, 4, 4, PATINVERT);
+    };
+    Canvas one(40, 40, 1);
+    Canvas two(40, 40, 2);
+    draw(one.dc);
+    draw(two.dc);
+    EXPECT_EQ(two.bitmap.Width(), 40);
+    EXPECT_EQ(two.dc.GetSurfaceSize(), TSize(40, 40));
+    EXPECT_TRUE(one.SameAs(two));
+
+    // Copies between surfaces of both ratios keep the logical pixels as well.
+    Canvas back(40, 40, 1);
+    back.dc.BitBlt(0, 0, 40, 40, two.dc, 0, 0, SRCCOPY);
+    EXPECT_TRUE(back.SameAs(one));
+    TBitmap compatible(two.dc, 20, 20);
+    EXPECT_EQ(compatible.Width(), 20);
+    TMemoryDC mem(two.dc);
+    mem.SelectObject(compatible);
+    mem.BitBlt(0, 0, 20, 20, two.dc, 10, 10, SRCCOPY);
+    EXPECT_EQ(mem.GetPixel(5, 5), one.dc.GetPixel(15, 15));
+
+    Canvas textOne(120, 40, 1);
+    Canvas textTwo(120, 40, 2);
+    for (TDC* dc : {&textOne.dc, &textTwo.dc}) {
+        dc->SelectObject(TFont("DejaVu Sans", -16));
+        dc->TextOut(5, 5, "Hallo");
+    }
+    TRect a = textOne.Bounds();
+    TRect b = textTwo.Bounds();
+    EXPECT_NEAR(a.left, b.left, 1);
+    EXPECT_NEAR(a.right, b.right, 2);
+    EXPECT_NEAR(a.bottom, b.bottom, 2);
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// Drawing speed of the 2-D frame's coordinate system: the default view with axes, ticks, scale
+// numbers on both axes and the rectangular grid in a 1000 x 800 bitmap, beside the platform
+// doing the same number of plain lines and opaque texts itself. The difference is the frame's
+// own work (mapping, lattice, number texts, label placement). Both draw over the same bitmap
+// again and again: clearing 1000 x 800 pixels would cost more than the drawing itself.
+//
+//   cmake -S . -B build-bench -G Ninja -DQV_BENCH=ON -DCMAKE_BUILD_TYPE=Release
+//   cmake --build build-bench && build-bench/bench/FrameDrawBench
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "framework/CoordinatePainter.h"
+#include "framework/LabelPlacement.h"
+#include "framework/ScaleNumber.h"
+#include "platform/Application.h"
+
+namespace {
+
+constexpr int kWidth = 1000;
+constexpr int kHeight = 800;
+
+void EnsureApplication() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "FrameDrawBench";
+    static char* argv[] = {name, nullptr};
+    static TApplication app(argc, argv, "Quorvil");
+}
+
+LOGFONT ScaleFont() { return TFont("Courier New", -12, 0, 0, 0, FW_NORMAL, FIXED_PITCH | FF_MODERN).GetObject(); }
+
+// The default view with grid, axes and numbers.
+struct FrameScene {
+    FrameScene() : painter(view, settings, metrics, pictex) {
+        view.SetupView({0, 0, kWidth, kHeight});
+        settings.axesShown = true;
+        settings.gridFlags = kGridRectangular + 15;
+        settings.scaleFlags = kScaleNumbersX + kScaleNumbersY;
+        metrics = ComputeAxisMetrics(view, settings);
+        painter.output.gridColour = RGB(180, 180, 180);
+        painter.output.labelColour = RGB(0, 0, 160);
+        painter.output.scaleFont = ScaleFont();
+    }
+    ViewFrame view;
+    AxisSettings settings;
+    AxisMetrics metrics;
+    PictexWriter pictex;
+    CoordinatePainter painter;
+};
+
+struct PlainLine {
+    TPoint a, b;
+};
+struct PlainText {
+    PixelPoint anchor;
+    std::string text;
+};
+
+// The lines and texts the frame draws for the scene, as pixels and strings: the grid lines of
+// the four passes (the lines through the origin twice), both axis lines, every tick and every
+// number.
+void CollectPrimitives(FrameScene& scene, std::vector<PlainLine>& lines, std::vector<PlainText>& texts) {
+    LatticeRange r;
+    PrepareAxisScale(scene.settings, scene.view, r);
+    const ViewFrame& v = scene.view;
+    const Rect4& box = v.viewBox;
+    const Real mx = 0.002L * v.halfWidth, my = 0.002L * v.halfHeight;
+    const int left = v.XToPixel(box.xMin + mx), right = v.XToPixel(box.xMax - mx);
+    const int top = v.YToPixel(box.yMax - my), bottom = v.YToPixel(box.yMin + my);
+    const int c0 = v.XToPixel(0), r0 = v.YToPixel(0);
+    auto horizontal = [&](int from, int to) {
+        for (int j = from; j <= to; ++j)
+            if (j > box.yMin)
+                lines.push_back({{left, v.YToPixel(j)}, {right, v.YToPixel(j)}});
+    };
+    auto vertical = [&](int from, int to) {
+        for (int i = from; i <= to; ++i)
+            if (i > box.xMin)
+                lines.push_back({{v.XToPixel(i), bottom}, {v.XToPixel(i), top}});
+    };
+    horizontal(r.j0, 0);
+    horizontal(0, r.j1);
+    vertical(r.i0, 0);
+    vertical(0, r.i1);
+    lines.push_back({{left, r0}, {right, r0}});
+    lines.push_back({{c0, bottom}, {c0, top}});
+    for (int i = r.i0; i <= r.i1; ++i) {
+        if (i == 0)
+            continue;
+        lines.push_back({{v.XToPixel(i), r0 + 5}, {v.XToPixel(i), r0 - 6}});
+        texts.push_back({{v.XToPixel(i), r0 + 5}, FormatScaleNumber(i, 1, false, 'p', 176)});
+    }
+    for (int j = r.j0; j <= r.j1; ++j) {
+        if (j == 0)
+            continue;
+        lines.push_back({{c0 - 5, v.YToPixel(j)}, {c0 + 6, v.YToPixel(j)}});
+        texts.push_back({{c0 - 5, v.YToPixel(j)}, FormatScaleNumber(j, 1, false, 'p', 176)});
+    }
+}
+
+void BM_FrameCoordinateSystem(benchmark::State& state) {
+    EnsureApplication();
+    FrameScene scene;
+    TBitmap bitmap(kWidth, kHeight);
+    TMemoryDC dc;
+    dc.SelectObject(bitmap);
+    dc.FillRect({0, 0, kWidth, kHeight}, TBrush(RGB(255, 255, 255)));
+    for (auto _ : state) {
+        scene.painter.DrawAxes(dc);
+        benchmark::DoNotOptimize(dc.GetPixel(500, 400));
+    }
+}
+BENCHMARK(BM_FrameCoordinateSystem)->Unit(benchmark::kMillisecond);
+
+// The same number of lines and labelled texts (measured, boxed, written) straight through the
+// platform.
+void BM_PlatformPlainLinesAndTexts(benchmark::State& state) {
+    EnsureApplication();
+    FrameScene scene;
+    std::vector<PlainLine> lines;
+    std::vector<PlainText> texts;
+    CollectPrimitives(scene, lines, texts);
+    TBitmap bitmap(kWidth, kHeight);
+    TMemoryDC dc;
+    dc.SelectObject(bitmap);
+    const TPen gridPen(RGB(180, 180, 180)), axisPen(RGB(0, 0, 0));
+    const TPen boxPen(RGB(255, 255, 255));
+    const TBrush boxBrush(RGB(255, 255, 255));
+    dc.SelectObject(TFont(ScaleFont()));
+    dc.FillRect({0, 0, kWidth, kHeight}, TBrush(RGB(255, 255, 255)));
+    for (auto _ : state) {
+        dc.SelectObject(gridPen);
+        for (const PlainLine& l : lines) {
+            dc.MoveTo(l.a);
+            dc.LineTo(l.b);
+        }
+        for (const PlainText& t : texts) {
+            const TSize size = dc.GetTextExtent(t.text);
+            const PixelRect box = PlaceLabel(t.anchor, size.cx, size.cy, 0, -1);
+            dc.SelectObject(boxPen);
+            dc.SelectObject(boxBrush);
+            dc.Rectangle(box.left, box.top, box.right, box.bottom);
+            dc.SetTextColor(RGB(0, 0, 160));
+            dc.TextOut(box.left, box.top, t.text);
+        }
+        benchmark::DoNotOptimize(dc.GetPixel(500, 400));
+    }
+    state.counters["lines"] = static_cast<double>(lines.size());
+    state.counters["texts"] = static_cast<double>(texts.size());
+}
+BENCHMARK(BM_PlatformPlainLinesAndTexts)->Unit(benchmark::kMillisecond);
+
+}  // namespace

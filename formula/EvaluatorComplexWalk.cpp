@@ -1,0 +1,89 @@
+// The tree walk in complex mode. The operators and whole powers are computed here in line;
+// each value travels to the parent in st0 and st1 (a __complex__ long double return value).
+#include <cmath>
+#include <cstdint>
+
+#include "formula/EvaluatorFastPaths.h"
+#include "formula/EvaluatorWalk.h"
+#include "formula/KernelsArith.h"
+#include "formula/KernelsLog.h"
+#include "formula/KernelsTrig.h"
+
+namespace evaluator {
+
+namespace {
+
+// A variable: the whole slot, except that X and Y read the parts of Z.
+[[gnu::always_inline]] inline Reg VariableValue(const FormulaEngine& w, NodeCode code) {
+    const Complex& z = w.vars.values[VarTable::kZ];
+    if (code == kVarX)
+        return ToReg(z.re, 0);
+    if (code == kVarY)
+        return ToReg(z.im, 0);
+    return ToReg(w.vars.values[code - kVarAt]);
+}
+
+Reg Walk(FormulaEngine& w, ExprNode* n, bool& ok);
+
+// A child's value: constants and variable leaves are read here, other children walked.
+[[gnu::always_inline]] inline Reg Child(FormulaEngine& w, ExprNode* c, bool& ok) {
+    if (c->code == kConst)
+        return ToReg(c->value);
+    if (IsVariableLeaf(c))
+        return Keep(c, VariableValue(w, c->code));
+    return Walk(w, c, ok);
+}
+
+// ---- the operations of this mode; l and r are the values of left and right ----
+
+[[gnu::always_inline]] inline Reg Multiply(FormulaEngine&, ExprNode* n, Reg l, Reg r, bool& ok) {
+    Complex p;
+    if (!MultiplyComplex(ToComplex(l), ToComplex(r), p))
+        ok = false;
+    return Keep(n, ToReg(p));
+}
+
+[[gnu::always_inline]] inline Reg Divide(FormulaEngine& w, ExprNode* n, Reg l, Reg r, bool& ok) {
+    if (!ComplexDivide(w, ToComplex(l), ToComplex(r), n->value))
+        ok = false;
+    return ToReg(n->value);
+}
+
+// base^e for a whole e.
+[[gnu::always_inline]] inline Reg WholePower(const FormulaEngine& w, ExprNode* n, std::int32_t e,
+                                             Reg base, bool& ok) {
+    Complex p;
+    if (!(e >= 0 ? PowerComplex(e, ToComplex(base), p) : ComplexIntPower(w, e, ToComplex(base), p)))
+        ok = false;
+    return Keep(n, ToReg(p));
+}
+
+// ---- the walk ----
+
+Reg Walk(FormulaEngine& w, ExprNode* n, bool& ok) {
+    switch (n->code) {
+    case kConst:
+    case kSumTerm: return ToReg(n->value);
+    case kAdd: return WalkOperation<Child, Add>(w, n, ok);
+    case kSub: return WalkOperation<Child, Subtract>(w, n, ok);
+    case kMul: return WalkOperation<Child, Multiply>(w, n, ok);
+    case kSquare: return WalkOperation<Child, Square<Multiply>>(w, n, ok);
+    case kDiv: return WalkOperation<Child, Divide>(w, n, ok);
+    case kPow: return WalkOperation<Child, PowerOperator<WholePower>>(w, n, ok);
+    case kPowFn: return WalkOperation<Child, PowFunction<WholePower>>(w, n, ok);
+    default:
+        if (!EvalOther(w, n))
+            ok = false;
+        return ToReg(n->value);
+    }
+}
+
+}  // namespace
+
+bool EvalComplex(FormulaEngine& w, ExprNode* n) {
+    bool ok = true;
+    Walk(w, n, ok);
+    return ok;
+}
+
+}  // namespace evaluator

@@ -1,0 +1,170 @@
+#pragma once
+// Building blocks of the two tree walks (EvaluatorRealWalk.cpp, EvaluatorComplexWalk.cpp).
+//
+// Each node's value is stored in the node, as callers and simplification read it there. A
+// walk also hands the value to the parent in the x87 registers: an 80-bit value that was
+// stored a moment ago is slow to load again. The helpers are forced in line, because a value
+// passed to a function that is not in line goes through memory too.
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "base/Complex.h"
+#include "formula/EvaluatorFastPaths.h"
+#include "formula/EvaluatorNodes.h"
+#include "formula/KernelsLog.h"
+#include "formula/NodeCodes.h"
+
+namespace evaluator {
+
+inline constexpr Real kQuotientJumpSize = 0.001L;   // divisors below this make a sign change a jump
+
+using Reg = __complex__ long double;   // a value handed on in the registers st0 and st1
+
+[[gnu::always_inline]] inline Reg ToReg(Real re, Real im) {
+    Reg v;
+    __real__ v = re;
+    __imag__ v = im;
+    return v;
+}
+[[gnu::always_inline]] inline Reg ToReg(const Complex& c) { return ToReg(c.re, c.im); }
+[[gnu::always_inline]] inline Complex ToComplex(Reg v) { return {__real__ v, __imag__ v}; }
+
+// Stores the node's value and hands it on.
+[[gnu::always_inline]] inline Reg Keep(ExprNode* n, Reg v) {
+    n->value = ToComplex(v);
+    return v;
+}
+
+// Sums have no limit check, but one beyond the extended range (or not a number) is no value.
+[[gnu::always_inline]] inline bool IsFiniteReal(Real x) {
+    return std::fabs(x) <= std::numeric_limits<Real>::max();
+}
+
+[[gnu::always_inline]] inline bool IsLeaf(const ExprNode* n) {
+    return n->left == nullptr && n->right == nullptr && n->third == nullptr;
+}
+
+[[gnu::always_inline]] inline bool IsVariableLeaf(const ExprNode* n) {
+    return IsLetterCode(n->code) && IsLeaf(n);
+}
+
+// The quotient's sign is the jump state of "/" in real mode; a change counts only near the pole.
+[[gnu::always_inline]] inline void NoteQuotientSign(FormulaEngine& w, ExprNode* n,
+                                                    std::int32_t sign, Real divisor) {
+    if (static_cast<std::int32_t>(n->ref) != sign) {
+        n->ref = static_cast<std::uint32_t>(sign);
+        if (std::fabs(divisor) < kQuotientJumpSize && w.jumpDetection)
+            w.jumpFlag = true;
+    }
+}
+
+// ---- operations shared by both walks; l and r are the values of left and right ----
+
+using Operation = Reg (*)(FormulaEngine&, ExprNode*, Reg l, Reg r, bool& ok);
+// A child's value: each walk reads constants and variable leaves itself and walks the rest.
+using ChildWalk = Reg (*)(FormulaEngine&, ExprNode*, bool& ok);
+// base^e for a whole e, in the walk's mode.
+using WholePowerOf = Reg (*)(const FormulaEngine&, ExprNode*, std::int32_t e, Reg base, bool& ok);
+
+[[gnu::always_inline]] inline Reg Add(FormulaEngine&, ExprNode* n, Reg l, Reg r, bool& ok) {
+    const Reg v = l + r;
+    if (!IsFiniteReal(__real__ v) || !IsFiniteReal(__imag__ v))
+        ok = false;
+    return Keep(n, v);
+}
+
+[[gnu::always_inline]] inline Reg Subtract(FormulaEngine&, ExprNode* n, Reg l, Reg r, bool& ok) {
+    const Reg v = l - r;
+    if (!IsFiniteReal(__real__ v) || !IsFiniteReal(__imag__ v))
+        ok = false;
+    return Keep(n, v);
+}
+
+// The square node: the argument times itself.
+template <Operation Multiply>
+[[gnu::always_inline]] inline Reg Square(FormulaEngine& w, ExprNode* n, Reg, Reg r, bool& ok) {
+    return Multiply(w, n, r, r, ok);
+}
+
+// The operator "^": whole exponents by repeated multiplication, others by the kernel.
+template <WholePowerOf WholePower>
+[[gnu::always_inline]] inline Reg PowerOperator(FormulaEngine& w, ExprNode* n, Reg l, Reg r,
+                                                bool& ok) {
+    std::int32_t e = 0;
+    if (WholeNumber(ToComplex(r), e))
+        return WholePower(w, n, e, l, ok);
+    if (!EvalPowerOp(w, ToComplex(l), ToComplex(r), n->value))
+        ok = false;
+    return ToReg(n->value);
+}
+
+// POW(e, x): e must be a whole number.
+template <WholePowerOf WholePower>
+[[gnu::always_inline]] inline Reg PowFunction(FormulaEngine& w, ExprNode* n, Reg l, Reg r,
+                                              bool& ok) {
+    std::int32_t e = 0;
+    if (WholeNumber(ToComplex(l), e))
+        return WholePower(w, n, e, r, ok);
+    ok = false;
+    return r;
+}
+
+// A node computed in line by a walk. Each operation has its own small function, so that a
+// step of the walk saves and restores no more than it needs. L and R must be defined; a third
+// child is evaluated but not needed.
+template <ChildWalk Child, Operation Op>
+[[gnu::noinline]] Reg WalkOperation(FormulaEngine& w, ExprNode* n, bool& ok) {
+    ExprNode* const left = n->left;
+    ExprNode* const right = n->right;
+    bool leftOk = true;
+    bool rightOk = true;
+    if (n->third == nullptr) {
+        // A constant operand is read after the other one, with no call in between, so that
+        // the other value stays in the registers (a constant has nothing to evaluate, so the
+        // order makes no difference).
+        if (right != nullptr && right->code == kConst) {
+            const Reg l = left != nullptr ? Child(w, left, leftOk) : Reg{};
+            if (!leftOk) {
+                ok = false;
+                return l;
+            }
+            return Op(w, n, l, ToReg(right->value), ok);
+        }
+        if (left != nullptr && left->code == kConst) {
+            const Reg r = right != nullptr ? Child(w, right, rightOk) : Reg{};
+            if (!rightOk) {
+                ok = false;
+                return r;
+            }
+            return Op(w, n, ToReg(left->value), r, ok);
+        }
+    }
+    Reg l = 0;
+    Reg r = 0;
+    if (left != nullptr)
+        l = Child(w, left, leftOk);
+    if (n->third != nullptr) {
+        bool thirdOk = true;
+        Child(w, n->third, thirdOk);
+    }
+    if (right != nullptr)
+        r = Child(w, right, rightOk);
+    if (!leftOk || !rightOk) {
+        ok = false;
+        return r;
+    }
+    return Op(w, n, l, r, ok);
+}
+
+// The walk of every node that the walks do not compute themselves: the children in the order
+// left, third, right (the periodic node walks its graph itself), then ComputeNode. IFPOS and
+// the joins decide with the branch they take; the fallback needs only its second child; every
+// other code both. Returns whether the node is defined.
+bool EvalOther(FormulaEngine& w, ExprNode* n);
+
+// The walk in real mode and in complex mode (EvalNode picks by the engine's mode).
+bool EvalReal(FormulaEngine& w, ExprNode* n);
+bool EvalComplex(FormulaEngine& w, ExprNode* n);
+
+}  // namespace evaluator

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <sstream>
+
+#include "FramePainterFixture.h"
+
+namespace {
+
+constexpr Real kPi = std::numbers::pi_v<Real>;
+
+TEST_F(FramePainterTest, AxesTicksAndGridStandWhereTheMappingSays) {
+    Draw();
+    const int c0 = view.XToPixel(0), r0 = view.YToPixel(0);
+    ASSERT_EQ(c0, 250);
+    ASSERT_EQ(r0, 200);
+    // Axis lines at the pixels of x = 0 and y = 0, between the lattice lines.
+    for (int row : {30, 75, 130, 280, 370})
+        EXPECT_EQ(At(c0, row), kAxis) << row;
+    for (int col : {30, 125, 330, 470})
+        EXPECT_EQ(At(col, r0), kAxis) << col;
+    // A tick of 2 * 5 + 1 pixels across the x axis at x = 1 (its lowest pixel lies under the
+    // number's opaque box), then the grid line continues.
+    const int c1 = view.XToPixel(1);
+    ASSERT_EQ(c1, 300);
+    for (int row = r0 - 5; row < r0 + 5; ++row)
+        EXPECT_EQ(At(c1, row), kAxis) << row;
+    EXPECT_EQ(At(c1, r0 - 6), kGrid);
+    // Ticks across the y axis at y = 2.
+    const int r2 = view.YToPixel(2);
+    for (int col = c0 - 5; col <= c0 + 5; ++col)
+        EXPECT_EQ(At(col, r2), kAxis) << col;
+    // Grid lines at the lattice away from the axes, none between them.
+    EXPECT_EQ(At(view.XToPixel(-3), 40), kGrid);
+    EXPECT_EQ(At(410, r2), kGrid);
+    EXPECT_EQ(At(view.XToPixel(-3) + 3, 40), kWhite);
+    EXPECT_EQ(At(410, r2 + 3), kWhite);
+}
+
+TEST_F(FramePainterTest, AxisAtPlotAreaOffset) {
+    view.SetupView({100, 50, 301, 201});
+    metrics = ComputeAxisMetrics(view, settings);
+    settings.gridFlags = 0;
+    settings.scaleFlags = 0;
+    Draw();
+    const int c0 = view.XToPixel(0);
+    ASSERT_EQ(c0, 250);
+    EXPECT_EQ(At(c0, 80), kAxis);
+    EXPECT_EQ(At(c0 + 1, 80), kWhite);
+    EXPECT_EQ(At(120, view.YToPixel(0)), kAxis);
+}
+
+// Scale numbers are text of the label colour, centred under their tick on an opaque box: the
+// region of each number equals that text drawn alone with the same font.
+TEST_F(FramePainterTest, PiLabelsAreDrawnAsText) {
+    settings.piScale.x = true;
+    settings.tickInterval.x = kPi / 2;
+    settings.gridFlags = 0;
+    Draw();
+    const struct {
+        Real v;
+        const char* text;
+    } labels[] = {{kPi / 2, "p/2"}, {kPi, "p"}, {3 * kPi / 2, "3p/2"}, {-kPi, "-p"}};
+    for (const auto& l : labels) {
+        Canvas reference(canvas.width, canvas.height);
+        reference.dc.SelectObject(TFont(painter.output.scaleFont));
+        reference.dc.SetTextColor(kLabel);
+        const TSize size = reference.dc.GetTextExtent(l.text);
+        const int left = view.XToPixel(l.v) - size.cx / 2;
+        const int top = view.YToPixel(-metrics.halfTick.y);
+        reference.dc.TextOut(left, top, l.text);
+        int ink = 0;
+        for (int y = top; y < top + size.cy; ++y) {
+            for (int x = left; x < left + size.cx; ++x) {
+                ASSERT_EQ(At(x, y), reference.dc.GetPixel(x, y)) << l.text << " at " << x << "," << y;
+                ink += At(x, y) != kWhite;
+            }
+        }
+        EXPECT_GT(ink, 0) << l.text;
+    }
+    // No number at the origin while both axes are shown.
+    const int top = view.YToPixel(-metrics.halfTick.y) + 2;
+    for (int x = 242; x <= 258; ++x) {
+        if (x != view.XToPixel(0)) {
+            EXPECT_EQ(At(x, top + 4), kWhite) << x;
+        }
+    }
+}
+
+TEST_F(FramePainterTest, PictexExportWritesInsteadOfDrawing) {
+    std::ostringstream out;
+    pictex.SetOutput(&out);
+    pictex.SetNumberFormat(1, 2);
+    pictex.running = true;
+    settings.gridFlags = 0;
+    Draw();
+    const std::string text = out.str();
+    EXPECT_NE(text.find("\\putrule from -4.99 0.00 to 4.99 0.00\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\\put {$1.0$} [t] at 1.00 -0.10\r\n"), std::string::npos);
+    EXPECT_NE(text.find("} [r] at -0.10 2.00\r\n"), std::string::npos);
+    EXPECT_EQ(canvas.Drawn().size(), 0u);
+}
+
+TEST_F(FramePainterTest, OnlyTheOriginTickOfASingleAxis) {
+    settings.axisKind = kAxisXOnly;
+    settings.gridFlags = 0;
+    Draw();
+    const int c0 = view.XToPixel(0), r0 = view.YToPixel(0);
+    EXPECT_EQ(At(c0, r0 - 5), kAxis);  // tick at the origin
+    EXPECT_EQ(At(c0, 50), kWhite);     // no y axis
+}
+
+// Tick intervals that are zero, denormal or not finite, numbers beyond the int range, a plot
+// area one pixel high or wide: the drawing ends and draws what it can.
+TEST_F(FramePainterTest, NumericCornerCasesEnd) {
+    settings.rasterShown = true;
+    settings.gridFlags = kGridRectangular + kGridPolar + 15;
+    settings.scaleFlags = kScaleNumbersX + kScaleNumbersY;
+    const Real intervals[] = {0, std::numeric_limits<Real>::denorm_min(), std::numeric_limits<Real>::infinity(),
+                              std::numeric_limits<Real>::quiet_NaN(), -2};
+    for (Real iv : intervals) {
+        settings.tickInterval = {iv, iv};
+        settings.ticksShown = true;
+        Draw();
+        EXPECT_EQ(At(250, 30), kAxis);
+    }
+    // Numbers far beyond the int range with 0 decimals.
+    view.halfWidth = 5e11L;
+    Resize(501, 401);
+    settings.tickInterval = {1e10L, 1e10L};
+    settings.decimals = {0, 0};
+    settings.ticksShown = true;
+    Draw();
+    // Plot areas of one pixel.
+    for (auto [w, h] : {std::pair{300, 1}, std::pair{1, 300}, std::pair{1, 1}}) {
+        Canvas small(w, h);
+        ViewFrame v;
+        v.SetupView({0, 0, w, h});
+        AxisSettings s = settings;
+        s.tickInterval = {1, 1};
+        AxisMetrics m = ComputeAxisMetrics(v, s);
+        CoordinatePainter p(v, s, m, pictex);
+        p.DrawAxes(small.dc);
+    }
+    // A view far from the origin: huge polar circles and rays.
+    view.halfWidth = 2;
+    view.viewCentre = {1e6L, 3e5L};
+    Resize(501, 401);
+    settings.tickInterval = {1, 1};
+    Draw();
+}
+
+}  // namespace

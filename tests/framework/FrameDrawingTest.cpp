@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "../platform/Canvas.h"
+#include "framework/FrameDrawing.h"
+#include "platform/System.h"
+
+namespace {
+
+TEST(DrawMarker, ShapesOfTheStyles) {
+    const struct {
+        int style;
+        std::size_t pixels;
+        TRect bounds;
+    } cases[] = {
+        {7, 16, {18, 18, 23, 23}},  // full outline of a 5 x 5 square
+        {0, 25, {18, 18, 23, 23}},  // filled square
+        {6, 21, {18, 18, 23, 23}},  // the plus arms reach the outline
+        {8, 9, {18, 18, 23, 23}},   // both diagonals reach their last pixel
+        {9, 7, {18, 18, 22, 22}},   // plus without its end pixels
+        {11, 0, {}},
+    };
+    for (const auto& c : cases) {
+        Canvas cv;
+        cv.dc.SelectObject(TBrush(RGB(0, 0, 0)));
+        DrawMarker(cv.dc, 20, 20, c.style, 2);
+        EXPECT_EQ(cv.Drawn().size(), c.pixels) << c.style;
+        EXPECT_EQ(cv.Bounds(), c.bounds) << c.style;
+    }
+}
+
+TEST(DeviceLineWidth, GrowsWithTheDeviceWidth) {
+    TScreenDC screen;
+    SetScreenSizeForTest(1024, 768);
+    EXPECT_EQ(DeviceLineWidth(screen, 2, false, 1), 2);
+    EXPECT_EQ(DeviceLineWidth(screen, 0, false, 1), 1);
+    EXPECT_EQ(DeviceLineWidth(screen, -5, false, 1), 1);
+    EXPECT_EQ(DeviceLineWidth(screen, 0, true, 9), 9);
+    SetScreenSizeForTest(4800, 3600);
+    EXPECT_EQ(DeviceLineWidth(screen, 2, false, 1), 11);
+    EXPECT_EQ(DeviceLineWidth(screen, 32767, true, 32767), 2147483647);
+    SetScreenSizeForTest(0, 0);
+}
+
+TEST(DrawSegment, ClippedSegmentsOutsideTheViewDrawNothing) {
+    Canvas cv(101, 101);
+    ViewFrame view;
+    view.SetupView({0, 0, 101, 101});
+    EXPECT_FALSE(DrawSegment(cv.dc, view, {6, 6}, {9, 7}, true));
+    EXPECT_TRUE(cv.Drawn().empty());
+    EXPECT_TRUE(DrawSegment(cv.dc, view, {0, 0}, {100, 0}, true));
+    EXPECT_EQ(cv.Bounds(), TRect(50, 50, 99, 51));  // cut one pixel inside the border
+    EXPECT_TRUE(DrawSegment(cv.dc, view, {0, 1}, {100, 1}, false));
+    EXPECT_EQ(cv.dc.GetPixel(100, 40), RGB(0, 0, 0));
+}
+
+}  // namespace
