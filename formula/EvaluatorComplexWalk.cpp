@@ -60,23 +60,18 @@ Reg Walk(FormulaEngine& w, ExprNode* n, bool& ok);
 
 // ---- the walk ----
 
-Reg Walk(FormulaEngine& w, ExprNode* n, bool& ok) {
-    switch (n->code) {
-    case kConst:
-    case kSumTerm: return ToReg(n->value);
-    case kAdd: return WalkOperation<Child, Add>(w, n, ok);
-    case kSub: return WalkOperation<Child, Subtract>(w, n, ok);
-    case kMul: return WalkOperation<Child, Multiply>(w, n, ok);
-    case kSquare: return WalkOperation<Child, Square<Multiply>>(w, n, ok);
-    case kDiv: return WalkOperation<Child, Divide>(w, n, ok);
-    case kPow: return WalkOperation<Child, PowerOperator<WholePower>>(w, n, ok);
-    case kPowFn: return WalkOperation<Child, PowFunction<WholePower>>(w, n, ok);
-    default:
-        if (!EvalOther(w, n))
-            ok = false;
-        return ToReg(n->value);
-    }
-}
+constexpr WalkEntry kSteps[] = {
+    {kAdd, WalkOperation<Child, Add>},
+    {kSub, WalkOperation<Child, Subtract>},
+    {kMul, WalkOperation<Child, Multiply>},
+    {kSquare, WalkOperation<Child, Square<Multiply>>},
+    {kDiv, WalkOperation<Child, Divide>},
+    {kPow, WalkOperation<Child, PowerOperator<WholePower>>},
+    {kPowFn, WalkOperation<Child, PowFunction<WholePower>>},
+};
+constexpr auto kWalkTable = WalkTable(kSteps);
+
+Reg Walk(FormulaEngine& w, ExprNode* n, bool& ok) { return Dispatch(kWalkTable, w, n, ok); }
 
 }  // namespace
 

@@ -48,13 +48,10 @@ namespace evaluator {
     return true;
 }
 
-// ComplexMultiply in complex mode: undefined when a factor or the product exceeds e^42 in
-// 1-norm; a product below 1e-16 becomes 0.
-[[gnu::always_inline]] inline bool MultiplyComplex(const Complex& a, const Complex& b, Complex& out) {
-    if (std::fabs(a.re) + std::fabs(a.im) > kExp42 || std::fabs(b.re) + std::fabs(b.im) > kExp42) {
-        out = {kExp42, kExp42};
-        return false;
-    }
+// The product of two complex values that are known to lie within e^42 in 1-norm, with the
+// output limits of ComplexMultiply: undefined beyond e^42, flushed to 0 below 1e-16.
+[[gnu::always_inline]] inline bool MultiplyComplexBounded(const Complex& a, const Complex& b,
+                                                          Complex& out) {
     const Real re = a.re * b.re - a.im * b.im;
     const Real im = a.im * b.re + a.re * b.im;
     const Real size = std::fabs(re) + std::fabs(im);
@@ -64,6 +61,21 @@ namespace evaluator {
     }
     out = size < kNearZero ? Complex{} : Complex{re, im};
     return true;
+}
+
+[[gnu::always_inline]] inline bool ExceedsComplexLimit(const Complex& z) {
+    return std::fabs(z.re) + std::fabs(z.im) > kExp42;
+}
+
+// ComplexMultiply in complex mode: undefined when a factor or the product exceeds e^42 in
+// 1-norm; a product below 1e-16 becomes 0.
+[[gnu::always_inline]] inline bool MultiplyComplex(const Complex& a, const Complex& b,
+                                                   Complex& out) {
+    if (ExceedsComplexLimit(a) || ExceedsComplexLimit(b)) {
+        out = {kExp42, kExp42};
+        return false;
+    }
+    return MultiplyComplexBounded(a, b, out);
 }
 
 // ComplexAsInteger, with the common case of an exact whole number decided in line. The
@@ -93,14 +105,21 @@ namespace evaluator {
     return true;
 }
 
-// z^n for n >= 0 in complex mode (ComplexIntPower).
+// z^n for n >= 0 in complex mode (ComplexIntPower). Every factor after the first use of z is
+// a product already kept within e^42, so only z itself needs the factor test.
 [[gnu::always_inline]] inline bool PowerComplex(std::int32_t n, Complex z, Complex& out) {
     out = kComplexOne;
+    if (n == 0)
+        return true;
+    if (ExceedsComplexLimit(z)) {
+        out = {kExp42, kExp42};
+        return false;
+    }
     for (auto m = static_cast<std::uint32_t>(n); m > 0;) {
-        if ((m & 1) && !MultiplyComplex(out, z, out))
+        if ((m & 1) && !MultiplyComplexBounded(out, z, out))
             return false;
         m >>= 1;
-        if (m > 0 && !MultiplyComplex(z, z, z))
+        if (m > 0 && !MultiplyComplexBounded(z, z, z))
             return false;
     }
     return true;

@@ -20,8 +20,11 @@ Reg Walk(FormulaEngine& w, ExprNode* n, bool& ok);
 [[gnu::always_inline]] inline Reg Child(FormulaEngine& w, ExprNode* c, bool& ok) {
     if (c->code == kConst)
         return ToReg(c->value);
-    if (IsVariableLeaf(c))
-        return Keep(c, ToReg(w.vars.values[c->code - kVarAt]));
+    if (IsVariableLeaf(c)) {
+        const Complex& slot = w.vars.values[c->code - kVarAt];
+        c->value = slot;   // a plain copy: no x87 store
+        return ToReg(slot);
+    }
     return Walk(w, c, ok);
 }
 
@@ -65,26 +68,21 @@ template <bool (*F)(Real, Complex&)>
 
 // ---- the walk ----
 
-Reg Walk(FormulaEngine& w, ExprNode* n, bool& ok) {
-    switch (n->code) {
-    case kConst:
-    case kSumTerm: return ToReg(n->value);
-    case kAdd: return WalkOperation<Child, Add>(w, n, ok);
-    case kSub: return WalkOperation<Child, Subtract>(w, n, ok);
-    case kMul: return WalkOperation<Child, Multiply>(w, n, ok);
-    case kSquare: return WalkOperation<Child, Square<Multiply>>(w, n, ok);
-    case kDiv: return WalkOperation<Child, Divide>(w, n, ok);
-    case kPow: return WalkOperation<Child, PowerOperator<WholePower>>(w, n, ok);
-    case kPowFn: return WalkOperation<Child, PowFunction<WholePower>>(w, n, ok);
-    case kSin: return WalkOperation<Child, Elementary<SineReal>>(w, n, ok);
-    case kCos: return WalkOperation<Child, Elementary<CosineReal>>(w, n, ok);
-    case kExp: return WalkOperation<Child, Elementary<ExpReal>>(w, n, ok);
-    default:
-        if (!EvalOther(w, n))
-            ok = false;
-        return ToReg(n->value);
-    }
-}
+constexpr WalkEntry kSteps[] = {
+    {kAdd, WalkOperation<Child, Add>},
+    {kSub, WalkOperation<Child, Subtract>},
+    {kMul, WalkOperation<Child, Multiply>},
+    {kSquare, WalkOperation<Child, Square<Multiply>>},
+    {kDiv, WalkOperation<Child, Divide>},
+    {kPow, WalkOperation<Child, PowerOperator<WholePower>>},
+    {kPowFn, WalkOperation<Child, PowFunction<WholePower>>},
+    {kSin, WalkOperation<Child, Elementary<SineReal>>},
+    {kCos, WalkOperation<Child, Elementary<CosineReal>>},
+    {kExp, WalkOperation<Child, Elementary<ExpReal>>},
+};
+constexpr auto kWalkTable = WalkTable(kSteps);
+
+Reg Walk(FormulaEngine& w, ExprNode* n, bool& ok) { return Dispatch(kWalkTable, w, n, ok); }
 
 }  // namespace
 

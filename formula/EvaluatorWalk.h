@@ -5,7 +5,9 @@
 // walk also hands the value to the parent in the x87 registers: an 80-bit value that was
 // stored a moment ago is slow to load again. The helpers are forced in line, because a value
 // passed to a function that is not in line goes through memory too.
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
@@ -131,13 +133,14 @@ template <ChildWalk Child, Operation Op>
             }
             return Op(w, n, l, ToReg(right->value), ok);
         }
-        if (left != nullptr && left->code == kConst) {
+        // The same for an absent left operand (the functions of one argument).
+        if (left == nullptr || left->code == kConst) {
             const Reg r = right != nullptr ? Child(w, right, rightOk) : Reg{};
             if (!rightOk) {
                 ok = false;
                 return r;
             }
-            return Op(w, n, ToReg(left->value), r, ok);
+            return Op(w, n, left != nullptr ? ToReg(left->value) : Reg{}, r, ok);
         }
     }
     Reg l = 0;
@@ -162,6 +165,43 @@ template <ChildWalk Child, Operation Op>
 // the joins decide with the branch they take; the fallback needs only its second child; every
 // other code both. Returns whether the node is defined.
 bool EvalOther(FormulaEngine& w, ExprNode* n);
+
+// The steps that both walks share: a constant and the term node of SUM and PROD keep their
+// value; every other code without a step of its own goes to EvalOther.
+inline Reg KeepsValue(FormulaEngine&, ExprNode* n, bool&) { return ToReg(n->value); }
+inline Reg OtherNode(FormulaEngine& w, ExprNode* n, bool& ok) {
+    if (!EvalOther(w, n))
+        ok = false;
+    return ToReg(n->value);
+}
+
+// A step of a walk for one node code.
+using NodeWalk = Reg (*)(FormulaEngine&, ExprNode*, bool& ok);
+
+// Node codes with a step of their own, and the step for all others; walks dispatch through a
+// table indexed by the code instead of a switch.
+struct WalkEntry {
+    NodeCode code;
+    NodeWalk walk;
+};
+
+template <std::size_t N>
+constexpr std::array<NodeWalk, 256> WalkTable(const WalkEntry (&entries)[N]) {
+    std::array<NodeWalk, 256> table{};
+    table.fill(OtherNode);
+    table[kConst] = KeepsValue;
+    table[kSumTerm] = KeepsValue;
+    for (const WalkEntry& e : entries)
+        table[e.code] = e.walk;
+    return table;
+}
+
+// One step of a walk through its table.
+[[gnu::always_inline]] inline Reg Dispatch(const std::array<NodeWalk, 256>& table,
+                                           FormulaEngine& w, ExprNode* n, bool& ok) {
+    const NodeCode code = n->code;
+    return (code < table.size() ? table[code] : OtherNode)(w, n, ok);
+}
 
 // The walk in real mode and in complex mode (EvalNode picks by the engine's mode).
 bool EvalReal(FormulaEngine& w, ExprNode* n);
