@@ -14,7 +14,7 @@ namespace evaluator {
 namespace {
 
 // A variable: the whole slot, except that X and Y read the parts of Z.
-[[gnu::always_inline]] inline Reg VariableValue(const FormulaEngine& w, NodeCode code) {
+QV_EVAL_INLINE Reg VariableValue(const FormulaEngine& w, NodeCode code) {
     const Complex& z = w.vars.values[VarTable::kZ];
     if (code == kVarX)
         return ToReg(z.re, 0);
@@ -26,7 +26,7 @@ namespace {
 Reg Walk(FormulaEngine& w, ExprNode* n, bool& ok);
 
 // A child's value: constants and variable leaves are read here, other children walked.
-[[gnu::always_inline]] inline Reg Child(FormulaEngine& w, ExprNode* c, bool& ok) {
+QV_EVAL_INLINE Reg Child(FormulaEngine& w, ExprNode* c, bool& ok) {
     if (c->code == kConst)
         return ToReg(c->value);
     if (IsVariableLeaf(c))
@@ -36,21 +36,21 @@ Reg Walk(FormulaEngine& w, ExprNode* n, bool& ok);
 
 // ---- the operations of this mode; l and r are the values of left and right ----
 
-[[gnu::always_inline]] inline Reg Multiply(FormulaEngine&, ExprNode* n, Reg l, Reg r, bool& ok) {
+QV_EVAL_INLINE Reg Multiply(FormulaEngine&, ExprNode* n, Reg l, Reg r, bool& ok) {
     Complex p;
     if (!MultiplyComplex(ToComplex(l), ToComplex(r), p))
         ok = false;
     return Keep(n, ToReg(p));
 }
 
-[[gnu::always_inline]] inline Reg Divide(FormulaEngine& w, ExprNode* n, Reg l, Reg r, bool& ok) {
+QV_EVAL_INLINE Reg Divide(FormulaEngine& w, ExprNode* n, Reg l, Reg r, bool& ok) {
     if (!ComplexDivide(w, ToComplex(l), ToComplex(r), n->value))
         ok = false;
     return ToReg(n->value);
 }
 
 // base^e for a whole e.
-[[gnu::always_inline]] inline Reg WholePower(const FormulaEngine& w, ExprNode* n, std::int32_t e,
+QV_EVAL_INLINE Reg WholePower(const FormulaEngine& w, ExprNode* n, std::int32_t e,
                                              Reg base, bool& ok) {
     Complex p;
     if (!(e >= 0 ? PowerComplex(e, ToComplex(base), p) : ComplexIntPower(w, e, ToComplex(base), p)))

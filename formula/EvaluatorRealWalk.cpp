@@ -17,7 +17,7 @@ Reg Walk(FormulaEngine& w, ExprNode* n, bool& ok);
 
 // A child's value: constants and variable leaves are read here, other children walked.
 // A variable reads its whole slot.
-[[gnu::always_inline]] inline Reg Child(FormulaEngine& w, ExprNode* c, bool& ok) {
+QV_EVAL_INLINE Reg Child(FormulaEngine& w, ExprNode* c, bool& ok) {
     if (c->code == kConst)
         return ToReg(c->value);
     if (IsVariableLeaf(c)) {
@@ -31,7 +31,7 @@ Reg Walk(FormulaEngine& w, ExprNode* n, bool& ok);
 // ---- the operations of this mode; l and r are the values of left and right ----
 
 // "*": the product of the real parts.
-[[gnu::always_inline]] inline Reg Multiply(FormulaEngine&, ExprNode* n, Reg l, Reg r, bool& ok) {
+QV_EVAL_INLINE Reg Multiply(FormulaEngine&, ExprNode* n, Reg l, Reg r, bool& ok) {
     Real p = 0;
     if (!MultiplyReal(__real__ l, __real__ r, p))
         ok = false;
@@ -39,7 +39,7 @@ Reg Walk(FormulaEngine& w, ExprNode* n, bool& ok);
 }
 
 // "/": the quotient of the real parts, with its sign as jump state.
-[[gnu::always_inline]] inline Reg Divide(FormulaEngine& w, ExprNode* n, Reg l, Reg r, bool& ok) {
+QV_EVAL_INLINE Reg Divide(FormulaEngine& w, ExprNode* n, Reg l, Reg r, bool& ok) {
     Real q = 0;
     std::int32_t sign = 0;
     if (!DivideReal(__real__ l, __real__ r, q, sign))
@@ -49,7 +49,7 @@ Reg Walk(FormulaEngine& w, ExprNode* n, bool& ok);
 }
 
 // base^e for a whole e, on the real part of the base.
-[[gnu::always_inline]] inline Reg WholePower(const FormulaEngine& w, ExprNode* n, std::int32_t e,
+QV_EVAL_INLINE Reg WholePower(const FormulaEngine& w, ExprNode* n, std::int32_t e,
                                              Reg base, bool& ok) {
     Real p = 0;
     if (!(e >= 0 ? PowerReal(e, __real__ base, p) : RealIntPower(w, e, __real__ base, p)))
@@ -59,7 +59,7 @@ Reg Walk(FormulaEngine& w, ExprNode* n, bool& ok);
 
 // SIN, COS, EXP of the real part.
 template <bool (*F)(Real, Complex&)>
-[[gnu::always_inline]] inline Reg Elementary(FormulaEngine&, ExprNode* n, Reg, Reg r, bool& ok) {
+QV_EVAL_INLINE Reg Elementary(FormulaEngine&, ExprNode* n, Reg, Reg r, bool& ok) {
     Complex v;
     if (!F(__real__ r, v))
         ok = false;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "formula/Evaluator.h"
 #include "formula/FormulaEngine.h"
@@ -60,6 +61,26 @@ TEST(EvaluatorParsed, TypedFormulas) {
         const Complex& v = parsed.tree->value;
         EXPECT_NEAR(static_cast<double>(v.re), static_cast<double>(c.expected.re), 1e-14) << c.text;
         EXPECT_NEAR(static_cast<double>(v.im), static_cast<double>(c.expected.im), 1e-14) << c.text;
+    }
+}
+
+TEST(EvaluatorParsed, DeepestFormulasEvaluate) {
+    // Texts at the parser's length limit give the deepest trees the walk meets.
+    std::string powers = "x";
+    while (powers.size() + 2 <= 4999)
+        powers += "^x";
+    std::string sines;
+    for (int i = 0; i < 999; ++i)
+        sines += "sin(";
+    sines += "x" + std::string(999, ')');
+    for (const std::string& text : {powers, sines}) {
+        FormulaEngine w;
+        BuildKeywordTable(w);
+        ParseResult parsed = Parse(w, text);
+        ASSERT_EQ(parsed.code, 0);
+        w.vars.values[VarTable::kX] = {1, 0};
+        EXPECT_TRUE(Evaluate(w, parsed.tree.get()));
+        EXPECT_NEAR(static_cast<double>(parsed.tree->value.re), text == powers ? 1.0 : 0.0, 0.1);
     }
 }
 
