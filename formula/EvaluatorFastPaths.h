@@ -101,8 +101,29 @@ QV_EVAL_INLINE bool WholeNumber(const Complex& z, std::int32_t& n) {
     return ComplexAsInteger(z, n);
 }
 
-// x^n for n >= 0 by square-and-multiply through MultiplyReal (RealIntPower).
+// The largest exponent, and the range of bases, for which square-and-multiply needs none of
+// the limit checks: every partial power x^k has k <= n, so with 1e-300 <= |x| <= 1e300 and
+// n <= 7 it stays within 1e-2100 and 1e2100, well inside e^-5000 and e^5000 (real mode).
+inline constexpr std::int32_t kCheckFreePowerMax = 7;
+inline constexpr Real kCheckFreeBaseMin = 1e-300L;
+inline constexpr Real kCheckFreeBaseMax = 1e300L;
+
+// x^n for n >= 0 by square-and-multiply through MultiplyReal (RealIntPower). Where no partial
+// power can reach a limit, the same products are formed without the checks.
 QV_EVAL_INLINE bool PowerReal(std::int32_t n, Real x, Real& out) {
+    const Real fx = std::fabs(x);
+    if (n <= kCheckFreePowerMax && fx >= kCheckFreeBaseMin && fx <= kCheckFreeBaseMax) {
+        Real p = 1;
+        for (auto m = static_cast<std::uint32_t>(n); m > 0;) {
+            if (m & 1)
+                p *= x;
+            m >>= 1;
+            if (m > 0)
+                x *= x;
+        }
+        out = p;
+        return true;
+    }
     out = 1;
     for (auto m = static_cast<std::uint32_t>(n); m > 0;) {
         if ((m & 1) && !MultiplyReal(out, x, out))
@@ -123,6 +144,28 @@ QV_EVAL_INLINE bool PowerComplex(std::int32_t n, Complex z, Complex& out) {
     if (ExceedsComplexLimit(z)) {
         out = {kExp42, kExp42};
         return false;
+    }
+    // The 1-norm of a product lies between half and all of the product of the 1-norms, so
+    // for a 1-norm within [1e-2, 100] and n <= 7 every partial power stays between 8e-16 and
+    // 1e14: inside both limits, and the products are formed without the checks.
+    const Real size = std::fabs(z.re) + std::fabs(z.im);
+    if (n <= kCheckFreePowerMax && size >= 1e-2L && size <= 100) {
+        Real re = 1, im = 0;
+        for (auto m = static_cast<std::uint32_t>(n); m > 0;) {
+            if (m & 1) {
+                const Real r = re * z.re - im * z.im;
+                im = im * z.re + re * z.im;
+                re = r;
+            }
+            m >>= 1;
+            if (m > 0) {
+                const Real r = z.re * z.re - z.im * z.im;
+                z.im = z.im * z.re + z.re * z.im;
+                z.re = r;
+            }
+        }
+        out = {re, im};
+        return true;
     }
     for (auto m = static_cast<std::uint32_t>(n); m > 0;) {
         if ((m & 1) && !MultiplyComplexBounded(out, z, out))
