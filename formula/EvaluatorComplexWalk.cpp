@@ -2,6 +2,7 @@
 // each value travels to the parent in st0 and st1 (a __complex__ long double return value).
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "formula/EvaluatorFastPaths.h"
 #include "formula/EvaluatorWalk.h"
@@ -13,14 +14,19 @@ namespace evaluator {
 
 namespace {
 
-// A variable: the whole slot, except that X and Y read the parts of Z.
-QV_EVAL_INLINE Reg VariableValue(const FormulaEngine& w, NodeCode code) {
+// A variable leaf: the whole slot, except that X and Y read the parts of Z. The node's value
+// is copied as plain bytes, which is cheaper than an x87 store.
+QV_EVAL_INLINE Reg ReadVariable(const FormulaEngine& w, ExprNode* c) {
     const Complex& z = w.vars.values[VarTable::kZ];
-    if (code == kVarX)
-        return ToReg(z.re, 0);
-    if (code == kVarY)
-        return ToReg(z.im, 0);
-    return ToReg(w.vars.values[code - kVarAt]);
+    const Real* part = c->code == kVarX ? &z.re : c->code == kVarY ? &z.im : nullptr;
+    if (part == nullptr) {
+        const Complex& slot = w.vars.values[c->code - kVarAt];
+        c->value = slot;
+        return ToReg(slot);
+    }
+    std::memcpy(&c->value.re, part, sizeof(Real));
+    SetZero(c->value.im);
+    return ToReg(*part, 0);
 }
 
 Reg Walk(FormulaEngine& w, ExprNode* n, bool& ok);
@@ -30,7 +36,7 @@ QV_EVAL_INLINE Reg Child(FormulaEngine& w, ExprNode* c, bool& ok) {
     if (c->code == kConst)
         return ToReg(c->value);
     if (IsVariableLeaf(c))
-        return Keep(c, VariableValue(w, c->code));
+        return ReadVariable(w, c);
     return Walk(w, c, ok);
 }
 

@@ -28,6 +28,13 @@ QV_EVAL_INLINE Reg Child(FormulaEngine& w, ExprNode* c, bool& ok) {
     return Walk(w, c, ok);
 }
 
+// Stores a real result (imaginary part 0) and hands it on.
+QV_EVAL_INLINE Reg KeepReal(ExprNode* n, Real re) {
+    n->value.re = re;
+    SetZero(n->value.im);
+    return ToReg(re, 0);
+}
+
 // ---- the operations of this mode; l and r are the values of left and right ----
 
 // "*": the product of the real parts.
@@ -35,7 +42,7 @@ QV_EVAL_INLINE Reg Multiply(FormulaEngine&, ExprNode* n, Reg l, Reg r, bool& ok)
     Real p = 0;
     if (!MultiplyReal(__real__ l, __real__ r, p))
         ok = false;
-    return Keep(n, ToReg(p, 0));
+    return KeepReal(n, p);
 }
 
 // "/": the quotient of the real parts, with its sign as jump state.
@@ -45,7 +52,7 @@ QV_EVAL_INLINE Reg Divide(FormulaEngine& w, ExprNode* n, Reg l, Reg r, bool& ok)
     if (!DivideReal(__real__ l, __real__ r, q, sign))
         ok = false;
     NoteQuotientSign(w, n, sign, __real__ r);
-    return Keep(n, ToReg(q, 0));
+    return KeepReal(n, q);
 }
 
 // base^e for a whole e, on the real part of the base.
@@ -54,16 +61,16 @@ QV_EVAL_INLINE Reg WholePower(const FormulaEngine& w, ExprNode* n, std::int32_t 
     Real p = 0;
     if (!(e >= 0 ? PowerReal(e, __real__ base, p) : RealIntPower(w, e, __real__ base, p)))
         ok = false;
-    return Keep(n, ToReg(p, 0));
+    return KeepReal(n, p);
 }
 
 // SIN, COS, EXP of the real part.
 template <bool (*F)(Real, Complex&)>
 QV_EVAL_INLINE Reg Elementary(FormulaEngine&, ExprNode* n, Reg, Reg r, bool& ok) {
-    Complex v;
+    Complex v;   // the real forms give no imaginary part
     if (!F(__real__ r, v))
         ok = false;
-    return Keep(n, ToReg(v));
+    return KeepReal(n, v.re);
 }
 
 // ---- the walk ----

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "base/Complex.h"
@@ -31,6 +32,12 @@ QV_EVAL_INLINE Reg ToReg(Real re, Real im) {
 }
 QV_EVAL_INLINE Reg ToReg(const Complex& c) { return ToReg(c.re, c.im); }
 QV_EVAL_INLINE Complex ToComplex(Reg v) { return {__real__ v, __imag__ v}; }
+
+// Sets a part to 0 by copying bytes, which is cheaper than an x87 store.
+QV_EVAL_INLINE void SetZero(Real& part) {
+    static constexpr Real kZeroPart = 0;
+    std::memcpy(&part, &kZeroPart, sizeof part);
+}
 
 // Stores the node's value and hands it on.
 QV_EVAL_INLINE Reg Keep(ExprNode* n, Reg v) {

@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -207,7 +208,21 @@ void TCheckBox::SetCheck(UINT state)
     auto* b = WidgetAs<QAbstractButton>(*this);
     if (!b)
         return;
-    b->setChecked(state == BF_CHECKED);
+    if (state == BF_CHECKED) {
+        b->setChecked(true);
+        return;
+    }
+    // An exclusive group refuses to uncheck its checked button: lift the rule for this call.
+    QButtonGroup* group = b->group();
+    const bool exclusive = group && group->exclusive();
+    const bool autoExclusive = b->autoExclusive();
+    if (exclusive)
+        group->setExclusive(false);
+    b->setAutoExclusive(false);
+    b->setChecked(false);
+    b->setAutoExclusive(autoExclusive);
+    if (exclusive)
+        group->setExclusive(true);
 }
 
 TRadioButton::TRadioButton(TWindow* parent, int id, std::string_view text, int x, int y, int w, int h)
