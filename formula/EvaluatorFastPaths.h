@@ -90,15 +90,18 @@ QV_EVAL_INLINE bool MultiplyComplex(const Complex& a, const Complex& b,
 // ComplexAsInteger, with the common case of an exact whole number decided in line. The
 // conversion goes through double (exact for these integers): a direct conversion would switch
 // the x87 rounding mode.
-QV_EVAL_INLINE bool WholeNumber(const Complex& z, std::int32_t& n) {
-    if (z.im == 0 && std::fabs(z.re) < 2147483647) {
-        const auto candidate = static_cast<std::int32_t>(static_cast<double>(z.re));
-        if (static_cast<Real>(candidate) == z.re) {
+QV_EVAL_INLINE bool WholeNumber(Real re, Real im, std::int32_t& n) {
+    if (im == 0 && std::fabs(re) < 2147483647) {
+        const auto candidate = static_cast<std::int32_t>(static_cast<double>(re));
+        if (static_cast<Real>(candidate) == re) {
             n = candidate;
             return true;
         }
     }
-    return ComplexAsInteger(z, n);
+    return ComplexAsInteger(Complex{re, im}, n);   // the value goes to memory only here
+}
+QV_EVAL_INLINE bool WholeNumber(const Complex& z, std::int32_t& n) {
+    return WholeNumber(z.re, z.im, n);
 }
 
 // The largest exponent, and the range of bases, for which square-and-multiply needs none of

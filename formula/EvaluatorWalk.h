@@ -101,7 +101,7 @@ template <WholePowerOf WholePower>
 QV_EVAL_INLINE Reg PowerOperator(FormulaEngine& w, ExprNode* n, Reg l, Reg r,
                                                 bool& ok) {
     std::int32_t e = 0;
-    if (WholeNumber(ToComplex(r), e))
+    if (WholeNumber(__real__ r, __imag__ r, e))
         return WholePower(w, n, e, l, ok);
     if (!EvalPowerOp(w, ToComplex(l), ToComplex(r), n->value))
         ok = false;
@@ -113,7 +113,7 @@ template <WholePowerOf WholePower>
 QV_EVAL_INLINE Reg PowFunction(FormulaEngine& w, ExprNode* n, Reg l, Reg r,
                                               bool& ok) {
     std::int32_t e = 0;
-    if (WholeNumber(ToComplex(l), e))
+    if (WholeNumber(__real__ l, __imag__ l, e))
         return WholePower(w, n, e, r, ok);
     ok = false;
     return r;
