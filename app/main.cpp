@@ -2,6 +2,8 @@
 // titled "Quorvil".
 #include <memory>
 
+#include "base/GlobalConstants.h"
+#include "base/Random.h"
 #include "platform/Application.h"
 #include "platform/System.h"
 
@@ -28,6 +30,7 @@ public:
 int main(int argc, char** argv)
 {
     TQuorvilApp app(argc, argv, "Quorvil");
-    SeedRandom(static_cast<std::uint32_t>(TickCount() ^ static_cast<std::uint64_t>(ClockSeconds() * 1000)));
+    InitGlobalConstants();
+    SeedProgramRandomFromClock();
     return app.Run();
 }

@@ -38,7 +38,7 @@ std::int32_t ClockHundredths() {
     return t.hours * 360000 + t.minutes * 6000 + t.seconds * 100 + t.milliseconds / 10;
 }
 
-std::int32_t ClockSeconds() {
+std::int32_t ClockWholeSeconds() {
     const TimeOfDay t = CurrentTimeOfDay();
     return t.hours * 3600 + t.minutes * 60 + t.seconds;
 }

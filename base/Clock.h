@@ -19,7 +19,7 @@ TimeOfDay CurrentTimeOfDay();
 // Time of day in hundredths of a second (restarts at 0 at midnight).
 std::int32_t ClockHundredths();
 // Time of day in whole seconds.
-std::int32_t ClockSeconds();
+std::int32_t ClockWholeSeconds();
 
 // Processor-bound wait of n * 2000 extended-precision cosines; n <= 0 returns at once.
 void BusyDelay(int n);

@@ -6,7 +6,9 @@
 //
 // BM_Tree and BM_Native time one evaluation per iteration. BM_Ratio alternates blocks of tree
 // and plain evaluations over the same points and reports both and their ratio, which stays
-// meaningful on a machine whose load changes during the run.
+// meaningful on a machine whose load changes during the run. The trees are the parser's, with
+// simplification: xsin(x) is X * SIN(X), 3x^5 becomes 3 * POW(5, X), and the constant part of
+// exp(-x^2/2)/sqrt(2pi) is folded into one factor.
 #include <benchmark/benchmark.h>
 
 #include <array>

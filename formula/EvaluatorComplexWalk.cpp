@@ -2,6 +2,7 @@
 // each value travels to the parent in st0 and st1 (a __complex__ long double return value).
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "formula/EvaluatorFastPaths.h"
 #include "formula/EvaluatorWalk.h"
@@ -13,44 +14,49 @@ namespace evaluator {
 
 namespace {
 
-// A variable: the whole slot, except that X and Y read the parts of Z.
-[[gnu::always_inline]] inline Reg VariableValue(const FormulaEngine& w, NodeCode code) {
+// A variable leaf: the whole slot, except that X and Y read the parts of Z. The node's value
+// is copied as plain bytes, which is cheaper than an x87 store.
+QV_EVAL_INLINE Reg ReadVariable(const FormulaEngine& w, ExprNode* c) {
     const Complex& z = w.vars.values[VarTable::kZ];
-    if (code == kVarX)
-        return ToReg(z.re, 0);
-    if (code == kVarY)
-        return ToReg(z.im, 0);
-    return ToReg(w.vars.values[code - kVarAt]);
+    const Real* part = c->code == kVarX ? &z.re : c->code == kVarY ? &z.im : nullptr;
+    if (part == nullptr) {
+        const Complex& slot = w.vars.values[c->code - kVarAt];
+        c->value = slot;
+        return ToReg(slot);
+    }
+    std::memcpy(&c->value.re, part, sizeof(Real));
+    SetZero(c->value.im);
+    return ToReg(*part, 0);
 }
 
 Reg Walk(FormulaEngine& w, ExprNode* n, bool& ok);
 
 // A child's value: constants and variable leaves are read here, other children walked.
-[[gnu::always_inline]] inline Reg Child(FormulaEngine& w, ExprNode* c, bool& ok) {
+QV_EVAL_INLINE Reg Child(FormulaEngine& w, ExprNode* c, bool& ok) {
     if (c->code == kConst)
         return ToReg(c->value);
     if (IsVariableLeaf(c))
-        return Keep(c, VariableValue(w, c->code));
+        return ReadVariable(w, c);
     return Walk(w, c, ok);
 }
 
 // ---- the operations of this mode; l and r are the values of left and right ----
 
-[[gnu::always_inline]] inline Reg Multiply(FormulaEngine&, ExprNode* n, Reg l, Reg r, bool& ok) {
+QV_EVAL_INLINE Reg Multiply(FormulaEngine&, ExprNode* n, Reg l, Reg r, bool& ok) {
     Complex p;
     if (!MultiplyComplex(ToComplex(l), ToComplex(r), p))
         ok = false;
     return Keep(n, ToReg(p));
 }
 
-[[gnu::always_inline]] inline Reg Divide(FormulaEngine& w, ExprNode* n, Reg l, Reg r, bool& ok) {
+QV_EVAL_INLINE Reg Divide(FormulaEngine& w, ExprNode* n, Reg l, Reg r, bool& ok) {
     if (!ComplexDivide(w, ToComplex(l), ToComplex(r), n->value))
         ok = false;
     return ToReg(n->value);
 }
 
 // base^e for a whole e.
-[[gnu::always_inline]] inline Reg WholePower(const FormulaEngine& w, ExprNode* n, std::int32_t e,
+QV_EVAL_INLINE Reg WholePower(const FormulaEngine& w, ExprNode* n, std::int32_t e,
                                              Reg base, bool& ok) {
     Complex p;
     if (!(e >= 0 ? PowerComplex(e, ToComplex(base), p) : ComplexIntPower(w, e, ToComplex(base), p)))
@@ -60,23 +66,18 @@ Reg Walk(FormulaEngine& w, ExprNode* n, bool& ok);
 
 // ---- the walk ----
 
-Reg Walk(FormulaEngine& w, ExprNode* n, bool& ok) {
-    switch (n->code) {
-    case kConst:
-    case kSumTerm: return ToReg(n->value);
-    case kAdd: return WalkOperation<Child, Add>(w, n, ok);
-    case kSub: return WalkOperation<Child, Subtract>(w, n, ok);
-    case kMul: return WalkOperation<Child, Multiply>(w, n, ok);
-    case kSquare: return WalkOperation<Child, Square<Multiply>>(w, n, ok);
-    case kDiv: return WalkOperation<Child, Divide>(w, n, ok);
-    case kPow: return WalkOperation<Child, PowerOperator<WholePower>>(w, n, ok);
-    case kPowFn: return WalkOperation<Child, PowFunction<WholePower>>(w, n, ok);
-    default:
-        if (!EvalOther(w, n))
-            ok = false;
-        return ToReg(n->value);
-    }
-}
+constexpr WalkEntry kSteps[] = {
+    {kAdd, WalkOperation<Child, Add>},
+    {kSub, WalkOperation<Child, Subtract>},
+    {kMul, WalkOperation<Child, Multiply>},
+    {kSquare, WalkOperation<Child, Square<Multiply>>},
+    {kDiv, WalkOperation<Child, Divide>},
+    {kPow, WalkOperation<Child, PowerOperator<WholePower>>},
+    {kPowFn, WalkOperation<Child, PowFunction<WholePower>>},
+};
+constexpr auto kWalkTable = WalkTable(kSteps);
+
+Reg Walk(FormulaEngine& w, ExprNode* n, bool& ok) { return Dispatch(kWalkTable, w, n, ok); }
 
 }  // namespace
 

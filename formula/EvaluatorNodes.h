@@ -9,7 +9,8 @@
 
 namespace evaluator {
 
-// One node of the walk: evaluates the children and computes the node's value.
+// Evaluates a subtree with the walk of the engine's mode; true when it is defined. The value
+// stays in the node.
 bool EvalNode(FormulaEngine& w, ExprNode* n);
 
 inline constexpr Complex kZero{0, 0};

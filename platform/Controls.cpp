@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -35,10 +36,13 @@ TControl::TControl(TWindow* parent, int resourceId) : TWindow(parent, nullptr), 
     Attr.Id = resourceId;
 }
 
-void TControl::SetText(std::string_view text)
+void TControl::SetText(std::string_view text) { SetCaption(text); }
+
+std::string TControl::GetText() const { return GetCaption(); }
+
+void detail::SetControlText(TWindow& control, std::string_view text)
 {
-    TWindow::SetCaption(text);
-    QWidget* w = Impl().client;
+    QWidget* w = control.Impl().client;
     if (!w)
         return;
     if (auto* e = qobject_cast<QLineEdit*>(w))
@@ -46,7 +50,7 @@ void TControl::SetText(std::string_view text)
     else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
         p->setPlainText(ToToolkitLines(text));
     else if (auto* l = qobject_cast<QLabel*>(w))
-        l->setText(StaticText(text, Attr.Style & SS_NOPREFIX));
+        l->setText(StaticText(text, control.Attr.Style & SS_NOPREFIX));
     else if (auto* b = qobject_cast<QAbstractButton*>(w))
         b->setText(LabelText(text));
     else if (auto* c = qobject_cast<QComboBox*>(w); c && c->isEditable())
@@ -55,16 +59,16 @@ void TControl::SetText(std::string_view text)
         g->setTitle(LabelText(text));
 }
 
-std::string TControl::GetText() const
+std::string detail::ControlText(const TWindow& control)
 {
-    QWidget* w = Impl().client;
+    QWidget* w = control.Impl().client;
     if (auto* e = qobject_cast<QLineEdit*>(w))
         return ToCp1252(e->text());
     if (auto* p = qobject_cast<QPlainTextEdit*>(w))
         return FromToolkitLines(p->toPlainText());
     if (auto* c = qobject_cast<QComboBox*>(w))
         return ToCp1252(c->currentText());
-    return GetCaption();
+    return control.Impl().caption;
 }
 
 // ---------------------------------------------------------------- TStatic
@@ -204,7 +208,21 @@ void TCheckBox::SetCheck(UINT state)
     auto* b = WidgetAs<QAbstractButton>(*this);
     if (!b)
         return;
-    b->setChecked(state == BF_CHECKED);
+    if (state == BF_CHECKED) {
+        b->setChecked(true);
+        return;
+    }
+    // An exclusive group refuses to uncheck its checked button: lift the rule for this call.
+    QButtonGroup* group = b->group();
+    const bool exclusive = group && group->exclusive();
+    const bool autoExclusive = b->autoExclusive();
+    if (exclusive)
+        group->setExclusive(false);
+    b->setAutoExclusive(false);
+    b->setChecked(false);
+    b->setAutoExclusive(autoExclusive);
+    if (exclusive)
+        group->setExclusive(true);
 }
 
 TRadioButton::TRadioButton(TWindow* parent, int id, std::string_view text, int x, int y, int w, int h)

@@ -29,6 +29,7 @@ QRegion DCImpl::EffectiveClip() const
 
 void DCImpl::UpdateClip()
 {
+    scale = target ? std::max(1, qRound(target->devicePixelRatio())) : 1;
     clipRects.clear();
     QRegion r = EffectiveClip();
     for (const QRect& rect : r)

@@ -7,8 +7,8 @@
 #include <QScreen>
 #include <cstdlib>
 #include <optional>
-#include <random>
 
+#include "base/Random.h"
 #include "platform/Win32Defs.h"
 
 namespace {
@@ -25,13 +25,6 @@ QSize ScreenSize()
     if (QScreen* s = QGuiApplication::primaryScreen())
         return s->geometry().size();
     return {1024, 768};
-}
-
-// The runtime's generator: a 31-bit linear congruential generator (minimal standard).
-std::minstd_rand& Generator()
-{
-    static std::minstd_rand gen(1);
-    return gen;
 }
 
 }  // namespace
@@ -85,13 +78,10 @@ std::string SettingsFolder()
 
 void SetSettingsFolderForTest(const std::string& folder) { g_testSettings = folder; }
 
-void SeedRandom(std::uint32_t seed) { Generator().seed(seed % 2147483647u == 0 ? 1u : seed % 2147483647u); }
+// One generator for the whole program: the one dialog placement and RandomBetween draw from.
+void SeedRandom(std::uint32_t seed) { ProgramRandom().Seed(seed); }
 
-std::int32_t Random()
-{
-    // minstd yields 1..2147483646; shift to start at 0.
-    return static_cast<std::int32_t>(Generator()() - 1);
-}
+std::int32_t Random() { return ProgramRandom().Next(); }
 
 TLocalTime LocalTime()
 {

@@ -297,9 +297,16 @@ void TWindow::SetCaption(std::string_view title)
     impl_->caption = std::string(title);
     if (impl_->shell)
         impl_->shell->setWindowTitle(FromCp1252(title));
+    else if (ControlKind() != 0)
+        SetControlText(*this, title);
 }
 
-std::string TWindow::GetCaption() const { return impl_->caption; }
+std::string TWindow::GetCaption() const
+{
+    if (ControlKind() != 0 && impl_->client)
+        return ControlText(*this);
+    return impl_->caption;
+}
 
 bool TWindow::ShowWindow(int cmdShow)
 {

@@ -50,7 +50,8 @@ struct DCImpl {
     bool Valid() const { return target && !target->isNull(); }
     // Device pixels per logical pixel of the target (high-density screens); drawing code works
     // in logical pixels, each covering a Scale() x Scale() block.
-    int Scale() const { return target ? std::max(1, qRound(target->devicePixelRatio())) : 1; }
+    int Scale() const { return scale; }
+    int scale = 1;  // cached by UpdateClip, which runs whenever the target changes
     QRect LogicalRect() const
     {
         return target ? QRect(0, 0, target->width() / Scale(), target->height() / Scale()) : QRect();

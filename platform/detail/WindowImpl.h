@@ -144,6 +144,9 @@ std::vector<TWindow*> AllWindows();
 // Key and button state of the last input event (GetKeyState).
 void NoteInputState(UINT keyState);
 UINT LastInputState();
+// The text a control shows, and setting it (defined with the controls).
+std::string ControlText(const TWindow& control);
+void SetControlText(TWindow& control, std::string_view text);
 // Control kinds other than plain windows (defined with the controls).
 QWidget* MakeControlWidget(WindowImpl& impl, QWidget* parent);
 // Called when a window's platform window is gone (the application quits with its main window).

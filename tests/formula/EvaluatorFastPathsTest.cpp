@@ -74,8 +74,10 @@ TEST(EvaluatorFastPaths, WholePowersMatchTheKernels) {
             EXPECT_TRUE(Same(fast, kernel)) << static_cast<double>(x) << " ^ " << n;
             const Complex z{x, x / 3};
             Complex cfast{-7, -7}, ckernel{-7, -7};
-            EXPECT_EQ(evaluator::PowerComplex(n, z, cfast), ComplexIntPower(cx, n, z, ckernel));
-            EXPECT_TRUE(Same(cfast.re, ckernel.re) && Same(cfast.im, ckernel.im))
+            const bool defined = ComplexIntPower(cx, n, z, ckernel);
+            EXPECT_EQ(evaluator::PowerComplex(n, z, cfast), defined);
+            // An undefined power leaves no meaningful value.
+            EXPECT_TRUE(!defined || (Same(cfast.re, ckernel.re) && Same(cfast.im, ckernel.im)))
                 << static_cast<double>(x) << " ^ " << n;
         }
     }

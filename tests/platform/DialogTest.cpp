@@ -191,6 +191,16 @@ TEST(Dialog, RadioButtonsOfOneGroupExcludeEachOther)
         EXPECT_TRUE(testseam::IsChecked(d, 252));
         EXPECT_FALSE(testseam::IsChecked(d, 251));
         EXPECT_EQ(testseam::TextOf(d, 251), "Feldbreite");
+        // The program can clear a group and still check one button exclusively.
+        auto* second = dynamic_cast<TCheckBox*>(d.ChildWithId(252));
+        auto* first = dynamic_cast<TCheckBox*>(d.ChildWithId(251));
+        ASSERT_TRUE(first && second);
+        second->SetCheck(BF_UNCHECKED);
+        EXPECT_FALSE(testseam::IsChecked(d, 252));
+        first->SetCheck(BF_CHECKED);
+        second->SetCheck(BF_CHECKED);
+        EXPECT_TRUE(testseam::IsChecked(d, 252));
+        EXPECT_FALSE(testseam::IsChecked(d, 251));
         testseam::Click(d, IDCANCEL);
     });
     EXPECT_EQ(dlg.Execute(), IDCANCEL);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Controls.h"
 #include "platform/DC.h"
 #include "platform/FrameWindow.h"
 #include "platform/Menu.h"
@@ -367,6 +368,36 @@ TEST(ResponseTable, MenuAndAcceleratorsFromTheResources)
     testseam::PostKey(w, VK_F3);
     ASSERT_TRUE(PumpUntil([&] { return w.ran.size() == 2; }));
     EXPECT_EQ(w.ran, (std::vector<UINT>{58, 352}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Window, CaptureOwnerAndControlTexts)
+{
+    LogWin owner;
+    ASSERT_TRUE(owner.Create());
+    owner.ShowWindow(SW_SHOW);
+    TFrameWindow owned(&owner, "Farben");
+    ASSERT_TRUE(owned.Create());
+    EXPECT_EQ(owned.GetParent(), &owner);
+
+    owner.SetCapture();
+    EXPECT_EQ(TWindow::GetCapture(), owner.GetHandle());
+    TWindow::ReleaseCapture();
+    EXPECT_EQ(TWindow::GetCapture(), nullptr);
+
+    TEdit edit(&owner, 211, "alt", 5, 5, 100, 20, 10);
+    ASSERT_TRUE(edit.Create());
+    edit.SetWindowText("neu");
+    EXPECT_EQ(edit.GetWindowText(), "neu");
+    EXPECT_EQ(edit.GetText(), "neu");
+
+    // Destroying the owner takes its owned windows with it.
+    owner.Destroy();
+    EXPECT_EQ(owned.GetHandle(), nullptr);
+    EXPECT_EQ(edit.GetHandle(), nullptr);
 }
 
 }  // namespace

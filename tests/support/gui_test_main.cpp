@@ -7,6 +7,15 @@
 #include "platform/Application.h"
 #include "platform/TestSeam.h"
 
+// Built-in sanitizer options (the environment can still override them). The leak checker's
+// bookkeeping of dynamic thread-local storage goes wrong with the libraries the toolkit's print
+// plugin loads and crashes the check at exit, depending on memory layout; not tracking that
+// storage through __tls_get_addr avoids it.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);

@@ -1,0 +1,5 @@
+#include "framework/BackGrnd.h"
+
+TBackGrnd::TBackGrnd(TWindow* parent) : TWindow(parent, "") {
+    SetBkgndColor(RGB(64, 128, 128));
+}
