@@ -10,18 +10,9 @@
 #include "platform/FrameWindow.h"
 #include "platform/System.h"
 #include "platform/TestSeam.h"
+#include "tests/framework/TestSupport.h"
 
 namespace {
-
-bool PumpUntil(const std::function<bool()>& done) {
-    const std::uint64_t start = TickCount();
-    while (!done()) {
-        if (TickCount() - start > 10000)
-            return false;
-        PumpWaitingMessages();
-    }
-    return true;
-}
 
 class LoopWin : public TFrameWindow {
 public:

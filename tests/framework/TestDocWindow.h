@@ -13,6 +13,7 @@
 #include "platform/Dialog.h"
 #include "platform/Menu.h"
 #include "platform/TestSeam.h"
+#include "tests/framework/TestSupport.h"
 
 class TTestDocWin : public TFontWin {
 public:
@@ -102,12 +103,7 @@ protected:
     std::string Path(const std::string& name) const { return Utf8ToCp1252((dir_ / name).string()); }
 
     // The texts of the standard message boxes shown so far, in UTF-8.
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> texts;
-        for (const auto& box : testseam::MessageBoxes())
-            texts.push_back(Cp1252ToUtf8(box.text));
-        return texts;
-    }
+    std::vector<std::string> Messages() const { return MessageBoxTexts(); }
 
     std::filesystem::path dir_;
     std::unique_ptr<TTestDocWin> win_;

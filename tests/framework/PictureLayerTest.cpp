@@ -1,0 +1,176 @@
+// Cached picture layers and the background picture: from a BMP file or the clipboard, written
+// beside the document when the user agrees.
+#include <fstream>
+
+#include "framework/ControlIds.h"
+#include "framework/DocumentFile.h"
+#include "platform/Clipboard.h"
+#include "platform/DC.h"
+#include "platform/Dialog.h"
+#include "tests/framework/TestGraphWindow.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TBitmap FilledBitmap(int width, int height, COLORREF colour) {
+    TBitmap bitmap(width, height);
+    TMemoryDC dc;
+    dc.SelectObject(bitmap);
+    dc.FillRect({0, 0, width, height}, TBrush(colour));
+    dc.RestoreBitmap();
+    return bitmap;
+}
+
+COLORREF PixelOf(const TBitmap& bitmap, int x, int y) {
+    TMemoryDC dc;
+    dc.SelectObject(const_cast<TBitmap&>(bitmap));
+    const COLORREF colour = dc.GetPixel(x, y);
+    dc.RestoreBitmap();
+    return colour;
+}
+
+class PictureLayers : public GraphWindowTest {
+protected:
+    void SetUp() override {
+        GraphWindowTest::SetUp();
+        window_ = MakeWindow();
+        window_->WriteSettingsFlag = false;
+    }
+
+    void LoadFrom(const std::string& path) { window_->PictureFileData->FileName = path; }
+
+    // Answers the next question box, keeping its text.
+    void AnswerQuestion(int button, std::vector<std::string>* texts = nullptr) {
+        testseam::ScriptNextDialog([button, texts](TDialog& d) {
+            if (texts)
+                texts->push_back(Cp1252ToUtf8(testseam::TextOf(d, kIdLabel1)));
+            testseam::Click(d, button);
+        });
+    }
+
+    // Saves the document under the path without asking for a name.
+    bool SaveUnder(const std::string& path) {
+        window_->FileData.FileName = path;
+        window_->Named = true;
+        return window_->SaveAs();
+    }
+
+    std::unique_ptr<TTestGraphWin> window_;
+};
+
+TEST_F(PictureLayers, LayersStartWithTheBackgroundColour) {
+    window_->ColourSlots[0] = 6;  // blue
+    window_->UpdateClientSize();
+    {
+        TClientDC dc(*window_);
+        window_->RebuildLayers(1, dc);
+    }
+    ASSERT_NE(window_->Layer(1), nullptr);
+    ASSERT_NE(window_->Layer(0), nullptr);
+    EXPECT_EQ(window_->Layer(2), nullptr);
+    EXPECT_FALSE(window_->LayerValid(1));
+    EXPECT_EQ(PixelOf(*window_->Layer(1), 7, 7), RGB(0, 0, 255));
+    EXPECT_EQ(window_->RenderedBackground, RGB(0, 0, 255));
+    {
+        TClientDC dc(*window_);
+        window_->BlitLayer(1, dc);
+        EXPECT_EQ(dc.GetPixel(3, 3), RGB(0, 0, 255));
+    }
+    window_->InvalidateLayer(-1);
+    window_->InvalidateLayer(7);
+    EXPECT_FALSE(window_->LayerValid(2));
+}
+
+TEST_F(PictureLayers, PictureFromAFile) {
+    LoadFrom(Path("fehlt.bmp"));
+    EXPECT_EQ(window_->LoadPicture(), kErrNotFound);
+    const std::string junk = Path("kaputt.bmp");
+    std::ofstream(PathFromText(junk)) << "kein Bild";
+    LoadFrom(junk);
+    EXPECT_EQ(window_->LoadPicture(), kErrCannotOpen);
+    EXPECT_FALSE(window_->HasPicture());
+
+    const std::string path = Path("rot.bmp");
+    ASSERT_TRUE(FilledBitmap(30, 20, RGB(255, 0, 0)).SaveBmpFile(path));
+    LoadFrom(path);
+    ASSERT_EQ(window_->LoadPicture(), kErrNone);
+    EXPECT_TRUE(window_->PictureFromFile);
+    EXPECT_EQ(window_->PictureWidth, 30);
+    EXPECT_EQ(window_->PictureHeight, 20);
+    window_->PlotArea = {0, 0, 60, 60};
+    TBitmap layer = FilledBitmap(60, 60, RGB(0, 0, 0));
+    TMemoryDC dc;
+    dc.SelectObject(layer);
+    window_->PaintPicture(dc);
+    dc.RestoreBitmap();
+    EXPECT_EQ(PixelOf(layer, 5, 5), RGB(255, 0, 0));
+    EXPECT_EQ(PixelOf(layer, 40, 40), window_->GetColour(window_->ColourSlots[0]));
+
+    // Larger than the screen: shown all the same, with a message.
+    const std::string big = Path("gross.bmp");
+    ASSERT_TRUE(FilledBitmap(2000, 1500, RGB(0, 255, 0)).SaveBmpFile(big));
+    LoadFrom(big);
+    EXPECT_EQ(window_->LoadPicture(), kErrNone);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"zu groß"});
+    EXPECT_EQ(window_->PictureWidth, 2000);
+}
+
+TEST_F(PictureLayers, PastedPictureIsOfferedBesideTheDocument) {
+    TClipboard(window_->GetHandle()).SetBitmap(FilledBitmap(16, 8, RGB(255, 0, 0)));
+    window_->CmPastePicture();
+    ASSERT_TRUE(window_->HasPicture());
+    EXPECT_FALSE(window_->PictureFromFile);
+
+    fs::create_directories(dir_ / "da.ten");
+    std::vector<std::string> questions;
+    AnswerQuestion(kIdYes, &questions);
+    ASSERT_TRUE(SaveUnder(Path("da.ten/kurve.qv2")));
+    EXPECT_EQ(questions, std::vector<std::string>{"Bitmap speichern unter kurve1.bmp?"});
+    EXPECT_TRUE(fs::exists(dir_ / "da.ten" / "kurve1.bmp"));
+    EXPECT_EQ(window_->PictureFileData->FileName, Path("da.ten/kurve1.bmp"));
+    EXPECT_FALSE(window_->PictureFromFile);  // asked again at the next save under a name
+
+    // An existing picture file is replaced only when the user agrees.
+    const auto before = fs::file_size(dir_ / "da.ten" / "kurve1.bmp");
+    window_->Picture = std::make_unique<TBitmap>(FilledBitmap(64, 64, RGB(0, 0, 255)));
+    questions.clear();
+    AnswerQuestion(kIdYes, &questions);
+    AnswerQuestion(kIdNo, &questions);
+    ASSERT_TRUE(SaveUnder(Path("da.ten/kurve.qv2")));
+    EXPECT_EQ(questions, (std::vector<std::string>{"Bitmap speichern unter kurve1.bmp?",
+                                                   "Existierende Datei ersetzen?"}));
+    EXPECT_EQ(fs::file_size(dir_ / "da.ten" / "kurve1.bmp"), before);
+
+    // A name without an extension of its own is not offered, even in a folder with a dot.
+    ASSERT_TRUE(SaveUnder(Path("da.ten/kurve")));
+    EXPECT_FALSE(fs::exists(dir_ / "da1.bmp"));
+}
+
+TEST_F(PictureLayers, PictureFromAFileIsNotOffered) {
+    const std::string path = Path("rot.bmp");
+    ASSERT_TRUE(FilledBitmap(10, 10, RGB(255, 0, 0)).SaveBmpFile(path));
+    LoadFrom(path);
+    ASSERT_EQ(window_->LoadPicture(), kErrNone);
+    ASSERT_TRUE(SaveUnder(Path("kurve.qv2")));
+    EXPECT_FALSE(fs::exists(dir_ / "kurve1.bmp"));
+    window_->CmRemovePicture();
+    EXPECT_FALSE(window_->HasPicture());
+}
+
+TEST_F(PictureLayers, BitmapOnTheClipboardOutlivesTheWindow) {
+    TClipboard(window_->GetHandle()).EmptyClipboard();
+    window_->PrintArea.drawFrame = true;
+    window_->UpdateClientSize();
+    window_->CmBitmapToClipboard();
+    const int width = window_->PlotArea.width;
+    window_->Destroy();
+    window_.reset();
+    ASSERT_TRUE(TClipboard::IsClipboardFormatAvailable(CF_BITMAP));
+    std::unique_ptr<TBitmap> copy = TClipboard().GetBitmap();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Width(), width);
+    EXPECT_EQ(PixelOf(*copy, 0, 0), RGB(0, 0, 0));  // the frame
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// Small helpers of the window tests: waiting for posted input to arrive and what the message
+// boxes said.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/Cp1252.h"
+#include "platform/Messages.h"
+#include "platform/System.h"
+#include "platform/TestSeam.h"
+
+// Runs pending toolkit events until the condition holds (bounded, never a timing assertion).
+inline bool PumpUntil(const std::function<bool()>& done) {
+    const std::uint64_t start = TickCount();
+    while (!done()) {
+        if (TickCount() - start > 10000)
+            return false;
+        PumpWaitingMessages();
+    }
+    return true;
+}
+
+// The texts of the standard message boxes shown so far, in UTF-8.
+inline std::vector<std::string> MessageBoxTexts() {
+    std::vector<std::string> texts;
+    for (const auto& box : testseam::MessageBoxes())
+        texts.push_back(Cp1252ToUtf8(box.text));
+    return texts;
+}
