@@ -14,12 +14,9 @@ PictexWriter::PictexWriter() {
     curveClose = "/" + std::string(kLineEnd);
 }
 
-void PictexWriter::SetNumberFormat(int fieldWidth, int decimals) {
-    fieldWidth_ = fieldWidth;
-    decimals_ = decimals;
+std::string PictexWriter::Value(Real v) const {
+    return format_ ? FormatFixed(v, format_->fieldWidth, format_->decimals) : FormatFixed(v, 7, 5);
 }
-
-std::string PictexWriter::Value(Real v) const { return FormatFixed(v, fieldWidth_, decimals_); }
 
 void PictexWriter::Write(std::string_view text) {
     if (out_)

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/PlaneGeometry.h"
+#include "framework/NumberFormatSettings.h"
 #include "framework/ViewFrame.h"
 
 class PictexWriter {
@@ -26,8 +27,9 @@ public:
 
     // Where the commands go (the open .tex file); nothing is written without it.
     void SetOutput(std::ostream* out) { out_ = out; }
-    // The window's number format for coordinates: field width and decimals.
-    void SetNumberFormat(int fieldWidth, int decimals);
+    // The window's number format, whose field width and decimals write the coordinates (7 and
+    // 5 without one). The format must outlive the writer.
+    void SetNumberFormat(const NumberFormatSettings& format) { format_ = &format; }
     std::string Value(Real v) const;
 
     // A rule from a to b when both lie in the view; else nothing.
@@ -55,6 +57,5 @@ private:
     void Write(std::string_view text);
 
     std::ostream* out_ = nullptr;
-    int fieldWidth_ = 7;
-    int decimals_ = 5;
+    const NumberFormatSettings* format_ = nullptr;
 };

@@ -178,6 +178,23 @@ ErrorCode TPreWin::LoadPicture() {
     return kErrNone;
 }
 
+std::string TPreWin::StoredPictureName(std::string_view documentName) const {
+    if (!Picture)
+        return {};
+    if (PictureFromFile && PictureFileData)
+        return PictureFileData->FileName;
+    std::string name;
+    PictureFileName(name, documentName);
+    return name;
+}
+
+ErrorCode TPreWin::LoadStoredPicture(std::string_view storedName, std::string_view documentPath) {
+    if (!PictureFileData)
+        return kErrNotFound;
+    PictureFileData->FileName = ResolveStoredPicturePath(storedName, documentPath);
+    return LoadPicture();
+}
+
 void TPreWin::CmOpenPicture() {
     if (!PictureFileData || TFileOpenDialog(this, *PictureFileData).Execute() != IDOK)
         return;

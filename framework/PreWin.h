@@ -76,6 +76,12 @@ public:
     // ---- background picture ----
     void RemovePicture();
     bool HasPicture() const { return Picture != nullptr; }
+    // The picture name a document records: the picture's own file for a picture from a file,
+    // else the BMP name beside the document (PictureFileName); empty without a picture.
+    std::string StoredPictureName(std::string_view documentName) const;
+    // Loads the picture whose name a document recorded ("\" separates folders too; a relative
+    // or moved picture is looked for in the document's folder); LoadPicture's codes.
+    ErrorCode LoadStoredPicture(std::string_view storedName, std::string_view documentPath);
     const TBitmap* GetPicture() const { return Picture.get(); }
 
     // ---- commands ----

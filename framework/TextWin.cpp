@@ -94,6 +94,10 @@ void TTextWin::EvSize(UINT sizeType, const TSize& size) {
 }
 
 bool TTextWin::CanClose() {
+    return CanDiscard();
+}
+
+bool TTextWin::CanDiscard() {
     return !IsTextModified() || QuerySave();
 }
 

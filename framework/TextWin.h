@@ -43,6 +43,8 @@ public:
 
     void SetupWindow() override;
     bool CanClose() override;
+    // Typed text that was not saved is asked about before another file replaces it.
+    bool CanDiscard() override;
     bool Find(TEventInfo& ev) override;
     void EvSize(UINT sizeType, const TSize& size) override;
     ErrorCode ReadBody() override;

@@ -138,20 +138,3 @@ bool ViewFrame::ClipSegmentToView(Point2& p, Point2& q) const {
     return ClipSegmentToBox(viewBox.xMin + pixelSize.x, viewBox.xMax - pixelSize.x,
                             viewBox.yMin + pixelSize.y, viewBox.yMax - pixelSize.y, p, q, false);
 }
-
-void ViewFrame::SetViewBox(Real cx, Real cy, Real hx, Real hy, bool byCorners,
-                           const PixelArea& plotArea) {
-    cornerMode = byCorners;
-    if (byCorners) {
-        viewBox = {cx - hx, cx + hx, cy - hy, cy + hy};
-        SetupView(plotArea);
-        return;
-    }
-    viewCentre = {cx, cy};
-    halfWidth = hx;
-    SetupView(plotArea);
-    if (halfHeight < hy) {
-        halfWidth *= hy / halfHeight;
-        SetupView(plotArea);
-    }
-}

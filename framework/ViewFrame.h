@@ -82,9 +82,4 @@ struct ViewFrame {
     bool InPlotArea(std::int32_t px, std::int32_t py, bool printing) const;
     // Cuts the segment to the view inset by one pixel; false when nothing of it is visible.
     bool ClipSegmentToView(Point2& p, Point2& q) const;
-
-    // Sets the view without recording it: with byCorners the box (cx ± hx) x (cy ± hy);
-    // otherwise centre and half-width hx at the current aspect, widened so that the view
-    // holds at least the half-height hy. Sets the view up for the plot area.
-    void SetViewBox(Real cx, Real cy, Real hx, Real hy, bool byCorners, const PixelArea& plotArea);
 };

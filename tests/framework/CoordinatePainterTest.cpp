@@ -92,7 +92,10 @@ TEST_F(FramePainterTest, PiLabelsAreDrawnAsText) {
 TEST_F(FramePainterTest, PictexExportWritesInsteadOfDrawing) {
     std::ostringstream out;
     pictex.SetOutput(&out);
-    pictex.SetNumberFormat(1, 2);
+    NumberFormatSettings format;
+    format.fieldWidth = 1;
+    format.decimals = 2;
+    pictex.SetNumberFormat(format);
     pictex.running = true;
     settings.gridFlags = 0;
     Draw();

@@ -12,13 +12,16 @@ protected:
     PictexWriterTest() {
         view.SetupView({0, 0, 501, 501});
         writer.SetOutput(&out);
-        writer.SetNumberFormat(1, 2);
+        format.fieldWidth = 1;
+        format.decimals = 2;
+        writer.SetNumberFormat(format);
     }
     std::string Take() {
         std::string s = out.str();
         out.str("");
         return s;
     }
+    NumberFormatSettings format;
     ViewFrame view;
     PictexWriter writer;
     std::ostringstream out;

@@ -147,6 +147,21 @@ TEST_F(PictureLayers, PastedPictureIsOfferedBesideTheDocument) {
     EXPECT_FALSE(fs::exists(dir_ / "da1.bmp"));
 }
 
+TEST_F(PictureLayers, PictureNamesRecordedInDocuments) {
+    EXPECT_EQ(window_->StoredPictureName(Path("kurve.qv2")), "");
+    fs::create_directories(dir_ / "bilder");
+    ASSERT_TRUE(FilledBitmap(12, 9, RGB(255, 0, 0)).SaveBmpFile(Path("bilder/rot.bmp")));
+    // A document moved from another system records a drive path with backslashes.
+    EXPECT_EQ(window_->LoadStoredPicture("C:\\Daten\\bilder\\rot.bmp", Path("bilder/kurve.qv2")), kErrNone);
+    EXPECT_EQ(window_->PictureWidth, 12);
+    EXPECT_EQ(window_->StoredPictureName(Path("x.qv2")), Path("bilder/rot.bmp"));
+    EXPECT_EQ(window_->LoadStoredPicture("bilder\\rot.bmp", Path("kurve.qv2")), kErrNone);
+    EXPECT_EQ(window_->LoadStoredPicture("bilder\\fehlt.bmp", Path("kurve.qv2")), kErrNotFound);
+
+    window_->PictureFromFile = false;  // as if pasted
+    EXPECT_EQ(window_->StoredPictureName(Path("kurve.qv2")), Path("kurve1.bmp"));
+}
+
 TEST_F(PictureLayers, PictureFromAFileIsNotOffered) {
     const std::string path = Path("rot.bmp");
     ASSERT_TRUE(FilledBitmap(10, 10, RGB(255, 0, 0)).SaveBmpFile(path));

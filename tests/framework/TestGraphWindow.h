@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "base/ByteReader.h"
 #include "base/ByteWriter.h"
 #include "base/Cp1252.h"
@@ -92,8 +94,10 @@ public:
 class GraphWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // One folder per test and process: test programs of other checkouts may run at once.
         dir_ = std::filesystem::temp_directory_path() /
-               ("qv_zebwin_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("qv_zebwin_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                "_" + std::to_string(getpid()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         SetSettingsFolderForTest(dir_.string() + "/");

@@ -113,6 +113,16 @@ TEST_F(TextWindow, LoadEditAndSave) {
     EXPECT_EQ(other->Edit->GetText(), "abc");
 }
 
+TEST_F(TextWindow, OpeningAnotherFileAsksAboutTypedText) {
+    Show("alt");
+    text_->Edit->SetSelection(3, 3);
+    text_->Edit->ReplaceSelection("!");
+    testseam::ScriptNextDialog([](TDialog& d) { testseam::Click(d, IDCANCEL); });
+    text_->OpenFile();
+    EXPECT_EQ(text_->Edit->GetText(), "alt!");
+    EXPECT_TRUE(text_->IsTextModified());
+}
+
 TEST_F(TextWindow, HyphenReplacementKeepsTheTextUnsaved) {
     Show("x-y");
     Answer("150");

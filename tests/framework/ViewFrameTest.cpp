@@ -126,26 +126,19 @@ TEST(ViewFrame, ClipSegmentToViewCutsOnePixelInside) {
     EXPECT_FALSE(v.ClipSegmentToView(p, q));
 }
 
-TEST(ViewFrame, SetViewBoxWidensForRequestedHeight) {
-    ViewFrame v;
-    v.SetViewBox(1, 2, 5, 5, false, {0, 0, 400, 200});
-    EXPECT_DOUBLE_EQ(double(v.halfHeight), 5.0);
-    EXPECT_DOUBLE_EQ(double(v.halfWidth), 10.0);
-    EXPECT_FALSE(v.cornerMode);
-    v.SetViewBox(1, 2, 3, 4, true, {0, 0, 400, 200});
-    EXPECT_EQ(v.viewBox, (Rect4{-2, 4, -2, 6}));
-    EXPECT_TRUE(v.cornerMode);
-}
-
 TEST(ViewHistory, PopsBackInOrderAndKeepsModes) {
     ViewFrame v;
     const PixelArea area{0, 0, 300, 300};
     v.SetupView(area);
     ViewHistoryStack history;
     history.Push(v);
-    v.SetViewBox(0, 0, 1, 2, true, area);
+    v.cornerMode = true;
+    v.viewBox = {-1, 1, -2, 2};
+    v.SetupView(area);
     history.Push(v);
-    v.SetViewBox(3, 3, 2, 2, false, area);
+    v.cornerMode = false;
+    v.viewCentre = {3, 3};
+    v.SetupView(area);
     ASSERT_TRUE(history.Pop(v));
     v.SetupView(area);
     EXPECT_TRUE(v.cornerMode);
