@@ -165,6 +165,12 @@ TEST_F(FrameWindowTest, CoordinateSystemInTheWindowsColours) {
     EXPECT_EQ(dc.GetPixel(window_->XToPixel(2), window_->YToPixel(0.5L)), RGB(0, 0, 0));
     EXPECT_FALSE(window_->Axes.axesChanged);
     dc.RestoreBitmap();
+    // The same routine on the window's own surface.
+    TClientDC client(*window_);
+    client.FillRect({0, 0, area_.width, area_.height}, TBrush(RGB(255, 255, 255)));
+    window_->DrawAxes(client);
+    EXPECT_EQ(client.GetPixel(c0, window_->YToPixel(0.5L)), RGB(255, 0, 0));
+    EXPECT_EQ(client.GetPixel(c0 + 2, window_->YToPixel(0.5L)), RGB(255, 255, 255));
 }
 
 TEST_F(FrameWindowTest, PrintedOnAPdfPageAtThePrintArea) {
