@@ -20,16 +20,16 @@ Real Inches(const std::string& text) {
 
 }  // namespace
 
-PrintAreaTexts FormatPrintArea(const PrintAreaSpec& spec) {
+PrintAreaTexts FormatPrintArea(const PrintAreaSpec& area) {
     PrintAreaTexts texts;
-    texts[kAreaWidth] = Centimetres(std::fabs(spec.width));
-    texts[kAreaXUnit] = Centimetres(std::fabs(spec.xUnit));
-    texts[kAreaLeft] = Centimetres(spec.leftMargin);
-    texts[kAreaTop] = Centimetres(spec.topMargin);
+    texts[kAreaWidth] = Centimetres(std::fabs(area.width));
+    texts[kAreaXUnit] = Centimetres(std::fabs(area.xUnit));
+    texts[kAreaLeft] = Centimetres(area.leftMargin);
+    texts[kAreaTop] = Centimetres(area.topMargin);
     return texts;
 }
 
-ErrorCode StorePrintArea(const PrintAreaEntry& entry, PrintAreaSpec& spec) {
+ErrorCode StorePrintArea(const PrintAreaEntry& entry, PrintAreaSpec& area) {
     const Real width = Inches(entry.texts[kAreaWidth]);
     const Real xUnit = Inches(entry.texts[kAreaXUnit]);
     const Real left = Inches(entry.texts[kAreaLeft]);
@@ -38,12 +38,12 @@ ErrorCode StorePrintArea(const PrintAreaEntry& entry, PrintAreaSpec& spec) {
     if (!(width >= kMinimumSize && left >= kMinimumSize && top >= kMinimumSize &&
           xUnit >= kMinimumXUnit))
         return kErrOutOfRange;
-    spec.width = entry.widthChosen ? width : -width;
-    spec.xUnit = entry.widthChosen ? -xUnit : xUnit;
-    spec.leftMargin = left;
-    spec.topMargin = top;
-    spec.drawFrame = entry.drawFrame;
-    spec.colourPrinter = entry.colourPrinter;
+    area.width = entry.widthChosen ? width : -width;
+    area.xUnit = entry.widthChosen ? -xUnit : xUnit;
+    area.leftMargin = left;
+    area.topMargin = top;
+    area.drawFrame = entry.drawFrame;
+    area.colourPrinter = entry.colourPrinter;
     return kErrNone;
 }
 

@@ -25,7 +25,7 @@ enum PrintAreaField { kAreaWidth, kAreaXUnit, kAreaLeft, kAreaTop, kAreaFieldCou
 using PrintAreaTexts = std::array<std::string, kAreaFieldCount>;
 
 // Each size in centimetres with "%4.2Lf" (the width and the x unit by their absolute value).
-PrintAreaTexts FormatPrintArea(const PrintAreaSpec& spec);
+PrintAreaTexts FormatPrintArea(const PrintAreaSpec& area);
 
 // What the dialog holds when the user confirms it.
 struct PrintAreaEntry {
@@ -37,9 +37,9 @@ struct PrintAreaEntry {
 
 // Converts the centimetre texts (each read from its first 18 characters, 0 when no number)
 // to inches and checks them: width and margins at least 0.25 inch, the x unit at least
-// 1e-16 inch. Returns 17 and leaves `spec` alone when a value is out of bounds; otherwise
+// 1e-16 inch. Returns 17 and leaves `area` alone when a value is out of bounds; otherwise
 // stores the entry, the unchosen measure negative, and returns 0.
-ErrorCode StorePrintArea(const PrintAreaEntry& entry, PrintAreaSpec& spec);
+ErrorCode StorePrintArea(const PrintAreaEntry& entry, PrintAreaSpec& area);
 
 // The dialog template of a window: "PRNSPX" + the template digit.
 std::string PrintAreaTemplateName(int templateDigit);

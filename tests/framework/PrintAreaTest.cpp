@@ -4,8 +4,8 @@
 
 namespace {
 
-PrintAreaEntry EntryOf(const PrintAreaSpec& spec, bool widthChosen) {
-    return {FormatPrintArea(spec), widthChosen, spec.drawFrame, spec.colourPrinter};
+PrintAreaEntry EntryOf(const PrintAreaSpec& area, bool widthChosen) {
+    return {FormatPrintArea(area), widthChosen, area.drawFrame, area.colourPrinter};
 }
 
 TEST(PrintArea, DefaultsShowInCentimetres) {
@@ -18,18 +18,18 @@ TEST(PrintArea, DefaultsShowInCentimetres) {
 }
 
 TEST(PrintArea, ChoosingTheXUnitMakesTheWidthNegative) {
-    PrintAreaSpec spec;
-    PrintAreaEntry entry = EntryOf(spec, false);
+    PrintAreaSpec area;
+    PrintAreaEntry entry = EntryOf(area, false);
     entry.drawFrame = true;
-    ASSERT_EQ(StorePrintArea(entry, spec), kErrNone);
-    EXPECT_NEAR(static_cast<double>(spec.width), -3.0, 1e-12);
-    EXPECT_NEAR(static_cast<double>(spec.xUnit), 1 / 2.54, 1e-12);
-    EXPECT_TRUE(spec.drawFrame);
-    EXPECT_EQ(FormatPrintArea(spec), (PrintAreaTexts{"7.62", "1.00", "2.54", "2.54"}));
+    ASSERT_EQ(StorePrintArea(entry, area), kErrNone);
+    EXPECT_NEAR(static_cast<double>(area.width), -3.0, 1e-12);
+    EXPECT_NEAR(static_cast<double>(area.xUnit), 1 / 2.54, 1e-12);
+    EXPECT_TRUE(area.drawFrame);
+    EXPECT_EQ(FormatPrintArea(area), (PrintAreaTexts{"7.62", "1.00", "2.54", "2.54"}));
 
-    ASSERT_EQ(StorePrintArea(EntryOf(spec, true), spec), kErrNone);
-    EXPECT_GT(spec.width, 0);
-    EXPECT_LT(spec.xUnit, 0);
+    ASSERT_EQ(StorePrintArea(EntryOf(area, true), area), kErrNone);
+    EXPECT_GT(area.width, 0);
+    EXPECT_LT(area.xUnit, 0);
 }
 
 TEST(PrintArea, ValuesBelowTheLimitsAreRefusedAndChangeNothing) {
@@ -45,17 +45,17 @@ TEST(PrintArea, ValuesBelowTheLimitsAreRefusedAndChangeNothing) {
         {kAreaWidth, "10cm", kErrNone},
     };
     for (const Case& c : cases) {
-        PrintAreaSpec spec;
-        spec.colourPrinter = true;
-        const PrintAreaSpec before = spec;
-        PrintAreaEntry entry = EntryOf(spec, true);
+        PrintAreaSpec area;
+        area.colourPrinter = true;
+        const PrintAreaSpec before = area;
+        PrintAreaEntry entry = EntryOf(area, true);
         entry.texts[c.field] = c.text;
         entry.colourPrinter = false;
-        EXPECT_EQ(StorePrintArea(entry, spec), c.code) << c.text;
+        EXPECT_EQ(StorePrintArea(entry, area), c.code) << c.text;
         if (c.code != kErrNone)
-            EXPECT_EQ(spec, before) << c.text;
+            EXPECT_EQ(area, before) << c.text;
         else
-            EXPECT_FALSE(spec.colourPrinter);
+            EXPECT_FALSE(area.colourPrinter);
     }
 }
 
