@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "base/Complex.h"
-#include "base/PenSpec.h"
+#include "base/PenRecord.h"
 #include "base/PlaneGeometry.h"
 
 struct Point3 {

@@ -14,7 +14,7 @@
 #include "formula/KernelsHyperbolic.h"
 #include "formula/KernelsLog.h"
 #include "formula/KernelsRounding.h"
-#include "formula/KernelsSpecial.h"
+#include "formula/KernelsGammaErf.h"
 #include "formula/KernelsTrig.h"
 #include "formula/NodeCodes.h"
 

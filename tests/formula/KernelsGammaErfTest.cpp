@@ -8,7 +8,7 @@
 #include "KernelTestSupport.h"
 #include "base/GlobalConstants.h"
 #include "formula/ErfTable.h"
-#include "formula/KernelsSpecial.h"
+#include "formula/KernelsGammaErf.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ constexpr auto Gamma = Stateless<EvalGamma>;
 
 }  // namespace
 
-TEST(KernelsSpecial, GammaFollowsTheStirlingCorrection) {
+TEST(KernelsGammaErf, GammaFollowsTheStirlingCorrection) {
     FormulaEngine w;
     Real g = 0;
     std::int32_t floor = 0;
@@ -52,7 +52,7 @@ TEST(KernelsSpecial, GammaFollowsTheStirlingCorrection) {
         EXPECT_TRUE(GammaReal(w, x, g, floor)) << x;
 }
 
-TEST(KernelsSpecial, GammaTable) {
+TEST(KernelsGammaErf, GammaTable) {
     const UnaryCase cases[] = {
         {"gamma(6) real", kReal, Gamma, {6, 3}, true, {120, 0}, 1e-14L},
         {"gamma(-2.5) real", kReal, Gamma, {-2.5L, 0}, true, {std::tgamma(-2.5L), 0}, 1e-13L},
@@ -69,7 +69,7 @@ TEST(KernelsSpecial, GammaTable) {
     RunUnaryCases(cases);
 }
 
-TEST(KernelsSpecial, FactorialAndBinomial) {
+TEST(KernelsGammaErf, FactorialAndBinomial) {
     FormulaEngine w;
     Real v = 0, g = 0;
     std::int32_t floor = 0, gfloor = 0;
@@ -100,7 +100,7 @@ TEST(KernelsSpecial, FactorialAndBinomial) {
     }
 }
 
-TEST(KernelsSpecial, ErrorFunctionFromTableAndSimpson) {
+TEST(KernelsGammaErf, ErrorFunctionFromTableAndSimpson) {
     const auto& t = ErfTable();
     EXPECT_EQ(t[0], 0);
     EXPECT_NEAR(t[1], 0.0112834155558496169159L, 1e-21L);
@@ -126,7 +126,7 @@ TEST(KernelsSpecial, ErrorFunctionFromTableAndSimpson) {
     EXPECT_EQ(v, -1);
 }
 
-TEST(KernelsSpecial, GaussDensity) {
+TEST(KernelsGammaErf, GaussDensity) {
     FormulaEngine w;
     Real v = 0;
     ASSERT_TRUE(EvalGauss(w, 0, v));

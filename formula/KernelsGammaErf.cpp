@@ -1,4 +1,4 @@
-#include "formula/KernelsSpecial.h"
+#include "formula/KernelsGammaErf.h"
 
 #include <cmath>
 #include <numbers>

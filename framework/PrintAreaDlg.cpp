@@ -1,4 +1,4 @@
-#include "framework/PrnSpecsDlg.h"
+#include "framework/PrintAreaDlg.h"
 
 #include "framework/ControlIds.h"
 #include "framework/FileMsgWin.h"
