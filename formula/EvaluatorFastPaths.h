@@ -5,6 +5,7 @@
 // that are rare on a plotted curve (negative powers, other exponents) still go to them.
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "base/ComplexClass.h"
 #include "base/GlobalConstants.h"
@@ -20,13 +21,22 @@
 
 namespace evaluator {
 
+// A range of sizes inside [e^-5000, e^5000] whose bounds are doubles: comparing with a double
+// is cheaper than loading an 80-bit limit, and most values lie well inside.
+inline constexpr double kSafeSizeMin = 1e-300;
+inline constexpr double kSafeSizeMax = 1e300;
+
+QV_EVAL_INLINE bool WellInsideRealLimits(Real size) {
+    return size <= static_cast<Real>(kSafeSizeMax) && size >= static_cast<Real>(kSafeSizeMin);
+}
+
 // RealMultiply: clamped to [-e^5000, e^5000]; undefined when both factors exceed e^5000;
 // two factors below e^-5000 give 0. A product between e^-5000 and e^5000 in size needs none of
 // these cases (both factors large or both tiny would put it outside), so it is tested first.
 QV_EVAL_INLINE bool MultiplyReal(Real a, Real b, Real& out) {
     const Real p = a * b;
     const Real fp = std::fabs(p);
-    if (fp <= kExp5000 && fp >= kExpMinus5000) {
+    if (WellInsideRealLimits(fp) || (fp <= kExp5000 && fp >= kExpMinus5000)) {
         out = p;
         return true;
     }
@@ -49,10 +59,16 @@ QV_EVAL_INLINE bool MultiplyReal(Real a, Real b, Real& out) {
 QV_EVAL_INLINE bool DivideReal(Real a, Real b, Real& out, std::int32_t& sign) {
     out = 1;
     sign = ((a < 0) == (b < 0)) ? 1 : -1;
-    if (std::fabs(a) > kExp5000 || std::fabs(b) < kExpMinus5000)
+    const Real fa = std::fabs(a), fb = std::fabs(b);
+    const bool ordinary = fa <= static_cast<Real>(kSafeSizeMax) && fb >= static_cast<Real>(kSafeSizeMin);
+    if (!ordinary && (fa > kExp5000 || fb < kExpMinus5000))
         return false;
     const Real q = a / b;
     const Real fq = std::fabs(q);
+    if (WellInsideRealLimits(fq)) {
+        out = q;
+        return true;
+    }
     out = fq > kExp5000 ? (sign < 0 ? -kExp5000 : kExp5000) : (fq < kExpMinus5000 ? 0 : q);
     return true;
 }
@@ -87,6 +103,14 @@ QV_EVAL_INLINE bool MultiplyComplex(const Complex& a, const Complex& b,
     return MultiplyComplexBounded(a, b, out);
 }
 
+// ComplexAsInteger through a local of its own, so that the caller's n can stay in a register.
+QV_EVAL_INLINE bool WholeNumberOutOfLine(const Complex& z, std::int32_t& n) {
+    std::int32_t whole = 0;
+    const bool isWhole = ComplexAsInteger(z, whole);
+    n = whole;
+    return isWhole;
+}
+
 // ComplexAsInteger, with the common case of an exact whole number decided in line. The
 // conversion goes through double (exact for these integers): a direct conversion would switch
 // the x87 rounding mode.
@@ -98,33 +122,127 @@ QV_EVAL_INLINE bool WholeNumber(Real re, Real im, std::int32_t& n) {
             return true;
         }
     }
-    return ComplexAsInteger(Complex{re, im}, n);   // the value goes to memory only here
+    return WholeNumberOutOfLine(Complex{re, im}, n);   // the value goes to memory only here
 }
 QV_EVAL_INLINE bool WholeNumber(const Complex& z, std::int32_t& n) {
     return WholeNumber(z.re, z.im, n);
+}
+
+// The fields of an x87 extended real: 64 significant bits with the leading one written out,
+// and 15 exponent bits below the sign.
+struct ExtendedBits {
+    std::uint64_t significand;
+    std::uint16_t signAndExponent;
+};
+QV_EVAL_INLINE ExtendedBits BitsOf(const Real& x) {
+    ExtendedBits b;
+    std::memcpy(&b.significand, &x, sizeof b.significand);
+    std::memcpy(&b.signAndExponent, reinterpret_cast<const unsigned char*>(&x) + 8,
+                sizeof b.signAndExponent);
+    return b;
+}
+
+// Whether a value in memory is +0 or -0, read from its bits.
+QV_EVAL_INLINE bool IsZeroInMemory(const Real& x) {
+    const ExtendedBits b = BitsOf(x);
+    return b.significand == 0 && (b.signAndExponent & 0x7FFF) == 0;
+}
+
+QV_EVAL_INLINE bool IsPositiveZeroInMemory(const Real& x) {
+    const ExtendedBits b = BitsOf(x);
+    return b.significand == 0 && b.signAndExponent == 0;
+}
+
+QV_EVAL_INLINE bool IsNegativeInMemory(const Real& x) {
+    return (BitsOf(x).signAndExponent & 0x8000) != 0;
+}
+
+// WholeNumber of a value that lies in memory, such as a constant exponent: an exact whole
+// number is read from the bits of its real part, without loading it into the x87 unit;
+// everything else goes to ComplexAsInteger.
+QV_EVAL_INLINE bool WholeNumberInMemory(const Complex& z, std::int32_t& n) {
+    const ExtendedBits b = BitsOf(z.re);
+    if (IsZeroInMemory(z.im)) {
+        const int exponent = (b.signAndExponent & 0x7FFF) - 16383;   // value = 1.f * 2^exponent
+        if (b.significand == 0 && (b.signAndExponent & 0x7FFF) == 0) {
+            n = 0;
+            return true;
+        }
+        if (exponent >= 0 && exponent <= 30 && (b.significand >> 63) != 0) {
+            const int fractionBits = 63 - exponent;
+            if ((b.significand & ((std::uint64_t{1} << fractionBits) - 1)) == 0) {
+                const std::uint64_t size = b.significand >> fractionBits;
+                if (size < 2147483647) {
+                    const auto whole = static_cast<std::int32_t>(size);
+                    n = (b.signAndExponent & 0x8000) != 0 ? -whole : whole;
+                    return true;
+                }
+            }
+        }
+    }
+    return WholeNumberOutOfLine(z, n);
 }
 
 // The largest exponent, and the range of bases, for which square-and-multiply needs none of
 // the limit checks: every partial power x^k has k <= n, so with 1e-300 <= |x| <= 1e300 and
 // n <= 7 it stays within 1e-2100 and 1e2100, well inside e^-5000 and e^5000 (real mode).
 inline constexpr std::int32_t kCheckFreePowerMax = 7;
-inline constexpr Real kCheckFreeBaseMin = 1e-300L;
-inline constexpr Real kCheckFreeBaseMax = 1e300L;
+
+// Square-and-multiply for an exponent known when compiling, so the products come out as
+// straight code in the order of the loop: p collects the odd steps, v runs through the
+// squares. Works for Real and for the complex products given by Times.
+template <std::uint32_t N, typename T, typename Times>
+QV_EVAL_INLINE T SquareAndMultiplyFixed(T v, T p, Times times) {
+    if constexpr (N == 0) {
+        return p;
+    } else {
+        if constexpr ((N & 1) != 0)
+            p = times(p, v);
+        if constexpr (N > 1)
+            return SquareAndMultiplyFixed<N / 2>(times(v, v), p, times);
+        else
+            return p;
+    }
+}
+
+// Dispatches a whole exponent 0..7 to its straight-line form.
+template <typename T, typename Times>
+QV_EVAL_INLINE T SmallPower(std::int32_t n, T v, T one, Times times) {
+    switch (n) {
+        case 0: return one;
+        case 1: return SquareAndMultiplyFixed<1>(v, one, times);
+        case 2: return SquareAndMultiplyFixed<2>(v, one, times);
+        case 3: return SquareAndMultiplyFixed<3>(v, one, times);
+        case 4: return SquareAndMultiplyFixed<4>(v, one, times);
+        case 5: return SquareAndMultiplyFixed<5>(v, one, times);
+        case 6: return SquareAndMultiplyFixed<6>(v, one, times);
+        default: return SquareAndMultiplyFixed<7>(v, one, times);
+    }
+}
+
+// Whether x^n in real mode needs none of the limit checks (see kCheckFreePowerMax), and the
+// power formed without them.
+QV_EVAL_INLINE bool IsCheckFreePower(std::int32_t n, Real x) {
+    return static_cast<std::uint32_t>(n) <= kCheckFreePowerMax && WellInsideRealLimits(std::fabs(x));
+}
+QV_EVAL_INLINE Real CheckFreePower(std::int32_t n, Real x) {
+    return SmallPower(n, x, Real{1}, [](Real a, Real b) { return a * b; });
+}
+
+// Whether z^n in complex mode needs none of the limit checks. The 1-norm of a product lies
+// between half and all of the product of the 1-norms, so for a 1-norm within [1e-2, 100] and
+// n <= 7 every partial power stays between 8e-16 and 1e14: inside both limits.
+QV_EVAL_INLINE bool IsCheckFreePower(std::int32_t n, Real re, Real im) {
+    const Real size = std::fabs(re) + std::fabs(im);
+    return static_cast<std::uint32_t>(n) <= kCheckFreePowerMax && size >= static_cast<Real>(1e-2) &&
+           size <= 100;
+}
 
 // x^n for n >= 0 by square-and-multiply through MultiplyReal (RealIntPower). Where no partial
 // power can reach a limit, the same products are formed without the checks.
 QV_EVAL_INLINE bool PowerReal(std::int32_t n, Real x, Real& out) {
-    const Real fx = std::fabs(x);
-    if (n <= kCheckFreePowerMax && fx >= kCheckFreeBaseMin && fx <= kCheckFreeBaseMax) {
-        Real p = 1;
-        for (auto m = static_cast<std::uint32_t>(n); m > 0;) {
-            if (m & 1)
-                p *= x;
-            m >>= 1;
-            if (m > 0)
-                x *= x;
-        }
-        out = p;
+    if (IsCheckFreePower(n, x)) {
+        out = CheckFreePower(n, x);
         return true;
     }
     out = 1;
@@ -144,30 +262,15 @@ QV_EVAL_INLINE bool PowerComplex(std::int32_t n, Complex z, Complex& out) {
     out = kComplexOne;
     if (n == 0)
         return true;
-    if (ExceedsComplexLimit(z)) {
+    const Real size = std::fabs(z.re) + std::fabs(z.im);
+    if (size > kExp42) {
         out = {kExp42, kExp42};
         return false;
     }
-    // The 1-norm of a product lies between half and all of the product of the 1-norms, so
-    // for a 1-norm within [1e-2, 100] and n <= 7 every partial power stays between 8e-16 and
-    // 1e14: inside both limits, and the products are formed without the checks.
-    const Real size = std::fabs(z.re) + std::fabs(z.im);
-    if (n <= kCheckFreePowerMax && size >= 1e-2L && size <= 100) {
-        Real re = 1, im = 0;
-        for (auto m = static_cast<std::uint32_t>(n); m > 0;) {
-            if (m & 1) {
-                const Real r = re * z.re - im * z.im;
-                im = im * z.re + re * z.im;
-                re = r;
-            }
-            m >>= 1;
-            if (m > 0) {
-                const Real r = z.re * z.re - z.im * z.im;
-                z.im = z.im * z.re + z.re * z.im;
-                z.re = r;
-            }
-        }
-        out = {re, im};
+    if (IsCheckFreePower(n, z.re, z.im)) {
+        out = SmallPower(n, z, kComplexOne, [](const Complex& a, const Complex& b) {
+            return Complex{a.re * b.re - a.im * b.im, a.im * b.re + a.re * b.im};
+        });
         return true;
     }
     for (auto m = static_cast<std::uint32_t>(n); m > 0;) {

@@ -2,36 +2,25 @@
 // Building blocks of the two tree walks (EvaluatorRealWalk.cpp, EvaluatorComplexWalk.cpp).
 //
 // Each node's value is stored in the node, as callers and simplification read it there. A
-// walk also hands the value to the parent in the x87 registers: an 80-bit value that was
-// stored a moment ago is slow to load again. The helpers are forced in line, because a value
-// passed to a function that is not in line goes through memory too.
+// walk also hands the value to the parent in the x87 registers. 80-bit loads and stores are
+// the dearest steps on the x87 unit, so the walks avoid every one they can: an operand that
+// must wait while its sibling is walked is read back from its node rather than spilled, and
+// constant exponents are read from their bits. The helpers are forced in line, because a
+// value passed to a function that is not in line goes through memory too.
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 
 #include "base/Complex.h"
 #include "formula/EvaluatorFastPaths.h"
 #include "formula/EvaluatorNodes.h"
-#include "formula/KernelsLog.h"
 #include "formula/NodeCodes.h"
 
 namespace evaluator {
 
 inline constexpr Real kQuotientJumpSize = 0.001L;   // divisors below this make a sign change a jump
-
-using Reg = __complex__ long double;   // a value handed on in the registers st0 and st1
-
-QV_EVAL_INLINE Reg ToReg(Real re, Real im) {
-    Reg v;
-    __real__ v = re;
-    __imag__ v = im;
-    return v;
-}
-QV_EVAL_INLINE Reg ToReg(const Complex& c) { return ToReg(c.re, c.im); }
-QV_EVAL_INLINE Complex ToComplex(Reg v) { return {__real__ v, __imag__ v}; }
 
 // Sets a part to 0 by copying bytes, which is cheaper than an x87 store.
 QV_EVAL_INLINE void SetZero(Real& part) {
@@ -39,15 +28,10 @@ QV_EVAL_INLINE void SetZero(Real& part) {
     std::memcpy(&part, &kZeroPart, sizeof part);
 }
 
-// Stores the node's value and hands it on.
-QV_EVAL_INLINE Reg Keep(ExprNode* n, Reg v) {
-    n->value = ToComplex(v);
-    return v;
-}
-
 // Sums have no limit check, but one beyond the extended range (or not a number) is no value.
+// x - x is 0 for every finite x and not a number otherwise; no limit has to be loaded.
 QV_EVAL_INLINE bool IsFiniteReal(Real x) {
-    return std::fabs(x) <= std::numeric_limits<Real>::max();
+    return x - x == 0;
 }
 
 QV_EVAL_INLINE bool IsLeaf(const ExprNode* n) {
@@ -59,8 +43,8 @@ QV_EVAL_INLINE bool IsVariableLeaf(const ExprNode* n) {
 }
 
 // The quotient's sign is the jump state of "/" in real mode; a change counts only near the pole.
-QV_EVAL_INLINE void NoteQuotientSign(FormulaEngine& w, ExprNode* n,
-                                                    std::int32_t sign, Real divisor) {
+QV_EVAL_INLINE void NoteQuotientSign(FormulaEngine& w, ExprNode* n, std::int32_t sign,
+                                     Real divisor) {
     if (static_cast<std::int32_t>(n->ref) != sign) {
         n->ref = static_cast<std::uint32_t>(sign);
         if (std::fabs(divisor) < kQuotientJumpSize && w.jumpDetection)
@@ -68,102 +52,142 @@ QV_EVAL_INLINE void NoteQuotientSign(FormulaEngine& w, ExprNode* n,
     }
 }
 
-// ---- operations shared by both walks; l and r are the values of left and right ----
-
-using Operation = Reg (*)(FormulaEngine&, ExprNode*, Reg l, Reg r, bool& ok);
-// A child's value: each walk reads constants and variable leaves itself and walks the rest.
-using ChildWalk = Reg (*)(FormulaEngine&, ExprNode*, bool& ok);
-// base^e for a whole e, in the walk's mode.
-using WholePowerOf = Reg (*)(const FormulaEngine&, ExprNode*, std::int32_t e, Reg base, bool& ok);
-
-QV_EVAL_INLINE Reg Add(FormulaEngine&, ExprNode* n, Reg l, Reg r, bool& ok) {
-    const Reg v = l + r;
-    if (!IsFiniteReal(__real__ v) || !IsFiniteReal(__imag__ v))
-        ok = false;
-    return Keep(n, v);
+// A child that can be read without walking: absent, a constant or a variable leaf.
+QV_EVAL_INLINE bool IsReadable(const ExprNode* c) {
+    return c == nullptr || c->code == kConst || IsVariableLeaf(c);
 }
 
-QV_EVAL_INLINE Reg Subtract(FormulaEngine&, ExprNode* n, Reg l, Reg r, bool& ok) {
-    const Reg v = l - r;
-    if (!IsFiniteReal(__real__ v) || !IsFiniteReal(__imag__ v))
-        ok = false;
-    return Keep(n, v);
+// ---- the steps of both walks ----
+//
+// Mode is the walk's mode, with
+//   Value                         the type a step hands on (real part, or both parts),
+//   Walk(w, n, ok)                the step of a node through the walk's table,
+//   ReadVariable(w, c)            a variable leaf's value, also copied into its node,
+//   Constant(c)                   a constant's value,
+//   Stored(c)                     the value a walked child left in its node,
+//   Zero()                        the value of an absent child,
+//   WholePower(w, n, e, x, ok)    x^e for a whole e, kept in n.
+// An Op takes (w, n, l, r, ok), the values of left and right, keeps the node's value and
+// hands it on; it clears ok when the node is undefined.
+
+// A whole power of a variable with a constant exponent, x^n or POW(n, x), the building block
+// of polynomials: the variable leaf and the exponent as n. The exponent is read from its bits.
+QV_EVAL_INLINE ExprNode* MonomialVariable(const ExprNode* c, std::int32_t& n) {
+    if (c->third != nullptr || c->left == nullptr || c->right == nullptr)
+        return nullptr;
+    ExprNode* exponent;
+    ExprNode* base;
+    if (c->code == kPowFn) {
+        exponent = c->left;
+        base = c->right;
+    } else if (c->code == kPow) {
+        exponent = c->right;
+        base = c->left;
+    } else {
+        return nullptr;
+    }
+    if (exponent->code != kConst || !IsVariableLeaf(base) || !WholeNumberInMemory(exponent->value, n))
+        return nullptr;
+    return base;
 }
 
-// The square node: the argument times itself.
-template <Operation Multiply>
-QV_EVAL_INLINE Reg Square(FormulaEngine& w, ExprNode* n, Reg, Reg r, bool& ok) {
-    return Multiply(w, n, r, r, ok);
-}
-
-// The operator "^": whole exponents by repeated multiplication, others by the kernel.
-template <WholePowerOf WholePower>
-QV_EVAL_INLINE Reg PowerOperator(FormulaEngine& w, ExprNode* n, Reg l, Reg r,
-                                                bool& ok) {
+// A child's value: constants, variable leaves and whole powers of a variable are computed
+// here, other children walked.
+template <typename Mode>
+QV_EVAL_INLINE typename Mode::Value Child(FormulaEngine& w, ExprNode* c, bool& ok) {
+    if (c->code == kConst)
+        return Mode::Constant(c);
+    if (IsVariableLeaf(c))
+        return Mode::ReadVariable(w, c);
     std::int32_t e = 0;
-    if (WholeNumber(__real__ r, __imag__ r, e))
-        return WholePower(w, n, e, l, ok);
-    if (!EvalPowerOp(w, ToComplex(l), ToComplex(r), n->value))
+    if (ExprNode* const variable = MonomialVariable(c, e))
+        return Mode::WholePower(w, c, e, Mode::ReadVariable(w, variable), ok);
+    return Mode::Walk(w, c, ok);
+}
+
+// Brings a child's value into its node without handing it on.
+template <typename Mode>
+QV_EVAL_INLINE void Settle(FormulaEngine& w, ExprNode* c, bool& ok) {
+    if (c->code == kConst)
+        return;
+    if (IsVariableLeaf(c))
+        Mode::ReadVariable(w, c);
+    else
+        Mode::Walk(w, c, ok);
+}
+
+template <typename Mode>
+QV_EVAL_INLINE typename Mode::Value ReadReadable(FormulaEngine& w, ExprNode* c) {
+    if (c == nullptr)
+        return Mode::Zero();
+    return c->code == kConst ? Mode::Constant(c) : Mode::ReadVariable(w, c);
+}
+
+// A node with a third child: left, third and right in that order, the third one unused.
+template <typename Mode, auto Op>
+[[gnu::noinline]] typename Mode::Value StepWithThird(FormulaEngine& w, ExprNode* n, bool& ok) {
+    bool operandsOk = true;
+    if (n->left != nullptr)
+        Settle<Mode>(w, n->left, operandsOk);
+    bool thirdOk = true;   // evaluated, but these nodes do not need it
+    Settle<Mode>(w, n->third, thirdOk);
+    const auto r = n->right != nullptr ? Child<Mode>(w, n->right, operandsOk) : Mode::Zero();
+    if (!operandsOk) {
         ok = false;
-    return ToReg(n->value);
+        return r;
+    }
+    return Op(w, n, n->left != nullptr ? Mode::Stored(n->left) : Mode::Zero(), r, ok);
 }
 
-// POW(e, x): e must be a whole number.
-template <WholePowerOf WholePower>
-QV_EVAL_INLINE Reg PowFunction(FormulaEngine& w, ExprNode* n, Reg l, Reg r,
-                                              bool& ok) {
-    std::int32_t e = 0;
-    if (WholeNumber(__real__ l, __imag__ l, e))
-        return WholePower(w, n, e, r, ok);
-    ok = false;
-    return r;
-}
-
-// A node computed in line by a walk. Each operation has its own small function, so that a
-// step of the walk saves and restores no more than it needs. L and R must be defined; a third
-// child is evaluated but not needed.
-template <ChildWalk Child, Operation Op>
-[[gnu::noinline]] Reg WalkOperation(FormulaEngine& w, ExprNode* n, bool& ok) {
+// A node computed in line: left, then right, then the operation; both must be defined.
+// An operand that can be read without a walk is read last, so the other one stays in the
+// registers; a walked left operand waits in its node while the right one is walked.
+template <typename Mode, auto Op>
+[[gnu::noinline]] typename Mode::Value Step(FormulaEngine& w, ExprNode* n, bool& ok) {
+    if (n->third != nullptr)
+        return StepWithThird<Mode, Op>(w, n, ok);
     ExprNode* const left = n->left;
     ExprNode* const right = n->right;
     bool operandsOk = true;   // cleared by an undefined left or right operand
-    if (n->third == nullptr) {
-        // A constant operand is read after the other one, with no call in between, so that
-        // the other value stays in the registers (a constant has nothing to evaluate, so the
-        // order makes no difference).
-        if (right != nullptr && right->code == kConst) {
-            const Reg l = left != nullptr ? Child(w, left, operandsOk) : Reg{};
-            if (!operandsOk) {
-                ok = false;
-                return l;
-            }
-            return Op(w, n, l, ToReg(right->value), ok);
-        }
-        // The same for an absent left operand (the functions of one argument).
-        if (left == nullptr || left->code == kConst) {
-            const Reg r = right != nullptr ? Child(w, right, operandsOk) : Reg{};
-            if (!operandsOk) {
-                ok = false;
-                return r;
-            }
-            return Op(w, n, left != nullptr ? ToReg(left->value) : Reg{}, r, ok);
-        }
+    typename Mode::Value l, r;
+    if (IsReadable(right)) {
+        l = left != nullptr ? Child<Mode>(w, left, operandsOk) : Mode::Zero();
+        r = ReadReadable<Mode>(w, right);
+    } else if (left == nullptr || left->code == kConst) {
+        // A constant has nothing to evaluate, so reading it after the right operand changes
+        // nothing (a variable could be changed by a sum on the right).
+        r = Mode::Walk(w, right, operandsOk);
+        l = left != nullptr ? Mode::Constant(left) : Mode::Zero();
+    } else {
+        Settle<Mode>(w, left, operandsOk);
+        r = Mode::Walk(w, right, operandsOk);
+        l = Mode::Stored(left);
     }
-    Reg l = 0;
-    Reg r = 0;
-    if (left != nullptr)
-        l = Child(w, left, operandsOk);
-    if (n->third != nullptr) {
-        bool thirdOk = true;   // evaluated, but these nodes do not need it
-        Child(w, n->third, thirdOk);
-    }
-    if (right != nullptr)
-        r = Child(w, right, operandsOk);
     if (!operandsOk) {
         ok = false;
         return r;
     }
     return Op(w, n, l, r, ok);
+}
+
+// "^" and POW with a constant whole exponent: the exponent is read from its bits and never
+// loaded; other exponents take the general step.
+template <typename Mode, bool ExponentOnLeft, auto General>
+[[gnu::noinline]] typename Mode::Value PowerStep(FormulaEngine& w, ExprNode* n, bool& ok) {
+    ExprNode* const exponent = ExponentOnLeft ? n->left : n->right;
+    ExprNode* const base = ExponentOnLeft ? n->right : n->left;
+    std::int32_t e = 0;
+    if (n->third == nullptr && base != nullptr && exponent != nullptr &&
+        exponent->code == kConst && WholeNumberInMemory(exponent->value, e)) {
+        bool baseOk = true;
+        const auto x = Child<Mode>(w, base, baseOk);
+        if (!baseOk) {
+            ok = false;
+            return x;
+        }
+        return Mode::WholePower(w, n, e, x, ok);
+    }
+    return Step<Mode, General>(w, n, ok);
 }
 
 // The walk of every node that the walks do not compute themselves: the children in the order
@@ -172,41 +196,34 @@ template <ChildWalk Child, Operation Op>
 // other code both. Returns whether the node is defined.
 bool EvalOther(FormulaEngine& w, ExprNode* n);
 
-// The steps that both walks share: a constant and the term node of SUM and PROD keep their
-// value; every other code without a step of its own goes to EvalOther.
-inline Reg KeepsValue(FormulaEngine&, ExprNode* n, bool&) { return ToReg(n->value); }
-inline Reg OtherNode(FormulaEngine& w, ExprNode* n, bool& ok) {
-    if (!EvalOther(w, n))
-        ok = false;
-    return ToReg(n->value);
-}
-
-// A step of a walk for one node code.
-using NodeWalk = Reg (*)(FormulaEngine&, ExprNode*, bool& ok);
-
-// Node codes with a step of their own, and the step for all others; walks dispatch through a
-// table indexed by the code instead of a switch.
+// Node codes with a step of their own; walks dispatch through a table indexed by the code
+// instead of a switch. StepFn is the walk's step type.
+template <typename StepFn>
 struct WalkEntry {
     NodeCode code;
-    NodeWalk walk;
+    StepFn walk;
 };
 
-template <std::size_t N>
-constexpr std::array<NodeWalk, 256> WalkTable(const WalkEntry (&entries)[N]) {
-    std::array<NodeWalk, 256> table{};
-    table.fill(OtherNode);
-    table[kConst] = KeepsValue;
-    table[kSumTerm] = KeepsValue;
-    for (const WalkEntry& e : entries)
+// The table of a walk: the given steps, keeps for constants and the term node of SUM and
+// PROD, other for every remaining code.
+template <typename StepFn, std::size_t N>
+constexpr std::array<StepFn, 256> WalkTable(const WalkEntry<StepFn> (&entries)[N], StepFn keeps,
+                                            StepFn other) {
+    std::array<StepFn, 256> table{};
+    table.fill(other);
+    table[kConst] = keeps;
+    table[kSumTerm] = keeps;
+    for (const WalkEntry<StepFn>& e : entries)
         table[e.code] = e.walk;
     return table;
 }
 
 // One step of a walk through its table.
-QV_EVAL_INLINE Reg Dispatch(const std::array<NodeWalk, 256>& table,
-                                           FormulaEngine& w, ExprNode* n, bool& ok) {
+template <typename StepFn>
+QV_EVAL_INLINE auto Dispatch(const std::array<StepFn, 256>& table, StepFn other,
+                             FormulaEngine& w, ExprNode* n, bool& ok) {
     const NodeCode code = n->code;
-    return (code < table.size() ? table[code] : OtherNode)(w, n, ok);
+    return (code < table.size() ? table[code] : other)(w, n, ok);
 }
 
 // The walk in real mode and in complex mode (EvalNode picks by the engine's mode).
