@@ -16,6 +16,7 @@
 #include <cmath>
 #include <complex>
 #include <cstdlib>
+#include <cstring>
 #include <numbers>
 
 #include "formula/Evaluator.h"
@@ -61,6 +62,83 @@ long double Poly(long double x) { return 3 * x * x * x * x * x - 2 * x * x * x +
 long double PolyPow(long double x) { return 3 * std::pow(x, 5) - 2 * std::pow(x, 3) + x - 7; }
 Cx CubeMinusOne(Cx z) { return z * z * z - 1.0L; }
 Cx CubeMinusOnePow(Cx z) { return std::pow(z, 3) - 1.0L; }
+
+// ---- the formulas as plain C++ that also keeps every node's value ----
+//
+// The evaluator must leave each node's latest value in the node, and an 80-bit store costs
+// several times an 80-bit multiplication. These forms do the tree's own operations in its
+// order and store what the tree stores: the value of every inner node, and the variable's
+// slot copied into each variable leaf. They are the floor for any evaluator that keeps the
+// values, which the plain forms above are not.
+
+}  // namespace
+
+// Outside the unnamed namespace, so that the compiler must carry out every store to them.
+struct KeptValues {
+    Complex node[8];   // inner nodes, in the order computed
+    Complex leaf[4];   // variable leaves
+};
+KeptValues kept;
+Complex slot;   // the variable's slot
+
+namespace {
+
+template <int I>
+[[gnu::always_inline]] inline long double KeepReal(long double v) {
+    static constexpr long double kZero = 0;
+    kept.node[I].re = v;
+    std::memcpy(&kept.node[I].im, &kZero, sizeof kZero);
+    return v;
+}
+template <int I>
+[[gnu::always_inline]] inline Cx KeepComplex(Cx v) {
+    kept.node[I] = {v.real(), v.imag()};
+    return v;
+}
+[[gnu::always_inline]] inline long double ReadLeaf(int i) {
+    std::memcpy(&kept.leaf[i], &slot, sizeof slot);
+    return slot.re;
+}
+
+long double XSinXKept(long double x) {
+    slot.re = x;
+    const long double s = KeepReal<0>(std::sin(ReadLeaf(1)));
+    return KeepReal<1>(ReadLeaf(0) * s);
+}
+long double SinPolyKept(long double x) {
+    slot.re = x;
+    const long double s = KeepReal<0>(std::sin(ReadLeaf(0)));
+    const long double x1 = ReadLeaf(1);
+    const long double sq = KeepReal<1>(x1 * x1);
+    const long double m = KeepReal<2>(s * sq);
+    const long double t = KeepReal<3>(3 * ReadLeaf(2));
+    return KeepReal<5>(KeepReal<4>(m + t) - 1);
+}
+long double GaussKept(long double x) {
+    slot.re = x;
+    const long double x1 = ReadLeaf(0);
+    const long double sq = KeepReal<0>(x1 * x1);
+    const long double e = KeepReal<3>(std::exp(KeepReal<2>(0.5L * KeepReal<1>(-1 * sq))));
+    return KeepReal<4>(0.398942280401432677940L * e);
+}
+long double PolyKept(long double x) {
+    slot.re = x;
+    const long double a = ReadLeaf(0);
+    const long double a2 = a * a;
+    const long double p5 = KeepReal<0>(a * (a2 * a2));
+    const long double m5 = KeepReal<1>(3 * p5);
+    const long double b = ReadLeaf(1);
+    const long double p3 = KeepReal<2>(b * (b * b));
+    const long double m3 = KeepReal<3>(2 * p3);
+    const long double d = KeepReal<4>(m5 - m3);
+    return KeepReal<6>(KeepReal<5>(d + ReadLeaf(2)) - 7);
+}
+Cx CubeMinusOneKept(Cx z) {
+    slot = {z.real(), z.imag()};
+    std::memcpy(&kept.leaf[0], &slot, sizeof slot);
+    const Cx v{slot.re, slot.im};
+    return KeepComplex<1>(KeepComplex<0>(v * (v * v)) - 1.0L);
+}
 
 // ---- the formulas as trees ----
 
@@ -135,6 +213,10 @@ BENCHMARK_TEMPLATE(BM_Native, Gauss);
 BENCHMARK_TEMPLATE(BM_Native, GaussPow);
 BENCHMARK_TEMPLATE(BM_Native, Poly);
 BENCHMARK_TEMPLATE(BM_Native, PolyPow);
+BENCHMARK_TEMPLATE(BM_Native, XSinXKept);
+BENCHMARK_TEMPLATE(BM_Native, SinPolyKept);
+BENCHMARK_TEMPLATE(BM_Native, GaussKept);
+BENCHMARK_TEMPLATE(BM_Native, PolyKept);
 
 template <Cx (*F)(Cx)>
 void BM_NativeComplex(benchmark::State& state) {
@@ -149,6 +231,7 @@ void BM_NativeComplex(benchmark::State& state) {
 }
 BENCHMARK_TEMPLATE(BM_NativeComplex, CubeMinusOne);
 BENCHMARK_TEMPLATE(BM_NativeComplex, CubeMinusOnePow);
+BENCHMARK_TEMPLATE(BM_NativeComplex, CubeMinusOneKept);
 
 // Tree and plain C++ side by side: blocks of kBlock points each, alternating.
 constexpr int kBlock = 64;
@@ -200,6 +283,10 @@ BENCHMARK_TEMPLATE(BM_Ratio, Gauss)->Arg(2);
 BENCHMARK_TEMPLATE(BM_Ratio, GaussPow)->Arg(2);
 BENCHMARK_TEMPLATE(BM_Ratio, Poly)->Arg(3);
 BENCHMARK_TEMPLATE(BM_Ratio, PolyPow)->Arg(3);
+BENCHMARK_TEMPLATE(BM_Ratio, XSinXKept)->Arg(0);
+BENCHMARK_TEMPLATE(BM_Ratio, SinPolyKept)->Arg(1);
+BENCHMARK_TEMPLATE(BM_Ratio, GaussKept)->Arg(2);
+BENCHMARK_TEMPLATE(BM_Ratio, PolyKept)->Arg(3);
 
 template <Cx (*F)(Cx)>
 void BM_RatioComplex(benchmark::State& state) {
@@ -213,6 +300,7 @@ void BM_RatioComplex(benchmark::State& state) {
 }
 BENCHMARK_TEMPLATE(BM_RatioComplex, CubeMinusOne);
 BENCHMARK_TEMPLATE(BM_RatioComplex, CubeMinusOnePow);
+BENCHMARK_TEMPLATE(BM_RatioComplex, CubeMinusOneKept);
 
 // (c) compiling a formula: parsing with simplification.
 void BM_Parse(benchmark::State& state) {

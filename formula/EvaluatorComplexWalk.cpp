@@ -70,9 +70,8 @@ struct ComplexMode {
         SetZero(c->value.im);
         return ToReg(*part, 0);
     }
-    // A real constant's imaginary part is taken as 0 without loading it.
     QV_EVAL_INLINE static Reg Constant(const ExprNode* c) {
-        return IsPositiveZeroInMemory(c->value.im) ? ToReg(c->value.re, 0) : ToReg(c->value);
+        return ToReg(LoadExtended(c->value.re), LoadExtended(c->value.im));
     }
     QV_EVAL_INLINE static Reg Stored(const ExprNode* c) { return ToReg(c->value); }
     QV_EVAL_INLINE static Reg Zero() { return ToReg(0, 0); }
@@ -80,6 +79,7 @@ struct ComplexMode {
                                          Reg base, bool& ok) {
         return evaluator::WholePower(w, n, e, base, ok);
     }
+    QV_EVAL_INLINE static Reg Multiply(FormulaEngine& w, ExprNode* n, Reg l, Reg r, bool& ok);
 };
 
 // ---- the operations of this mode; l and r are the values of left and right ----
@@ -88,7 +88,8 @@ struct ComplexMode {
 template <bool Subtracting>
 QV_EVAL_INLINE Reg AddOrSubtract(FormulaEngine&, ExprNode* n, Reg l, Reg r, bool& ok) {
     const Reg v = Subtracting ? l - r : l + r;
-    if (!IsFiniteReal(__real__ v) || !IsFiniteReal(__imag__ v))
+    // x - x is 0 for a finite x and not a number otherwise, so one test covers both parts.
+    if (!((__real__ v - __real__ v) + (__imag__ v - __imag__ v) == 0))
         ok = false;
     return Keep(n, v);
 }
@@ -98,6 +99,10 @@ QV_EVAL_INLINE Reg Multiply(FormulaEngine&, ExprNode* n, Reg l, Reg r, bool& ok)
     if (!MultiplyComplex(ToComplex(l), ToComplex(r), p))
         ok = false;
     return Keep(n, ToReg(p));
+}
+
+QV_EVAL_INLINE Reg ComplexMode::Multiply(FormulaEngine& w, ExprNode* n, Reg l, Reg r, bool& ok) {
+    return evaluator::Multiply(w, n, l, r, ok);
 }
 
 QV_EVAL_INLINE Reg Square(FormulaEngine& w, ExprNode* n, Reg, Reg r, bool& ok) {

@@ -148,6 +148,27 @@ QV_EVAL_INLINE bool IsZeroInMemory(const Real& x) {
     return b.significand == 0 && (b.signAndExponent & 0x7FFF) == 0;
 }
 
+// A value from memory, loaded as a 32-bit float where it is one exactly (small whole numbers,
+// halves, ...): an 80-bit load costs several times as much as the bit work and a 32-bit load.
+QV_EVAL_INLINE Real LoadExtended(const Real& x) {
+    const ExtendedBits b = BitsOf(x);
+    const int exponent = (b.signAndExponent & 0x7FFF) - 16383;
+    const std::uint32_t sign = static_cast<std::uint32_t>(b.signAndExponent & 0x8000) << 16;
+    constexpr std::uint64_t kBelowFloat = (std::uint64_t{1} << 40) - 1;   // bits a float lacks
+    std::uint32_t bits;
+    if ((b.significand >> 63) != 0 && (b.significand & kBelowFloat) == 0 && exponent >= -126 &&
+        exponent <= 127)
+        bits = sign | static_cast<std::uint32_t>(exponent + 127) << 23 |
+               static_cast<std::uint32_t>(b.significand >> 40 & 0x7FFFFF);
+    else if (b.significand == 0 && (b.signAndExponent & 0x7FFF) == 0)
+        bits = sign;
+    else
+        return x;
+    float f;
+    std::memcpy(&f, &bits, sizeof f);
+    return f;
+}
+
 QV_EVAL_INLINE bool IsPositiveZeroInMemory(const Real& x) {
     const ExtendedBits b = BitsOf(x);
     return b.significand == 0 && b.signAndExponent == 0;

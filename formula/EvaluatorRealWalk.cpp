@@ -64,13 +64,14 @@ struct RealMode {
         std::memcpy(&c->value, &slot, sizeof slot);
         return slot.re;
     }
-    QV_EVAL_INLINE static Real Constant(const ExprNode* c) { return c->value.re; }
+    QV_EVAL_INLINE static Real Constant(const ExprNode* c) { return LoadExtended(c->value.re); }
     QV_EVAL_INLINE static Real Stored(const ExprNode* c) { return c->value.re; }
     QV_EVAL_INLINE static Real Zero() { return 0; }
     QV_EVAL_INLINE static Real WholePower(const FormulaEngine& w, ExprNode* n, std::int32_t e,
                                           Real base, bool& ok) {
         return evaluator::WholePower(w, n, e, base, ok);
     }
+    QV_EVAL_INLINE static Real Multiply(FormulaEngine& w, ExprNode* n, Real l, Real r, bool& ok);
 };
 
 // ---- the operations of this mode; l and r are the real parts of left and right ----
@@ -105,6 +106,10 @@ QV_EVAL_INLINE Real Multiply(FormulaEngine&, ExprNode* n, Real l, Real r, bool& 
     if (!MultiplyReal(l, r, p))
         ok = false;
     return KeepReal(n, p);
+}
+
+QV_EVAL_INLINE Real RealMode::Multiply(FormulaEngine& w, ExprNode* n, Real l, Real r, bool& ok) {
+    return evaluator::Multiply(w, n, l, r, ok);
 }
 
 QV_EVAL_INLINE Real Square(FormulaEngine& w, ExprNode* n, Real, Real r, bool& ok) {

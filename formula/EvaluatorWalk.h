@@ -66,7 +66,8 @@ QV_EVAL_INLINE bool IsReadable(const ExprNode* c) {
 //   Constant(c)                   a constant's value,
 //   Stored(c)                     the value a walked child left in its node,
 //   Zero()                        the value of an absent child,
-//   WholePower(w, n, e, x, ok)    x^e for a whole e, kept in n.
+//   WholePower(w, n, e, x, ok)    x^e for a whole e, kept in n,
+//   Multiply(w, n, l, r, ok)      the product, kept in n.
 // An Op takes (w, n, l, r, ok), the values of left and right, keeps the node's value and
 // hands it on; it clears ok when the node is undefined.
 
@@ -91,29 +92,42 @@ QV_EVAL_INLINE ExprNode* MonomialVariable(const ExprNode* c, std::int32_t& n) {
     return base;
 }
 
-// A child's value: constants, variable leaves and whole powers of a variable are computed
-// here, other children walked.
+// A variable or a whole power of a variable: its value, computed in the caller's step.
+template <typename Mode>
+QV_EVAL_INLINE bool ReadPowerOfVariable(FormulaEngine& w, ExprNode* c, typename Mode::Value& v,
+                                        bool& ok) {
+    if (IsVariableLeaf(c)) {
+        v = Mode::ReadVariable(w, c);
+        return true;
+    }
+    std::int32_t e = 0;
+    if (ExprNode* const variable = MonomialVariable(c, e)) {
+        v = Mode::WholePower(w, c, e, Mode::ReadVariable(w, variable), ok);
+        return true;
+    }
+    return false;
+}
+
+// A child's value: constants, variables, whole powers of a variable and their products with
+// a constant (the terms of polynomials) are computed here, other children walked.
 template <typename Mode>
 QV_EVAL_INLINE typename Mode::Value Child(FormulaEngine& w, ExprNode* c, bool& ok) {
     if (c->code == kConst)
         return Mode::Constant(c);
-    if (IsVariableLeaf(c))
-        return Mode::ReadVariable(w, c);
-    std::int32_t e = 0;
-    if (ExprNode* const variable = MonomialVariable(c, e))
-        return Mode::WholePower(w, c, e, Mode::ReadVariable(w, variable), ok);
+    typename Mode::Value v;
+    if (ReadPowerOfVariable<Mode>(w, c, v, ok))
+        return v;
+    if (c->code == kMul && c->third == nullptr && c->left != nullptr && c->right != nullptr &&
+        c->left->code == kConst && ReadPowerOfVariable<Mode>(w, c->right, v, ok))
+        return Mode::Multiply(w, c, Mode::Constant(c->left), v, ok);
     return Mode::Walk(w, c, ok);
 }
 
 // Brings a child's value into its node without handing it on.
 template <typename Mode>
 QV_EVAL_INLINE void Settle(FormulaEngine& w, ExprNode* c, bool& ok) {
-    if (c->code == kConst)
-        return;
-    if (IsVariableLeaf(c))
-        Mode::ReadVariable(w, c);
-    else
-        Mode::Walk(w, c, ok);
+    if (c->code != kConst)
+        Child<Mode>(w, c, ok);
 }
 
 template <typename Mode>
@@ -156,11 +170,11 @@ template <typename Mode, auto Op>
     } else if (left == nullptr || left->code == kConst) {
         // A constant has nothing to evaluate, so reading it after the right operand changes
         // nothing (a variable could be changed by a sum on the right).
-        r = Mode::Walk(w, right, operandsOk);
+        r = Child<Mode>(w, right, operandsOk);
         l = left != nullptr ? Mode::Constant(left) : Mode::Zero();
     } else {
         Settle<Mode>(w, left, operandsOk);
-        r = Mode::Walk(w, right, operandsOk);
+        r = Child<Mode>(w, right, operandsOk);
         l = Mode::Stored(left);
     }
     if (!operandsOk) {

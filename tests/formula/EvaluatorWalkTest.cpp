@@ -91,7 +91,7 @@ public:
         if (depth == 0 || Pick(4) == 0)
             return Leaf();
         const std::string a = Tree(depth - 1);
-        switch (Pick(12)) {
+        switch (Pick(13)) {
         case 0: return "(+ " + a + " " + Tree(depth - 1) + ")";
         case 1: return "(- " + a + " " + Tree(depth - 1) + ")";
         case 2: return "(* " + a + " " + Tree(depth - 1) + ")";
@@ -103,7 +103,9 @@ public:
         case 8: return "(COS " + a + ")";
         case 9: return "(EXP " + a + ")";
         case 10: return "(#42 " + a + " " + Leaf() + " " + Tree(depth - 1) + ")";   // a third child
-        default: return "(POW " + Exponent() + " " + Variable() + ")";               // a monomial
+        case 11: return "(POW " + Exponent() + " " + Variable() + ")";               // a monomial
+        default: return "(* " + Leaf() + " " + (Pick(2) == 0 ? "(^ " + Variable() + " " + Exponent() + ")"
+                                                             : Variable()) + ")";      // a term
         }
     }
 
