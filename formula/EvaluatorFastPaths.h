@@ -60,7 +60,8 @@ QV_EVAL_INLINE bool DivideReal(Real a, Real b, Real& out, std::int32_t& sign) {
     out = 1;
     sign = ((a < 0) == (b < 0)) ? 1 : -1;
     const Real fa = std::fabs(a), fb = std::fabs(b);
-    const bool ordinary = fa <= static_cast<Real>(kSafeSizeMax) && fb >= static_cast<Real>(kSafeSizeMin);
+    const bool ordinary =
+        fa <= static_cast<Real>(kSafeSizeMax) && fb >= static_cast<Real>(kSafeSizeMin);
     if (!ordinary && (fa > kExp5000 || fb < kExpMinus5000))
         return false;
     const Real q = a / b;
@@ -244,7 +245,8 @@ QV_EVAL_INLINE T SmallPower(std::int32_t n, T v, T one, Times times) {
 // Whether x^n in real mode needs none of the limit checks (see kCheckFreePowerMax), and the
 // power formed without them.
 QV_EVAL_INLINE bool IsCheckFreePower(std::int32_t n, Real x) {
-    return static_cast<std::uint32_t>(n) <= kCheckFreePowerMax && WellInsideRealLimits(std::fabs(x));
+    return static_cast<std::uint32_t>(n) <= kCheckFreePowerMax &&
+           WellInsideRealLimits(std::fabs(x));
 }
 QV_EVAL_INLINE Real CheckFreePower(std::int32_t n, Real x) {
     return SmallPower(n, x, Real{1}, [](Real a, Real b) { return a * b; });

@@ -87,7 +87,8 @@ QV_EVAL_INLINE ExprNode* MonomialVariable(const ExprNode* c, std::int32_t& n) {
     } else {
         return nullptr;
     }
-    if (exponent->code != kConst || !IsVariableLeaf(base) || !WholeNumberInMemory(exponent->value, n))
+    if (exponent->code != kConst || !IsVariableLeaf(base) ||
+        !WholeNumberInMemory(exponent->value, n))
         return nullptr;
     return base;
 }

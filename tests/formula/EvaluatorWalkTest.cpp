@@ -104,8 +104,7 @@ public:
         case 9: return "(EXP " + a + ")";
         case 10: return "(#42 " + a + " " + Leaf() + " " + Tree(depth - 1) + ")";   // a third child
         case 11: return "(POW " + Exponent() + " " + Variable() + ")";               // a monomial
-        default: return "(* " + Leaf() + " " + (Pick(2) == 0 ? "(^ " + Variable() + " " + Exponent() + ")"
-                                                             : Variable()) + ")";      // a term
+        default: return "(* " + Leaf() + " " + Power() + ")";                        // a term
         }
     }
 
@@ -115,6 +114,11 @@ private:
     std::string Variable() {
         static const char* const names[] = {"X", "Y", "Z", "A", "K"};
         return names[Pick(5)];
+    }
+
+    // A variable or a whole power of one.
+    std::string Power() {
+        return Pick(2) == 0 ? Variable() : "(^ " + Variable() + " " + Exponent() + ")";
     }
 
     std::string Exponent() {
