@@ -1,6 +1,6 @@
 #pragma once
-// Abort hook for long evaluations: SUM, PROD and ITER with huge counts poll it every few
-// thousand steps so that the user can stop them.
+// Abort hook for long evaluations: SUM, PROD, ITER and BINOM with huge counts poll it every
+// few thousand steps so that the user can stop them.
 
 struct EvalAbort {
     static constexpr unsigned kPollInterval = 4096;   // loop steps between two polls

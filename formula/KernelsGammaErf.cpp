@@ -121,13 +121,14 @@ bool EvalFact(const FormulaEngine& w, Real x, Real& out, std::int32_t& floorOut)
     return GammaReal(w, x + 1, out, floorOut);
 }
 
-bool EvalBinom(const FormulaEngine&, Real n, std::int32_t k, Real& out) {
+bool EvalBinom(FormulaEngine& w, Real n, std::int32_t k, Real& out) {
     out = 1;
     // Once a factor n - j is 0 the coefficient stays 0: stop there instead of running on
-    // through the remaining factors of a large k.
+    // through the remaining factors of a large k. A k near 2^31 with n near k still takes
+    // seconds, so the loop polls the abort key as SUM and PROD do.
     for (std::int32_t j = 0; j < k && out != 0; ++j) {
         out = out * (n - j) / (k - j);
-        if (std::fabs(out) > kExp42)
+        if (std::fabs(out) > kExp42 || w.evalAbort.Step())
             return false;
     }
     return true;

@@ -21,7 +21,7 @@ bool EvalFact(const FormulaEngine& w, Real x, Real& out, std::int32_t& floorOut)
 
 // Binomial coefficient of a real n and a whole k; 1 for k <= 0, undefined once a partial
 // product exceeds e^42 in size.
-bool EvalBinom(const FormulaEngine& w, Real n, std::int32_t k, Real& out);
+bool EvalBinom(FormulaEngine& w, Real n, std::int32_t k, Real& out);
 
 // Error function from the table of steps 0.01 and a Simpson rule over the rest; always
 // defined, +-1 beyond 6.409999.

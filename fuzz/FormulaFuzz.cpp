@@ -38,10 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool complexMode = data[0] & 1;
     std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     FormulaEngine& w = Engine(complexMode);
-    ParseResult parsed = Parse(w, text);
-    if (parsed.code != 0) return 0;
+    // The user's patience covers parsing too: simplification evaluates the formula.
     inputStart = std::chrono::steady_clock::now();
     w.evalAbort.aborted = false;
+    ParseResult parsed = Parse(w, text);
+    if (parsed.code != 0) return 0;
     w.SaveVars();
     for (Real x : {-2.5L, 0.0L, 1.0L, 3.75L}) {
         w.SetVar(VarTable::kX, x);

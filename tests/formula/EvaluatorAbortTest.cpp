@@ -1,4 +1,4 @@
-// Long SUM, PROD and ITER loops poll the engine's abort hook and stop when it says so.
+// Long SUM, PROD, ITER and BINOM loops poll the engine's abort hook and stop when it says so.
 #include "EvalTestSupport.h"
 
 namespace {
@@ -26,6 +26,7 @@ TEST(EvaluatorAbort, HugeLoopsStopWhenTheHookAborts) {
         "(#151:2147483647 2147483647 (+ X 1))",
         "(#199:2147483647 2147483647 1 (+ X 1))",
         "(SUM (TERM (SUM (TERM K K) (BOUNDS 1 100)) J) (BOUNDS 1 2000000000))",
+        "(BINOM 2000000000 2000000000)",   // every factor near 1: two billion steps
     };
     for (const char* text : trees) {
         FormulaEngine w;
