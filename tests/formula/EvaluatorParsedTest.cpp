@@ -73,14 +73,18 @@ TEST(EvaluatorParsed, DeepestFormulasEvaluate) {
     for (int i = 0; i < 999; ++i)
         sines += "sin(";
     sines += "x" + std::string(999, ')');
-    for (const std::string& text : {powers, sines}) {
-        FormulaEngine w;
-        BuildKeywordTable(w);
-        ParseResult parsed = Parse(w, text);
-        ASSERT_EQ(parsed.code, 0);
-        w.vars.values[VarTable::kX] = {1, 0};
-        EXPECT_TRUE(Evaluate(w, parsed.tree.get()));
-        EXPECT_NEAR(static_cast<double>(parsed.tree->value.re), text == powers ? 1.0 : 0.0, 0.1);
+    for (bool complexMode : {false, true}) {
+        for (const std::string& text : {powers, sines}) {
+            FormulaEngine w;
+            w.complexMode = complexMode;
+            BuildKeywordTable(w);
+            ParseResult parsed = Parse(w, text);
+            ASSERT_EQ(parsed.code, 0);
+            w.vars.values[complexMode ? VarTable::kZ : VarTable::kX] = {1, 0};
+            EXPECT_TRUE(Evaluate(w, parsed.tree.get()));
+            EXPECT_NEAR(static_cast<double>(parsed.tree->value.re), text == powers ? 1.0 : 0.0,
+                        0.1);
+        }
     }
 }
 
