@@ -40,6 +40,10 @@ TEST(EvaluatorUndefined, RealMode) {
         {"(ROOT 2.5 X)", {4, 0}},
         {"(ROOT 0 X)", {4, 0}},
         {"(POW 2.5 X)", {4, 0}},
+        // "^" takes negative whole powers through the complex reciprocal in every mode, which
+        // refuses a base below 1e-16 (the quotient 1 / x is still defined there)
+        {"(^ X -1)", {1e-17L, 0}},
+        {"(^ X -2)", {0, 0}},
         {"(BINOM 5 X)", {2.5L, 0}},
         {"(GCD X 5)", {3e9L, 0}},
         {"(ZETA X)", {1, 0}},

@@ -51,6 +51,8 @@ TEST(EvaluatorValues, RealMode) {
         {"(^ X 0.5)", {4, 0}, {2, 0}},
         {"(^ X 2)", {-3, 0}, {9, 0}},
         {"(POW -3 X)", {-2, 0}, {-0.125L, 0}},
+        {"(^ X -2)", {2, 0}, {0.25L, 0}},
+        {"(POW -1 X)", {1e-17L, 0}, {1e17L, 0}},   // POW divides as a real quotient
         {"(SQ X)", {-3, 0}, {9, 0}},
         // functions computed by the evaluator itself
         {"(ABS X)", {-3, 0}, {3, 0}},
