@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "base/ComplexClass.h"
@@ -89,10 +90,24 @@ TEST(EvaluatorFastPaths, WholeNumberTestMatchesComplexAsInteger) {
                               {2147483646.5L, 0}, {1e30L, 0}, {NAN, 0}, {3, NAN},
                               {0x1p62L, 0}, {-0.0L, 0}, {7, -0.0L}};
     for (const Complex& z : values) {
-        std::int32_t fast = -7, reference = -7;
-        EXPECT_EQ(evaluator::WholeNumber(z, fast), ComplexAsInteger(z, reference))
+        std::int32_t fast = -7, inMemory = -7, reference = -7;
+        const bool whole = ComplexAsInteger(z, reference);
+        EXPECT_EQ(evaluator::WholeNumber(z, fast), whole)
             << static_cast<double>(z.re) << " " << static_cast<double>(z.im);
         EXPECT_EQ(fast, reference) << static_cast<double>(z.re);
+        EXPECT_EQ(evaluator::WholeNumberInMemory(z, inMemory), whole) << static_cast<double>(z.re);
+        EXPECT_EQ(inMemory, reference) << static_cast<double>(z.re);
+    }
+}
+
+// Loading through a float where the value is one must give the very same bits.
+TEST(EvaluatorFastPaths, LoadingFromBitsKeepsEveryValue) {
+    const Real values[] = {0, -0.0L, 1, -2.5L, 3, 0.1L, 1e-9L, 0x1p-126L, 0x1p-127L, 0x1p127L,
+                           0x1p128L, 0x1.fffffep127L, 0x1.ffffffp127L, 16777215, 16777217,
+                           1e300L, 1e-4940L, INFINITY, -INFINITY, NAN, kExp5000};
+    for (Real x : values) {
+        const Real loaded = evaluator::LoadExtended(x);
+        EXPECT_EQ(std::memcmp(&loaded, &x, 10), 0) << static_cast<double>(x);
     }
 }
 
