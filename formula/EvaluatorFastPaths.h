@@ -171,6 +171,10 @@ QV_EVAL_INLINE T SquareAndMultiplyFixed(T v, T p, Times times) {
 // Dispatches a whole exponent 0..7 to its straight-line form.
 template <typename T, typename Times>
 QV_EVAL_INLINE T SmallPower(std::int32_t n, T v, T one, Times times) {
+    if (n == 2)
+        return SquareAndMultiplyFixed<2>(v, one, times);
+    if (n == 3)
+        return SquareAndMultiplyFixed<3>(v, one, times);
     switch (n) {
         case 0: return one;
         case 1: return SquareAndMultiplyFixed<1>(v, one, times);
