@@ -8,7 +8,8 @@
 // and plain evaluations over the same points and reports both and their ratio, which stays
 // meaningful on a machine whose load changes during the run. The trees are the parser's, with
 // simplification: xsin(x) is X * SIN(X), 3x^5 becomes 3 * POW(5, X), and the constant part of
-// exp(-x^2/2)/sqrt(2pi) is folded into one factor.
+// exp(-x^2/2)/sqrt(2pi) is folded into one factor. The plain forms named ...Kept also store
+// every value the tree keeps in its nodes: the floor for any evaluator that keeps them.
 #include <benchmark/benchmark.h>
 
 #include <array>
