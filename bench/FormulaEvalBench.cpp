@@ -197,15 +197,27 @@ void BM_Tree(benchmark::State& state) {
 }
 BENCHMARK(BM_Tree)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->Args({4, 0});
 
-// (b) the plain C++ formulas.
+// (b) the plain C++ formulas, at point k.
+template <long double (*F)(long double)>
+void PlainAt(int k) {
+    long double x = Points()[k];
+    benchmark::DoNotOptimize(x);
+    benchmark::DoNotOptimize(F(x));
+}
+template <Cx (*F)(Cx)>
+void PlainComplexAt(int k) {
+    const Complex p = ComplexPoint(k);
+    Cx z{p.re, p.im};
+    benchmark::DoNotOptimize(z);
+    Cx r = F(z);
+    benchmark::DoNotOptimize(r);
+}
+
 template <long double (*F)(long double)>
 void BM_Native(benchmark::State& state) {
     int i = 0;
-    for (auto _ : state) {
-        long double x = Points()[i++ & (kPoints - 1)];
-        benchmark::DoNotOptimize(x);
-        benchmark::DoNotOptimize(F(x));
-    }
+    for (auto _ : state)
+        PlainAt<F>(i++ & (kPoints - 1));
 }
 BENCHMARK_TEMPLATE(BM_Native, XSinX);
 BENCHMARK_TEMPLATE(BM_Native, SinPoly);
@@ -222,13 +234,8 @@ BENCHMARK_TEMPLATE(BM_Native, PolyKept);
 template <Cx (*F)(Cx)>
 void BM_NativeComplex(benchmark::State& state) {
     int i = 0;
-    for (auto _ : state) {
-        const Complex p = ComplexPoint(i++ & (kPoints - 1));
-        Cx z{p.re, p.im};
-        benchmark::DoNotOptimize(z);
-        Cx r = F(z);
-        benchmark::DoNotOptimize(r);
-    }
+    for (auto _ : state)
+        PlainComplexAt<F>(i++ & (kPoints - 1));
 }
 BENCHMARK_TEMPLATE(BM_NativeComplex, CubeMinusOne);
 BENCHMARK_TEMPLATE(BM_NativeComplex, CubeMinusOnePow);
@@ -271,11 +278,7 @@ void RunRatio(benchmark::State& state, const Formula& f, Native native) {
 
 template <long double (*F)(long double)>
 void BM_Ratio(benchmark::State& state) {
-    RunRatio(state, kFormulas[state.range(0)], [](int k) {
-        long double x = Points()[k];
-        benchmark::DoNotOptimize(x);
-        benchmark::DoNotOptimize(F(x));
-    });
+    RunRatio(state, kFormulas[state.range(0)], [](int k) { PlainAt<F>(k); });
 }
 BENCHMARK_TEMPLATE(BM_Ratio, XSinX)->Arg(0);
 BENCHMARK_TEMPLATE(BM_Ratio, SinPoly)->Arg(1);
@@ -291,13 +294,7 @@ BENCHMARK_TEMPLATE(BM_Ratio, PolyKept)->Arg(3);
 
 template <Cx (*F)(Cx)>
 void BM_RatioComplex(benchmark::State& state) {
-    RunRatio(state, kFormulas[4], [](int k) {
-        const Complex p = ComplexPoint(k);
-        Cx z{p.re, p.im};
-        benchmark::DoNotOptimize(z);
-        Cx r = F(z);
-        benchmark::DoNotOptimize(r);
-    });
+    RunRatio(state, kFormulas[4], [](int k) { PlainComplexAt<F>(k); });
 }
 BENCHMARK_TEMPLATE(BM_RatioComplex, CubeMinusOne);
 BENCHMARK_TEMPLATE(BM_RatioComplex, CubeMinusOnePow);

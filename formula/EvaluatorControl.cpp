@@ -50,25 +50,25 @@ private:
 
 }  // namespace
 
+// IFPOS and the joins take their first branch (left) or the second (right), which must be
+// defined; aux1 keeps the branch taken. A switch to the second branch raises the jump flag,
+// and so, where jumpToFirst, does a switch back.
+bool TakeBranch(FormulaEngine& w, ExprNode* n, const ChildResults& ok, bool second,
+                bool jumpToFirst) {
+    if (!(second ? ok.right : ok.left))
+        return false;
+    const auto former = static_cast<std::int16_t>(n->aux1);
+    if (second ? former < 1 : jumpToFirst && former > 0)
+        RaiseJump(w);
+    n->value = Operand(second ? n->right : n->left);
+    n->aux1 = second ? 1 : 0;
+    return true;
+}
+
 bool EvalIfPos(FormulaEngine& w, ExprNode* n, const ChildResults& ok) {
     if (!ok.third)
         return false;
-    if (Operand(n->third).re > 0) {
-        if (!ok.left)
-            return false;
-        if (static_cast<std::int16_t>(n->aux1) > 0)
-            RaiseJump(w);
-        n->value = Operand(n->left);
-        n->aux1 = 0;
-        return true;
-    }
-    if (!ok.right)
-        return false;
-    if (static_cast<std::int16_t>(n->aux1) < 1)
-        RaiseJump(w);
-    n->value = Operand(n->right);
-    n->aux1 = 1;
-    return true;
+    return TakeBranch(w, n, ok, !(Operand(n->third).re > 0), true);
 }
 
 bool EvalJoin(FormulaEngine& w, ExprNode* n, const ChildResults& ok) {
@@ -78,20 +78,8 @@ bool EvalJoin(FormulaEngine& w, ExprNode* n, const ChildResults& ok) {
     const std::uint32_t letter = n->code == kJoinT ? kVarT - kVarAt : n->ref;
     if (letter < 1 || letter > VarTable::kZ)
         return false;
-    if (Operand(n->third).re > LetterReal(w, static_cast<int>(letter))) {
-        if (!ok.left)
-            return false;
-        n->value = Operand(n->left);
-        n->aux1 = 0;
-        return true;
-    }
-    if (!ok.right)
-        return false;
-    if (static_cast<std::int16_t>(n->aux1) < 1)
-        RaiseJump(w);
-    n->value = Operand(n->right);
-    n->aux1 = 1;
-    return true;
+    return TakeBranch(w, n, ok, !(Operand(n->third).re > LetterReal(w, static_cast<int>(letter))),
+                      false);
 }
 
 bool EvalSides(FormulaEngine& w, ExprNode* n, const ChildResults& ok) {

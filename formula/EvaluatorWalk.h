@@ -127,15 +127,7 @@ QV_EVAL_INLINE typename Mode::Value Child(FormulaEngine& w, ExprNode* c, bool& o
 // Brings a child's value into its node without handing it on.
 template <typename Mode>
 QV_EVAL_INLINE void Settle(FormulaEngine& w, ExprNode* c, bool& ok) {
-    if (c->code != kConst)
-        Child<Mode>(w, c, ok);
-}
-
-template <typename Mode>
-QV_EVAL_INLINE typename Mode::Value ReadReadable(FormulaEngine& w, ExprNode* c) {
-    if (c == nullptr)
-        return Mode::Zero();
-    return c->code == kConst ? Mode::Constant(c) : Mode::ReadVariable(w, c);
+    Child<Mode>(w, c, ok);
 }
 
 // A node with a third child: left, third and right in that order, the third one unused.
@@ -167,7 +159,7 @@ template <typename Mode, auto Op>
     typename Mode::Value l, r;
     if (IsReadable(right)) {
         l = left != nullptr ? Child<Mode>(w, left, operandsOk) : Mode::Zero();
-        r = ReadReadable<Mode>(w, right);
+        r = right != nullptr ? Child<Mode>(w, right, operandsOk) : Mode::Zero();
     } else if (left == nullptr || left->code == kConst) {
         // A constant has nothing to evaluate, so reading it after the right operand changes
         // nothing (a variable could be changed by a sum on the right).
