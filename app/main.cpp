@@ -12,8 +12,7 @@ namespace {
 class TMainFrame : public TFrameWindow {
 public:
     TMainFrame() : TFrameWindow(nullptr, "Quorvil") {}
-    void SetupWindow() override
-    {
+    void SetupWindow() override {
         TFrameWindow::SetupWindow();
         SetIconResource("PLOTICON");
     }
@@ -25,10 +24,9 @@ public:
     void InitMainWindow() override { SetMainWindow(std::make_unique<TMainFrame>()); }
 };
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     TQuorvilApp app(argc, argv, "Quorvil");
     InitGlobalConstants();
     SeedProgramRandomFromClock();

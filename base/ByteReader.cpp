@@ -12,7 +12,7 @@ std::string TextUpToZero(const std::uint8_t* bytes, std::size_t n) {
     return std::string(bytes, end);
 }
 
-}  // namespace
+} // namespace
 
 void ByteReader::Fail(ReadError error) {
     if (error_ == ReadError::None)

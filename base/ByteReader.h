@@ -11,9 +11,9 @@
 
 enum class ReadError {
     None,
-    Truncated,  // the data ends inside a field
-    Oversized,  // a stored length exceeds what the caller accepts
-    Malformed,  // a stored value no writer produces
+    Truncated, // the data ends inside a field
+    Oversized, // a stored length exceeds what the caller accepts
+    Malformed, // a stored value no writer produces
 };
 
 class ByteReader {

@@ -11,7 +11,7 @@ std::string_view UpToZero(std::string_view text) {
     return text.substr(0, text.find('\0'));
 }
 
-}  // namespace
+} // namespace
 
 std::uint8_t* ByteWriter::Grow(std::size_t n) {
     bytes_.resize(bytes_.size() + n);

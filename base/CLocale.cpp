@@ -7,7 +7,7 @@ locale_t CLocaleHandle() {
     return handle;
 }
 
-}  // namespace
+} // namespace
 
 CLocaleScope::CLocaleScope() {
     if (locale_t c = CLocaleHandle())

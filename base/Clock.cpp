@@ -19,11 +19,12 @@ TimeOfDay SystemTimeOfDay() {
     const std::time_t t = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&t, &local);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000;
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000;
     return {local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms.count())};
 }
 
-}  // namespace
+} // namespace
 
 void SetClockSource(ClockSource source) {
     Source() = std::move(source);

@@ -10,7 +10,7 @@ namespace {
 constexpr Real kIntRange = 2147483647;
 constexpr Real kIntTolerance = 1e-9L;
 
-}  // namespace
+} // namespace
 
 int ComplexMagnitudeClass(const Complex& z) {
     const Real s = std::fabs(z.re) + std::fabs(z.im);

@@ -5,7 +5,8 @@
 #include "base/NumberFormat.h"
 #include "base/TextHelpers.h"
 
-std::string FormatComplex(const Complex& z, std::size_t maxLength, int decimals, bool showImaginary) {
+std::string FormatComplex(const Complex& z, std::size_t maxLength, int decimals,
+                          bool showImaginary) {
     const int width = decimals + 2;
     std::string text = FormatFixed(z.re, width, decimals);
     if (showImaginary)

@@ -8,4 +8,5 @@
 // The real part with `decimals` decimals in a field of decimals + 2; with showImaginary
 // " + " or " - ", the magnitude of the imaginary part in the same form and "i". The text is
 // cut after maxLength characters.
-std::string FormatComplex(const Complex& z, std::size_t maxLength, int decimals, bool showImaginary);
+std::string FormatComplex(const Complex& z, std::size_t maxLength, int decimals,
+                          bool showImaginary);

@@ -14,7 +14,7 @@ constexpr std::uint64_t kQuietNaN = 0xC000000000000000ULL;
 // A denormal (exponent field 0) is mantissa * 2^(1 - bias - 63).
 constexpr int kDenormalShift = kBias - 1 + 63;
 
-}  // namespace
+} // namespace
 
 void EncodeReal(Real value, std::span<std::uint8_t, kRealBytes> out) {
     std::uint64_t mantissa = 0;
@@ -28,7 +28,8 @@ void EncodeReal(Real value, std::span<std::uint8_t, kRealBytes> out) {
     } else if (value != 0) {
         const Real magnitude = std::fabs(value);
         int e = 0;
-        const Real fraction = std::frexp(magnitude, &e);  // magnitude = fraction * 2^e, fraction in [0.5, 1)
+        const Real fraction =
+            std::frexp(magnitude, &e); // magnitude = fraction * 2^e, fraction in [0.5, 1)
         exponent = e - 1 + kBias;
         if (exponent >= 1) {
             mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));

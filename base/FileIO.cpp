@@ -31,7 +31,7 @@ std::filesystem::path TemporaryNameBeside(const std::filesystem::path& path) {
     return temporary;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path,
                                                        std::size_t maxBytes) {

@@ -6,8 +6,8 @@
 
 namespace geometry {
 
-inline constexpr Real kAngleLimit = 5e18L;  // larger angles are refused by the polar conversions
+inline constexpr Real kAngleLimit = 5e18L; // larger angles are refused by the polar conversions
 inline constexpr Real kPi = std::numbers::pi_v<Real>;
 inline constexpr Real kHalfPi = kPi / 2;
 
-}  // namespace geometry
+} // namespace geometry

@@ -71,7 +71,7 @@ std::string TwoDigits(int value) {
     return text;
 }
 
-}  // namespace
+} // namespace
 
 std::string FormatFixed(Real value, int width, int decimals) {
     return PrintLongDouble("%*.*Lf", width, decimals, value);

@@ -1,8 +1,8 @@
 #include "base/PiFraction.h"
 
 #include <climits>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 #include "base/NumberHelpers.h"

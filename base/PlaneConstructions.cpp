@@ -61,15 +61,20 @@ bool FootAndDistances2(const Point2& p, const Point2& a, const Point2& b, Point2
 namespace {
 
 int16_t CrossingCode(Real t1, Real t2) {
-    if (t2 <= 0) return 3;
-    if (t1 >= 1) return 67;
-    if (t1 <= 0 && t2 >= 1) return 35;
-    if (t2 >= 1) return 4;
-    if (t1 <= 0) return 5;
+    if (t2 <= 0)
+        return 3;
+    if (t1 >= 1)
+        return 67;
+    if (t1 <= 0 && t2 >= 1)
+        return 35;
+    if (t2 >= 1)
+        return 4;
+    if (t1 <= 0)
+        return 5;
     return 6;
 }
 
-}  // namespace
+} // namespace
 
 int16_t SegmentCircleIntersection2(const Point2& a, const Point2& b, const Point2& c, Real r,
                                    Point2& q0, Point2& q1) {

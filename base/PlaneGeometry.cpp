@@ -9,7 +9,7 @@ using namespace geometry;
 
 namespace {
 
-constexpr Real kCosineLimit = 0.9999999999999L;  // beyond this two rays count as (anti)parallel
+constexpr Real kCosineLimit = 0.9999999999999L; // beyond this two rays count as (anti)parallel
 
 bool NormalizeComponents(Real& x, Real& y) {
     const Real s = x * x + y * y;
@@ -21,11 +21,15 @@ bool NormalizeComponents(Real& x, Real& y) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
-Real Dot2(const Point2& a, const Point2& b) { return a.x * b.x + a.y * b.y; }
+Real Dot2(const Point2& a, const Point2& b) {
+    return a.x * b.x + a.y * b.y;
+}
 
-Real Det2(const Point2& u, const Point2& w) { return u.x * w.y - u.y * w.x; }
+Real Det2(const Point2& u, const Point2& w) {
+    return u.x * w.y - u.y * w.x;
+}
 
 Real Distance2(const Point2& p, const Point2& q) {
     const Point2 d = q - p;
@@ -45,9 +49,13 @@ void Midpoint2(Point2& m, const Point2& a, const Point2& b) {
     m = {(a.x + b.x) * 0.5L, (a.y + b.y) * 0.5L};
 }
 
-bool Normalize2(Point2& v) { return NormalizeComponents(v.x, v.y); }
+bool Normalize2(Point2& v) {
+    return NormalizeComponents(v.x, v.y);
+}
 
-bool Normalize2(Complex& z) { return NormalizeComponents(z.re, z.im); }
+bool Normalize2(Complex& z) {
+    return NormalizeComponents(z.re, z.im);
+}
 
 bool SetLength2(Point2& v, Real len) {
     if (!Normalize2(v))
@@ -71,7 +79,9 @@ bool PolarToCartesian(Real r, Real angle, Point2& p) {
     return true;
 }
 
-bool PolarToCartesianInPlace(Point2& p) { return PolarToCartesian(p.x, p.y, p); }
+bool PolarToCartesianInPlace(Point2& p) {
+    return PolarToCartesian(p.x, p.y, p);
+}
 
 bool PolarPointToCartesian(Point2& p) {
     if (std::abs(p.y) > kAngleLimit)
@@ -111,7 +121,9 @@ Real AngleFromCosine(Real c, Real rightBand) {
     return theta < 0 ? theta + kPi : theta;
 }
 
-Real ArgOfPoint(const Point2& p) { return ArgOf(p.x, p.y); }
+Real ArgOfPoint(const Point2& p) {
+    return ArgOf(p.x, p.y);
+}
 
 bool WidenBox2(Point2& lo, const Point2& p, Point2& hi) {
     bool moved = false;

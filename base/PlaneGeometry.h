@@ -15,12 +15,22 @@ struct Point2 {
 static_assert(sizeof(Point2) == sizeof(Complex) && offsetof(Point2, x) == offsetof(Complex, re) &&
               offsetof(Point2, y) == offsetof(Complex, im));
 
-inline Point2 ToPoint2(const Complex& z) { return {z.re, z.im}; }
-inline Complex ToComplex(const Point2& p) { return {p.x, p.y}; }
+inline Point2 ToPoint2(const Complex& z) {
+    return {z.re, z.im};
+}
+inline Complex ToComplex(const Point2& p) {
+    return {p.x, p.y};
+}
 
-inline Point2 operator+(const Point2& a, const Point2& b) { return {a.x + b.x, a.y + b.y}; }
-inline Point2 operator-(const Point2& a, const Point2& b) { return {a.x - b.x, a.y - b.y}; }
-inline Point2 operator*(Real k, const Point2& a) { return {k * a.x, k * a.y}; }
+inline Point2 operator+(const Point2& a, const Point2& b) {
+    return {a.x + b.x, a.y + b.y};
+}
+inline Point2 operator-(const Point2& a, const Point2& b) {
+    return {a.x - b.x, a.y - b.y};
+}
+inline Point2 operator*(Real k, const Point2& a) {
+    return {k * a.x, k * a.y};
+}
 
 Real Dot2(const Point2& a, const Point2& b);
 // Determinant of the rows u and w: positive when w lies counter-clockwise of u.

@@ -10,7 +10,7 @@ using namespace geometry;
 
 namespace {
 
-constexpr Real kRightAngleBand = 1e-13L;  // cosines this small count as a right angle
+constexpr Real kRightAngleBand = 1e-13L; // cosines this small count as a right angle
 
 Point3 Cross(const Point3& a, const Point3& b) {
     Point3 r;
@@ -25,7 +25,7 @@ Real AwayFromZero(Real d) {
     return d >= 0 ? kNearZero : -kNearZero;
 }
 
-}  // namespace
+} // namespace
 
 Point3 RotateAboutAxis3(const Point3& a, Real cosA, Real sinA, const Point3& p) {
     const Real d = Dot3(p, a);
@@ -88,7 +88,8 @@ int16_t Circumcentre3(const Point3& a, const Point3& b, const Point3& c, Point3&
     return std::abs(rawD) < kNearZero ? 129 : 0;
 }
 
-void InscribedSphere3(const std::array<Point3, 4>& p, Point3& centre, std::array<Point3, 4>& touch) {
+void InscribedSphere3(const std::array<Point3, 4>& p, Point3& centre,
+                      std::array<Point3, 4>& touch) {
     const Point3 e1 = p[1] - p[0], e2 = p[2] - p[0], e3 = p[3] - p[0];
     const Real volume6 = Det3(e1, e2, e3);
     // w[i] is normal to the face opposite p[i]; its length is twice that face's area.
@@ -110,7 +111,7 @@ void InscribedSphere3(const std::array<Point3, 4>& p, Point3& centre, std::array
     for (int i = 0; i < 4; ++i)
         weighted = weighted + area[i] * p[i];
     const Point3 c = (1 / areaSum) * weighted;
-    const Real radius = volume6 / areaSum;  // signed by the orientation of p0..p3
+    const Real radius = volume6 / areaSum; // signed by the orientation of p0..p3
     for (int i = 0; i < 4; ++i) {
         SetLength3(w[i], radius);
         touch[i] = i == 0 ? c + w[i] : c - w[i];

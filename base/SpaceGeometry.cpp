@@ -7,7 +7,9 @@
 
 using namespace geometry;
 
-Real Dot3(const Point3& a, const Point3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Real Dot3(const Point3& a, const Point3& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 
 void Cross3(Point3& r, const Point3& a, const Point3& b) {
     r = Point3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
@@ -27,21 +29,29 @@ Real TaxicabDistance3(const Point3& p, const Point3& q) {
     return std::abs(p.x - q.x) + std::abs(p.y - q.y) + std::abs(p.z - q.z);
 }
 
-Point3 Midpoint3(const Point3& a, const Point3& b) { return 0.5L * (a + b); }
+Point3 Midpoint3(const Point3& a, const Point3& b) {
+    return 0.5L * (a + b);
+}
 
 void MaxPoint3(const Point3& a, const Point3& b, Point3& m) {
     Point3 r = a;
-    if (b.x > r.x) r.x = b.x;
-    if (b.y > r.y) r.y = b.y;
-    if (b.z > r.z) r.z = b.z;
+    if (b.x > r.x)
+        r.x = b.x;
+    if (b.y > r.y)
+        r.y = b.y;
+    if (b.z > r.z)
+        r.z = b.z;
     m = r;
 }
 
 void MinPoint3(const Point3& a, const Point3& b, Point3& m) {
     Point3 r = a;
-    if (b.x < r.x) r.x = b.x;
-    if (b.y < r.y) r.y = b.y;
-    if (b.z < r.z) r.z = b.z;
+    if (b.x < r.x)
+        r.x = b.x;
+    if (b.y < r.y)
+        r.y = b.y;
+    if (b.z < r.z)
+        r.z = b.z;
     m = r;
 }
 
@@ -104,7 +114,7 @@ bool PlaneNormal3(const Point3& p1, const Point3& p2, const Point3& p3, Point3& 
 }
 
 void PerpendicularPair3(const Point3& normal, Point3& u, Point3& v, bool scaled) {
-    const Point3 n = normal;  // u or v may be the caller's normal itself
+    const Point3 n = normal; // u or v may be the caller's normal itself
     if (std::abs(n.x) > kNearZero || std::abs(n.y) > kNearZero)
         u = {-n.y, n.x, 0};
     else

@@ -15,9 +15,15 @@ struct Point3 {
     friend bool operator==(const Point3&, const Point3&) = default;
 };
 
-inline Point3 operator+(const Point3& a, const Point3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline Point3 operator-(const Point3& a, const Point3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-inline Point3 operator*(Real k, const Point3& a) { return {k * a.x, k * a.y, k * a.z}; }
+inline Point3 operator+(const Point3& a, const Point3& b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+inline Point3 operator-(const Point3& a, const Point3& b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+inline Point3 operator*(Real k, const Point3& a) {
+    return {k * a.x, k * a.y, k * a.z};
+}
 
 Real Dot3(const Point3& a, const Point3& b);
 // r = a × b; r may be a or b.

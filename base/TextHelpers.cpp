@@ -59,8 +59,9 @@ std::string FileNameOfPath(std::string_view path) {
     const std::size_t separator = path.find_last_of("\\/");
     if (separator != std::string_view::npos)
         return std::string(path.substr(separator + 1));
-    const bool driveOnly = path.size() >= 2 && path[1] == ':' &&
-                           ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+    const bool driveOnly =
+        path.size() >= 2 && path[1] == ':' &&
+        ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
     return std::string(driveOnly ? path.substr(2) : path);
 }
 

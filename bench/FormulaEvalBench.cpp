@@ -31,7 +31,7 @@ namespace {
 using Cx = std::complex<long double>;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kPoints = 1024;   // evaluation points, cycled
+constexpr int kPoints = 1024; // evaluation points, cycled
 
 // Points spread over [-3, 3]; in complex mode the imaginary parts run the other way, halved.
 const std::array<Real, kPoints>& Points() {
@@ -50,19 +50,33 @@ Complex ComplexPoint(int k) {
 
 // ---- the formulas as plain C++ ----
 
-long double XSinX(long double x) { return x * std::sin(x); }
-long double SinPoly(long double x) { return std::sin(x) * x * x + 3 * x - 1; }
-long double SinPolyPow(long double x) { return std::sin(x) * std::pow(x, 2) + 3 * x - 1; }
+long double XSinX(long double x) {
+    return x * std::sin(x);
+}
+long double SinPoly(long double x) {
+    return std::sin(x) * x * x + 3 * x - 1;
+}
+long double SinPolyPow(long double x) {
+    return std::sin(x) * std::pow(x, 2) + 3 * x - 1;
+}
 long double Gauss(long double x) {
     return std::exp(-x * x / 2) / std::sqrt(2 * std::numbers::pi_v<long double>);
 }
 long double GaussPow(long double x) {
     return std::exp(-std::pow(x, 2) / 2) / std::sqrt(2 * std::numbers::pi_v<long double>);
 }
-long double Poly(long double x) { return 3 * x * x * x * x * x - 2 * x * x * x + x - 7; }
-long double PolyPow(long double x) { return 3 * std::pow(x, 5) - 2 * std::pow(x, 3) + x - 7; }
-Cx CubeMinusOne(Cx z) { return z * z * z - 1.0L; }
-Cx CubeMinusOnePow(Cx z) { return std::pow(z, 3) - 1.0L; }
+long double Poly(long double x) {
+    return 3 * x * x * x * x * x - 2 * x * x * x + x - 7;
+}
+long double PolyPow(long double x) {
+    return 3 * std::pow(x, 5) - 2 * std::pow(x, 3) + x - 7;
+}
+Cx CubeMinusOne(Cx z) {
+    return z * z * z - 1.0L;
+}
+Cx CubeMinusOnePow(Cx z) {
+    return std::pow(z, 3) - 1.0L;
+}
 
 // ---- the formulas as plain C++ that also keeps every node's value ----
 //
@@ -72,15 +86,15 @@ Cx CubeMinusOnePow(Cx z) { return std::pow(z, 3) - 1.0L; }
 // slot copied into each variable leaf. They are the floor for any evaluator that keeps the
 // values, which the plain forms above are not.
 
-}  // namespace
+} // namespace
 
 // Outside the unnamed namespace, so that the compiler must carry out every store to them.
 struct KeptValues {
-    Complex node[8];   // inner nodes, in the order computed
-    Complex leaf[4];   // variable leaves
+    Complex node[8]; // inner nodes, in the order computed
+    Complex leaf[4]; // variable leaves
 };
 KeptValues kept;
-Complex slot;   // the variable's slot
+Complex slot; // the variable's slot
 
 namespace {
 
@@ -149,11 +163,8 @@ struct Formula {
 };
 
 const Formula kFormulas[] = {
-    {"xsin(x)", false},
-    {"sin(x)x^2+3x-1", false},
-    {"exp(-x^2/2)/sqrt(2pi)", false},
-    {"3x^5-2x^3+x-7", false},
-    {"z^3-1", true},
+    {"xsin(x)", false},       {"sin(x)x^2+3x-1", false}, {"exp(-x^2/2)/sqrt(2pi)", false},
+    {"3x^5-2x^3+x-7", false}, {"z^3-1", true},
 };
 
 // An engine set up as a graph window sets it up (keywords, simplification switched on).
@@ -313,4 +324,4 @@ void BM_Parse(benchmark::State& state) {
 }
 BENCHMARK(BM_Parse)->DenseRange(0, 4);
 
-}  // namespace
+} // namespace

@@ -30,7 +30,9 @@ void EnsureApplication() {
     static TApplication app(argc, argv, "Quorvil");
 }
 
-LOGFONT ScaleFont() { return TFont("Courier New", -12, 0, 0, 0, FW_NORMAL, FIXED_PITCH | FF_MODERN).GetObject(); }
+LOGFONT ScaleFont() {
+    return TFont("Courier New", -12, 0, 0, 0, FW_NORMAL, FIXED_PITCH | FF_MODERN).GetObject();
+}
 
 // The default view with grid, axes and numbers.
 struct FrameScene {
@@ -62,7 +64,8 @@ struct PlainText {
 // The lines and texts the frame draws for the scene, as pixels and strings: the grid lines of
 // the four passes (the lines through the origin twice), both axis lines, every tick and every
 // number.
-void CollectPrimitives(FrameScene& scene, std::vector<PlainLine>& lines, std::vector<PlainText>& texts) {
+void CollectPrimitives(FrameScene& scene, std::vector<PlainLine>& lines,
+                       std::vector<PlainText>& texts) {
     LatticeRange r;
     PrepareAxisScale(scene.settings, scene.view, r);
     const ViewFrame& v = scene.view;
@@ -153,4 +156,4 @@ void BM_PlatformPlainLinesAndTexts(benchmark::State& state) {
 }
 BENCHMARK(BM_PlatformPlainLinesAndTexts)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

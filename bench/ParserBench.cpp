@@ -48,4 +48,4 @@ void BM_ParseLetterRun(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseLetterRun)->Arg(0)->Arg(1);
 
-}  // namespace
+} // namespace

@@ -6,9 +6,15 @@
 
 namespace deriv {
 
-TreePtr Num(Real x) { return TreePtr(NewConstantNode(x)); }
-TreePtr Num(const Complex& v) { return TreePtr(NewComplexConstant(v)); }
-TreePtr Copy(const ExprNode* tree) { return TreePtr(CloneTree(tree)); }
+TreePtr Num(Real x) {
+    return TreePtr(NewConstantNode(x));
+}
+TreePtr Num(const Complex& v) {
+    return TreePtr(NewComplexConstant(v));
+}
+TreePtr Copy(const ExprNode* tree) {
+    return TreePtr(CloneTree(tree));
+}
 
 TreePtr Node(NodeCode code, TreePtr left, TreePtr right, TreePtr third) {
     TreePtr n(NewNode(code));
@@ -18,8 +24,12 @@ TreePtr Node(NodeCode code, TreePtr left, TreePtr right, TreePtr third) {
     return n;
 }
 
-TreePtr Fn(NodeCode code, TreePtr argument) { return Node(code, nullptr, std::move(argument)); }
-TreePtr Sq(TreePtr x) { return Fn(kSquare, std::move(x)); }
+TreePtr Fn(NodeCode code, TreePtr argument) {
+    return Node(code, nullptr, std::move(argument));
+}
+TreePtr Sq(TreePtr x) {
+    return Fn(kSquare, std::move(x));
+}
 
 TreePtr Derivative(FormulaEngine& w, const ExprNode* s) {
     if (!s)
@@ -42,7 +52,7 @@ TreePtr QuotientNumerator(FormulaEngine& w, const ExprNode* a, const ExprNode* b
     return Node(kSub, TimesDerivative(w, b, a), TimesDerivative(w, a, b));
 }
 
-}  // namespace deriv
+} // namespace deriv
 
 bool IsConstantCode(const FormulaEngine& w, NodeCode code) {
     if (code == kConst)

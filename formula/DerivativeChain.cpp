@@ -56,8 +56,7 @@ TreePtr ChainFactor(const ExprNode& s) {
     case kCoth: return BuildTrigFactor(kCsch, nullptr, u);
     case kCsch: return BuildTrigFactor(kCoth, &s, u);
     case kPowFn: return PowFactor(s);
-    case kErf:
-        return Node(kMul, Num(kTwoOverSqrtPi), Fn(kExp, Node(kMul, Num(-1), Sq(Copy(u)))));
+    case kErf: return Node(kMul, Num(kTwoOverSqrtPi), Fn(kExp, Node(kMul, Num(-1), Sq(Copy(u)))));
     case kCis: return Node(kMul, Num(Complex{0, 1}), Copy(&s));
     case kGauss: return Node(kMul, Num(-1), Node(kMul, Copy(u), Copy(&s)));
     case kSquare: return Node(kMul, Num(2), Copy(u));
@@ -84,7 +83,9 @@ TreePtr DiffArg(FormulaEngine& w, const ExprNode& s) {
     return Node(kDiv, CombineParts(w, s.right, kSub, kIm, kRe), Sq(Fn(kAbs, Copy(s.right))));
 }
 
-TreePtr OneMinusSquare(const ExprNode* u) { return Node(kSub, Num(1), Sq(Copy(u))); }
+TreePtr OneMinusSquare(const ExprNode* u) {
+    return Node(kSub, Num(1), Sq(Copy(u)));
+}
 
 TreePtr Divisor(const ExprNode& s) {
     const ExprNode* u = s.right;
@@ -100,13 +101,12 @@ TreePtr Divisor(const ExprNode& s) {
         return Node(kMul, Fn(kSqrt, Node(kSub, Copy(u), Num(1))),
                     Fn(kSqrt, Node(kAdd, Copy(u), Num(1))));
     case kArgTanh: return Sq(Fn(kSqrt, OneMinusSquare(u)));
-    case kArgCoth:
-        return Node(kMul, Num(-1), Sq(Fn(kSqrt, Node(kSub, Sq(Copy(u)), Num(1)))));
+    case kArgCoth: return Node(kMul, Num(-1), Sq(Fn(kSqrt, Node(kSub, Sq(Copy(u)), Num(1)))));
     default: return nullptr;
     }
 }
 
-}  // namespace
+} // namespace
 
 TreePtr DiffChain(FormulaEngine& w, const ExprNode& s) {
     if (s.code == kArg)
@@ -123,4 +123,4 @@ TreePtr DiffQuotient(FormulaEngine& w, const ExprNode& s) {
     return Node(kDiv, Derivative(w, s.right), std::move(divisor));
 }
 
-}  // namespace deriv
+} // namespace deriv

@@ -37,4 +37,4 @@ TreePtr DiffQuotient(FormulaEngine& w, const ExprNode& s);
 // Operators and the nodes with their own rule; the constant 0 for codes without a rule.
 TreePtr DiffByRule(FormulaEngine& w, const ExprNode& s);
 
-}  // namespace deriv
+} // namespace deriv

@@ -38,8 +38,8 @@ TreePtr DiffIter(FormulaEngine& w, const ExprNode& s) {
 
 // ABS(x, y)' = ((x * x') + (y * y')) / ABS(x, y).
 TreePtr DiffAbs2(FormulaEngine& w, const ExprNode& s) {
-    TreePtr dot = Node(kAdd, TimesDerivative(w, s.left, s.left),
-                       TimesDerivative(w, s.right, s.right));
+    TreePtr dot =
+        Node(kAdd, TimesDerivative(w, s.left, s.left), TimesDerivative(w, s.right, s.right));
     return Node(kDiv, std::move(dot), Copy(&s));
 }
 
@@ -49,14 +49,16 @@ TreePtr DiffArg2(FormulaEngine& w, const ExprNode& s) {
     return Node(kDiv, QuotientNumerator(w, s.right, s.left), std::move(norm));
 }
 
-Complex ValueOf(const ExprNode* n) { return n ? n->value : Complex{}; }
+Complex ValueOf(const ExprNode* n) {
+    return n ? n->value : Complex{};
+}
 
 // The periodic continuation of the derivative: same start and period.
 TreePtr DiffPeriodic(FormulaEngine& w, const ExprNode& s) {
     return Node(kPeriodic, Num(ValueOf(s.left)), Derivative(w, s.right), Num(ValueOf(s.third)));
 }
 
-}  // namespace
+} // namespace
 
 TreePtr DiffByRule(FormulaEngine& w, const ExprNode& s) {
     const ExprNode* a = s.left;
@@ -79,4 +81,4 @@ TreePtr DiffByRule(FormulaEngine& w, const ExprNode& s) {
     }
 }
 
-}  // namespace deriv
+} // namespace deriv

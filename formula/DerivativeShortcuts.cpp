@@ -63,7 +63,7 @@ TreePtr DiffConstantTimesPower(FormulaEngine& w, const ExprNode& s) {
     return Node(kMul, Node(kMul, Num(cn), std::move(power)), Derivative(w, s.right->right));
 }
 
-}  // namespace
+} // namespace
 
 TreePtr DiffLeafOrShortcut(FormulaEngine& w, const ExprNode& s) {
     const CodeClasses& cls = w.keywords.classes;
@@ -91,4 +91,4 @@ TreePtr DiffLeafOrShortcut(FormulaEngine& w, const ExprNode& s) {
     return nullptr;
 }
 
-}  // namespace deriv
+} // namespace deriv

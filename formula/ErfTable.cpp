@@ -11,7 +11,7 @@ std::array<Real, kErfTableSize> MakeErfTable() {
     return t;
 }
 
-}  // namespace
+} // namespace
 
 const std::array<Real, kErfTableSize>& ErfTable() {
     static const std::array<Real, kErfTableSize> table = MakeErfTable();

@@ -3,7 +3,7 @@
 // few thousand steps so that the user can stop them.
 
 struct EvalAbort {
-    static constexpr unsigned kPollInterval = 4096;   // loop steps between two polls
+    static constexpr unsigned kPollInterval = 4096; // loop steps between two polls
 
     // Asked every kPollInterval loop steps; true means stop. Empty: never stops.
     bool (*poll)(void* context) = nullptr;
@@ -18,8 +18,10 @@ struct EvalAbort {
 
     // Counts one loop step; true when the loop has to stop now.
     bool Step() {
-        if (++steps % kPollInterval != 0) return false;
-        if (!aborted && poll != nullptr && poll(context)) aborted = true;
+        if (++steps % kPollInterval != 0)
+            return false;
+        if (!aborted && poll != nullptr && poll(context))
+            aborted = true;
         return aborted;
     }
 };

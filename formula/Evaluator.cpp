@@ -25,7 +25,7 @@ bool EvalOther(FormulaEngine& w, ExprNode* n) {
     return ComputeNode(w, n, defined);
 }
 
-}  // namespace evaluator
+} // namespace evaluator
 
 bool Evaluate(FormulaEngine& w, ExprNode* tree) {
     return tree == nullptr || evaluator::EvalNode(w, tree);

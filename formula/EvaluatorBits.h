@@ -43,7 +43,7 @@ QV_EVAL_INLINE Real LoadExtended(const Real& x) {
     const ExtendedBits b = BitsOf(x);
     const int exponent = (b.signAndExponent & 0x7FFF) - 16383;
     const std::uint32_t sign = static_cast<std::uint32_t>(b.signAndExponent & 0x8000) << 16;
-    constexpr std::uint64_t kBelowFloat = (std::uint64_t{1} << 40) - 1;   // bits a float lacks
+    constexpr std::uint64_t kBelowFloat = (std::uint64_t{1} << 40) - 1; // bits a float lacks
     std::uint32_t bits;
     if ((b.significand >> 63) != 0 && (b.significand & kBelowFloat) == 0 && exponent >= -126 &&
         exponent <= 127)
@@ -62,4 +62,4 @@ QV_EVAL_INLINE bool IsNegativeInMemory(const Real& x) {
     return (BitsOf(x).signAndExponent & 0x8000) != 0;
 }
 
-}  // namespace evaluator
+} // namespace evaluator

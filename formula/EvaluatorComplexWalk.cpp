@@ -13,7 +13,7 @@ namespace evaluator {
 
 namespace {
 
-using Reg = __complex__ long double;   // a value handed on in the registers st0 and st1
+using Reg = __complex__ long double; // a value handed on in the registers st0 and st1
 using ComplexStep = Reg (*)(FormulaEngine&, ExprNode*, bool& ok);
 
 QV_EVAL_INLINE Reg ToReg(Real re, Real im) {
@@ -22,8 +22,12 @@ QV_EVAL_INLINE Reg ToReg(Real re, Real im) {
     __imag__ v = im;
     return v;
 }
-QV_EVAL_INLINE Reg ToReg(const Complex& c) { return ToReg(c.re, c.im); }
-QV_EVAL_INLINE Complex ToComplex(Reg v) { return {__real__ v, __imag__ v}; }
+QV_EVAL_INLINE Reg ToReg(const Complex& c) {
+    return ToReg(c.re, c.im);
+}
+QV_EVAL_INLINE Complex ToComplex(Reg v) {
+    return {__real__ v, __imag__ v};
+}
 
 // Stores the node's value and hands it on.
 QV_EVAL_INLINE Reg Keep(ExprNode* n, Reg v) {
@@ -44,9 +48,9 @@ QV_EVAL_INLINE Reg WholePower(const FormulaEngine& w, ExprNode* n, std::int32_t 
                               bool& ok) {
     if (IsCheckFreePower(e, __real__ base, __imag__ base)) {
         return Keep(n, SmallPower(e, base, ToReg(1, 0), [](Reg a, Reg b) {
-            return ToReg(__real__ a * __real__ b - __imag__ a * __imag__ b,
-                         __imag__ a * __real__ b + __real__ a * __imag__ b);
-        }));
+                        return ToReg(__real__ a * __real__ b - __imag__ a * __imag__ b,
+                                     __imag__ a * __real__ b + __real__ a * __imag__ b);
+                    }));
     }
     return CheckedWholePower(w, n, e, ToComplex(base), ok);
 }
@@ -137,7 +141,9 @@ QV_EVAL_INLINE Reg PowFunction(FormulaEngine& w, ExprNode* n, Reg l, Reg r, bool
 
 // ---- the walk ----
 
-Reg KeepsValue(FormulaEngine&, ExprNode* n, bool&) { return ToReg(n->value); }
+Reg KeepsValue(FormulaEngine&, ExprNode* n, bool&) {
+    return ToReg(n->value);
+}
 Reg OtherNode(FormulaEngine& w, ExprNode* n, bool& ok) {
     if (!EvalOther(w, n))
         ok = false;
@@ -159,7 +165,7 @@ Reg Walk(FormulaEngine& w, ExprNode* n, bool& ok) {
     return Dispatch<ComplexStep>(kWalkTable, OtherNode, w, n, ok);
 }
 
-}  // namespace
+} // namespace
 
 bool EvalComplex(FormulaEngine& w, ExprNode* n) {
     bool ok = true;
@@ -167,4 +173,4 @@ bool EvalComplex(FormulaEngine& w, ExprNode* n) {
     return ok;
 }
 
-}  // namespace evaluator
+} // namespace evaluator

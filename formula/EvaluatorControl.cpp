@@ -48,7 +48,7 @@ private:
     Complex saved_;
 };
 
-}  // namespace
+} // namespace
 
 // IFPOS and the joins take their first branch (left) or the second (right), which must be
 // defined; aux1 keeps the branch taken. A switch to the second branch raises the jump flag,
@@ -205,4 +205,4 @@ bool EvalIterDerivative(FormulaEngine& w, ExprNode* n) {
     return true;
 }
 
-}  // namespace evaluator
+} // namespace evaluator

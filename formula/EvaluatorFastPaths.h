@@ -67,8 +67,7 @@ QV_EVAL_INLINE bool DivideReal(Real a, Real b, Real& out, std::int32_t& sign) {
 
 // The product of two complex values that are known to lie within e^42 in 1-norm, with the
 // output limits of ComplexMultiply: undefined beyond e^42, flushed to 0 below 1e-16.
-QV_EVAL_INLINE bool MultiplyComplexBounded(const Complex& a, const Complex& b,
-                                                          Complex& out) {
+QV_EVAL_INLINE bool MultiplyComplexBounded(const Complex& a, const Complex& b, Complex& out) {
     const Real re = a.re * b.re - a.im * b.im;
     const Real im = a.im * b.re + a.re * b.im;
     const Real size = std::fabs(re) + std::fabs(im);
@@ -86,8 +85,7 @@ QV_EVAL_INLINE bool ExceedsComplexLimit(const Complex& z) {
 
 // ComplexMultiply in complex mode: undefined when a factor or the product exceeds e^42 in
 // 1-norm; a product below 1e-16 becomes 0.
-QV_EVAL_INLINE bool MultiplyComplex(const Complex& a, const Complex& b,
-                                                   Complex& out) {
+QV_EVAL_INLINE bool MultiplyComplex(const Complex& a, const Complex& b, Complex& out) {
     if (ExceedsComplexLimit(a) || ExceedsComplexLimit(b)) {
         out = {kExp42, kExp42};
         return false;
@@ -114,7 +112,7 @@ QV_EVAL_INLINE bool WholeNumber(Real re, Real im, std::int32_t& n) {
             return true;
         }
     }
-    return WholeNumberOutOfLine(Complex{re, im}, n);   // the value goes to memory only here
+    return WholeNumberOutOfLine(Complex{re, im}, n); // the value goes to memory only here
 }
 QV_EVAL_INLINE bool WholeNumber(const Complex& z, std::int32_t& n) {
     return WholeNumber(z.re, z.im, n);
@@ -126,7 +124,7 @@ QV_EVAL_INLINE bool WholeNumber(const Complex& z, std::int32_t& n) {
 QV_EVAL_INLINE bool WholeNumberInMemory(const Complex& z, std::int32_t& n) {
     const ExtendedBits b = BitsOf(z.re);
     if (IsZeroInMemory(z.im)) {
-        const int exponent = (b.signAndExponent & 0x7FFF) - 16383;   // value = 1.f * 2^exponent
+        const int exponent = (b.signAndExponent & 0x7FFF) - 16383; // value = 1.f * 2^exponent
         if (b.significand == 0 && (b.signAndExponent & 0x7FFF) == 0) {
             n = 0;
             return true;
@@ -176,14 +174,14 @@ QV_EVAL_INLINE T SmallPower(std::int32_t n, T v, T one, Times times) {
     if (n == 3)
         return SquareAndMultiplyFixed<3>(v, one, times);
     switch (n) {
-        case 0: return one;
-        case 1: return SquareAndMultiplyFixed<1>(v, one, times);
-        case 2: return SquareAndMultiplyFixed<2>(v, one, times);
-        case 3: return SquareAndMultiplyFixed<3>(v, one, times);
-        case 4: return SquareAndMultiplyFixed<4>(v, one, times);
-        case 5: return SquareAndMultiplyFixed<5>(v, one, times);
-        case 6: return SquareAndMultiplyFixed<6>(v, one, times);
-        default: return SquareAndMultiplyFixed<7>(v, one, times);
+    case 0: return one;
+    case 1: return SquareAndMultiplyFixed<1>(v, one, times);
+    case 2: return SquareAndMultiplyFixed<2>(v, one, times);
+    case 3: return SquareAndMultiplyFixed<3>(v, one, times);
+    case 4: return SquareAndMultiplyFixed<4>(v, one, times);
+    case 5: return SquareAndMultiplyFixed<5>(v, one, times);
+    case 6: return SquareAndMultiplyFixed<6>(v, one, times);
+    default: return SquareAndMultiplyFixed<7>(v, one, times);
     }
 }
 
@@ -251,8 +249,8 @@ QV_EVAL_INLINE bool PowerComplex(std::int32_t n, Complex z, Complex& out) {
     return true;
 }
 
-inline constexpr Real kTrigArgumentLimit = 5e18L;   // real sine and cosine refuse larger arguments
-inline constexpr Real kExpArgumentLimit = 5000;     // the real exponential's limit
+inline constexpr Real kTrigArgumentLimit = 5e18L; // real sine and cosine refuse larger arguments
+inline constexpr Real kExpArgumentLimit = 5000;   // the real exponential's limit
 
 // EvalSin and EvalCos in real mode.
 QV_EVAL_INLINE bool SineReal(Real x, Complex& out) {
@@ -282,4 +280,4 @@ QV_EVAL_INLINE bool ExpReal(Real x, Complex& out) {
     return x < 0;
 }
 
-}  // namespace evaluator
+} // namespace evaluator

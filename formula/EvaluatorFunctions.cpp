@@ -11,10 +11,10 @@
 #include "base/Random.h"
 #include "formula/EvaluatorFastPaths.h"
 #include "formula/EvaluatorNodes.h"
+#include "formula/KernelsGammaErf.h"
 #include "formula/KernelsHyperbolic.h"
 #include "formula/KernelsLog.h"
 #include "formula/KernelsRounding.h"
-#include "formula/KernelsGammaErf.h"
 #include "formula/KernelsTrig.h"
 #include "formula/NodeCodes.h"
 
@@ -178,7 +178,10 @@ bool EvalFunction(FormulaEngine& w, ExprNode* n, const Complex& l, const Complex
     case kCeil: return StepFunction(w, n, x, EvalCeil);
     case kHvs: return StepFunction(w, n, x, EvalHvs);
     case kSgn:
-        return WithState(w, n, true, [&](std::int32_t& s) { EvalSgn(w, r, v, s); return true; });
+        return WithState(w, n, true, [&](std::int32_t& s) {
+            EvalSgn(w, r, v, s);
+            return true;
+        });
     case kMod:
         v.im = 0;
         return WithState(w, n, false,
@@ -199,7 +202,7 @@ bool EvalFunction(FormulaEngine& w, ExprNode* n, const Complex& l, const Complex
     }
 }
 
-}  // namespace
+} // namespace
 
 bool ComputeNode(FormulaEngine& w, ExprNode* n, const ChildResults& ok) {
     switch (n->code) {
@@ -219,4 +222,4 @@ bool ComputeNode(FormulaEngine& w, ExprNode* n, const ChildResults& ok) {
     }
 }
 
-}  // namespace evaluator
+} // namespace evaluator

@@ -54,4 +54,4 @@ bool EvalSumOrProduct(FormulaEngine& w, ExprNode* n);
 bool EvalIter(FormulaEngine& w, ExprNode* n);
 bool EvalIterDerivative(FormulaEngine& w, ExprNode* n);
 
-}  // namespace evaluator
+} // namespace evaluator

@@ -149,7 +149,7 @@ QV_EVAL_INLINE Real PowFunction(FormulaEngine& w, ExprNode* n, Real l, Real r, b
 // SIN, COS, EXP of the real part.
 template <bool (*F)(Real, Complex&)>
 QV_EVAL_INLINE Real Elementary(FormulaEngine&, ExprNode* n, Real, Real r, bool& ok) {
-    Complex v;   // the real forms give no imaginary part
+    Complex v; // the real forms give no imaginary part
     if (!F(r, v))
         ok = false;
     return KeepReal(n, v.re);
@@ -157,7 +157,9 @@ QV_EVAL_INLINE Real Elementary(FormulaEngine&, ExprNode* n, Real, Real r, bool& 
 
 // ---- the walk ----
 
-Real KeepsValue(FormulaEngine&, ExprNode* n, bool&) { return n->value.re; }
+Real KeepsValue(FormulaEngine&, ExprNode* n, bool&) {
+    return n->value.re;
+}
 Real OtherNode(FormulaEngine& w, ExprNode* n, bool& ok) {
     if (!EvalOther(w, n))
         ok = false;
@@ -182,7 +184,7 @@ Real Walk(FormulaEngine& w, ExprNode* n, bool& ok) {
     return Dispatch<RealStep>(kWalkTable, OtherNode, w, n, ok);
 }
 
-}  // namespace
+} // namespace
 
 bool EvalReal(FormulaEngine& w, ExprNode* n) {
     bool ok = true;
@@ -190,4 +192,4 @@ bool EvalReal(FormulaEngine& w, ExprNode* n) {
     return ok;
 }
 
-}  // namespace evaluator
+} // namespace evaluator

@@ -20,7 +20,7 @@
 
 namespace evaluator {
 
-inline constexpr Real kQuotientJumpSize = 0.001L;   // divisors below this make a sign change a jump
+inline constexpr Real kQuotientJumpSize = 0.001L; // divisors below this make a sign change a jump
 
 // Sets a part to 0 by copying bytes, which is cheaper than an x87 store.
 QV_EVAL_INLINE void SetZero(Real& part) {
@@ -136,7 +136,7 @@ template <typename Mode, auto Op>
     bool operandsOk = true;
     if (n->left != nullptr)
         Settle<Mode>(w, n->left, operandsOk);
-    bool thirdOk = true;   // evaluated, but these nodes do not need it
+    bool thirdOk = true; // evaluated, but these nodes do not need it
     Settle<Mode>(w, n->third, thirdOk);
     const auto r = n->right != nullptr ? Child<Mode>(w, n->right, operandsOk) : Mode::Zero();
     if (!operandsOk) {
@@ -155,7 +155,7 @@ template <typename Mode, auto Op>
         return StepWithThird<Mode, Op>(w, n, ok);
     ExprNode* const left = n->left;
     ExprNode* const right = n->right;
-    bool operandsOk = true;   // cleared by an undefined left or right operand
+    bool operandsOk = true; // cleared by an undefined left or right operand
     typename Mode::Value l, r;
     if (IsReadable(right)) {
         l = left != nullptr ? Child<Mode>(w, left, operandsOk) : Mode::Zero();
@@ -184,8 +184,8 @@ template <typename Mode, bool ExponentOnLeft, auto General>
     ExprNode* const exponent = ExponentOnLeft ? n->left : n->right;
     ExprNode* const base = ExponentOnLeft ? n->right : n->left;
     std::int32_t e = 0;
-    if (n->third == nullptr && base != nullptr && exponent != nullptr &&
-        exponent->code == kConst && WholeNumberInMemory(exponent->value, e)) {
+    if (n->third == nullptr && base != nullptr && exponent != nullptr && exponent->code == kConst &&
+        WholeNumberInMemory(exponent->value, e)) {
         bool baseOk = true;
         const auto x = Child<Mode>(w, base, baseOk);
         if (!baseOk) {
@@ -227,8 +227,8 @@ constexpr std::array<StepFn, 256> WalkTable(const WalkEntry<StepFn> (&entries)[N
 
 // One step of a walk through its table.
 template <typename StepFn>
-QV_EVAL_INLINE auto Dispatch(const std::array<StepFn, 256>& table, StepFn other,
-                             FormulaEngine& w, ExprNode* n, bool& ok) {
+QV_EVAL_INLINE auto Dispatch(const std::array<StepFn, 256>& table, StepFn other, FormulaEngine& w,
+                             ExprNode* n, bool& ok) {
     const NodeCode code = n->code;
     return (code < table.size() ? table[code] : other)(w, n, ok);
 }
@@ -237,4 +237,4 @@ QV_EVAL_INLINE auto Dispatch(const std::array<StepFn, 256>& table, StepFn other,
 bool EvalReal(FormulaEngine& w, ExprNode* n);
 bool EvalComplex(FormulaEngine& w, ExprNode* n);
 
-}  // namespace evaluator
+} // namespace evaluator

@@ -7,14 +7,14 @@
 
 struct ExprNode {
     std::uint16_t code = 0;
-    Complex value;             // constant of a constant node, else the last evaluated result
-    std::uint32_t ref = 0;     // join letter index, ITER count, evaluator state
+    Complex value;         // constant of a constant node, else the last evaluated result
+    std::uint32_t ref = 0; // join letter index, ITER count, evaluator state
     std::uint16_t aux1 = 0;
     std::uint16_t aux2 = 0;
-    ExprNode* left = nullptr;  // first operand; first argument of a two-argument function
-    ExprNode* right = nullptr; // second operand; the argument of a one-argument function
-    ExprNode* third = nullptr; // break value of a join, middle part of IFPOS
-    ExprNode* fourth = nullptr;// freed with the node, never copied
+    ExprNode* left = nullptr;   // first operand; first argument of a two-argument function
+    ExprNode* right = nullptr;  // second operand; the argument of a one-argument function
+    ExprNode* third = nullptr;  // break value of a join, middle part of IFPOS
+    ExprNode* fourth = nullptr; // freed with the node, never copied
 
     // Set code and value and clear ref, aux1, aux2 and all links (the former
     // subtrees are not freed: meant for fresh nodes).

@@ -30,7 +30,9 @@ ExprNode* NewComplexConstant(const Complex& v) {
     return n;
 }
 
-ExprNode* NewConstantNode(Real x) { return NewComplexConstant({x, 0}); }
+ExprNode* NewConstantNode(Real x) {
+    return NewComplexConstant({x, 0});
+}
 
 void FreeTree(ExprNode* tree) {
     if (!tree)
@@ -73,7 +75,7 @@ ExprNode* MoveOut(ExprNode& n) {
     return moved;
 }
 
-}  // namespace
+} // namespace
 
 void TakeOver(ExprNode* dst, ExprNode* src) {
     if (!dst || !src || dst == src)

@@ -28,7 +28,7 @@ auto Slot(Table& v, unsigned slot) -> decltype(&v.values[0]) {
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 void FormulaEngine::SetVar(unsigned slot, Real x) {
     Complex* s = Slot(vars, slot);

@@ -21,11 +21,11 @@ public:
     FormulaEngine& operator=(const FormulaEngine&) = delete;
 
     // ---- state ----
-    bool complexMode = false;   // X and Y are the parts of Z; CIS, RE, IM are keywords
-    bool jumpFlag = false;      // set by the evaluator at a discontinuity
-    bool jumpDetection = true;  // the evaluator watches for jumps only while set
-    bool simplifyOn = false;    // switched on when the keyword table is built
-    std::uint16_t diffVar = 0;  // letter code of the last differentiation
+    bool complexMode = false;  // X and Y are the parts of Z; CIS, RE, IM are keywords
+    bool jumpFlag = false;     // set by the evaluator at a discontinuity
+    bool jumpDetection = true; // the evaluator watches for jumps only while set
+    bool simplifyOn = false;   // switched on when the keyword table is built
+    std::uint16_t diffVar = 0; // letter code of the last differentiation
     Real solverTolerance = 0.01L;
     VarTable vars;
 
@@ -51,7 +51,7 @@ public:
     ParserState parser;
 
     // ---- evaluator and solving ----
-    EvalAbort evalAbort;   // lets long SUM, PROD and ITER loops be stopped
+    EvalAbort evalAbort; // lets long SUM, PROD and ITER loops be stopped
 
     // ---- differentiation ----
 

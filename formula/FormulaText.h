@@ -15,12 +15,14 @@ constexpr char UpperAscii(char c) {
 }
 
 // The letter codes '@' and 'A'..'Z'.
-constexpr bool IsLetterByte(char c) { return c >= '@' && c <= 'Z'; }
+constexpr bool IsLetterByte(char c) {
+    return c >= '@' && c <= 'Z';
+}
 
 // A maximal run of letter codes.
 struct LetterRun {
     std::size_t start = 0;
-    std::size_t length = 0;  // 0: no run
+    std::size_t length = 0; // 0: no run
 };
 
 // The next run of letters at or after `from`; length 0 when there is none.

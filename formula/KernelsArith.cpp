@@ -18,7 +18,7 @@ bool LimitComplex(Complex& out) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 bool RealDivide(const FormulaEngine&, Real a, Real b, Real& out, std::int32_t& sign) {
     out = 1;

@@ -22,9 +22,8 @@ constexpr Real kErfCutoff = 6.409999L;
 constexpr Real kGaussCutoff = 10;
 
 // Coefficients c1 .. c5 of the continued fraction that corrects the Stirling term.
-constexpr Real kGammaC[5] = {0.7125185551707076126L, 5.450392255494850957L,
-                             0.3310636497758603913L, 2.991421067864064476L,
-                             0.2154275622150660652L};
+constexpr Real kGammaC[5] = {0.7125185551707076126L, 5.450392255494850957L, 0.3310636497758603913L,
+                             2.991421067864064476L, 0.2154275622150660652L};
 
 // F = 1 + 1 / (24 t + S - 0.5) with S = 1 / (c1 t + 1 / (c2 t + ... 1 / (c5 t))).
 Real StirlingCorrection(Real t) {
@@ -79,7 +78,7 @@ bool ComplexGamma(const FormulaEngine& w, Complex z, Complex& out) {
     return !reflect || ComplexDivide(w, s, out, out);
 }
 
-}  // namespace
+} // namespace
 
 bool GammaReal(const FormulaEngine&, Real x, Real& out, std::int32_t& floorOut) {
     out = 1;

@@ -48,7 +48,7 @@ bool RotatedInverse(const FormulaEngine& w, const Complex& z, Complex& out, Kern
     return true;
 }
 
-}  // namespace
+} // namespace
 
 bool EvalCosh(const FormulaEngine& w, Complex z, Complex& out) {
     out = kComplexZero;

@@ -39,7 +39,7 @@ bool SquareAndMultiply(std::int32_t n, T x, T& out, Multiply multiply) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 bool EvalLn(const FormulaEngine& w, Complex z, Complex& out) {
     out = kComplexZero;
@@ -112,18 +112,16 @@ bool RealIntPower(const FormulaEngine& w, std::int32_t n, Real x, Real& out) {
     std::int32_t sign = 0;
     if (n < 0 && !RealDivide(w, 1, x, x, sign))
         return false;
-    return SquareAndMultiply(n, x, out, [&w](Real a, Real b, Real& r) {
-        return RealMultiply(w, a, b, r);
-    });
+    return SquareAndMultiply(n, x, out,
+                             [&w](Real a, Real b, Real& r) { return RealMultiply(w, a, b, r); });
 }
 
 bool ComplexIntPower(const FormulaEngine& w, std::int32_t n, Complex z, Complex& out) {
     out = kComplexOne;
     if (n < 0 && !ComplexDivide(w, kComplexOne, z, z))
         return false;
-    return SquareAndMultiply(n, z, out, [&w](Complex a, Complex b, Complex& r) {
-        return ComplexMultiply(w, a, b, r);
-    });
+    return SquareAndMultiply(
+        n, z, out, [&w](Complex a, Complex b, Complex& r) { return ComplexMultiply(w, a, b, r); });
 }
 
 bool RealPower(const FormulaEngine&, Real x, Real y, Real& out) {

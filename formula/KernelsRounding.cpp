@@ -10,7 +10,7 @@ namespace {
 
 constexpr Real kNearInteger = 1e-13L;
 
-}  // namespace
+} // namespace
 
 void EvalInt(const FormulaEngine&, Real x, Real& out, std::int32_t& index) {
     const Real f = std::floor(std::fabs(x));
@@ -55,7 +55,7 @@ void EvalSgn(const FormulaEngine& w, Complex z, Complex& out, std::int32_t& inde
         return;
     }
     out = z;
-    Normalize2(out);   // leaves values shorter than 1e-8 as they are
+    Normalize2(out); // leaves values shorter than 1e-8 as they are
 }
 
 void EvalHvs(const FormulaEngine&, Real x, Real& out, std::int32_t& index) {

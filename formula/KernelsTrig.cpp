@@ -23,7 +23,7 @@ bool RealQuotient(Real x, Real num, Real den, Complex& out, std::int32_t& state)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 bool EvalExp(const FormulaEngine& w, Complex z, Complex& out) {
     out = kComplexZero;

@@ -21,23 +21,23 @@ struct NamedCode {
 
 // Entries 0..69 in table order; the joins follow.
 constexpr NamedCode kNamedCodes[] = {
-    {"!", kFactorialSign}, {"ARCTAN", kArcTan}, {"ATN", kArcTan}, {"TAN", kTan},
-    {"COS", kCos}, {"EXP", kExp}, {"FACT", kFact}, {"INT", kInt},
-    {"SINH", kSinh}, {"COSH", kCosh}, {"TANH", kTanh}, {"ARCCOS", kArcCos},
-    {"LN", kLn}, {"ABS", kAbs}, {"ARCSIN", kArcSin}, {"SIN", kSin},
-    {"SEC", kSec}, {"CSC", kCsc}, {"COT", kCot}, {"ARG", kArg},
-    {"SGN", kSgn}, {"FRAC", kFrac}, {"LOG", kLog}, {"ITER", kIter},
-    {"ROOT", kRoot}, {"MAX", kMax}, {"MIN", kMin}, {"SECH", kSech},
-    {"COTH", kCoth}, {"CSCH", kCsch}, {"POW", kPowFn}, {"BINOM", kBinom},
-    {"SUM", kSum}, {"PROD", kProd}, {"RAND", kRand}, {"RND", kRand},
-    {"RANDOM", kRand}, {"ERF", kErf}, {"HVS", kHvs}, {"IFPOS", kIfPos},
-    {"ZETA", kZeta}, {"GAMMA", kGamma}, {"CIS", kCis}, {"RE", kRe},
-    {"IM", kIm}, {"CONJ", kConj}, {"GAUSS", kGauss}, {"NINF", kNInf},
-    {"PINF", kPInf}, {"CHI", kChi}, {"FLOOR", kFloor}, {"CEIL", kCeil},
-    {"MOD", kMod}, {"GCD", kGcd}, {"ARGSINH", kArgSinh}, {"ARGCOSH", kArgCosh},
-    {"ARGTANH", kArgTanh}, {"ARGCOTH", kArgCoth}, {"ARCCOT", kArcCot}, {"LG", kLogBase},
-    {"PI", kPi}, {"PHI", kPhi}, {"SQR", kSqrt}, {"SQRT", kSqrt},
-    {"DEG", kDeg}, {"POWER", kPowFn}, {"ARCSEC", kArcSec}, {"ARCCSC", kArcCsc},
+    {"!", kFactorialSign}, {"ARCTAN", kArcTan},   {"ATN", kArcTan},      {"TAN", kTan},
+    {"COS", kCos},         {"EXP", kExp},         {"FACT", kFact},       {"INT", kInt},
+    {"SINH", kSinh},       {"COSH", kCosh},       {"TANH", kTanh},       {"ARCCOS", kArcCos},
+    {"LN", kLn},           {"ABS", kAbs},         {"ARCSIN", kArcSin},   {"SIN", kSin},
+    {"SEC", kSec},         {"CSC", kCsc},         {"COT", kCot},         {"ARG", kArg},
+    {"SGN", kSgn},         {"FRAC", kFrac},       {"LOG", kLog},         {"ITER", kIter},
+    {"ROOT", kRoot},       {"MAX", kMax},         {"MIN", kMin},         {"SECH", kSech},
+    {"COTH", kCoth},       {"CSCH", kCsch},       {"POW", kPowFn},       {"BINOM", kBinom},
+    {"SUM", kSum},         {"PROD", kProd},       {"RAND", kRand},       {"RND", kRand},
+    {"RANDOM", kRand},     {"ERF", kErf},         {"HVS", kHvs},         {"IFPOS", kIfPos},
+    {"ZETA", kZeta},       {"GAMMA", kGamma},     {"CIS", kCis},         {"RE", kRe},
+    {"IM", kIm},           {"CONJ", kConj},       {"GAUSS", kGauss},     {"NINF", kNInf},
+    {"PINF", kPInf},       {"CHI", kChi},         {"FLOOR", kFloor},     {"CEIL", kCeil},
+    {"MOD", kMod},         {"GCD", kGcd},         {"ARGSINH", kArgSinh}, {"ARGCOSH", kArgCosh},
+    {"ARGTANH", kArgTanh}, {"ARGCOTH", kArgCoth}, {"ARCCOT", kArcCot},   {"LG", kLogBase},
+    {"PI", kPi},           {"PHI", kPhi},         {"SQR", kSqrt},        {"SQRT", kSqrt},
+    {"DEG", kDeg},         {"POWER", kPowFn},     {"ARCSEC", kArcSec},   {"ARCCSC", kArcCsc},
     {"ARGSECH", kArgSech}, {"ARGCSCH", kArgCsch},
 };
 static_assert(std::size(kNamedCodes) + 26 == Keywords::kCount);
@@ -65,9 +65,9 @@ void BuildClasses(CodeClasses& k) {
     AddClass(k.isLeaf, k.isLetter);
     AddAll(k.isLeaf, {kConst, kFact, kBinom, kRand, kZeta, kGamma, kNInf, kPInf, kMod, kGcd});
 
-    AddAll(k.isChain, {kTan, kCos, kExp, kSinh, kCosh, kTanh, kLn, kAbs, kSin, kSec, kCsc,
-                       kCot, kArg, kFrac, kRoot, kSech, kCoth, kCsch, kPowFn, kErf, kCis,
-                       kGauss, kSquare});
+    AddAll(k.isChain,
+           {kTan, kCos,  kExp,  kSinh, kCosh, kTanh, kLn,    kAbs, kSin, kSec,   kCsc,   kCot,
+            kArg, kFrac, kRoot, kSech, kCoth, kCsch, kPowFn, kErf, kCis, kGauss, kSquare});
 
     AddAll(k.isTwoArgFunction, {kIter, kRoot, kPowFn, kBinom, kIfPos, kArg2, kLogBase});
     AddAll(k.isListFunction, {kMax, kMin, kJoin, kAbsN, kSideMax, kSideMin, kMod, kGcd});
@@ -80,7 +80,8 @@ void BuildClasses(CodeClasses& k) {
     AddAll(k.isOperatorOrOpening, {kMarker, kOpen, kUnaryMinus});
 
     for (int code = 128; code < 256; ++code) {
-        const bool sumPart = code == kSum || code == kProd || code == kSumTerm || code == kSumBounds;
+        const bool sumPart =
+            code == kSum || code == kProd || code == kSumTerm || code == kSumBounds;
         if (!sumPart && !k.isTwoArgFunction[code] && !k.isListFunction[code])
             k.isOneArgFunction.Add(code);
     }
@@ -96,7 +97,7 @@ void BuildClasses(CodeClasses& k) {
     AddClass(k.isValidToken, k.isOneArgFunction);
 }
 
-}  // namespace
+} // namespace
 
 void Keywords::Build() {
     int i = 0;

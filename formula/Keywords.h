@@ -10,8 +10,8 @@
 class FormulaEngine;
 
 struct KeywordEntry {
-    char name[10] = {};        // upper case, zero-terminated, at most 9 characters
-    std::uint16_t code = 0;    // node code; JOINA..JOINZ: kJoinKeyword + letter index
+    char name[10] = {};     // upper case, zero-terminated, at most 9 characters
+    std::uint16_t code = 0; // node code; JOINA..JOINZ: kJoinKeyword + letter index
 
     // Copies at most 9 characters of the name and sets the code.
     void Set(std::string_view newName, std::uint16_t newCode);
@@ -26,21 +26,21 @@ struct CodeClass {
 };
 
 struct CodeClasses {
-    CodeClass isLetter;            // '@', A..Z
-    CodeClass isLeaf;              // differentiate to a constant
-    CodeClass isChain;             // differentiated by the chain rule
+    CodeClass isLetter; // '@', A..Z
+    CodeClass isLeaf;   // differentiate to a constant
+    CodeClass isChain;  // differentiated by the chain rule
     CodeClass isTwoArgFunction;
-    CodeClass isListFunction;      // chains of binary nodes of one code
+    CodeClass isListFunction; // chains of binary nodes of one code
     CodeClass isTwoOperand;
     CodeClass isOperatorOrOpening; // may stand before an operand
     CodeClass isOneArgFunction;
-    CodeClass isOperandStart;      // may begin an operand
+    CodeClass isOperandStart; // may begin an operand
     CodeClass isValidToken;
 };
 
 struct Keywords {
     static constexpr int kCount = 96;
-    static constexpr int kCis = 42, kRe = 43, kIm = 44;  // keywords only in complex mode
+    static constexpr int kCis = 42, kRe = 43, kIm = 44; // keywords only in complex mode
 
     std::array<KeywordEntry, kCount> entries;
     CodeClasses classes;

@@ -8,10 +8,10 @@
 struct ExprNode;
 
 struct ParseToken {
-    Complex value;                 // number, constant or join letter index; else zero
-    std::uint16_t code = 0;        // character, keyword code, 35 for numbers, 146 unary minus
-    std::uint16_t argCount = 0;    // argument commas of a two-argument or list function
-    ExprNode* node = nullptr;      // the tree node made for the token (not owned)
+    Complex value;              // number, constant or join letter index; else zero
+    std::uint16_t code = 0;     // character, keyword code, 35 for numbers, 146 unary minus
+    std::uint16_t argCount = 0; // argument commas of a two-argument or list function
+    ExprNode* node = nullptr;   // the tree node made for the token (not owned)
 
     // Sets the code and clears the value; argCount and node stay.
     void Init(std::uint16_t newCode) {

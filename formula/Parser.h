@@ -13,8 +13,8 @@
 class FormulaEngine;
 
 struct ParseResult {
-    std::uint16_t code = 0;  // 0 when the text was understood
-    TreePtr tree;            // the tree when code is 0; it belongs to the caller
+    std::uint16_t code = 0; // 0 when the text was understood
+    TreePtr tree;           // the tree when code is 0; it belongs to the caller
 };
 
 // Parses the text with the engine's keywords and mode. Codes (formula/FormulaErrors.h):

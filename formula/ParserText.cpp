@@ -11,8 +11,12 @@
 
 namespace {
 
-constexpr char Byte(NodeCode code) { return static_cast<char>(code); }
-constexpr unsigned char Code(char c) { return static_cast<unsigned char>(c); }
+constexpr char Byte(NodeCode code) {
+    return static_cast<char>(code);
+}
+constexpr unsigned char Code(char c) {
+    return static_cast<unsigned char>(c);
+}
 
 std::uint16_t CheckLength(const std::string& text) {
     return text.size() > kMaxFormulaLength ? kErrOutOfBounds : 0;
@@ -54,7 +58,7 @@ std::size_t FirstCommaAtDepthOne(std::string_view text, std::size_t open, std::s
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 std::uint16_t PrepareText(std::string_view text, std::string& out) {
     text = text.substr(0, text.find('\0'));

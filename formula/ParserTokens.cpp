@@ -22,8 +22,12 @@ ParseToken MakeToken(NodeCode code, Complex value = {}) {
     return t;
 }
 
-bool IsDigitOrPoint(NodeCode c) { return (c >= '0' && c <= '9') || c == kPoint; }
-bool IsOperandEnd(NodeCode c) { return c == kConst || c == kClose || IsLetterCode(c); }
+bool IsDigitOrPoint(NodeCode c) {
+    return (c >= '0' && c <= '9') || c == kPoint;
+}
+bool IsOperandEnd(NodeCode c) {
+    return c == kConst || c == kClose || IsLetterCode(c);
+}
 
 // The constants that the keywords PI, PHI, PINF, NINF and DEG stand for; PI, DEG and PINF
 // keep the double-precision values the formula language has always used.
@@ -49,8 +53,8 @@ bool Accepted(const CodeClasses& cls, NodeCode code, NodeCode b, NodeCode a) {
         return cls.isOperatorOrOpening[b] && endsOperand;
     if (cls.isTwoOperand[code])
         return IsOperandEnd(b) && cls.isOperandStart[a];
-    if (code == kUnaryMinus &&
-        (b == kConst || IsLetterCode(b) || cls.isOperatorOrOpening[b]) && cls.isOperandStart[a])
+    if (code == kUnaryMinus && (b == kConst || IsLetterCode(b) || cls.isOperatorOrOpening[b]) &&
+        cls.isOperandStart[a])
         return true;
     return cls.isOneArgFunction[code] && cls.isOperatorOrOpening[b] && a == kOpen;
 }
@@ -106,12 +110,12 @@ public:
 
 private:
     TokenRow tokens_;
-    std::vector<int> match_;        // for ")": index of its "(", or -1
-    std::vector<int> factsBefore_;  // FACT tokens to put before the token
-    std::vector<int> open_;         // indexes of the unclosed "("
+    std::vector<int> match_;       // for ")": index of its "(", or -1
+    std::vector<int> factsBefore_; // FACT tokens to put before the token
+    std::vector<int> open_;        // indexes of the unclosed "("
 };
 
-}  // namespace
+} // namespace
 
 std::uint16_t Tokenise(const CodeClasses& cls, std::string_view text, TokenRow& row) {
     row.clear();
@@ -215,9 +219,9 @@ std::uint16_t CheckTokenSequence(const CodeClasses& cls, TokenRow& row) {
         const ParseToken& t = row[i];
         const NodeCode before = out.empty() ? kMarker : out.back().code;
         NodeCode after = i + 1 < row.size() ? row[i + 1].code : kMarker;
-        const bool multiply = IsOperandEnd(t.code) && (after == kConst || after == kOpen ||
-                                                       IsLetterCode(after) ||
-                                                       cls.isOneArgFunction[after]);
+        const bool multiply =
+            IsOperandEnd(t.code) && (after == kConst || after == kOpen || IsLetterCode(after) ||
+                                     cls.isOneArgFunction[after]);
         if (multiply)
             after = kMul;
         if (!Accepted(cls, t.code, before, after))

@@ -13,19 +13,24 @@ namespace {
 // Precedence level of an operator token (1 binds most) and how it groups.
 struct Precedence {
     int level = 0;
-    bool prefix = false;      // takes one operand, written after it
-    bool fromRight = false;   // a chain groups from the right
+    bool prefix = false;    // takes one operand, written after it
+    bool fromRight = false; // a chain groups from the right
 };
 
 Precedence PrecedenceOf(const CodeClasses& cls, NodeCode code) {
     switch (code) {
     case kUnaryMinus: return {2, true, true};
     case kPow: return {2, false, true};
-    case kMul: case kDiv: return {3};
-    case kAdd: case kSub: return {4};
+    case kMul:
+    case kDiv: return {3};
+    case kAdd:
+    case kSub: return {4};
     case kBar: return {5};
     case kJoin: return {6, false, true};
-    case kSum: case kProd: case kSumTerm: case kSumBounds: return {7};
+    case kSum:
+    case kProd:
+    case kSumTerm:
+    case kSumBounds: return {7};
     default: break;
     }
     if (cls.isOneArgFunction[code])
@@ -124,7 +129,7 @@ private:
     std::vector<ParseToken> ops_;
 };
 
-}  // namespace
+} // namespace
 
 std::uint16_t BuildTree(const CodeClasses& cls, TokenRow& row, TreePtr& tree) {
     const std::uint16_t code = TreeBuilder(cls).Run(row, tree);

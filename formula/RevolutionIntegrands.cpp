@@ -8,19 +8,25 @@
 
 namespace {
 
-constexpr Real kAxisAtZero = 1e-13L;   // smaller axis positions count as 0
+constexpr Real kAxisAtZero = 1e-13L; // smaller axis positions count as 0
 
-ExprNode* Copy(const ExprNode* tree) { return CloneTree(tree); }
+ExprNode* Copy(const ExprNode* tree) {
+    return CloneTree(tree);
+}
 
 ExprNode* Binary(NodeCode code, ExprNode* left, ExprNode* right) {
     return NewNode(code, left, right);
 }
 
-ExprNode* Square(ExprNode* a) { return NewNode(kSquare, nullptr, a); }
+ExprNode* Square(ExprNode* a) {
+    return NewNode(kSquare, nullptr, a);
+}
 
-ExprNode* MinusOneTimes(ExprNode* a) { return Binary(kMul, NewConstantNode(-1), a); }
+ExprNode* MinusOneTimes(ExprNode* a) {
+    return Binary(kMul, NewConstantNode(-1), a);
+}
 
-}  // namespace
+} // namespace
 
 void BuildShellIntegrand(FormulaEngine& w, ExprNode* target, const ExprNode* f, const ExprNode* g,
                          Real k, bool mirrored) {
@@ -36,15 +42,14 @@ void BuildShellIntegrand(FormulaEngine& w, ExprNode* target, const ExprNode* f, 
         const ExprNode* minusX = w.templates.minusX.get();
         TreePtr upperMirror{SubstitutedCopy(upper.get(), kVarX, minusX)};
         TreePtr lowerMirror{SubstitutedCopy(lower.get(), kVarX, minusX)};
-        ExprNode* overlap = Binary(
-            kSub, Binary(kMin, Copy(upper.get()), Copy(upperMirror.get())),
-            Binary(kMax, Copy(lower.get()), Copy(lowerMirror.get())));
+        ExprNode* overlap = Binary(kSub, Binary(kMin, Copy(upper.get()), Copy(upperMirror.get())),
+                                   Binary(kMax, Copy(lower.get()), Copy(lowerMirror.get())));
         ExprNode* mirrorHeight = Binary(kSub, Copy(upperMirror.get()), Copy(lowerMirror.get()));
         height = Binary(kAdd, height,
                         Binary(kSub, mirrorHeight, Binary(kMax, NewConstantNode(0), overlap)));
     }
     TakeOver(target, Binary(kMul, NewConstantNode(2 * std::numbers::pi_v<Real>),
-                        Binary(kMul, Copy(w.templates.x.get()), height)));
+                            Binary(kMul, Copy(w.templates.x.get()), height)));
 }
 
 void BuildWasherIntegrand(FormulaEngine& w, ExprNode* target, const ExprNode* f, const ExprNode* g,
@@ -59,5 +64,5 @@ void BuildWasherIntegrand(FormulaEngine& w, ExprNode* target, const ExprNode* f,
                              Binary(kMax, MinusOneTimes(Copy(upper.get())), Copy(lower.get())));
     ExprNode* outer = Binary(kMax, Copy(upper.get()), MinusOneTimes(Copy(lower.get())));
     TakeOver(target, Binary(kMul, NewConstantNode(std::numbers::pi_v<Real>),
-                        Binary(kSub, Square(outer), Square(inner))));
+                            Binary(kSub, Square(outer), Square(inner))));
 }

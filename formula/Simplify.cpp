@@ -16,8 +16,12 @@ namespace {
 
 constexpr int kTrials = 100;
 
-bool Near(const Complex& v, Real c) { return std::fabs(v.re - c) + std::fabs(v.im) < kNearZero; }
-bool IsConstant(const ExprNode* n) { return n && n->code == kConst; }
+bool Near(const Complex& v, Real c) {
+    return std::fabs(v.re - c) + std::fabs(v.im) < kNearZero;
+}
+bool IsConstant(const ExprNode* n) {
+    return n && n->code == kConst;
+}
 
 void ImaginaryUnitToConstant(ExprNode* n) {
     if (!n)
@@ -28,7 +32,9 @@ void ImaginaryUnitToConstant(ExprNode* n) {
         n->MakeConstant({0, 1});
 }
 
-Real RandomCoordinate() { return 10 * RandomBetween(0, 1) - 5; }
+Real RandomCoordinate() {
+    return 10 * RandomBetween(0, 1) - 5;
+}
 
 bool EvaluateAtRandomPoint(FormulaEngine& w, ExprNode* tree) {
     for (int trial = 0; trial < kTrials; ++trial) {
@@ -100,8 +106,8 @@ void TakeOperand(ExprNode* n, ExprNode* ExprNode::*link) {
 // derivative (193, 194) choose by their third operand, so constant sides must not become
 // the one value of the trial point.
 bool KeepsSubtrees(NodeCode code) {
-    return code == kIter || code == kRand || code == kJoin || code == kIfPos || code == kSumBounds ||
-           code == kSideMax || code == kSideMin;
+    return code == kIter || code == kRand || code == kJoin || code == kIfPos ||
+           code == kSumBounds || code == kSideMax || code == kSideMin;
 }
 
 // The rules for a node whose right operand is a constant and which is no one-argument function.
@@ -126,7 +132,7 @@ void FoldWithConstantRight(FormulaEngine& w, ExprNode* n, bool leftConstant) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void FoldConstants(FormulaEngine& w, ExprNode* n) {
     if (!n || !n->right || KeepsSubtrees(n->code))

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int kMaxBisections = 101;
-constexpr Real kZeroCheck = 1e-5L;   // a converged point with a larger value is no zero
+constexpr Real kZeroCheck = 1e-5L; // a converged point with a larger value is no zero
 
 // The slot that EvaluateAt writes: a letter slot or an extra slot; nullptr for any other.
 Complex* DirectSlot(FormulaEngine& w, unsigned slot) {
@@ -29,7 +29,7 @@ bool EvaluateVia(FormulaEngine& w, ExprNode* tree, unsigned slot, Real x, Real& 
     return ok;
 }
 
-}  // namespace
+} // namespace
 
 bool EvaluateAt(FormulaEngine& w, ExprNode* tree, unsigned slot, Real x, Real& out) {
     if (Complex* s = DirectSlot(w, slot))
@@ -53,7 +53,7 @@ std::int16_t SolveNumeric(FormulaEngine& w, ExprNode* tree, unsigned slot, Real 
     const Real former = w.GetVar(slot);
     std::int16_t code = kSolveFound;
     bool found = false;
-    Real valueAtOut = 0;   // f at the point now in out
+    Real valueAtOut = 0; // f at the point now in out
 
     Real fa = 0;
     if (!EvaluateVia(w, tree, slot, a, fa)) {

@@ -8,9 +8,9 @@
 class FormulaEngine;
 
 // Outcomes of SolveNumeric (the callers show code k as message 400 + k).
-inline constexpr std::int16_t kSolveFound = 0;          // a zero; out holds it
-inline constexpr std::int16_t kSolveUndefined = 1;      // undefined at an end or a bisection point
-inline constexpr std::int16_t kSolveNotAZero = 2;       // converged where abs(f) > 1e-5: pole or jump
+inline constexpr std::int16_t kSolveFound = 0;     // a zero; out holds it
+inline constexpr std::int16_t kSolveUndefined = 1; // undefined at an end or a bisection point
+inline constexpr std::int16_t kSolveNotAZero = 2;  // converged where abs(f) > 1e-5: pole or jump
 inline constexpr std::int16_t kSolveNoSignChange = 104; // same sign at both ends, no zero there
 inline constexpr std::int16_t kSolveZeroAtEnd = -1;     // same sign at both ends, an end is a zero
 

@@ -33,16 +33,15 @@ std::uint16_t ReadNumber(FormulaEngine& w, std::string_view text, std::int32_t m
     return 0;
 }
 
-std::uint16_t ReadShort(FormulaEngine& w, std::string_view text, std::int16_t min,
-                        std::int16_t max, std::uint16_t& out) {
+std::uint16_t ReadShort(FormulaEngine& w, std::string_view text, std::int16_t min, std::int16_t max,
+                        std::uint16_t& out) {
     std::int32_t value = 0;
     const std::uint16_t code = ReadNumber(w, text, min, max, value);
     out = code == 0 ? static_cast<std::uint16_t>(value) : 0;
     return code;
 }
 
-std::uint16_t ParseParamName(FormulaEngine& w, std::string& text, Real& out,
-                             std::uint32_t& slot) {
+std::uint16_t ParseParamName(FormulaEngine& w, std::string& text, Real& out, std::uint32_t& slot) {
     slot = 0;
     const std::size_t at = text.find('@');
     if (at != std::string::npos) {

@@ -17,10 +17,9 @@ std::uint16_t EvaluateText(FormulaEngine& w, std::string_view text, Real& out);
 std::uint16_t ReadNumber(FormulaEngine& w, std::string_view text, std::int32_t min,
                          std::int32_t max, std::int32_t& out);
 // ReadNumber with 16-bit bounds; out is the low 16 bits of the number, 0 on an error.
-std::uint16_t ReadShort(FormulaEngine& w, std::string_view text, std::int16_t min,
-                        std::int16_t max, std::uint16_t& out);
+std::uint16_t ReadShort(FormulaEngine& w, std::string_view text, std::int16_t min, std::int16_t max,
+                        std::uint16_t& out);
 // A value optionally followed by "@" and a parameter letter A..W: slot is the letter's slot
 // (1..23), or 0 without "@". The text is upper-cased from "@" on and cut at "@". 1 when no
 // letter A..W follows the "@".
-std::uint16_t ParseParamName(FormulaEngine& w, std::string& text, Real& out,
-                             std::uint32_t& slot);
+std::uint16_t ParseParamName(FormulaEngine& w, std::string& text, Real& out, std::uint32_t& slot);

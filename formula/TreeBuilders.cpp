@@ -4,19 +4,39 @@
 
 namespace {
 
-ExprNode* Cp(TreeCRef a) { return CloneTree(a); }
-ExprNode* K(Real k) { return NewConstantNode(k); }
-ExprNode* Leaf(NodeCode v) { return NewNode(v); }
-ExprNode* Mul(ExprNode* l, ExprNode* r) { return NewNode(kMul, l, r); }
-ExprNode* Add(ExprNode* l, ExprNode* r) { return NewNode(kAdd, l, r); }
-ExprNode* Sub(ExprNode* l, ExprNode* r) { return NewNode(kSub, l, r); }
-ExprNode* Div(ExprNode* l, ExprNode* r) { return NewNode(kDiv, l, r); }
-ExprNode* Fn(NodeCode f, ExprNode* arg) { return NewNode(f, nullptr, arg); }
-ExprNode* Sq(TreeCRef a) { return Fn(kSquare, Cp(a)); }
+ExprNode* Cp(TreeCRef a) {
+    return CloneTree(a);
+}
+ExprNode* K(Real k) {
+    return NewConstantNode(k);
+}
+ExprNode* Leaf(NodeCode v) {
+    return NewNode(v);
+}
+ExprNode* Mul(ExprNode* l, ExprNode* r) {
+    return NewNode(kMul, l, r);
+}
+ExprNode* Add(ExprNode* l, ExprNode* r) {
+    return NewNode(kAdd, l, r);
+}
+ExprNode* Sub(ExprNode* l, ExprNode* r) {
+    return NewNode(kSub, l, r);
+}
+ExprNode* Div(ExprNode* l, ExprNode* r) {
+    return NewNode(kDiv, l, r);
+}
+ExprNode* Fn(NodeCode f, ExprNode* arg) {
+    return NewNode(f, nullptr, arg);
+}
+ExprNode* Sq(TreeCRef a) {
+    return Fn(kSquare, Cp(a));
+}
 
-}  // namespace
+} // namespace
 
-ExprNode* ScaleTree(Real k, TreeCRef a) { return Mul(K(k), Cp(a)); }
+ExprNode* ScaleTree(Real k, TreeCRef a) {
+    return Mul(K(k), Cp(a));
+}
 
 ExprNode* BuildLerp(NodeCode t, TreeCRef a, TreeCRef b) {
     return Add(Mul(Sub(K(1), Leaf(t)), Cp(a)), Mul(Leaf(t), Cp(b)));
@@ -38,7 +58,9 @@ ExprNode* BuildScaledProduct(Real k, TreeCRef a, TreeCRef b) {
     return Mul(K(k), Mul(Cp(a), Cp(b)));
 }
 
-ExprNode* BuildQuotient(TreeCRef a, TreeCRef b) { return Div(Cp(a), Cp(b)); }
+ExprNode* BuildQuotient(TreeCRef a, TreeCRef b) {
+    return Div(Cp(a), Cp(b));
+}
 
 ExprNode* BuildVarPlusProduct(NodeCode u, NodeCode v, NodeCode w) {
     return Add(Leaf(u), Mul(Leaf(v), Leaf(w)));
@@ -76,9 +98,13 @@ ExprNode* BuildAddDot2(TreeCRef a, TreeCRef b, TreeCRef c, TreeCRef d, TreeCRef 
     return Add(Cp(a), BuildDot2(b, c, d, e));
 }
 
-ExprNode* BuildSumOfSquares(TreeCRef a, TreeCRef b) { return Add(Sq(a), Sq(b)); }
+ExprNode* BuildSumOfSquares(TreeCRef a, TreeCRef b) {
+    return Add(Sq(a), Sq(b));
+}
 
-ExprNode* BuildNorm2(TreeCRef a, TreeCRef b) { return Fn(kSqrt, BuildSumOfSquares(a, b)); }
+ExprNode* BuildNorm2(TreeCRef a, TreeCRef b) {
+    return Fn(kSqrt, BuildSumOfSquares(a, b));
+}
 
 ExprNode* BuildNorm3(TreeCRef a, TreeCRef b, TreeCRef c) {
     return Fn(kSqrt, Add(BuildSumOfSquares(a, b), Sq(c)));

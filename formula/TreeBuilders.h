@@ -9,28 +9,28 @@
 
 using TreeCRef = const ExprNode*;
 
-ExprNode* ScaleTree(Real k, TreeCRef a);                                  // k * a
-ExprNode* BuildLerp(NodeCode t, TreeCRef a, TreeCRef b);                  // ((1 - t) * a) + (t * b)
-ExprNode* BuildDot2(TreeCRef a, TreeCRef b, TreeCRef c, TreeCRef d);      // (a * b) + (c * d)
-ExprNode* BuildDiff2(TreeCRef a, TreeCRef b, TreeCRef c, TreeCRef d);     // (a * b) - (c * d)
-ExprNode* BuildDot3(const TreeCRef a[3], const TreeCRef b[3]);            // ((a0*b0) + (a1*b1)) + (a2*b2)
-ExprNode* BuildScaledProduct(Real k, TreeCRef a, TreeCRef b);             // k * (a * b)
-ExprNode* BuildQuotient(TreeCRef a, TreeCRef b);                          // a / b
-ExprNode* BuildVarPlusProduct(NodeCode u, NodeCode v, NodeCode w);        // u + (v * w)
-ExprNode* BuildMulAdd(TreeCRef a, TreeCRef b, TreeCRef c);                // (a * b) + c
-ExprNode* BuildLinearInVar(Real k1, NodeCode v, Real k2);                 // (k1 * v) + k2
-ExprNode* BuildScaledSum(Real k, TreeCRef a, bool plus, TreeCRef b);      // (k * a) +/- b
-ExprNode* BuildAddDifference(TreeCRef a, TreeCRef b, TreeCRef c);         // a + (b - c)
-ExprNode* BuildDiffQuotient(TreeCRef a, TreeCRef b, TreeCRef c, TreeCRef d);  // (a - b) / (c - d)
+ExprNode* ScaleTree(Real k, TreeCRef a);                              // k * a
+ExprNode* BuildLerp(NodeCode t, TreeCRef a, TreeCRef b);              // ((1 - t) * a) + (t * b)
+ExprNode* BuildDot2(TreeCRef a, TreeCRef b, TreeCRef c, TreeCRef d);  // (a * b) + (c * d)
+ExprNode* BuildDiff2(TreeCRef a, TreeCRef b, TreeCRef c, TreeCRef d); // (a * b) - (c * d)
+ExprNode* BuildDot3(const TreeCRef a[3], const TreeCRef b[3]);     // ((a0*b0) + (a1*b1)) + (a2*b2)
+ExprNode* BuildScaledProduct(Real k, TreeCRef a, TreeCRef b);      // k * (a * b)
+ExprNode* BuildQuotient(TreeCRef a, TreeCRef b);                   // a / b
+ExprNode* BuildVarPlusProduct(NodeCode u, NodeCode v, NodeCode w); // u + (v * w)
+ExprNode* BuildMulAdd(TreeCRef a, TreeCRef b, TreeCRef c);         // (a * b) + c
+ExprNode* BuildLinearInVar(Real k1, NodeCode v, Real k2);          // (k1 * v) + k2
+ExprNode* BuildScaledSum(Real k, TreeCRef a, bool plus, TreeCRef b);         // (k * a) +/- b
+ExprNode* BuildAddDifference(TreeCRef a, TreeCRef b, TreeCRef c);            // a + (b - c)
+ExprNode* BuildDiffQuotient(TreeCRef a, TreeCRef b, TreeCRef c, TreeCRef d); // (a - b) / (c - d)
 // The line a x + b y = c solved for y: (c - (a * X)) / b.
 ExprNode* BuildLineSolveY(TreeCRef a, TreeCRef b, TreeCRef c);
 // y0 + (((y1 - y0) / (x1 - x0)) * (X - x0))
 ExprNode* BuildLineThroughPoints(TreeCRef x0, TreeCRef y0, TreeCRef x1, TreeCRef y1);
 // a + ((b * c) + (d * e))
 ExprNode* BuildAddDot2(TreeCRef a, TreeCRef b, TreeCRef c, TreeCRef d, TreeCRef e);
-ExprNode* BuildSumOfSquares(TreeCRef a, TreeCRef b);                      // sq(a) + sq(b)
-ExprNode* BuildNorm2(TreeCRef a, TreeCRef b);                             // sqrt(sq(a) + sq(b))
-ExprNode* BuildNorm3(TreeCRef a, TreeCRef b, TreeCRef c);                 // sqrt((sq(a) + sq(b)) + sq(c))
+ExprNode* BuildSumOfSquares(TreeCRef a, TreeCRef b);      // sq(a) + sq(b)
+ExprNode* BuildNorm2(TreeCRef a, TreeCRef b);             // sqrt(sq(a) + sq(b))
+ExprNode* BuildNorm3(TreeCRef a, TreeCRef b, TreeCRef c); // sqrt((sq(a) + sq(b)) + sq(c))
 // In place: node = sqrt(1 - sq(a)).
 void BuildSqrtOneMinusSquare(ExprNode* node, TreeCRef a);
 // out[i] = (a[j] * b[k]) - (a[k] * b[j]), j = (i + 1) mod 3, k = (j + 1) mod 3.

@@ -14,7 +14,7 @@ constexpr std::size_t kTextField = 61;
 constexpr std::size_t kNameField = 10;
 constexpr std::size_t kRecordSize = kTextField + kNameField + 2 + 4;
 
-}  // namespace
+} // namespace
 
 void WriteUserFunctions(const FormulaEngine& w, ByteWriter& out) {
     const UserFunctionList& functions = w.userFunctions;

@@ -14,7 +14,9 @@ namespace {
 // beyond the limit; no real formula comes near it.
 constexpr int kMaxExpansions = 10000;
 
-bool Contains(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
+bool Contains(std::string_view text, char c) {
+    return text.find(c) != std::string_view::npos;
+}
 
 // Marks the characters of every occurrence of the name (as a plain substring) that does not
 // overlap characters marked before.
@@ -22,7 +24,8 @@ void ProtectName(std::string_view body, std::string_view name, std::vector<bool>
     if (name.empty())
         return;
     std::size_t from = 0;
-    for (std::size_t at = body.find(name); at != std::string_view::npos; at = body.find(name, from)) {
+    for (std::size_t at = body.find(name); at != std::string_view::npos;
+         at = body.find(name, from)) {
         bool free = true;
         for (std::size_t i = at; i < at + name.size(); ++i)
             free = free && !isProtected[i];
@@ -87,7 +90,7 @@ std::uint16_t ExpandCall(const UserFunctionList& functions, const UserFunction& 
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 std::uint16_t SubstituteArguments(const UserFunctionList& functions, std::string& body,
                                   std::string_view first, std::optional<std::string_view> second) {
@@ -121,8 +124,9 @@ std::uint16_t ExpandUserFunctions(FormulaEngine& w, std::string& text, std::size
             --k;
             continue;
         }
-        code = ++expansions > kMaxExpansions ? kErrOutOfBounds
-                                             : ExpandCall(functions, f, text, run.start, open, limit);
+        code = ++expansions > kMaxExpansions
+                   ? kErrOutOfBounds
+                   : ExpandCall(functions, f, text, run.start, open, limit);
     }
     return code;
 }

@@ -46,11 +46,11 @@ bool UserFunctionList::Remove(UserFunctionId id) {
 
 namespace {
 
-constexpr std::uint16_t kErrTooMany = 116;       // "zu viele"
-constexpr std::uint16_t kErrNameTaken = 122;     // "Bezeichnung schon vorhanden"
+constexpr std::uint16_t kErrTooMany = 116;   // "zu viele"
+constexpr std::uint16_t kErrNameTaken = 122; // "Bezeichnung schon vorhanden"
 constexpr std::uint16_t kErrNotALetter = 144;
-constexpr std::uint16_t kWarnNoX = 140;          // "X kommt nicht vor"
-constexpr std::uint16_t kWarnNoY = 141;          // "Y kommt nicht vor"
+constexpr std::uint16_t kWarnNoX = 140; // "X kommt nicht vor"
+constexpr std::uint16_t kWarnNoY = 141; // "Y kommt nicht vor"
 
 std::string UpperCase(std::string_view text) {
     std::string out(text);
@@ -68,7 +68,8 @@ std::uint16_t CheckName(std::string_view name) {
         return kErrMissingData;
     if (name.size() > UserFunction::kMaxName)
         return kErrTooMany;
-    const bool letters = std::all_of(name.begin(), name.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    const bool letters =
+        std::all_of(name.begin(), name.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
     return letters ? 0 : kErrNotALetter;
 }
 
@@ -82,7 +83,7 @@ bool NameTaken(const FormulaEngine& w, std::string_view name) {
     return false;
 }
 
-}  // namespace
+} // namespace
 
 std::uint16_t AddUserFunction(FormulaEngine& w, std::string_view nameText,
                               std::string_view formulaText, bool oneArgument,
@@ -112,7 +113,9 @@ std::uint16_t AddUserFunction(FormulaEngine& w, std::string_view nameText,
     return 0;
 }
 
-void FreeUserFunctions(FormulaEngine& w) { w.userFunctions.Clear(); }
+void FreeUserFunctions(FormulaEngine& w) {
+    w.userFunctions.Clear();
+}
 
 void UserFunctionsChanged(FormulaEngine& w) {
     if (w.userFunctions.listener)

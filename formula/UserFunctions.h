@@ -21,10 +21,10 @@ struct UserFunction {
     static constexpr std::size_t kMaxText = 60;
     static constexpr std::size_t kMaxName = 9;
 
-    std::string text;                     // the formula, upper case
-    std::string name;                     // letters A..Z
-    std::uint16_t argumentCount = 1;      // 1: a function of X; 2: of X and Y
-    UserFunctionId id = kNoUserFunction;  // handle within its list; not stored in files
+    std::string text;                    // the formula, upper case
+    std::string name;                    // letters A..Z
+    std::uint16_t argumentCount = 1;     // 1: a function of X; 2: of X and Y
+    UserFunctionId id = kNoUserFunction; // handle within its list; not stored in files
 };
 
 // Told when the functions were added to or replaced, so that the window recompiles its
@@ -50,7 +50,8 @@ public:
     int IndexOf(UserFunctionId id) const;
     const UserFunction* Find(UserFunctionId id) const;
     // Appends the function under a new id and returns the id.
-    UserFunctionId Append(std::string_view name, std::string_view text, std::uint16_t argumentCount);
+    UserFunctionId Append(std::string_view name, std::string_view text,
+                          std::uint16_t argumentCount);
     // Gives the function with the id a new name, text and argument count; false when it is gone.
     bool Replace(UserFunctionId id, std::string_view name, std::string_view text,
                  std::uint16_t argumentCount);

@@ -5,8 +5,8 @@
 #include "base/Complex.h"
 
 struct VarTable {
-    static constexpr int kSlots = 27;   // '@', A..W, X, Y, Z
-    static constexpr int kExtra = 6;    // slots 27..32, read by the node codes 27..32
+    static constexpr int kSlots = 27; // '@', A..W, X, Y, Z
+    static constexpr int kExtra = 6;  // slots 27..32, read by the node codes 27..32
     static constexpr int kX = 24, kY = 25, kZ = 26;
 
     std::array<Complex, kSlots> lower;

@@ -4,7 +4,8 @@
 
 #include "base/GlobalConstants.h"
 
-bool ArrowheadPoints(const Point2& direction, Real length, Real aspect, Real widthRatio, Point2& a, Point2& b) {
+bool ArrowheadPoints(const Point2& direction, Real length, Real aspect, Real widthRatio, Point2& a,
+                     Point2& b) {
     Point2 d = direction;
     Point2 n{-d.y, d.x};
     Real norm = 0;

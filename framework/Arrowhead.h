@@ -6,4 +6,5 @@
 // the tip, for a shaft along `direction`. Each corner lies 0.5 · widthRatio · length beside the
 // shaft, at right angles in pixel space (aspect = world height of a pixel / its width). False,
 // A and B unchanged, when the direction is too short.
-bool ArrowheadPoints(const Point2& direction, Real length, Real aspect, Real widthRatio, Point2& a, Point2& b);
+bool ArrowheadPoints(const Point2& direction, Real length, Real aspect, Real widthRatio, Point2& a,
+                     Point2& b);

@@ -15,10 +15,10 @@ bool Ask(TWindow* parent, std::string_view caption, std::string_view prompt, std
     return TInpDlg(parent, caption, prompt, text, kAnswerBufferSize).Execute() == IDOK;
 }
 
-}  // namespace
+} // namespace
 
-ErrorCode AskLongDouble(TWindow* parent, std::string_view caption, std::string_view prompt, int width,
-                        int decimals, Real& value) {
+ErrorCode AskLongDouble(TWindow* parent, std::string_view caption, std::string_view prompt,
+                        int width, int decimals, Real& value) {
     std::string text = FormatFixed(value, width, decimals);
     if (!Ask(parent, caption, prompt, text))
         return kErrAnswerCancelled;
@@ -26,8 +26,8 @@ ErrorCode AskLongDouble(TWindow* parent, std::string_view caption, std::string_v
     return kErrNone;
 }
 
-ErrorCode AskIntInRange(TWindow* parent, std::string_view caption, std::string_view prompt, int low, int high,
-                        int& value) {
+ErrorCode AskIntInRange(TWindow* parent, std::string_view caption, std::string_view prompt, int low,
+                        int high, int& value) {
     std::string text = std::to_string(value);
     if (!Ask(parent, caption, prompt, text))
         return kErrAnswerCancelled;
@@ -35,7 +35,7 @@ ErrorCode AskIntInRange(TWindow* parent, std::string_view caption, std::string_v
     return value >= low && value <= high ? kErrNone : kErrOutOfRange;
 }
 
-ErrorCode AskLongInRange(TWindow* parent, std::string_view caption, std::string_view prompt, std::int32_t low,
-                         std::int32_t high, std::int32_t& value) {
+ErrorCode AskLongInRange(TWindow* parent, std::string_view caption, std::string_view prompt,
+                         std::int32_t low, std::int32_t high, std::int32_t& value) {
     return AskIntInRange(parent, caption, prompt, low, high, value);
 }

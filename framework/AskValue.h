@@ -11,13 +11,13 @@ class TWindow;
 
 // The field starts with the value by FormatFixed(width, decimals); OK stores the typed number
 // (0 when none). 0 on OK, 12 when cancelled (value unchanged).
-ErrorCode AskLongDouble(TWindow* parent, std::string_view caption, std::string_view prompt, int width,
-                        int decimals, Real& value);
+ErrorCode AskLongDouble(TWindow* parent, std::string_view caption, std::string_view prompt,
+                        int width, int decimals, Real& value);
 
 // The field starts with the value in decimal; OK stores the typed whole number (0 when none)
 // even when it lies outside low..high. 0 on OK within the range, 17 outside it, 12 when
 // cancelled (value unchanged).
-ErrorCode AskIntInRange(TWindow* parent, std::string_view caption, std::string_view prompt, int low, int high,
-                        int& value);
-ErrorCode AskLongInRange(TWindow* parent, std::string_view caption, std::string_view prompt, std::int32_t low,
-                         std::int32_t high, std::int32_t& value);
+ErrorCode AskIntInRange(TWindow* parent, std::string_view caption, std::string_view prompt, int low,
+                        int high, int& value);
+ErrorCode AskLongInRange(TWindow* parent, std::string_view caption, std::string_view prompt,
+                         std::int32_t low, std::int32_t high, std::int32_t& value);

@@ -40,7 +40,7 @@ bool LatticeIndices(Real low, Real high, Real interval, std::int32_t& first, std
     return true;
 }
 
-}  // namespace
+} // namespace
 
 int PrepareAxisScale(AxisSettings& settings, const ViewFrame& view, LatticeRange& range) {
     AxisPair<Real>& iv = settings.tickInterval;

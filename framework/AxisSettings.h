@@ -64,8 +64,8 @@ struct AxisSettings {
     Real arrowWidthRatio = 1;
     bool opaqueLabels = true;
     bool axesChanged = false;
-    AxisPair<std::int16_t> axisWidth{1, 2};  // x = display, y = print
-    AxisPair<std::int16_t> gridWidth{1, 2};  // x = display, y = print
+    AxisPair<std::int16_t> axisWidth{1, 2}; // x = display, y = print
+    AxisPair<std::int16_t> gridWidth{1, 2}; // x = display, y = print
     bool longHyphen = false;
     std::int16_t hyphenCode = 150;
     AxisPair<bool> piScale{false, false};
@@ -75,13 +75,15 @@ struct AxisSettings {
 
 // World sizes of the axis elements for the current view.
 struct AxisMetrics {
-    Point2 halfTick;    // half the tick length, per axis
-    Point2 halfRaster;  // half a raster cross, per axis
-    Point2 pixelSize;   // world size of one pixel, per axis
-    Real arrowLength = 0;  // arrowhead length in x units
+    Point2 halfTick;      // half the tick length, per axis
+    Point2 halfRaster;    // half a raster cross, per axis
+    Point2 pixelSize;     // world size of one pixel, per axis
+    Real arrowLength = 0; // arrowhead length in x units
 };
 
 AxisMetrics ComputeAxisMetrics(const ViewFrame& view, const AxisSettings& settings);
 
 // The label frequency of an axis as a divisor: at least 1.
-inline int LabelStep(std::int16_t frequency) { return frequency < 1 ? 1 : frequency; }
+inline int LabelStep(std::int16_t frequency) {
+    return frequency < 1 ? 1 : frequency;
+}

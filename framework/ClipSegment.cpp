@@ -21,7 +21,8 @@ void InsertCutPoint(CutPointList& list, const Point2& point, Real t, bool keepAl
     ++list.count;
 }
 
-bool ClipSegmentToBox(Real xmin, Real xmax, Real ymin, Real ymax, Point2& p, Point2& q, bool extend) {
+bool ClipSegmentToBox(Real xmin, Real xmax, Real ymin, Real ymax, Point2& p, Point2& q,
+                      bool extend) {
     const bool inP = xmin <= p.x && p.x <= xmax && ymin <= p.y && p.y <= ymax;
     const bool inQ = xmin <= q.x && q.x <= xmax && ymin <= q.y && q.y <= ymax;
     if (inP && inQ && !extend)

@@ -28,5 +28,6 @@ void InsertCutPoint(CutPointList& list, const Point2& point, Real t, bool keepAl
 // Cuts the segment p-q (with extend: the whole line through p and q) to the box, borders
 // included. False, with p and q unchanged, when nothing of it lies in the box. A segment that
 // only touches the box yields p = q.
-bool ClipSegmentToBox(Real xmin, Real xmax, Real ymin, Real ymax, Point2& p, Point2& q, bool extend);
+bool ClipSegmentToBox(Real xmin, Real xmax, Real ymin, Real ymax, Point2& p, Point2& q,
+                      bool extend);
 bool ClipSegmentToRect4(const Rect4& box, Point2& p, Point2& q, bool extend);

@@ -2,8 +2,8 @@
 
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
-#include "platform/ResponseTable.h"
 #include "platform/Resources.h"
+#include "platform/ResponseTable.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ bool IsBlackOrWhite(int index) {
     return index == kPaletteBlack || index == kPaletteWhite;
 }
 
-}  // namespace
+} // namespace
 
 // ---- TEditRGBDlg ----
 
@@ -115,7 +115,8 @@ void TColWin::PaintGrid(TDC& dc) {
             PaintColourBox(memory, box.left, box.top, box.right, box.bottom, entry, false);
         }
         const CellBox black = PaletteCellBox(kPaletteBlack, Cell);
-        PaintColourBox(memory, black.left, black.top, black.right, black.bottom, kPaletteBlack, false);
+        PaintColourBox(memory, black.left, black.top, black.right, black.bottom, kPaletteBlack,
+                       false);
         const CellBox current = CurrentColourBox(Cell);
         PaintColourBox(memory, current.left, current.top, current.right, current.bottom,
                        EditedIndex(), true);
@@ -127,7 +128,8 @@ void TColWin::PaintGrid(TDC& dc) {
 }
 
 void TColWin::ShowCaption() {
-    TFrameWindow::SetCaption(CaptionId < 0 ? std::string_view(CaptionText) : LoadStringRes(CaptionId));
+    TFrameWindow::SetCaption(CaptionId < 0 ? std::string_view(CaptionText)
+                                           : LoadStringRes(CaptionId));
 }
 
 void TColWin::EvLButtonDown(UINT, const TPoint& point) {

@@ -74,6 +74,6 @@ public:
 private:
     void ShowCaption();
 
-    std::int16_t ownSlot_ = 0;  // what Slot refers to until the owner points the window at a slot
+    std::int16_t ownSlot_ = 0; // what Slot refers to until the owner points the window at a slot
     std::unique_ptr<TEditRGBDlg> rgbDialog_;
 };

@@ -14,7 +14,7 @@ CellBox Cell(int column, int row, CellSize cell) {
             cell.height * (row + 1) + 1};
 }
 
-}  // namespace
+} // namespace
 
 CellSize ColourCellSize(int clientWidth, int clientHeight) {
     return {clientWidth / 8, clientHeight / 14};

@@ -18,8 +18,8 @@ struct CellBox {
 };
 
 struct CellSize {
-    int width = 0;   // client width / 8
-    int height = 0;  // client height / 14
+    int width = 0;  // client width / 8
+    int height = 0; // client height / 14
 };
 
 CellSize ColourCellSize(int clientWidth, int clientHeight);

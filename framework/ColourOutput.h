@@ -12,7 +12,7 @@ inline constexpr GraphColours kDefaultGraphColours = {24, 6, 7, 0, 10, 8, 13, 2,
 struct ColourOutputState {
     bool printing = false;
     bool colourPrinter = false;
-    std::int16_t backgroundIndex = 0;  // colour slot 0
+    std::int16_t backgroundIndex = 0; // colour slot 0
 };
 
 // 0 when new graphs are black, else entry n mod 10 of the sequence.

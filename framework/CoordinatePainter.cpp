@@ -10,16 +10,19 @@
 namespace {
 
 // A lattice value this close to zero is the origin.
-bool IsOrigin(Real v) { return std::fabs(v) < 1e-13L; }
+bool IsOrigin(Real v) {
+    return std::fabs(v) < 1e-13L;
+}
 
 // Rectangular grid in quadrant I only: axes and grid start at the origin.
-bool FirstQuadrantOnly(const AxisSettings& s) { return s.gridFlags % 32 == kGridRectangular + kGridQuadrant1; }
+bool FirstQuadrantOnly(const AxisSettings& s) {
+    return s.gridFlags % 32 == kGridRectangular + kGridQuadrant1;
+}
 
+} // namespace
 
-}  // namespace
-
-CoordinatePainter::CoordinatePainter(const ViewFrame& view, AxisSettings& settings, const AxisMetrics& metrics,
-                                     PictexWriter& pictex)
+CoordinatePainter::CoordinatePainter(const ViewFrame& view, AxisSettings& settings,
+                                     const AxisMetrics& metrics, PictexWriter& pictex)
     : view_(view), settings_(settings), metrics_(metrics), pictex_(pictex) {}
 
 void CoordinatePainter::DrawAxes(TDC& dc) {
@@ -27,11 +30,13 @@ void CoordinatePainter::DrawAxes(TDC& dc) {
     if (!s.axesShown && !s.rasterShown && s.gridFlags == 0)
         return;
     const int factor = output.scaledOutput ? output.outputFactor : 1;
-    const TPen axisPen(output.axisColour, (output.printing ? s.axisWidth.y : s.axisWidth.x) * factor, PS_SOLID);
+    const TPen axisPen(output.axisColour,
+                       (output.printing ? s.axisWidth.y : s.axisWidth.x) * factor, PS_SOLID);
     const TBrush axisBrush(output.axisColour);
     const bool dotted = (s.gridFlags & kGridDotted) != 0;
     const int gridDisplay = s.gridWidth.x * factor;
-    const int gridSecond = output.printing || output.scaledOutput ? s.gridWidth.y * factor : gridDisplay;
+    const int gridSecond =
+        output.printing || output.scaledOutput ? s.gridWidth.y * factor : gridDisplay;
     const TPen pen1(output.gridColour, gridDisplay, dotted ? PS_DOT : PS_SOLID);
     const TPen pen2 = dotted ? pen1 : TPen(output.gridColour, gridSecond, PS_SOLID);
     if (dotted && Exporting())
@@ -57,8 +62,9 @@ void CoordinatePainter::DrawAxes(TDC& dc) {
     s.axesChanged = false;
 }
 
-void CoordinatePainter::DrawAxisLine(TDC& dc, Point2 from, Point2 to, const Point2& tip, const Point2& direction,
-                                     const TPen& axisPen, const TBrush& axisBrush) {
+void CoordinatePainter::DrawAxisLine(TDC& dc, Point2 from, Point2 to, const Point2& tip,
+                                     const Point2& direction, const TPen& axisPen,
+                                     const TBrush& axisBrush) {
     const TPen oldPen = dc.GetPen();
     dc.SelectObject(axisPen);
     if (Exporting())
@@ -70,7 +76,8 @@ void CoordinatePainter::DrawAxisLine(TDC& dc, Point2 from, Point2 to, const Poin
         if (Exporting()) {
             pictex_.PictexArrow(view_, direction, tip, metrics_.arrowLength, settings_.filledArrows,
                                 settings_.arrowWidthRatio);
-        } else if (ArrowheadPoints(direction, metrics_.arrowLength, view_.aspect, settings_.arrowWidthRatio, a, b)) {
+        } else if (ArrowheadPoints(direction, metrics_.arrowLength, view_.aspect,
+                                   settings_.arrowWidthRatio, a, b)) {
             const TBrush oldBrush = dc.GetBrush();
             dc.SelectObject(axisBrush);
             DrawArrowhead(dc, tip + a, tip, tip + b, settings_.filledArrows);
@@ -80,14 +87,16 @@ void CoordinatePainter::DrawAxisLine(TDC& dc, Point2 from, Point2 to, const Poin
     dc.SelectObject(oldPen);
 }
 
-void CoordinatePainter::DrawXAxis(TDC& dc, const LatticeRange& range, const TPen& axisPen, const TBrush& axisBrush) {
+void CoordinatePainter::DrawXAxis(TDC& dc, const LatticeRange& range, const TPen& axisPen,
+                                  const TBrush& axisBrush) {
     const AxisSettings& s = settings_;
     const Rect4& box = view_.viewBox;
     const Point2& px = metrics_.pixelSize;
     std::int32_t row0 = 0;
     const bool inside = view_.YToPixelChecked(0, row0);
-    const bool drawn = s.axesShown && inside && (s.axisKind == kAxisXOnly || s.axisKind == kAxisBoth ||
-                                                 s.axisKind == kAxisPolar);
+    const bool drawn =
+        s.axesShown && inside &&
+        (s.axisKind == kAxisXOnly || s.axisKind == kAxisBoth || s.axisKind == kAxisPolar);
     const bool otherPresent = s.axesShown && (s.axisKind == kAxisYOnly || s.axisKind == kAxisBoth);
     const bool numbersOn = (s.scaleFlags & kScaleNumbersX) != 0;
     const bool atFrame = s.scaleFlags > kScaleNumbersAtFrame;
@@ -124,7 +133,8 @@ void CoordinatePainter::DrawXAxis(TDC& dc, const LatticeRange& range, const TPen
                 dc.LineTo(c, row0 - h - 1);
             }
         }
-        if (numbersOn && s.ticksShown && (drawn || atFrame) && k % step == 0 && !(origin && otherPresent)) {
+        if (numbersOn && s.ticksShown && (drawn || atFrame) && k % step == 0 &&
+            !(origin && otherPresent)) {
             if (scaleLabelHook)
                 scaleLabelHook->DrawScaleLabel(dc, anchor, atFrame, drawn);
             else
@@ -137,13 +147,15 @@ void CoordinatePainter::DrawXAxis(TDC& dc, const LatticeRange& range, const TPen
     dc.SelectObject(oldPen);
 }
 
-void CoordinatePainter::DrawYAxis(TDC& dc, const LatticeRange& range, const TPen& axisPen, const TBrush& axisBrush) {
+void CoordinatePainter::DrawYAxis(TDC& dc, const LatticeRange& range, const TPen& axisPen,
+                                  const TBrush& axisBrush) {
     const AxisSettings& s = settings_;
     const Rect4& box = view_.viewBox;
     const Point2& px = metrics_.pixelSize;
     std::int32_t column0 = 0;
     const bool inside = view_.XToPixelChecked(0, column0);
-    const bool drawn = s.axesShown && inside && (s.axisKind == kAxisYOnly || s.axisKind == kAxisBoth);
+    const bool drawn =
+        s.axesShown && inside && (s.axisKind == kAxisYOnly || s.axisKind == kAxisBoth);
     const bool otherPresent = s.axesShown && (s.axisKind == kAxisXOnly || s.axisKind == kAxisBoth);
     const bool numbersOn = (s.scaleFlags & kScaleNumbersY) != 0;
     const bool atFrame = s.scaleFlags > kScaleNumbersAtFrame;
@@ -152,7 +164,8 @@ void CoordinatePainter::DrawYAxis(TDC& dc, const LatticeRange& range, const TPen
         const Point2 to{0, box.yMax - 0.002L * view_.halfHeight};
         if (from.y < 0 && FirstQuadrantOnly(s))
             from.y = 0;
-        DrawAxisLine(dc, from, to, {0, to.y - px.y}, {0, metrics_.arrowLength * view_.aspect}, axisPen, axisBrush);
+        DrawAxisLine(dc, from, to, {0, to.y - px.y}, {0, metrics_.arrowLength * view_.aspect},
+                     axisPen, axisBrush);
     }
     if (!range.yValid)
         return;
@@ -177,14 +190,16 @@ void CoordinatePainter::DrawYAxis(TDC& dc, const LatticeRange& range, const TPen
                 dc.LineTo(column0 + h + 1, r);
             }
         }
-        if (numbersOn && s.ticksShown && (drawn || atFrame) && k % step == 0 && !(origin && otherPresent))
+        if (numbersOn && s.ticksShown && (drawn || atFrame) && k % step == 0 &&
+            !(origin && otherPresent))
             DrawYScaleLabel(dc, anchor, atFrame, drawn);
     }
     dc.SelectObject(TFont(oldFont));
     dc.SelectObject(oldPen);
 }
 
-void CoordinatePainter::DrawScaleLabel(TDC& dc, const Point2& anchor, bool atFrame, bool axisDrawn) {
+void CoordinatePainter::DrawScaleLabel(TDC& dc, const Point2& anchor, bool atFrame,
+                                       bool axisDrawn) {
     const AxisSettings& s = settings_;
     std::string text = FormatScaleNumber(anchor.x, s.decimals.x, s.piScale.x, s.piChar, s.unitChar);
     if (Exporting())
@@ -195,7 +210,8 @@ void CoordinatePainter::DrawScaleLabel(TDC& dc, const Point2& anchor, bool atFra
         DrawLabel(dc, text, anchor.x, anchor.y, kLabelCentre, kLabelTop);
 }
 
-void CoordinatePainter::DrawYScaleLabel(TDC& dc, const Point2& anchor, bool atFrame, bool axisDrawn) {
+void CoordinatePainter::DrawYScaleLabel(TDC& dc, const Point2& anchor, bool atFrame,
+                                        bool axisDrawn) {
     const AxisSettings& s = settings_;
     if (anchor.y < view_.viewBox.yMin)
         return;

@@ -16,7 +16,7 @@ int Shift(RandomGenerator& random) {
     return 10 - static_cast<int>(random.Next() % 20);
 }
 
-}  // namespace
+} // namespace
 
 DialogPosition PlaceDialog(const DialogPlacementInput& in, RandomGenerator& random) {
     const int w = in.width, h = in.height;

@@ -6,9 +6,9 @@
 class RandomGenerator;
 
 struct DialogPlacementInput {
-    int width = 0;   // the dialog's outer size
+    int width = 0; // the dialog's outer size
     int height = 0;
-    int parentLeft = 0;  // the parent's outer rectangle
+    int parentLeft = 0; // the parent's outer rectangle
     int parentTop = 0;
     int parentRight = 0;
     int parentBottom = 0;

@@ -18,7 +18,8 @@ void TDlg::Place() {
         target = *position_;
     } else {
         const TRect own = GetWindowRect();
-        const TRect parent = GetParent() && GetParent()->GetHandle() ? GetParent()->GetWindowRect() : TRect();
+        const TRect parent =
+            GetParent() && GetParent()->GetHandle() ? GetParent()->GetWindowRect() : TRect();
         DialogPlacementInput in;
         in.width = own.Width();
         in.height = own.Height();

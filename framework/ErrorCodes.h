@@ -6,20 +6,20 @@
 using ErrorCode = std::int16_t;
 
 inline constexpr ErrorCode kErrNone = 0;
-inline constexpr ErrorCode kErrNotUnderstood = 1;   // "unverständlich"
-inline constexpr ErrorCode kErrNotFound = 2;        // "nicht zu finden"
-inline constexpr ErrorCode kErrContradictory = 6;   // "widersprüchliche Daten"
-inline constexpr ErrorCode kErrVersion = 8;         // "Versionen nicht kompatibel!"
-inline constexpr ErrorCode kErrNothingToDo = 9;     // "nichts zu tun"
-inline constexpr ErrorCode kErrCannotOpen = 11;     // "Datei ist nicht zu öffnen"
-inline constexpr ErrorCode kErrCannotSave = 12;     // "Datei ist nicht zu speichern"
-inline constexpr ErrorCode kErrAnswerCancelled = 12;  // a cancelled number question
-inline constexpr ErrorCode kErrOutOfRange = 17;     // "jenseits der Grenzen"
-inline constexpr ErrorCode kErrTooLarge = 20;       // "zu groß"
-inline constexpr ErrorCode kErrNotAuthorised = 27;  // "nicht autorisiert"
-inline constexpr ErrorCode kErrNoAccess = 28;       // "kein Zugriff"
-inline constexpr ErrorCode kErrProtected = 29;      // "Geschützt"
-inline constexpr ErrorCode kErrNotIdentical = 30;   // "nicht identisch"
+inline constexpr ErrorCode kErrNotUnderstood = 1;    // "unverständlich"
+inline constexpr ErrorCode kErrNotFound = 2;         // "nicht zu finden"
+inline constexpr ErrorCode kErrContradictory = 6;    // "widersprüchliche Daten"
+inline constexpr ErrorCode kErrVersion = 8;          // "Versionen nicht kompatibel!"
+inline constexpr ErrorCode kErrNothingToDo = 9;      // "nichts zu tun"
+inline constexpr ErrorCode kErrCannotOpen = 11;      // "Datei ist nicht zu öffnen"
+inline constexpr ErrorCode kErrCannotSave = 12;      // "Datei ist nicht zu speichern"
+inline constexpr ErrorCode kErrAnswerCancelled = 12; // a cancelled number question
+inline constexpr ErrorCode kErrOutOfRange = 17;      // "jenseits der Grenzen"
+inline constexpr ErrorCode kErrTooLarge = 20;        // "zu groß"
+inline constexpr ErrorCode kErrNotAuthorised = 27;   // "nicht autorisiert"
+inline constexpr ErrorCode kErrNoAccess = 28;        // "kein Zugriff"
+inline constexpr ErrorCode kErrProtected = 29;       // "Geschützt"
+inline constexpr ErrorCode kErrNotIdentical = 30;    // "nicht identisch"
 
 // String-table id of the text of an error code.
 inline constexpr int kErrorStringBase = 400;

@@ -15,10 +15,11 @@ void SetChecked(TCheckBox& box, bool on) {
     box.SetCheck(on ? BF_CHECKED : BF_UNCHECKED);
 }
 
-}  // namespace
+} // namespace
 
 TFWDlg::TFWDlg(TFileMsgWin& window)
-    : TDlg(&window, NumberFormatTemplate(window.NumberFormat.mask)), window_(window), mask_(window.NumberFormat.mask) {
+    : TDlg(&window, NumberFormatTemplate(window.NumberFormat.mask)), window_(window),
+      mask_(window.NumberFormat.mask) {
     if (mask_ & kFormatDecimals)
         decimals_ = std::make_unique<TEdit>(this, kIdEdit1);
     if (mask_ & kFormatWidth)

@@ -9,24 +9,20 @@
 #include "framework/StringIds.h"
 #include "platform/Dialog.h"
 #include "platform/FileDialog.h"
-#include "platform/ResponseTable.h"
 #include "platform/Resources.h"
+#include "platform/ResponseTable.h"
 
 namespace {
 
 constexpr const char* kDefaultErrorCaption = "hmm ...";
 constexpr int kSavingPause = 500;
 
-}  // namespace
+} // namespace
 
 TFileMsgWin::TFileMsgWin(TWindow* parent, const char* title)
-    : TFrameWindow(parent, title),
-      ParentWindow(parent),
-      ScreenWidth(CurrentScreenMetrics().width),
-      ScreenHeight(CurrentScreenMetrics().height),
-      HalfScreenWidth(ScreenWidth / 2),
-      CaptionHeight(CurrentScreenMetrics().menuAndCaptionHeight),
-      InitialName(title ? title : "") {
+    : TFrameWindow(parent, title), ParentWindow(parent), ScreenWidth(CurrentScreenMetrics().width),
+      ScreenHeight(CurrentScreenMetrics().height), HalfScreenWidth(ScreenWidth / 2),
+      CaptionHeight(CurrentScreenMetrics().menuAndCaptionHeight), InitialName(title ? title : "") {
     const int y = CaptionHeight + ProgramRandom().Next() % 30;
     const int x = ProgramRandom().Next() % 80;
     SetWindowPlacement(Placement, x, y, HalfScreenWidth, HalfScreenWidth, false);
@@ -84,8 +80,9 @@ void TFileMsgWin::SetProgressCaption(int state) {
 // ---- open ----
 
 void TFileMsgWin::KeepStateForRead() {
-    keptState_ = ReadState{FileData.FileName, LastDocumentName, Named, Modified, Placement, PrintArea,
-                           Passwords, ProtectionFlags, Unlocked, NumberFormat};
+    keptState_ =
+        ReadState{FileData.FileName, LastDocumentName, Named,           Modified, Placement,
+                  PrintArea,         Passwords,        ProtectionFlags, Unlocked, NumberFormat};
 }
 
 void TFileMsgWin::RestoreStateAfterFailedRead() {
@@ -156,13 +153,9 @@ bool TFileMsgWin::QuerySave() {
     std::string text;
     StrCat8(text, LoadStringRes(kStrSaveChangesUnder), FileNameOfPath(FileData.FileName), "?");
     switch (MessageBox(LoadStringRes(kStrCaution), text, kBoxYesNoCancel)) {
-    case IDYES:
-        return CheckAccess(kProtectSave) && SaveAs();
-    case IDNO:
-        Modified = false;
-        return true;
-    default:
-        return false;
+    case IDYES: return CheckAccess(kProtectSave) && SaveAs();
+    case IDNO: Modified = false; return true;
+    default: return false;
     }
 }
 
@@ -184,7 +177,8 @@ void TFileMsgWin::CmSaveAs() {
 bool TFileMsgWin::ConfirmOverwrite(std::string_view path) {
     if (!FileIsReadable(path))
         return true;
-    return MessageBox(LoadStringRes(kStrCaution), LoadStringRes(kStrReplaceFile), kBoxYesNoCancel) == IDYES;
+    return MessageBox(LoadStringRes(kStrCaution), LoadStringRes(kStrReplaceFile),
+                      kBoxYesNoCancel) == IDYES;
 }
 
 bool TFileMsgWin::AskFileName() {
@@ -255,7 +249,8 @@ void TFileMsgWin::AboutBox() {
     if (AboutShowing)
         return;
     AboutShowing = true;
-    ::MessageBox(GetHandle(), AboutText(ProgramBuildDate()), LoadStringRes(kStrAboutCaption), MB_OK);
+    ::MessageBox(GetHandle(), AboutText(ProgramBuildDate()), LoadStringRes(kStrAboutCaption),
+                 MB_OK);
     AboutShowing = false;
 }
 

@@ -19,9 +19,9 @@
 #include "platform/FrameWindow.h"
 
 // Kinds of TFileMsgWin::MessageBox.
-inline constexpr int kBoxOk = 0;           // "OKMBOX"
-inline constexpr int kBoxYesNo = 1;        // "YNMBOX"
-inline constexpr int kBoxYesNoCancel = 2;  // "YNCMBOX" (also any other kind)
+inline constexpr int kBoxOk = 0;          // "OKMBOX"
+inline constexpr int kBoxYesNo = 1;       // "YNMBOX"
+inline constexpr int kBoxYesNoCancel = 2; // "YNCMBOX" (also any other kind)
 
 // Progress captions (string 600 + state).
 inline constexpr int kProgressAbortWithA = 1;

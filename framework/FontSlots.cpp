@@ -22,7 +22,7 @@ void SetFace(LOGFONT& font, std::string_view face) {
     std::memcpy(font.lfFaceName, face.data(), std::min(face.size(), sizeof font.lfFaceName - 1));
 }
 
-}  // namespace
+} // namespace
 
 std::int32_t FontHeight(std::uint32_t points, int dpi) {
     return -MulDiv(static_cast<int>(points), dpi, 72);

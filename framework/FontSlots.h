@@ -17,9 +17,9 @@ using FontRecords = std::array<LOGFONT, kFontSlotCount>;
 
 struct FontSlots {
     FontRecords fonts{};
-    std::array<std::uint32_t, kFontSlotCount> sizes{};   // points
-    std::array<std::uint32_t, kFontSlotCount> titles{};  // string id of the font dialog's caption
-    std::array<bool, kFontSlotCount> effects{};          // the font dialog offers colour, underline ...
+    std::array<std::uint32_t, kFontSlotCount> sizes{};  // points
+    std::array<std::uint32_t, kFontSlotCount> titles{}; // string id of the font dialog's caption
+    std::array<bool, kFontSlotCount> effects{}; // the font dialog offers colour, underline ...
     std::array<COLORREF, kFontSlotCount> colours{};
 };
 

@@ -35,12 +35,13 @@ void Triangle(TDC& dc, TPoint a, TPoint b, TPoint c) {
 }
 
 void SquareOutline(TDC& dc, int x, int y, int s) {
-    const std::array<TPoint, 5> points{TPoint{x - s, y - s}, TPoint{x + s, y - s}, TPoint{x + s, y + s},
-                                       TPoint{x - s, y + s}, TPoint{x - s, y - s}};
+    const std::array<TPoint, 5> points{TPoint{x - s, y - s}, TPoint{x + s, y - s},
+                                       TPoint{x + s, y + s}, TPoint{x - s, y + s},
+                                       TPoint{x - s, y - s}};
     dc.Polyline(points.data(), 5);
 }
 
-}  // namespace
+} // namespace
 
 void DrawMarker(TDC& dc, int x, int y, int style, int s) {
     switch (style) {
@@ -67,8 +68,8 @@ void DrawMarker(TDC& dc, int x, int y, int style, int s) {
     case 10: {
         Line(dc, x - s, y - s, x + s, y + s);
         Line(dc, x - s, y + s, x + s, y - s);
-        const std::array<TPoint, 4> points{TPoint{x - s, y - s}, TPoint{x - s, y + s}, TPoint{x + s, y + s},
-                                           TPoint{x + s, y - s}};
+        const std::array<TPoint, 4> points{TPoint{x - s, y - s}, TPoint{x - s, y + s},
+                                           TPoint{x + s, y + s}, TPoint{x + s, y - s}};
         dc.Polyline(points.data(), 4);
         break;
     }

@@ -5,7 +5,9 @@
 #include "framework/ViewFrame.h"
 #include "platform/DC.h"
 
-inline TPoint ToTPoint(const PixelPoint& p) { return {p.x, p.y}; }
+inline TPoint ToTPoint(const PixelPoint& p) {
+    return {p.x, p.y};
+}
 
 // A world size in whole pixels (truncated, at most 100000). The product of a world size and the
 // pixels per unit gives back a pixel count only up to rounding; a nudge keeps 5 from becoming 4.

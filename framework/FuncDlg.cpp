@@ -19,22 +19,20 @@ constexpr int kDeleteId = 52;
 constexpr int kCopyId = 95;
 constexpr int kListExtent = 1000;
 constexpr std::size_t kFieldChars = 255;
-constexpr ErrorCode kErrChoose = 15;  // "Auswahl treffen"
+constexpr ErrorCode kErrChoose = 15; // "Auswahl treffen"
 
 std::string FieldText(const TEdit& edit) {
     return edit.GetText().substr(0, kFieldChars);
 }
 
-}  // namespace
+} // namespace
 
 std::string UserFunctionLine(const UserFunction& function) {
     return function.name + (function.argumentCount == 2 ? "(X,Y) = " : "(X) = ") + function.text;
 }
 
 TFuncDlg::TFuncDlg(TFileMsgWin& window, FormulaEngine& engine, std::string_view templateName)
-    : TDlg(&window, templateName),
-      window_(window),
-      engine_(engine),
+    : TDlg(&window, templateName), window_(window), engine_(engine),
       list_(std::make_unique<TListBox>(this, kListId)),
       name_(std::make_unique<TEdit>(this, kNameId)),
       formulaX_(std::make_unique<TEdit>(this, kFormulaXId)),

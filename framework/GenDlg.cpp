@@ -4,10 +4,10 @@
 #include "framework/InpDlg.h"
 
 TGenDlg::TGenDlg(TWindow* parent, std::string_view templateName, int capacity, std::string* buffer1,
-                 std::string* buffer2, std::string* buffer3, std::string* buffer4, std::string* buffer5,
-                 std::string* buffer6, std::string* buffer7)
-    : TDlg(parent, templateName),
-      buffers_{buffer1, buffer2, buffer3, buffer4, buffer5, buffer6, buffer7},
+                 std::string* buffer2, std::string* buffer3, std::string* buffer4,
+                 std::string* buffer5, std::string* buffer6, std::string* buffer7)
+    : TDlg(parent, templateName), buffers_{buffer1, buffer2, buffer3, buffer4,
+                                           buffer5, buffer6, buffer7},
       capacity_(capacity) {
     for (int i = 0; i < kGenDlgFields; ++i)
         if (buffers_[i])
@@ -28,9 +28,10 @@ bool TGenDlg::CanClose() {
     return TDlg::CanClose();
 }
 
-TGenBoolDlg::TGenBoolDlg(TWindow* parent, std::string_view templateName, bool* flag1, bool* flag2, int capacity,
-                         std::string* buffer1, std::string* buffer2, std::string* buffer3, std::string* buffer4,
-                         std::string* buffer5, std::string* buffer6)
+TGenBoolDlg::TGenBoolDlg(TWindow* parent, std::string_view templateName, bool* flag1, bool* flag2,
+                         int capacity, std::string* buffer1, std::string* buffer2,
+                         std::string* buffer3, std::string* buffer4, std::string* buffer5,
+                         std::string* buffer6)
     : TGenDlg(parent, templateName, capacity, buffer1, buffer2, buffer3, buffer4, buffer5, buffer6),
       flags_{flag1, flag2} {
     for (int i = 0; i < 2; ++i)

@@ -17,8 +17,9 @@ public:
     // capacity k: each field takes at most k - 1 characters, and at most k - 1 go back. buffer1
     // must be given; a null buffer leaves its field unbound.
     TGenDlg(TWindow* parent, std::string_view templateName, int capacity, std::string* buffer1,
-            std::string* buffer2 = nullptr, std::string* buffer3 = nullptr, std::string* buffer4 = nullptr,
-            std::string* buffer5 = nullptr, std::string* buffer6 = nullptr, std::string* buffer7 = nullptr);
+            std::string* buffer2 = nullptr, std::string* buffer3 = nullptr,
+            std::string* buffer4 = nullptr, std::string* buffer5 = nullptr,
+            std::string* buffer6 = nullptr, std::string* buffer7 = nullptr);
 
     void SetupWindow() override;
     bool CanClose() override;
@@ -31,9 +32,10 @@ private:
 
 class TGenBoolDlg : public TGenDlg {
 public:
-    TGenBoolDlg(TWindow* parent, std::string_view templateName, bool* flag1, bool* flag2, int capacity,
-                std::string* buffer1, std::string* buffer2 = nullptr, std::string* buffer3 = nullptr,
-                std::string* buffer4 = nullptr, std::string* buffer5 = nullptr, std::string* buffer6 = nullptr);
+    TGenBoolDlg(TWindow* parent, std::string_view templateName, bool* flag1, bool* flag2,
+                int capacity, std::string* buffer1, std::string* buffer2 = nullptr,
+                std::string* buffer3 = nullptr, std::string* buffer4 = nullptr,
+                std::string* buffer5 = nullptr, std::string* buffer6 = nullptr);
 
     void SetupWindow() override;
     bool CanClose() override;

@@ -19,12 +19,14 @@ constexpr Real kIndexLimit = 2147483646.0L;
 constexpr Real kShapeLimit = 4;
 constexpr int kMaxChords = 100000;
 
-bool HasQuadrant(const AxisSettings& s, std::int16_t bit) { return (s.gridFlags & bit) != 0; }
+bool HasQuadrant(const AxisSettings& s, std::int16_t bit) {
+    return (s.gridFlags & bit) != 0;
+}
 
-}  // namespace
+} // namespace
 
-void CoordinatePainter::DrawGridLine(TDC& dc, const Point2& a, const Point2& b, bool wide, const TPen& pen1,
-                                     const TPen& pen2) {
+void CoordinatePainter::DrawGridLine(TDC& dc, const Point2& a, const Point2& b, bool wide,
+                                     const TPen& pen1, const TPen& pen2) {
     if (Exporting()) {
         pictex_.PictexLine(view_, a, b);
         return;
@@ -33,7 +35,8 @@ void CoordinatePainter::DrawGridLine(TDC& dc, const Point2& a, const Point2& b, 
     DrawSegment(dc, view_, a, b, false);
 }
 
-void CoordinatePainter::DrawRectGrid(TDC& dc, const LatticeRange& range, const TPen& pen1, const TPen& pen2) {
+void CoordinatePainter::DrawRectGrid(TDC& dc, const LatticeRange& range, const TPen& pen1,
+                                     const TPen& pen2) {
     const AxisSettings& s = settings_;
     if (!(s.gridFlags & kGridRectangular))
         return;
@@ -45,7 +48,8 @@ void CoordinatePainter::DrawRectGrid(TDC& dc, const LatticeRange& range, const T
     const TPen oldPen = dc.GetPen();
     // One horizontal pass over j = from..to, its ends cut back to the y axis unless the
     // quadrant on that side is chosen.
-    auto horizontal = [&](std::int32_t from, std::int32_t to, bool leftQuadrant, bool rightQuadrant) {
+    auto horizontal = [&](std::int32_t from, std::int32_t to, bool leftQuadrant,
+                          bool rightQuadrant) {
         const Real x0 = leftQuadrant ? box.xMin + mx : 0, x1 = rightQuadrant ? box.xMax - mx : 0;
         for (std::int32_t j = from; j <= to; ++j) {
             const Real y = j * s.tickInterval.y;
@@ -118,7 +122,8 @@ void CoordinatePainter::DrawPolarSectors(TDC& dc, const TPen& pen) {
         radial *= 10;
     const Real kmin = std::floor(rmin / radial) + 1, kmax = std::floor(rmax / radial) + 1;
     if (std::fabs(kmin) < kIndexLimit && std::fabs(kmax) < kIndexLimit) {
-        for (std::int32_t k = static_cast<std::int32_t>(kmin); k <= static_cast<std::int32_t>(kmax); ++k) {
+        for (std::int32_t k = static_cast<std::int32_t>(kmin); k <= static_cast<std::int32_t>(kmax);
+             ++k) {
             const Real r = k * radial;
             if (rmin < r && r < rmax)
                 DrawPolarCircle(dc, origin, r, amin, amax);
@@ -136,7 +141,8 @@ void CoordinatePainter::DrawPolarSectors(TDC& dc, const TPen& pen) {
         for (std::int32_t k = s0; k <= s1; ++k) {
             Point2 p = origin;
             Point2 q{rmax * std::cos(k * step), rmax * std::sin(k * step)};
-            if (ClipSegmentToBox(box.xMin + px.x, box.xMax - px.x, box.yMin + px.y, box.yMax - px.y, p, q, false))
+            if (ClipSegmentToBox(box.xMin + px.x, box.xMax - px.x, box.yMin + px.y, box.yMax - px.y,
+                                 p, q, false))
                 DrawSegment(dc, view_, p, q, false);
         }
     }
@@ -171,7 +177,8 @@ bool CoordinatePainter::DrawArcAsChords(TDC& dc, const Point2& c, Real r, Real a
     const Real radius = r * std::fmax(view_.pixelsPerUnit.x, view_.pixelsPerUnit.y);
     const Real chordAngle = std::fmin(kTwoPi / 64, std::sqrt(2 / radius));
     const Real count = std::ceil(std::fabs(a1 - a0) / chordAngle);
-    const int n = count >= 1 && count < kMaxChords ? static_cast<int>(count) : (count >= 1 ? kMaxChords : 1);
+    const int n =
+        count >= 1 && count < kMaxChords ? static_cast<int>(count) : (count >= 1 ? kMaxChords : 1);
     Point2 p{c.x + r * std::cos(a0), c.y + r * std::sin(a0)};
     for (int k = 1; k <= n; ++k) {
         const Real a = a0 + (a1 - a0) * k / n;

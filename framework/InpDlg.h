@@ -13,7 +13,8 @@
 class TInpDlg : public TDlg {
 public:
     // On the template "ONEINPUT".
-    TInpDlg(TWindow* parent, std::string_view caption, std::string_view prompt, std::string& buffer, int bufferSize);
+    TInpDlg(TWindow* parent, std::string_view caption, std::string_view prompt, std::string& buffer,
+            int bufferSize);
 
     void SetupWindow() override;
     bool CanClose() override;
@@ -29,9 +30,10 @@ private:
 class TInp2Dlg : public TDlg {
 public:
     // Usually on "TWOINPUT"; the third row exists only when buffer3 is given.
-    TInp2Dlg(TWindow* parent, std::string_view caption, std::string_view templateName, std::string_view prompt1,
-             std::string_view prompt2, std::string* buffer1, std::string* buffer2, int bufferSize,
-             const char* prompt3 = nullptr, std::string* buffer3 = nullptr);
+    TInp2Dlg(TWindow* parent, std::string_view caption, std::string_view templateName,
+             std::string_view prompt1, std::string_view prompt2, std::string* buffer1,
+             std::string* buffer2, int bufferSize, const char* prompt3 = nullptr,
+             std::string* buffer3 = nullptr);
 
     void SetupWindow() override;
     bool CanClose() override;

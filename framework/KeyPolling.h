@@ -3,7 +3,7 @@
 // animation asks between its steps whether a key was pressed for its window.
 class TWindow;
 
-inline constexpr int kAbortKey = 65;  // "A"
+inline constexpr int kAbortKey = 65; // "A"
 
 // Takes one pending key press of the window without waiting; 0 when there is none. An
 // accelerator of the window gives 65 ("A"), so that it aborts the running work, and its command

@@ -6,8 +6,8 @@
 #include "framework/FrameDrawing.h"
 #include "framework/LabelPlacement.h"
 
-void CoordinatePainter::MeasureLabel(TDC& dc, std::string& text, Point2& point, int horizontal, int vertical,
-                                     PixelRect& rect) {
+void CoordinatePainter::MeasureLabel(TDC& dc, std::string& text, Point2& point, int horizontal,
+                                     int vertical, PixelRect& rect) {
     if (settings_.longHyphen)
         ReplaceHyphens(text, static_cast<char>(settings_.hyphenCode));
     const PixelPoint anchor{view_.XToPixel(point.x), view_.YToPixel(point.y)};
@@ -16,8 +16,8 @@ void CoordinatePainter::MeasureLabel(TDC& dc, std::string& text, Point2& point, 
     point = view_.PixelToWorld({rect.left, rect.top});
 }
 
-void CoordinatePainter::DrawLabelBox(TDC& dc, const std::string& text, const PixelRect& rect, COLORREF background,
-                                     COLORREF textColour) {
+void CoordinatePainter::DrawLabelBox(TDC& dc, const std::string& text, const PixelRect& rect,
+                                     COLORREF background, COLORREF textColour) {
     if (rect.left < 0 || rect.top < 0)
         return;
     dc.SetTextAlign(TA_LEFT | TA_TOP | TA_NOUPDATECP);
@@ -41,7 +41,8 @@ void CoordinatePainter::DrawLabelBox(TDC& dc, const std::string& text, const Pix
     dc.TextOut(rect.left, rect.top, text);
 }
 
-void CoordinatePainter::DrawLabel(TDC& dc, std::string& text, Real x, Real y, int horizontal, int vertical) {
+void CoordinatePainter::DrawLabel(TDC& dc, std::string& text, Real x, Real y, int horizontal,
+                                  int vertical) {
     Point2 point{x, y};
     PixelRect rect;
     MeasureLabel(dc, text, point, horizontal, vertical, rect);
@@ -56,8 +57,10 @@ void CoordinatePainter::DrawAxisNames(TDC& dc) {
     dc.SelectObject(TFont(output.nameFont));
     const Point2& px = metrics_.pixelSize;
     const Real tx = metrics_.halfTick.x, ty = metrics_.halfTick.y;
-    const bool xAbove = s.scaleFlags == kScaleNumbersX || s.scaleFlags == kScaleNumbersX + kScaleNumbersY;
-    const bool yRight = s.scaleFlags == kScaleNumbersY || s.scaleFlags == kScaleNumbersX + kScaleNumbersY;
+    const bool xAbove =
+        s.scaleFlags == kScaleNumbersX || s.scaleFlags == kScaleNumbersX + kScaleNumbersY;
+    const bool yRight =
+        s.scaleFlags == kScaleNumbersY || s.scaleFlags == kScaleNumbersX + kScaleNumbersY;
     const Real xHeight = ty + 4 * px.y, yOffset = tx + 4 * px.x;
     const Point2 xAt{view_.viewBox.xMax - 4 * px.x, xAbove ? xHeight : -xHeight};
     const Point2 yAt{yRight ? yOffset : -yOffset, view_.viewBox.yMax - 2 * px.y};
@@ -72,8 +75,8 @@ void CoordinatePainter::DrawAxisNames(TDC& dc) {
     dc.SelectObject(TFont(oldFont));
 }
 
-void CoordinatePainter::DrawArrowhead(TDC& dc, const Point2& cornerA, const Point2& tip, const Point2& cornerB,
-                                      bool filled) {
+void CoordinatePainter::DrawArrowhead(TDC& dc, const Point2& cornerA, const Point2& tip,
+                                      const Point2& cornerB, bool filled) {
     if (!filled) {
         DrawSegment(dc, view_, cornerA, tip, false);
         DrawSegment(dc, view_, cornerB, tip, false);

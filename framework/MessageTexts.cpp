@@ -12,7 +12,7 @@ constexpr std::size_t kErrorTextMax = 255;
 constexpr std::size_t kAboutTextMax = 2000;
 constexpr std::string_view kLineBreak = "\r\n";
 
-}  // namespace
+} // namespace
 
 std::string ErrorText(int code) {
     return std::string(LoadStringRes(kErrorStringBase + code).substr(0, kErrorTextMax));

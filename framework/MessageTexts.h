@@ -10,7 +10,7 @@ std::string ErrorText(int code);
 
 struct BuildDate {
     int day = 1;
-    int month = 1;  // 1..12
+    int month = 1; // 1..12
     int year = 2000;
 };
 

@@ -3,7 +3,8 @@
 #include "framework/ControlIds.h"
 #include "platform/ResponseTable.h"
 
-TMsgDlg::TMsgDlg(TWindow* parent, std::string_view templateName, std::string_view caption, std::string_view text)
+TMsgDlg::TMsgDlg(TWindow* parent, std::string_view templateName, std::string_view caption,
+                 std::string_view text)
     : TDlg(parent, templateName), caption_(caption), text_(text) {}
 
 void TMsgDlg::SetupWindow() {

@@ -9,7 +9,8 @@
 
 class TMsgDlg : public TDlg {
 public:
-    TMsgDlg(TWindow* parent, std::string_view templateName, std::string_view caption, std::string_view text);
+    TMsgDlg(TWindow* parent, std::string_view templateName, std::string_view caption,
+            std::string_view text);
 
     void SetupWindow() override;
     bool Find(TEventInfo& ev) override;

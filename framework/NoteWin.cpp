@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr int kStrNotes = 93;  // "Notizen"
+constexpr int kStrNotes = 93; // "Notizen"
 
-}  // namespace
+} // namespace
 
 TNoteWin::TNoteWin(TFileMsgWin& owner, const char* title, std::string_view fileName,
                    std::string_view text, int textFontSlot)

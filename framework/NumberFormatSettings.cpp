@@ -13,7 +13,7 @@ int ReadField(const std::string& text) {
     return ParseLeadingInt(std::string_view(text).substr(0, kFieldReadChars));
 }
 
-}  // namespace
+} // namespace
 
 std::string_view NumberFormatTemplate(std::uint32_t mask) {
     switch (mask) {

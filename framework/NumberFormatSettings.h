@@ -17,9 +17,9 @@ inline constexpr std::uint32_t kFormatTabs = 16;
 struct NumberFormatSettings {
     std::uint32_t mask = kFormatDecimals;
     bool scientific = false;
-    bool powerOfTen = false;  // "*10^" in place of "E"
-    bool tabs = false;        // columns separated by tabs instead of padded
-    std::string separator = "\t";  // put between table columns (one character)
+    bool powerOfTen = false;      // "*10^" in place of "E"
+    bool tabs = false;            // columns separated by tabs instead of padded
+    std::string separator = "\t"; // put between table columns (one character)
     std::int16_t decimals = 5;
     std::int16_t fieldWidth = 7;
     std::int16_t minimumWidth = 3;

@@ -41,9 +41,11 @@ int Modulo(int value, int n) {
     return m < 0 ? m + n : m;
 }
 
-}  // namespace
+} // namespace
 
-const PaletteColours& DefaultPaletteColours() { return kDefaultColours; }
+const PaletteColours& DefaultPaletteColours() {
+    return kDefaultColours;
+}
 
 std::int16_t CheckedPaletteIndex(int index) {
     return static_cast<std::int16_t>(index >= 0 && index < kPaletteSize ? index : 0);
@@ -103,5 +105,5 @@ ColourRef RandomColour(RandomGenerator& random) {
 
 ColourRef DitherPixel(int level, int x, int y) {
     return DitherEntry(Modulo(x, 8), Modulo(y, 8)) >= level ? MakeColour(255, 255, 255)
-                                                             : MakeColour(0, 0, 0);
+                                                            : MakeColour(0, 0, 0);
 }

@@ -17,9 +17,15 @@ constexpr ColourRef MakeColour(int red, int green, int blue) {
     return static_cast<ColourRef>(red & 0xFF) | (static_cast<ColourRef>(green & 0xFF) << 8) |
            (static_cast<ColourRef>(blue & 0xFF) << 16);
 }
-constexpr int RedOf(ColourRef c) { return static_cast<int>(c & 0xFF); }
-constexpr int GreenOf(ColourRef c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int BlueOf(ColourRef c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int RedOf(ColourRef c) {
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int GreenOf(ColourRef c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int BlueOf(ColourRef c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 inline constexpr int kPaletteSize = 61;
 // Entry 0 is the default colour (black), entry 1 white.
@@ -37,8 +43,8 @@ std::int16_t CheckedPaletteIndex(int index);
 
 struct Palette {
     PaletteColours colours{};
-    std::array<std::int16_t, kPaletteSize> grey{};     // 0 black .. 255 white
-    std::array<std::int16_t, kPaletteSize> density{};  // hatch density, 0 .. 64
+    std::array<std::int16_t, kPaletteSize> grey{};    // 0 black .. 255 white
+    std::array<std::int16_t, kPaletteSize> density{}; // hatch density, 0 .. 64
 
     Palette() { Reset(); }
     // The default colours, then ComputeGreyLevels.

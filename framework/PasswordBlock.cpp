@@ -29,7 +29,8 @@ void ScramblePassword(std::string& text, std::int32_t exponent) {
 bool WritePasswordBlock(ByteWriter& out, const PasswordBlock& block) {
     std::string scrambled = block.password;
     ScramblePassword(scrambled, kScrambleWrite);
-    for (const std::string* text : std::initializer_list<const std::string*>{&scrambled, &block.author, &block.date, &block.eMail, &block.homepage}) {
+    for (const std::string* text : std::initializer_list<const std::string*>{
+             &scrambled, &block.author, &block.date, &block.eMail, &block.homepage}) {
         // A text the reader would refuse must not reach the file.
         if (text->size() > kPasswordFieldMax)
             out.Fail();
@@ -41,7 +42,8 @@ bool WritePasswordBlock(ByteWriter& out, const PasswordBlock& block) {
 
 bool ReadPasswordBlock(ByteReader& in, PasswordBlock& block) {
     PasswordBlock read;
-    for (std::string* text : {&read.password, &read.author, &read.date, &read.eMail, &read.homepage})
+    for (std::string* text :
+         {&read.password, &read.author, &read.date, &read.eMail, &read.homepage})
         in.ReadCountedString(*text, kPasswordFieldMax);
     if (!in.Ok())
         return false;

@@ -8,10 +8,10 @@ class ByteReader;
 class ByteWriter;
 
 // Protection bits of a document.
-inline constexpr std::int16_t kProtectSave = 1;        // "Speichern", "Speichern unter ...", save question
-inline constexpr std::int16_t kProtectInventory = 2;   // inventory dialog, slider steps
-inline constexpr std::int16_t kProtectNotes = 4;       // notes window
-inline constexpr std::int16_t kShowAuthor = 0x400;     // enables "Autor ..."; guards nothing
+inline constexpr std::int16_t kProtectSave = 1; // "Speichern", "Speichern unter ...", save question
+inline constexpr std::int16_t kProtectInventory = 2; // inventory dialog, slider steps
+inline constexpr std::int16_t kProtectNotes = 4;     // notes window
+inline constexpr std::int16_t kShowAuthor = 0x400;   // enables "Autor ..."; guards nothing
 inline constexpr std::int16_t kProtectionChangeMask = 0x3FF;
 
 // Longest text the password dialog accepts (the fields are 101-byte texts in the document).
@@ -20,7 +20,7 @@ inline constexpr std::size_t kPasswordTextMax = 99;
 inline constexpr std::size_t kPasswordFieldMax = 100;
 
 struct PasswordBlock {
-    std::string password;  // plain text in memory, scrambled in files
+    std::string password; // plain text in memory, scrambled in files
     std::string author;
     std::string date;
     std::string eMail;
@@ -39,7 +39,7 @@ std::int32_t PowMod(std::int32_t base, std::int32_t exponent, std::int32_t modul
 // undoes it; no non-zero byte ever becomes zero.
 inline constexpr std::int32_t kScrambleModulus = 251;
 inline constexpr std::int32_t kScrambleWrite = 17;
-inline constexpr std::int32_t kScrambleRead = 103;  // 17 * 103 = 1 mod 250
+inline constexpr std::int32_t kScrambleRead = 103; // 17 * 103 = 1 mod 250
 void ScramblePassword(std::string& text, std::int32_t exponent);
 
 // Five counted strings: the scrambled password, author, date, e-mail, homepage. A text longer

@@ -13,7 +13,7 @@ namespace {
 // The password question's field takes at most kPasswordTextMax characters.
 constexpr int kAskPasswordCapacity = kPasswordTextMax + 1;
 
-}  // namespace
+} // namespace
 
 bool TFileMsgWin::CheckAccess(int mask) {
     if (Unlocked || ProtectionFlags < 1 || (ProtectionFlags & mask) == 0)
@@ -41,7 +41,8 @@ void TFileMsgWin::CmPassword() {
 
 void TFileMsgWin::CmAuthor() {
     std::string text;
-    StrCat8(text, Passwords.author, "\r\n", Passwords.date, "\r\n", Passwords.eMail, "\r\n", Passwords.homepage);
+    StrCat8(text, Passwords.author, "\r\n", Passwords.date, "\r\n", Passwords.eMail, "\r\n",
+            Passwords.homepage);
     ::MessageBox(GetHandle(), text, LoadStringRes(kStrAuthor), MB_OK);
 }
 

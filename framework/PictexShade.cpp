@@ -14,10 +14,17 @@ constexpr std::string_view kLineEnd = "\r\n";
 // The polygon seen along a sweep axis s with cross axis t, with cyclic indices.
 class SweepPolygon {
 public:
-    SweepPolygon(std::span<const Point2> points, bool vertical) : points_(points), vertical_(vertical) {}
+    SweepPolygon(std::span<const Point2> points, bool vertical)
+        : points_(points), vertical_(vertical) {}
     int Size() const { return static_cast<int>(points_.size()); }
-    Real S(long k) const { const Point2& p = At(k); return vertical_ ? p.x : p.y; }
-    Real T(long k) const { const Point2& p = At(k); return vertical_ ? p.y : p.x; }
+    Real S(long k) const {
+        const Point2& p = At(k);
+        return vertical_ ? p.x : p.y;
+    }
+    Real T(long k) const {
+        const Point2& p = At(k);
+        return vertical_ ? p.y : p.x;
+    }
 
 private:
     const Point2& At(long k) const {
@@ -32,7 +39,7 @@ private:
 struct Chain {
     long start = 0;
     int step = 1;
-    int length = 0;  // index of the first vertex at the largest s
+    int length = 0; // index of the first vertex at the largest s
     long At(int i) const { return start + step * i; }
 };
 
@@ -69,18 +76,21 @@ Real EdgeValue(const SweepPolygon& poly, const Chain& c, int i, Real s) {
 }
 
 void AppendColumn(std::string& text, Real s, Real lower, Real upper) {
-    text += " " + FormatFixed(s, 8, 6) + " " + FormatFixed(lower, 8, 6) + " " + FormatFixed(upper, 8, 6);
+    text += " " + FormatFixed(s, 8, 6) + " " + FormatFixed(lower, 8, 6) + " " +
+            FormatFixed(upper, 8, 6);
     text += kLineEnd;
 }
 
 // The columns after the first, merged by s; false when the chains do not make valid columns.
-bool MergeColumns(const SweepPolygon& poly, const Chain& lo, const Chain& up, Real last, std::string& text) {
+bool MergeColumns(const SweepPolygon& poly, const Chain& lo, const Chain& up, Real last,
+                  std::string& text) {
     int i = 0, j = 0;
     while (i < lo.length && j < up.length) {
         const Real sl = poly.S(lo.At(i + 1)), su = poly.S(up.At(j + 1));
         const bool upAdvances = su < sl + kEps;
         const bool loAdvances = sl < su + kEps;
-        if ((upAdvances && su - poly.S(up.At(j)) < kEps) || (loAdvances && sl - poly.S(lo.At(i)) < kEps))
+        if ((upAdvances && su - poly.S(up.At(j)) < kEps) ||
+            (loAdvances && sl - poly.S(lo.At(i)) < kEps))
             return false;
         Real s = 0, lower = 0, upper = 0;
         if (upAdvances && loAdvances) {
@@ -101,7 +111,7 @@ bool MergeColumns(const SweepPolygon& poly, const Chain& lo, const Chain& up, Re
     return true;
 }
 
-}  // namespace
+} // namespace
 
 bool PictexWriter::PictexShade(std::span<const Point2> points, bool vertical, int density) {
     const SweepPolygon poly(points, vertical);

@@ -27,19 +27,21 @@ void PictexWriter::PictexLine(const ViewFrame& view, const Point2& a, const Poin
     if (!view.InView(a.x, a.y) || !view.InView(b.x, b.y))
         return;
     std::string line(1, escape);
-    line += "putrule from " + Value(a.x) + " " + Value(a.y) + " to " + Value(b.x) + " " + Value(b.y);
+    line +=
+        "putrule from " + Value(a.x) + " " + Value(a.y) + " to " + Value(b.x) + " " + Value(b.y);
     line += kLineEnd;
     Write(line);
 }
 
-void PictexWriter::PictexArrow(const ViewFrame& view, const Point2& v, const Point2& tip, Real length,
-                               bool filled, Real widthRatio) {
+void PictexWriter::PictexArrow(const ViewFrame& view, const Point2& v, const Point2& tip,
+                               Real length, bool filled, Real widthRatio) {
     const Point2 from = tip - v;
     const Real cm = length * pictureWidth / (view.halfWidth * 2);
     std::string line(1, escape);
-    line += "arrow <" + FormatFixed(cm, 5, 3) + "cm> [" + FormatFixed(0.5L, 5, 3) + "," + FormatFixed(1.0L, 5, 3) +
-            "] from " + FormatFixed(from.x, 7, 5) + " " + FormatFixed(from.y, 7, 5) + " to " +
-            FormatFixed(tip.x, 7, 5) + " " + FormatFixed(tip.y, 7, 5);
+    line += "arrow <" + FormatFixed(cm, 5, 3) + "cm> [" + FormatFixed(0.5L, 5, 3) + "," +
+            FormatFixed(1.0L, 5, 3) + "] from " + FormatFixed(from.x, 7, 5) + " " +
+            FormatFixed(from.y, 7, 5) + " to " + FormatFixed(tip.x, 7, 5) + " " +
+            FormatFixed(tip.y, 7, 5);
     line += kLineEnd;
     Write(line);
     Point2 a, b;
@@ -88,7 +90,8 @@ void PictexWriter::PictexDashStyle(int style, bool reset) {
     Write(line);
 }
 
-void PictexWriter::PictexText(std::string_view text, std::string_view orientation, const Point2& p, bool math) {
+void PictexWriter::PictexText(std::string_view text, std::string_view orientation, const Point2& p,
+                              bool math) {
     std::string line(1, escape);
     line += "put {";
     if (math)
@@ -106,8 +109,8 @@ void PictexWriter::PictexText(std::string_view text, std::string_view orientatio
 bool PictexWriter::PictexShadeGrid(int density) {
     if (density == 1)
         return false;
-    static constexpr std::array<int, 23> kSpanSteps{5, 1, 7, 8, 14, 17, 11, 9, 19, 4, 6, 18,
-                                                    3, 11, 12, 22, 2, 13, 15, 20, 21, 23, 16};
+    static constexpr std::array<int, 23> kSpanSteps{5, 1,  7,  8,  14, 17, 11, 9,  19, 4,  6, 18,
+                                                    3, 11, 12, 22, 2,  13, 15, 20, 21, 23, 16};
     std::string span = "0.2";
     if (density != 0) {
         const int k = density < 0 ? 24 : kSpanSteps[static_cast<std::size_t>((density - 2) % 23)];

@@ -36,8 +36,8 @@ public:
     void PictexLine(const ViewFrame& view, const Point2& a, const Point2& b);
     // An arrow from tip - v to the tip with a head of world length `length`; a filled head is
     // shaded through the corners of the arrowhead (aspect and width ratio of the frame).
-    void PictexArrow(const ViewFrame& view, const Point2& v, const Point2& tip, Real length, bool filled,
-                     Real widthRatio);
+    void PictexArrow(const ViewFrame& view, const Point2& v, const Point2& tip, Real length,
+                     bool filled, Real widthRatio);
     // The start of a marker line for the size (below 1: a dot in the five-point font).
     std::string PictexMarker(int size, bool hollow) const;
     void PictexMarkerAt(const Point2& p, int size, bool hollow);
@@ -45,7 +45,8 @@ public:
     // after it; nothing for styles below 1.
     void PictexDashStyle(int style, bool reset);
     // A text placed with an orientation option such as "[t]" or "[r]"; with math in "$...$".
-    void PictexText(std::string_view text, std::string_view orientation, const Point2& p, bool math);
+    void PictexText(std::string_view text, std::string_view orientation, const Point2& p,
+                    bool math);
 
     // The shading grid for a density; false and nothing written for density 1.
     bool PictexShadeGrid(int density);

@@ -17,7 +17,7 @@ bool HasDrive(std::string_view path) {
            ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
 }
 
-}  // namespace
+} // namespace
 
 bool PictureFileName(std::string& dest, std::string_view documentName) {
     dest.assign(documentName);

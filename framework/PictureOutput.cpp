@@ -12,7 +12,7 @@ std::int16_t ClampToShort(std::int32_t v) {
     return static_cast<std::int16_t>(std::clamp<std::int32_t>(v, INT16_MIN, INT16_MAX));
 }
 
-}  // namespace
+} // namespace
 
 Real FramePrintWidth(const PrintAreaSpec& area, Real halfWidth) {
     return area.width > 0 ? area.width : area.xUnit * 2 * halfWidth;
@@ -23,7 +23,8 @@ PageMetrics MeasurePage(const TDC& printer) {
             printer.GetDeviceCaps(PHYSICALOFFSETX), printer.GetDeviceCaps(PHYSICALOFFSETY)};
 }
 
-PixelArea PrintedPlotArea(const PrintAreaSpec& area, Real width, const PageMetrics& page, const PixelArea& screen) {
+PixelArea PrintedPlotArea(const PrintAreaSpec& area, Real width, const PageMetrics& page,
+                          const PixelArea& screen) {
     const Real w = std::max(width, kMinPrintWidth);
     const Real shape = Real(std::max(screen.height, 1)) / std::max(screen.width, 1);
     PixelArea out;
@@ -34,7 +35,8 @@ PixelArea PrintedPlotArea(const PrintAreaSpec& area, Real width, const PageMetri
     return out;
 }
 
-void DrawPictureFrame(TDC& dc, const PixelArea& area, int extraPenWidth, bool scaledOutput, int outputFactor) {
+void DrawPictureFrame(TDC& dc, const PixelArea& area, int extraPenWidth, bool scaledOutput,
+                      int outputFactor) {
     const int width = (scaledOutput ? extraPenWidth * outputFactor : extraPenWidth) + 1;
     const TPen oldPen = dc.GetPen();
     dc.SelectObject(TPen(RGB(0, 0, 0), width, PS_SOLID));
@@ -66,6 +68,10 @@ std::string PictureSizeText(int pixels, int dpi) {
     return FormatFixed(Real(pixels) * 2.54L / std::max(dpi, 1), 4, 1);
 }
 
-int PicturePixels(Real centimetres, int dpi) { return RoundToInt(centimetres / 2.54L * dpi); }
+int PicturePixels(Real centimetres, int dpi) {
+    return RoundToInt(centimetres / 2.54L * dpi);
+}
 
-bool PictureSizeAccepted(Real centimetres) { return centimetres >= 0.5L && centimetres <= 27; }
+bool PictureSizeAccepted(Real centimetres) {
+    return centimetres >= 0.5L && centimetres <= 27;
+}

@@ -29,11 +29,13 @@ PageMetrics MeasurePage(const TDC& printer);
 
 // The picture's place on the page: at the margins, `width` inches wide (at least 0.25) and as
 // high as the window's picture shape asks.
-PixelArea PrintedPlotArea(const PrintAreaSpec& area, Real width, const PageMetrics& page, const PixelArea& screen);
+PixelArea PrintedPlotArea(const PrintAreaSpec& area, Real width, const PageMetrics& page,
+                          const PixelArea& screen);
 
 // The frame round the plot area: a solid black pen one pixel wider than the extra print pen
 // width (times the output factor while scaled output is on), on the outermost pixels.
-void DrawPictureFrame(TDC& dc, const PixelArea& area, int extraPenWidth, bool scaledOutput, int outputFactor);
+void DrawPictureFrame(TDC& dc, const PixelArea& area, int extraPenWidth, bool scaledOutput,
+                      int outputFactor);
 
 // The ten fonts for a device resolution and back: on keeps a copy of the fonts and sets each
 // height to -(points · resolution / 72); off puts the copy back.

@@ -19,8 +19,8 @@ WindowPlacement DefaultGraphPlacement(RandomGenerator& random, int screenWidth, 
     return p;
 }
 
-WindowPlacement UsablePlacement(const WindowPlacement& p, RandomGenerator& random,
-                                int screenWidth, int screenHeight, int topEdge) {
+WindowPlacement UsablePlacement(const WindowPlacement& p, RandomGenerator& random, int screenWidth,
+                                int screenHeight, int topEdge) {
     return PlacementFitsScreen(p, screenWidth, screenHeight)
                ? p
                : DefaultGraphPlacement(random, screenWidth, topEdge);

@@ -13,5 +13,5 @@ bool PlacementFitsScreen(const WindowPlacement& p, int screenWidth, int screenHe
 WindowPlacement DefaultGraphPlacement(RandomGenerator& random, int screenWidth, int topEdge);
 
 // The placement itself when it fits the screen, else DefaultGraphPlacement.
-WindowPlacement UsablePlacement(const WindowPlacement& p, RandomGenerator& random,
-                                int screenWidth, int screenHeight, int topEdge);
+WindowPlacement UsablePlacement(const WindowPlacement& p, RandomGenerator& random, int screenWidth,
+                                int screenHeight, int topEdge);

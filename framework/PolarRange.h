@@ -10,4 +10,5 @@ bool VisibleAngleRange(const Rect4& box, const Point2& centre, Real& amin, Real&
 
 // The least and largest distance of the box from the centre (the largest by the far corner on
 // the side of the view centre); true when the least distance is below 1e-16.
-bool RadiusRange(const Rect4& box, const Point2& centre, const Point2& viewCentre, Real& rmin, Real& rmax);
+bool RadiusRange(const Rect4& box, const Point2& centre, const Point2& viewCentre, Real& rmin,
+                 Real& rmax);

@@ -12,13 +12,13 @@
 #include "platform/DC.h"
 #include "platform/FileDialog.h"
 #include "platform/GdiObjects.h"
-#include "platform/ResponseTable.h"
 #include "platform/Resources.h"
+#include "platform/ResponseTable.h"
 
 namespace {
 
-constexpr int kStrBitmapFilter = 19;  // "Windows Bitmap (*.BMP)|*.bmp"
-constexpr int kStrSaveBitmapAs = 20;  // "Bitmap speichern unter"
+constexpr int kStrBitmapFilter = 19; // "Windows Bitmap (*.BMP)|*.bmp"
+constexpr int kStrSaveBitmapAs = 20; // "Bitmap speichern unter"
 
 // Writes the picture as a BMP file through a temporary file beside the target, so that a
 // failed write leaves an existing file as it was.
@@ -35,7 +35,7 @@ bool SaveBmpReplacing(const TBitmap& picture, const std::string& path) {
     return !error;
 }
 
-}  // namespace
+} // namespace
 
 TPreWin::TPreWin(TWindow* parent, const char* title) : TFontWin(parent, title) {
     ColourSlots.fill(kPaletteLightGrey);
@@ -137,8 +137,8 @@ void TPreWin::PaintPicture(TDC& dc) {
         return;
     TMemoryDC memory(dc);
     memory.SelectObject(*Picture);
-    dc.BitBlt(0, 0, std::min(PictureWidth, PlotArea.width), std::min(PictureHeight, PlotArea.height), memory,
-              0, 0, SRCCOPY);
+    dc.BitBlt(0, 0, std::min(PictureWidth, PlotArea.width),
+              std::min(PictureHeight, PlotArea.height), memory, 0, 0, SRCCOPY);
     memory.RestoreBitmap();
 }
 
@@ -248,8 +248,9 @@ void TPreWin::OfferPictureFile() {
 
 void TPreWin::KeepStateForRead() {
     TFontWin::KeepStateForRead();
-    keptState_ = ReadState{ThePalette, ColourSlots,
-                           Picture ? std::make_unique<TBitmap>(*Picture) : nullptr, PictureFromFile};
+    keptState_ =
+        ReadState{ThePalette, ColourSlots, Picture ? std::make_unique<TBitmap>(*Picture) : nullptr,
+                  PictureFromFile};
 }
 
 void TPreWin::RestoreStateAfterFailedRead() {

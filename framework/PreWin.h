@@ -58,7 +58,8 @@ public:
     void ComputeGreyLevels() { ThePalette.ComputeGreyLevels(); }
     void ResetPalette() { ThePalette.Reset(); }
     // Fills the rectangle with the entry's colour, outlined in black when framed.
-    void PaintColourBox(TDC& dc, int left, int top, int right, int bottom, int index, bool framed) const;
+    void PaintColourBox(TDC& dc, int left, int top, int right, int bottom, int index,
+                        bool framed) const;
 
     // ---- layers ----
     void InvalidateLayer(std::int16_t layer);

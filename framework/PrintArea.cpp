@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::size_t kFieldReadChars = 18;
 constexpr Real kMinimumSize = 0.25L;   // inches, for the width and the margins
-constexpr Real kMinimumXUnit = 1e-16L;  // inches
+constexpr Real kMinimumXUnit = 1e-16L; // inches
 
 std::string Centimetres(Real inches) {
     return FormatFixed(inches * 2.54L, 4, 2);
@@ -18,7 +18,7 @@ Real Inches(const std::string& text) {
     return ParseLongDouble(std::string_view(text).substr(0, kFieldReadChars)) * kInchesPerCm;
 }
 
-}  // namespace
+} // namespace
 
 PrintAreaTexts FormatPrintArea(const PrintAreaSpec& area) {
     PrintAreaTexts texts;

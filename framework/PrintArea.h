@@ -10,10 +10,10 @@
 inline constexpr Real kInchesPerCm = 1.0L / 2.54L;
 
 struct PrintAreaSpec {
-    Real width = 3.0L;         // inches; negative when the x unit is the chosen measure
-    Real leftMargin = 1.0L;    // inches
-    Real topMargin = 1.0L;     // inches
-    Real xUnit = -kInchesPerCm;  // inches per x unit; negative when the width is chosen
+    Real width = 3.0L;          // inches; negative when the x unit is the chosen measure
+    Real leftMargin = 1.0L;     // inches
+    Real topMargin = 1.0L;      // inches
+    Real xUnit = -kInchesPerCm; // inches per x unit; negative when the width is chosen
     bool drawFrame = false;
     bool colourPrinter = false;
 
@@ -30,7 +30,7 @@ PrintAreaTexts FormatPrintArea(const PrintAreaSpec& area);
 // What the dialog holds when the user confirms it.
 struct PrintAreaEntry {
     PrintAreaTexts texts;
-    bool widthChosen = true;  // radio button "Breite"; else "Einheit x"
+    bool widthChosen = true; // radio button "Breite"; else "Einheit x"
     bool drawFrame = false;
     bool colourPrinter = false;
 };

@@ -6,9 +6,10 @@
 namespace {
 
 // Edit id of each field: width 211, x unit 212, left margin 213, top margin 214.
-constexpr std::array<int, kAreaFieldCount> kEditIds = {kIdEdit1, kIdEdit1 + 1, kIdEdit1 + 2, kIdEdit1 + 3};
+constexpr std::array<int, kAreaFieldCount> kEditIds = {kIdEdit1, kIdEdit1 + 1, kIdEdit1 + 2,
+                                                       kIdEdit1 + 3};
 
-}  // namespace
+} // namespace
 
 TPrnSpecsDlg::TPrnSpecsDlg(TFileMsgWin& window, std::string_view templateName)
     : TDlg(&window, templateName), window_(window) {

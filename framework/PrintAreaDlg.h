@@ -21,7 +21,7 @@ public:
 
 private:
     TFileMsgWin& window_;
-    std::array<std::unique_ptr<TEdit>, kAreaFieldCount> edits_;  // by PrintAreaField
+    std::array<std::unique_ptr<TEdit>, kAreaFieldCount> edits_; // by PrintAreaField
     std::unique_ptr<TRadioButton> widthChosen_;
     std::unique_ptr<TRadioButton> xUnitChosen_;
     std::unique_ptr<TCheckBox> frame_;

@@ -13,7 +13,7 @@ std::array<std::string*, 4> AuthorTexts(PasswordBlock& block) {
     return {&block.author, &block.date, &block.eMail, &block.homepage};
 }
 
-}  // namespace
+} // namespace
 
 TPwdDlg::TPwdDlg(TFileMsgWin& window) : TDlg(&window, "SETPW"), window_(window) {
     password_ = std::make_unique<TEdit>(this, kIdEdit1, kFieldLimit);

@@ -19,7 +19,7 @@ int TruncatedInt(Real v) {
     return static_cast<int>(std::trunc(v));
 }
 
-}  // namespace
+} // namespace
 
 std::string FormatScaleNumber(Real v, int decimalsCode, bool piScale, int piChar, int unitChar) {
     const int d = decimalsCode < 0 ? 0 : decimalsCode % 10;

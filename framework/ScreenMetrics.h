@@ -4,7 +4,7 @@
 struct ScreenMetrics {
     int width = 0;
     int height = 0;
-    int menuAndCaptionHeight = 0;  // a menu bar plus a caption
+    int menuAndCaptionHeight = 0; // a menu bar plus a caption
 };
 
 ScreenMetrics CurrentScreenMetrics();

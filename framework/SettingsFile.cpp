@@ -76,7 +76,7 @@ HeaderRead ReadHeader(ByteReader& in, std::int32_t expectedKind, SharedSettings&
     return in.Ok() ? HeaderRead::Ok : HeaderRead::Unreadable;
 }
 
-}  // namespace
+} // namespace
 
 void WriteSettingsHeader(ByteWriter& out, const SharedSettings& s, std::int32_t kindWord) {
     const PrintAreaSpec& area = s.printArea;
@@ -171,12 +171,9 @@ SettingsRead ReadSettingsFileBytes(std::span<const std::uint8_t> bytes, std::int
     ByteReader in(bytes);
     SettingsFileContent read = content;
     switch (ReadHeader(in, expectedKind, read.shared)) {
-    case HeaderRead::OtherKind:
-        return SettingsRead::OtherKind;
-    case HeaderRead::Unreadable:
-        return SettingsRead::Unreadable;
-    case HeaderRead::Ok:
-        break;
+    case HeaderRead::OtherKind: return SettingsRead::OtherKind;
+    case HeaderRead::Unreadable: return SettingsRead::Unreadable;
+    case HeaderRead::Ok: break;
     }
     ReadDefaultsBlock(in, read.defaults);
     read.lastDocument = in.ReadFixedText(kLastDocumentBytes).substr(0, kLastDocumentBytes - 1);

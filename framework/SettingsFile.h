@@ -24,7 +24,7 @@ inline constexpr std::size_t kFontRecordBytes = 60;
 inline constexpr std::uint32_t kSettingsMarker1 = 19451947;
 inline constexpr std::uint32_t kSettingsMarker2 = 19471945;
 inline constexpr std::size_t kSettingsHeaderBytes = 80;
-inline constexpr std::size_t kSharedBlocksEnd = 1102;  // header and shared blocks
+inline constexpr std::size_t kSharedBlocksEnd = 1102; // header and shared blocks
 inline constexpr std::size_t kReservedSharedBytes = 68;
 inline constexpr std::size_t kDefaultsBlockBytes = 945;
 inline constexpr std::size_t kLastDocumentBytes = 256;
@@ -63,7 +63,8 @@ void WriteSettingsHeader(ByteWriter& out, const SharedSettings& settings, std::i
 // markers match; colour slots outside 0..60 read as 0) and the result is the version word.
 // Otherwise `settings` is untouched and the result is 0: another kind, or a block that is cut
 // short or carries impossible counts. Counts beyond the tables are read past and dropped.
-std::uint32_t ReadSettingsHeader(ByteReader& in, std::int32_t expectedKind, SharedSettings& settings);
+std::uint32_t ReadSettingsHeader(ByteReader& in, std::int32_t expectedKind,
+                                 SharedSettings& settings);
 
 // The defaults bank of a window kind: nine arrays of 21 entries. The graph-window base keeps
 // its delay and the graph-colour sequence in U1; the window kinds own every other entry.
@@ -91,7 +92,7 @@ void TakeBaseDefaults(const DefaultsBlock& block, std::uint32_t& delay, GraphCol
 struct SettingsFileContent {
     SharedSettings shared;
     DefaultsBlock defaults;
-    std::string lastDocument;  // at most 255 characters
+    std::string lastDocument; // at most 255 characters
 
     friend bool operator==(const SettingsFileContent&, const SettingsFileContent&) = default;
 };
@@ -100,9 +101,9 @@ struct SettingsFileContent {
 std::vector<std::uint8_t> SettingsFileBytes(const SettingsFileContent& content);
 
 enum class SettingsRead {
-    Read,        // everything was read into the content
-    OtherKind,   // a file of another window kind: nothing taken over
-    Unreadable,  // cut short or corrupt: nothing taken over
+    Read,       // everything was read into the content
+    OtherKind,  // a file of another window kind: nothing taken over
+    Unreadable, // cut short or corrupt: nothing taken over
 };
 
 // Reads a settings file into `content` only when the whole file is sound and of the kind.

@@ -44,7 +44,7 @@ std::vector<std::string> TakePrintedPage(std::string_view text, std::size_t& pos
         } else if (line.size() < kPrintedLineMax) {
             line.push_back(c);
         } else {
-            --position;  // the character opens the continuation line
+            --position; // the character opens the continuation line
             endLine();
         }
     }

@@ -10,14 +10,11 @@ namespace {
 
 constexpr Real kMinimumMargin = 0.25L;
 
-}  // namespace
+} // namespace
 
 TTextout::TTextout(std::string_view title, std::string_view text, const LOGFONT& font,
                    int pointSize, Real leftMargin, Real topMargin)
-    : TPrintout(title),
-      text_(text),
-      font_(font),
-      pointSize_(pointSize),
+    : TPrintout(title), text_(text), font_(font), pointSize_(pointSize),
       leftMargin_(std::max(leftMargin, kMinimumMargin)),
       topMargin_(std::max(topMargin, kMinimumMargin)) {}
 

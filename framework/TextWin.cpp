@@ -13,33 +13,33 @@
 #include "platform/Dialog.h"
 #include "platform/FileDialog.h"
 #include "platform/Printer.h"
-#include "platform/ResponseTable.h"
 #include "platform/Resources.h"
+#include "platform/ResponseTable.h"
 #include "platform/RichEdit.h"
 
 namespace {
 
-constexpr int kStrHyphenCaption = 3;  // "Bindestrich verlängern"
-constexpr int kStrHyphenPrompt = 4;   // "ASCII Wert für Bindestrich"
-constexpr int kStrInputCaption = 5;   // "Eingabe"
-constexpr int kStrSearchPrompt = 6;   // "Suche nach"
-constexpr int kStrSearchHelpFirst = 8;  // four lines, 8 to 11
-constexpr int kStrSearchHelpCaption = 12;  // "Suche"
-constexpr int kStrTextFilter = 64;    // "Textdateien (*.TXT)|*.txt|"
+constexpr int kStrHyphenCaption = 3;      // "Bindestrich verlängern"
+constexpr int kStrHyphenPrompt = 4;       // "ASCII Wert für Bindestrich"
+constexpr int kStrInputCaption = 5;       // "Eingabe"
+constexpr int kStrSearchPrompt = 6;       // "Suche nach"
+constexpr int kStrSearchHelpFirst = 8;    // four lines, 8 to 11
+constexpr int kStrSearchHelpCaption = 12; // "Suche"
+constexpr int kStrTextFilter = 64;        // "Textdateien (*.TXT)|*.txt|"
 constexpr int kHyphenEntryChars = 9;
-constexpr int kSearchLine = 4;        // a found place becomes the fourth visible line
+constexpr int kSearchLine = 4; // a found place becomes the fourth visible line
 constexpr std::size_t kPrintTitleMax = 31;
 
 // An input dialog buffer that holds the given number of characters.
-constexpr int InputBufferFor(std::size_t chars) { return static_cast<int>(chars) + 2; }
+constexpr int InputBufferFor(std::size_t chars) {
+    return static_cast<int>(chars) + 2;
+}
 
-}  // namespace
+} // namespace
 
 TTextWin::TTextWin(TWindow* parent, const char* title, std::string_view fileName,
                    std::string_view text, int textFontSlot, const char* menuName)
-    : TFontWin(parent, title),
-      Title(title ? title : ""),
-      TextFontSlot(textFontSlot),
+    : TFontWin(parent, title), Title(title ? title : ""), TextFontSlot(textFontSlot),
       TextBuffer(LimitWindowText(text)) {
     const int y = CaptionHeight + ProgramRandom().Next() % 50;
     const int height = (75 + ProgramRandom().Next() % 20) * HalfScreenWidth / 100;
@@ -174,7 +174,8 @@ ErrorCode TTextWin::ReadBody() {
     const auto bytes = ReadFileBytes(PathFromText(FileData.FileName), kTextWindowLimit);
     if (!bytes)
         return kErrCannotOpen;
-    TextBuffer = LimitWindowText(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    TextBuffer = LimitWindowText(
+        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     return kErrNone;
 }
 

@@ -13,18 +13,17 @@ unsigned char FoldCase(unsigned char c) {
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
         return static_cast<unsigned char>(c + 32);
     switch (c) {
-    case 0x8A:  // Š
-    case 0x8C:  // Œ
-    case 0x8E:  // Ž
+    case 0x8A: // Š
+    case 0x8C: // Œ
+    case 0x8E: // Ž
         return static_cast<unsigned char>(c + 16);
-    case 0x9F:  // Ÿ
+    case 0x9F: // Ÿ
         return 0xFF;
-    default:
-        return c;
+    default: return c;
     }
 }
 
-}  // namespace
+} // namespace
 
 std::string LimitWindowText(std::string_view text) {
     const std::size_t zero = text.find('\0');

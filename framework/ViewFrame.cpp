@@ -8,11 +8,15 @@
 
 namespace {
 
-bool IsUsableSize(Real size) { return size > 0 && std::isfinite(size); }
+bool IsUsableSize(Real size) {
+    return size > 0 && std::isfinite(size);
+}
 
 // Pixel steps across a plot-area side: one less than its pixel count, at least 1, so that a
 // plot area one pixel wide or high still gives a finite scale.
-Real PixelSteps(std::int32_t pixels) { return pixels > 1 ? Real(pixels - 1) : Real(1); }
+Real PixelSteps(std::int32_t pixels) {
+    return pixels > 1 ? Real(pixels - 1) : Real(1);
+}
 
 // d pixels from the near edge of a side of `size` pixels: -1 before it, size + 1 beyond it.
 std::int32_t ClampedPixel(Real d, std::int32_t size) {
@@ -23,7 +27,7 @@ std::int32_t ClampedPixel(Real d, std::int32_t size) {
     return RoundToInt(d);
 }
 
-}  // namespace
+} // namespace
 
 void ViewFrame::ComputeScale(const PixelArea& plotArea) {
     area = plotArea;
@@ -66,8 +70,8 @@ void ViewFrame::SetupView(const PixelArea& plotArea) {
         if (!std::isfinite(viewCentre.x) || !std::isfinite(viewCentre.y))
             viewCentre = {0, 0};
         if (!wideEnough || !highEnough)
-            viewBox = {viewCentre.x - halfWidth, viewCentre.x + halfWidth, viewCentre.y - halfHeight,
-                       viewCentre.y + halfHeight};
+            viewBox = {viewCentre.x - halfWidth, viewCentre.x + halfWidth,
+                       viewCentre.y - halfHeight, viewCentre.y + halfHeight};
         aspect = (halfHeight * w) / (h * halfWidth);
     }
     ComputeScale(plotArea);

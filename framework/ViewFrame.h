@@ -41,14 +41,14 @@ struct ViewFrame {
     Point2 viewCentre{0, 0};
     Real halfWidth = kDefaultHalfSize;
     Real halfHeight = kDefaultHalfSize;
-    Point2 pixelSize{0.02L, 0.02L};  // world units per pixel
+    Point2 pixelSize{0.02L, 0.02L}; // world units per pixel
     Point2 pixelsPerUnit{50, 50};
     Rect4 viewBox{-kDefaultHalfSize, kDefaultHalfSize, -kDefaultHalfSize, kDefaultHalfSize};
-    Real aspect = 1;  // world height of a pixel / its world width
+    Real aspect = 1; // world height of a pixel / its world width
     bool cornerMode = false;
     Real zoomFactor = 1.01L;
     Real shiftFraction = 0.01L;
-    PixelArea area;  // the plot area the scale was last computed for
+    PixelArea area; // the plot area the scale was last computed for
 
     // Scale for the plot area: the first and the last pixel of a row lie on xmin and xmax.
     void ComputeScale(const PixelArea& plotArea);
@@ -70,8 +70,12 @@ struct ViewFrame {
     // Both coordinates; off-view ones become L - 1, L + W + 1, T - 1 or T + H + 1.
     bool WorldToPixel(Real x, Real y, PixelPoint& out) const;
 
-    Real PixelToX(std::int32_t px) const { return viewBox.xMin + pixelSize.x * (Real(px) - area.left); }
-    Real PixelToY(std::int32_t py) const { return viewBox.yMax - pixelSize.y * (Real(py) - area.top); }
+    Real PixelToX(std::int32_t px) const {
+        return viewBox.xMin + pixelSize.x * (Real(px) - area.left);
+    }
+    Real PixelToY(std::int32_t py) const {
+        return viewBox.yMax - pixelSize.y * (Real(py) - area.top);
+    }
     Point2 PixelToWorld(const PixelPoint& p) const { return {PixelToX(p.x), PixelToY(p.y)}; }
     Rect4 PixelRectToWorld(const PixelRect& r) const;
     // The rectangle's pixels, clamped to the plot area.

@@ -3,9 +3,11 @@
 void ViewHistoryStack::Push(const ViewFrame& view) {
     ViewHistoryEntry e;
     if (view.cornerMode)
-        e = {view.viewBox.xMin, view.viewBox.xMax, view.viewBox.yMin, view.viewBox.yMax, true, view.aspect};
+        e = {view.viewBox.xMin, view.viewBox.xMax, view.viewBox.yMin, view.viewBox.yMax, true,
+             view.aspect};
     else
-        e = {view.viewCentre.x, view.viewCentre.y, view.halfWidth, view.halfHeight, false, view.aspect};
+        e = {view.viewCentre.x, view.viewCentre.y, view.halfWidth, view.halfHeight, false,
+             view.aspect};
     entries_.push_back(e);
 }
 

@@ -7,10 +7,10 @@
 
 // One earlier view: centre and half sizes in centre mode, the box in corner mode.
 struct ViewHistoryEntry {
-    Real a = 0;  // centre x or xmin
-    Real b = 0;  // centre y or xmax
-    Real c = 0;  // half-width or ymin
-    Real d = 0;  // half-height or ymax
+    Real a = 0; // centre x or xmin
+    Real b = 0; // centre y or xmax
+    Real c = 0; // half-width or ymin
+    Real d = 0; // half-height or ymax
     bool cornerMode = false;
     Real aspect = 1;
 };
@@ -26,5 +26,5 @@ public:
     std::size_t Depth() const { return entries_.size(); }
 
 private:
-    std::vector<ViewHistoryEntry> entries_;  // oldest first
+    std::vector<ViewHistoryEntry> entries_; // oldest first
 };

@@ -11,23 +11,23 @@
 #include "platform/Clipboard.h"
 #include "platform/Menu.h"
 #include "platform/Printer.h"
-#include "platform/ResponseTable.h"
 #include "platform/Resources.h"
+#include "platform/ResponseTable.h"
 
 namespace {
 
-constexpr int kStrInputCaption = 5;   // "Eingabe"
-constexpr int kStrDelayPrompt = 24;   // "Millisekunden Verzögerung"
-constexpr int kStrHelpFileName = 25;  // "Hilfe.txt"
-constexpr int kStrNotes = 93;         // "Notizen"
-constexpr int kStrHelpTitle = 297;    // "Quorvil Hilfe"
+constexpr int kStrInputCaption = 5;  // "Eingabe"
+constexpr int kStrDelayPrompt = 24;  // "Millisekunden Verzögerung"
+constexpr int kStrHelpFileName = 25; // "Hilfe.txt"
+constexpr int kStrNotes = 93;        // "Notizen"
+constexpr int kStrHelpTitle = 297;   // "Quorvil Hilfe"
 constexpr std::size_t kShortStringMax = 50;
 
 std::string ShortString(int id) {
     return std::string(LoadStringRes(id).substr(0, kShortStringMax));
 }
 
-}  // namespace
+} // namespace
 
 void CheckMenuCmd(TFrameWindow& window, UINT id, bool on) {
     if (TMenu* menu = window.GetMenu())
@@ -72,7 +72,7 @@ bool TZEBWin::Find(TEventInfo& ev) {
 // ---- set-up and teardown ----
 
 std::unique_ptr<TTextWin> TZEBWin::MakeHiddenTextWindow(const std::string& title,
-                                                       const std::string& fileName) {
+                                                        const std::string& fileName) {
     auto window = std::make_unique<TTextWin>(this, title.c_str(), fileName, "",
                                              static_cast<int>(TextFontSlot));
     window->Attr.Style &= ~WS_VISIBLE;
@@ -123,7 +123,8 @@ ErrorCode TZEBWin::ReadDocument() {
     ResetDocument();
     if (const ErrorCode code = ReadBody(); code > 0)
         return code;
-    Placement = UsablePlacement(Placement, ProgramRandom(), ScreenWidth, ScreenHeight, CaptionHeight);
+    Placement =
+        UsablePlacement(Placement, ProgramRandom(), ScreenWidth, ScreenHeight, CaptionHeight);
     MoveWindow(Placement.x, Placement.y, Placement.width, Placement.height);
     LastDocumentName = FileData.FileName;
     InvalidateLayer(PictureLayer);

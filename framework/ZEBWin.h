@@ -26,18 +26,18 @@ class TTextWin;
 
 // Commands of the graph-window base.
 inline constexpr UINT kCmToggleColoursInDocument = 56;
-inline constexpr UINT kCmFontSlotFirst = 60;    // 60 + k: font slot k
+inline constexpr UINT kCmFontSlotFirst = 60; // 60 + k: font slot k
 inline constexpr UINT kCmNotes = 75;
 inline constexpr UINT kCmFileNew = 78;
 inline constexpr UINT kCmPictureSize = 90;
 inline constexpr UINT kCmPrinterSetup = 93;
 inline constexpr UINT kCmDelay = 112;
-inline constexpr UINT kCmColourSlotFirst = 200;  // 200 + k: colour slot k
+inline constexpr UINT kCmColourSlotFirst = 200; // 200 + k: colour slot k
 inline constexpr UINT kCmCopyWithBackground = 221;
 inline constexpr UINT kCmPrint = 303;
 inline constexpr UINT kCmSimultaneousPrint = 307;
 inline constexpr UINT kCmBitmapToClipboard = 310;
-inline constexpr UINT kCmMenuHelpFirst = 330;    // 330 + k: help text of menu k
+inline constexpr UINT kCmMenuHelpFirst = 330; // 330 + k: help text of menu k
 inline constexpr UINT kCmHelp = 354;
 
 inline constexpr int kMenuHelpCount = 13;
@@ -166,7 +166,7 @@ public:
     // ---- fields ----
     std::int32_t KindId = 0;
     std::uint32_t Version = 0;
-    std::string SettingsFileName;  // empty: the window keeps no settings file
+    std::string SettingsFileName; // empty: the window keeps no settings file
     // The general help name and the help names of menus 0 to 12 (commands 330 to 342).
     std::string GeneralHelpName;
     std::array<std::string, kMenuHelpCount> MenuHelpNames;
@@ -203,7 +203,8 @@ public:
 private:
     void ApplySharedSettings(const SharedSettings& settings);
     // A hidden text window of this window.
-    std::unique_ptr<TTextWin> MakeHiddenTextWindow(const std::string& title, const std::string& fileName);
+    std::unique_ptr<TTextWin> MakeHiddenTextWindow(const std::string& title,
+                                                   const std::string& fileName);
     ColourOutputState OutputState() const;
 
     DeviceFontScaling fontScaling_;

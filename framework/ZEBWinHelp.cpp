@@ -11,9 +11,9 @@
 namespace {
 
 constexpr int kSearchLine = 4;
-constexpr int kStrColourTextPrefix = 56;  // not in the string table: the prefix is empty
+constexpr int kStrColourTextPrefix = 56; // not in the string table: the prefix is empty
 
-}  // namespace
+} // namespace
 
 void TZEBWin::ShowHelpText(std::string_view name, std::string_view word) {
     const RawResource* resource = name.empty() ? nullptr : FindRawResource(name);

@@ -16,11 +16,11 @@
 
 namespace {
 
-constexpr int kStrFileCount = 22;          // "Anzahl der Dateien"
-constexpr int kStrSimultaneousPrint = 23;  // "Gleichzeitiger Ausdruck"
-constexpr int kStrPictureSize = 26;        // "Größe der Zeichnung"
-constexpr int kStrWidthCm = 27;            // "Breite (cm)"
-constexpr int kStrHeightCm = 28;           // "Höhe (cm)"
+constexpr int kStrFileCount = 22;         // "Anzahl der Dateien"
+constexpr int kStrSimultaneousPrint = 23; // "Gleichzeitiger Ausdruck"
+constexpr int kStrPictureSize = 26;       // "Größe der Zeichnung"
+constexpr int kStrWidthCm = 27;           // "Breite (cm)"
+constexpr int kStrHeightCm = 28;          // "Höhe (cm)"
 constexpr int kCountBufferSize = 10;
 constexpr int kSizeBufferSize = 20;
 constexpr std::size_t kPrintTitleMax = 31;
@@ -61,7 +61,7 @@ private:
     TZEBWin& window_;
 };
 
-}  // namespace
+} // namespace
 
 void TZEBWin::Print() {
     if (!Printer)
@@ -110,7 +110,8 @@ void TZEBWin::CmSimultaneousPrint() {
         return;
     std::string entry = "2";
     if (TInpDlg(this, LoadStringRes(kStrSimultaneousPrint), LoadStringRes(kStrFileCount), entry,
-                kCountBufferSize).Execute() != IDOK)
+                kCountBufferSize)
+            .Execute() != IDOK)
         return;
     int n = ParseLeadingInt(entry);
     if (n < 1 || n > kSimultaneousFilesMax) {
@@ -166,7 +167,8 @@ void TZEBWin::CmPictureSize() {
     std::string width = PictureSizeText(client.Width(), rx);
     std::string height = PictureSizeText(client.Height(), ry);
     if (TInp2Dlg(this, LoadStringRes(kStrPictureSize), "TWOINPUT", LoadStringRes(kStrWidthCm),
-                 LoadStringRes(kStrHeightCm), &width, &height, kSizeBufferSize).Execute() != IDOK)
+                 LoadStringRes(kStrHeightCm), &width, &height, kSizeBufferSize)
+            .Execute() != IDOK)
         return;
     const Real w = ParseLongDouble(width);
     const Real h = ParseLongDouble(height);

@@ -31,7 +31,8 @@ SharedSettings TZEBWin::CurrentSharedSettings() const {
 
 void TZEBWin::ApplySharedSettings(const SharedSettings& s) {
     // A placement that does not fit this screen is replaced, as for a document.
-    Placement = UsablePlacement(s.placement, ProgramRandom(), ScreenWidth, ScreenHeight, CaptionHeight);
+    Placement =
+        UsablePlacement(s.placement, ProgramRandom(), ScreenWidth, ScreenHeight, CaptionHeight);
     ColoursInDocument = s.coloursInDocument;
     PrintArea = s.printArea;
     for (int i = 0; i < kSettingsFontCount; ++i) {
@@ -75,12 +76,9 @@ bool TZEBWin::ReadSettings() {
         return false;
     SettingsFileContent content{CurrentSharedSettings(), Defaults, LastDocumentName};
     switch (ReadSettingsFileBytes(*bytes, KindId, content)) {
-    case SettingsRead::OtherKind:
-        return true;
-    case SettingsRead::Unreadable:
-        return false;
-    case SettingsRead::Read:
-        break;
+    case SettingsRead::OtherKind: return true;
+    case SettingsRead::Unreadable: return false;
+    case SettingsRead::Read: break;
     }
     ApplySharedSettings(content.shared);
     Defaults = content.defaults;

@@ -112,7 +112,9 @@ void TZEBWing::DefaultView() {
     Axes.tickInterval = {1, 1};
 }
 
-void TZEBWing::PixelToWorld(const TPoint& p, Point2& out) { out = View.PixelToWorld({p.x, p.y}); }
+void TZEBWing::PixelToWorld(const TPoint& p, Point2& out) {
+    out = View.PixelToWorld({p.x, p.y});
+}
 
 std::uint16_t TZEBWing::EvaluateText(std::string_view text, Real& value) {
     value = ParseLongDouble(text);
@@ -133,7 +135,9 @@ void TZEBWing::PrepareDeviceOutput() {
     ComputeScale();
 }
 
-Real TZEBWing::PrintWidth() { return FramePrintWidth(PrintArea, View.halfWidth); }
+Real TZEBWing::PrintWidth() {
+    return FramePrintWidth(PrintArea, View.halfWidth);
+}
 
 void TZEBWing::Destroy(int retVal) {
     History.Clear();
@@ -204,7 +208,9 @@ bool TZEBWing::DrawSegment(TDC& dc, const Point2& p, const Point2& q, bool clip)
     return ::DrawSegment(dc, View, p, q, clip);
 }
 
-void TZEBWing::DrawMarker(TDC& dc, int x, int y, int style, int s) { ::DrawMarker(dc, x, y, style, s); }
+void TZEBWing::DrawMarker(TDC& dc, int x, int y, int style, int s) {
+    ::DrawMarker(dc, x, y, style, s);
+}
 
 int TZEBWing::DeviceLineWidth(const TDC& dc, int t) const {
     return ::DeviceLineWidth(dc, t, ScaledOutput, OutputFactor);

@@ -103,7 +103,9 @@ public:
     Real YToPixelF(Real y) const { return View.YToPixelF(y); }
     std::int32_t XToPixel(Real x) const { return View.XToPixel(x); }
     std::int32_t YToPixel(Real y) const { return View.YToPixel(y); }
-    bool XToPixelChecked(Real x, std::int32_t& column) const { return View.XToPixelChecked(x, column); }
+    bool XToPixelChecked(Real x, std::int32_t& column) const {
+        return View.XToPixelChecked(x, column);
+    }
     bool YToPixelChecked(Real y, std::int32_t& row) const { return View.YToPixelChecked(y, row); }
     bool WorldToPixel(Real x, Real y, TPoint& out) const;
     Real PixelToX(std::int32_t px) const { return View.PixelToX(px); }
@@ -111,7 +113,9 @@ public:
     void PixelRectToWorld(const TRect& r, Rect4& out) const;
     void WorldRectToPixels(const Rect4& r, TRect& out) const;
     bool InView(Real x, Real y) const { return View.InView(x, y); }
-    bool InPlotArea(std::int32_t px, std::int32_t py) const { return View.InPlotArea(px, py, Printing); }
+    bool InPlotArea(std::int32_t px, std::int32_t py) const {
+        return View.InPlotArea(px, py, Printing);
+    }
 
     // ---- drawing ----
     bool ClipSegmentToView(Point2& p, Point2& q) const { return View.ClipSegmentToView(p, q); }
@@ -127,16 +131,22 @@ public:
     void DrawOriginLabel(TDC& dc);
     bool VisibleAngleRange(const Rect4& box, const Point2& centre, Real& amin, Real& amax) const;
     bool RadiusRange(const Rect4& box, const Point2& centre, Real& rmin, Real& rmax) const;
-    void MeasureLabel(TDC& dc, std::string& text, Point2& point, int horizontal, int vertical, PixelRect& rect);
+    void MeasureLabel(TDC& dc, std::string& text, Point2& point, int horizontal, int vertical,
+                      PixelRect& rect);
     // Draws a measured label on a box of the background slot's colour in the contrast colour of
     // the text slot (negative: the axis slot).
-    void DrawLabelBox(TDC& dc, const std::string& text, const PixelRect& rect, int backgroundSlot, int textSlot);
-    void DrawLabel(TDC& dc, std::string& text, Real x, Real y, int horizontal, int vertical, int backgroundSlot);
+    void DrawLabelBox(TDC& dc, const std::string& text, const PixelRect& rect, int backgroundSlot,
+                      int textSlot);
+    void DrawLabel(TDC& dc, std::string& text, Real x, Real y, int horizontal, int vertical,
+                   int backgroundSlot);
     bool ArrowheadPoints(const Point2& direction, Real length, Point2& a, Point2& b) const;
-    void DrawArrowhead(TDC& dc, const Point2& cornerA, const Point2& tip, const Point2& cornerB, bool filled);
+    void DrawArrowhead(TDC& dc, const Point2& cornerA, const Point2& tip, const Point2& cornerB,
+                       bool filled);
 
     // ---- stored plane ----
-    bool SetPlane(const Point3& p1, const Point3& p2, const Point3& p3) { return Plane.SetPlane(p1, p2, p3); }
+    bool SetPlane(const Point3& p1, const Point3& p2, const Point3& p3) {
+        return Plane.SetPlane(p1, p2, p3);
+    }
     bool SetPlaneFromCoefficients(PlaneRecord& r) { return Plane.SetPlaneFromCoefficients(r); }
     Real PlaneValue(Real x, Real y, Real z) const { return Plane.PlaneValue(x, y, z); }
 
@@ -144,9 +154,12 @@ public:
     bool PictexRunning() const { return Pictex.running; }
     void PictexLine(const Point2& a, const Point2& b) { Pictex.PictexLine(View, a, b); }
     void PictexArrow(const Point2& v, const Point2& tip, Real length, bool filled);
-    void PictexMarkerAt(const Point2& p, int size, bool hollow) { Pictex.PictexMarkerAt(p, size, hollow); }
+    void PictexMarkerAt(const Point2& p, int size, bool hollow) {
+        Pictex.PictexMarkerAt(p, size, hollow);
+    }
     void PictexDashStyle(int style, bool reset) { Pictex.PictexDashStyle(style, reset); }
-    void PictexText(std::string_view text, std::string_view orientation, const Point2& p, bool math);
+    void PictexText(std::string_view text, std::string_view orientation, const Point2& p,
+                    bool math);
 
     // ---- commands ----
     void CmAxes() { ToggleAxes(); }

@@ -7,9 +7,11 @@
 namespace {
 
 // A colour slot number held to the slots there are.
-int SlotOrZero(int slot) { return slot >= 0 && slot < kColourSlotCount ? slot : 0; }
+int SlotOrZero(int slot) {
+    return slot >= 0 && slot < kColourSlotCount ? slot : 0;
+}
 
-}  // namespace
+} // namespace
 
 COLORREF TZEBWing::ElementColour(int slot) const {
     if (Printing && !PrintArea.colourPrinter)
@@ -55,7 +57,8 @@ void TZEBWing::DrawOriginLabel(TDC& dc) {
     Painter.DrawOriginLabel(dc);
 }
 
-bool TZEBWing::VisibleAngleRange(const Rect4& box, const Point2& centre, Real& amin, Real& amax) const {
+bool TZEBWing::VisibleAngleRange(const Rect4& box, const Point2& centre, Real& amin,
+                                 Real& amax) const {
     return ::VisibleAngleRange(box, centre, amin, amax);
 }
 
@@ -68,8 +71,8 @@ void TZEBWing::MeasureLabel(TDC& dc, std::string& text, Point2& point, int horiz
     Painter.MeasureLabel(dc, text, point, horizontal, vertical, rect);
 }
 
-void TZEBWing::DrawLabelBox(TDC& dc, const std::string& text, const PixelRect& rect, int backgroundSlot,
-                            int textSlot) {
+void TZEBWing::DrawLabelBox(TDC& dc, const std::string& text, const PixelRect& rect,
+                            int backgroundSlot, int textSlot) {
     Painter.output = CurrentOutput();
     const int textIndex = ColourSlots[SlotOrZero(textSlot < 0 ? kSlotAxes : textSlot)];
     Painter.DrawLabelBox(dc, text, rect, GetColour(ColourSlots[SlotOrZero(backgroundSlot)]),
@@ -88,8 +91,8 @@ bool TZEBWing::ArrowheadPoints(const Point2& direction, Real length, Point2& a, 
     return ::ArrowheadPoints(direction, length, View.aspect, Axes.arrowWidthRatio, a, b);
 }
 
-void TZEBWing::DrawArrowhead(TDC& dc, const Point2& cornerA, const Point2& tip, const Point2& cornerB,
-                             bool filled) {
+void TZEBWing::DrawArrowhead(TDC& dc, const Point2& cornerA, const Point2& tip,
+                             const Point2& cornerB, bool filled) {
     Painter.DrawArrowhead(dc, cornerA, tip, cornerB, filled);
 }
 
@@ -97,7 +100,8 @@ void TZEBWing::PictexArrow(const Point2& v, const Point2& tip, Real length, bool
     Pictex.PictexArrow(View, v, tip, length, filled, Axes.arrowWidthRatio);
 }
 
-void TZEBWing::PictexText(std::string_view text, std::string_view orientation, const Point2& p, bool math) {
+void TZEBWing::PictexText(std::string_view text, std::string_view orientation, const Point2& p,
+                          bool math) {
     Pictex.PictexText(text, orientation, p, math);
 }
 

@@ -31,10 +31,11 @@ FormulaEngine& Engine(bool complexMode) {
     return engines[complexMode ? 1 : 0];
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return 0;
+    if (size == 0)
+        return 0;
     const bool complexMode = data[0] & 1;
     std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     FormulaEngine& w = Engine(complexMode);
@@ -42,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     inputStart = std::chrono::steady_clock::now();
     w.evalAbort.aborted = false;
     ParseResult parsed = Parse(w, text);
-    if (parsed.code != 0) return 0;
+    if (parsed.code != 0)
+        return 0;
     w.SaveVars();
     for (Real x : {-2.5L, 0.0L, 1.0L, 3.75L}) {
         w.SetVar(VarTable::kX, x);

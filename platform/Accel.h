@@ -8,8 +8,8 @@
 #include "platform/Win32Defs.h"
 
 struct ACCEL {
-    BYTE fVirt = FVIRTKEY;  // FVIRTKEY, FSHIFT, FCONTROL, FALT
-    WORD key = 0;  // virtual-key code, or the character when FVIRTKEY is not set
+    BYTE fVirt = FVIRTKEY; // FVIRTKEY, FSHIFT, FCONTROL, FALT
+    WORD key = 0;          // virtual-key code, or the character when FVIRTKEY is not set
     WORD cmd = 0;
 };
 

@@ -18,8 +18,7 @@ namespace {
 TApplication* g_current = nullptr;
 }
 
-void OnWindowDestroyed(HWND h)
-{
+void OnWindowDestroyed(HWND h) {
     if (!g_current)
         return;
     TFrameWindow* main = g_current->GetMainWindow();
@@ -27,12 +26,12 @@ void OnWindowDestroyed(HWND h)
         QCoreApplication::exit(0);
 }
 
-}  // namespace detail
+} // namespace detail
 
 using namespace detail;
 
-TApplication::TApplication(int& argc, char** argv, const char* name) : impl_(std::make_unique<AppImpl>())
-{
+TApplication::TApplication(int& argc, char** argv, const char* name)
+    : impl_(std::make_unique<AppImpl>()) {
     impl_->name = name ? name : "";
     if (!QApplication::instance())
         impl_->app = std::make_unique<QApplication>(argc, argv);
@@ -42,26 +41,29 @@ TApplication::TApplication(int& argc, char** argv, const char* name) : impl_(std
     g_current = this;
 }
 
-TApplication::~TApplication()
-{
+TApplication::~TApplication() {
     impl_->mainWindow.reset();
     if (g_current == this)
         g_current = nullptr;
 }
 
-TApplication* TApplication::Current() { return g_current; }
+TApplication* TApplication::Current() {
+    return g_current;
+}
 
-void TApplication::InitMainWindow()
-{
+void TApplication::InitMainWindow() {
     SetMainWindow(std::make_unique<TFrameWindow>(nullptr, impl_->name.c_str()));
 }
 
-void TApplication::SetMainWindow(std::unique_ptr<TFrameWindow> window) { impl_->mainWindow = std::move(window); }
+void TApplication::SetMainWindow(std::unique_ptr<TFrameWindow> window) {
+    impl_->mainWindow = std::move(window);
+}
 
-TFrameWindow* TApplication::GetMainWindow() const { return impl_->mainWindow.get(); }
+TFrameWindow* TApplication::GetMainWindow() const {
+    return impl_->mainWindow.get();
+}
 
-int TApplication::Run()
-{
+int TApplication::Run() {
     if (!impl_->mainWindow)
         InitMainWindow();
     TFrameWindow* main = impl_->mainWindow.get();
@@ -71,4 +73,6 @@ int TApplication::Run()
     return QApplication::exec();
 }
 
-void TApplication::Quit(int code) { QCoreApplication::exit(code); }
+void TApplication::Quit(int code) {
+    QCoreApplication::exit(code);
+}

@@ -11,11 +11,12 @@
 using namespace detail;
 
 namespace {
-QClipboard* Board() { return QGuiApplication::clipboard(); }
-}  // namespace
+QClipboard* Board() {
+    return QGuiApplication::clipboard();
+}
+} // namespace
 
-bool TClipboard::IsClipboardFormatAvailable(UINT format)
-{
+bool TClipboard::IsClipboardFormatAvailable(UINT format) {
     const QMimeData* data = Board() ? Board()->mimeData() : nullptr;
     if (!data)
         return false;
@@ -27,34 +28,32 @@ bool TClipboard::IsClipboardFormatAvailable(UINT format)
     }
 }
 
-bool TClipboard::EmptyClipboard()
-{
+bool TClipboard::EmptyClipboard() {
     if (!Board())
         return false;
     Board()->clear();
     return true;
 }
 
-bool TClipboard::SetText(std::string_view text)
-{
+bool TClipboard::SetText(std::string_view text) {
     if (!Board())
         return false;
     Board()->setText(ToToolkitLines(text));
     return true;
 }
 
-std::string TClipboard::GetText() const { return Board() ? FromToolkitLines(Board()->text()) : std::string(); }
+std::string TClipboard::GetText() const {
+    return Board() ? FromToolkitLines(Board()->text()) : std::string();
+}
 
-bool TClipboard::SetBitmap(const TBitmap& bitmap)
-{
+bool TClipboard::SetBitmap(const TBitmap& bitmap) {
     if (!Board())
         return false;
     Board()->setImage(bitmap.Impl().image->copy());
     return true;
 }
 
-std::unique_ptr<TBitmap> TClipboard::GetBitmap() const
-{
+std::unique_ptr<TBitmap> TClipboard::GetBitmap() const {
     if (!Board() || !Board()->mimeData() || !Board()->mimeData()->hasImage())
         return nullptr;
     QImage img = Board()->image();

@@ -19,8 +19,7 @@ using namespace detail;
 // ---------------------------------------------------------------- TControl
 
 TControl::TControl(TWindow* parent, int id, std::string_view text, int x, int y, int w, int h)
-    : TWindow(parent, nullptr)
-{
+    : TWindow(parent, nullptr) {
     Attr.Style = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
     Attr.Id = id;
     Attr.X = x;
@@ -30,18 +29,21 @@ TControl::TControl(TWindow* parent, int id, std::string_view text, int x, int y,
     TWindow::SetCaption(text);
 }
 
-TControl::TControl(TWindow* parent, int resourceId) : TWindow(parent, nullptr), fromTemplate_(true)
-{
+TControl::TControl(TWindow* parent, int resourceId)
+    : TWindow(parent, nullptr), fromTemplate_(true) {
     Attr.Style = WS_CHILD | WS_VISIBLE;
     Attr.Id = resourceId;
 }
 
-void TControl::SetText(std::string_view text) { SetCaption(text); }
+void TControl::SetText(std::string_view text) {
+    SetCaption(text);
+}
 
-std::string TControl::GetText() const { return GetCaption(); }
+std::string TControl::GetText() const {
+    return GetCaption();
+}
 
-void detail::SetControlText(TWindow& control, std::string_view text)
-{
+void detail::SetControlText(TWindow& control, std::string_view text) {
     QWidget* w = control.Impl().client;
     if (!w)
         return;
@@ -59,8 +61,7 @@ void detail::SetControlText(TWindow& control, std::string_view text)
         g->setTitle(LabelText(text));
 }
 
-std::string detail::ControlText(const TWindow& control)
-{
+std::string detail::ControlText(const TWindow& control) {
     QWidget* w = control.Impl().client;
     if (auto* e = qobject_cast<QLineEdit*>(w))
         return ToCp1252(e->text());
@@ -74,8 +75,7 @@ std::string detail::ControlText(const TWindow& control)
 // ---------------------------------------------------------------- TStatic
 
 TStatic::TStatic(TWindow* parent, int id, std::string_view text, int x, int y, int w, int h, UINT)
-    : TControl(parent, id, text, x, y, w, h)
-{
+    : TControl(parent, id, text, x, y, w, h) {
     Attr.Style = WS_CHILD | WS_VISIBLE | SS_LEFT;
 }
 
@@ -83,30 +83,29 @@ TStatic::TStatic(TWindow* parent, int resourceId, UINT) : TControl(parent, resou
 
 // ---------------------------------------------------------------- TEdit
 
-TEdit::TEdit(TWindow* parent, int id, std::string_view text, int x, int y, int w, int h, UINT textLimit, bool multiline)
-    : TControl(parent, id, text, x, y, w, h), textLimit_(textLimit)
-{
-    Attr.Style |= WS_BORDER | ES_AUTOHSCROLL | (multiline ? ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL : 0);
+TEdit::TEdit(TWindow* parent, int id, std::string_view text, int x, int y, int w, int h,
+             UINT textLimit, bool multiline)
+    : TControl(parent, id, text, x, y, w, h), textLimit_(textLimit) {
+    Attr.Style |=
+        WS_BORDER | ES_AUTOHSCROLL | (multiline ? ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL : 0);
 }
 
-TEdit::TEdit(TWindow* parent, int resourceId, UINT textLimit) : TControl(parent, resourceId), textLimit_(textLimit) {}
+TEdit::TEdit(TWindow* parent, int resourceId, UINT textLimit)
+    : TControl(parent, resourceId), textLimit_(textLimit) {}
 
-void TEdit::SetupWindow()
-{
+void TEdit::SetupWindow() {
     TControl::SetupWindow();
     if (textLimit_ > 0)
         LimitText(textLimit_ - 1);
 }
 
-void TEdit::LimitText(UINT maxChars)
-{
+void TEdit::LimitText(UINT maxChars) {
     textLimit_ = maxChars + 1;
     if (auto* e = WidgetAs<QLineEdit>(*this))
         e->setMaxLength(maxChars == 0 ? 32767 : static_cast<int>(maxChars));
 }
 
-void TEdit::SetSelection(int start, int end)
-{
+void TEdit::SetSelection(int start, int end) {
     if (auto* e = WidgetAs<QLineEdit>(*this)) {
         int n = static_cast<int>(e->text().size());
         if (end < 0 || end > n)
@@ -122,8 +121,7 @@ void TEdit::SetSelection(int start, int end)
     }
 }
 
-void TEdit::GetSelection(int& start, int& end) const
-{
+void TEdit::GetSelection(int& start, int& end) const {
     start = end = 0;
     if (auto* e = WidgetAs<QLineEdit>(*this)) {
         if (e->hasSelectedText()) {
@@ -138,8 +136,7 @@ void TEdit::GetSelection(int& start, int& end) const
     }
 }
 
-bool TEdit::IsModified() const
-{
+bool TEdit::IsModified() const {
     if (auto* e = WidgetAs<QLineEdit>(*this))
         return e->isModified();
     if (auto* p = WidgetAs<QPlainTextEdit>(*this))
@@ -147,24 +144,21 @@ bool TEdit::IsModified() const
     return false;
 }
 
-void TEdit::ClearModify()
-{
+void TEdit::ClearModify() {
     if (auto* e = WidgetAs<QLineEdit>(*this))
         e->setModified(false);
     else if (auto* p = WidgetAs<QPlainTextEdit>(*this))
         p->document()->setModified(false);
 }
 
-void TEdit::SetReadOnly(bool on)
-{
+void TEdit::SetReadOnly(bool on) {
     if (auto* e = WidgetAs<QLineEdit>(*this))
         e->setReadOnly(on);
     else if (auto* p = WidgetAs<QPlainTextEdit>(*this))
         p->setReadOnly(on);
 }
 
-void TEdit::SetPasswordChar(bool masked)
-{
+void TEdit::SetPasswordChar(bool masked) {
     if (masked)
         Attr.Style |= ES_PASSWORD;
     else
@@ -175,36 +169,32 @@ void TEdit::SetPasswordChar(bool masked)
 
 // ---------------------------------------------------------------- buttons
 
-TButton::TButton(TWindow* parent, int id, std::string_view text, int x, int y, int w, int h, bool isDefault)
-    : TControl(parent, id, text, x, y, w, h)
-{
+TButton::TButton(TWindow* parent, int id, std::string_view text, int x, int y, int w, int h,
+                 bool isDefault)
+    : TControl(parent, id, text, x, y, w, h) {
     Attr.Style |= isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
 }
 
 TButton::TButton(TWindow* parent, int resourceId) : TControl(parent, resourceId) {}
 
-void TButton::Click()
-{
+void TButton::Click() {
     if (auto* b = WidgetAs<QAbstractButton>(*this))
         b->click();
 }
 
 TCheckBox::TCheckBox(TWindow* parent, int id, std::string_view text, int x, int y, int w, int h)
-    : TButton(parent, id, text, x, y, w, h)
-{
+    : TButton(parent, id, text, x, y, w, h) {
     Attr.Style = (Attr.Style & ~BS_TYPEMASK) | BS_AUTOCHECKBOX;
 }
 
 TCheckBox::TCheckBox(TWindow* parent, int resourceId) : TButton(parent, resourceId) {}
 
-UINT TCheckBox::GetCheck() const
-{
+UINT TCheckBox::GetCheck() const {
     auto* b = WidgetAs<QAbstractButton>(*this);
     return b && b->isChecked() ? BF_CHECKED : BF_UNCHECKED;
 }
 
-void TCheckBox::SetCheck(UINT state)
-{
+void TCheckBox::SetCheck(UINT state) {
     auto* b = WidgetAs<QAbstractButton>(*this);
     if (!b)
         return;
@@ -225,17 +215,16 @@ void TCheckBox::SetCheck(UINT state)
         group->setExclusive(true);
 }
 
-TRadioButton::TRadioButton(TWindow* parent, int id, std::string_view text, int x, int y, int w, int h)
-    : TCheckBox(parent, id, text, x, y, w, h)
-{
+TRadioButton::TRadioButton(TWindow* parent, int id, std::string_view text, int x, int y, int w,
+                           int h)
+    : TCheckBox(parent, id, text, x, y, w, h) {
     Attr.Style = (Attr.Style & ~BS_TYPEMASK) | BS_AUTORADIOBUTTON;
 }
 
 TRadioButton::TRadioButton(TWindow* parent, int resourceId) : TCheckBox(parent, resourceId) {}
 
 TGroupBox::TGroupBox(TWindow* parent, int id, std::string_view text, int x, int y, int w, int h)
-    : TControl(parent, id, text, x, y, w, h)
-{
+    : TControl(parent, id, text, x, y, w, h) {
     Attr.Style = WS_CHILD | WS_VISIBLE | BS_GROUPBOX;
 }
 
@@ -245,31 +234,29 @@ TGroupBox::TGroupBox(TWindow* parent, int resourceId) : TControl(parent, resourc
 
 namespace {
 
-int SortedIndex(const QStringList& items, const QString& text)
-{
-    auto it = std::upper_bound(items.begin(), items.end(), text,
-                               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+int SortedIndex(const QStringList& items, const QString& text) {
+    auto it =
+        std::upper_bound(items.begin(), items.end(), text, [](const QString& a, const QString& b) {
+            return a.compare(b, Qt::CaseInsensitive) < 0;
+        });
     return static_cast<int>(it - items.begin());
 }
 
-QStringList ListItems(QListWidget* l)
-{
+QStringList ListItems(QListWidget* l) {
     QStringList out;
     for (int i = 0; i < l->count(); ++i)
         out << l->item(i)->text();
     return out;
 }
 
-QStringList ComboItems(QComboBox* c)
-{
+QStringList ComboItems(QComboBox* c) {
     QStringList out;
     for (int i = 0; i < c->count(); ++i)
         out << c->itemText(i);
     return out;
 }
 
-int FindPrefix(const QStringList& items, std::string_view prefix, int startAfter)
-{
+int FindPrefix(const QStringList& items, std::string_view prefix, int startAfter) {
     QString p = FromCp1252(prefix);
     int n = static_cast<int>(items.size());
     for (int k = 0; k < n; ++k) {
@@ -282,17 +269,16 @@ int FindPrefix(const QStringList& items, std::string_view prefix, int startAfter
     return -1;
 }
 
-}  // namespace
+} // namespace
 
-TListBox::TListBox(TWindow* parent, int id, int x, int y, int w, int h) : TControl(parent, id, "", x, y, w, h)
-{
+TListBox::TListBox(TWindow* parent, int id, int x, int y, int w, int h)
+    : TControl(parent, id, "", x, y, w, h) {
     Attr.Style |= LBS_NOTIFY | WS_BORDER | WS_VSCROLL;
 }
 
 TListBox::TListBox(TWindow* parent, int resourceId) : TControl(parent, resourceId) {}
 
-int TListBox::AddString(std::string_view text)
-{
+int TListBox::AddString(std::string_view text) {
     auto* l = WidgetAs<QListWidget>(*this);
     if (!l)
         return LB_ERR;
@@ -302,8 +288,7 @@ int TListBox::AddString(std::string_view text)
     return index;
 }
 
-int TListBox::InsertString(std::string_view text, int index)
-{
+int TListBox::InsertString(std::string_view text, int index) {
     auto* l = WidgetAs<QListWidget>(*this);
     if (!l || index > l->count())
         return LB_ERR;
@@ -313,8 +298,7 @@ int TListBox::InsertString(std::string_view text, int index)
     return index;
 }
 
-int TListBox::DeleteString(int index)
-{
+int TListBox::DeleteString(int index) {
     auto* l = WidgetAs<QListWidget>(*this);
     if (!l || index < 0 || index >= l->count())
         return LB_ERR;
@@ -322,34 +306,29 @@ int TListBox::DeleteString(int index)
     return l->count();
 }
 
-void TListBox::ClearList()
-{
+void TListBox::ClearList() {
     if (auto* l = WidgetAs<QListWidget>(*this))
         l->clear();
 }
 
-int TListBox::GetCount() const
-{
+int TListBox::GetCount() const {
     auto* l = WidgetAs<QListWidget>(*this);
     return l ? l->count() : 0;
 }
 
-std::string TListBox::GetString(int index) const
-{
+std::string TListBox::GetString(int index) const {
     auto* l = WidgetAs<QListWidget>(*this);
     if (!l || index < 0 || index >= l->count())
         return {};
     return ToCp1252(l->item(index)->text());
 }
 
-int TListBox::FindString(std::string_view prefix, int startAfter) const
-{
+int TListBox::FindString(std::string_view prefix, int startAfter) const {
     auto* l = WidgetAs<QListWidget>(*this);
     return l ? FindPrefix(ListItems(l), prefix, startAfter) : LB_ERR;
 }
 
-int TListBox::GetSelIndex() const
-{
+int TListBox::GetSelIndex() const {
     auto* l = WidgetAs<QListWidget>(*this);
     if (!l)
         return LB_ERR;
@@ -359,8 +338,7 @@ int TListBox::GetSelIndex() const
     return sel.isEmpty() ? LB_ERR : l->row(sel.front());
 }
 
-int TListBox::SetSelIndex(int index)
-{
+int TListBox::SetSelIndex(int index) {
     auto* l = WidgetAs<QListWidget>(*this);
     if (!l || IsMultipleSelection())
         return LB_ERR;
@@ -373,10 +351,11 @@ int TListBox::SetSelIndex(int index)
     return index;
 }
 
-int TListBox::GetSelCount() const { return static_cast<int>(GetSelIndexes().size()); }
+int TListBox::GetSelCount() const {
+    return static_cast<int>(GetSelIndexes().size());
+}
 
-std::vector<int> TListBox::GetSelIndexes() const
-{
+std::vector<int> TListBox::GetSelIndexes() const {
     std::vector<int> out;
     auto* l = WidgetAs<QListWidget>(*this);
     if (!l)
@@ -387,8 +366,7 @@ std::vector<int> TListBox::GetSelIndexes() const
     return out;
 }
 
-int TListBox::SetSel(int index, bool select)
-{
+int TListBox::SetSel(int index, bool select) {
     auto* l = WidgetAs<QListWidget>(*this);
     if (!l || !IsMultipleSelection())
         return LB_ERR;
@@ -404,39 +382,37 @@ int TListBox::SetSel(int index, bool select)
     return 0;
 }
 
-bool TListBox::GetSel(int index) const
-{
+bool TListBox::GetSel(int index) const {
     auto* l = WidgetAs<QListWidget>(*this);
     return l && index >= 0 && index < l->count() && l->item(index)->isSelected();
 }
 
-void TListBox::SetHorizontalExtent(int pixels)
-{
+void TListBox::SetHorizontalExtent(int pixels) {
     auto* l = WidgetAs<QListWidget>(*this);
     if (!l)
         return;
     l->setProperty("qv_hextent", pixels);
-    l->setHorizontalScrollBarPolicy(pixels > l->viewport()->width() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+    l->setHorizontalScrollBarPolicy(pixels > l->viewport()->width() ? Qt::ScrollBarAlwaysOn
+                                                                    : Qt::ScrollBarAsNeeded);
 }
 
-int TListBox::GetHorizontalExtent() const
-{
+int TListBox::GetHorizontalExtent() const {
     auto* l = WidgetAs<QListWidget>(*this);
     return l ? l->property("qv_hextent").toInt() : 0;
 }
 
-bool TListBox::IsMultipleSelection() const { return Attr.Style & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL); }
+bool TListBox::IsMultipleSelection() const {
+    return Attr.Style & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL);
+}
 
 TComboBox::TComboBox(TWindow* parent, int id, int x, int y, int w, int h, DWORD style)
-    : TControl(parent, id, "", x, y, w, h)
-{
+    : TControl(parent, id, "", x, y, w, h) {
     Attr.Style |= style;
 }
 
 TComboBox::TComboBox(TWindow* parent, int resourceId) : TControl(parent, resourceId) {}
 
-int TComboBox::AddString(std::string_view text)
-{
+int TComboBox::AddString(std::string_view text) {
     auto* c = WidgetAs<QComboBox>(*this);
     if (!c)
         return CB_ERR;
@@ -449,8 +425,7 @@ int TComboBox::AddString(std::string_view text)
     return index;
 }
 
-int TComboBox::InsertString(std::string_view text, int index)
-{
+int TComboBox::InsertString(std::string_view text, int index) {
     auto* c = WidgetAs<QComboBox>(*this);
     if (!c || index > c->count())
         return CB_ERR;
@@ -461,8 +436,7 @@ int TComboBox::InsertString(std::string_view text, int index)
     return index;
 }
 
-int TComboBox::DeleteString(int index)
-{
+int TComboBox::DeleteString(int index) {
     auto* c = WidgetAs<QComboBox>(*this);
     if (!c || index < 0 || index >= c->count())
         return CB_ERR;
@@ -471,42 +445,36 @@ int TComboBox::DeleteString(int index)
     return c->count();
 }
 
-void TComboBox::ClearList()
-{
+void TComboBox::ClearList() {
     if (auto* c = WidgetAs<QComboBox>(*this)) {
         QSignalBlocker block(c);
         c->clear();
     }
 }
 
-int TComboBox::GetCount() const
-{
+int TComboBox::GetCount() const {
     auto* c = WidgetAs<QComboBox>(*this);
     return c ? c->count() : 0;
 }
 
-std::string TComboBox::GetString(int index) const
-{
+std::string TComboBox::GetString(int index) const {
     auto* c = WidgetAs<QComboBox>(*this);
     if (!c || index < 0 || index >= c->count())
         return {};
     return ToCp1252(c->itemText(index));
 }
 
-int TComboBox::FindString(std::string_view prefix, int startAfter) const
-{
+int TComboBox::FindString(std::string_view prefix, int startAfter) const {
     auto* c = WidgetAs<QComboBox>(*this);
     return c ? FindPrefix(ComboItems(c), prefix, startAfter) : CB_ERR;
 }
 
-int TComboBox::GetSelIndex() const
-{
+int TComboBox::GetSelIndex() const {
     auto* c = WidgetAs<QComboBox>(*this);
     return c ? c->currentIndex() : CB_ERR;
 }
 
-int TComboBox::SetSelIndex(int index)
-{
+int TComboBox::SetSelIndex(int index) {
     auto* c = WidgetAs<QComboBox>(*this);
     if (!c || index >= c->count())
         return CB_ERR;
@@ -518,62 +486,58 @@ int TComboBox::SetSelIndex(int index)
 // ---------------------------------------------------------------- TScrollBar
 
 TScrollBar::TScrollBar(TWindow* parent, int id, int x, int y, int w, int h, bool horizontal)
-    : TControl(parent, id, "", x, y, w, h)
-{
+    : TControl(parent, id, "", x, y, w, h) {
     Attr.Style |= horizontal ? SBS_HORZ : SBS_VERT;
 }
 
 TScrollBar::TScrollBar(TWindow* parent, int resourceId) : TControl(parent, resourceId) {}
 
-void TScrollBar::SetRange(int minimum, int maximum)
-{
+void TScrollBar::SetRange(int minimum, int maximum) {
     if (auto* b = WidgetAs<QScrollBar>(*this)) {
         QSignalBlocker block(b);
         b->setRange(minimum, std::max(minimum, maximum));
     }
 }
 
-void TScrollBar::GetRange(int& minimum, int& maximum) const
-{
+void TScrollBar::GetRange(int& minimum, int& maximum) const {
     auto* b = WidgetAs<QScrollBar>(*this);
     minimum = b ? b->minimum() : 0;
     maximum = b ? b->maximum() : 0;
 }
 
-int TScrollBar::GetPosition() const
-{
+int TScrollBar::GetPosition() const {
     auto* b = WidgetAs<QScrollBar>(*this);
     return b ? b->value() : 0;
 }
 
-void TScrollBar::SetPosition(int position)
-{
+void TScrollBar::SetPosition(int position) {
     if (auto* b = WidgetAs<QScrollBar>(*this)) {
         QSignalBlocker block(b);
         b->setValue(std::clamp(position, b->minimum(), b->maximum()));
     }
 }
 
-void TScrollBar::SetPageMagnitude(int page)
-{
+void TScrollBar::SetPageMagnitude(int page) {
     pageMagnitude_ = std::max(page, 1);
     if (auto* b = WidgetAs<QScrollBar>(*this))
         b->setPageStep(pageMagnitude_);
 }
 
-int TScrollBar::GetPageMagnitude() const { return pageMagnitude_; }
+int TScrollBar::GetPageMagnitude() const {
+    return pageMagnitude_;
+}
 
-void TScrollBar::SetLineMagnitude(int line)
-{
+void TScrollBar::SetLineMagnitude(int line) {
     lineMagnitude_ = std::max(line, 1);
     if (auto* b = WidgetAs<QScrollBar>(*this))
         b->setSingleStep(lineMagnitude_);
 }
 
-bool TScrollBar::IsHorizontal() const { return !(Attr.Style & SBS_VERT); }
+bool TScrollBar::IsHorizontal() const {
+    return !(Attr.Style & SBS_VERT);
+}
 
-void TScrollBar::Scroll(UINT code, int thumb)
-{
+void TScrollBar::Scroll(UINT code, int thumb) {
     int lo = 0, hi = 0;
     GetRange(lo, hi);
     int pos = GetPosition();
@@ -592,8 +556,15 @@ void TScrollBar::Scroll(UINT code, int thumb)
     TWindow* parent = GetParent();
     if (!parent || !parent->GetHandle())
         return;
-    WPARAM wp = (code & 0xFFFF) | (static_cast<WPARAM>(static_cast<UINT>(GetPosition()) & 0xFFFF) << 16);
-    MSG m{parent->GetHandle(), IsHorizontal() ? WM_HSCROLL : WM_VSCROLL, wp, reinterpret_cast<LPARAM>(GetHandle()),
-          MessageTime(), {}, 0, 0};
+    WPARAM wp =
+        (code & 0xFFFF) | (static_cast<WPARAM>(static_cast<UINT>(GetPosition()) & 0xFFFF) << 16);
+    MSG m{parent->GetHandle(),
+          IsHorizontal() ? WM_HSCROLL : WM_VSCROLL,
+          wp,
+          reinterpret_cast<LPARAM>(GetHandle()),
+          MessageTime(),
+          {},
+          0,
+          0};
     DeliverInput(*parent, m);
 }

@@ -34,7 +34,19 @@ constexpr int LB_ERR = -1;
 constexpr int CB_ERR = -1;
 
 // Kinds of the platform's controls (TWindow::ControlKind).
-enum class TControlKind : int { None = 0, Static, Edit, Button, CheckBox, RadioButton, GroupBox, ComboBox, ListBox, ScrollBar, RichEdit };
+enum class TControlKind : int {
+    None = 0,
+    Static,
+    Edit,
+    Button,
+    CheckBox,
+    RadioButton,
+    GroupBox,
+    ComboBox,
+    ListBox,
+    ScrollBar,
+    RichEdit
+};
 
 class TControl : public TWindow {
 public:
@@ -54,7 +66,8 @@ private:
 
 class TStatic : public TControl {
 public:
-    TStatic(TWindow* parent, int id, std::string_view text, int x, int y, int w, int h, UINT textLimit = 0);
+    TStatic(TWindow* parent, int id, std::string_view text, int x, int y, int w, int h,
+            UINT textLimit = 0);
     TStatic(TWindow* parent, int resourceId, UINT textLimit = 0);
     int ControlKind() const override { return static_cast<int>(TControlKind::Static); }
 };
@@ -62,13 +75,13 @@ public:
 class TEdit : public TControl {
 public:
     // textLimit k: the field takes at most k - 1 characters (0: no limit).
-    TEdit(TWindow* parent, int id, std::string_view text, int x, int y, int w, int h, UINT textLimit = 0,
-          bool multiline = false);
+    TEdit(TWindow* parent, int id, std::string_view text, int x, int y, int w, int h,
+          UINT textLimit = 0, bool multiline = false);
     TEdit(TWindow* parent, int resourceId, UINT textLimit = 0);
     int ControlKind() const override { return static_cast<int>(TControlKind::Edit); }
     void SetupWindow() override;
 
-    void LimitText(UINT maxChars);  // the number of characters the field takes
+    void LimitText(UINT maxChars); // the number of characters the field takes
     UINT GetTextLimit() const { return textLimit_; }
     void SetSelection(int start, int end);
     void GetSelection(int& start, int& end) const;
@@ -85,7 +98,8 @@ private:
 
 class TButton : public TControl {
 public:
-    TButton(TWindow* parent, int id, std::string_view text, int x, int y, int w, int h, bool isDefault = false);
+    TButton(TWindow* parent, int id, std::string_view text, int x, int y, int w, int h,
+            bool isDefault = false);
     TButton(TWindow* parent, int resourceId);
     int ControlKind() const override { return static_cast<int>(TControlKind::Button); }
     // Clicks the button as the user would (the parent receives BN_CLICKED).
@@ -126,16 +140,16 @@ public:
     TListBox(TWindow* parent, int resourceId);
     int ControlKind() const override { return static_cast<int>(TControlKind::ListBox); }
 
-    int AddString(std::string_view text);  // index of the new entry
-    int InsertString(std::string_view text, int index);  // -1 appends
-    int DeleteString(int index);  // entries left, or LB_ERR
+    int AddString(std::string_view text);               // index of the new entry
+    int InsertString(std::string_view text, int index); // -1 appends
+    int DeleteString(int index);                        // entries left, or LB_ERR
     void ClearList();
     int GetCount() const;
     std::string GetString(int index) const;
     int FindString(std::string_view prefix, int startAfter = -1) const;
     // Single selection.
     int GetSelIndex() const;
-    int SetSelIndex(int index);  // -1 clears
+    int SetSelIndex(int index); // -1 clears
     // Multiple and extended selection.
     int GetSelCount() const;
     std::vector<int> GetSelIndexes() const;

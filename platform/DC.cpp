@@ -15,8 +15,7 @@ using namespace detail;
 
 DCImpl::DCImpl() : font(DefaultFont()) {}
 
-QRegion DCImpl::EffectiveClip() const
-{
+QRegion DCImpl::EffectiveClip() const {
     if (!target)
         return {};
     QRegion r(LogicalRect());
@@ -27,8 +26,7 @@ QRegion DCImpl::EffectiveClip() const
     return r;
 }
 
-void DCImpl::UpdateClip()
-{
+void DCImpl::UpdateClip() {
     scale = target ? std::max(1, qRound(target->devicePixelRatio())) : 1;
     clipRects.clear();
     QRegion r = EffectiveClip();
@@ -36,8 +34,7 @@ void DCImpl::UpdateClip()
         clipRects.push_back(rect);
 }
 
-bool DCImpl::InClip(int x, int y) const
-{
+bool DCImpl::InClip(int x, int y) const {
     for (const QRect& r : clipRects)
         if (r.contains(x, y))
             return true;
@@ -46,36 +43,64 @@ bool DCImpl::InClip(int x, int y) const
 
 // ---------------------------------------------------------------- TDC
 
-TDC::TDC(std::unique_ptr<DCImpl> impl) : impl_(std::move(impl)) { impl_->UpdateClip(); }
+TDC::TDC(std::unique_ptr<DCImpl> impl) : impl_(std::move(impl)) {
+    impl_->UpdateClip();
+}
 
 TDC::~TDC() = default;
 
-COLORREF TDC::SetTextColor(COLORREF c) { return std::exchange(impl_->textColour, c); }
-COLORREF TDC::GetTextColor() const { return impl_->textColour; }
-COLORREF TDC::SetBkColor(COLORREF c) { return std::exchange(impl_->bkColour, c); }
-COLORREF TDC::GetBkColor() const { return impl_->bkColour; }
-int TDC::SetBkMode(int mode) { return std::exchange(impl_->bkMode, mode == TRANSPARENT ? TRANSPARENT : OPAQUE); }
-int TDC::GetBkMode() const { return impl_->bkMode; }
+COLORREF TDC::SetTextColor(COLORREF c) {
+    return std::exchange(impl_->textColour, c);
+}
+COLORREF TDC::GetTextColor() const {
+    return impl_->textColour;
+}
+COLORREF TDC::SetBkColor(COLORREF c) {
+    return std::exchange(impl_->bkColour, c);
+}
+COLORREF TDC::GetBkColor() const {
+    return impl_->bkColour;
+}
+int TDC::SetBkMode(int mode) {
+    return std::exchange(impl_->bkMode, mode == TRANSPARENT ? TRANSPARENT : OPAQUE);
+}
+int TDC::GetBkMode() const {
+    return impl_->bkMode;
+}
 
-int TDC::SetROP2(int rop2)
-{
+int TDC::SetROP2(int rop2) {
     if (rop2 < R2_BLACK || rop2 > R2_WHITE)
         return 0;
     return std::exchange(impl_->rop2, rop2);
 }
 
-int TDC::GetROP2() const { return impl_->rop2; }
-UINT TDC::SetTextAlign(UINT flags) { return std::exchange(impl_->textAlign, flags); }
-UINT TDC::GetTextAlign() const { return impl_->textAlign; }
-int TDC::SetPolyFillMode(int mode) { return std::exchange(impl_->fillMode, mode == WINDING ? WINDING : ALTERNATE); }
-TPoint TDC::SetBrushOrg(const TPoint& origin) { return std::exchange(impl_->brushOrg, origin); }
+int TDC::GetROP2() const {
+    return impl_->rop2;
+}
+UINT TDC::SetTextAlign(UINT flags) {
+    return std::exchange(impl_->textAlign, flags);
+}
+UINT TDC::GetTextAlign() const {
+    return impl_->textAlign;
+}
+int TDC::SetPolyFillMode(int mode) {
+    return std::exchange(impl_->fillMode, mode == WINDING ? WINDING : ALTERNATE);
+}
+TPoint TDC::SetBrushOrg(const TPoint& origin) {
+    return std::exchange(impl_->brushOrg, origin);
+}
 
-void TDC::SelectObject(const TPen& pen) { impl_->pen = pen; }
-void TDC::SelectObject(const TBrush& brush) { impl_->brush = brush; }
-void TDC::SelectObject(const TFont& font) { impl_->font = font.GetObject(); }
+void TDC::SelectObject(const TPen& pen) {
+    impl_->pen = pen;
+}
+void TDC::SelectObject(const TBrush& brush) {
+    impl_->brush = brush;
+}
+void TDC::SelectObject(const TFont& font) {
+    impl_->font = font.GetObject();
+}
 
-void TDC::SelectStockObject(int index)
-{
+void TDC::SelectStockObject(int index) {
     switch (index) {
     case WHITE_BRUSH: impl_->brush = TBrush(RGB(255, 255, 255)); break;
     case LTGRAY_BRUSH: impl_->brush = TBrush(RGB(192, 192, 192)); break;
@@ -91,95 +116,98 @@ void TDC::SelectStockObject(int index)
     }
 }
 
-void TDC::RestorePen() { impl_->pen = TPen(RGB(0, 0, 0)); }
-void TDC::RestoreBrush() { impl_->brush = TBrush(RGB(255, 255, 255)); }
-void TDC::RestoreFont() { impl_->font = DefaultFont(); }
+void TDC::RestorePen() {
+    impl_->pen = TPen(RGB(0, 0, 0));
+}
+void TDC::RestoreBrush() {
+    impl_->brush = TBrush(RGB(255, 255, 255));
+}
+void TDC::RestoreFont() {
+    impl_->font = DefaultFont();
+}
 
-void TDC::RestoreObjects()
-{
+void TDC::RestoreObjects() {
     RestorePen();
     RestoreBrush();
     RestoreFont();
 }
 
-TPen TDC::GetPen() const { return impl_->pen; }
-TBrush TDC::GetBrush() const { return impl_->brush; }
-LOGFONT TDC::GetFont() const { return impl_->font; }
+TPen TDC::GetPen() const {
+    return impl_->pen;
+}
+TBrush TDC::GetBrush() const {
+    return impl_->brush;
+}
+LOGFONT TDC::GetFont() const {
+    return impl_->font;
+}
 
-bool TDC::MoveTo(int x, int y)
-{
+bool TDC::MoveTo(int x, int y) {
     impl_->pos = {x, y};
     impl_->stylePos = 0;
     return true;
 }
 
-TPoint TDC::GetCurrentPosition() const { return impl_->pos; }
+TPoint TDC::GetCurrentPosition() const {
+    return impl_->pos;
+}
 
-bool TDC::LineTo(int x, int y)
-{
+bool TDC::LineTo(int x, int y) {
     DrawLine(*impl_, impl_->pos, {x, y});
     impl_->pos = {x, y};
     return true;
 }
 
-bool TDC::Polyline(const TPoint* points, int count)
-{
+bool TDC::Polyline(const TPoint* points, int count) {
     if (!points || count < 2)
         return false;
     DrawPolyline(*impl_, points, count);
     return true;
 }
 
-bool TDC::Polygon(const TPoint* points, int count)
-{
+bool TDC::Polygon(const TPoint* points, int count) {
     if (!points || count < 2)
         return false;
     DrawPolygon(*impl_, points, count);
     return true;
 }
 
-bool TDC::Rectangle(int left, int top, int right, int bottom)
-{
+bool TDC::Rectangle(int left, int top, int right, int bottom) {
     DrawRectangle(*impl_, {left, top, right, bottom});
     return true;
 }
 
-bool TDC::Ellipse(int left, int top, int right, int bottom)
-{
+bool TDC::Ellipse(int left, int top, int right, int bottom) {
     DrawEllipse(*impl_, {left, top, right, bottom});
     return true;
 }
 
-bool TDC::Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd)
-{
+bool TDC::Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,
+              int yEnd) {
     DrawArc(*impl_, {left, top, right, bottom}, {xStart, yStart}, {xEnd, yEnd});
     return true;
 }
 
-COLORREF TDC::SetPixel(int x, int y, COLORREF colour)
-{
+COLORREF TDC::SetPixel(int x, int y, COLORREF colour) {
     if (!impl_->Valid() || !impl_->InClip(x, y))
         return CLR_INVALID;
     SetPixelRaw(*impl_, x, y, ToRgb(colour));
     return colour & 0xFFFFFF;
 }
 
-COLORREF TDC::GetPixel(int x, int y) const
-{
+COLORREF TDC::GetPixel(int x, int y) const {
     if (!impl_->Valid() || !impl_->InClip(x, y))
         return CLR_INVALID;
     return FromRgb(ReadPixel(*impl_, x, y));
 }
 
-bool TDC::FillRect(const TRect& r, const TBrush& brush)
-{
+bool TDC::FillRect(const TRect& r, const TBrush& brush) {
     TRect n = r.Normalized();
     PatternBlt(*impl_, QRect(n.left, n.top, n.Width(), n.Height()), brush, 0xF0);
     return true;
 }
 
-bool TDC::FrameRect(const TRect& r, const TBrush& brush)
-{
+bool TDC::FrameRect(const TRect& r, const TBrush& brush) {
     TRect n = r.Normalized();
     if (n.IsEmpty())
         return false;
@@ -190,47 +218,49 @@ bool TDC::FrameRect(const TRect& r, const TBrush& brush)
     return true;
 }
 
-bool TDC::InvertRect(const TRect& r) { return PatBlt(r.left, r.top, r.Width(), r.Height(), DSTINVERT); }
+bool TDC::InvertRect(const TRect& r) {
+    return PatBlt(r.left, r.top, r.Width(), r.Height(), DSTINVERT);
+}
 
-bool TDC::PatBlt(int x, int y, int width, int height, DWORD rop)
-{
+bool TDC::PatBlt(int x, int y, int width, int height, DWORD rop) {
     QRect r = QRect(x, y, width, height).normalized();
     PatternBlt(*impl_, r, impl_->brush, static_cast<std::uint8_t>(rop >> 16));
     return true;
 }
 
-bool TDC::BitBlt(int x, int y, int width, int height, const TDC& source, int xSrc, int ySrc, DWORD rop)
-{
+bool TDC::BitBlt(int x, int y, int width, int height, const TDC& source, int xSrc, int ySrc,
+                 DWORD rop) {
     return StretchBlt(x, y, width, height, source, xSrc, ySrc, width, height, rop);
 }
 
-bool TDC::StretchBlt(int x, int y, int width, int height, const TDC& source, int xSrc, int ySrc, int widthSrc,
-                     int heightSrc, DWORD rop)
-{
+bool TDC::StretchBlt(int x, int y, int width, int height, const TDC& source, int xSrc, int ySrc,
+                     int widthSrc, int heightSrc, DWORD rop) {
     if (width <= 0 || height <= 0 || widthSrc <= 0 || heightSrc <= 0)
         return false;
     auto code = static_cast<std::uint8_t>(rop >> 16);
-    BlockBlt(*impl_, QRect(x, y, width, height), source.Impl(), QRect(xSrc, ySrc, widthSrc, heightSrc), code);
+    BlockBlt(*impl_, QRect(x, y, width, height), source.Impl(),
+             QRect(xSrc, ySrc, widthSrc, heightSrc), code);
     return true;
 }
 
-bool TDC::TextOut(int x, int y, std::string_view text)
-{
+bool TDC::TextOut(int x, int y, std::string_view text) {
     DrawText(*impl_, x, y, text);
     return true;
 }
 
-bool TDC::TextOut(int x, int y, const char* text, int count)
-{
+bool TDC::TextOut(int x, int y, const char* text, int count) {
     if (!text)
         return false;
-    return TextOut(x, y, count < 0 ? std::string_view(text) : std::string_view(text, static_cast<std::size_t>(count)));
+    return TextOut(x, y,
+                   count < 0 ? std::string_view(text)
+                             : std::string_view(text, static_cast<std::size_t>(count)));
 }
 
-TSize TDC::GetTextExtent(std::string_view text) const { return TextExtent(*impl_, text); }
+TSize TDC::GetTextExtent(std::string_view text) const {
+    return TextExtent(*impl_, text);
+}
 
-bool TDC::GetTextMetrics(TEXTMETRIC& tm) const
-{
+bool TDC::GetTextMetrics(TEXTMETRIC& tm) const {
     QFont f = MakeQFont(impl_->font, impl_->dpiY);
     QFontMetrics fm(f);
     tm.tmAscent = fm.ascent();
@@ -244,8 +274,7 @@ bool TDC::GetTextMetrics(TEXTMETRIC& tm) const
     return true;
 }
 
-int TDC::SelectClipRgn(const TRegion* region)
-{
+int TDC::SelectClipRgn(const TRegion* region) {
     if (region)
         impl_->userClip = region->Impl().region;
     else
@@ -254,36 +283,33 @@ int TDC::SelectClipRgn(const TRegion* region)
     return RegionKind(impl_->EffectiveClip());
 }
 
-int TDC::IntersectClipRect(const TRect& r)
-{
+int TDC::IntersectClipRect(const TRect& r) {
     QRegion add(r.left, r.top, r.Width(), r.Height());
     impl_->userClip = impl_->userClip ? (*impl_->userClip & add) : add;
     impl_->UpdateClip();
     return RegionKind(impl_->EffectiveClip());
 }
 
-int TDC::ExcludeClipRect(const TRect& r)
-{
+int TDC::ExcludeClipRect(const TRect& r) {
     QRegion base = impl_->userClip ? *impl_->userClip : QRegion(impl_->LogicalRect());
     impl_->userClip = base - QRegion(r.left, r.top, r.Width(), r.Height());
     impl_->UpdateClip();
     return RegionKind(impl_->EffectiveClip());
 }
 
-int TDC::GetClipBox(TRect& rect) const
-{
+int TDC::GetClipBox(TRect& rect) const {
     QRegion clip = impl_->EffectiveClip();
     QRect b = clip.boundingRect();
     rect = b.isEmpty() ? TRect{} : TRect{b.left(), b.top(), b.right() + 1, b.bottom() + 1};
     return RegionKind(clip);
 }
 
-int TDC::GetDeviceCaps(int index) const
-{
+int TDC::GetDeviceCaps(int index) const {
     bool printer = impl_->kind == DCImpl::Kind::Printer;
     QRect logical = impl_->LogicalRect();
-    TSize res = printer && impl_->target ? TSize(logical.width(), logical.height())
-                                         : TSize(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    TSize res = printer && impl_->target
+                    ? TSize(logical.width(), logical.height())
+                    : TSize(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
     switch (index) {
     case TECHNOLOGY: return printer ? DT_RASPRINTER : DT_RASDISPLAY;
     case HORZRES: return res.cx;
@@ -308,28 +334,27 @@ int TDC::GetDeviceCaps(int index) const
     }
 }
 
-TSize TDC::GetSurfaceSize() const
-{
+TSize TDC::GetSurfaceSize() const {
     QRect logical = impl_->LogicalRect();
     return impl_->target ? TSize(logical.width(), logical.height()) : TSize();
 }
 
-bool TDC::IsValid() const { return impl_->Valid(); }
+bool TDC::IsValid() const {
+    return impl_->Valid();
+}
 
 // ---------------------------------------------------------------- kinds
 
 namespace {
 
-std::unique_ptr<DCImpl> WindowContext(TWindow& window)
-{
+std::unique_ptr<DCImpl> WindowContext(TWindow& window) {
     auto impl = std::make_unique<DCImpl>();
     impl->kind = DCImpl::Kind::Window;
     impl->target = window.Impl().surface;
     return impl;
 }
 
-std::unique_ptr<DCImpl> MemoryContext()
-{
+std::unique_ptr<DCImpl> MemoryContext() {
     auto impl = std::make_unique<DCImpl>();
     impl->kind = DCImpl::Kind::Memory;
     impl->ownBitmap = std::make_shared<QImage>(1, 1, QImage::Format_RGB32);
@@ -338,12 +363,11 @@ std::unique_ptr<DCImpl> MemoryContext()
     return impl;
 }
 
-}  // namespace
+} // namespace
 
 TClientDC::TClientDC(TWindow& window) : TDC(WindowContext(window)), window_(&window) {}
 
-TClientDC::~TClientDC()
-{
+TClientDC::~TClientDC() {
     // What was drawn reaches the screen at the next repaint.
     if (TWindow::FromHandle(window_->GetHandle()) && window_->Impl().client)
         window_->Impl().client->update();
@@ -351,30 +375,26 @@ TClientDC::~TClientDC()
 
 TMemoryDC::TMemoryDC() : TDC(MemoryContext()) {}
 
-TMemoryDC::TMemoryDC(const TDC& compatible) : TDC(MemoryContext())
-{
+TMemoryDC::TMemoryDC(const TDC& compatible) : TDC(MemoryContext()) {
     impl_->dpiX = compatible.Impl().dpiX;
     impl_->dpiY = compatible.Impl().dpiY;
 }
 
 TMemoryDC::~TMemoryDC() = default;
 
-void TMemoryDC::SelectObject(TBitmap& bitmap)
-{
+void TMemoryDC::SelectObject(TBitmap& bitmap) {
     impl_->target = bitmap.Impl().image;
     impl_->UpdateClip();
 }
 
-void TMemoryDC::RestoreBitmap()
-{
+void TMemoryDC::RestoreBitmap() {
     impl_->target = impl_->ownBitmap;
     impl_->UpdateClip();
 }
 
 TScreenDC::TScreenDC() : TDC(std::make_unique<DCImpl>()) {}
 
-TPaintDC::TPaintDC(TWindow& window, const QRegion& region) : TDC(WindowContext(window))
-{
+TPaintDC::TPaintDC(TWindow& window, const QRegion& region) : TDC(WindowContext(window)) {
     impl_->systemClip = region;
     impl_->UpdateClip();
 }

@@ -87,9 +87,10 @@ public:
     bool FrameRect(const TRect& rect, const TBrush& brush);
     bool InvertRect(const TRect& rect);
     bool PatBlt(int x, int y, int width, int height, DWORD rop = PATCOPY);
-    bool BitBlt(int x, int y, int width, int height, const TDC& source, int xSrc, int ySrc, DWORD rop = SRCCOPY);
-    bool StretchBlt(int x, int y, int width, int height, const TDC& source, int xSrc, int ySrc, int widthSrc,
-                    int heightSrc, DWORD rop = SRCCOPY);
+    bool BitBlt(int x, int y, int width, int height, const TDC& source, int xSrc, int ySrc,
+                DWORD rop = SRCCOPY);
+    bool StretchBlt(int x, int y, int width, int height, const TDC& source, int xSrc, int ySrc,
+                    int widthSrc, int heightSrc, DWORD rop = SRCCOPY);
 
     // ---- text (Windows-1252 bytes) ----
     bool TextOut(int x, int y, std::string_view text);
@@ -134,7 +135,8 @@ public:
     TMemoryDC();
     explicit TMemoryDC(const TDC& compatible);
     // Compatible with another memory context (not a copy of it).
-    explicit TMemoryDC(const TMemoryDC& compatible) : TMemoryDC(static_cast<const TDC&>(compatible)) {}
+    explicit TMemoryDC(const TMemoryDC& compatible)
+        : TMemoryDC(static_cast<const TDC&>(compatible)) {}
     ~TMemoryDC() override;
     void SelectObject(TBitmap& bitmap);
     using TDC::SelectObject;

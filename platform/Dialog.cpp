@@ -20,8 +20,7 @@ namespace {
 
 constexpr COLORREF kDialogColour = RGB(239, 239, 239);
 
-QFont DialogFont(const DialogTemplate* t)
-{
+QFont DialogFont(const DialogTemplate* t) {
     LOGFONT lf = DefaultFont();
     int points = 8;
     if (t && !t->fontName.empty()) {
@@ -34,8 +33,7 @@ QFont DialogFont(const DialogTemplate* t)
     return MakeQFont(lf, 96);
 }
 
-std::unique_ptr<TControl> ControlFor(TDialog* dlg, const ControlTemplate& ct)
-{
+std::unique_ptr<TControl> ControlFor(TDialog* dlg, const ControlTemplate& ct) {
     switch (ct.kind) {
     case ControlKind::LText:
     case ControlKind::RText:
@@ -53,7 +51,8 @@ std::unique_ptr<TControl> ControlFor(TDialog* dlg, const ControlTemplate& ct)
     case ControlKind::ListBox: return std::make_unique<TListBox>(dlg, ct.id);
     case ControlKind::ScrollBar: return std::make_unique<TScrollBar>(dlg, ct.id);
     case ControlKind::Custom:
-        if (QString::fromLatin1(ct.className.data(), static_cast<qsizetype>(ct.className.size())).startsWith("RichEdit", Qt::CaseInsensitive)) {
+        if (QString::fromLatin1(ct.className.data(), static_cast<qsizetype>(ct.className.size()))
+                .startsWith("RichEdit", Qt::CaseInsensitive)) {
             auto re = std::make_unique<TRichEdit>(dlg, ct.id, "", 0, 0, 0, 0);
             return re;
         }
@@ -63,8 +62,7 @@ std::unique_ptr<TControl> ControlFor(TDialog* dlg, const ControlTemplate& ct)
 }
 
 // Radio buttons from one WS_GROUP control up to the next form one exclusive group.
-void GroupRadioButtons(TDialog& dlg, const DialogTemplate& t)
-{
+void GroupRadioButtons(TDialog& dlg, const DialogTemplate& t) {
     QButtonGroup* group = nullptr;
     for (const ControlTemplate& ct : t.controls) {
         TWindow* w = dlg.ChildWithId(ct.id);
@@ -83,17 +81,16 @@ void GroupRadioButtons(TDialog& dlg, const DialogTemplate& t)
     }
 }
 
-}  // namespace
+} // namespace
 
-TDialog::TDialog(TWindow* parent, std::string_view templateName) : TWindow(parent, nullptr), templateName_(templateName)
-{
+TDialog::TDialog(TWindow* parent, std::string_view templateName)
+    : TWindow(parent, nullptr), templateName_(templateName) {
     Attr.Style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
     SetBkgndColor(kDialogColour);
 }
 
 TDialog::TDialog(TWindow* parent, std::string_view caption, int clientWidth, int clientHeight)
-    : TWindow(parent, nullptr)
-{
+    : TWindow(parent, nullptr) {
     Attr.Style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
     Attr.W = clientWidth;
     Attr.H = clientHeight;
@@ -101,19 +98,16 @@ TDialog::TDialog(TWindow* parent, std::string_view caption, int clientWidth, int
     SetBkgndColor(kDialogColour);
 }
 
-TDialog::~TDialog()
-{
+TDialog::~TDialog() {
     if (GetHandle())
         TWindow::Destroy(0);
 }
 
-TPoint TDialog::DialogUnitsToPixels(int x, int y) const
-{
+TPoint TDialog::DialogUnitsToPixels(int x, int y) const {
     return {MulDiv(x, baseUnits_.cx, 4), MulDiv(y, baseUnits_.cy, 8)};
 }
 
-void TDialog::BindTemplateControls()
-{
+void TDialog::BindTemplateControls() {
     std::vector<TWindow*> bound;
     for (const ControlTemplate& ct : template_->controls) {
         // Several labels may share an id (-1): each template control gets a window of its own.
@@ -140,8 +134,7 @@ void TDialog::BindTemplateControls()
     }
 }
 
-bool TDialog::Create()
-{
+bool TDialog::Create() {
     if (GetHandle())
         return true;
     QFont font = DialogFont(nullptr);
@@ -171,8 +164,7 @@ bool TDialog::Create()
     return TWindow::Create();
 }
 
-void TDialog::SetupWindow()
-{
+void TDialog::SetupWindow() {
     if (Impl().dialogFont && Impl().client)
         Impl().client->setFont(*Impl().dialogFont);
     TWindow::SetupWindow();
@@ -183,8 +175,7 @@ void TDialog::SetupWindow()
             box->lower();
 }
 
-int TDialog::Execute()
-{
+int TDialog::Execute() {
     if (!Create())
         return -1;
     modal_ = true;
@@ -210,8 +201,7 @@ int TDialog::Execute()
     return result_;
 }
 
-void TDialog::Destroy(int retVal)
-{
+void TDialog::Destroy(int retVal) {
     if (modal_ && !ended_) {
         result_ = retVal;
         ended_ = true;
@@ -221,16 +211,16 @@ void TDialog::Destroy(int retVal)
     TWindow::Destroy(retVal);
 }
 
-void TDialog::CmOk()
-{
+void TDialog::CmOk() {
     if (CanClose())
         Destroy(IDOK);
 }
 
-void TDialog::CmCancel() { Destroy(IDCANCEL); }
+void TDialog::CmCancel() {
+    Destroy(IDCANCEL);
+}
 
-void TDialog::EvCommand(UINT id, HWND control, UINT notifyCode)
-{
+void TDialog::EvCommand(UINT id, HWND control, UINT notifyCode) {
     if (notifyCode != 0) {
         EvChildNotify(id, notifyCode);
         return;
@@ -243,10 +233,11 @@ void TDialog::EvCommand(UINT id, HWND control, UINT notifyCode)
         CmCancel();
 }
 
-void TDialog::EvClose() { CmCancel(); }
+void TDialog::EvClose() {
+    CmCancel();
+}
 
-bool TDialog::PreProcessMsg(MSG& msg)
-{
+bool TDialog::PreProcessMsg(MSG& msg) {
     if (msg.message != WM_KEYDOWN)
         return false;
     UINT id = 0;
@@ -260,23 +251,20 @@ bool TDialog::PreProcessMsg(MSG& msg)
     return true;
 }
 
-int TDialog::GetDefaultId() const
-{
+int TDialog::GetDefaultId() const {
     for (TWindow* c : Children())
-        if (dynamic_cast<TButton*>(c) && !dynamic_cast<TCheckBox*>(c) && (c->Attr.Style & BS_TYPEMASK) == BS_DEFPUSHBUTTON &&
-            c->IsWindowVisible())
+        if (dynamic_cast<TButton*>(c) && !dynamic_cast<TCheckBox*>(c) &&
+            (c->Attr.Style & BS_TYPEMASK) == BS_DEFPUSHBUTTON && c->IsWindowVisible())
             return c->GetId();
     return IDOK;
 }
 
-void TDialog::SetDlgItemText(int id, std::string_view text)
-{
+void TDialog::SetDlgItemText(int id, std::string_view text) {
     if (auto* c = dynamic_cast<TControl*>(ChildWithId(id)))
         c->SetText(text);
 }
 
-std::string TDialog::GetDlgItemText(int id) const
-{
+std::string TDialog::GetDlgItemText(int id) const {
     auto* c = dynamic_cast<TControl*>(ChildWithId(id));
     return c ? c->GetText() : std::string();
 }

@@ -10,8 +10,7 @@
 
 using namespace detail;
 
-std::vector<std::pair<std::string, std::string>> ParseFilter(const std::string& filter)
-{
+std::vector<std::pair<std::string, std::string>> ParseFilter(const std::string& filter) {
     std::vector<std::pair<std::string, std::string>> out;
     std::vector<std::string> parts;
     std::string cur;
@@ -33,8 +32,7 @@ std::vector<std::pair<std::string, std::string>> ParseFilter(const std::string& 
 namespace {
 
 // "Textdateien (*.TXT)" with "*.txt" becomes "Textdateien (*.txt *.TXT)".
-QStringList NameFilters(const std::string& filter)
-{
+QStringList NameFilters(const std::string& filter) {
     QStringList out;
     for (const auto& [desc, pattern] : ParseFilter(filter)) {
         QString d = FromCp1252(desc).trimmed();
@@ -53,21 +51,21 @@ QStringList NameFilters(const std::string& filter)
     return out;
 }
 
-QString WithDefaultExtension(const QString& path, const std::string& defExt)
-{
+QString WithDefaultExtension(const QString& path, const std::string& defExt) {
     if (defExt.empty() || !QFileInfo(path).suffix().isEmpty())
         return path;
     return path + "." + FromCp1252(defExt);
 }
 
-int RunFileDialog(TWindow* parent, TOpenSaveData& data, const std::string& title, bool save)
-{
+int RunFileDialog(TWindow* parent, TOpenSaveData& data, const std::string& title, bool save) {
     QWidget* owner = parent && parent->GetHandle() ? parent->Impl().TopWidget() : nullptr;
     QFileDialog dlg(owner, FromCp1252(title));
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
     dlg.setOption(QFileDialog::DontConfirmOverwrite, !(data.Flags & OFN_OVERWRITEPROMPT));
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dlg.setFileMode(save ? QFileDialog::AnyFile : (data.Flags & OFN_FILEMUSTEXIST ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
+    dlg.setFileMode(
+        save ? QFileDialog::AnyFile
+             : (data.Flags & OFN_FILEMUSTEXIST ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
     QStringList filters = NameFilters(data.Filter);
     dlg.setNameFilters(filters);
     int index = std::clamp(data.FilterIndex, 1, static_cast<int>(filters.size())) - 1;
@@ -98,18 +96,20 @@ int RunFileDialog(TWindow* parent, TOpenSaveData& data, const std::string& title
     return IDOK;
 }
 
-}  // namespace
+} // namespace
 
 TFileOpenDialog::TFileOpenDialog(TWindow* parent, TOpenSaveData& data, const char* title)
-    : parent_(parent), data_(data), title_(title ? title : "\xD6" "ffnen")
-{
-}
+    : parent_(parent), data_(data), title_(title ? title
+                                                 : "\xD6"
+                                                   "ffnen") {}
 
-int TFileOpenDialog::Execute() { return RunFileDialog(parent_, data_, title_, false); }
+int TFileOpenDialog::Execute() {
+    return RunFileDialog(parent_, data_, title_, false);
+}
 
 TFileSaveDialog::TFileSaveDialog(TWindow* parent, TOpenSaveData& data, const char* title)
-    : parent_(parent), data_(data), title_(title ? title : "Speichern unter")
-{
-}
+    : parent_(parent), data_(data), title_(title ? title : "Speichern unter") {}
 
-int TFileSaveDialog::Execute() { return RunFileDialog(parent_, data_, title_, true); }
+int TFileSaveDialog::Execute() {
+    return RunFileDialog(parent_, data_, title_, true);
+}

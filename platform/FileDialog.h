@@ -18,13 +18,15 @@ constexpr DWORD OFN_FILEMUSTEXIST = 0x00001000;
 
 struct TOpenSaveData {
     TOpenSaveData() = default;
-    TOpenSaveData(DWORD flags, std::string filter, std::string defaultExt = {}, std::string initialDir = {})
-        : Flags(flags), Filter(std::move(filter)), DefExt(std::move(defaultExt)), InitialDir(std::move(initialDir)) {}
+    TOpenSaveData(DWORD flags, std::string filter, std::string defaultExt = {},
+                  std::string initialDir = {})
+        : Flags(flags), Filter(std::move(filter)), DefExt(std::move(defaultExt)),
+          InitialDir(std::move(initialDir)) {}
     DWORD Flags = OFN_HIDEREADONLY;
     std::string Filter;
-    std::string DefExt;  // appended (after a '.') to a chosen name without extension
+    std::string DefExt; // appended (after a '.') to a chosen name without extension
     std::string InitialDir;
-    std::string FileName;  // the path: initial name in, chosen path out (Windows-1252)
+    std::string FileName; // the path: initial name in, chosen path out (Windows-1252)
     int FilterIndex = 1;
 };
 

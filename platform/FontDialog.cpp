@@ -14,34 +14,39 @@ using namespace detail;
 namespace {
 
 struct NamedColour {
-    const char* name;  // Windows-1252
+    const char* name; // Windows-1252
     COLORREF colour;
 };
 
 const NamedColour kColours[] = {
-    {"Schwarz", RGB(0, 0, 0)},       {"Kastanienbraun", RGB(128, 0, 0)}, {"Gr\xFCn", RGB(0, 128, 0)},
-    {"Oliv", RGB(128, 128, 0)},      {"Marineblau", RGB(0, 0, 128)},     {"Violett", RGB(128, 0, 128)},
-    {"Blaugr\xFCn", RGB(0, 128, 128)}, {"Grau", RGB(128, 128, 128)},     {"Silber", RGB(192, 192, 192)},
-    {"Rot", RGB(255, 0, 0)},         {"Hellgr\xFCn", RGB(0, 255, 0)},    {"Gelb", RGB(255, 255, 0)},
-    {"Blau", RGB(0, 0, 255)},        {"Fuchsia", RGB(255, 0, 255)},      {"Aqua", RGB(0, 255, 255)},
-    {"Wei\xDF", RGB(255, 255, 255)}};
+    {"Schwarz", RGB(0, 0, 0)},         {"Kastanienbraun", RGB(128, 0, 0)},
+    {"Gr\xFCn", RGB(0, 128, 0)},       {"Oliv", RGB(128, 128, 0)},
+    {"Marineblau", RGB(0, 0, 128)},    {"Violett", RGB(128, 0, 128)},
+    {"Blaugr\xFCn", RGB(0, 128, 128)}, {"Grau", RGB(128, 128, 128)},
+    {"Silber", RGB(192, 192, 192)},    {"Rot", RGB(255, 0, 0)},
+    {"Hellgr\xFCn", RGB(0, 255, 0)},   {"Gelb", RGB(255, 255, 0)},
+    {"Blau", RGB(0, 0, 255)},          {"Fuchsia", RGB(255, 0, 255)},
+    {"Aqua", RGB(0, 255, 255)},        {"Wei\xDF", RGB(255, 255, 255)}};
 
 const char* const kStyles[] = {"Standard", "Kursiv", "Fett", "Fett Kursiv"};
 const int kSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
 
-}  // namespace
+} // namespace
 
-int TChooseFontDialog::ColourCount() { return static_cast<int>(std::size(kColours)); }
+int TChooseFontDialog::ColourCount() {
+    return static_cast<int>(std::size(kColours));
+}
 
-COLORREF TChooseFontDialog::ColourAt(int index)
-{
+COLORREF TChooseFontDialog::ColourAt(int index) {
     return index >= 0 && index < ColourCount() ? kColours[index].colour : RGB(0, 0, 0);
 }
 
 TChooseFontDialog::TChooseFontDialog(TWindow* parent, TChooseFontData& data)
-    : TDialog(parent, data.Caption.empty() ? std::string_view("Schriftart") : std::string_view(data.Caption), 460, 300),
-      data_(data),
-      face_(this, IDC_FONT_FACE, 12, 32, 200, 26, CBS_DROPDOWNLIST | CBS_SORT),
+    : TDialog(parent,
+              data.Caption.empty() ? std::string_view("Schriftart")
+                                   : std::string_view(data.Caption),
+              460, 300),
+      data_(data), face_(this, IDC_FONT_FACE, 12, 32, 200, 26, CBS_DROPDOWNLIST | CBS_SORT),
       style_(this, IDC_FONT_STYLE, 222, 32, 120, 26, CBS_DROPDOWNLIST),
       size_(this, IDC_FONT_SIZE, 352, 32, 90, 26, CBS_DROPDOWN),
       strikeOut_(this, IDC_FONT_STRIKEOUT, "Durchgestrichen", 12, 96, 200, 22),
@@ -49,25 +54,25 @@ TChooseFontDialog::TChooseFontDialog(TWindow* parent, TChooseFontData& data)
       colour_(this, IDC_FONT_COLOUR, 222, 96, 160, 26, CBS_DROPDOWNLIST),
       sample_(this, IDC_FONT_SAMPLE, "AaBbYyZz", 12, 160, 436, 80),
       ok_(this, IDOK, "OK", 256, 260, 90, 28, true),
-      cancel_(this, IDCANCEL, "Abbrechen", 356, 260, 90, 28)
-{
+      cancel_(this, IDCANCEL, "Abbrechen", 356, 260, 90, 28) {
     labels_[0] = std::make_unique<TStatic>(this, -1, "Schriftart:", 12, 10, 200, 20);
     labels_[1] = std::make_unique<TStatic>(this, -1, "Schriftschnitt:", 222, 10, 120, 20);
     labels_[2] = std::make_unique<TStatic>(this, -1, "Grad:", 352, 10, 90, 20);
     labels_[3] = std::make_unique<TStatic>(this, -1, "Farbe:", 222, 74, 160, 20);
     if (!(data.Flags & CF_EFFECTS)) {
-        for (TWindow* w : std::initializer_list<TWindow*>{&strikeOut_, &underline_, &colour_, labels_[3].get()})
+        for (TWindow* w :
+             std::initializer_list<TWindow*>{&strikeOut_, &underline_, &colour_, labels_[3].get()})
             w->Attr.Style &= ~WS_VISIBLE;
     }
 }
 
 TChooseFontDialog::~TChooseFontDialog() = default;
 
-void TChooseFontDialog::SetupWindow()
-{
+void TChooseFontDialog::SetupWindow() {
     TDialog::SetupWindow();
     const LOGFONT& lf = data_.LogFont;
-    QString wanted = FromCp1252(std::string_view(lf.lfFaceName, strnlen(lf.lfFaceName, sizeof lf.lfFaceName)));
+    QString wanted =
+        FromCp1252(std::string_view(lf.lfFaceName, strnlen(lf.lfFaceName, sizeof lf.lfFaceName)));
     QStringList families = QFontDatabase::families();
     if (!wanted.isEmpty() && !families.contains(wanted))
         families << wanted;
@@ -92,8 +97,7 @@ void TChooseFontDialog::SetupWindow()
     UpdateSample();
 }
 
-LOGFONT TChooseFontDialog::Chosen(int& tenths) const
-{
+LOGFONT TChooseFontDialog::Chosen(int& tenths) const {
     LOGFONT lf = data_.LogFont;
     std::string face = face_.GetString(face_.GetSelIndex());
     if (!face.empty()) {
@@ -105,7 +109,8 @@ LOGFONT TChooseFontDialog::Chosen(int& tenths) const
     lf.lfItalic = (style & 1) ? 1 : 0;
     lf.lfWeight = (style & 2) ? FW_BOLD : FW_NORMAL;
     bool ok = false;
-    double points = QString::fromStdString(size_.GetText()).trimmed().replace(',', '.').toDouble(&ok);
+    double points =
+        QString::fromStdString(size_.GetText()).trimmed().replace(',', '.').toDouble(&ok);
     tenths = ok && points >= 1 && points <= 1638 ? static_cast<int>(points * 10 + 0.5) : -1;
     if (tenths > 0)
         lf.lfHeight = -MulDiv(tenths, 96, 720);
@@ -116,8 +121,7 @@ LOGFONT TChooseFontDialog::Chosen(int& tenths) const
     return lf;
 }
 
-void TChooseFontDialog::UpdateSample()
-{
+void TChooseFontDialog::UpdateSample() {
     auto* label = WidgetAs<QLabel>(sample_);
     if (!label)
         return;
@@ -125,13 +129,15 @@ void TChooseFontDialog::UpdateSample()
     LOGFONT lf = Chosen(tenths);
     label->setFont(MakeQFont(lf, 96));
     COLORREF c = ColourAt(colour_.GetSelIndex());
-    label->setStyleSheet(QString("color: rgb(%1,%2,%3)").arg(GetRValue(c)).arg(GetGValue(c)).arg(GetBValue(c)));
+    label->setStyleSheet(
+        QString("color: rgb(%1,%2,%3)").arg(GetRValue(c)).arg(GetGValue(c)).arg(GetBValue(c)));
 }
 
-void TChooseFontDialog::EvChildNotify(UINT, UINT) { UpdateSample(); }
+void TChooseFontDialog::EvChildNotify(UINT, UINT) {
+    UpdateSample();
+}
 
-bool TChooseFontDialog::CanClose()
-{
+bool TChooseFontDialog::CanClose() {
     int tenths = 0;
     LOGFONT lf = Chosen(tenths);
     if (tenths <= 0) {

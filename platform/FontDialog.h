@@ -26,7 +26,7 @@ struct TChooseFontData {
     DWORD Flags = CF_BOTH | CF_INITTOLOGFONTSTRUCT;
     LOGFONT LogFont;
     COLORREF Color = RGB(0, 0, 0);
-    int PointSize = 120;  // tenths of a point
+    int PointSize = 120; // tenths of a point
     std::string Caption;
 };
 

@@ -20,8 +20,8 @@ namespace {
 void FillMenu(TFrameWindow& frame, QMenu* qmenu, TMenu& menu, MenuBinding& binding);
 
 // An action that chooses the item's command of the frame.
-QAction* CommandAction(TFrameWindow& frame, const TMenu::Item& it, QObject* owner, MenuBinding& binding)
-{
+QAction* CommandAction(TFrameWindow& frame, const TMenu::Item& it, QObject* owner,
+                       MenuBinding& binding) {
     auto* action = new QAction(MenuText(it.text), owner);
     UINT id = it.id;
     HWND h = frame.GetHandle();
@@ -33,8 +33,7 @@ QAction* CommandAction(TFrameWindow& frame, const TMenu::Item& it, QObject* owne
     return action;
 }
 
-void AddItems(TFrameWindow& frame, QWidget* target, TMenu& menu, MenuBinding& binding)
-{
+void AddItems(TFrameWindow& frame, QWidget* target, TMenu& menu, MenuBinding& binding) {
     for (TMenu::Item& it : menu.Items()) {
         if (it.separator) {
             auto* sep = new QAction(target);
@@ -54,8 +53,7 @@ void AddItems(TFrameWindow& frame, QWidget* target, TMenu& menu, MenuBinding& bi
     }
 }
 
-void FillMenu(TFrameWindow& frame, QMenu* qmenu, TMenu& menu, MenuBinding& binding)
-{
+void FillMenu(TFrameWindow& frame, QMenu* qmenu, TMenu& menu, MenuBinding& binding) {
     HWND h = frame.GetHandle();
     QObject::connect(qmenu, &QMenu::aboutToShow, qmenu, [h] {
         if (auto* f = dynamic_cast<TFrameWindow*>(TWindow::FromHandle(h)))
@@ -64,8 +62,7 @@ void FillMenu(TFrameWindow& frame, QMenu* qmenu, TMenu& menu, MenuBinding& bindi
     AddItems(frame, qmenu, menu, binding);
 }
 
-void ApplyState(const TMenu& menu, MenuBinding& binding)
-{
+void ApplyState(const TMenu& menu, MenuBinding& binding) {
     for (auto& [id, actions] : binding.actions) {
         const TMenu::Item* it = menu.FindItem(id);
         if (!it)
@@ -78,18 +75,16 @@ void ApplyState(const TMenu& menu, MenuBinding& binding)
     }
 }
 
-}  // namespace
+} // namespace
 
-void ChooseCommand(TFrameWindow& frame, UINT id)
-{
+void ChooseCommand(TFrameWindow& frame, UINT id) {
     TCommandEnabler ce = frame.QueryCommand(id);
     if (ce.EnableWasSet() && !ce.IsEnabled())
         return;
     DeliverCommand(frame, id);
 }
 
-void BuildMenuBar(TFrameWindow& frame, TMenu& menu, MenuBinding& binding)
-{
+void BuildMenuBar(TFrameWindow& frame, TMenu& menu, MenuBinding& binding) {
     WindowImpl& impl = frame.Impl();
     if (!impl.shell || !impl.shellLayout)
         return;
@@ -108,37 +103,37 @@ void BuildMenuBar(TFrameWindow& frame, TMenu& menu, MenuBinding& binding)
     ApplyState(menu, binding);
 }
 
-void SyncMenuBar(const TMenu& menu, MenuBinding& binding) { ApplyState(menu, binding); }
+void SyncMenuBar(const TMenu& menu, MenuBinding& binding) {
+    ApplyState(menu, binding);
+}
 
-}  // namespace detail
+} // namespace detail
 
 namespace {
-std::map<const TFrameWindow*, MenuBinding>& Bindings()
-{
+std::map<const TFrameWindow*, MenuBinding>& Bindings() {
     static std::map<const TFrameWindow*, MenuBinding> map;
     return map;
 }
-}  // namespace
+} // namespace
 
-MenuBinding& detail::BindingOf(const TFrameWindow& frame) { return Bindings()[&frame]; }
+MenuBinding& detail::BindingOf(const TFrameWindow& frame) {
+    return Bindings()[&frame];
+}
 
 TFrameWindow::TFrameWindow(TWindow* parent, const char* title, TWindow* clientWnd, bool)
-    : TWindow(parent, title)
-{
+    : TWindow(parent, title) {
     Attr.Style = WS_OVERLAPPEDWINDOW;
     if (clientWnd)
         SetClientWindow(clientWnd);
 }
 
-TFrameWindow::~TFrameWindow()
-{
+TFrameWindow::~TFrameWindow() {
     if (GetHandle())
         Destroy(0);
     Bindings().erase(this);
 }
 
-void TFrameWindow::SetClientWindow(TWindow* client)
-{
+void TFrameWindow::SetClientWindow(TWindow* client) {
     client_ = client;
     if (!client_)
         return;
@@ -150,12 +145,15 @@ void TFrameWindow::SetClientWindow(TWindow* client)
     }
 }
 
-void TFrameWindow::SetAcceleratorTable(TAccelTable table) { accel_ = std::move(table); }
+void TFrameWindow::SetAcceleratorTable(TAccelTable table) {
+    accel_ = std::move(table);
+}
 
-const TAccelTable& TFrameWindow::GetAcceleratorTable() const { return accel_; }
+const TAccelTable& TFrameWindow::GetAcceleratorTable() const {
+    return accel_;
+}
 
-void TFrameWindow::SetMenu(std::unique_ptr<TMenu> menu)
-{
+void TFrameWindow::SetMenu(std::unique_ptr<TMenu> menu) {
     menu_ = std::move(menu);
     if (!menu_)
         return;
@@ -168,16 +166,16 @@ void TFrameWindow::SetMenu(std::unique_ptr<TMenu> menu)
         BuildMenuBar(*this, *menu_, BindingOf(*this));
 }
 
-TMenu* TFrameWindow::GetMenu() const { return menu_.get(); }
+TMenu* TFrameWindow::GetMenu() const {
+    return menu_.get();
+}
 
-void TFrameWindow::DrawMenuBar()
-{
+void TFrameWindow::DrawMenuBar() {
     if (menu_ && GetHandle())
         SyncMenuBar(*menu_, BindingOf(*this));
 }
 
-void TFrameWindow::UpdateMenuStates()
-{
+void TFrameWindow::UpdateMenuStates() {
     if (!menu_)
         return;
     std::vector<UINT> ids;
@@ -205,8 +203,7 @@ void TFrameWindow::UpdateMenuStates()
     DrawMenuBar();
 }
 
-void TFrameWindow::SetupWindow()
-{
+void TFrameWindow::SetupWindow() {
     TWindow::SetupWindow();
     if (client_ && !client_->GetHandle())
         client_->Create();
@@ -215,29 +212,25 @@ void TFrameWindow::SetupWindow()
     PlaceClient();
 }
 
-void TFrameWindow::PlaceClient()
-{
+void TFrameWindow::PlaceClient() {
     if (client_ && client_->GetHandle()) {
         TRect r = GetClientRect();
         client_->MoveWindow(0, 0, r.Width(), r.Height());
     }
 }
 
-void TFrameWindow::EvSize(UINT sizeType, const TSize& size)
-{
+void TFrameWindow::EvSize(UINT sizeType, const TSize& size) {
     TWindow::EvSize(sizeType, size);
     PlaceClient();
 }
 
-void TFrameWindow::EvSetFocus(HWND lostFocus)
-{
+void TFrameWindow::EvSetFocus(HWND lostFocus) {
     TWindow::EvSetFocus(lostFocus);
     if (client_ && client_->GetHandle())
         client_->SetFocus();
 }
 
-bool TFrameWindow::PreProcessMsg(MSG& msg)
-{
+bool TFrameWindow::PreProcessMsg(MSG& msg) {
     WORD cmd = accel_.Match(msg);
     if (cmd == 0)
         return false;
@@ -245,15 +238,13 @@ bool TFrameWindow::PreProcessMsg(MSG& msg)
     return true;
 }
 
-bool TFrameWindow::RouteCommand(UINT id)
-{
+bool TFrameWindow::RouteCommand(UINT id) {
     if (client_ && client_->GetHandle() && client_->RouteCommand(id))
         return true;
     return TWindow::RouteCommand(id);
 }
 
-TCommandEnabler TFrameWindow::QueryCommand(UINT id)
-{
+TCommandEnabler TFrameWindow::QueryCommand(UINT id) {
     if (client_ && client_->GetHandle()) {
         TCommandEnabler ce = client_->QueryCommand(id);
         if (ce.WasHandled())
@@ -262,8 +253,7 @@ TCommandEnabler TFrameWindow::QueryCommand(UINT id)
     return TWindow::QueryCommand(id);
 }
 
-bool TFrameWindow::AssignMenu(const char* name)
-{
+bool TFrameWindow::AssignMenu(const char* name) {
     std::unique_ptr<TMenu> menu = name ? TMenu::Load(name) : nullptr;
     if (!menu)
         return false;

@@ -11,9 +11,9 @@
 
 using namespace detail;
 
-TFont::TFont(std::string_view face, int height, int width, int escapement, int orientation, int weight,
-             BYTE pitchAndFamily, bool italic, bool underline, bool strikeOut, BYTE charSet)
-{
+TFont::TFont(std::string_view face, int height, int width, int escapement, int orientation,
+             int weight, BYTE pitchAndFamily, bool italic, bool underline, bool strikeOut,
+             BYTE charSet) {
     lf_.lfHeight = height;
     lf_.lfWidth = width;
     lf_.lfEscapement = escapement;
@@ -33,21 +33,19 @@ TFont::TFont(std::string_view face, int height, int width, int escapement, int o
 
 TBitmap::TBitmap(int width, int height) : TBitmap(width, height, 1) {}
 
-TBitmap::TBitmap(int width, int height, int pixelRatio) : impl_(std::make_unique<BitmapImpl>())
-{
+TBitmap::TBitmap(int width, int height, int pixelRatio) : impl_(std::make_unique<BitmapImpl>()) {
     impl_->image = std::make_shared<QImage>(MakeSurface(width, height, pixelRatio));
     impl_->image->fill(Qt::black);
 }
 
-TBitmap::TBitmap(const TDC& dc, int width, int height) : TBitmap(width, height, dc.Impl().Scale()) {}
+TBitmap::TBitmap(const TDC& dc, int width, int height)
+    : TBitmap(width, height, dc.Impl().Scale()) {}
 
-TBitmap::TBitmap(const TBitmap& other) : impl_(std::make_unique<BitmapImpl>())
-{
+TBitmap::TBitmap(const TBitmap& other) : impl_(std::make_unique<BitmapImpl>()) {
     impl_->image = std::make_shared<QImage>(other.impl_->image->copy());
 }
 
-TBitmap& TBitmap::operator=(const TBitmap& other)
-{
+TBitmap& TBitmap::operator=(const TBitmap& other) {
     if (this != &other)
         *impl_->image = other.impl_->image->copy();
     return *this;
@@ -57,11 +55,14 @@ TBitmap::TBitmap(TBitmap&&) noexcept = default;
 TBitmap& TBitmap::operator=(TBitmap&&) noexcept = default;
 TBitmap::~TBitmap() = default;
 
-int TBitmap::Width() const { return impl_->image->width() / std::max(1, qRound(impl_->image->devicePixelRatio())); }
-int TBitmap::Height() const { return impl_->image->height() / std::max(1, qRound(impl_->image->devicePixelRatio())); }
+int TBitmap::Width() const {
+    return impl_->image->width() / std::max(1, qRound(impl_->image->devicePixelRatio()));
+}
+int TBitmap::Height() const {
+    return impl_->image->height() / std::max(1, qRound(impl_->image->devicePixelRatio()));
+}
 
-std::unique_ptr<TBitmap> TBitmap::LoadBmpFile(const std::string& path)
-{
+std::unique_ptr<TBitmap> TBitmap::LoadBmpFile(const std::string& path) {
     QImageReader reader(QString::fromLocal8Bit(path.c_str()), "bmp");
     QImage img = reader.read();
     if (img.isNull())
@@ -71,19 +72,20 @@ std::unique_ptr<TBitmap> TBitmap::LoadBmpFile(const std::string& path)
     return bmp;
 }
 
-bool TBitmap::SaveBmpFile(const std::string& path) const
-{
-    return impl_->image->convertToFormat(QImage::Format_RGB888).save(QString::fromLocal8Bit(path.c_str()), "BMP");
+bool TBitmap::SaveBmpFile(const std::string& path) const {
+    return impl_->image->convertToFormat(QImage::Format_RGB888)
+        .save(QString::fromLocal8Bit(path.c_str()), "BMP");
 }
 
 // ---------------------------------------------------------------- TRegion
 
 TRegion::TRegion() : impl_(std::make_unique<RegionImpl>()) {}
 
-TRegion::TRegion(const TRect& r) : TRegion() { impl_->region = QRegion(r.left, r.top, r.Width(), r.Height()); }
+TRegion::TRegion(const TRect& r) : TRegion() {
+    impl_->region = QRegion(r.left, r.top, r.Width(), r.Height());
+}
 
-TRegion TRegion::Ellipse(const TRect& r)
-{
+TRegion TRegion::Ellipse(const TRect& r) {
     TRegion g;
     g.impl_->region = QRegion(r.left, r.top, r.Width(), r.Height(), QRegion::Ellipse);
     return g;
@@ -91,16 +93,14 @@ TRegion TRegion::Ellipse(const TRect& r)
 
 TRegion::TRegion(const TRegion& other) : impl_(std::make_unique<RegionImpl>(*other.impl_)) {}
 
-TRegion& TRegion::operator=(const TRegion& other)
-{
+TRegion& TRegion::operator=(const TRegion& other) {
     *impl_ = *other.impl_;
     return *this;
 }
 
 TRegion::~TRegion() = default;
 
-int TRegion::Combine(const TRegion& a, const TRegion& b, int mode)
-{
+int TRegion::Combine(const TRegion& a, const TRegion& b, int mode) {
     const QRegion& ra = a.impl_->region;
     const QRegion& rb = b.impl_->region;
     switch (mode) {
@@ -114,18 +114,20 @@ int TRegion::Combine(const TRegion& a, const TRegion& b, int mode)
     return RegionKind(impl_->region);
 }
 
-bool TRegion::Contains(const TPoint& p) const { return impl_->region.contains(QPoint(p.x, p.y)); }
+bool TRegion::Contains(const TPoint& p) const {
+    return impl_->region.contains(QPoint(p.x, p.y));
+}
 
-TRect TRegion::GetBoundingRect() const
-{
+TRect TRegion::GetBoundingRect() const {
     QRect b = impl_->region.boundingRect();
     return b.isEmpty() ? TRect{} : TRect{b.left(), b.top(), b.right() + 1, b.bottom() + 1};
 }
 
-bool TRegion::IsEmpty() const { return impl_->region.isEmpty(); }
+bool TRegion::IsEmpty() const {
+    return impl_->region.isEmpty();
+}
 
-TRegion& TRegion::operator+=(const TRect& r)
-{
+TRegion& TRegion::operator+=(const TRect& r) {
     impl_->region += QRect(r.left, r.top, r.Width(), r.Height());
     return *this;
 }

@@ -12,7 +12,7 @@
 namespace detail {
 struct BitmapImpl;
 struct RegionImpl;
-}
+} // namespace detail
 class TDC;
 
 class TPen {
@@ -35,9 +35,9 @@ public:
     explicit TBrush(COLORREF colour = RGB(255, 255, 255)) : colour_(colour) {}
     // Hatched brush (HS_*): hatch lines in the colour, the gaps in the background colour when the
     // background mode is opaque.
-    TBrush(COLORREF colour, int hatchStyle) : colour_(colour), style_(BS_HATCHED), hatch_(hatchStyle) {}
-    static TBrush Hollow()
-    {
+    TBrush(COLORREF colour, int hatchStyle)
+        : colour_(colour), style_(BS_HATCHED), hatch_(hatchStyle) {}
+    static TBrush Hollow() {
         TBrush b;
         b.style_ = BS_NULL;
         return b;
@@ -57,8 +57,9 @@ public:
     explicit TFont(const LOGFONT& lf) : lf_(lf) {}
     // Face, height (negative: character height), and the common fields.
     TFont(std::string_view face, int height, int width = 0, int escapement = 0, int orientation = 0,
-          int weight = FW_NORMAL, BYTE pitchAndFamily = DEFAULT_PITCH | FF_DONTCARE, bool italic = false,
-          bool underline = false, bool strikeOut = false, BYTE charSet = ANSI_CHARSET);
+          int weight = FW_NORMAL, BYTE pitchAndFamily = DEFAULT_PITCH | FF_DONTCARE,
+          bool italic = false, bool underline = false, bool strikeOut = false,
+          BYTE charSet = ANSI_CHARSET);
     const LOGFONT& GetObject() const { return lf_; }
 
 private:

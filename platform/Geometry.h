@@ -28,7 +28,8 @@ struct TRect {
     int bottom = 0;
     constexpr TRect() = default;
     constexpr TRect(int l, int t, int r, int b) : left(l), top(t), right(r), bottom(b) {}
-    constexpr TRect(const TPoint& p, const TSize& s) : left(p.x), top(p.y), right(p.x + s.cx), bottom(p.y + s.cy) {}
+    constexpr TRect(const TPoint& p, const TSize& s)
+        : left(p.x), top(p.y), right(p.x + s.cx), bottom(p.y + s.cy) {}
     constexpr bool operator==(const TRect&) const = default;
 
     constexpr int Width() const { return right - left; }
@@ -37,15 +38,19 @@ struct TRect {
     constexpr TPoint TopLeft() const { return {left, top}; }
     constexpr TPoint BottomRight() const { return {right, bottom}; }
     constexpr bool IsEmpty() const { return right <= left || bottom <= top; }
-    constexpr bool Contains(const TPoint& p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
-    constexpr TRect Normalized() const
-    {
-        return {std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
+    constexpr bool Contains(const TPoint& p) const {
+        return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
     }
-    constexpr TRect Offset(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
-    constexpr TRect operator&(const TRect& o) const
-    {
-        TRect r{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
+    constexpr TRect Normalized() const {
+        return {std::min(left, right), std::min(top, bottom), std::max(left, right),
+                std::max(top, bottom)};
+    }
+    constexpr TRect Offset(int dx, int dy) const {
+        return {left + dx, top + dy, right + dx, bottom + dy};
+    }
+    constexpr TRect operator&(const TRect& o) const {
+        TRect r{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
+                std::min(bottom, o.bottom)};
         return r.IsEmpty() ? TRect{} : r;
     }
 };

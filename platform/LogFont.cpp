@@ -5,25 +5,22 @@
 
 namespace {
 
-void Put32(std::uint8_t* p, std::int32_t v)
-{
+void Put32(std::uint8_t* p, std::int32_t v) {
     auto u = static_cast<std::uint32_t>(v);
     for (int i = 0; i < 4; ++i)
         p[i] = static_cast<std::uint8_t>(u >> (8 * i));
 }
 
-std::int32_t Get32(const std::uint8_t* p)
-{
+std::int32_t Get32(const std::uint8_t* p) {
     std::uint32_t u = 0;
     for (int i = 0; i < 4; ++i)
         u |= static_cast<std::uint32_t>(p[i]) << (8 * i);
     return static_cast<std::int32_t>(u);
 }
 
-}  // namespace
+} // namespace
 
-std::array<std::uint8_t, kLogFontBytes> LogFontToBytes(const LOGFONT& lf)
-{
+std::array<std::uint8_t, kLogFontBytes> LogFontToBytes(const LOGFONT& lf) {
     std::array<std::uint8_t, kLogFontBytes> b{};
     Put32(&b[0], lf.lfHeight);
     Put32(&b[4], lf.lfWidth);
@@ -42,8 +39,7 @@ std::array<std::uint8_t, kLogFontBytes> LogFontToBytes(const LOGFONT& lf)
     return b;
 }
 
-LOGFONT LogFontFromBytes(std::span<const std::uint8_t, kLogFontBytes> b)
-{
+LOGFONT LogFontFromBytes(std::span<const std::uint8_t, kLogFontBytes> b) {
     LOGFONT lf;
     lf.lfHeight = Get32(&b[0]);
     lf.lfWidth = Get32(&b[4]);
@@ -63,8 +59,7 @@ LOGFONT LogFontFromBytes(std::span<const std::uint8_t, kLogFontBytes> b)
     return lf;
 }
 
-int MulDiv(int a, int b, int c)
-{
+int MulDiv(int a, int b, int c) {
     if (c == 0)
         return -1;
     long long p = static_cast<long long>(a) * b;

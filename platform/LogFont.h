@@ -7,9 +7,9 @@
 #include "platform/Win32Defs.h"
 
 struct LOGFONT {
-    std::int32_t lfHeight = 0;  // negative: character height in device units
+    std::int32_t lfHeight = 0; // negative: character height in device units
     std::int32_t lfWidth = 0;
-    std::int32_t lfEscapement = 0;  // tenths of a degree, counter-clockwise
+    std::int32_t lfEscapement = 0; // tenths of a degree, counter-clockwise
     std::int32_t lfOrientation = 0;
     std::int32_t lfWeight = 0;
     BYTE lfItalic = 0;
@@ -20,7 +20,7 @@ struct LOGFONT {
     BYTE lfClipPrecision = 0;
     BYTE lfQuality = 0;
     BYTE lfPitchAndFamily = 0;
-    char lfFaceName[32] = {};  // zero-terminated, Windows-1252
+    char lfFaceName[32] = {}; // zero-terminated, Windows-1252
 };
 
 constexpr std::size_t kLogFontBytes = 60;

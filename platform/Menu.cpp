@@ -2,23 +2,20 @@
 
 #include "platform/Resources.h"
 
-void TMenu::AppendItem(std::string_view text, UINT id)
-{
+void TMenu::AppendItem(std::string_view text, UINT id) {
     Item it;
     it.id = id;
     it.text = std::string(text);
     items_.push_back(std::move(it));
 }
 
-void TMenu::AppendSeparator()
-{
+void TMenu::AppendSeparator() {
     Item it;
     it.separator = true;
     items_.push_back(std::move(it));
 }
 
-TMenu& TMenu::AppendPopup(std::string_view text, std::unique_ptr<TMenu> popup)
-{
+TMenu& TMenu::AppendPopup(std::string_view text, std::unique_ptr<TMenu> popup) {
     Item it;
     it.text = std::string(text);
     it.popup = popup ? std::move(popup) : std::make_unique<TMenu>();
@@ -27,13 +24,11 @@ TMenu& TMenu::AppendPopup(std::string_view text, std::unique_ptr<TMenu> popup)
     return *items_.back().popup;
 }
 
-TMenu::Item* TMenu::FindItem(UINT id)
-{
+TMenu::Item* TMenu::FindItem(UINT id) {
     return const_cast<Item*>(static_cast<const TMenu*>(this)->FindItem(id));
 }
 
-const TMenu::Item* TMenu::FindItem(UINT id) const
-{
+const TMenu::Item* TMenu::FindItem(UINT id) const {
     for (const Item& it : items_) {
         if (it.popup) {
             if (const Item* found = it.popup->FindItem(id))
@@ -45,8 +40,7 @@ const TMenu::Item* TMenu::FindItem(UINT id) const
     return nullptr;
 }
 
-UINT TMenu::CheckMenuItem(UINT id, UINT check)
-{
+UINT TMenu::CheckMenuItem(UINT id, UINT check) {
     Item* it = FindItem(id);
     if (!it)
         return 0xFFFFFFFF;
@@ -56,8 +50,7 @@ UINT TMenu::CheckMenuItem(UINT id, UINT check)
     return before;
 }
 
-UINT TMenu::EnableMenuItem(UINT id, UINT enable)
-{
+UINT TMenu::EnableMenuItem(UINT id, UINT enable) {
     Item* it = FindItem(id);
     if (!it)
         return 0xFFFFFFFF;
@@ -67,8 +60,7 @@ UINT TMenu::EnableMenuItem(UINT id, UINT enable)
     return before;
 }
 
-bool TMenu::ModifyMenuText(UINT id, std::string_view text)
-{
+bool TMenu::ModifyMenuText(UINT id, std::string_view text) {
     Item* it = FindItem(id);
     if (!it)
         return false;
@@ -77,34 +69,31 @@ bool TMenu::ModifyMenuText(UINT id, std::string_view text)
     return true;
 }
 
-bool TMenu::IsChecked(UINT id) const
-{
+bool TMenu::IsChecked(UINT id) const {
     const Item* it = FindItem(id);
     return it && it->checked;
 }
 
-bool TMenu::IsEnabled(UINT id) const
-{
+bool TMenu::IsEnabled(UINT id) const {
     const Item* it = FindItem(id);
     return it && it->enabled;
 }
 
-std::string TMenu::GetMenuString(UINT id) const
-{
+std::string TMenu::GetMenuString(UINT id) const {
     const Item* it = FindItem(id);
     return it ? it->text : std::string();
 }
 
-void TMenu::SetChangeListener(std::function<void(UINT)> listener) { listener_ = std::move(listener); }
+void TMenu::SetChangeListener(std::function<void(UINT)> listener) {
+    listener_ = std::move(listener);
+}
 
-void TMenu::Changed(UINT id) const
-{
+void TMenu::Changed(UINT id) const {
     if (root_ && root_->listener_)
         root_->listener_(id);
 }
 
-void TMenu::SetRoot(const TMenu* root)
-{
+void TMenu::SetRoot(const TMenu* root) {
     root_ = root;
     for (Item& it : items_)
         if (it.popup)
@@ -113,8 +102,7 @@ void TMenu::SetRoot(const TMenu* root)
 
 namespace {
 
-void AddResourceItems(TMenu& menu, std::span<const MenuItem> items)
-{
+void AddResourceItems(TMenu& menu, std::span<const MenuItem> items) {
     for (const MenuItem& it : items) {
         switch (it.kind) {
         case MenuItem::Kind::Separator: menu.AppendSeparator(); break;
@@ -130,10 +118,9 @@ void AddResourceItems(TMenu& menu, std::span<const MenuItem> items)
     }
 }
 
-}  // namespace
+} // namespace
 
-std::unique_ptr<TMenu> TMenu::Load(std::string_view name)
-{
+std::unique_ptr<TMenu> TMenu::Load(std::string_view name) {
     const MenuTemplate* t = FindMenuTemplate(name);
     if (!t)
         return nullptr;

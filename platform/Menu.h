@@ -13,7 +13,7 @@ class TMenu {
 public:
     struct Item {
         UINT id = 0;
-        std::string text;  // Windows-1252; "&" marks the mnemonic, "\b" or "\t" the right part
+        std::string text; // Windows-1252; "&" marks the mnemonic, "\b" or "\t" the right part
         bool separator = false;
         bool checked = false;
         bool enabled = true;

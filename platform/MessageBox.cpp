@@ -19,11 +19,11 @@ struct ButtonSpec {
     const char* text;
 };
 
-std::vector<ButtonSpec> ButtonsOf(UINT type)
-{
+std::vector<ButtonSpec> ButtonsOf(UINT type) {
     switch (type & MB_TYPEMASK) {
     case MB_OKCANCEL: return {{IDOK, "OK"}, {IDCANCEL, "Abbrechen"}};
-    case MB_ABORTRETRYIGNORE: return {{IDABORT, "&Abbrechen"}, {IDRETRY, "&Wiederholen"}, {IDIGNORE, "&Ignorieren"}};
+    case MB_ABORTRETRYIGNORE:
+        return {{IDABORT, "&Abbrechen"}, {IDRETRY, "&Wiederholen"}, {IDIGNORE, "&Ignorieren"}};
     case MB_YESNOCANCEL: return {{IDYES, "&Ja"}, {IDNO, "&Nein"}, {IDCANCEL, "Abbrechen"}};
     case MB_YESNO: return {{IDYES, "&Ja"}, {IDNO, "&Nein"}};
     case MB_RETRYCANCEL: return {{IDRETRY, "&Wiederholen"}, {IDCANCEL, "Abbrechen"}};
@@ -34,11 +34,11 @@ std::vector<ButtonSpec> ButtonsOf(UINT type)
 class TMessageBoxDialog : public TDialog {
 public:
     TMessageBoxDialog(TWindow* owner, std::string_view text, std::string_view caption, UINT type)
-        : TDialog(owner, caption, 10, 10), type_(type), buttons_(ButtonsOf(type))
-    {
+        : TDialog(owner, caption, 10, 10), type_(type), buttons_(ButtonsOf(type)) {
         QFont font = MakeQFont(DefaultFont(), 96);
         QFontMetrics fm(font);
-        QRect textBox = fm.boundingRect(QRect(0, 0, 480, 10000), Qt::TextWordWrap, ToToolkitLines(text));
+        QRect textBox =
+            fm.boundingRect(QRect(0, 0, 480, 10000), Qt::TextWordWrap, ToToolkitLines(text));
         const int margin = 16, buttonW = 88, buttonH = 26, gap = 8;
         int buttonsW = static_cast<int>(buttons_.size()) * (buttonW + gap) - gap;
         int width = std::max({textBox.width() + 2 * margin, buttonsW + 2 * margin, 200});
@@ -46,20 +46,20 @@ public:
         Attr.W = width;
         Attr.H = height;
         std::string shown = std::string(text);
-        label_ = std::make_unique<TStatic>(this, -1, "", margin, margin, width - 2 * margin, textBox.height() + 2);
+        label_ = std::make_unique<TStatic>(this, -1, "", margin, margin, width - 2 * margin,
+                                           textBox.height() + 2);
         label_->Attr.Style |= SS_NOPREFIX;
         label_->SetCaption(shown);
         int x = (width - buttonsW) / 2;
         for (std::size_t i = 0; i < buttons_.size(); ++i) {
-            auto b = std::make_unique<TButton>(this, buttons_[i].id, buttons_[i].text, x, height - margin - buttonH,
-                                               buttonW, buttonH, i == 0);
+            auto b = std::make_unique<TButton>(this, buttons_[i].id, buttons_[i].text, x,
+                                               height - margin - buttonH, buttonW, buttonH, i == 0);
             x += buttonW + gap;
             controls_.push_back(std::move(b));
         }
     }
 
-    void EvCommand(UINT id, HWND, UINT notifyCode) override
-    {
+    void EvCommand(UINT id, HWND, UINT notifyCode) override {
         if (notifyCode != 0)
             return;
         if (id == IDCANCEL && !HasButton(IDCANCEL)) {
@@ -72,9 +72,9 @@ public:
             Destroy(static_cast<int>(id));
     }
 
-    bool HasButton(int id) const
-    {
-        return std::any_of(buttons_.begin(), buttons_.end(), [id](const ButtonSpec& b) { return b.id == id; });
+    bool HasButton(int id) const {
+        return std::any_of(buttons_.begin(), buttons_.end(),
+                           [id](const ButtonSpec& b) { return b.id == id; });
     }
 
 private:
@@ -84,10 +84,9 @@ private:
     std::vector<std::unique_ptr<TButton>> controls_;
 };
 
-}  // namespace
+} // namespace
 
-int MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT type)
-{
+int MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT type) {
     TMessageBoxDialog box(TWindow::FromHandle(owner), text, caption, type);
     testseam::MessageBoxRecord record{std::string(caption), std::string(text), type, 0};
     std::size_t index = testseam::RecordMessageBox(record);

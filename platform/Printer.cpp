@@ -2,11 +2,11 @@
 
 #include <QDir>
 #include <QPageLayout>
+#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QPageSetupDialog>
 #include <vector>
 
 #include "platform/TestSeam.h"
@@ -21,18 +21,18 @@ using namespace detail;
 
 // ---------------------------------------------------------------- TPrintout
 
-void TPrintout::GetDialogInfo(int& minPage, int& maxPage, int& selFromPage, int& selToPage)
-{
+void TPrintout::GetDialogInfo(int& minPage, int& maxPage, int& selFromPage, int& selToPage) {
     minPage = maxPage = selFromPage = selToPage = 0;
 }
 
-void TPrintout::SetPrintParams(TDC* dc, TSize pageSize)
-{
+void TPrintout::SetPrintParams(TDC* dc, TSize pageSize) {
     dc_ = dc;
     pageSize_ = pageSize;
 }
 
-bool TPrintout::HasPage(int pageNumber) { return pageNumber == 1; }
+bool TPrintout::HasPage(int pageNumber) {
+    return pageNumber == 1;
+}
 
 void TPrintout::PrintPage(int, TRect&, unsigned) {}
 
@@ -40,32 +40,31 @@ void TPrintout::PrintPage(int, TRect&, unsigned) {}
 
 namespace {
 
-std::unique_ptr<DCImpl> PageContext(int width, int height, int dpi, TSize offset)
-{
+std::unique_ptr<DCImpl> PageContext(int width, int height, int dpi, TSize offset) {
     auto impl = std::make_unique<DCImpl>();
     impl->kind = DCImpl::Kind::Printer;
-    impl->target = std::make_shared<QImage>(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    impl->target =
+        std::make_shared<QImage>(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
     impl->target->fill(Qt::white);
     impl->dpiX = impl->dpiY = dpi;
     impl->physicalOffset = offset;
     return impl;
 }
 
-std::string& OutputFolder()
-{
+std::string& OutputFolder() {
     static std::string folder;
     return folder;
 }
 
-std::vector<QImage>& PrintedPages()
-{
+std::vector<QImage>& PrintedPages() {
     static std::vector<QImage> pages;
     return pages;
 }
 
-}  // namespace
+} // namespace
 
-TPrintDC::TPrintDC(int width, int height, int dpi, TSize physicalOffset) : TDC(PageContext(width, height, dpi, physicalOffset)) {}
+TPrintDC::TPrintDC(int width, int height, int dpi, TSize physicalOffset)
+    : TDC(PageContext(width, height, dpi, physicalOffset)) {}
 TPrintDC::~TPrintDC() = default;
 
 // ---------------------------------------------------------------- TPrinter
@@ -76,17 +75,22 @@ struct PrinterImpl {
     int dpi = 300;
     std::string lastOutput;
 };
-}  // namespace detail
+} // namespace detail
 
 TPrinter::TPrinter() : impl_(std::make_unique<PrinterImpl>()) {}
 TPrinter::~TPrinter() = default;
 
-int TPrinter::Resolution() const { return impl_->dpi; }
-void TPrinter::SetResolution(int dpi) { impl_->dpi = std::clamp(dpi, 36, 1200); }
-std::string TPrinter::LastOutput() const { return impl_->lastOutput; }
+int TPrinter::Resolution() const {
+    return impl_->dpi;
+}
+void TPrinter::SetResolution(int dpi) {
+    impl_->dpi = std::clamp(dpi, 36, 1200);
+}
+std::string TPrinter::LastOutput() const {
+    return impl_->lastOutput;
+}
 
-bool TPrinter::Setup(TWindow* parent)
-{
+bool TPrinter::Setup(TWindow* parent) {
     if (std::optional<ChooserAnswer> answer = TakeChooserAnswer())
         return answer->ok;
     QWidget* owner = parent && parent->GetHandle() ? parent->Impl().TopWidget() : nullptr;
@@ -94,13 +98,13 @@ bool TPrinter::Setup(TWindow* parent)
     return dlg.exec() == QDialog::Accepted;
 }
 
-bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt)
-{
+bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
     QPrinter& printer = impl_->printer;
     bool toPdf = QPrinterInfo::availablePrinters().isEmpty() || !OutputFolder().empty();
     QString title = FromCp1252(printout.GetTitle());
     if (toPdf) {
-        QString folder = OutputFolder().empty() ? QDir::homePath() : QString::fromLocal8Bit(OutputFolder().c_str());
+        QString folder = OutputFolder().empty() ? QDir::homePath()
+                                                : QString::fromLocal8Bit(OutputFolder().c_str());
         QString name = title.isEmpty() ? QString("Quorvil") : title;
         name.replace('/', '_');
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -136,7 +140,8 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt)
     int last = maxPage > 0 ? std::max(first, toPage > 0 ? toPage : maxPage) : 1 << 20;
     std::vector<QImage> pages;
     printout.BeginPrinting();
-    for (int page = first; page <= last && printout.HasPage(page) && !printout.IsAborted(); ++page) {
+    for (int page = first; page <= last && printout.HasPage(page) && !printout.IsAborted();
+         ++page) {
         TPrintDC dc(w, h, dpi, offset);
         printout.SetPrintParams(&dc, {w, h});
         TRect rect{0, 0, w, h};
@@ -167,10 +172,11 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt)
 
 namespace testseam {
 
-void SetPrintOutputFolder(const std::string& folder) { OutputFolder() = folder; }
+void SetPrintOutputFolder(const std::string& folder) {
+    OutputFolder() = folder;
+}
 
-std::vector<TBitmap> LastPrintedPages()
-{
+std::vector<TBitmap> LastPrintedPages() {
     std::vector<TBitmap> out;
     for (const QImage& img : PrintedPages()) {
         TBitmap b(1, 1);
@@ -180,4 +186,4 @@ std::vector<TBitmap> LastPrintedPages()
     return out;
 }
 
-}  // namespace testseam
+} // namespace testseam

@@ -25,27 +25,27 @@ enum class ControlKind : std::uint8_t {
     ListBox,
     ScrollBar,
     Icon,
-    Custom,  // CONTROL with a class the kinds above do not cover
+    Custom, // CONTROL with a class the kinds above do not cover
 };
 
 struct ControlTemplate {
     ControlKind kind = ControlKind::Custom;
-    std::string_view className;  // window class: "Static", "Edit", "Button", "ComboBox", ...
+    std::string_view className; // window class: "Static", "Edit", "Button", "ComboBox", ...
     std::string_view text;
     int id = 0;
-    int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
-    std::uint32_t style = 0;           // WS_/ES_/BS_/SS_/CBS_/LBS_/SBS_ bits, with the kind's defaults
+    int x = 0, y = 0, cx = 0, cy = 0; // dialog units
+    std::uint32_t style = 0; // WS_/ES_/BS_/SS_/CBS_/LBS_/SBS_ bits, with the kind's defaults
     std::uint32_t exStyle = 0;
 };
 
 struct DialogTemplate {
     std::string_view name;
     std::string_view caption;
-    std::uint32_t style = 0;  // WS_/DS_ bits
+    std::uint32_t style = 0; // WS_/DS_ bits
     std::uint32_t exStyle = 0;
-    int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
-    std::string_view fontName;         // empty when the template names no font
-    int fontSize = 0;                  // points
+    int x = 0, y = 0, cx = 0, cy = 0; // dialog units
+    std::string_view fontName;        // empty when the template names no font
+    int fontSize = 0;                 // points
     std::span<const ControlTemplate> controls;
 
     // The first control with that id, or null.
@@ -55,19 +55,20 @@ struct DialogTemplate {
 struct MenuItem {
     enum class Kind : std::uint8_t { Command, Separator, Popup };
     Kind kind = Kind::Command;
-    std::string_view text;  // with "&" mnemonics; a "\t" separates the right-aligned accelerator text
-    int id = 0;             // command id (0 for separators and popups)
+    std::string_view
+        text;   // with "&" mnemonics; a "\t" separates the right-aligned accelerator text
+    int id = 0; // command id (0 for separators and popups)
     bool checked = false;
     bool grayed = false;
     bool inactive = false;
     bool menuBreak = false;
-    bool help = false;  // right-justified in the menu bar
-    std::span<const MenuItem> items;  // a popup's entries
+    bool help = false;               // right-justified in the menu bar
+    std::span<const MenuItem> items; // a popup's entries
 };
 
 struct MenuTemplate {
     std::string_view name;
-    std::span<const MenuItem> items;  // the menu bar
+    std::span<const MenuItem> items; // the menu bar
 };
 
 // Modifier bits of an accelerator.
@@ -76,10 +77,10 @@ inline constexpr std::uint8_t kAccelControl = 2;
 inline constexpr std::uint8_t kAccelAlt = 4;
 
 struct Accelerator {
-    std::uint16_t key = 0;  // virtual-key code when virtKey, else the character code
+    std::uint16_t key = 0; // virtual-key code when virtKey, else the character code
     bool virtKey = false;
     bool noInvert = false;
-    std::uint8_t modifiers = 0;  // kAccelShift | kAccelControl | kAccelAlt
+    std::uint8_t modifiers = 0; // kAccelShift | kAccelControl | kAccelAlt
     int command = 0;
 };
 
@@ -95,7 +96,7 @@ struct StringResource {
 
 struct RawResource {
     std::string_view name;
-    std::string_view bytes;  // verbatim (RCDATA) or Windows-1252 text with CR LF line ends (TEXT)
+    std::string_view bytes; // verbatim (RCDATA) or Windows-1252 text with CR LF line ends (TEXT)
 };
 
 // The string-table text of an id; empty when the table has no such id.
@@ -111,5 +112,5 @@ const RawResource* FindRawResource(std::string_view name);
 std::span<const DialogTemplate> AllDialogTemplates();
 std::span<const MenuTemplate> AllMenuTemplates();
 std::span<const AcceleratorTable> AllAcceleratorTables();
-std::span<const StringResource> AllStrings();  // ascending ids
+std::span<const StringResource> AllStrings(); // ascending ids
 std::span<const RawResource> AllRawResources();

@@ -13,8 +13,14 @@ public:
     enum { Unchecked = 0, Checked = 1, Indeterminate = 2 };
     explicit TCommandEnabler(UINT id) : id_(id) {}
     UINT GetId() const { return id_; }
-    void Enable(bool on = true) { enabled_ = on; enableSet_ = true; }
-    void SetCheck(int state) { check_ = state; checkSet_ = true; }
+    void Enable(bool on = true) {
+        enabled_ = on;
+        enableSet_ = true;
+    }
+    void SetCheck(int state) {
+        check_ = state;
+        checkSet_ = true;
+    }
     bool IsEnabled() const { return enabled_; }
     int GetCheck() const { return check_; }
     // Whether an enabler answered: enabled state, check mark.
@@ -54,9 +60,10 @@ public:
         Enabler enabler = nullptr;
     };
 
-    static Entry Command(UINT id, Handler h, Enabler e = nullptr) { return {id, id, h, nullptr, e}; }
-    static Entry CommandRange(UINT first, UINT last, IdHandler h, Enabler e = nullptr)
-    {
+    static Entry Command(UINT id, Handler h, Enabler e = nullptr) {
+        return {id, id, h, nullptr, e};
+    }
+    static Entry CommandRange(UINT first, UINT last, IdHandler h, Enabler e = nullptr) {
         return {first, last, nullptr, h, e};
     }
     static Entry EnablerOnly(UINT id, Enabler e) { return {id, id, nullptr, nullptr, e}; }
@@ -64,8 +71,7 @@ public:
     TResponseTable(std::initializer_list<Entry> entries) : entries_(entries) {}
 
     // Runs the handler or enabler bound to ev.id; false when this table has none for it.
-    bool Find(T& obj, TEventInfo& ev) const
-    {
+    bool Find(T& obj, TEventInfo& ev) const {
         for (const Entry& e : entries_) {
             if (ev.id < e.first || ev.id > e.last)
                 continue;

@@ -14,8 +14,7 @@ using namespace detail;
 namespace {
 
 // Positions in the program's text (CR LF) and in the toolkit's (LF).
-int ToToolkitPos(const QString& text, int pos)
-{
+int ToToolkitPos(const QString& text, int pos) {
     int program = 0;
     int i = 0;
     for (; i < text.size() && program < pos; ++i)
@@ -23,26 +22,25 @@ int ToToolkitPos(const QString& text, int pos)
     return i;
 }
 
-int ToProgramPos(const QString& text, int pos)
-{
+int ToProgramPos(const QString& text, int pos) {
     int program = 0;
     for (int i = 0; i < std::min<int>(pos, static_cast<int>(text.size())); ++i)
         program += text[i] == '\n' ? 2 : 1;
     return program;
 }
 
-}  // namespace
+} // namespace
 
 TRichEdit::TRichEdit(TWindow* parent, int id, std::string_view text, int x, int y, int w, int h)
-    : TControl(parent, id, text, x, y, w, h)
-{
+    : TControl(parent, id, text, x, y, w, h) {
     Attr.Style |= ES_MULTILINE | WS_VSCROLL | WS_HSCROLL;
 }
 
-void TRichEdit::LimitText(UINT maxChars) { limit_ = maxChars; }
+void TRichEdit::LimitText(UINT maxChars) {
+    limit_ = maxChars;
+}
 
-void TRichEdit::EnforceLimit()
-{
+void TRichEdit::EnforceLimit() {
     auto* e = WidgetAs<QPlainTextEdit>(*this);
     if (!e || limit_ == 0)
         return;
@@ -56,20 +54,17 @@ void TRichEdit::EnforceLimit()
     c.removeSelectedText();
 }
 
-bool TRichEdit::IsModified() const
-{
+bool TRichEdit::IsModified() const {
     auto* e = WidgetAs<QPlainTextEdit>(*this);
     return e && e->document()->isModified();
 }
 
-void TRichEdit::ClearModify()
-{
+void TRichEdit::ClearModify() {
     if (auto* e = WidgetAs<QPlainTextEdit>(*this))
         e->document()->setModified(false);
 }
 
-void TRichEdit::SetSelection(int start, int end)
-{
+void TRichEdit::SetSelection(int start, int end) {
     auto* e = WidgetAs<QPlainTextEdit>(*this);
     if (!e)
         return;
@@ -81,8 +76,7 @@ void TRichEdit::SetSelection(int start, int end)
     e->setTextCursor(c);
 }
 
-void TRichEdit::GetSelection(int& start, int& end) const
-{
+void TRichEdit::GetSelection(int& start, int& end) const {
     start = end = 0;
     auto* e = WidgetAs<QPlainTextEdit>(*this);
     if (!e)
@@ -92,8 +86,7 @@ void TRichEdit::GetSelection(int& start, int& end) const
     end = ToProgramPos(text, e->textCursor().selectionEnd());
 }
 
-std::string TRichEdit::GetSelectedText() const
-{
+std::string TRichEdit::GetSelectedText() const {
     auto* e = WidgetAs<QPlainTextEdit>(*this);
     if (!e)
         return {};
@@ -102,26 +95,22 @@ std::string TRichEdit::GetSelectedText() const
     return FromToolkitLines(s);
 }
 
-void TRichEdit::ReplaceSelection(std::string_view text)
-{
+void TRichEdit::ReplaceSelection(std::string_view text) {
     if (auto* e = WidgetAs<QPlainTextEdit>(*this))
         e->textCursor().insertText(ToToolkitLines(text));
 }
 
-void TRichEdit::Copy()
-{
+void TRichEdit::Copy() {
     if (auto* e = WidgetAs<QPlainTextEdit>(*this))
         e->copy();
 }
 
-void TRichEdit::Cut()
-{
+void TRichEdit::Cut() {
     if (auto* e = WidgetAs<QPlainTextEdit>(*this))
         e->cut();
 }
 
-void TRichEdit::Paste()
-{
+void TRichEdit::Paste() {
     auto* e = WidgetAs<QPlainTextEdit>(*this);
     if (!e)
         return;
@@ -129,20 +118,17 @@ void TRichEdit::Paste()
     EnforceLimit();
 }
 
-int TRichEdit::GetNumLines() const
-{
+int TRichEdit::GetNumLines() const {
     auto* e = WidgetAs<QPlainTextEdit>(*this);
     return e ? e->document()->blockCount() : 0;
 }
 
-int TRichEdit::GetFirstVisibleLine() const
-{
+int TRichEdit::GetFirstVisibleLine() const {
     auto* e = WidgetAs<QPlainTextEdit>(*this);
     return e ? e->verticalScrollBar()->value() : 0;
 }
 
-int TRichEdit::GetLineFromPos(int pos) const
-{
+int TRichEdit::GetLineFromPos(int pos) const {
     auto* e = WidgetAs<QPlainTextEdit>(*this);
     if (!e)
         return 0;
@@ -150,14 +136,12 @@ int TRichEdit::GetLineFromPos(int pos) const
     return e->document()->findBlock(ToToolkitPos(text, pos)).blockNumber();
 }
 
-void TRichEdit::ScrollLines(int lines)
-{
+void TRichEdit::ScrollLines(int lines) {
     if (auto* e = WidgetAs<QPlainTextEdit>(*this))
         e->verticalScrollBar()->setValue(e->verticalScrollBar()->value() + lines);
 }
 
-void TRichEdit::SetFont(const LOGFONT& font)
-{
+void TRichEdit::SetFont(const LOGFONT& font) {
     if (auto* e = WidgetAs<QPlainTextEdit>(*this))
         e->setFont(MakeQFont(font, 96));
 }

@@ -12,7 +12,7 @@ public:
     void LimitText(UINT maxChars);
     bool IsModified() const;
     void ClearModify();
-    void SetSelection(int start, int end);  // end -1: to the end
+    void SetSelection(int start, int end); // end -1: to the end
     void GetSelection(int& start, int& end) const;
     std::string GetSelectedText() const;
     void ReplaceSelection(std::string_view text);

@@ -18,8 +18,7 @@ int g_testScreenH = 0;
 std::string g_testSettings;
 std::optional<TLocalTime> g_testTime;
 
-QSize ScreenSize()
-{
+QSize ScreenSize() {
     if (g_testScreenW > 0 && g_testScreenH > 0)
         return {g_testScreenW, g_testScreenH};
     if (QScreen* s = QGuiApplication::primaryScreen())
@@ -27,10 +26,9 @@ QSize ScreenSize()
     return {1024, 768};
 }
 
-}  // namespace
+} // namespace
 
-int GetSystemMetrics(int index)
-{
+int GetSystemMetrics(int index) {
     QSize s = ScreenSize();
     switch (index) {
     case SM_CXSCREEN: return s.width();
@@ -51,14 +49,12 @@ int GetSystemMetrics(int index)
     }
 }
 
-void SetScreenSizeForTest(int width, int height)
-{
+void SetScreenSizeForTest(int width, int height) {
     g_testScreenW = width;
     g_testScreenH = height;
 }
 
-std::string SettingsFolder()
-{
+std::string SettingsFolder() {
     QString dir;
     if (!g_testSettings.empty()) {
         dir = QString::fromStdString(g_testSettings);
@@ -76,15 +72,20 @@ std::string SettingsFolder()
     return out;
 }
 
-void SetSettingsFolderForTest(const std::string& folder) { g_testSettings = folder; }
+void SetSettingsFolderForTest(const std::string& folder) {
+    g_testSettings = folder;
+}
 
 // One generator for the whole program: the one dialog placement and RandomBetween draw from.
-void SeedRandom(std::uint32_t seed) { ProgramRandom().Seed(seed); }
+void SeedRandom(std::uint32_t seed) {
+    ProgramRandom().Seed(seed);
+}
 
-std::int32_t Random() { return ProgramRandom().Next(); }
+std::int32_t Random() {
+    return ProgramRandom().Next();
+}
 
-TLocalTime LocalTime()
-{
+TLocalTime LocalTime() {
     if (g_testTime)
         return *g_testTime;
     QDateTime now = QDateTime::currentDateTime();
@@ -93,14 +94,12 @@ TLocalTime LocalTime()
     return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec()};
 }
 
-double ClockSeconds()
-{
+double ClockSeconds() {
     TLocalTime t = LocalTime();
     return t.hour * 3600.0 + t.minute * 60.0 + t.second + t.millisecond / 1000.0;
 }
 
-std::uint64_t TickCount()
-{
+std::uint64_t TickCount() {
     static QElapsedTimer timer = [] {
         QElapsedTimer t;
         t.start();
@@ -109,8 +108,7 @@ std::uint64_t TickCount()
     return static_cast<std::uint64_t>(timer.elapsed());
 }
 
-void SetLocalTimeForTest(const TLocalTime* time)
-{
+void SetLocalTimeForTest(const TLocalTime* time) {
     if (time)
         g_testTime = *time;
     else

@@ -19,8 +19,7 @@ using namespace detail;
 namespace testseam {
 namespace {
 
-int QtKeyOf(UINT vk)
-{
+int QtKeyOf(UINT vk) {
     if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9') || vk == VK_SPACE)
         return static_cast<int>(vk);
     if (vk >= VK_F1 && vk <= VK_F12)
@@ -44,8 +43,7 @@ int QtKeyOf(UINT vk)
     }
 }
 
-QString KeyText(UINT vk, UINT keyState)
-{
+QString KeyText(UINT vk, UINT keyState) {
     bool shift = keyState & MK_SHIFT;
     bool control = keyState & MK_CONTROL;
     if (vk >= 'A' && vk <= 'Z') {
@@ -64,8 +62,7 @@ QString KeyText(UINT vk, UINT keyState)
     }
 }
 
-Qt::KeyboardModifiers ModsOf(UINT keyState)
-{
+Qt::KeyboardModifiers ModsOf(UINT keyState) {
     Qt::KeyboardModifiers m;
     if (keyState & MK_SHIFT)
         m |= Qt::ShiftModifier;
@@ -76,8 +73,7 @@ Qt::KeyboardModifiers ModsOf(UINT keyState)
     return m;
 }
 
-QWidget* FocusTarget(TWindow& w)
-{
+QWidget* FocusTarget(TWindow& w) {
     QWidget* c = w.Impl().client;
     if (!c)
         return nullptr;
@@ -86,35 +82,59 @@ QWidget* FocusTarget(TWindow& w)
     return f && c->isAncestorOf(f) ? f : c;
 }
 
-}  // namespace
+} // namespace
 
-void PostKey(TWindow& window, UINT vk, UINT keyState)
-{
+void PostKey(TWindow& window, UINT vk, UINT keyState) {
     QWidget* target = FocusTarget(window);
     if (!target)
         return;
     int key = QtKeyOf(vk);
     QString text = KeyText(vk, keyState);
-    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, ModsOf(keyState), text));
-    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, ModsOf(keyState), text));
+    QCoreApplication::postEvent(target,
+                                new QKeyEvent(QEvent::KeyPress, key, ModsOf(keyState), text));
+    QCoreApplication::postEvent(target,
+                                new QKeyEvent(QEvent::KeyRelease, key, ModsOf(keyState), text));
 }
 
-void PostMouse(TWindow& window, UINT message, TPoint point, UINT keyState)
-{
+void PostMouse(TWindow& window, UINT message, TPoint point, UINT keyState) {
     QWidget* c = window.Impl().client;
     if (!c)
         return;
     QEvent::Type type = QEvent::MouseMove;
     Qt::MouseButton button = Qt::NoButton;
     switch (message) {
-    case WM_LBUTTONDOWN: type = QEvent::MouseButtonPress; button = Qt::LeftButton; break;
-    case WM_LBUTTONUP: type = QEvent::MouseButtonRelease; button = Qt::LeftButton; break;
-    case WM_LBUTTONDBLCLK: type = QEvent::MouseButtonDblClick; button = Qt::LeftButton; break;
-    case WM_RBUTTONDOWN: type = QEvent::MouseButtonPress; button = Qt::RightButton; break;
-    case WM_RBUTTONUP: type = QEvent::MouseButtonRelease; button = Qt::RightButton; break;
-    case WM_RBUTTONDBLCLK: type = QEvent::MouseButtonDblClick; button = Qt::RightButton; break;
-    case WM_MBUTTONDOWN: type = QEvent::MouseButtonPress; button = Qt::MiddleButton; break;
-    case WM_MBUTTONUP: type = QEvent::MouseButtonRelease; button = Qt::MiddleButton; break;
+    case WM_LBUTTONDOWN:
+        type = QEvent::MouseButtonPress;
+        button = Qt::LeftButton;
+        break;
+    case WM_LBUTTONUP:
+        type = QEvent::MouseButtonRelease;
+        button = Qt::LeftButton;
+        break;
+    case WM_LBUTTONDBLCLK:
+        type = QEvent::MouseButtonDblClick;
+        button = Qt::LeftButton;
+        break;
+    case WM_RBUTTONDOWN:
+        type = QEvent::MouseButtonPress;
+        button = Qt::RightButton;
+        break;
+    case WM_RBUTTONUP:
+        type = QEvent::MouseButtonRelease;
+        button = Qt::RightButton;
+        break;
+    case WM_RBUTTONDBLCLK:
+        type = QEvent::MouseButtonDblClick;
+        button = Qt::RightButton;
+        break;
+    case WM_MBUTTONDOWN:
+        type = QEvent::MouseButtonPress;
+        button = Qt::MiddleButton;
+        break;
+    case WM_MBUTTONUP:
+        type = QEvent::MouseButtonRelease;
+        button = Qt::MiddleButton;
+        break;
     default: break;
     }
     Qt::MouseButtons buttons;
@@ -126,26 +146,26 @@ void PostMouse(TWindow& window, UINT message, TPoint point, UINT keyState)
         buttons |= Qt::MiddleButton;
     QPointF local(point.x, point.y);
     QPointF global = c->mapToGlobal(local);
-    QCoreApplication::postEvent(c, new QMouseEvent(type, local, global, button, buttons, ModsOf(keyState)));
+    QCoreApplication::postEvent(
+        c, new QMouseEvent(type, local, global, button, buttons, ModsOf(keyState)));
 }
 
-void PostDrop(TWindow& window, const std::vector<std::string>& files, TPoint point)
-{
+void PostDrop(TWindow& window, const std::vector<std::string>& files, TPoint point) {
     // The toolkit only delivers drops inside a drag operation; post what its drop event does.
     auto* c = dynamic_cast<SurfaceWidget*>(window.Impl().client.data());
     if (!c)
         return;
     QPointer<SurfaceWidget> target(c);
     QMetaObject::invokeMethod(
-        c, [target, files, point] {
+        c,
+        [target, files, point] {
             if (target)
                 target->DeliverDrop(files, QPoint(point.x, point.y));
         },
         Qt::QueuedConnection);
 }
 
-bool ChooseMenuItem(TFrameWindow& frame, UINT id)
-{
+bool ChooseMenuItem(TFrameWindow& frame, UINT id) {
     if (!frame.GetMenu() || !frame.GetMenu()->FindItem(id))
         return false;
     frame.UpdateMenuStates();
@@ -159,8 +179,7 @@ bool ChooseMenuItem(TFrameWindow& frame, UINT id)
     return true;
 }
 
-MenuItemState MenuItem(TFrameWindow& frame, UINT id)
-{
+MenuItemState MenuItem(TFrameWindow& frame, UINT id) {
     MenuItemState s;
     if (!frame.GetMenu())
         return s;
@@ -175,7 +194,7 @@ MenuItemState MenuItem(TFrameWindow& frame, UINT id)
     return s;
 }
 
-}  // namespace testseam
+} // namespace testseam
 
 // ---------------------------------------------------------------- modal scripts
 
@@ -194,19 +213,17 @@ namespace testseam {
 namespace {
 
 struct ModalScript {
-    DialogScript dialog;  // for dialogs and message boxes
-    bool isAnswer = false;  // for the toolkit's choosers (file, print dialogs)
+    DialogScript dialog;   // for dialogs and message boxes
+    bool isAnswer = false; // for the toolkit's choosers (file, print dialogs)
     ChooserAnswer answer;
 };
 
-std::deque<ModalScript>& Scripts()
-{
+std::deque<ModalScript>& Scripts() {
     static std::deque<ModalScript> q;
     return q;
 }
 
-std::vector<MessageBoxRecord>& Boxes()
-{
+std::vector<MessageBoxRecord>& Boxes() {
     static std::vector<MessageBoxRecord> v;
     return v;
 }
@@ -214,55 +231,62 @@ std::vector<MessageBoxRecord>& Boxes()
 bool g_cancelUnscripted = false;
 int g_unscripted = 0;
 
-QWidget* ControlWidget(TDialog& dialog, int id)
-{
+QWidget* ControlWidget(TDialog& dialog, int id) {
     TWindow* w = dialog.GetDlgItem(id);
     return w ? w->Impl().client.data() : nullptr;
 }
 
-void SendKeyTo(QWidget* target, int key, const QString& text)
-{
+void SendKeyTo(QWidget* target, int key, const QString& text) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QCoreApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
     QCoreApplication::sendEvent(target, &release);
 }
 
-}  // namespace
+} // namespace
 
-void ScriptNextDialog(DialogScript script) { Scripts().push_back(ModalScript{std::move(script), false, {}}); }
+void ScriptNextDialog(DialogScript script) {
+    Scripts().push_back(ModalScript{std::move(script), false, {}});
+}
 
-void AnswerNextChooser(bool ok, std::string value)
-{
+void AnswerNextChooser(bool ok, std::string value) {
     Scripts().push_back(ModalScript{nullptr, true, ChooserAnswer{ok, std::move(value)}});
 }
 
-void ScriptNextMessageBox(int buttonId)
-{
+void ScriptNextMessageBox(int buttonId) {
     ScriptNextDialog([buttonId](TDialog& d) { Click(d, buttonId); });
 }
 
-std::size_t PendingScripts() { return Scripts().size(); }
-void ClearScripts() { Scripts().clear(); }
-void SetCancelUnscriptedModals(bool on) { g_cancelUnscripted = on; }
-int UnscriptedModalCount() { return g_unscripted; }
-const std::vector<MessageBoxRecord>& MessageBoxes() { return Boxes(); }
-void ClearMessageBoxes() { Boxes().clear(); }
+std::size_t PendingScripts() {
+    return Scripts().size();
+}
+void ClearScripts() {
+    Scripts().clear();
+}
+void SetCancelUnscriptedModals(bool on) {
+    g_cancelUnscripted = on;
+}
+int UnscriptedModalCount() {
+    return g_unscripted;
+}
+const std::vector<MessageBoxRecord>& MessageBoxes() {
+    return Boxes();
+}
+void ClearMessageBoxes() {
+    Boxes().clear();
+}
 
-std::size_t RecordMessageBox(const MessageBoxRecord& record)
-{
+std::size_t RecordMessageBox(const MessageBoxRecord& record) {
     Boxes().push_back(record);
     return Boxes().size() - 1;
 }
 
-void SetMessageBoxResult(std::size_t index, int result)
-{
+void SetMessageBoxResult(std::size_t index, int result) {
     if (index < Boxes().size())
         Boxes()[index].result = result;
 }
 
-void TypeText(TDialog& dialog, int id, std::string_view text)
-{
+void TypeText(TDialog& dialog, int id, std::string_view text) {
     QWidget* w = ControlWidget(dialog, id);
     if (!w)
         return;
@@ -278,8 +302,7 @@ void TypeText(TDialog& dialog, int id, std::string_view text)
         SendKeyTo(w, 0, QString(c));
 }
 
-bool Click(TDialog& dialog, int id)
-{
+bool Click(TDialog& dialog, int id) {
     auto* b = qobject_cast<QAbstractButton*>(ControlWidget(dialog, id));
     if (!b || !b->isVisible() || !b->isEnabled())
         return false;
@@ -287,8 +310,7 @@ bool Click(TDialog& dialog, int id)
     return true;
 }
 
-bool Select(TDialog& dialog, int id, int index)
-{
+bool Select(TDialog& dialog, int id, int index) {
     QWidget* w = ControlWidget(dialog, id);
     if (auto* c = qobject_cast<QComboBox*>(w)) {
         if (index < 0 || index >= c->count())
@@ -306,8 +328,7 @@ bool Select(TDialog& dialog, int id, int index)
     return false;
 }
 
-void PressKey(TDialog& dialog, UINT vk)
-{
+void PressKey(TDialog& dialog, UINT vk) {
     QWidget* client = dialog.Impl().client;
     if (!client)
         return;
@@ -316,35 +337,34 @@ void PressKey(TDialog& dialog, UINT vk)
     SendKeyTo(target, QtKeyOf(vk), KeyText(vk, 0));
 }
 
-std::string TextOf(TDialog& dialog, int id) { return dialog.GetDlgItemText(id); }
+std::string TextOf(TDialog& dialog, int id) {
+    return dialog.GetDlgItemText(id);
+}
 
-std::string DisplayedText(TDialog& dialog, int id)
-{
+std::string DisplayedText(TDialog& dialog, int id) {
     if (auto* e = qobject_cast<QLineEdit*>(ControlWidget(dialog, id)))
         return e->displayText().toStdString();
     return TextOf(dialog, id);
 }
 
-bool IsChecked(TDialog& dialog, int id)
-{
+bool IsChecked(TDialog& dialog, int id) {
     auto* b = qobject_cast<QAbstractButton*>(ControlWidget(dialog, id));
     return b && b->isChecked();
 }
 
-bool IsVisible(TDialog& dialog, int id)
-{
+bool IsVisible(TDialog& dialog, int id) {
     QWidget* w = ControlWidget(dialog, id);
     return w && w->isVisible();
 }
 
-}  // namespace testseam
+} // namespace testseam
 
 namespace detail {
 
-bool RunModalScripts(TDialog& dialog)
-{
+bool RunModalScripts(TDialog& dialog) {
     HWND h = dialog.GetHandle();
-    while (TWindow::FromHandle(h) && !testseam::Scripts().empty() && !testseam::Scripts().front().isAnswer) {
+    while (TWindow::FromHandle(h) && !testseam::Scripts().empty() &&
+           !testseam::Scripts().front().isAnswer) {
         testseam::DialogScript script = std::move(testseam::Scripts().front().dialog);
         testseam::Scripts().pop_front();
         script(dialog);
@@ -352,8 +372,7 @@ bool RunModalScripts(TDialog& dialog)
     return !TWindow::FromHandle(h);
 }
 
-std::optional<ChooserAnswer> TakeChooserAnswer()
-{
+std::optional<ChooserAnswer> TakeChooserAnswer() {
     auto& q = testseam::Scripts();
     if (!q.empty() && q.front().isAnswer) {
         ChooserAnswer a = q.front().answer;
@@ -365,12 +384,11 @@ std::optional<ChooserAnswer> TakeChooserAnswer()
     return std::nullopt;
 }
 
-bool CancelUnscriptedModal()
-{
+bool CancelUnscriptedModal() {
     if (!testseam::g_cancelUnscripted)
         return false;
     ++testseam::g_unscripted;
     return true;
 }
 
-}  // namespace detail
+} // namespace detail

@@ -90,4 +90,4 @@ void SetPrintOutputFolder(const std::string& folder);
 // The pages of the last print job as drawn.
 std::vector<TBitmap> LastPrintedPages();
 
-}  // namespace testseam
+} // namespace testseam

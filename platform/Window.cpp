@@ -1,12 +1,12 @@
 #include "platform/Window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QCloseEvent>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -27,21 +27,18 @@ using namespace detail;
 
 namespace {
 
-std::unordered_map<HWND, TWindow*>& Registry()
-{
+std::unordered_map<HWND, TWindow*>& Registry() {
     static std::unordered_map<HWND, TWindow*> map;
     return map;
 }
 
-HWND NewHandle()
-{
+HWND NewHandle() {
     static std::uintptr_t next = 0x100;
     next += 0x10;
     return reinterpret_cast<HWND>(next);
 }
 
-Qt::WindowFlags ShellFlags(DWORD style)
-{
+Qt::WindowFlags ShellFlags(DWORD style) {
     Qt::WindowFlags f = Qt::Window;
     if ((style & WS_CAPTION) != WS_CAPTION || !(style & WS_SYSMENU)) {
         f |= Qt::CustomizeWindowHint;
@@ -57,23 +54,22 @@ Qt::WindowFlags ShellFlags(DWORD style)
     return f;
 }
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------- WindowImpl
 
-WindowImpl::~WindowImpl()
-{
+WindowImpl::~WindowImpl() {
     for (auto& [id, timer] : timers)
         timer->stop();
 }
 
-void WindowImpl::ResizeSurface(int w, int h)
-{
+void WindowImpl::ResizeSurface(int w, int h) {
     w = std::max(w, 1);
     h = std::max(h, 1);
     int scale = client ? std::max(1, static_cast<int>(std::ceil(client->devicePixelRatioF()))) : 1;
     int oldScale = surface->isNull() ? scale : std::max(1, qRound(surface->devicePixelRatio()));
-    if (!surface->isNull() && surface->width() == w * scale && surface->height() == h * scale && oldScale == scale)
+    if (!surface->isNull() && surface->width() == w * scale && surface->height() == h * scale &&
+        oldScale == scale)
         return;
     QImage next = MakeSurface(w, h, scale);
     next.fill(QColor::fromRgb(ToRgb(eraseColour)));
@@ -86,8 +82,7 @@ void WindowImpl::ResizeSurface(int w, int h)
     eraseInvalid = true;
 }
 
-void WindowImpl::PaintInvalid()
-{
+void WindowImpl::PaintInvalid() {
     if (invalid.isEmpty() || !handle || detail::InModalLoop(self))
         return;
     DispatchScope scope;
@@ -107,16 +102,14 @@ void WindowImpl::PaintInvalid()
         client->update();
 }
 
-std::vector<TWindow*> detail::AllWindows()
-{
+std::vector<TWindow*> detail::AllWindows() {
     std::vector<TWindow*> out;
     for (auto& [h, w] : Registry())
         out.push_back(w);
     return out;
 }
 
-TWindow* detail::WindowOfWidget(const QWidget* w)
-{
+TWindow* detail::WindowOfWidget(const QWidget* w) {
     for (; w; w = w->parentWidget()) {
         QVariant v = w->property("qv_hwnd");
         if (v.isValid())
@@ -125,20 +118,21 @@ TWindow* detail::WindowOfWidget(const QWidget* w)
     return nullptr;
 }
 
-void detail::TagWidget(QWidget* w, HWND h) { w->setProperty("qv_hwnd", QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(h))); }
+void detail::TagWidget(QWidget* w, HWND h) {
+    w->setProperty("qv_hwnd", QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(h)));
+}
 
 // ---------------------------------------------------------------- TWindow
 
-TWindow::TWindow(TWindow* parent, const char* title) : parent_(parent), impl_(std::make_unique<WindowImpl>(*this))
-{
+TWindow::TWindow(TWindow* parent, const char* title)
+    : parent_(parent), impl_(std::make_unique<WindowImpl>(*this)) {
     if (title)
         impl_->caption = title;
     if (parent_)
         parent_->AddChild(this);
 }
 
-TWindow::~TWindow()
-{
+TWindow::~TWindow() {
     if (GetHandle())
         Destroy(0);
     for (TWindow* c : children_)
@@ -147,8 +141,7 @@ TWindow::~TWindow()
         parent_->RemoveChild(this);
 }
 
-void TWindow::SetParent(TWindow* parent)
-{
+void TWindow::SetParent(TWindow* parent) {
     if (parent == parent_ || impl_->handle)
         return;
     if (parent_)
@@ -158,30 +151,33 @@ void TWindow::SetParent(TWindow* parent)
         parent_->AddChild(this);
 }
 
-void TWindow::AddChild(TWindow* child) { children_.push_back(child); }
+void TWindow::AddChild(TWindow* child) {
+    children_.push_back(child);
+}
 
-void TWindow::RemoveChild(TWindow* child) { children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end()); }
+void TWindow::RemoveChild(TWindow* child) {
+    children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+}
 
-TWindow* TWindow::ChildWithId(int id) const
-{
+TWindow* TWindow::ChildWithId(int id) const {
     for (TWindow* c : children_)
         if (c->Attr.Id == id)
             return c;
     return nullptr;
 }
 
-HWND TWindow::GetHandle() const { return impl_->handle; }
+HWND TWindow::GetHandle() const {
+    return impl_->handle;
+}
 
-TWindow* TWindow::FromHandle(HWND hwnd)
-{
+TWindow* TWindow::FromHandle(HWND hwnd) {
     if (!hwnd)
         return nullptr;
     auto it = Registry().find(hwnd);
     return it == Registry().end() ? nullptr : it->second;
 }
 
-bool TWindow::Create()
-{
+bool TWindow::Create() {
     if (impl_->handle)
         return true;
     bool child = parent_ && (Attr.Style & WS_CHILD);
@@ -232,25 +228,24 @@ bool TWindow::Create()
     return true;
 }
 
-void TWindow::CreateChildren()
-{
+void TWindow::CreateChildren() {
     for (TWindow* c : std::vector<TWindow*>(children_))
         if (!c->GetHandle() && (c->Attr.Style & WS_CHILD))
             c->Create();
 }
 
-void TWindow::SetupWindow() { CreateChildren(); }
+void TWindow::SetupWindow() {
+    CreateChildren();
+}
 
-bool TWindow::CanClose()
-{
+bool TWindow::CanClose() {
     for (TWindow* c : children_)
         if (c->GetHandle() && !c->CanClose())
             return false;
     return true;
 }
 
-void TWindow::Destroy(int)
-{
+void TWindow::Destroy(int) {
     HWND h = impl_->handle;
     if (!h || impl_->destroying)
         return;
@@ -284,16 +279,14 @@ void TWindow::Destroy(int)
     OnWindowDestroyed(h);
 }
 
-void TWindow::CloseWindow(int retVal)
-{
+void TWindow::CloseWindow(int retVal) {
     if (CanClose())
         Destroy(retVal);
 }
 
 // ---- caption, show, place ----
 
-void TWindow::SetCaption(std::string_view title)
-{
+void TWindow::SetCaption(std::string_view title) {
     impl_->caption = std::string(title);
     if (impl_->shell)
         impl_->shell->setWindowTitle(FromCp1252(title));
@@ -301,15 +294,13 @@ void TWindow::SetCaption(std::string_view title)
         SetControlText(*this, title);
 }
 
-std::string TWindow::GetCaption() const
-{
+std::string TWindow::GetCaption() const {
     if (ControlKind() != 0 && impl_->client)
         return ControlText(*this);
     return impl_->caption;
 }
 
-bool TWindow::ShowWindow(int cmdShow)
-{
+bool TWindow::ShowWindow(int cmdShow) {
     QWidget* top = impl_->TopWidget();
     if (!top)
         return false;
@@ -329,23 +320,24 @@ bool TWindow::ShowWindow(int cmdShow)
     return wasVisible;
 }
 
-bool TWindow::IsWindowVisible() const
-{
+bool TWindow::IsWindowVisible() const {
     QWidget* top = impl_->TopWidget();
     return top && top->isVisible();
 }
 
-bool TWindow::IsZoomed() const { return impl_->shell && impl_->shell->isMaximized(); }
+bool TWindow::IsZoomed() const {
+    return impl_->shell && impl_->shell->isMaximized();
+}
 
-bool TWindow::IsIconic() const { return impl_->shell && impl_->shell->isMinimized(); }
+bool TWindow::IsIconic() const {
+    return impl_->shell && impl_->shell->isMinimized();
+}
 
-bool TWindow::MoveWindow(int x, int y, int w, int h, bool repaint)
-{
+bool TWindow::MoveWindow(int x, int y, int w, int h, bool repaint) {
     return SetWindowPos(nullptr, x, y, w, h, SWP_NOZORDER | (repaint ? 0 : SWP_NOREDRAW));
 }
 
-bool TWindow::SetWindowPos(HWND, int x, int y, int w, int h, UINT flags)
-{
+bool TWindow::SetWindowPos(HWND, int x, int y, int w, int h, UINT flags) {
     if (!impl_->handle)
         return false;
     w = std::max(w, 0);
@@ -377,15 +369,13 @@ bool TWindow::SetWindowPos(HWND, int x, int y, int w, int h, UINT flags)
     return true;
 }
 
-TRect TWindow::GetClientRect() const
-{
+TRect TWindow::GetClientRect() const {
     if (!impl_->client)
         return {};
     return {0, 0, impl_->client->width(), impl_->client->height()};
 }
 
-TRect TWindow::GetWindowRect() const
-{
+TRect TWindow::GetWindowRect() const {
     if (QWidget* shell = impl_->shell) {
         QRect f = shell->frameGeometry();
         return {f.left(), f.top(), f.left() + f.width(), f.top() + f.height()};
@@ -397,36 +387,31 @@ TRect TWindow::GetWindowRect() const
     return {};
 }
 
-TPoint TWindow::ClientToScreen(TPoint p) const
-{
+TPoint TWindow::ClientToScreen(TPoint p) const {
     if (!impl_->client)
         return p;
     QPoint g = impl_->client->mapToGlobal(QPoint(p.x, p.y));
     return {g.x(), g.y()};
 }
 
-TPoint TWindow::ScreenToClient(TPoint p) const
-{
+TPoint TWindow::ScreenToClient(TPoint p) const {
     if (!impl_->client)
         return p;
     QPoint g = impl_->client->mapFromGlobal(QPoint(p.x, p.y));
     return {g.x(), g.y()};
 }
 
-void TWindow::EnableWindow(bool on)
-{
+void TWindow::EnableWindow(bool on) {
     if (QWidget* top = impl_->TopWidget())
         top->setEnabled(on);
 }
 
-bool TWindow::IsWindowEnabled() const
-{
+bool TWindow::IsWindowEnabled() const {
     QWidget* top = impl_->TopWidget();
     return top && top->isEnabled();
 }
 
-void TWindow::BringWindowToTop()
-{
+void TWindow::BringWindowToTop() {
     if (QWidget* top = impl_->TopWidget()) {
         top->raise();
         top->activateWindow();
@@ -436,8 +421,7 @@ void TWindow::BringWindowToTop()
 namespace {
 
 // The program's icon when the resources carry none: a coordinate cross with a curve.
-QIcon DrawnIcon()
-{
+QIcon DrawnIcon() {
     QPixmap pm(32, 32);
     pm.fill(Qt::white);
     QPainter p(&pm);
@@ -453,14 +437,14 @@ QIcon DrawnIcon()
     return QIcon(pm);
 }
 
-}  // namespace
+} // namespace
 
-bool TWindow::SetIconResource(std::string_view name)
-{
+bool TWindow::SetIconResource(std::string_view name) {
     QIcon icon;
     bool found = false;
     if (const RawResource* raw = FindRawResource(name)) {
-        QImage img = QImage::fromData(QByteArray(raw->bytes.data(), static_cast<qsizetype>(raw->bytes.size())));
+        QImage img = QImage::fromData(
+            QByteArray(raw->bytes.data(), static_cast<qsizetype>(raw->bytes.size())));
         if (!img.isNull()) {
             icon = QIcon(QPixmap::fromImage(img));
             found = true;
@@ -475,13 +459,11 @@ bool TWindow::SetIconResource(std::string_view name)
 
 // ---- painting ----
 
-void TWindow::Invalidate(bool erase)
-{
+void TWindow::Invalidate(bool erase) {
     InvalidateRect(GetClientRect(), erase);
 }
 
-void TWindow::InvalidateRect(const TRect& r, bool erase)
-{
+void TWindow::InvalidateRect(const TRect& r, bool erase) {
     if (!impl_->handle)
         return;
     impl_->invalid += QRect(r.left, r.top, r.Width(), r.Height());
@@ -490,60 +472,56 @@ void TWindow::InvalidateRect(const TRect& r, bool erase)
         impl_->client->update();
 }
 
-void TWindow::Validate()
-{
+void TWindow::Validate() {
     impl_->invalid = QRegion();
     impl_->eraseInvalid = false;
 }
 
-void TWindow::UpdateWindow() { impl_->PaintInvalid(); }
+void TWindow::UpdateWindow() {
+    impl_->PaintInvalid();
+}
 
-void TWindow::SetBkgndColor(COLORREF colour)
-{
+void TWindow::SetBkgndColor(COLORREF colour) {
     impl_->eraseColour = colour;
     impl_->hasEraseColour = true;
 }
 
-COLORREF TWindow::GetBkgndColor() const { return impl_->eraseColour; }
+COLORREF TWindow::GetBkgndColor() const {
+    return impl_->eraseColour;
+}
 
 // ---- focus, capture, timers, drops ----
 
-HWND TWindow::SetFocus()
-{
+HWND TWindow::SetFocus() {
     HWND before = GetFocus();
     if (impl_->client)
         impl_->client->setFocus(Qt::OtherFocusReason);
     return before;
 }
 
-HWND TWindow::GetFocus()
-{
+HWND TWindow::GetFocus() {
     TWindow* w = WindowOfWidget(QApplication::focusWidget());
     return w ? w->GetHandle() : nullptr;
 }
 
-HWND TWindow::SetCapture()
-{
+HWND TWindow::SetCapture() {
     HWND before = GetCapture();
     if (impl_->client)
         impl_->client->grabMouse();
     return before;
 }
 
-void TWindow::ReleaseCapture()
-{
+void TWindow::ReleaseCapture() {
     if (QWidget* g = QWidget::mouseGrabber())
         g->releaseMouse();
 }
 
-HWND TWindow::GetCapture()
-{
+HWND TWindow::GetCapture() {
     TWindow* w = WindowOfWidget(QWidget::mouseGrabber());
     return w ? w->GetHandle() : nullptr;
 }
 
-bool TWindow::SetTimer(UINT id, UINT milliseconds)
-{
+bool TWindow::SetTimer(UINT id, UINT milliseconds) {
     if (!impl_->handle)
         return false;
     auto& slot = impl_->timers[id];
@@ -559,8 +537,7 @@ bool TWindow::SetTimer(UINT id, UINT milliseconds)
     return true;
 }
 
-bool TWindow::KillTimer(UINT id)
-{
+bool TWindow::KillTimer(UINT id) {
     auto it = impl_->timers.find(id);
     if (it == impl_->timers.end())
         return false;
@@ -570,8 +547,7 @@ bool TWindow::KillTimer(UINT id)
     return true;
 }
 
-void TWindow::DragAcceptFiles(bool accept)
-{
+void TWindow::DragAcceptFiles(bool accept) {
     impl_->acceptsFiles = accept;
     if (impl_->client)
         impl_->client->setAcceptDrops(accept);
@@ -579,16 +555,16 @@ void TWindow::DragAcceptFiles(bool accept)
 
 // ---- properties ----
 
-void TWindow::SetProp(std::string_view name, std::intptr_t value) { impl_->props[std::string(name)] = value; }
+void TWindow::SetProp(std::string_view name, std::intptr_t value) {
+    impl_->props[std::string(name)] = value;
+}
 
-std::intptr_t TWindow::GetProp(std::string_view name) const
-{
+std::intptr_t TWindow::GetProp(std::string_view name) const {
     auto it = impl_->props.find(std::string(name));
     return it == impl_->props.end() ? 0 : it->second;
 }
 
-std::intptr_t TWindow::RemoveProp(std::string_view name)
-{
+std::intptr_t TWindow::RemoveProp(std::string_view name) {
     auto it = impl_->props.find(std::string(name));
     if (it == impl_->props.end())
         return 0;
@@ -599,42 +575,40 @@ std::intptr_t TWindow::RemoveProp(std::string_view name)
 
 // ---- messages ----
 
-bool TWindow::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
-{
+bool TWindow::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return ::PostMessage(GetHandle(), message, wParam, lParam);
 }
 
-LRESULT TWindow::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
-{
+LRESULT TWindow::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return ::SendMessage(GetHandle(), message, wParam, lParam);
 }
 
-bool TWindow::PreProcessMsg(MSG&) { return false; }
+bool TWindow::PreProcessMsg(MSG&) {
+    return false;
+}
 
-bool TWindow::Find(TEventInfo&) { return false; }
+bool TWindow::Find(TEventInfo&) {
+    return false;
+}
 
-bool TWindow::RouteCommand(UINT id)
-{
+bool TWindow::RouteCommand(UINT id) {
     TEventInfo ev{TEventInfo::Command, id, nullptr};
     return Find(ev);
 }
 
-TCommandEnabler TWindow::QueryCommand(UINT id)
-{
+TCommandEnabler TWindow::QueryCommand(UINT id) {
     TCommandEnabler ce(id);
     TEventInfo ev{TEventInfo::Enable, id, &ce};
     Find(ev);
     return ce;
 }
 
-bool TWindow::HasCommand(UINT id)
-{
+bool TWindow::HasCommand(UINT id) {
     TEventInfo ev{TEventInfo::HasHandler, id, nullptr};
     return Find(ev);
 }
 
-LRESULT TWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
+LRESULT TWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     TPoint pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     auto mk = static_cast<UINT>(wParam);
     switch (message) {
@@ -654,9 +628,15 @@ LRESULT TWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_TIMER: EvTimer(mk); return 0;
     case WM_SIZE: EvSize(mk, TSize(LOWORD(lParam), HIWORD(lParam))); return 0;
     case WM_MOVE: EvMove(pt); return 0;
-    case WM_COMMAND: EvCommand(LOWORD(wParam), reinterpret_cast<HWND>(lParam), HIWORD(wParam)); return 0;
-    case WM_HSCROLL: EvHScroll(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)); return 0;
-    case WM_VSCROLL: EvVScroll(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)); return 0;
+    case WM_COMMAND:
+        EvCommand(LOWORD(wParam), reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+        return 0;
+    case WM_HSCROLL:
+        EvHScroll(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+        return 0;
+    case WM_VSCROLL:
+        EvVScroll(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+        return 0;
     case WM_SETFOCUS: EvSetFocus(reinterpret_cast<HWND>(wParam)); return 0;
     case WM_KILLFOCUS: EvKillFocus(reinterpret_cast<HWND>(wParam)); return 0;
     case WM_CLOSE: EvClose(); return 0;
@@ -665,14 +645,15 @@ LRESULT TWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-LRESULT TWindow::DefWindowProc(UINT, WPARAM, LPARAM) { return 0; }
+LRESULT TWindow::DefWindowProc(UINT, WPARAM, LPARAM) {
+    return 0;
+}
 
 // ---- default handlers ----
 
 void TWindow::Paint(TDC&, bool, TRect&) {}
 
-bool TWindow::EvEraseBkgnd(TDC& dc)
-{
+bool TWindow::EvEraseBkgnd(TDC& dc) {
     if (!impl_->hasEraseColour)
         return false;
     TRect box;
@@ -681,8 +662,7 @@ bool TWindow::EvEraseBkgnd(TDC& dc)
     return true;
 }
 
-void TWindow::EvCommand(UINT id, HWND, UINT notifyCode)
-{
+void TWindow::EvCommand(UINT id, HWND, UINT notifyCode) {
     if (notifyCode == 0)
         RouteCommand(id);
     else
@@ -711,5 +691,7 @@ void TWindow::EvMove(const TPoint&) {}
 void TWindow::EvSetFocus(HWND) {}
 void TWindow::EvKillFocus(HWND) {}
 void TWindow::EvDropFiles(TDropInfo) {}
-void TWindow::EvClose() { CloseWindow(0); }
+void TWindow::EvClose() {
+    CloseWindow(0);
+}
 void TWindow::EvWinIniChange(const char*) {}

@@ -24,7 +24,9 @@ public:
         : files_(std::move(files)), point_(point) {}
     int DragQueryFileCount() const { return static_cast<int>(files_.size()); }
     // Path of file i in Windows-1252 bytes; empty when i is out of range.
-    std::string DragQueryFile(int i) const { return i >= 0 && i < DragQueryFileCount() ? files_[i] : std::string(); }
+    std::string DragQueryFile(int i) const {
+        return i >= 0 && i < DragQueryFileCount() ? files_[i] : std::string();
+    }
     TPoint DragQueryPoint() const { return point_; }
     void DragFinish() {}
 
@@ -44,7 +46,7 @@ public:
         int W = 0;
         int H = 0;
         int Id = 0;
-        std::string AccelTable;  // name of the accelerator resource, empty for none
+        std::string AccelTable; // name of the accelerator resource, empty for none
     };
     TAttr Attr;
 
@@ -81,7 +83,9 @@ public:
     bool IsZoomed() const;
     bool IsIconic() const;
     bool MoveWindow(int x, int y, int w, int h, bool repaint = false);
-    bool MoveWindow(const TRect& r, bool repaint = false) { return MoveWindow(r.left, r.top, r.Width(), r.Height(), repaint); }
+    bool MoveWindow(const TRect& r, bool repaint = false) {
+        return MoveWindow(r.left, r.top, r.Width(), r.Height(), repaint);
+    }
     bool SetWindowPos(HWND insertAfter, int x, int y, int w, int h, UINT flags);
     TRect GetClientRect() const;
     TRect GetWindowRect() const;

@@ -21,7 +21,7 @@ const T* FindNamed(std::span<const T> list, std::string_view name) {
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 const ControlTemplate* DialogTemplate::FindControl(int id) const {
     for (const ControlTemplate& c : controls)

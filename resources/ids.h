@@ -2,7 +2,7 @@
 #pragma once
 
 // Buttons ("OK" and "Abbruch" are IDOK and IDCANCEL).
-#define IDB_APPLY 91  // "Anwenden", "Eingabe"
+#define IDB_APPLY 91 // "Anwenden", "Eingabe"
 #define IDB_YES 88
 #define IDB_NO 89
 #define IDB_EDIT 51

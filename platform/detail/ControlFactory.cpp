@@ -18,8 +18,7 @@
 namespace detail {
 namespace {
 
-QWidget* MakeStatic(WindowImpl& impl, QWidget* parent)
-{
+QWidget* MakeStatic(WindowImpl& impl, QWidget* parent) {
     auto* label = new QLabel(StaticText(impl.caption, impl.self.Attr.Style & SS_NOPREFIX), parent);
     DWORD type = impl.self.Attr.Style & SS_TYPEMASK;
     Qt::Alignment align = Qt::AlignTop | Qt::AlignLeft;
@@ -32,8 +31,7 @@ QWidget* MakeStatic(WindowImpl& impl, QWidget* parent)
     return label;
 }
 
-QWidget* MakeEdit(WindowImpl& impl, QWidget* parent)
-{
+QWidget* MakeEdit(WindowImpl& impl, QWidget* parent) {
     DWORD style = impl.self.Attr.Style;
     HWND h = impl.handle;
     auto notifyChange = [h] {
@@ -59,8 +57,7 @@ QWidget* MakeEdit(WindowImpl& impl, QWidget* parent)
     return edit;
 }
 
-QWidget* MakeButton(WindowImpl& impl, QWidget* parent, TControlKind kind)
-{
+QWidget* MakeButton(WindowImpl& impl, QWidget* parent, TControlKind kind) {
     QAbstractButton* b = nullptr;
     switch (kind) {
     case TControlKind::CheckBox: b = new QCheckBox(LabelText(impl.caption), parent); break;
@@ -82,8 +79,7 @@ QWidget* MakeButton(WindowImpl& impl, QWidget* parent, TControlKind kind)
     return b;
 }
 
-QWidget* MakeListBox(WindowImpl& impl, QWidget* parent)
-{
+QWidget* MakeListBox(WindowImpl& impl, QWidget* parent) {
     auto* list = new QListWidget(parent);
     DWORD style = impl.self.Attr.Style;
     if (style & LBS_EXTENDEDSEL)
@@ -104,8 +100,7 @@ QWidget* MakeListBox(WindowImpl& impl, QWidget* parent)
     return list;
 }
 
-QWidget* MakeComboBox(WindowImpl& impl, QWidget* parent)
-{
+QWidget* MakeComboBox(WindowImpl& impl, QWidget* parent) {
     auto* combo = new QComboBox(parent);
     DWORD type = impl.self.Attr.Style & 0x3;
     combo->setEditable(type == CBS_DROPDOWN || type == CBS_SIMPLE);
@@ -123,8 +118,7 @@ QWidget* MakeComboBox(WindowImpl& impl, QWidget* parent)
     return combo;
 }
 
-UINT ScrollCode(int action)
-{
+UINT ScrollCode(int action) {
     switch (action) {
     case QAbstractSlider::SliderSingleStepAdd: return SB_LINEDOWN;
     case QAbstractSlider::SliderSingleStepSub: return SB_LINEUP;
@@ -137,8 +131,7 @@ UINT ScrollCode(int action)
     }
 }
 
-QWidget* MakeScrollBar(WindowImpl& impl, QWidget* parent)
-{
+QWidget* MakeScrollBar(WindowImpl& impl, QWidget* parent) {
     bool vertical = impl.self.Attr.Style & SBS_VERT;
     auto* bar = new QScrollBar(vertical ? Qt::Vertical : Qt::Horizontal, parent);
     HWND h = impl.handle;
@@ -152,10 +145,9 @@ QWidget* MakeScrollBar(WindowImpl& impl, QWidget* parent)
     return bar;
 }
 
-}  // namespace
+} // namespace
 
-QWidget* MakeControlWidget(WindowImpl& impl, QWidget* parent)
-{
+QWidget* MakeControlWidget(WindowImpl& impl, QWidget* parent) {
     auto kind = static_cast<TControlKind>(impl.self.ControlKind());
     QWidget* w = nullptr;
     switch (kind) {
@@ -189,20 +181,22 @@ QWidget* MakeControlWidget(WindowImpl& impl, QWidget* parent)
     return w;
 }
 
-void Notify(TWindow& control, UINT code)
-{
+void Notify(TWindow& control, UINT code) {
     TWindow* parent = control.GetParent();
     if (!parent || !parent->GetHandle())
         return;
-    WPARAM wp = static_cast<WPARAM>(static_cast<UINT>(control.GetId()) & 0xFFFF) | (static_cast<WPARAM>(code) << 16);
-    MSG m{parent->GetHandle(), WM_COMMAND, wp, reinterpret_cast<LPARAM>(control.GetHandle()), MessageTime(), {}, 0, 0};
+    WPARAM wp = static_cast<WPARAM>(static_cast<UINT>(control.GetId()) & 0xFFFF) |
+                (static_cast<WPARAM>(code) << 16);
+    MSG m{parent->GetHandle(), WM_COMMAND, wp, reinterpret_cast<LPARAM>(control.GetHandle()),
+          MessageTime(),       {},         0,  0};
     DeliverInput(*parent, m);
 }
 
-QString LabelText(std::string_view bytes) { return FromCp1252(bytes); }
+QString LabelText(std::string_view bytes) {
+    return FromCp1252(bytes);
+}
 
-QString StaticText(std::string_view bytes, bool noPrefix)
-{
+QString StaticText(std::string_view bytes, bool noPrefix) {
     QString s = FromCp1252(bytes);
     if (noPrefix)
         return s;
@@ -215,19 +209,17 @@ QString StaticText(std::string_view bytes, bool noPrefix)
     return out;
 }
 
-QString ToToolkitLines(std::string_view bytes)
-{
+QString ToToolkitLines(std::string_view bytes) {
     QString s = FromCp1252(bytes);
     s.replace("\r\n", "\n");
     s.replace('\r', '\n');
     return s;
 }
 
-std::string FromToolkitLines(const QString& text)
-{
+std::string FromToolkitLines(const QString& text) {
     QString s = text;
     s.replace("\n", "\r\n");
     return ToCp1252(s);
 }
 
-}  // namespace detail
+} // namespace detail

@@ -9,8 +9,7 @@ namespace detail {
 
 // The control's widget as the toolkit class T, null when the control has no such widget.
 template <class T>
-T* WidgetAs(const TWindow& w)
-{
+T* WidgetAs(const TWindow& w) {
     return qobject_cast<T*>(w.Impl().client.data());
 }
 
@@ -24,4 +23,4 @@ QString StaticText(std::string_view bytes, bool noPrefix);
 QString ToToolkitLines(std::string_view bytes);
 std::string FromToolkitLines(const QString& text);
 
-}  // namespace detail
+} // namespace detail

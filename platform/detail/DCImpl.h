@@ -20,11 +20,11 @@ namespace detail {
 struct DCImpl {
     enum class Kind { Window, Memory, Screen, Printer };
     Kind kind = Kind::Screen;
-    std::shared_ptr<QImage> target;  // what is drawn on; null for the screen context
-    std::shared_ptr<QImage> ownBitmap;  // the memory context's initial 1 x 1 bitmap
+    std::shared_ptr<QImage> target;    // what is drawn on; null for the screen context
+    std::shared_ptr<QImage> ownBitmap; // the memory context's initial 1 x 1 bitmap
     int dpiX = 96;
     int dpiY = 96;
-    TSize physicalOffset;  // printers: unprintable margin in pixels
+    TSize physicalOffset; // printers: unprintable margin in pixels
 
     COLORREF textColour = RGB(0, 0, 0);
     COLORREF bkColour = RGB(255, 255, 255);
@@ -34,15 +34,15 @@ struct DCImpl {
     int fillMode = ALTERNATE;
     TPoint brushOrg;
     TPoint pos;
-    int stylePos = 0;  // distance drawn into the pen's dash pattern since the last MoveTo
+    int stylePos = 0; // distance drawn into the pen's dash pattern since the last MoveTo
 
     TPen pen{RGB(0, 0, 0), 1, PS_SOLID};
     TBrush brush{RGB(255, 255, 255)};
     LOGFONT font;
 
-    std::optional<QRegion> systemClip;  // the part of a window that a paint may change
+    std::optional<QRegion> systemClip; // the part of a window that a paint may change
     std::optional<QRegion> userClip;
-    std::vector<QRect> clipRects;  // effective clip within the target, rebuilt on change
+    std::vector<QRect> clipRects; // effective clip within the target, rebuilt on change
 
     DCImpl();
     void UpdateClip();
@@ -51,10 +51,10 @@ struct DCImpl {
     // Device pixels per logical pixel of the target (high-density screens); drawing code works
     // in logical pixels, each covering a Scale() x Scale() block.
     int Scale() const { return scale; }
-    int scale = 1;  // cached by UpdateClip, which runs whenever the target changes
-    QRect LogicalRect() const
-    {
-        return target ? QRect(0, 0, target->width() / Scale(), target->height() / Scale()) : QRect();
+    int scale = 1; // cached by UpdateClip, which runs whenever the target changes
+    QRect LogicalRect() const {
+        return target ? QRect(0, 0, target->width() / Scale(), target->height() / Scale())
+                      : QRect();
     }
     bool InClip(int x, int y) const;
 };
@@ -89,7 +89,7 @@ void DrawText(DCImpl& dc, int x, int y, std::string_view text);
 TSize TextExtent(const DCImpl& dc, std::string_view text);
 LOGFONT DefaultFont();
 
-}  // namespace detail
+} // namespace detail
 
 // A context for one paint of a window: draws into its surface, clipped to what was invalid.
 class TPaintDC : public TDC {

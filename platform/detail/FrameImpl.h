@@ -24,4 +24,4 @@ void SyncMenuBar(const TMenu& menu, MenuBinding& binding);
 // A menu item or accelerator chose the command: runs it unless its enabler greys it.
 void ChooseCommand(TFrameWindow& frame, UINT id);
 
-}  // namespace detail
+} // namespace detail

@@ -16,11 +16,10 @@ struct RegionImpl {
     QRegion region;
 };
 
-inline int RegionKind(const QRegion& r)
-{
+inline int RegionKind(const QRegion& r) {
     if (r.isEmpty())
         return NULLREGION;
     return r.rectCount() == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
 
-}  // namespace detail
+} // namespace detail

@@ -13,27 +13,23 @@ namespace {
 int g_depth = 0;
 
 // Windows whose queues hold messages or whose modal loop is running.
-std::vector<HWND>& PollingWindows()
-{
+std::vector<HWND>& PollingWindows() {
     static std::vector<HWND> list;
     return list;
 }
 
-TWindow* ModalAncestor(const TWindow& w)
-{
+TWindow* ModalAncestor(const TWindow& w) {
     for (const TWindow* p = &w; p; p = p->GetParent())
         if (p->GetHandle() && p->Impl().InModalLoop())
             return const_cast<TWindow*>(p);
     return nullptr;
 }
 
-bool Matches(const MSG& m, UINT first, UINT last)
-{
+bool Matches(const MSG& m, UINT first, UINT last) {
     return (first == 0 && last == 0) || (m.message >= first && m.message <= last);
 }
 
-void EndPollsAtDepth(int depth)
-{
+void EndPollsAtDepth(int depth) {
     auto& list = PollingWindows();
     std::vector<HWND> ended;
     for (HWND h : list) {
@@ -50,8 +46,7 @@ void EndPollsAtDepth(int depth)
     }
 }
 
-void Enqueue(TWindow& target, const MSG& msg)
-{
+void Enqueue(TWindow& target, const MSG& msg) {
     auto& q = target.Impl().queue;
     // A timer has at most one tick waiting.
     if (msg.message == WM_TIMER)
@@ -61,20 +56,22 @@ void Enqueue(TWindow& target, const MSG& msg)
     q.push_back(msg);
 }
 
-}  // namespace
+} // namespace
 
-DispatchScope::DispatchScope() { ++g_depth; }
+DispatchScope::DispatchScope() {
+    ++g_depth;
+}
 
-DispatchScope::~DispatchScope()
-{
+DispatchScope::~DispatchScope() {
     EndPollsAtDepth(g_depth);
     --g_depth;
 }
 
-int DispatchDepth() { return g_depth; }
+int DispatchDepth() {
+    return g_depth;
+}
 
-DWORD MessageTime()
-{
+DWORD MessageTime() {
     static QElapsedTimer clock = [] {
         QElapsedTimer t;
         t.start();
@@ -83,16 +80,16 @@ DWORD MessageTime()
     return static_cast<DWORD>(clock.elapsed());
 }
 
-bool InModalLoop(const TWindow& w) { return ModalAncestor(w) != nullptr; }
+bool InModalLoop(const TWindow& w) {
+    return ModalAncestor(w) != nullptr;
+}
 
-LRESULT DispatchNow(TWindow& w, const MSG& msg)
-{
+LRESULT DispatchNow(TWindow& w, const MSG& msg) {
     DispatchScope scope;
     return w.WindowProc(msg.message, msg.wParam, msg.lParam);
 }
 
-void DeliverInput(TWindow& w, const MSG& msg)
-{
+void DeliverInput(TWindow& w, const MSG& msg) {
     if (InModalLoop(w)) {
         Enqueue(w, msg);
         return;
@@ -112,8 +109,7 @@ void DeliverInput(TWindow& w, const MSG& msg)
         DispatchNow(w, MSG{m.hwnd, WM_CHAR, m.charCode, m.lParam, m.time, m.pt, 0, m.keyState});
 }
 
-void DeliverCommand(TWindow& w, UINT id)
-{
+void DeliverCommand(TWindow& w, UINT id) {
     MSG m{w.GetHandle(), WM_COMMAND, id, 0, MessageTime(), {}, 0, 0};
     if (InModalLoop(w))
         w.Impl().deferredCommands.push_back(m);
@@ -121,8 +117,7 @@ void DeliverCommand(TWindow& w, UINT id)
         DispatchNow(w, m);
 }
 
-void DrainQueues(TWindow& w)
-{
+void DrainQueues(TWindow& w) {
     HWND h = w.GetHandle();
     // Children first collected, so that a handler that destroys windows does not disturb the walk.
     std::vector<HWND> order{h};
@@ -152,12 +147,11 @@ void DrainQueues(TWindow& w)
     }
 }
 
-}  // namespace detail
+} // namespace detail
 
 using namespace detail;
 
-bool PeekMessage(MSG& msg, HWND hwnd, UINT first, UINT last, UINT removeFlags)
-{
+bool PeekMessage(MSG& msg, HWND hwnd, UINT first, UINT last, UINT removeFlags) {
     TWindow* w = TWindow::FromHandle(hwnd);
     if (w && DispatchDepth() > 0 && w->Impl().pollDepth < 0 && w->Impl().modalGuards == 0) {
         w->Impl().pollDepth = DispatchDepth();
@@ -187,8 +181,7 @@ bool PeekMessage(MSG& msg, HWND hwnd, UINT first, UINT last, UINT removeFlags)
     return false;
 }
 
-bool TranslateMessage(const MSG& msg)
-{
+bool TranslateMessage(const MSG& msg) {
     if (msg.message != WM_KEYDOWN || msg.charCode == 0)
         return false;
     TWindow* w = TWindow::FromHandle(msg.hwnd);
@@ -202,14 +195,12 @@ bool TranslateMessage(const MSG& msg)
     return true;
 }
 
-LRESULT DispatchMessage(const MSG& msg)
-{
+LRESULT DispatchMessage(const MSG& msg) {
     TWindow* w = TWindow::FromHandle(msg.hwnd);
     return w ? DispatchNow(*w, msg) : 0;
 }
 
-bool PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
+bool PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     TWindow* w = TWindow::FromHandle(hwnd);
     if (!w)
         return false;
@@ -222,7 +213,8 @@ bool PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         [m] {
             if (TWindow* t = TWindow::FromHandle(m.hwnd)) {
                 if (InModalLoop(*t))
-                    (m.message == WM_COMMAND ? t->Impl().deferredCommands : t->Impl().queue).push_back(m);
+                    (m.message == WM_COMMAND ? t->Impl().deferredCommands : t->Impl().queue)
+                        .push_back(m);
                 else
                     DispatchNow(*t, m);
             }
@@ -231,26 +223,22 @@ bool PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return true;
 }
 
-LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
+LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     TWindow* w = TWindow::FromHandle(hwnd);
     return w ? DispatchNow(*w, MSG{hwnd, message, wParam, lParam, MessageTime(), {}, 0}) : 0;
 }
 
-void PumpWaitingMessages()
-{
+void PumpWaitingMessages() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-TModalLoop::TModalLoop(TWindow& window) : handle_(window.GetHandle())
-{
+TModalLoop::TModalLoop(TWindow& window) : handle_(window.GetHandle()) {
     if (handle_)
         ++window.Impl().modalGuards;
 }
 
-TModalLoop::~TModalLoop()
-{
+TModalLoop::~TModalLoop() {
     TWindow* w = TWindow::FromHandle(handle_);
     if (!w)
         return;
@@ -258,8 +246,7 @@ TModalLoop::~TModalLoop()
         DrainQueues(*w);
 }
 
-short GetKeyState(int virtualKey)
-{
+short GetKeyState(int virtualKey) {
     // The state that came with the last input event, as the window system keeps it per thread.
     UINT state = LastInputState();
     bool down = false;

@@ -21,4 +21,4 @@ bool RunModalScripts(TDialog& dialog);
 // True when a test asked that a modal dialog with no script closes at once with Cancel.
 bool CancelUnscriptedModal();
 
-}  // namespace detail
+} // namespace detail

@@ -16,8 +16,7 @@ constexpr std::uint32_t kAlpha = 0xFF000000u;
 constexpr std::uint32_t kRgbMask = 0x00FFFFFFu;
 
 // Dash patterns of one-pixel pens, in pixels: on, off, on, off ...
-std::span<const int> DashPattern(int style)
-{
+std::span<const int> DashPattern(int style) {
     static const int dash[] = {18, 6};
     static const int dot[] = {3, 3};
     static const int dashDot[] = {9, 6, 3, 6};
@@ -31,8 +30,12 @@ std::span<const int> DashPattern(int style)
     }
 }
 
-bool PenIsNull(const TPen& pen) { return pen.GetStyle() == PS_NULL; }
-bool PenIsThin(const TPen& pen) { return pen.GetWidth() <= 1; }
+bool PenIsNull(const TPen& pen) {
+    return pen.GetStyle() == PS_NULL;
+}
+bool PenIsThin(const TPen& pen) {
+    return pen.GetWidth() <= 1;
+}
 
 // Pixel values of a shape mask.
 enum : std::uint8_t { kNone = 0, kPen = 1, kGap = 2 };
@@ -40,21 +43,22 @@ enum : std::uint8_t { kNone = 0, kPen = 1, kGap = 2 };
 // Which pixels of a shape's outline the pen draws, and how.
 class ShapeMask {
 public:
-    explicit ShapeMask(QRect box) : box_(box), v_(static_cast<std::size_t>(std::max(0, box.width() * box.height())), kNone) {}
+    explicit ShapeMask(QRect box)
+        : box_(box), v_(static_cast<std::size_t>(std::max(0, box.width() * box.height())), kNone) {}
     const QRect& Box() const { return box_; }
-    void Set(int x, int y, std::uint8_t value)
-    {
+    void Set(int x, int y, std::uint8_t value) {
         if (!box_.contains(x, y))
             return;
         std::uint8_t& cell = v_[Index(x, y)];
         if (cell == kNone)
             cell = value;
     }
-    std::uint8_t Get(int x, int y) const { return box_.contains(x, y) ? v_[Index(x, y)] : std::uint8_t{kNone}; }
+    std::uint8_t Get(int x, int y) const {
+        return box_.contains(x, y) ? v_[Index(x, y)] : std::uint8_t{kNone};
+    }
 
 private:
-    std::size_t Index(int x, int y) const
-    {
+    std::size_t Index(int x, int y) const {
         return static_cast<std::size_t>(y - box_.top()) * static_cast<std::size_t>(box_.width()) +
                static_cast<std::size_t>(x - box_.left());
     }
@@ -64,8 +68,7 @@ private:
 
 // Bresenham's line from a to b, the end point left out.
 template <class F>
-void ForEachLinePixel(TPoint a, TPoint b, F&& plot)
-{
+void ForEachLinePixel(TPoint a, TPoint b, F&& plot) {
     int dx = std::abs(b.x - a.x);
     int dy = std::abs(b.y - a.y);
     int sx = a.x < b.x ? 1 : -1;
@@ -98,8 +101,7 @@ void ForEachLinePixel(TPoint a, TPoint b, F&& plot)
 }
 
 // Whether pixel number pos along a styled line is drawn with the pen (true) or is a gap.
-bool StyleOn(std::span<const int> pattern, int pos)
-{
+bool StyleOn(std::span<const int> pattern, int pos) {
     if (pattern.empty())
         return true;
     int period = 0;
@@ -114,8 +116,7 @@ bool StyleOn(std::span<const int> pattern, int pos)
     return true;
 }
 
-std::uint32_t BrushPixel(const DCImpl& dc, const TBrush& brush, int x, int y, bool& draw)
-{
+std::uint32_t BrushPixel(const DCImpl& dc, const TBrush& brush, int x, int y, bool& draw) {
     draw = true;
     if (brush.GetStyle() == BS_NULL) {
         draw = false;
@@ -142,8 +143,7 @@ std::uint32_t BrushPixel(const DCImpl& dc, const TBrush& brush, int x, int y, bo
     return ToRgb(dc.bkColour);
 }
 
-inline void PlotRop(DCImpl& dc, int x, int y, std::uint32_t rgb)
-{
+inline void PlotRop(DCImpl& dc, int x, int y, std::uint32_t rgb) {
     if (!dc.InClip(x, y))
         return;
     int s = dc.Scale();
@@ -158,8 +158,7 @@ inline void PlotRop(DCImpl& dc, int x, int y, std::uint32_t rgb)
 
 // Applies the mask: pen pixels in the pen colour, gap pixels in the background colour (opaque
 // mode only).
-void ApplyMask(DCImpl& dc, const ShapeMask& mask)
-{
+void ApplyMask(DCImpl& dc, const ShapeMask& mask) {
     std::uint32_t penRgb = ToRgb(dc.pen.GetColor());
     std::uint32_t gapRgb = ToRgb(dc.bkColour);
     const QRect& b = mask.Box();
@@ -174,8 +173,7 @@ void ApplyMask(DCImpl& dc, const ShapeMask& mask)
 }
 
 // Fills the pixels x0..x1-1 of row y with the brush, skipping pixels the outline covers.
-void FillSpan(DCImpl& dc, int y, int x0, int x1, const ShapeMask* outline)
-{
+void FillSpan(DCImpl& dc, int y, int x0, int x1, const ShapeMask* outline) {
     for (int x = x0; x < x1; ++x) {
         if (outline && outline->Get(x, y) != kNone)
             continue;
@@ -186,8 +184,7 @@ void FillSpan(DCImpl& dc, int y, int x0, int x1, const ShapeMask* outline)
     }
 }
 
-QRect BoundsOf(const TPoint* pts, int n, int margin)
-{
+QRect BoundsOf(const TPoint* pts, int n, int margin) {
     int l = pts[0].x, r = pts[0].x, t = pts[0].y, b = pts[0].y;
     for (int i = 1; i < n; ++i) {
         l = std::min(l, pts[i].x);
@@ -199,14 +196,13 @@ QRect BoundsOf(const TPoint* pts, int n, int margin)
 }
 
 // Thin styled segments a->b into the mask; the style position runs on across segments.
-void MaskSegment(ShapeMask& mask, TPoint a, TPoint b, std::span<const int> pattern, int& stylePos)
-{
-    ForEachLinePixel(a, b, [&](int x, int y) { mask.Set(x, y, StyleOn(pattern, stylePos++) ? kPen : kGap); });
+void MaskSegment(ShapeMask& mask, TPoint a, TPoint b, std::span<const int> pattern, int& stylePos) {
+    ForEachLinePixel(
+        a, b, [&](int x, int y) { mask.Set(x, y, StyleOn(pattern, stylePos++) ? kPen : kGap); });
 }
 
 // A wide pen's stroke of a path, centred on the pixel centres, into the mask.
-void MaskWideStroke(ShapeMask& mask, const QPainterPath& path, int width)
-{
+void MaskWideStroke(ShapeMask& mask, const QPainterPath& path, int width) {
     const QRect& box = mask.Box();
     if (box.isEmpty())
         return;
@@ -228,8 +224,7 @@ void MaskWideStroke(ShapeMask& mask, const QPainterPath& path, int width)
     }
 }
 
-QPainterPath PathOf(const TPoint* pts, int n, bool closed)
-{
+QPainterPath PathOf(const TPoint* pts, int n, bool closed) {
     QPainterPath path;
     path.moveTo(pts[0].x, pts[0].y);
     for (int i = 1; i < n; ++i)
@@ -240,8 +235,7 @@ QPainterPath PathOf(const TPoint* pts, int n, bool closed)
 }
 
 // Outline of a closed polygon (thin or wide pen) into a mask.
-void MaskClosedOutline(DCImpl& dc, ShapeMask& mask, const TPoint* pts, int n)
-{
+void MaskClosedOutline(DCImpl& dc, ShapeMask& mask, const TPoint* pts, int n) {
     if (PenIsNull(dc.pen))
         return;
     if (PenIsThin(dc.pen)) {
@@ -261,8 +255,7 @@ struct EllipseRows {
     std::vector<int> right;
 };
 
-EllipseRows EllipseSpans(TRect r)
-{
+EllipseRows EllipseSpans(TRect r) {
     EllipseRows rows;
     rows.top = r.top;
     int h = r.Height();
@@ -282,8 +275,10 @@ EllipseRows EllipseSpans(TRect r)
             double t = 1.0 - (d / b) * (d / b);
             hw = t > 0 ? a * std::sqrt(t) : 0;
         }
-        int xl = std::min(static_cast<int>(std::floor(cx - hw + 0.5)), static_cast<int>(std::floor(cx)));
-        int xr = std::max(static_cast<int>(std::ceil(cx + hw - 0.5)), static_cast<int>(std::ceil(cx)));
+        int xl =
+            std::min(static_cast<int>(std::floor(cx - hw + 0.5)), static_cast<int>(std::floor(cx)));
+        int xr =
+            std::max(static_cast<int>(std::ceil(cx + hw - 0.5)), static_cast<int>(std::ceil(cx)));
         rows.left.push_back(std::max(xl, r.left));
         rows.right.push_back(std::min(xr, r.right - 1));
     }
@@ -292,8 +287,7 @@ EllipseRows EllipseSpans(TRect r)
 
 // The thin outline of an ellipse: in each row the pixels from the span's end up to where the
 // narrower neighbouring row's span ends, so that the outline is closed.
-void MaskEllipseOutline(const EllipseRows& rows, ShapeMask& mask)
-{
+void MaskEllipseOutline(const EllipseRows& rows, ShapeMask& mask) {
     int n = static_cast<int>(rows.left.size());
     for (int i = 0; i < n; ++i) {
         int y = rows.top + i;
@@ -313,12 +307,13 @@ void MaskEllipseOutline(const EllipseRows& rows, ShapeMask& mask)
     }
 }
 
-double AngleOf(double dx, double dy) { return std::atan2(-dy, dx); }
+double AngleOf(double dx, double dy) {
+    return std::atan2(-dy, dx);
+}
 
-}  // namespace
+} // namespace
 
-std::uint32_t Rop2(int rop2, std::uint32_t pen, std::uint32_t dst)
-{
+std::uint32_t Rop2(int rop2, std::uint32_t pen, std::uint32_t dst) {
     if (rop2 == R2_COPYPEN)
         return pen;
     unsigned code = static_cast<unsigned>(rop2 - 1) & 0xF;
@@ -334,8 +329,7 @@ std::uint32_t Rop2(int rop2, std::uint32_t pen, std::uint32_t dst)
     return r & kRgbMask;
 }
 
-std::uint32_t Rop3(std::uint8_t code, std::uint32_t pat, std::uint32_t src, std::uint32_t dst)
-{
+std::uint32_t Rop3(std::uint8_t code, std::uint32_t pat, std::uint32_t src, std::uint32_t dst) {
     switch (code) {
     case 0xCC: return src;
     case 0xF0: return pat;
@@ -352,8 +346,7 @@ std::uint32_t Rop3(std::uint8_t code, std::uint32_t pat, std::uint32_t src, std:
     return r & kRgbMask;
 }
 
-void SetPixelRaw(DCImpl& dc, int x, int y, std::uint32_t rgb)
-{
+void SetPixelRaw(DCImpl& dc, int x, int y, std::uint32_t rgb) {
     if (!dc.InClip(x, y))
         return;
     int s = dc.Scale();
@@ -363,22 +356,20 @@ void SetPixelRaw(DCImpl& dc, int x, int y, std::uint32_t rgb)
     }
 }
 
-std::uint32_t ReadPixel(const DCImpl& dc, int x, int y)
-{
+std::uint32_t ReadPixel(const DCImpl& dc, int x, int y) {
     int s = dc.Scale();
-    return reinterpret_cast<const std::uint32_t*>(dc.target->constScanLine(y * s))[x * s] & kRgbMask;
+    return reinterpret_cast<const std::uint32_t*>(dc.target->constScanLine(y * s))[x * s] &
+           kRgbMask;
 }
 
-QImage MakeSurface(int width, int height, int scale)
-{
+QImage MakeSurface(int width, int height, int scale) {
     scale = std::max(scale, 1);
     QImage img(std::max(width, 1) * scale, std::max(height, 1) * scale, QImage::Format_RGB32);
     img.setDevicePixelRatio(scale);
     return img;
 }
 
-void DrawLine(DCImpl& dc, TPoint a, TPoint b)
-{
+void DrawLine(DCImpl& dc, TPoint a, TPoint b) {
     if (!dc.Valid() || PenIsNull(dc.pen))
         return;
     if (!PenIsThin(dc.pen)) {
@@ -404,8 +395,7 @@ void DrawLine(DCImpl& dc, TPoint a, TPoint b)
     });
 }
 
-void DrawPolyline(DCImpl& dc, const TPoint* pts, int n)
-{
+void DrawPolyline(DCImpl& dc, const TPoint* pts, int n) {
     if (!dc.Valid() || n < 2 || PenIsNull(dc.pen))
         return;
     if (!PenIsThin(dc.pen)) {
@@ -421,8 +411,7 @@ void DrawPolyline(DCImpl& dc, const TPoint* pts, int n)
     dc.stylePos = saved;
 }
 
-void DrawRectangle(DCImpl& dc, TRect r)
-{
+void DrawRectangle(DCImpl& dc, TRect r) {
     r = r.Normalized();
     if (!dc.Valid() || r.Width() < 1 || r.Height() < 1)
         return;
@@ -431,7 +420,8 @@ void DrawRectangle(DCImpl& dc, TRect r)
             FillSpan(dc, y, r.left, r.right - 1, nullptr);
         return;
     }
-    TPoint corners[4] = {{r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1}};
+    TPoint corners[4] = {
+        {r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1}};
     ShapeMask mask(BoundsOf(corners, 4, dc.pen.GetWidth()));
     if (r.Width() == 1 || r.Height() == 1) {
         for (int y = r.top; y < r.bottom; ++y)
@@ -445,8 +435,7 @@ void DrawRectangle(DCImpl& dc, TRect r)
     ApplyMask(dc, mask);
 }
 
-void DrawEllipse(DCImpl& dc, TRect r)
-{
+void DrawEllipse(DCImpl& dc, TRect r) {
     r = r.Normalized();
     if (!dc.Valid() || r.Width() < 1 || r.Height() < 1)
         return;
@@ -474,8 +463,7 @@ void DrawEllipse(DCImpl& dc, TRect r)
     ApplyMask(dc, mask);
 }
 
-void DrawPolygon(DCImpl& dc, const TPoint* pts, int n)
-{
+void DrawPolygon(DCImpl& dc, const TPoint* pts, int n) {
     if (!dc.Valid() || n < 2)
         return;
     ShapeMask mask(BoundsOf(pts, n, dc.pen.GetWidth()));
@@ -514,8 +502,7 @@ void DrawPolygon(DCImpl& dc, const TPoint* pts, int n)
     ApplyMask(dc, mask);
 }
 
-void DrawArc(DCImpl& dc, TRect r, TPoint start, TPoint end)
-{
+void DrawArc(DCImpl& dc, TRect r, TPoint start, TPoint end) {
     r = r.Normalized();
     if (!dc.Valid() || r.Width() < 1 || r.Height() < 1 || PenIsNull(dc.pen))
         return;
@@ -549,8 +536,7 @@ void DrawArc(DCImpl& dc, TRect r, TPoint start, TPoint end)
     ApplyMask(dc, arc);
 }
 
-void PatternBlt(DCImpl& dc, QRect r, const TBrush& brush, std::uint8_t rop)
-{
+void PatternBlt(DCImpl& dc, QRect r, const TBrush& brush, std::uint8_t rop) {
     if (!dc.Valid())
         return;
     r &= dc.LogicalRect();
@@ -574,8 +560,7 @@ void PatternBlt(DCImpl& dc, QRect r, const TBrush& brush, std::uint8_t rop)
     }
 }
 
-void BlockBlt(DCImpl& dst, QRect dstRect, const DCImpl& src, QRect srcRect, std::uint8_t rop)
-{
+void BlockBlt(DCImpl& dst, QRect dstRect, const DCImpl& src, QRect srcRect, std::uint8_t rop) {
     if (!dst.Valid() || !src.Valid() || dstRect.isEmpty() || srcRect.isEmpty())
         return;
     // Works on device pixels; clip, bounds and pattern are tested on the logical pixel.
@@ -584,7 +569,8 @@ void BlockBlt(DCImpl& dst, QRect dstRect, const DCImpl& src, QRect srcRect, std:
     QRect srcLogical = src.LogicalRect();
     QRect dstLogical = dst.LogicalRect();
     // Copy the source block first so that overlapping blocks of one surface work.
-    QImage block = src.target->copy(QRect(srcRect.left() * ss, srcRect.top() * ss, srcRect.width() * ss, srcRect.height() * ss));
+    QImage block = src.target->copy(QRect(srcRect.left() * ss, srcRect.top() * ss,
+                                          srcRect.width() * ss, srcRect.height() * ss));
     long long bw = block.width();
     long long bh = block.height();
     int dw = dstRect.width() * ds;
@@ -613,4 +599,4 @@ void BlockBlt(DCImpl& dst, QRect dstRect, const DCImpl& src, QRect srcRect, std:
     }
 }
 
-}  // namespace detail
+} // namespace detail

@@ -12,10 +12,9 @@ constexpr std::array<char16_t, 32> kHighTable = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-}  // namespace
+} // namespace
 
-QString FromCp1252(std::string_view bytes)
-{
+QString FromCp1252(std::string_view bytes) {
     QString out;
     out.reserve(static_cast<qsizetype>(bytes.size()));
     for (char ch : bytes) {
@@ -25,8 +24,7 @@ QString FromCp1252(std::string_view bytes)
     return out;
 }
 
-unsigned Cp1252Code(QChar c)
-{
+unsigned Cp1252Code(QChar c) {
     char16_t u = c.unicode();
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
         return u;
@@ -36,8 +34,7 @@ unsigned Cp1252Code(QChar c)
     return 0;
 }
 
-std::string ToCp1252(const QString& text)
-{
+std::string ToCp1252(const QString& text) {
     std::string out;
     out.reserve(static_cast<std::size_t>(text.size()));
     for (QChar c : text) {
@@ -47,11 +44,10 @@ std::string ToCp1252(const QString& text)
     return out;
 }
 
-QString MenuText(std::string_view bytes)
-{
+QString MenuText(std::string_view bytes) {
     QString s = FromCp1252(bytes);
     s.replace(QChar('\b'), QChar('\t'));
     return s;
 }
 
-}  // namespace detail
+} // namespace detail

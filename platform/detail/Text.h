@@ -15,4 +15,4 @@ unsigned Cp1252Code(QChar c);
 // Menu and dialog texts: "&" marks stay, a backspace or tab before the shortcut becomes a tab.
 QString MenuText(std::string_view bytes);
 
-}  // namespace detail
+} // namespace detail

@@ -15,57 +15,59 @@ namespace detail {
 namespace {
 
 // Faces the program names, with installed faces of the same kind to fall back on.
-QStringList FamiliesFor(const QString& face, BYTE pitchAndFamily)
-{
+QStringList FamiliesFor(const QString& face, BYTE pitchAndFamily) {
     QStringList list{face};
     QString f = face.toLower();
     bool fixed = (pitchAndFamily & 0x3) == FIXED_PITCH || (pitchAndFamily & 0xF0) == FF_MODERN;
     bool roman = (pitchAndFamily & 0xF0) == FF_ROMAN;
     if (f.contains("courier") || f.contains("mono") || fixed)
-        list << "Liberation Mono" << "DejaVu Sans Mono";
+        list << "Liberation Mono"
+             << "DejaVu Sans Mono";
     else if (f.contains("times") || f.contains("serif") || f == "symbol" || roman)
-        list << "Liberation Serif" << "DejaVu Serif";
+        list << "Liberation Serif"
+             << "DejaVu Serif";
     else
-        list << "Liberation Sans" << "DejaVu Sans";
+        list << "Liberation Sans"
+             << "DejaVu Sans";
     return list;
 }
 
 // The Symbol face's letters stand for Greek letters ("p" is pi).
-QChar SymbolChar(unsigned char c)
-{
-    static const char16_t upper[26] = {0x0391, 0x0392, 0x03A7, 0x0394, 0x0395, 0x03A6, 0x0393, 0x0397, 0x0399,
-                                       0x03D1, 0x039A, 0x039B, 0x039C, 0x039D, 0x039F, 0x03A0, 0x0398, 0x03A1,
-                                       0x03A3, 0x03A4, 0x03A5, 0x03C2, 0x03A9, 0x039E, 0x03A8, 0x0396};
-    static const char16_t lower[26] = {0x03B1, 0x03B2, 0x03C7, 0x03B4, 0x03B5, 0x03C6, 0x03B3, 0x03B7, 0x03B9,
-                                       0x03D5, 0x03BA, 0x03BB, 0x03BC, 0x03BD, 0x03BF, 0x03C0, 0x03B8, 0x03C1,
-                                       0x03C3, 0x03C4, 0x03C5, 0x03D6, 0x03C9, 0x03BE, 0x03C8, 0x03B6};
+QChar SymbolChar(unsigned char c) {
+    static const char16_t upper[26] = {0x0391, 0x0392, 0x03A7, 0x0394, 0x0395, 0x03A6, 0x0393,
+                                       0x0397, 0x0399, 0x03D1, 0x039A, 0x039B, 0x039C, 0x039D,
+                                       0x039F, 0x03A0, 0x0398, 0x03A1, 0x03A3, 0x03A4, 0x03A5,
+                                       0x03C2, 0x03A9, 0x039E, 0x03A8, 0x0396};
+    static const char16_t lower[26] = {0x03B1, 0x03B2, 0x03C7, 0x03B4, 0x03B5, 0x03C6, 0x03B3,
+                                       0x03B7, 0x03B9, 0x03D5, 0x03BA, 0x03BB, 0x03BC, 0x03BD,
+                                       0x03BF, 0x03C0, 0x03B8, 0x03C1, 0x03C3, 0x03C4, 0x03C5,
+                                       0x03D6, 0x03C9, 0x03BE, 0x03C8, 0x03B6};
     if (c >= 'A' && c <= 'Z')
         return QChar(upper[c - 'A']);
     if (c >= 'a' && c <= 'z')
         return QChar(lower[c - 'a']);
     switch (c) {
-    case 0xA5: return QChar(0x221E);  // infinity
+    case 0xA5: return QChar(0x221E); // infinity
     case 0xB0: return QChar(0x00B0);
     case 0xB1: return QChar(0x00B1);
     case 0xB4: return QChar(0x00D7);
-    case 0xB6: return QChar(0x2202);  // partial
+    case 0xB6: return QChar(0x2202); // partial
     case 0xB8: return QChar(0x00F7);
     case 0xB9: return QChar(0x2260);
     case 0xBA: return QChar(0x2261);
     case 0xBB: return QChar(0x2248);
     case 0xA3: return QChar(0x2264);
     case 0xB3: return QChar(0x2265);
-    case 0xD6: return QChar(0x221A);  // square root
-    case 0xE5: return QChar(0x2211);  // sum
-    case 0xF2: return QChar(0x222B);  // integral
+    case 0xD6: return QChar(0x221A); // square root
+    case 0xE5: return QChar(0x2211); // sum
+    case 0xF2: return QChar(0x222B); // integral
     case 0xAE: return QChar(0x2192);
     case 0xAC: return QChar(0x2190);
     default: return QChar(c);
     }
 }
 
-bool IsSymbolFont(const LOGFONT& lf)
-{
+bool IsSymbolFont(const LOGFONT& lf) {
     return lf.lfCharSet == SYMBOL_CHARSET || std::strcmp(lf.lfFaceName, "Symbol") == 0;
 }
 
@@ -77,8 +79,7 @@ struct TextLayout {
     int height = 0;
 };
 
-TextLayout Layout(const DCImpl& dc, std::string_view bytes)
-{
+TextLayout Layout(const DCImpl& dc, std::string_view bytes) {
     TextLayout t;
     t.font = MakeQFont(dc.font, dc.dpiY);
     t.text = TextForFont(dc.font, bytes);
@@ -89,10 +90,9 @@ TextLayout Layout(const DCImpl& dc, std::string_view bytes)
     return t;
 }
 
-}  // namespace
+} // namespace
 
-LOGFONT DefaultFont()
-{
+LOGFONT DefaultFont() {
     LOGFONT lf;
     lf.lfHeight = -13;
     lf.lfWeight = FW_NORMAL;
@@ -101,10 +101,10 @@ LOGFONT DefaultFont()
     return lf;
 }
 
-QFont MakeQFont(const LOGFONT& lf, int dpiY)
-{
+QFont MakeQFont(const LOGFONT& lf, int dpiY) {
     QFont f;
-    QString face = FromCp1252(std::string_view(lf.lfFaceName, strnlen(lf.lfFaceName, sizeof lf.lfFaceName)));
+    QString face =
+        FromCp1252(std::string_view(lf.lfFaceName, strnlen(lf.lfFaceName, sizeof lf.lfFaceName)));
     if (face.isEmpty())
         face = "DejaVu Sans";
     f.setFamilies(FamiliesFor(face, lf.lfPitchAndFamily));
@@ -129,8 +129,7 @@ QFont MakeQFont(const LOGFONT& lf, int dpiY)
     return f;
 }
 
-QString TextForFont(const LOGFONT& lf, std::string_view bytes)
-{
+QString TextForFont(const LOGFONT& lf, std::string_view bytes) {
     if (!IsSymbolFont(lf))
         return FromCp1252(bytes);
     QString s;
@@ -139,14 +138,12 @@ QString TextForFont(const LOGFONT& lf, std::string_view bytes)
     return s;
 }
 
-TSize TextExtent(const DCImpl& dc, std::string_view text)
-{
+TSize TextExtent(const DCImpl& dc, std::string_view text) {
     TextLayout t = Layout(dc, text);
     return {t.width, t.height};
 }
 
-void DrawText(DCImpl& dc, int x, int y, std::string_view bytes)
-{
+void DrawText(DCImpl& dc, int x, int y, std::string_view bytes) {
     if (!dc.Valid())
         return;
     TextLayout t = Layout(dc, bytes);
@@ -175,4 +172,4 @@ void DrawText(DCImpl& dc, int x, int y, std::string_view bytes)
     p.drawText(QPoint(dx, dy + t.ascent), t.text);
 }
 
-}  // namespace detail
+} // namespace detail

@@ -12,8 +12,7 @@
 namespace detail {
 namespace {
 
-UINT ButtonState(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods)
-{
+UINT ButtonState(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
     UINT mk = 0;
     if (buttons & Qt::LeftButton)
         mk |= MK_LBUTTON;
@@ -28,8 +27,7 @@ UINT ButtonState(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods)
     return mk;
 }
 
-UINT ButtonMessage(Qt::MouseButton b, UINT left, UINT right, UINT middle)
-{
+UINT ButtonMessage(Qt::MouseButton b, UINT left, UINT right, UINT middle) {
     switch (b) {
     case Qt::LeftButton: return left;
     case Qt::RightButton: return right;
@@ -38,19 +36,22 @@ UINT ButtonMessage(Qt::MouseButton b, UINT left, UINT right, UINT middle)
     }
 }
 
-void SendMouse(WindowImpl* impl, QMouseEvent* e, UINT message)
-{
+void SendMouse(WindowImpl* impl, QMouseEvent* e, UINT message) {
     if (!impl || !impl->handle || message == 0)
         return;
     QPoint p = e->position().toPoint();
     NoteInputState(ButtonState(e->buttons(), e->modifiers()));
-    MSG m{impl->handle, message, ButtonState(e->buttons(), e->modifiers()), MAKELPARAM(p.x(), p.y()), MessageTime(),
-          {p.x(), p.y()}, 0};
+    MSG m{impl->handle,
+          message,
+          ButtonState(e->buttons(), e->modifiers()),
+          MAKELPARAM(p.x(), p.y()),
+          MessageTime(),
+          {p.x(), p.y()},
+          0};
     DeliverInput(impl->self, m);
 }
 
-void SendKey(WindowImpl* impl, QKeyEvent* e, bool down)
-{
+void SendKey(WindowImpl* impl, QKeyEvent* e, bool down) {
     UINT vk = VirtualKeyOf(e->key());
     if (!impl || !impl->handle || vk == 0)
         return;
@@ -65,11 +66,11 @@ void SendKey(WindowImpl* impl, QKeyEvent* e, bool down)
     DeliverInput(impl->self, MSG{impl->handle, message, vk, lp, MessageTime(), {}, ch, state});
 }
 
-}  // namespace
+} // namespace
 
-UINT VirtualKeyOf(int key)
-{
-    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_Space)
+UINT VirtualKeyOf(int key) {
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9) ||
+        key == Qt::Key_Space)
         return static_cast<UINT>(key);
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
         return VK_F1 + static_cast<UINT>(key - Qt::Key_F1);
@@ -111,25 +112,26 @@ namespace {
 UINT g_lastInputState = 0;
 }
 
-void NoteInputState(UINT keyState) { g_lastInputState = keyState; }
-UINT LastInputState() { return g_lastInputState; }
+void NoteInputState(UINT keyState) {
+    g_lastInputState = keyState;
+}
+UINT LastInputState() {
+    return g_lastInputState;
+}
 
-UINT ModKeysNow()
-{
+UINT ModKeysNow() {
     return ButtonState(QApplication::mouseButtons(), QApplication::keyboardModifiers());
 }
 
 // ---------------------------------------------------------------- SurfaceWidget
 
-SurfaceWidget::SurfaceWidget(WindowImpl* impl, QWidget* parent) : QWidget(parent), impl_(impl)
-{
+SurfaceWidget::SurfaceWidget(WindowImpl* impl, QWidget* parent) : QWidget(parent), impl_(impl) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
 }
 
-void SurfaceWidget::paintEvent(QPaintEvent*)
-{
+void SurfaceWidget::paintEvent(QPaintEvent*) {
     if (!impl_)
         return;
     std::shared_ptr<QImage> surface = impl_->surface;
@@ -138,8 +140,7 @@ void SurfaceWidget::paintEvent(QPaintEvent*)
     p.drawImage(0, 0, *surface);
 }
 
-void SurfaceWidget::resizeEvent(QResizeEvent*)
-{
+void SurfaceWidget::resizeEvent(QResizeEvent*) {
     if (!impl_ || !impl_->handle)
         return;
     impl_->ResizeSurface(width(), height());
@@ -148,50 +149,52 @@ void SurfaceWidget::resizeEvent(QResizeEvent*)
         type = SIZE_MAXIMIZED;
     else if (top && top->isMinimized())
         type = SIZE_MINIMIZED;
-    DispatchNow(impl_->self, MSG{impl_->handle, WM_SIZE, type, MAKELPARAM(width(), height()), MessageTime(), {}, 0, 0});
+    DispatchNow(
+        impl_->self,
+        MSG{impl_->handle, WM_SIZE, type, MAKELPARAM(width(), height()), MessageTime(), {}, 0, 0});
 }
 
-void SurfaceWidget::mousePressEvent(QMouseEvent* e)
-{
+void SurfaceWidget::mousePressEvent(QMouseEvent* e) {
     SendMouse(impl_, e, ButtonMessage(e->button(), WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN));
 }
 
-void SurfaceWidget::mouseReleaseEvent(QMouseEvent* e)
-{
+void SurfaceWidget::mouseReleaseEvent(QMouseEvent* e) {
     SendMouse(impl_, e, ButtonMessage(e->button(), WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP));
 }
 
-void SurfaceWidget::mouseDoubleClickEvent(QMouseEvent* e)
-{
-    SendMouse(impl_, e, ButtonMessage(e->button(), WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK, WM_MBUTTONDBLCLK));
+void SurfaceWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+    SendMouse(impl_, e,
+              ButtonMessage(e->button(), WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK, WM_MBUTTONDBLCLK));
 }
 
-void SurfaceWidget::mouseMoveEvent(QMouseEvent* e) { SendMouse(impl_, e, WM_MOUSEMOVE); }
+void SurfaceWidget::mouseMoveEvent(QMouseEvent* e) {
+    SendMouse(impl_, e, WM_MOUSEMOVE);
+}
 
-void SurfaceWidget::keyPressEvent(QKeyEvent* e) { SendKey(impl_, e, true); }
+void SurfaceWidget::keyPressEvent(QKeyEvent* e) {
+    SendKey(impl_, e, true);
+}
 
-void SurfaceWidget::keyReleaseEvent(QKeyEvent* e) { SendKey(impl_, e, false); }
+void SurfaceWidget::keyReleaseEvent(QKeyEvent* e) {
+    SendKey(impl_, e, false);
+}
 
-void SurfaceWidget::focusInEvent(QFocusEvent*)
-{
+void SurfaceWidget::focusInEvent(QFocusEvent*) {
     if (impl_ && impl_->handle)
         DispatchNow(impl_->self, MSG{impl_->handle, WM_SETFOCUS, 0, 0, MessageTime(), {}, 0, 0});
 }
 
-void SurfaceWidget::focusOutEvent(QFocusEvent*)
-{
+void SurfaceWidget::focusOutEvent(QFocusEvent*) {
     if (impl_ && impl_->handle)
         DispatchNow(impl_->self, MSG{impl_->handle, WM_KILLFOCUS, 0, 0, MessageTime(), {}, 0, 0});
 }
 
-void SurfaceWidget::dragEnterEvent(QDragEnterEvent* e)
-{
+void SurfaceWidget::dragEnterEvent(QDragEnterEvent* e) {
     if (impl_ && impl_->acceptsFiles && e->mimeData()->hasUrls())
         e->acceptProposedAction();
 }
 
-void SurfaceWidget::dropEvent(QDropEvent* e)
-{
+void SurfaceWidget::dropEvent(QDropEvent* e) {
     if (!impl_ || !impl_->acceptsFiles || !impl_->handle)
         return;
     std::vector<std::string> files;
@@ -204,8 +207,7 @@ void SurfaceWidget::dropEvent(QDropEvent* e)
     DeliverDrop(std::move(files), e->position().toPoint());
 }
 
-void SurfaceWidget::DeliverDrop(std::vector<std::string> files, QPoint p)
-{
+void SurfaceWidget::DeliverDrop(std::vector<std::string> files, QPoint p) {
     if (!impl_ || !impl_->acceptsFiles || !impl_->handle)
         return;
     DispatchScope scope;
@@ -216,38 +218,34 @@ void SurfaceWidget::DeliverDrop(std::vector<std::string> files, QPoint p)
 
 ShellWidget::ShellWidget(WindowImpl* impl, QWidget* owner) : QWidget(owner), impl_(impl) {}
 
-void ShellWidget::closeEvent(QCloseEvent* e)
-{
+void ShellWidget::closeEvent(QCloseEvent* e) {
     // The window decides in its close handler; the platform window goes away through Destroy.
     e->ignore();
     if (impl_ && impl_->handle)
         DispatchNow(impl_->self, MSG{impl_->handle, WM_CLOSE, 0, 0, MessageTime(), {}, 0, 0});
 }
 
-void ShellWidget::changeEvent(QEvent* e)
-{
+void ShellWidget::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
 }
 
-void ShellWidget::moveEvent(QMoveEvent*)
-{
+void ShellWidget::moveEvent(QMoveEvent*) {
     if (impl_ && impl_->handle)
-        DispatchNow(impl_->self, MSG{impl_->handle, WM_MOVE, 0, MAKELPARAM(x(), y()), MessageTime(), {}, 0, 0});
+        DispatchNow(impl_->self,
+                    MSG{impl_->handle, WM_MOVE, 0, MAKELPARAM(x(), y()), MessageTime(), {}, 0, 0});
 }
 
-void ShellWidget::keyPressEvent(QKeyEvent* e)
-{
+void ShellWidget::keyPressEvent(QKeyEvent* e) {
     // Keys that reach the frame itself (no focused child) go to the window as messages.
     SendKey(impl_, e, true);
 }
 
 // ---------------------------------------------------------------- factory
 
-QWidget* MakeClientWidget(WindowImpl& impl, QWidget* parent)
-{
+QWidget* MakeClientWidget(WindowImpl& impl, QWidget* parent) {
     if (impl.self.ControlKind() != 0)
         return MakeControlWidget(impl, parent);
     return new SurfaceWidget(&impl, parent);
 }
 
-}  // namespace detail
+} // namespace detail

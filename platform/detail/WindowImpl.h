@@ -3,9 +3,9 @@
 // queue and timers.
 #include <QFont>
 #include <QImage>
-#include <QTimer>
 #include <QPointer>
 #include <QRegion>
+#include <QTimer>
 #include <QWidget>
 #include <deque>
 #include <map>
@@ -41,12 +41,12 @@ struct WindowImpl {
     bool hasEraseColour = true;
     std::deque<MSG> queue;
     std::deque<MSG> deferredCommands;
-    int pollDepth = -1;  // dispatch depth of the handler that polls, -1 when none
+    int pollDepth = -1; // dispatch depth of the handler that polls, -1 when none
     int modalGuards = 0;
     std::map<UINT, std::unique_ptr<QTimer>> timers;
     std::map<std::string, std::intptr_t> props;
     bool acceptsFiles = false;
-    std::unique_ptr<QFont> dialogFont;  // dialogs: the template's font
+    std::unique_ptr<QFont> dialogFont; // dialogs: the template's font
     bool created = false;
     bool destroying = false;
 
@@ -130,7 +130,7 @@ UINT VirtualKeyOf(int qtKey);
 UINT ModKeysNow();
 DWORD MessageTime();
 
-}  // namespace detail
+} // namespace detail
 
 namespace detail {
 // Builds the client widget of a window: a surface widget for plain windows, the toolkit's
@@ -151,4 +151,4 @@ void SetControlText(TWindow& control, std::string_view text);
 QWidget* MakeControlWidget(WindowImpl& impl, QWidget* parent);
 // Called when a window's platform window is gone (the application quits with its main window).
 void OnWindowDestroyed(HWND h);
-}  // namespace detail
+} // namespace detail

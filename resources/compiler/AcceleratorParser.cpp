@@ -7,7 +7,7 @@ namespace {
 struct Key {
     std::int64_t code = 0;
     bool fromString = false;
-    bool controlLetter = false;  // "^X"
+    bool controlLetter = false; // "^X"
     SourcePos pos;
 };
 
@@ -57,7 +57,7 @@ bool ReadOptions(Lexer& lex, ScriptReader& in, Accelerator& a) {
     return ascii;
 }
 
-}  // namespace
+} // namespace
 
 Accelerator ParseAccelerator(Lexer& lex, ScriptReader& in) {
     const Key key = ReadKey(lex, in);

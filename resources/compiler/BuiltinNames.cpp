@@ -1,6 +1,5 @@
 #include "resources/compiler/BuiltinNames.h"
 
-
 #include "platform/ResourceStyles.h"
 
 namespace {
@@ -10,7 +9,10 @@ struct Named {
     std::int64_t value;
 };
 
-#define QV_NAME(n) Named{#n, n}
+#define QV_NAME(n)                                                                                 \
+    Named {                                                                                        \
+#n, n                                                                                      \
+    }
 constexpr Named kStyles[] = {
     QV_NAME(WS_OVERLAPPED),
     QV_NAME(WS_POPUP),
@@ -159,16 +161,44 @@ constexpr Named kStyles[] = {
 #undef QV_NAME
 
 constexpr Named kKeysAndIds[] = {
-    {"VK_BACK", 0x08},     {"VK_TAB", 0x09},      {"VK_CLEAR", 0x0C},    {"VK_RETURN", 0x0D},
-    {"VK_SHIFT", 0x10},    {"VK_CONTROL", 0x11},  {"VK_MENU", 0x12},     {"VK_PAUSE", 0x13},
-    {"VK_CAPITAL", 0x14},  {"VK_ESCAPE", 0x1B},   {"VK_SPACE", 0x20},    {"VK_PRIOR", 0x21},
-    {"VK_NEXT", 0x22},     {"VK_END", 0x23},      {"VK_HOME", 0x24},     {"VK_LEFT", 0x25},
-    {"VK_UP", 0x26},       {"VK_RIGHT", 0x27},    {"VK_DOWN", 0x28},     {"VK_INSERT", 0x2D},
-    {"VK_DELETE", 0x2E},   {"VK_HELP", 0x2F},     {"VK_MULTIPLY", 0x6A}, {"VK_ADD", 0x6B},
-    {"VK_SEPARATOR", 0x6C}, {"VK_SUBTRACT", 0x6D}, {"VK_DECIMAL", 0x6E}, {"VK_DIVIDE", 0x6F},
-    {"VK_NUMLOCK", 0x90},  {"VK_SCROLL", 0x91},
-    {"IDOK", 1},           {"IDCANCEL", 2},       {"IDABORT", 3},        {"IDRETRY", 4},
-    {"IDIGNORE", 5},       {"IDYES", 6},          {"IDNO", 7},           {"IDHELP", 9},
+    {"VK_BACK", 0x08},
+    {"VK_TAB", 0x09},
+    {"VK_CLEAR", 0x0C},
+    {"VK_RETURN", 0x0D},
+    {"VK_SHIFT", 0x10},
+    {"VK_CONTROL", 0x11},
+    {"VK_MENU", 0x12},
+    {"VK_PAUSE", 0x13},
+    {"VK_CAPITAL", 0x14},
+    {"VK_ESCAPE", 0x1B},
+    {"VK_SPACE", 0x20},
+    {"VK_PRIOR", 0x21},
+    {"VK_NEXT", 0x22},
+    {"VK_END", 0x23},
+    {"VK_HOME", 0x24},
+    {"VK_LEFT", 0x25},
+    {"VK_UP", 0x26},
+    {"VK_RIGHT", 0x27},
+    {"VK_DOWN", 0x28},
+    {"VK_INSERT", 0x2D},
+    {"VK_DELETE", 0x2E},
+    {"VK_HELP", 0x2F},
+    {"VK_MULTIPLY", 0x6A},
+    {"VK_ADD", 0x6B},
+    {"VK_SEPARATOR", 0x6C},
+    {"VK_SUBTRACT", 0x6D},
+    {"VK_DECIMAL", 0x6E},
+    {"VK_DIVIDE", 0x6F},
+    {"VK_NUMLOCK", 0x90},
+    {"VK_SCROLL", 0x91},
+    {"IDOK", 1},
+    {"IDCANCEL", 2},
+    {"IDABORT", 3},
+    {"IDRETRY", 4},
+    {"IDIGNORE", 5},
+    {"IDYES", 6},
+    {"IDNO", 7},
+    {"IDHELP", 9},
     {"IDC_STATIC", -1},
 };
 
@@ -198,7 +228,7 @@ std::optional<std::int64_t> NumberedKey(std::string_view name) {
     return std::nullopt;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<std::int64_t> BuiltinName(std::string_view name) {
     for (const Named& n : kStyles)

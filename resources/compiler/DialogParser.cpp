@@ -34,8 +34,8 @@ constexpr ControlKeyword kControlKeywords[] = {
 
 // The kind a CONTROL statement of a standard class stands for.
 ControlKind KindOfClass(std::string& className, std::uint32_t style) {
-    static constexpr const char* kClasses[] = {"Button", "Edit", "Static", "ComboBox", "ListBox",
-                                               "ScrollBar"};
+    static constexpr const char* kClasses[] = {"Button",   "Edit",    "Static",
+                                               "ComboBox", "ListBox", "ScrollBar"};
     for (const char* c : kClasses)
         if (SameName(className, c))
             className = c;
@@ -51,8 +51,10 @@ ControlKind KindOfClass(std::string& className, std::uint32_t style) {
         switch (style & BS_TYPEMASK) {
         case BS_PUSHBUTTON: return ControlKind::PushButton;
         case BS_DEFPUSHBUTTON: return ControlKind::DefPushButton;
-        case BS_CHECKBOX: case BS_3STATE: return ControlKind::CheckBox;
-        case BS_AUTOCHECKBOX: case BS_AUTO3STATE: return ControlKind::AutoCheckBox;
+        case BS_CHECKBOX:
+        case BS_3STATE: return ControlKind::CheckBox;
+        case BS_AUTOCHECKBOX:
+        case BS_AUTO3STATE: return ControlKind::AutoCheckBox;
         case BS_RADIOBUTTON: return ControlKind::RadioButton;
         case BS_AUTORADIOBUTTON: return ControlKind::AutoRadioButton;
         case BS_GROUPBOX: return ControlKind::GroupBox;
@@ -61,7 +63,9 @@ ControlKind KindOfClass(std::string& className, std::uint32_t style) {
     }
     if (className == "Static") {
         switch (style & SS_TYPEMASK) {
-        case SS_LEFT: case SS_SIMPLE: case SS_LEFTNOWORDWRAP: return ControlKind::LText;
+        case SS_LEFT:
+        case SS_SIMPLE:
+        case SS_LEFTNOWORDWRAP: return ControlKind::LText;
         case SS_CENTER: return ControlKind::CText;
         case SS_RIGHT: return ControlKind::RText;
         case SS_ICON: return ControlKind::Icon;
@@ -83,7 +87,7 @@ public:
         in_.SkipOptions();
         in_.Ints({&d.x, &d.y, &d.cx, &d.cy});
         if (ex && in_.Accept(','))
-            in_.IntExpr();  // help id
+            in_.IntExpr(); // help id
         if (d.cx <= 0 || d.cy <= 0)
             throw RcError(name.pos, "dialog '" + d.name + "' needs a positive size");
         DialogStatements(d);
@@ -115,7 +119,7 @@ private:
                 in_.Expect(',');
                 d.fontName = in_.Text();
                 for (int i = 0; i < 3 && in_.Accept(','); ++i)
-                    in_.IntExpr();  // weight, italic, character set
+                    in_.IntExpr(); // weight, italic, character set
                 if (d.fontSize <= 0)
                     throw RcError(t.pos, "font size must be positive");
             } else if (t.IsIdent("LANGUAGE")) {
@@ -214,7 +218,7 @@ private:
     ScriptReader& in_;
 };
 
-}  // namespace
+} // namespace
 
 RcDialog ParseDialog(Lexer& lex, ScriptReader& in, const Token& name, bool ex) {
     return DialogParser(lex, in).Dialog(name, ex);

@@ -27,7 +27,7 @@ std::string Literal(const std::string& bytes) {
         }
         ++run;
         if (c == '\n')
-            run = 96;  // keep the generated lines close to the text's own lines
+            run = 96; // keep the generated lines close to the text's own lines
     }
     return out + "\"sv";
 }
@@ -38,7 +38,9 @@ std::string Hex(std::uint32_t v) {
     return buf;
 }
 
-const char* Bool(bool b) { return b ? "true" : "false"; }
+const char* Bool(bool b) {
+    return b ? "true" : "false";
+}
 
 const char* KindName(ControlKind k) {
     switch (k) {
@@ -128,8 +130,8 @@ private:
         for (const RcControl& c : d.controls)
             rows << "    {.kind = ControlKind::" << KindName(c.kind)
                  << ", .className = " << Literal(c.className) << ", .text = " << Literal(c.text)
-                 << ", .id = " << c.id << ", .x = " << c.x << ", .y = " << c.y
-                 << ", .cx = " << c.cx << ", .cy = " << c.cy << ", .style = " << Hex(c.style)
+                 << ", .id = " << c.id << ", .x = " << c.x << ", .y = " << c.y << ", .cx = " << c.cx
+                 << ", .cy = " << c.cy << ", .style = " << Hex(c.style)
                  << ", .exStyle = " << Hex(c.exStyle) << "},\n";
         return rows.str();
     }
@@ -170,8 +172,8 @@ private:
                         << "},\n";
             const std::string array =
                 Array("Accelerator", "kAccel" + std::to_string(i), entries.str());
-            rows << "    {.name = " << Literal(m_.accelerators[i].name)
-                 << ", .entries = " << array << "},\n";
+            rows << "    {.name = " << Literal(m_.accelerators[i].name) << ", .entries = " << array
+                 << "},\n";
         }
         return Array("AcceleratorTable", "kAccelerators", rows.str());
     }
@@ -194,6 +196,8 @@ private:
     std::ostringstream out_;
 };
 
-}  // namespace
+} // namespace
 
-std::string EmitResourceCpp(const RcModel& model) { return Emitter(model).Run(); }
+std::string EmitResourceCpp(const RcModel& model) {
+    return Emitter(model).Run();
+}

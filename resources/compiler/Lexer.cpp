@@ -25,7 +25,7 @@ std::string Trim(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
-}  // namespace
+} // namespace
 
 struct Lexer::Source {
     Scanner scanner;
@@ -34,7 +34,9 @@ struct Lexer::Source {
     std::vector<std::pair<bool, bool>> conditions;
 };
 
-Lexer::Lexer(const std::string& path) { Include(path, SourcePos{path, 0}); }
+Lexer::Lexer(const std::string& path) {
+    Include(path, SourcePos{path, 0});
+}
 
 Lexer::~Lexer() = default;
 
@@ -89,7 +91,7 @@ void Lexer::Directive(Source& src) {
             throw RcError(pos, "#endif without #ifdef");
         conds.pop_back();
     } else if (!Active()) {
-        return;  // other directives in a skipped branch
+        return; // other directives in a skipped branch
     } else if (word.IsIdent("define")) {
         Define(rest, pos);
     } else if (word.IsIdent("undef")) {
@@ -138,7 +140,7 @@ void Lexer::Expand(const Token& ident, std::set<std::string>& active, std::deque
     }
     active.insert(ident.text);
     for (Token t : it->second) {
-        t.pos = ident.pos;  // errors point at the use
+        t.pos = ident.pos; // errors point at the use
         Expand(t, active, out);
     }
     active.erase(ident.text);

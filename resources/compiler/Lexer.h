@@ -17,8 +17,8 @@ public:
     explicit Lexer(const std::string& path);
     ~Lexer();
 
-    Token Next();     // macros expanded
-    Token NextRaw();  // identifiers as written (resource names, control classes)
+    Token Next();    // macros expanded
+    Token NextRaw(); // identifiers as written (resource names, control classes)
     const Token& Peek();
 
     bool IsMacro(const std::string& name) const { return macros_.count(name) != 0; }
@@ -27,7 +27,7 @@ public:
 
 private:
     struct Source;
-    Token Read();  // the next token from the files, after directives
+    Token Read(); // the next token from the files, after directives
     void Directive(Source& src);
     void Include(const std::string& name, const SourcePos& pos);
     void Define(const std::string& rest, const SourcePos& pos);

@@ -60,7 +60,7 @@ private:
     ScriptReader& in_;
 };
 
-}  // namespace
+} // namespace
 
 void ParseMenuItems(Lexer& lex, ScriptReader& in, std::vector<RcMenuItem>& items) {
     MenuParser(lex, in).MenuItems(items);

@@ -68,5 +68,5 @@ struct RcModel {
     std::vector<RcAccelTable> accelerators;
     std::vector<RcRaw> raws;
     std::map<int, RcString> strings;
-    std::vector<std::string> inputFiles;  // scripts, headers and data files read
+    std::vector<std::string> inputFiles; // scripts, headers and data files read
 };

@@ -138,9 +138,11 @@ private:
     RcModel& model_;
 };
 
-}  // namespace
+} // namespace
 
-void ParseResourceScript(const std::string& path, RcModel& model) { Parser(path, model).Run(); }
+void ParseResourceScript(const std::string& path, RcModel& model) {
+    Parser(path, model).Run();
+}
 
 RcModel CompileResourceScripts(const std::vector<std::string>& paths) {
     RcModel model;

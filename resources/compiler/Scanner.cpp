@@ -6,8 +6,12 @@
 
 namespace {
 
-bool IsIdentStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
-bool IsIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsIdentStart(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+}
+bool IsIdentChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
@@ -21,16 +25,13 @@ int HexValue(char c) {
     return -1;
 }
 
-}  // namespace
+} // namespace
 
 std::string Describe(const Token& t) {
     switch (t.kind) {
-    case TokKind::End:
-        return "end of file";
-    case TokKind::String:
-        return "string \"" + t.text + "\"";
-    default:
-        return "'" + t.text + "'";
+    case TokKind::End: return "end of file";
+    case TokKind::String: return "string \"" + t.text + "\"";
+    default: return "'" + t.text + "'";
     }
 }
 
@@ -79,7 +80,7 @@ bool Scanner::AtDirective() {
 }
 
 std::string Scanner::TakeDirectiveLine() {
-    ++pos_;  // the '#'
+    ++pos_; // the '#'
     std::string line;
     while (pos_ < text_.size() && text_[pos_] != '\n') {
         if (text_[pos_] == '\\' && (Peek(1) == '\n' || (Peek(1) == '\r' && Peek(2) == '\n'))) {
@@ -102,7 +103,7 @@ Token Scanner::Scan() {
     lineStart_ = false;
     const char c = text_[pos_];
     if ((c == 'L' || c == 'l') && Peek(1) == '"') {
-        ++pos_;  // a wide-string prefix changes nothing here
+        ++pos_; // a wide-string prefix changes nothing here
         return ScanString();
     }
     if (IsIdentStart(c)) {
@@ -162,8 +163,8 @@ Token Scanner::ScanString() {
     Token t;
     t.kind = TokKind::String;
     t.pos = Pos();
-    ++pos_;  // opening quote
-    std::string run;  // UTF-8 not yet converted
+    ++pos_;          // opening quote
+    std::string run; // UTF-8 not yet converted
     auto flush = [&] {
         std::string bytes, error;
         if (!Utf8ToCp1252(run, bytes, error))
@@ -198,8 +199,7 @@ Token Scanner::ScanString() {
                 byte = static_cast<char>(h1 * 16 + h2);
                 break;
             }
-            default:
-                throw RcError(Pos(), std::string("unknown escape \\") + e);
+            default: throw RcError(Pos(), std::string("unknown escape \\") + e);
             }
             flush();
             t.text.push_back(byte);

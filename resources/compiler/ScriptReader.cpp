@@ -40,9 +40,9 @@ void ScriptReader::ExpectEnd() {
 }
 
 void ScriptReader::SkipOptions() {
-    static constexpr const char* kOptions[] = {"DISCARDABLE", "MOVEABLE", "FIXED", "PURE",
-                                               "IMPURE", "PRELOAD", "LOADONCALL", "SHARED",
-                                               "NONSHARED"};
+    static constexpr const char* kOptions[] = {"DISCARDABLE", "MOVEABLE", "FIXED",
+                                               "PURE",        "IMPURE",   "PRELOAD",
+                                               "LOADONCALL",  "SHARED",   "NONSHARED"};
     for (;;) {
         const Token& t = lex_.Peek();
         bool option = false;
@@ -64,7 +64,7 @@ std::int64_t ScriptReader::Primary() {
     const Token t = lex_.Next();
     if (t.kind == TokKind::Number)
         return t.number;
-    if (t.IsPunct('('))  {
+    if (t.IsPunct('(')) {
         const std::int64_t v = IntExpr();
         Expect(')');
         return v;
@@ -88,8 +88,10 @@ std::int64_t ScriptReader::Binary(int minPrecedence) {
         switch (t.text[0]) {
         case '|': return 1;
         case '&': return 2;
-        case '+': case '-': return 3;
-        case '*': case '/': return 4;
+        case '+':
+        case '-': return 3;
+        case '*':
+        case '/': return 4;
         default: return 0;
         }
     };
@@ -119,7 +121,9 @@ std::int64_t ScriptReader::Binary(int minPrecedence) {
     }
 }
 
-std::int64_t ScriptReader::IntExpr() { return Binary(1); }
+std::int64_t ScriptReader::IntExpr() {
+    return Binary(1);
+}
 
 int ScriptReader::Int() {
     const Token at = lex_.Peek();
@@ -181,7 +185,7 @@ bool SameName(std::string_view a, std::string_view b) {
 std::string TextResourceBytes(const std::string& utf8, const std::string& path) {
     std::string out;
     int line = 1;
-    std::size_t start = utf8.starts_with("\xEF\xBB\xBF") ? 3 : 0;  // a byte-order mark
+    std::size_t start = utf8.starts_with("\xEF\xBB\xBF") ? 3 : 0; // a byte-order mark
     while (start <= utf8.size()) {
         std::size_t end = utf8.find('\n', start);
         const bool last = end == std::string::npos;

@@ -25,12 +25,14 @@ enum class TokKind { End, Ident, Number, String, Punct };
 
 struct Token {
     TokKind kind = TokKind::End;
-    std::string text;         // identifier name, Windows-1252 string bytes, punctuation, number spelling
-    std::int64_t number = 0;  // value of a number
+    std::string text; // identifier name, Windows-1252 string bytes, punctuation, number spelling
+    std::int64_t number = 0; // value of a number
     SourcePos pos;
 
     bool Is(TokKind k, const char* t) const { return kind == k && text == t; }
-    bool IsPunct(char c) const { return kind == TokKind::Punct && text.size() == 1 && text[0] == c; }
+    bool IsPunct(char c) const {
+        return kind == TokKind::Punct && text.size() == 1 && text[0] == c;
+    }
     bool IsIdent(const char* name) const { return Is(TokKind::Ident, name); }
 };
 

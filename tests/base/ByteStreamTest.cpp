@@ -23,14 +23,15 @@ TEST(ByteWriter, LittleEndianFieldsAndTexts) {
     w.WriteI32(-5);
     w.WriteCountedString("ab");
     w.WriteCountedString("");
-    w.WriteCountedString(std::string("x\0y", 3));  // a text ends at its first zero byte
+    w.WriteCountedString(std::string("x\0y", 3)); // a text ends at its first zero byte
     w.WriteFixedText("abcdef", 4);
     w.WriteFixedText("ab", 4);
     w.WriteZeros(2);
     EXPECT_TRUE(w.Ok());
-    EXPECT_EQ(w.Bytes(), (Bytes{0xAB, 0xFE, 0xFF, 0x34, 0x12, 0x78, 0x56, 0x34, 0x12, 0xFB, 0xFF,
-                                0xFF, 0xFF, 3, 0, 'a', 'b', 0, 1, 0, 0, 2, 0, 'x', 0,
-                                'a', 'b', 'c', 0, 'a', 'b', 0, 0, 0, 0}));
+    EXPECT_EQ(w.Bytes(),
+              (Bytes{0xAB, 0xFE, 0xFF, 0x34, 0x12, 0x78, 0x56, 0x34, 0x12, 0xFB, 0xFF, 0xFF,
+                     0xFF, 3,    0,    'a',  'b',  0,    1,    0,    0,    2,    0,    'x',
+                     0,    'a',  'b',  'c',  0,    'a',  'b',  0,    0,    0,    0}));
 }
 
 TEST(ByteWriter, CountedStringBeyondTheU16LengthFails) {
@@ -105,7 +106,7 @@ TEST(ByteReader, EveryTruncationIsReportedAndReadsZeros) {
         ByteReader r(cut);
         const Sample s = ReadSample(r);
         EXPECT_EQ(r.Error(), ReadError::Truncated) << n;
-        EXPECT_EQ(s.i32, 0) << n;  // the last field always lies beyond the cut
+        EXPECT_EQ(s.i32, 0) << n; // the last field always lies beyond the cut
         EXPECT_LE(r.Position(), n);
     }
 }
@@ -127,7 +128,7 @@ TEST(ByteReader, CountedStringLengthsAreNotTrusted) {
     {
         const Bytes b = {6, 0, 'a', 'b', 'c', 'd', 'e', 0};
         ByteReader r(b);
-        EXPECT_FALSE(r.ReadCountedString(text, 4));  // five characters, four allowed
+        EXPECT_FALSE(r.ReadCountedString(text, 4)); // five characters, four allowed
         EXPECT_EQ(r.Error(), ReadError::Oversized);
         EXPECT_EQ(text, "");
     }
@@ -138,7 +139,7 @@ TEST(ByteReader, CountedStringLengthsAreNotTrusted) {
         EXPECT_EQ(r.Error(), ReadError::Truncated);
     }
     {
-        const Bytes b = {4, 0, 'a', 0, 'b', 0, 3, 0, 'x', 'y', 'z'};  // embedded zero; no terminator
+        const Bytes b = {4, 0, 'a', 0, 'b', 0, 3, 0, 'x', 'y', 'z'}; // embedded zero; no terminator
         ByteReader r(b);
         EXPECT_TRUE(r.ReadCountedString(text, 10));
         EXPECT_EQ(text, "a");
@@ -179,4 +180,4 @@ TEST(ByteReader, FirstErrorStaysAndBytesFillWithZeros) {
     EXPECT_EQ(r.Position(), 0u);
 }
 
-}  // namespace
+} // namespace

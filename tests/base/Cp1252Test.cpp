@@ -7,7 +7,7 @@
 namespace {
 
 TEST(Cp1252, GermanLettersAndEuroSign) {
-    const std::string utf8 = "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F\xE2\x82\xAC";  // äöüß€
+    const std::string utf8 = "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F\xE2\x82\xAC"; // äöüß€
     const std::string bytes = Utf8ToCp1252(utf8);
     EXPECT_EQ(bytes, "\xE4\xF6\xFC\xDF\x80");
     EXPECT_EQ(Cp1252ToUtf8(bytes), utf8);
@@ -30,23 +30,23 @@ TEST(Cp1252, RangeFrom0x80To0x9F) {
         EXPECT_EQ(Cp1252ToCodePoint(byte), cp) << int(byte);
         EXPECT_EQ(CodePointToCp1252(cp), byte) << int(byte);
     }
-    EXPECT_EQ(CodePointToCp1252(0x0080), -1);  // 0x80 is the euro sign
+    EXPECT_EQ(CodePointToCp1252(0x0080), -1); // 0x80 is the euro sign
     EXPECT_EQ(CodePointToCp1252(0x0100), -1);
 }
 
 TEST(Cp1252, ForeignCharactersAndBrokenUtf8BecomeQuestionMarks) {
     const std::pair<const char*, const char*> cases[] = {
-        {"\xE6\x97\xA5\xE6\x9C\xAC", "??"},   // Japanese
-        {"x\xF0\x9F\x98\x80y", "x?y"},        // emoji
-        {"\xC2\x80", "?"},                    // U+0080
-        {"a\xC3", "a?"},                      // cut off
-        {"\xC0\xAF", "??"},                   // overlong
-        {"\xED\xA0\x80", "???"},              // surrogate
-        {"\xF4\x90\x80\x80", "????"},         // beyond U+10FFFF
-        {"\x80z", "?z"},                      // stray continuation byte
+        {"\xE6\x97\xA5\xE6\x9C\xAC", "??"}, // Japanese
+        {"x\xF0\x9F\x98\x80y", "x?y"},      // emoji
+        {"\xC2\x80", "?"},                  // U+0080
+        {"a\xC3", "a?"},                    // cut off
+        {"\xC0\xAF", "??"},                 // overlong
+        {"\xED\xA0\x80", "???"},            // surrogate
+        {"\xF4\x90\x80\x80", "????"},       // beyond U+10FFFF
+        {"\x80z", "?z"},                    // stray continuation byte
     };
     for (auto [utf8, bytes] : cases)
         EXPECT_EQ(Utf8ToCp1252(utf8), bytes) << bytes;
 }
 
-}  // namespace
+} // namespace

@@ -36,11 +36,26 @@ TEST(ExtendedReal, OneIsStoredAsX87Bytes) {
 
 TEST(ExtendedReal, SpecialAndBoundaryValuesRoundTripBitExactly) {
     const Real values[] = {
-        1.0L, 0.1L, -0.1L, 0.0L, -0.0L, 3.14159265358979323846264338327950288L,
-        Limits::max(), Limits::lowest(), Limits::min(), -Limits::min(),
-        Limits::denorm_min(), -Limits::denorm_min(), Limits::denorm_min() * 12345,
-        Limits::min() - Limits::denorm_min(),  // largest denormal
-        Limits::infinity(), -Limits::infinity(), 1e-4000L, -1e4000L, 0x1p16383L, 2147483647.0L,
+        1.0L,
+        0.1L,
+        -0.1L,
+        0.0L,
+        -0.0L,
+        3.14159265358979323846264338327950288L,
+        Limits::max(),
+        Limits::lowest(),
+        Limits::min(),
+        -Limits::min(),
+        Limits::denorm_min(),
+        -Limits::denorm_min(),
+        Limits::denorm_min() * 12345,
+        Limits::min() - Limits::denorm_min(), // largest denormal
+        Limits::infinity(),
+        -Limits::infinity(),
+        1e-4000L,
+        -1e4000L,
+        0x1p16383L,
+        2147483647.0L,
     };
     for (Real v : values) {
         const Bytes10 bytes = Encode(v);
@@ -57,7 +72,7 @@ TEST(ExtendedReal, RandomBitPatternsDecodeAsTheProcessorReadsThem) {
         const std::uint16_t sign = (random() & 1) ? 0x8000 : 0;
         std::uint16_t exponent = static_cast<std::uint16_t>(random() % 0x7FFF);
         if (i % 4 == 0)
-            exponent = 0;  // denormals: integer bit clear
+            exponent = 0; // denormals: integer bit clear
         if (exponent == 0)
             mantissa &= ~(1ULL << 63);
         else
@@ -81,7 +96,7 @@ TEST(ExtendedReal, NaNsAndInvalidEncodings) {
     EXPECT_EQ(Encode(-Limits::quiet_NaN())[9], 0xFF);
     EXPECT_TRUE(std::isnan(DecodeReal(Bytes10{1, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x7F})));
     EXPECT_TRUE(std::isnan(DecodeReal(Bytes10{0, 0, 0, 0, 0, 0, 0, 0x00, 0xFF, 0x7F})));
-    EXPECT_TRUE(std::isnan(DecodeReal(Bytes10{0, 0, 0, 0, 0, 0, 0, 0x40, 0xFF, 0x3F})));  // unnormal
+    EXPECT_TRUE(std::isnan(DecodeReal(Bytes10{0, 0, 0, 0, 0, 0, 0, 0x40, 0xFF, 0x3F}))); // unnormal
     // A pseudo-denormal (exponent 0, integer bit set) has the value of the smallest normals.
     EXPECT_EQ(DecodeReal(Bytes10{0, 0, 0, 0, 0, 0, 0, 0x80, 0, 0}), Limits::min());
 }
@@ -95,4 +110,4 @@ TEST(ExtendedReal, ComplexIsRealPartThenImaginaryPart) {
     EXPECT_EQ(DecodeComplex(bytes), (Complex{1.0L, -0.1L}));
 }
 
-}  // namespace
+} // namespace

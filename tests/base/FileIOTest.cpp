@@ -16,14 +16,16 @@ class FileIOTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("qv_fileio_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("qv_fileio_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }
 
     std::size_t EntriesInDir() const {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
     }
 
     fs::path dir_;
@@ -42,7 +44,7 @@ TEST_F(FileIOTest, WritesReplacesAndReadsBack) {
 TEST_F(FileIOTest, FailedWriteLeavesNoTraceAndTheOldTarget) {
     EXPECT_FALSE(WriteFileReplacing(dir_ / "no" / "such" / "folder.qv2", Bytes{1}));
     const fs::path busy = dir_ / "busy";
-    fs::create_directories(busy / "inside");  // a non-empty folder cannot be replaced
+    fs::create_directories(busy / "inside"); // a non-empty folder cannot be replaced
     EXPECT_FALSE(WriteFileReplacing(busy, Bytes{1, 2}));
     EXPECT_TRUE(fs::is_directory(busy / "inside"));
     EXPECT_EQ(EntriesInDir(), 1u);
@@ -51,7 +53,8 @@ TEST_F(FileIOTest, FailedWriteLeavesNoTraceAndTheOldTarget) {
 TEST_F(FileIOTest, FileLengthKeepsThePosition) {
     const fs::path file = dir_ / "five.bin";
     ASSERT_TRUE(WriteFileReplacing(file, Bytes{1, 2, 3, 4, 5}));
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(file.c_str(), "rb"), &std::fclose);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(file.c_str(), "rb"),
+                                                            &std::fclose);
     ASSERT_NE(f, nullptr);
     std::fseek(f.get(), 2, SEEK_SET);
     EXPECT_EQ(FileLength(f.get()), 5);
@@ -59,4 +62,4 @@ TEST_F(FileIOTest, FileLengthKeepsThePosition) {
     EXPECT_EQ(FileLength(nullptr), -1);
 }
 
-}  // namespace
+} // namespace

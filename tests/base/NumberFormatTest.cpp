@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <cmath>
 #include <limits>
 #include <string>
 
@@ -20,11 +20,22 @@ struct RoundCase {
 
 TEST(RoundToInt, HalvesGoTowardZeroAndLargeValuesSaturate) {
     const RoundCase cases[] = {
-        {0.5L, 0},          {1.5L, 1},          {2.5L, 2},           {-2.5L, -2},
-        {-0.5L, 0},         {1.5000001L, 2},    {2.5000001L, 3},     {-0.7L, -1},
-        {0.49L, 0},         {-0.0L, 0},         {1e-4000L, 0},       {7.0L, 7},
-        {2147483646.6L, 2147483647},            {2147483647.4L, 2147483647},
-        {3e9L, 2147483647}, {-3e9L, -2147483647},
+        {0.5L, 0},
+        {1.5L, 1},
+        {2.5L, 2},
+        {-2.5L, -2},
+        {-0.5L, 0},
+        {1.5000001L, 2},
+        {2.5000001L, 3},
+        {-0.7L, -1},
+        {0.49L, 0},
+        {-0.0L, 0},
+        {1e-4000L, 0},
+        {7.0L, 7},
+        {2147483646.6L, 2147483647},
+        {2147483647.4L, 2147483647},
+        {3e9L, 2147483647},
+        {-3e9L, -2147483647},
         {std::numeric_limits<Real>::infinity(), 2147483647},
         {-std::numeric_limits<Real>::infinity(), -2147483647},
         {std::numeric_limits<Real>::quiet_NaN(), 0},
@@ -44,15 +55,15 @@ TEST(FormatFixed, WidthDecimalsAndRounding) {
     const FixedCase cases[] = {
         {3.14159L, 7, 2, "   3.14"},
         {-2.5L, 6, 1, "  -2.5"},
-        {1234567.891L, 5, 2, "1234567.89"},  // wider than the field: not cut
-        {0.125L, 0, 2, "0.12"},              // exact binary half: to even, as printf does
+        {1234567.891L, 5, 2, "1234567.89"}, // wider than the field: not cut
+        {0.125L, 0, 2, "0.12"},             // exact binary half: to even, as printf does
         {0.375L, 0, 2, "0.38"},
         {2.5L, 1, 0, "2"},
         {3.5L, 1, 0, "4"},
         {-0.0004L, 6, 3, "-0.000"},
         {1e20L, 0, 0, "100000000000000000000"},
-        {1.5L, -6, 1, "1.5   "},            // a negative width aligns left
-        {2.75L, 4, -3, "   3"},             // negative decimals count as none
+        {1.5L, -6, 1, "1.5   "}, // a negative width aligns left
+        {2.75L, 4, -3, "   3"},  // negative decimals count as none
         {0.1L, 22, 20, "0.10000000000000000000"},
         {std::numeric_limits<Real>::infinity(), 5, 2, "  inf"},
     };
@@ -65,7 +76,7 @@ TEST(FormatFixed, HugeValuesComeBackWhole) {
     EXPECT_EQ(big.size(), 301u + 6u);
     EXPECT_EQ(big.substr(0, 10), "1000000000");
     EXPECT_EQ(big.substr(big.size() - 6), ".00000");
-    const std::string huge = FormatFixed(-0x1p13000L, 3, 1);  // 3914 digits
+    const std::string huge = FormatFixed(-0x1p13000L, 3, 1); // 3914 digits
     EXPECT_EQ(huge.size(), 1u + 3914u + 2u);
     EXPECT_EQ(huge.substr(0, 5), "-2454");
 }
@@ -99,9 +110,9 @@ struct ParseCase {
 
 TEST(ParseLongDouble, LongestDecimalPrefix) {
     const ParseCase cases[] = {
-        {"  3.5abc", 3.5L}, {"-1e3", -1000}, {"1e", 1},   {"1e+", 1},  {".5", 0.5L},
-        {"+2.5E-1x", 0.25L}, {".", 0},       {"abc", 0},  {"", 0},     {"-", 0},
-        {"0x10", 0},         {"inf", 0},     {"1,5", 1},  {"\t7", 7},  {"0.1", 0.1L},
+        {"  3.5abc", 3.5L},  {"-1e3", -1000}, {"1e", 1},  {"1e+", 1}, {".5", 0.5L},
+        {"+2.5E-1x", 0.25L}, {".", 0},        {"abc", 0}, {"", 0},    {"-", 0},
+        {"0x10", 0},         {"inf", 0},      {"1,5", 1}, {"\t7", 7}, {"0.1", 0.1L},
     };
     for (const ParseCase& c : cases)
         EXPECT_EQ(ParseLongDouble(c.text), c.expected) << c.text;
@@ -114,8 +125,8 @@ bool SetGermanNumericLocale() {
         return true;
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "qv_test_locales";
     std::filesystem::create_directories(dir);
-    const std::string command = "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() +
-                                "' >/dev/null 2>&1";
+    const std::string command =
+        "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
     if (std::system(command.c_str()) == -1)
         return false;
     setenv("LOCPATH", dir.c_str(), 1);
@@ -130,7 +141,7 @@ TEST(NumberFormat, IgnoresTheProcessLocale) {
         GTEST_SKIP() << "no German locale available";
     char probe[16];
     std::snprintf(probe, sizeof probe, "%.1f", 1.5);
-    EXPECT_STREQ(probe, "1,5");  // the process locale really writes a comma
+    EXPECT_STREQ(probe, "1,5"); // the process locale really writes a comma
     const std::string fixed = FormatFixed(1.5L, 5, 2);
     const std::string scientific = FormatScientific(1.5L, 2, false);
     const Real parsed = ParseLongDouble("2.25");
@@ -148,10 +159,10 @@ struct ElapsedCase {
 
 TEST(FormatElapsed, FieldsFromTheFirstNonZeroOne) {
     const ElapsedCase cases[] = {
-        {3725, false, "01:02:05"},   {65, false, "01:05"},      {0, false, "00:00"},
-        {90061, false, "01:01:01:01"}, {3725, true, "62:05"},   {5, true, "0:05"},
-        {8640000, false, "100:00:00:00"},  // a day count of three digits is not cut
-        {90061, true, "1501:01"},          // whole days count in the minutes form
+        {3725, false, "01:02:05"},        {65, false, "01:05"},  {0, false, "00:00"},
+        {90061, false, "01:01:01:01"},    {3725, true, "62:05"}, {5, true, "0:05"},
+        {8640000, false, "100:00:00:00"}, // a day count of three digits is not cut
+        {90061, true, "1501:01"},         // whole days count in the minutes form
     };
     for (const ElapsedCase& c : cases)
         EXPECT_EQ(FormatElapsed(c.seconds, c.minutesForm), c.expected) << c.seconds;
@@ -170,4 +181,4 @@ TEST(NumberHelpers, IntGcdAndWidenBounds) {
     EXPECT_EQ(hi, 3);
 }
 
-}  // namespace
+} // namespace

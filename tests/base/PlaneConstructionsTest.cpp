@@ -46,7 +46,7 @@ TEST(PlaneConstructions, CentroidsOfPointsAndPolygons) {
 
 TEST(PlaneConstructions, PolygonAreaAndPerimeter) {
     Point2 r;
-    const std::vector<Point2> square = {{1, 1}, {1, 2}, {2, 2}, {2, 1}};  // clockwise
+    const std::vector<Point2> square = {{1, 1}, {1, 2}, {2, 2}, {2, 1}}; // clockwise
     PolygonAreaPerimeter2(square, r);
     EXPECT_EQ(r, (Point2{1, 4}));
     const std::vector<Point2> triangle = {{0, 0}, {3, 0}, {3, 4}};
@@ -68,19 +68,23 @@ TEST(PlaneConstructions, FootAndDistances) {
 }
 
 TEST(PlaneConstructions, SegmentCircleIntersectionCodes) {
-    struct Case { Point2 a, b; int16_t code; Point2 q0, q1; };
+    struct Case {
+        Point2 a, b;
+        int16_t code;
+        Point2 q0, q1;
+    };
     const Case cases[] = {
-        {{-3, 2}, {3, 2}, 30, {0, 0}, {0, 0}},      // misses
-        {{1, 1}, {1, 1}, 30, {0, 0}, {0, 0}},       // no line
-        {{1, 1}, {2, 1}, 1, {0, 1}, {0, 1}},        // touches before a
-        {{-3, 1}, {3, 1}, 2, {0, 1}, {0, 1}},       // touches on the segment
-        {{-2, 1}, {-1, 1}, 33, {0, 1}, {0, 1}},     // touches beyond b
-        {{2, 0}, {3, 0}, 3, {1, 0}, {-1, 0}},       // both before a
-        {{-3, 0}, {-2, 0}, 67, {1, 0}, {-1, 0}},    // both beyond b
-        {{-0.5L, 0}, {0.5L, 0}, 35, {1, 0}, {-1, 0}},  // segment inside
-        {{-3, 0}, {0, 0}, 4, {1, 0}, {-1, 0}},      // only q1 on the segment
-        {{0, 0}, {3, 0}, 5, {1, 0}, {-1, 0}},       // only q0 on the segment
-        {{-3, 0}, {3, 0}, 6, {1, 0}, {-1, 0}},      // both on the segment
+        {{-3, 2}, {3, 2}, 30, {0, 0}, {0, 0}},        // misses
+        {{1, 1}, {1, 1}, 30, {0, 0}, {0, 0}},         // no line
+        {{1, 1}, {2, 1}, 1, {0, 1}, {0, 1}},          // touches before a
+        {{-3, 1}, {3, 1}, 2, {0, 1}, {0, 1}},         // touches on the segment
+        {{-2, 1}, {-1, 1}, 33, {0, 1}, {0, 1}},       // touches beyond b
+        {{2, 0}, {3, 0}, 3, {1, 0}, {-1, 0}},         // both before a
+        {{-3, 0}, {-2, 0}, 67, {1, 0}, {-1, 0}},      // both beyond b
+        {{-0.5L, 0}, {0.5L, 0}, 35, {1, 0}, {-1, 0}}, // segment inside
+        {{-3, 0}, {0, 0}, 4, {1, 0}, {-1, 0}},        // only q1 on the segment
+        {{0, 0}, {3, 0}, 5, {1, 0}, {-1, 0}},         // only q0 on the segment
+        {{-3, 0}, {3, 0}, 6, {1, 0}, {-1, 0}},        // both on the segment
     };
     for (const Case& c : cases) {
         Point2 q0{9, 9}, q1{9, 9};
@@ -92,18 +96,23 @@ TEST(PlaneConstructions, SegmentCircleIntersectionCodes) {
 }
 
 TEST(PlaneConstructions, CircleCircleIntersection) {
-    struct Circle { Point2 c, s; };
-    struct Case { Circle k1, k2; int16_t code; };
+    struct Circle {
+        Point2 c, s;
+    };
+    struct Case {
+        Circle k1, k2;
+        int16_t code;
+    };
     const Case cases[] = {
-        {{{0, 0}, {1, 0}}, {{2, 0}, {3, 0}}, 1},      // touch from outside
-        {{{0, 0}, {2, 0}}, {{1, 0}, {2, 0}}, 1},      // second touches inside the first
-        {{{1, 0}, {2, 0}}, {{0, 0}, {2, 0}}, 1},      // first touches inside the second
-        {{{0, 0}, {1, 0}}, {{5, 0}, {6, 0}}, 2},      // apart
-        {{{0, 0}, {3, 0}}, {{1, 0}, {2, 0}}, 2},      // second inside the first
-        {{{1, 0}, {2, 0}}, {{0, 0}, {3, 0}}, 2},      // first inside the second
-        {{{0, 0}, {1, 0}}, {{0, 0}, {2, 0}}, 2},      // same centre
-        {{{0, 0}, {1, 0}}, {{1, 0}, {2, 0}}, 6},      // cross, chord shorter than the distance
-        {{{0, 0}, {2, 0}}, {{0.5L, 0}, {0.5L, 2}}, 3},  // cross, chord longer
+        {{{0, 0}, {1, 0}}, {{2, 0}, {3, 0}}, 1},       // touch from outside
+        {{{0, 0}, {2, 0}}, {{1, 0}, {2, 0}}, 1},       // second touches inside the first
+        {{{1, 0}, {2, 0}}, {{0, 0}, {2, 0}}, 1},       // first touches inside the second
+        {{{0, 0}, {1, 0}}, {{5, 0}, {6, 0}}, 2},       // apart
+        {{{0, 0}, {3, 0}}, {{1, 0}, {2, 0}}, 2},       // second inside the first
+        {{{1, 0}, {2, 0}}, {{0, 0}, {3, 0}}, 2},       // first inside the second
+        {{{0, 0}, {1, 0}}, {{0, 0}, {2, 0}}, 2},       // same centre
+        {{{0, 0}, {1, 0}}, {{1, 0}, {2, 0}}, 6},       // cross, chord shorter than the distance
+        {{{0, 0}, {2, 0}}, {{0.5L, 0}, {0.5L, 2}}, 3}, // cross, chord longer
     };
     for (const Case& c : cases) {
         Point2 q0, q1;
@@ -134,4 +143,4 @@ TEST(PlaneConstructions, Circumcentre) {
     EXPECT_EQ(m.x, m.y);
 }
 
-}  // namespace
+} // namespace

@@ -56,4 +56,4 @@ TEST(Clock, TestSourceReplacesTheSystemClock) {
     EXPECT_LT(now, 24 * 360000);
 }
 
-}  // namespace
+} // namespace

@@ -5,8 +5,8 @@
 #include <numbers>
 #include <vector>
 
-#include "base/SpaceConstructions.h"
 #include "base/Random.h"
+#include "base/SpaceConstructions.h"
 #include "tests/base/GeometryExpect.h"
 
 namespace {
@@ -21,7 +21,10 @@ TEST(SpaceConstructions, RotateAboutAxis) {
 }
 
 TEST(SpaceConstructions, AngleAtVertexIsUnsigned) {
-    struct Case { Point3 p1, v, p2; Real want; };
+    struct Case {
+        Point3 p1, v, p2;
+        Real want;
+    };
     const Case cases[] = {
         {{1, 0, 0}, {0, 0, 0}, {0, 1, 0}, kPi / 2},
         {{0, 1, 0}, {0, 0, 0}, {1, 0, 0}, kPi / 2},
@@ -71,39 +74,45 @@ TEST(SpaceConstructions, Circumcentre) {
     EXPECT_NEAR(Distance3(m, a), Distance3(m, c), 1e-15);
     Point3 n;
     PlaneNormal3(a, b, c, n, true);
-    EXPECT_NEAR(Dot3(m - a, n), 0, 1e-15);  // in the plane of the triangle
+    EXPECT_NEAR(Dot3(m - a, n), 0, 1e-15); // in the plane of the triangle
     EXPECT_EQ(Circumcentre3({0, 0, 0}, {1, 1, 1}, {2, 2, 2}, m), 129);
     EXPECT_TRUE(std::isfinite(m.x));
 }
 
 TEST(SpaceConstructions, InscribedSphereOfCornerTetrahedron) {
-    const std::array<Point3, 4> p = {Point3{0, 0, 0}, Point3{1, 0, 0}, Point3{0, 1, 0}, Point3{0, 0, 1}};
+    const std::array<Point3, 4> p = {Point3{0, 0, 0}, Point3{1, 0, 0}, Point3{0, 1, 0},
+                                     Point3{0, 0, 1}};
     const Real r = 1 / (3 + std::sqrt(3.0L));
-    for (const auto& order : {p, std::array<Point3, 4>{p[0], p[2], p[1], p[3]}}) {  // both orientations
+    for (const auto& order :
+         {p, std::array<Point3, 4>{p[0], p[2], p[1], p[3]}}) { // both orientations
         Point3 centre;
         std::array<Point3, 4> touch;
         InscribedSphere3(order, centre, touch);
         ExpectNear(centre, {r, r, r});
-        ExpectNear(touch[3], {r, r, 0});  // on the face opposite (0, 0, 1)
+        ExpectNear(touch[3], {r, r, 0}); // on the face opposite (0, 0, 1)
         for (const Point3& t : touch)
             EXPECT_NEAR(Distance3(centre, t), r, 1e-15);
-        ExpectNear(touch[0], {1 / 3.0L, 1 / 3.0L, 1 / 3.0L});  // on the slanted face x + y + z = 1
+        ExpectNear(touch[0], {1 / 3.0L, 1 / 3.0L, 1 / 3.0L}); // on the slanted face x + y + z = 1
     }
     Point3 centre;
     std::array<Point3, 4> touch;
-    InscribedSphere3({Point3{0, 0, 0}, Point3{1, 0, 0}, Point3{0, 1, 0}, Point3{1, 1, 0}}, centre, touch);
+    InscribedSphere3({Point3{0, 0, 0}, Point3{1, 0, 0}, Point3{0, 1, 0}, Point3{1, 1, 0}}, centre,
+                     touch);
     EXPECT_EQ(centre, (Point3{1, 0, 0}));
     for (const Point3& t : touch)
         EXPECT_EQ(t, (Point3{1, 0, 0}));
 }
 
 TEST(SpaceConstructions, Circumsphere) {
-    const std::array<Point3, 4> p = {Point3{1, 0, 0}, Point3{0, 2, 1}, Point3{-1, 0, 3}, Point3{2, 2, 2}};
+    const std::array<Point3, 4> p = {Point3{1, 0, 0}, Point3{0, 2, 1}, Point3{-1, 0, 3},
+                                     Point3{2, 2, 2}};
     Point3 m;
     EXPECT_EQ(Circumsphere3(p, m), 0);
     for (int i = 1; i < 4; ++i)
         EXPECT_NEAR(Distance3(m, p[0]), Distance3(m, p[i]), 1e-15) << i;
-    EXPECT_EQ(Circumsphere3({Point3{0, 0, 0}, Point3{1, 0, 0}, Point3{0, 1, 0}, Point3{1, 1, 0}}, m), 143);
+    EXPECT_EQ(
+        Circumsphere3({Point3{0, 0, 0}, Point3{1, 0, 0}, Point3{0, 1, 0}, Point3{1, 1, 0}}, m),
+        143);
     EXPECT_TRUE(std::isfinite(m.x));
 }
 
@@ -114,16 +123,16 @@ TEST(SpaceConstructions, RandomDirectionAroundAnAxis) {
         Point3 w;
         RandomDirectionAround3(0.6L, 0.6L, 0, 2 * kPi, axis, w);
         EXPECT_NEAR(Dot3(w, w), 1, 1e-15);
-        EXPECT_NEAR(w.z, -0.8L, 1e-15);  // the axis direction, normalised
+        EXPECT_NEAR(w.z, -0.8L, 1e-15); // the axis direction, normalised
         EXPECT_NEAR(std::hypot(w.x, w.y), 0.6L, 1e-15);
     }
     Point3 w;
     RandomDirectionAround3(0, 0.5L, 1, 2, {3, 0, 0}, w);
     EXPECT_NEAR(Dot3(w, w), 1, 1e-15);
     EXPECT_GE(w.x, std::sqrt(0.75L) - 1e-15);
-    RandomDirectionAround3(2, 2, 0, 0, {0, 0, 1}, w);  // across part too long: nothing along
+    RandomDirectionAround3(2, 2, 0, 0, {0, 0, 1}, w); // across part too long: nothing along
     EXPECT_EQ(w.z, 0);
     EXPECT_TRUE(std::isfinite(w.x));
 }
 
-}  // namespace
+} // namespace

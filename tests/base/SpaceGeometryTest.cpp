@@ -10,12 +10,18 @@ namespace {
 
 constexpr Real kPi = std::numbers::pi_v<Real>;
 
-Real Length(const Point3& v) { return std::sqrt(Dot3(v, v)); }
+Real Length(const Point3& v) {
+    return std::sqrt(Dot3(v, v));
+}
 
 TEST(SpaceGeometry, NormalizeComparesTheLengthItself) {
-    struct Case { Point3 v; bool ok; Point3 want; };
+    struct Case {
+        Point3 v;
+        bool ok;
+        Point3 want;
+    };
     const Case cases[] = {
-        {{1e-9L, 0, 0}, true, {1, 0, 0}},  // Normalize2 refuses this length, Normalize3 does not
+        {{1e-9L, 0, 0}, true, {1, 0, 0}}, // Normalize2 refuses this length, Normalize3 does not
         {{1e-17L, 0, 0}, false, {1e-17L, 0, 0}},
         {{0, 0, 0}, false, {0, 0, 0}},
         {{2, -1, 2}, true, {2 / 3.0L, -1 / 3.0L, 2 / 3.0L}},
@@ -96,7 +102,9 @@ TEST(SpaceGeometry, ComponentwiseBounds) {
 }
 
 TEST(SpaceGeometry, ScaleBySmallestComponent) {
-    struct Case { Point3 v, want; };
+    struct Case {
+        Point3 v, want;
+    };
     const Case cases[] = {
         {{2, -4, 1e-20L}, {1, -2, 5e-21L}},
         {{3, 3, 6}, {1, 1, 2}},
@@ -113,14 +121,15 @@ TEST(SpaceGeometry, ScaleBySmallestComponent) {
 }
 
 TEST(SpaceGeometry, SphericalToCartesian) {
-    struct Case { Point3 p; bool ok; Point3 want; };
+    struct Case {
+        Point3 p;
+        bool ok;
+        Point3 want;
+    };
     const Case cases[] = {
-        {{2, 0, kPi / 2}, true, {2, 0, 0}},
-        {{1, 1.234L, 0}, true, {0, 0, 1}},
-        {{1, kPi / 2, kPi / 2}, true, {0, 1, 0}},
-        {{3, 0, kPi}, true, {0, 0, -3}},
-        {{1, 0, 6e18L}, false, {1, 0, 6e18L}},
-        {{1, -6e18L, 0}, false, {1, -6e18L, 0}},
+        {{2, 0, kPi / 2}, true, {2, 0, 0}},       {{1, 1.234L, 0}, true, {0, 0, 1}},
+        {{1, kPi / 2, kPi / 2}, true, {0, 1, 0}}, {{3, 0, kPi}, true, {0, 0, -3}},
+        {{1, 0, 6e18L}, false, {1, 0, 6e18L}},    {{1, -6e18L, 0}, false, {1, -6e18L, 0}},
     };
     for (const Case& c : cases) {
         Point3 p = c.p;
@@ -142,15 +151,25 @@ TEST(SpaceGeometry, SphericalRoundTrip) {
 }
 
 TEST(SpaceGeometry, PlaneNormal) {
-    struct Case { Point3 p1, p2, p3; bool unit; bool ok; Point3 want; };
+    struct Case {
+        Point3 p1, p2, p3;
+        bool unit;
+        bool ok;
+        Point3 want;
+    };
     const Case cases[] = {
         {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, true, true, {0, 0, 1}},
-        {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, true, true, {0, 0, -1}},  // clockwise seen from +z
+        {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, true, true, {0, 0, -1}}, // clockwise seen from +z
         {{0, 0, 0}, {2, 0, 0}, {0, 3, 0}, false, true, {0, 0, 6}},
         {{1, 1, 1}, {1, 2, 1}, {1, 1, 5}, true, true, {1, 0, 0}},
         {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, true, false, {0, -1, 0}},
         {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, false, false, {0, -1, 0}},
-        {{1, 1, 0}, {3, 5, 2}, {5, 9, 4}, true, false, {4 / std::sqrt(20.0L), -2 / std::sqrt(20.0L), 0}},
+        {{1, 1, 0},
+         {3, 5, 2},
+         {5, 9, 4},
+         true,
+         false,
+         {4 / std::sqrt(20.0L), -2 / std::sqrt(20.0L), 0}},
         {{0, 0, 1}, {0, 0, 2}, {0, 0, 5}, true, false, {1, 0, 0}},
         {{4, 4, 4}, {4, 4, 4}, {4, 4, 4}, true, false, {1, 0, 0}},
     };
@@ -167,14 +186,15 @@ TEST(SpaceGeometry, PerpendicularPair) {
     EXPECT_EQ(u, (Point3{-2, 1, 0}));
     EXPECT_EQ(v, (Point3{-2, -4, 5}));
 
-    for (const Point3 n : {Point3{1, 2, 2}, Point3{0, 0, -2}, Point3{-3, 0.5L, 7}, Point3{1e-17L, 0, 4}}) {
+    for (const Point3 n :
+         {Point3{1, 2, 2}, Point3{0, 0, -2}, Point3{-3, 0.5L, 7}, Point3{1e-17L, 0, 4}}) {
         PerpendicularPair3(n, u, v, true);
         EXPECT_NEAR(Length(u), Length(n), 1e-15);
         EXPECT_NEAR(Length(v), Length(n), 1e-15);
         EXPECT_NEAR(Dot3(u, n), 0, 1e-15);
         EXPECT_NEAR(Dot3(v, n), 0, 1e-15);
         EXPECT_NEAR(Dot3(u, v), 0, 1e-15);
-        EXPECT_GT(Det3(u, v, n), 0);  // u, v, n form a right-handed frame
+        EXPECT_GT(Det3(u, v, n), 0); // u, v, n form a right-handed frame
     }
     PerpendicularPair3({0, 0, 2}, u, v, true);
     EXPECT_EQ(u, (Point3{2, 0, 0}));
@@ -184,7 +204,7 @@ TEST(SpaceGeometry, PerpendicularPair) {
     EXPECT_EQ(v, Point3{});
 
     Point3 n{0, 0, 3};
-    PerpendicularPair3(n, n, v, false);  // u written over the normal it was made from
+    PerpendicularPair3(n, n, v, false); // u written over the normal it was made from
     EXPECT_EQ(n, (Point3{1, 0, 0}));
     EXPECT_EQ(v, (Point3{0, 3, 0}));
 }
@@ -197,4 +217,4 @@ TEST(SpaceGeometry, Store3ShortsFillsPenInOrder) {
     EXPECT_EQ(pen.penStyle, -1);
 }
 
-}  // namespace
+} // namespace

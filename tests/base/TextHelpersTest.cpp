@@ -25,8 +25,8 @@ struct PadCase {
 
 TEST(Padding, FillsOrCutsToExactlyTheWidth) {
     const PadCase cases[] = {
-        {2, "7", '0', "07", "70"},   {2, "123", '0', "12", "12"}, {5, "ab", ' ', "   ab", "ab   "},
-        {2, "ab", '*', "ab", "ab"},  {0, "ab", ' ', "", ""},      {-3, "ab", ' ', "", ""},
+        {2, "7", '0', "07", "70"},  {2, "123", '0', "12", "12"}, {5, "ab", ' ', "   ab", "ab   "},
+        {2, "ab", '*', "ab", "ab"}, {0, "ab", ' ', "", ""},      {-3, "ab", ' ', "", ""},
     };
     for (const PadCase& c : cases) {
         std::string left = c.text, right = c.text;
@@ -71,10 +71,14 @@ TEST(ReplaceExtension, LastDotAfterTheFirstCharacter) {
 
 TEST(FileNameOfPath, AcceptsBothSeparatorsAndDrives) {
     const std::pair<const char*, const char*> cases[] = {
-        {"C:\\Daten\\kurve.qv2", "kurve.qv2"}, {"/home/u/kurve.qv2", "kurve.qv2"},
-        {"a/b\\c.txt", "c.txt"},               {"a\\b/c.txt", "c.txt"},
-        {"C:k.qv2", "k.qv2"},                  {"name", "name"},
-        {"dir/", ""},                          {"", ""},
+        {"C:\\Daten\\kurve.qv2", "kurve.qv2"},
+        {"/home/u/kurve.qv2", "kurve.qv2"},
+        {"a/b\\c.txt", "c.txt"},
+        {"a\\b/c.txt", "c.txt"},
+        {"C:k.qv2", "k.qv2"},
+        {"name", "name"},
+        {"dir/", ""},
+        {"", ""},
     };
     for (auto [path, name] : cases)
         EXPECT_EQ(FileNameOfPath(path), name) << path;
@@ -109,4 +113,4 @@ TEST(CommandLineFileName, KeepsAtMost255Characters) {
     EXPECT_EQ(name, part + " " + std::string(54, 'x'));
 }
 
-}  // namespace
+} // namespace

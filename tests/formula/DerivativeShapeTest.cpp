@@ -10,17 +10,25 @@
 
 namespace {
 
-ExprNode* L(NodeCode c) { return NewNode(c); }
-ExprNode* K(Real x) { return NewConstantNode(x); }
-ExprNode* B(NodeCode op, ExprNode* l, ExprNode* r) { return NewNode(op, l, r); }
-ExprNode* F(NodeCode fn, ExprNode* argument) { return NewNode(fn, nullptr, argument); }
+ExprNode* L(NodeCode c) {
+    return NewNode(c);
+}
+ExprNode* K(Real x) {
+    return NewConstantNode(x);
+}
+ExprNode* B(NodeCode op, ExprNode* l, ExprNode* r) {
+    return NewNode(op, l, r);
+}
+ExprNode* F(NodeCode fn, ExprNode* argument) {
+    return NewNode(fn, nullptr, argument);
+}
 ExprNode* Sum(NodeCode code, ExprNode* f, NodeCode index, Real a, Real b) {
     return B(code, B(kSumTerm, f, L(index)), B(kSumBounds, K(a), K(b)));
 }
 
 class DerivativeShape : public ::testing::Test {
 protected:
-    DerivativeShape() { w.keywords.Build(); }  // simplification stays off
+    DerivativeShape() { w.keywords.Build(); } // simplification stays off
 
     std::string D(ExprNode* source, NodeCode var = kVarX) {
         TreePtr owner{source};
@@ -35,7 +43,7 @@ protected:
     FormulaEngine w;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(DerivativeShape, LeavesAndShortcuts) {
     EXPECT_EQ(D(L(kVarX)), "1");
@@ -43,11 +51,11 @@ TEST_F(DerivativeShape, LeavesAndShortcuts) {
     EXPECT_EQ(D(L(kVarAt)), "0");
     EXPECT_EQ(D(L(kVarT), kVarT), "1");
     EXPECT_EQ(D(K(5)), "0");
-    EXPECT_EQ(D(B(kAdd, L(kVarX), K(3))), "1");          // no "+" node
+    EXPECT_EQ(D(B(kAdd, L(kVarX), K(3))), "1"); // no "+" node
     EXPECT_EQ(D(B(kAdd, K(3), L(kVarX))), "1");
-    EXPECT_EQ(D(B(kSub, K(3), L(kVarX))), "(0-1)");      // constant minus: general rule
+    EXPECT_EQ(D(B(kSub, K(3), L(kVarX))), "(0-1)"); // constant minus: general rule
     EXPECT_EQ(D(B(kMul, L(kVarA), L(kVarX))), "((A*1)+(X*0))");
-    EXPECT_EQ(D(B(kMul, L(kVarA), L(kVarB))), "0");      // both operands constant
+    EXPECT_EQ(D(B(kMul, L(kVarA), L(kVarB))), "0"); // both operands constant
     EXPECT_EQ(D(B(kPow, L(kVarA), K(2))), "0");
     // "@" never counts as constant for the shortcuts.
     EXPECT_EQ(D(B(kAdd, L(kVarX), L(kVarAt))), "(1+0)");
@@ -76,8 +84,7 @@ TEST_F(DerivativeShape, PowerShortcutAndPow) {
     EXPECT_EQ(D(B(kMul, K(3), B(kPowFn, K(4), L(kVarX)))), "((12*#158[3;_;X])*1)");
     // POW(X, X) treats the exponent as constant.
     EXPECT_EQ(D(B(kPowFn, L(kVarX), L(kVarX))), "(1*(X*#158[(X-1);_;X]))");
-    EXPECT_EQ(D(B(kPow, L(kVarX), L(kVarX))),
-              "((X^X)*((1*#138[_;_;X])+(X*(1/X))))");
+    EXPECT_EQ(D(B(kPow, L(kVarX), L(kVarX))), "((X^X)*((1*#138[_;_;X])+(X*(1/X))))");
 }
 
 TEST_F(DerivativeShape, ComplexCoefficientKeepsItsImaginaryPart) {
@@ -132,8 +139,7 @@ TEST_F(DerivativeShape, NodesOnlyDifferentiationBuilds) {
     Differentiate(w, iter.get(), kVarX, d);
     EXPECT_EQ(TreeText(d.get()), "#199[(((2*1)-(X*0))/sq(2));_;(X/2)]");
     EXPECT_EQ(d->ref, 3u);
-    EXPECT_EQ(D(B(kMax, L(kVarX), B(kMul, K(2), L(kVarX)))),
-              "#193[1;(X-(2*X));((2*1)+(X*0))]");
+    EXPECT_EQ(D(B(kMax, L(kVarX), B(kMul, K(2), L(kVarX)))), "#193[1;(X-(2*X));((2*1)+(X*0))]");
     EXPECT_EQ(D(B(kMin, L(kVarX), K(1))), "#194[1;(X-1);0]");
     ExprNode* ifpos = B(kIfPos, L(kVarX), F(kSin, L(kVarX)));
     ifpos->third = B(kSub, L(kVarX), K(1));

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "TreeSexpr.h"
 #include "formula/Evaluator.h"
 #include "formula/FormulaEngine.h"
-#include "TreeSexpr.h"
 
 struct EvalResult {
     bool defined = false;

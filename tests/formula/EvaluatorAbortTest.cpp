@@ -5,7 +5,7 @@ namespace {
 
 struct Poller {
     int calls = 0;
-    int abortAtCall = 0;   // 0: never abort
+    int abortAtCall = 0; // 0: never abort
 
     static bool Poll(void* context) {
         auto* p = static_cast<Poller*>(context);
@@ -26,7 +26,7 @@ TEST(EvaluatorAbort, HugeLoopsStopWhenTheHookAborts) {
         "(#151:2147483647 2147483647 (+ X 1))",
         "(#199:2147483647 2147483647 1 (+ X 1))",
         "(SUM (TERM (SUM (TERM K K) (BOUNDS 1 100)) J) (BOUNDS 1 2000000000))",
-        "(BINOM 2000000000 2000000000)",   // every factor near 1: two billion steps
+        "(BINOM 2000000000 2000000000)", // every factor near 1: two billion steps
     };
     for (const char* text : trees) {
         FormulaEngine w;
@@ -37,7 +37,7 @@ TEST(EvaluatorAbort, HugeLoopsStopWhenTheHookAborts) {
         EXPECT_FALSE(EvalText(w, text, {0.25L, 0}).defined) << text;
         EXPECT_EQ(p.calls, 3) << text;
         EXPECT_TRUE(w.evalAbort.aborted) << text;
-        EXPECT_EQ(w.vars.values[VarTable::kX].re, 0.25L) << text;   // ITER restores X
+        EXPECT_EQ(w.vars.values[VarTable::kX].re, 0.25L) << text; // ITER restores X
     }
 }
 
@@ -48,7 +48,7 @@ TEST(EvaluatorAbort, AbortStaysUntilTheCallerClearsIt) {
     Attach(w, p);
     TreePtr tree = Sexpr("(SUM (TERM K K) (BOUNDS 1 100000))");
     EXPECT_FALSE(Evaluate(w, tree.get()));
-    EXPECT_FALSE(Evaluate(w, tree.get()));   // stops again without asking the hook
+    EXPECT_FALSE(Evaluate(w, tree.get())); // stops again without asking the hook
     EXPECT_EQ(p.calls, 1);
     // Short loops never reach a poll and are not affected.
     TreePtr small = Sexpr("(SUM (TERM K K) (BOUNDS 1 10))");
@@ -70,4 +70,4 @@ TEST(EvaluatorAbort, HookThatNeverAbortsOnlyCosts) {
     EXPECT_EQ(p.calls, 20000 / static_cast<int>(EvalAbort::kPollInterval));
 }
 
-}  // namespace
+} // namespace

@@ -17,18 +17,42 @@
 namespace {
 
 std::vector<Real> SpecialReals() {
-    std::vector<Real> v{0, 1, 2.5L, 1e-9L, 1e-17L, 3e9L, 1e18L, 1e19L, 1e300L, 1e-300L,
-                        kExp42, kExp5000, kExpMinus5000, kExp5000 * 2, kExpMinus5000 / 2,
-                        std::sqrt(kExp5000), std::sqrt(kExp5000) * 2, std::sqrt(kExpMinus5000),
-                        std::sqrt(kExpMinus5000) / 2, 4999.9L, 5000, 4e18L, 6e18L,
-                        2147483646, 2147483647, 2.0000000001L, 2.9999999999L};
+    std::vector<Real> v{0,
+                        1,
+                        2.5L,
+                        1e-9L,
+                        1e-17L,
+                        3e9L,
+                        1e18L,
+                        1e19L,
+                        1e300L,
+                        1e-300L,
+                        kExp42,
+                        kExp5000,
+                        kExpMinus5000,
+                        kExp5000 * 2,
+                        kExpMinus5000 / 2,
+                        std::sqrt(kExp5000),
+                        std::sqrt(kExp5000) * 2,
+                        std::sqrt(kExpMinus5000),
+                        std::sqrt(kExpMinus5000) / 2,
+                        4999.9L,
+                        5000,
+                        4e18L,
+                        6e18L,
+                        2147483646,
+                        2147483647,
+                        2.0000000001L,
+                        2.9999999999L};
     const std::size_t n = v.size();
     for (std::size_t i = 0; i < n; ++i)
         v.push_back(-v[i]);
     return v;
 }
 
-bool Same(Real a, Real b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+bool Same(Real a, Real b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
 
 TEST(EvaluatorFastPaths, RealArithmeticMatchesTheKernels) {
     FormulaEngine w;
@@ -37,12 +61,14 @@ TEST(EvaluatorFastPaths, RealArithmeticMatchesTheKernels) {
         for (Real b : values) {
             Real fast = -7, kernel = -7;
             EXPECT_EQ(evaluator::MultiplyReal(a, b, fast), RealMultiply(w, a, b, kernel));
-            EXPECT_TRUE(Same(fast, kernel)) << static_cast<double>(a) << " * " << static_cast<double>(b);
+            EXPECT_TRUE(Same(fast, kernel))
+                << static_cast<double>(a) << " * " << static_cast<double>(b);
             std::int32_t fastSign = 0, kernelSign = 0;
             EXPECT_EQ(evaluator::DivideReal(a, b, fast, fastSign),
                       RealDivide(w, a, b, kernel, kernelSign));
             EXPECT_EQ(fastSign, kernelSign);
-            EXPECT_TRUE(Same(fast, kernel)) << static_cast<double>(a) << " / " << static_cast<double>(b);
+            EXPECT_TRUE(Same(fast, kernel))
+                << static_cast<double>(a) << " / " << static_cast<double>(b);
         }
     }
 }
@@ -85,10 +111,10 @@ TEST(EvaluatorFastPaths, WholePowersMatchTheKernels) {
 }
 
 TEST(EvaluatorFastPaths, WholeNumberTestMatchesComplexAsInteger) {
-    const Complex values[] = {{3, 0}, {-3, 0}, {0, 0}, {3.0000000001L, 0}, {2.5L, 0},
-                              {4, 1e-8L}, {4, 1e-10L}, {2147483647, 0}, {-2147483646, 0},
-                              {2147483646.5L, 0}, {1e30L, 0}, {NAN, 0}, {3, NAN},
-                              {0x1p62L, 0}, {-0.0L, 0}, {7, -0.0L}};
+    const Complex values[] = {
+        {3, 0},      {-3, 0},         {0, 0},           {3.0000000001L, 0}, {2.5L, 0},  {4, 1e-8L},
+        {4, 1e-10L}, {2147483647, 0}, {-2147483646, 0}, {2147483646.5L, 0}, {1e30L, 0}, {NAN, 0},
+        {3, NAN},    {0x1p62L, 0},    {-0.0L, 0},       {7, -0.0L}};
     for (const Complex& z : values) {
         std::int32_t fast = -7, inMemory = -7, reference = -7;
         const bool whole = ComplexAsInteger(z, reference);
@@ -102,9 +128,27 @@ TEST(EvaluatorFastPaths, WholeNumberTestMatchesComplexAsInteger) {
 
 // Loading through a float where the value is one must give the very same bits.
 TEST(EvaluatorFastPaths, LoadingFromBitsKeepsEveryValue) {
-    const Real values[] = {0, -0.0L, 1, -2.5L, 3, 0.1L, 1e-9L, 0x1p-126L, 0x1p-127L, 0x1p127L,
-                           0x1p128L, 0x1.fffffep127L, 0x1.ffffffp127L, 16777215, 16777217,
-                           1e300L, 1e-4940L, INFINITY, -INFINITY, NAN, kExp5000};
+    const Real values[] = {0,
+                           -0.0L,
+                           1,
+                           -2.5L,
+                           3,
+                           0.1L,
+                           1e-9L,
+                           0x1p-126L,
+                           0x1p-127L,
+                           0x1p127L,
+                           0x1p128L,
+                           0x1.fffffep127L,
+                           0x1.ffffffp127L,
+                           16777215,
+                           16777217,
+                           1e300L,
+                           1e-4940L,
+                           INFINITY,
+                           -INFINITY,
+                           NAN,
+                           kExp5000};
     for (Real x : values) {
         const Real loaded = evaluator::LoadExtended(x);
         EXPECT_EQ(std::memcmp(&loaded, &x, 10), 0) << static_cast<double>(x);
@@ -124,4 +168,4 @@ TEST(EvaluatorFastPaths, ElementaryFunctionsMatchTheKernels) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -9,15 +9,15 @@ namespace {
 struct JumpCase {
     const char* tree;
     bool complexMode;
-    std::vector<Real> xs;      // X (real mode) or the real part of Z (complex mode), in order
-    std::string flags;         // expected jump flag after each point: '1' set, '0' clear
+    std::vector<Real> xs; // X (real mode) or the real part of Z (complex mode), in order
+    std::string flags;    // expected jump flag after each point: '1' set, '0' clear
 };
 
 TEST(EvaluatorJump, SequencesOfPoints) {
     const JumpCase cases[] = {
-        {"(/ 1 X)", false, {-0.0005L, 0.0005L, 0.0004L}, "110"},  // a new node compares with 0
-        {"(/ 1 X)", false, {-1, 1}, "00"},                 // sign change far from the pole
-        {"(/ 1 X)", true, {-0.0005L, 0.0005L}, "00"},      // no watch in complex mode
+        {"(/ 1 X)", false, {-0.0005L, 0.0005L, 0.0004L}, "110"}, // a new node compares with 0
+        {"(/ 1 X)", false, {-1, 1}, "00"},                       // sign change far from the pole
+        {"(/ 1 X)", true, {-0.0005L, 0.0005L}, "00"},            // no watch in complex mode
         {"(TAN X)", false, {1.5L, 1.6L, 1.7L, 4.8L}, "1101"},
         {"(TAN X)", true, {1.5L, 1.6L}, "00"},
         {"(SEC X)", false, {1.5L, 1.6L}, "11"},
@@ -26,9 +26,9 @@ TEST(EvaluatorJump, SequencesOfPoints) {
         {"(COTH X)", false, {1, -1}, "11"},
         {"(CSCH X)", false, {1, -1, -2}, "110"},
         {"(FLOOR X)", false, {0.5L, 0.7L, 1.5L, 1.2L, -0.5L}, "00101"},
-        {"(FLOOR X)", true, {0.5L, 1.5L}, "01"},           // step functions watch in both modes
+        {"(FLOOR X)", true, {0.5L, 1.5L}, "01"}, // step functions watch in both modes
         {"(CEIL X)", false, {0.5L, 1.5L}, "11"},
-        {"(INT X)", false, {-0.5L, 0.5L, 1.5L}, "001"},    // both pieces next to 0 are piece 0
+        {"(INT X)", false, {-0.5L, 0.5L, 1.5L}, "001"}, // both pieces next to 0 are piece 0
         {"(FRAC X)", false, {-0.5L, 0.5L, 1.5L}, "001"},
         {"(HVS X)", false, {-1, 1, 2}, "010"},
         {"(SGN X)", false, {1, 0, -1}, "111"},
@@ -40,7 +40,7 @@ TEST(EvaluatorJump, SequencesOfPoints) {
         // GAMMA: floor(x); only a change to a value below 1 counts
         {"(GAMMA X)", false, {1.5L, 2.5L, 0.5L, -0.5L, -1.5L}, "00111"},
         {"(IFPOS 1 X 2)", false, {1, -1, -2, 1}, "0101"},
-        {"(#180:24 1 0 2)", false, {-1, 1, 2, -1}, "0100"},  // only first piece -> rest
+        {"(#180:24 1 0 2)", false, {-1, 1, 2, -1}, "0100"}, // only first piece -> rest
         {"(#193 1 X 2)", false, {1, -1, -2, 1}, "1101"},
         {"(#200 0 2 X)", false, {0.5L, 1.5L, 2.5L}, "001"},
         // SUM and PROD clear the flag when they end
@@ -87,4 +87,4 @@ TEST(EvaluatorJump, StateTravelsWithTheCopiedTree) {
     EXPECT_FALSE(w.jumpFlag);
 }
 
-}  // namespace
+} // namespace

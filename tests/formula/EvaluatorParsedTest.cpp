@@ -16,7 +16,7 @@ namespace {
 struct ParsedCase {
     const char* text;
     bool complexMode;
-    Complex at;          // X in real mode, Z in complex mode
+    Complex at; // X in real mode, Z in complex mode
     bool defined;
     Complex expected;
 };
@@ -88,4 +88,4 @@ TEST(EvaluatorParsed, DeepestFormulasEvaluate) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -5,7 +5,7 @@ namespace {
 
 struct UndefinedCase {
     const char* tree;
-    Complex at;   // X in real mode, Z in complex mode
+    Complex at; // X in real mode, Z in complex mode
 };
 
 void CheckUndefined(bool complexMode, const UndefinedCase* cases, std::size_t count) {
@@ -52,10 +52,10 @@ TEST(EvaluatorUndefined, RealMode) {
         {"(* 1 (LN X))", {0, 0}},
         {"(SIN (LN X))", {0, 0}},
         {"(#10 (LN X) (LN X))", {0, 0}},
-        {"(IFPOS 1 (LN X) 2)", {0, 0}},            // condition undefined
-        {"(IFPOS (LN X) 1 2)", {-1, 0}},           // branch taken undefined
-        {"(#180:24 (LN X) 1 2)", {0, 0}},          // piece taken undefined
-        {"(#180:24 1 (LN X) 2)", {0, 0}},          // break value undefined
+        {"(IFPOS 1 (LN X) 2)", {0, 0}},   // condition undefined
+        {"(IFPOS (LN X) 1 2)", {-1, 0}},  // branch taken undefined
+        {"(#180:24 (LN X) 1 2)", {0, 0}}, // piece taken undefined
+        {"(#180:24 1 (LN X) 2)", {0, 0}}, // break value undefined
         {"(#193 1 (LN X) 2)", {0, 0}},
         {"(#201 0 X 1)", {2, 0}},
         {"(#201 0 (LN X) 1)", {0, 0}},
@@ -79,19 +79,12 @@ TEST(EvaluatorUndefined, RealMode) {
 
 TEST(EvaluatorUndefined, ComplexMode) {
     static const UndefinedCase cases[] = {
-        {"(/ 1 Z)", {1e-17L, 0}},
-        {"(/ Z 1)", {1e19L, 0}},
-        {"(* Z Z)", {1e10L, 0}},
-        {"(LN Z)", {0, 0}},
-        {"(ARCTAN Z)", {0, 1}},
-        {"(ARCTAN Z)", {0, -1}},
-        {"(COS Z)", {0, 40}},
-        {"(EXP Z)", {5000, 0}},
-        {"(GAMMA Z)", {-2, 1e-17L}},
-        {"(ARGCOTH Z)", {1, 0}},
-        {"(ROOT 2.5 Z)", {4, 0}},
+        {"(/ 1 Z)", {1e-17L, 0}}, {"(/ Z 1)", {1e19L, 0}},  {"(* Z Z)", {1e10L, 0}},
+        {"(LN Z)", {0, 0}},       {"(ARCTAN Z)", {0, 1}},   {"(ARCTAN Z)", {0, -1}},
+        {"(COS Z)", {0, 40}},     {"(EXP Z)", {5000, 0}},   {"(GAMMA Z)", {-2, 1e-17L}},
+        {"(ARGCOTH Z)", {1, 0}},  {"(ROOT 2.5 Z)", {4, 0}},
     };
     CheckUndefined(true, cases, std::size(cases));
 }
 
-}  // namespace
+} // namespace

@@ -11,9 +11,9 @@ constexpr Real kPi = std::numbers::pi_v<Real>;
 
 struct ValueCase {
     const char* tree;
-    Complex at;          // X in real mode, Z in complex mode
+    Complex at; // X in real mode, Z in complex mode
     Complex expected;
-    Real tolerance = 1e-15L;   // relative, absolute below 1
+    Real tolerance = 1e-15L; // relative, absolute below 1
 };
 
 void CheckTable(bool complexMode, const ValueCase* cases, std::size_t count) {
@@ -25,8 +25,8 @@ void CheckTable(bool complexMode, const ValueCase* cases, std::size_t count) {
         w.vars.extra[1] = {7, 1};
         const EvalResult r = EvalText(w, c.tree, c.at);
         ASSERT_TRUE(r.defined) << c.tree;
-        for (const auto& [want, got] : {std::pair{c.expected.re, r.value.re},
-                                        std::pair{c.expected.im, r.value.im}}) {
+        for (const auto& [want, got] :
+             {std::pair{c.expected.re, r.value.re}, std::pair{c.expected.im, r.value.im}}) {
             const Real scale = std::fabs(want) > 1 ? std::fabs(want) : 1;
             EXPECT_NEAR(static_cast<double>(got), static_cast<double>(want),
                         static_cast<double>(c.tolerance * scale))
@@ -44,21 +44,21 @@ TEST(EvaluatorValues, RealMode) {
         {"(+ (* 3 (POW 5 X)) (- 1 (/ X 4)))", {2, 0}, {96.5L, 0}},
         {"(- X A)", {5, 0}, {3, 0}},
         {"E", {0, 0}, {e, 0}},
-        {"(#28)", {0, 0}, {7, 1}},                 // the extra slot 28, read whole
+        {"(#28)", {0, 0}, {7, 1}}, // the extra slot 28, read whole
         {"(C 3 4)", {0, 0}, {3, 4}},
-        {"(* (C 3 4) (C 3 4))", {0, 0}, {9, 0}},  // real mode multiplies real parts
+        {"(* (C 3 4) (C 3 4))", {0, 0}, {9, 0}}, // real mode multiplies real parts
         {"(/ (C 1 5) 4)", {0, 0}, {0.25L, 0}},
         {"(^ X 0.5)", {4, 0}, {2, 0}},
         {"(^ X 2)", {-3, 0}, {9, 0}},
         {"(POW -3 X)", {-2, 0}, {-0.125L, 0}},
         {"(^ X -2)", {2, 0}, {0.25L, 0}},
-        {"(POW -1 X)", {1e-17L, 0}, {1e17L, 0}},   // POW divides as a real quotient
+        {"(POW -1 X)", {1e-17L, 0}, {1e17L, 0}}, // POW divides as a real quotient
         {"(SQ X)", {-3, 0}, {9, 0}},
         // functions computed by the evaluator itself
         {"(ABS X)", {-3, 0}, {3, 0}},
-        {"(ABS 1e-9)", {0, 0}, {0, 0}},            // square below 1e-16
+        {"(ABS 1e-9)", {0, 0}, {0, 0}}, // square below 1e-16
         {"(ABS2 3 X)", {-4, 0}, {5, 0}},
-        {"(ABS2 1e-9 0)", {0, 0}, {1e-9L, 0}},     // no floor with two arguments
+        {"(ABS2 1e-9 0)", {0, 0}, {1e-9L, 0}}, // no floor with two arguments
         {"(ARG2 -1 X)", {0, 0}, {kPi, 0}},
         {"(MAX (C 1 5) 1)", {0, 0}, {1, 0}},
         {"(MIN 2 X)", {3, 0}, {2, 0}},
@@ -81,8 +81,8 @@ TEST(EvaluatorValues, RealMode) {
         {"(RE (C 3 4))", {0, 0}, {3, 0}},
         {"(IM (C 3 4))", {0, 0}, {4, 0}},
         {"(CONJ (C 3 4))", {0, 0}, {3, -4}},
-        {"(#250 X)", {3, 0}, {0, 0}},              // a code without computation: zero
-        {"(#222 X)", {0, 0}, {1, 0}},              // step-derivative factor of FRAC
+        {"(#250 X)", {3, 0}, {0, 0}}, // a code without computation: zero
+        {"(#222 X)", {0, 0}, {1, 0}}, // step-derivative factor of FRAC
         // control nodes
         {"(#10 (LN X) 7)", {-1, 0}, {7, 0}},
         {"(#10 (LN X) 7)", {e, 0}, {1, 0}},
@@ -90,19 +90,19 @@ TEST(EvaluatorValues, RealMode) {
         {"(#193 1 X 2)", {0, 0}, {1, 0}},
         {"(#193 1 X 2)", {-1, 0}, {2, 0}},
         {"(#194 1 X 2)", {-1, 0}, {1, 0}},
-        {"(IFPOS 1 X 2)", {0, 0}, {2, 0}},         // a condition of 0 takes the second
-        {"(IFPOS 1 X (LN 0))", {1, 0}, {1, 0}},    // the branch not taken may be undefined
+        {"(IFPOS 1 X 2)", {0, 0}, {2, 0}},      // a condition of 0 takes the second
+        {"(IFPOS 1 X (LN 0))", {1, 0}, {1, 0}}, // the branch not taken may be undefined
         {"(#180:24 (+ X 1) 0 (#180:24 (- 1 (* X X)) 2 -1))", {-0.5L, 0}, {0.5L, 0}},
         {"(#180:24 (+ X 1) 0 (#180:24 (- 1 (* X X)) 2 -1))", {0, 0}, {1, 0}},
         {"(#180:24 (+ X 1) 0 (#180:24 (- 1 (* X X)) 2 -1))", {1, 0}, {0, 0}},
         {"(#180:24 (+ X 1) 0 (#180:24 (- 1 (* X X)) 2 -1))", {2, 0}, {-1, 0}},
-        {"(#180:1 5 1 6)", {0, 0}, {6, 0}},        // JOINA compares with A = 2
+        {"(#180:1 5 1 6)", {0, 0}, {6, 0}}, // JOINA compares with A = 2
         {"(SUM (TERM K K) (BOUNDS 1 3))", {0, 0}, {6, 0}},
         {"(SUM (TERM (* K X) K) (BOUNDS 2.0000000001 3))", {2, 0}, {10, 0}},
         {"(PROD (TERM K K) (BOUNDS 1 5))", {0, 0}, {120, 0}},
         {"(#151:3 3 (/ X 2))", {8, 0}, {1, 0}},
         {"(#151:0 0 (/ X 2))", {8, 0}, {8, 0}},
-        {"(#199:2 (* 2 X) (SQ X))", {3, 0}, {108, 0}},   // f'(3) f'(9) for f = x^2
+        {"(#199:2 (* 2 X) (SQ X))", {3, 0}, {108, 0}}, // f'(3) f'(9) for f = x^2
         {"(#199:0 (* 2 X) (SQ X))", {3, 0}, {1, 0}},
         {"(#200 0 2 (* X X))", {3, 0}, {1, 0}},
         {"(#200 0 2 (* X X))", {-1, 0}, {1, 0}},
@@ -117,7 +117,7 @@ TEST(EvaluatorValues, ComplexMode) {
         {"(/ 1 Z)", {0, 1}, {0, -1}},
         {"(+ (* Z (* Z Z)) -1)", {0, 1}, {-1, -1}},
         {"(- Z (C 1 1))", {2, 3}, {1, 2}},
-        {"X", {3, 4}, {3, 0}},                     // X and Y are the parts of Z
+        {"X", {3, 4}, {3, 0}}, // X and Y are the parts of Z
         {"Y", {3, 4}, {4, 0}},
         {"(SQ Z)", {1, 1}, {0, 2}},
         {"(POW 3 Z)", {1, 1}, {-2, 2}},
@@ -149,9 +149,9 @@ TEST(EvaluatorValues, VariablesAfterControlNodes) {
     FormulaEngine w;
     TreePtr sum = Sexpr("(SUM (TERM K K) (BOUNDS 1 3))");
     ASSERT_TRUE(Evaluate(w, sum.get()));
-    EXPECT_EQ(w.vars.values['K' - '@'].re, 3);   // the index keeps its last value
+    EXPECT_EQ(w.vars.values['K' - '@'].re, 3); // the index keeps its last value
 
-    TreePtr iter = Sexpr("(#151:3 3 (LN X))");   // ln ln ln 2 is undefined
+    TreePtr iter = Sexpr("(#151:3 3 (LN X))"); // ln ln ln 2 is undefined
     w.vars.values[VarTable::kX] = {2, 0};
     EXPECT_FALSE(Evaluate(w, iter.get()));
     EXPECT_EQ(w.vars.values[VarTable::kX], (Complex{2, 0}));
@@ -199,4 +199,4 @@ TEST(EvaluatorValues, EmptyTreeIsDefined) {
     EXPECT_TRUE(Evaluate(w, nullptr));
 }
 
-}  // namespace
+} // namespace

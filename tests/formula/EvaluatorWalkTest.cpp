@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "TreeSexpr.h"
 #include "base/ComplexClass.h"
 #include "formula/Evaluator.h"
 #include "formula/ExprTree.h"
@@ -17,11 +18,12 @@
 #include "formula/KernelsArith.h"
 #include "formula/KernelsLog.h"
 #include "formula/KernelsTrig.h"
-#include "TreeSexpr.h"
 
 namespace {
 
-bool IsFinite(Real x) { return std::isfinite(x); }
+bool IsFinite(Real x) {
+    return std::isfinite(x);
+}
 
 // The walk as the node table gives it: children left, third, right; a node is undefined
 // when its left or right child is; the value starts as zero.
@@ -102,9 +104,9 @@ public:
         case 7: return "(SIN " + a + ")";
         case 8: return "(COS " + a + ")";
         case 9: return "(EXP " + a + ")";
-        case 10: return "(#42 " + a + " " + Leaf() + " " + Tree(depth - 1) + ")";   // a third child
-        case 11: return "(POW " + Exponent() + " " + Variable() + ")";               // a monomial
-        default: return "(* " + Leaf() + " " + Power() + ")";                        // a term
+        case 10: return "(#42 " + a + " " + Leaf() + " " + Tree(depth - 1) + ")"; // a third child
+        case 11: return "(POW " + Exponent() + " " + Variable() + ")";            // a monomial
+        default: return "(* " + Leaf() + " " + Power() + ")";                     // a term
         }
     }
 
@@ -122,22 +124,25 @@ private:
     }
 
     std::string Exponent() {
-        static const char* const exponents[] = {"0", "1", "2", "3", "5", "7", "8", "-1", "-2",
-                                                "0.5", "2.0000000001", "40", "(C 2 0.5)"};
+        static const char* const exponents[] = {
+            "0",  "1",        "2", "3", "5", "7", "8", "-1", "-2", "0.5", "2.0000000001",
+            "40", "(C 2 0.5)"};
         return exponents[Pick(13)];
     }
 
     std::string Leaf() {
-        static const char* const constants[] = {"0", "-0", "1", "3", "0.5", "-2.5", "1e-9",
-                                                "1e-20", "1e300", "-1e301", "1e2000", "1e-2000",
-                                                "(C 1 2)", "(C 0 -0)", "(C -0 -0)"};
+        static const char* const constants[] = {
+            "0",     "-0",     "1",      "3",       "0.5",     "-2.5",     "1e-9",     "1e-20",
+            "1e300", "-1e301", "1e2000", "1e-2000", "(C 1 2)", "(C 0 -0)", "(C -0 -0)"};
         return Pick(2) == 0 ? Variable() : constants[Pick(15)];
     }
 
     std::mt19937 random_;
 };
 
-bool SameBits(Real a, Real b) { return std::memcmp(&a, &b, 10) == 0; }
+bool SameBits(Real a, Real b) {
+    return std::memcmp(&a, &b, 10) == 0;
+}
 
 // Compares every node of the two trees; where is the path from the root.
 void ExpectSameNodes(const ExprNode* fast, const ExprNode* reference, const std::string& where) {
@@ -158,8 +163,9 @@ void ExpectSameNodes(const ExprNode* fast, const ExprNode* reference, const std:
 }
 
 TEST(EvaluatorWalk, AgreesWithTheNodeTableOnRandomTrees) {
-    const Complex points[] = {{0, 0}, {-0.0L, 0}, {0.5L, 0}, {-3, 0}, {1e-200L, 0}, {2, 1e-3L},
-                              {1e200L, -1e200L}, {7, -0.0L}, {-1.25L, 0.75L}};
+    const Complex points[] = {{0, 0},         {-0.0L, 0}, {0.5L, 0},         {-3, 0},
+                              {1e-200L, 0},   {2, 1e-3L}, {1e200L, -1e200L}, {7, -0.0L},
+                              {-1.25L, 0.75L}};
     TreeMaker maker(20261214);
     for (bool complexMode : {false, true}) {
         for (int t = 0; t < 1500; ++t) {
@@ -214,4 +220,4 @@ TEST(EvaluatorWalk, LeftOperandsAreReadBeforeTheRightOnesChangeVariables) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -6,9 +6,15 @@
 namespace {
 
 // Small helpers to build test trees; every result is owned by the caller.
-ExprNode* L(NodeCode c) { return NewNode(c); }
-ExprNode* K(Real x) { return NewConstantNode(x); }
-ExprNode* B(NodeCode op, ExprNode* l, ExprNode* r) { return NewNode(op, l, r); }
+ExprNode* L(NodeCode c) {
+    return NewNode(c);
+}
+ExprNode* K(Real x) {
+    return NewConstantNode(x);
+}
+ExprNode* B(NodeCode op, ExprNode* l, ExprNode* r) {
+    return NewNode(op, l, r);
+}
 ExprNode* Join(int letter, ExprNode* piece, ExprNode* breakValue, ExprNode* rest) {
     ExprNode* j = NewNode(kJoin, piece, rest);
     j->third = breakValue;
@@ -19,7 +25,7 @@ ExprNode* Join(int letter, ExprNode* piece, Real breakValue, ExprNode* rest) {
     return Join(letter, piece, K(breakValue), rest);
 }
 
-}  // namespace
+} // namespace
 
 TEST(ExprTree, EmptyTreesAreAcceptedEverywhere) {
     FreeTree(nullptr);
@@ -56,7 +62,7 @@ TEST(ExprTree, InitAndMakeConstant) {
 
     TreePtr t{B(kMul, L(kVarX), B(kAdd, K(1), L(kVarY)))};
     t->third = K(4);
-    t->MakeConstant({3, -1});  // frees the three subtrees (the leak check sees it)
+    t->MakeConstant({3, -1}); // frees the three subtrees (the leak check sees it)
     EXPECT_EQ(TreeText(t.get()), "(3,-1)");
     EXPECT_EQ(t->left, nullptr);
     EXPECT_EQ(t->third, nullptr);
@@ -67,7 +73,7 @@ TEST(ExprTree, CloneCopiesEverythingButTheFourthLink) {
     src->aux1 = 1;
     src->aux2 = 2;
     src->value = {5, 6};
-    src->fourth = B(kAdd, L(kVarZ), K(9));  // freed with src, never copied
+    src->fourth = B(kAdd, L(kVarZ), K(9)); // freed with src, never copied
     src->left->fourth = K(1);
 
     TreePtr copy{CloneTree(src.get())};
@@ -95,7 +101,7 @@ TEST(ExprTree, CloneIntoReplacesContentEvenFromInsideTheDestination) {
 TEST(ExprTree, SubstituteVarDoesNotRevisitInsertedCopies) {
     // The replacement contains the substituted letter itself: no loop.
     TreePtr repl{B(kAdd, L(kVarX), K(1))};
-    TreePtr t{B(kMul, L(kVarX), Join(24, L(kVarX), L(kVarX), L(kVarY)))};  // break value visited too
+    TreePtr t{B(kMul, L(kVarX), Join(24, L(kVarX), L(kVarX), L(kVarY)))}; // break value visited too
     SubstituteVar(t.get(), kVarX, repl.get());
     EXPECT_EQ(TreeText(t.get()), "((X+1)*#180/24[(X+1);(X+1);Y])");
     EXPECT_EQ(TreeText(repl.get()), "(X+1)");
@@ -168,7 +174,7 @@ TEST(ExprTree, NegateTreeOnAJoinKeepsLetterIndexAndBreakValue) {
     EXPECT_EQ(t->fourth, nullptr);
     EXPECT_EQ(t->ref, 0u);
     EXPECT_EQ(t->right->aux1, 1);
-    ASSERT_NE(t->right->fourth, nullptr);  // moved along, still owned and freed
+    ASSERT_NE(t->right->fourth, nullptr); // moved along, still owned and freed
     EXPECT_EQ(t->right->fourth->value.re, 8);
 }
 

@@ -10,7 +10,7 @@ TEST(FormulaText, LetterRunsAndNames) {
     EXPECT_EQ(run.length, 3u);
     EXPECT_EQ(NextLetterRun("2*ABC+D", 5).start, 6u);
     EXPECT_EQ(NextLetterRun("12+3", 0).length, 0u);
-    EXPECT_EQ(NextLetterRun("a@B", 0).start, 1u);  // lower case is no letter code
+    EXPECT_EQ(NextLetterRun("a@B", 0).start, 1u); // lower case is no letter code
 
     EXPECT_EQ(FindNameRun("XF(2)+F(3)", "F").start, 6u);
     EXPECT_EQ(FindNameRun("XF(2)", "F").length, 0u);
@@ -38,7 +38,9 @@ TEST(FormulaText, MarkParamLetter) {
         {"a*x+sin(a)", 1, "\x01*x+sin(\x01)"},
         {"tan(t)+at", 1, "tan(t)+\x01t"},
         {"tan(t)+at", 20, "tan(\x01)+a\x01"},
-        {"abs(b)+ba", 2, "abs(\x01)+\x01" "a"},
+        {"abs(b)+ba", 2,
+         "abs(\x01)+\x01"
+         "a"},
         {"pi+p", 16, "pi+\x01"},
     };
     for (const Case& c : cases) {
@@ -57,4 +59,4 @@ TEST(FormulaText, ReplacePlaceholder) {
     EXPECT_EQ(text, "123+1");
 }
 
-}  // namespace
+} // namespace

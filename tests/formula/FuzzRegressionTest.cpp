@@ -16,9 +16,11 @@
 namespace {
 
 int polls = 0;
-bool AbortOnThirdPoll(void*) { return ++polls >= 3; }
+bool AbortOnThirdPoll(void*) {
+    return ++polls >= 3;
+}
 
-}  // namespace
+} // namespace
 
 TEST(FuzzRegression, FlaggedInputsParseAndEvaluateWithinTheAbortBudget) {
     const std::filesystem::path dir = std::filesystem::path(QV_SOURCE_DIR) / "fuzz/regressions";

@@ -38,7 +38,7 @@ struct UnaryCase {
     Complex z;
     bool defined;
     Complex want;
-    Real tol = 1e-15L;   // relative to max(1, |want|1)
+    Real tol = 1e-15L; // relative to max(1, |want|1)
 };
 
 inline ::testing::AssertionResult Near(const Complex& got, const Complex& want, Real tol) {
@@ -57,7 +57,7 @@ inline void RunUnaryCases(std::span<const UnaryCase> cases) {
         Complex out{123, 456};
         EXPECT_EQ(c.kernel(w, c.z, out), c.defined) << c.what;
         if (c.mode == kReal)
-            out.im = c.want.im;   // real mode promises only the real part
+            out.im = c.want.im; // real mode promises only the real part
         EXPECT_TRUE(Near(out, c.want, c.tol)) << c.what;
     }
 }

@@ -22,7 +22,7 @@ std::string Printed(const char* format, Real v) {
 
 constexpr auto Gamma = Stateless<EvalGamma>;
 
-}  // namespace
+} // namespace
 
 TEST(KernelsGammaErf, GammaFollowsTheStirlingCorrection) {
     FormulaEngine w;
@@ -58,13 +58,31 @@ TEST(KernelsGammaErf, GammaTable) {
         {"gamma(-2.5) real", kReal, Gamma, {-2.5L, 0}, true, {std::tgamma(-2.5L), 0}, 1e-13L},
         {"gamma(-2) real", kReal, Gamma, {-2, 0}, false, kAnyValue},
         {"gamma(5) complex", kCplx, Gamma, {5, 0}, true, {24, 0}, 1e-14L},
-        {"gamma(1+i)", kCplx, Gamma, {1, 1}, true, {0.49801566811835604271L, -0.15494982830181068512L}, 1e-14L},
-        {"gamma(-0.5+i)", kCplx, Gamma, {-0.5L, 1}, true, {-0.46025215045076137657L, -0.07056854203527512793L}, 1e-14L},
+        {"gamma(1+i)",
+         kCplx,
+         Gamma,
+         {1, 1},
+         true,
+         {0.49801566811835604271L, -0.15494982830181068512L},
+         1e-14L},
+        {"gamma(-0.5+i)",
+         kCplx,
+         Gamma,
+         {-0.5L, 1},
+         true,
+         {-0.46025215045076137657L, -0.07056854203527512793L},
+         1e-14L},
         {"gamma(-2) complex", kCplx, Gamma, {-2, 0}, false, kAnyValue},
         {"gamma(-2+1e-17i)", kCplx, Gamma, {-2, 1e-17L}, false, kAnyValue},
         {"gamma(0) complex", kCplx, Gamma, {0, 0}, false, kAnyValue},
         {"gamma(30) complex beyond e^42", kCplx, Gamma, {30, 0}, false, kAnyValue},
-        {"gamma(-2+0.001i)", kCplx, Gamma, {-2, 0.001L}, true, {0.46139144706128559384L, -499.99906338485430006L}, 1e-13L},
+        {"gamma(-2+0.001i)",
+         kCplx,
+         Gamma,
+         {-2, 0.001L},
+         true,
+         {0.46139144706128559384L, -499.99906338485430006L},
+         1e-13L},
     };
     RunUnaryCases(cases);
 }
@@ -86,11 +104,22 @@ TEST(KernelsGammaErf, FactorialAndBinomial) {
     EXPECT_FALSE(EvalFact(w, 40000, v, floor));
     EXPECT_EQ(v, 1);
 
-    struct Case { Real n; std::int32_t k; bool defined; Real want; };
+    struct Case {
+        Real n;
+        std::int32_t k;
+        bool defined;
+        Real want;
+    };
     const Case cases[] = {
-        {5, 2, true, 10}, {0.5L, 2, true, -0.125L}, {7, 0, true, 1}, {7, -3, true, 1},
-        {100, 50, false, 0}, {-1, 7, true, -1}, {60, 30, true, 1.1826458156486142e17L},
-        {5, 7, true, 0}, {5, 2147483647, true, 0},   // a zero factor ends the product
+        {5, 2, true, 10},
+        {0.5L, 2, true, -0.125L},
+        {7, 0, true, 1},
+        {7, -3, true, 1},
+        {100, 50, false, 0},
+        {-1, 7, true, -1},
+        {60, 30, true, 1.1826458156486142e17L},
+        {5, 7, true, 0},
+        {5, 2147483647, true, 0}, // a zero factor ends the product
     };
     for (const Case& c : cases) {
         EXPECT_EQ(EvalBinom(w, c.n, c.k, v), c.defined) << c.n << " " << c.k;

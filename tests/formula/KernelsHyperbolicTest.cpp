@@ -14,7 +14,7 @@ constexpr Real kPiReal = std::numbers::pi_v<Real>;
 constexpr auto Coth = Stateless<EvalCoth>;
 constexpr auto Csch = Stateless<EvalCsch>;
 
-}  // namespace
+} // namespace
 
 TEST(KernelsHyperbolic, RealModeRangesAndValues) {
     const UnaryCase cases[] = {
@@ -53,7 +53,8 @@ TEST(KernelsHyperbolic, RealModeRangesAndValues) {
 }
 
 TEST(KernelsHyperbolic, ComplexMode) {
-    const Real c1 = std::cos(1.0L), s1 = std::sin(1.0L), ch2 = std::cosh(2.0L), sh2 = std::sinh(2.0L);
+    const Real c1 = std::cos(1.0L), s1 = std::sin(1.0L), ch2 = std::cosh(2.0L),
+               sh2 = std::sinh(2.0L);
     const UnaryCase cases[] = {
         {"cosh(2+i)", kCplx, EvalCosh, {2, 1}, true, {ch2 * c1, sh2 * s1}},
         {"sinh(2+i)", kCplx, EvalSinh, {2, 1}, true, {sh2 * c1, ch2 * s1}},
@@ -69,13 +70,23 @@ TEST(KernelsHyperbolic, ComplexMode) {
         {"argsinh(1)", kCplx, EvalArgSinh, {1, 0}, true, {std::asinh(1.0L), 0}},
         {"argcosh(2) as in real mode", kCplx, EvalArgCosh, {2, 0}, true, {std::acosh(2.0L), 0}},
         {"argcosh(0)", kCplx, EvalArgCosh, {0, 0}, true, {0, kPiReal / 2}},
-        {"argcosh(1+i)", kCplx, EvalArgCosh, {1, 1}, true, {1.06127506190503565203L, 0.90455689430238136413L}},
+        {"argcosh(1+i)",
+         kCplx,
+         EvalArgCosh,
+         {1, 1},
+         true,
+         {1.06127506190503565203L, 0.90455689430238136413L}},
         {"argtanh(0.5)", kCplx, EvalArgTanh, {0.5L, 0}, true, {std::atanh(0.5L), 0}},
         {"argtanh(1)", kCplx, EvalArgTanh, {1, 0}, false, kAnyValue},
         {"argcoth(2)", kCplx, EvalArgCoth, {2, 0}, true, {std::atanh(0.5L), 0}},
         {"argcoth(0.5)", kCplx, EvalArgCoth, {0.5L, 0}, true, {std::atanh(0.5L), kPiReal / 2}},
         {"argcoth(1)", kCplx, EvalArgCoth, {1, 0}, false, kAnyValue},
-        {"arccot(1+i)", kCplx, EvalArcCot, {1, 1}, true, {kPiReal / 2 - 1.01722196789785136772L, -0.40235947810852509365L}},
+        {"arccot(1+i)",
+         kCplx,
+         EvalArcCot,
+         {1, 1},
+         true,
+         {kPiReal / 2 - 1.01722196789785136772L, -0.40235947810852509365L}},
         {"arccot(i)", kCplx, EvalArcCot, {0, 1}, false, kAnyValue},
     };
     RunUnaryCases(cases);
@@ -85,17 +96,23 @@ TEST(KernelsHyperbolic, BranchWordFollowsTheSignNearZeroOnly) {
     FormulaEngine w;
     std::int32_t branch = 0;
     Complex out;
-    const auto coth = [&](Real x) { EvalCoth(w, {x, 0}, out, branch); return branch; };
-    const auto csch = [&](Real x) { EvalCsch(w, {x, 0}, out, branch); return branch; };
+    const auto coth = [&](Real x) {
+        EvalCoth(w, {x, 0}, out, branch);
+        return branch;
+    };
+    const auto csch = [&](Real x) {
+        EvalCsch(w, {x, 0}, out, branch);
+        return branch;
+    };
     EXPECT_EQ(coth(-0.1L), -1);
     EXPECT_EQ(coth(0.1L), 1);
     EXPECT_EQ(coth(0), 1);
     EXPECT_EQ(csch(-2), -1);
-    EXPECT_EQ(csch(6000), -1);   // unchanged beyond 5000
+    EXPECT_EQ(csch(6000), -1); // unchanged beyond 5000
     EXPECT_EQ(coth(-7000), -1);
     EXPECT_EQ(csch(3), 1);
     EXPECT_EQ(coth(-9000), 1);
     w.complexMode = true;
-    EXPECT_EQ(coth(-0.5L), 1);   // complex mode leaves it alone
+    EXPECT_EQ(coth(-0.5L), 1); // complex mode leaves it alone
     EXPECT_EQ(csch(-0.5L), 1);
 }

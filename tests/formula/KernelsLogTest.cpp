@@ -30,7 +30,7 @@ bool PowerOp(const FormulaEngine& w, Complex z, Complex& out) {
     return EvalPowerOp(w, z, {Real(P) / Q, 0}, out);
 }
 
-}  // namespace
+} // namespace
 
 TEST(KernelsLog, LogarithmsAndSquareRoots) {
     const UnaryCase cases[] = {
@@ -71,7 +71,12 @@ TEST(KernelsLog, RootsAndWholePowers) {
         {"root(-3,-8) real", kReal, Root<-3>, {-8, 0}, true, {-0.5L, 0}},
         {"root(3,-8) complex", kCplx, Root<3>, {-8, 0}, true, {1, kSqrt3}},
         {"root(2,-4) complex", kCplx, Root<2>, {-4, 0}, true, {0, 2}},
-        {"root(-2,4i) complex", kCplx, Root<-2>, {0, 4}, true, {0.5L * std::cos(-kPiReal / 4), 0.5L * std::sin(-kPiReal / 4)}},
+        {"root(-2,4i) complex",
+         kCplx,
+         Root<-2>,
+         {0, 4},
+         true,
+         {0.5L * std::cos(-kPiReal / 4), 0.5L * std::sin(-kPiReal / 4)}},
         {"root(3,0) complex", kCplx, Root<3>, {0, 0}, true, {0, 0}},
         {"root(-3,0) complex", kCplx, Root<-3>, {0, 0}, false, kAnyValue},
         {"pow(0,-1) real", kReal, Pow<-1>, {0, 0}, false, kAnyValue},
@@ -111,8 +116,8 @@ TEST(KernelsLog, ComplexExponentOfPowerOperator) {
     FormulaEngine w;
     w.complexMode = true;
     Complex out;
-    ASSERT_TRUE(EvalPowerOp(w, {std::numbers::e_v<Real>, 0}, {0, kPiReal}, out));   // e^(i pi)
+    ASSERT_TRUE(EvalPowerOp(w, {std::numbers::e_v<Real>, 0}, {0, kPiReal}, out)); // e^(i pi)
     EXPECT_TRUE(Near(out, {-1, 0}, 1e-17L));
-    ASSERT_TRUE(EvalPowerOp(w, {2, 0}, {3.0000000001L, 0}, out));   // counts as a whole exponent
+    ASSERT_TRUE(EvalPowerOp(w, {2, 0}, {3.0000000001L, 0}, out)); // counts as a whole exponent
     EXPECT_EQ(out, (Complex{8, 0}));
 }

@@ -11,10 +11,15 @@ namespace {
 
 using StepKernel = void (*)(const FormulaEngine&, Real, Real&, std::int32_t&);
 
-}  // namespace
+} // namespace
 
 TEST(KernelsRounding, StepFunctionsAndTheirPieces) {
-    struct Case { const char* what; StepKernel kernel; Real x, value; std::int32_t index; };
+    struct Case {
+        const char* what;
+        StepKernel kernel;
+        Real x, value;
+        std::int32_t index;
+    };
     const Case cases[] = {
         {"int(-2.3)", EvalInt, -2.3L, -2, 2},
         {"int(2.3)", EvalInt, 2.3L, 2, 2},
@@ -48,7 +53,10 @@ TEST(KernelsRounding, ModSignAndExtrema) {
     FormulaEngine w;
     Real v = 0;
     std::int32_t index = 0;
-    struct ModCase { Real x, y, value; std::int32_t index; };
+    struct ModCase {
+        Real x, y, value;
+        std::int32_t index;
+    };
     for (const ModCase& c : {ModCase{7, 3, 1, 2}, ModCase{-7, 3, 2, -3}, ModCase{7, -3, 1, 2},
                              ModCase{5.5L, 2, 1.5L, 2}}) {
         ASSERT_TRUE(EvalMod(w, c.x, c.y, v, index)) << c.x << " " << c.y;
@@ -62,8 +70,12 @@ TEST(KernelsRounding, ModSignAndExtrema) {
     EXPECT_FALSE(EvalMod(w, 5, 1e-3000L, v, index));
 
     Complex s;
-    struct SgnCase { Real x; Real value; };
-    for (const SgnCase& c : {SgnCase{0, 0}, SgnCase{1e-14L, 1}, SgnCase{-1e-300L, -1}, SgnCase{-7, -1}}) {
+    struct SgnCase {
+        Real x;
+        Real value;
+    };
+    for (const SgnCase& c :
+         {SgnCase{0, 0}, SgnCase{1e-14L, 1}, SgnCase{-1e-300L, -1}, SgnCase{-7, -1}}) {
         EvalSgn(w, {c.x, 5}, s, index);
         EXPECT_EQ(s, (Complex{c.value, 0})) << c.x;
         EXPECT_EQ(index, static_cast<std::int32_t>(c.value));
@@ -74,23 +86,26 @@ TEST(KernelsRounding, ModSignAndExtrema) {
     EXPECT_TRUE(Near(s, {0.6L, 0.8L}, 1e-18L));
     EvalSgn(w, {0, 0}, s, index);
     EXPECT_EQ(s, (Complex{0, 0}));
-    EvalSgn(w, {1e-9L, 0}, s, index);   // too short to scale: stays as it is
+    EvalSgn(w, {1e-9L, 0}, s, index); // too short to scale: stays as it is
     EXPECT_EQ(s, (Complex{1e-9L, 0}));
     EXPECT_EQ(index, 42);
 
     EXPECT_EQ(MaxReal(2, 3), 3);
     EXPECT_EQ(MinReal(2, 3), 2);
     EXPECT_EQ(MaxReal(-0.0L, 0.0L), -0.0L);
-    EXPECT_TRUE(std::signbit(MaxReal(-0.0L, 0.0L)));   // a when equal
-    EXPECT_FALSE(std::signbit(MinReal(-0.0L, 0.0L)));  // b when equal
+    EXPECT_TRUE(std::signbit(MaxReal(-0.0L, 0.0L)));  // a when equal
+    EXPECT_FALSE(std::signbit(MinReal(-0.0L, 0.0L))); // b when equal
 }
 
 TEST(KernelsRounding, StepDerivativeFactor) {
     FormulaEngine w;
-    struct Case { Real x; bool defined; };
+    struct Case {
+        Real x;
+        bool defined;
+    };
     const Case cases[] = {
-        {2, false}, {2 + 1e-14L, false}, {2 - 1e-14L, true}, {0, true}, {1e-14L, true},
-        {-2 - 1e-14L, false}, {-2 + 1e-14L, true}, {2.5L, true},
+        {2, false},     {2 + 1e-14L, false},  {2 - 1e-14L, true},  {0, true},
+        {1e-14L, true}, {-2 - 1e-14L, false}, {-2 + 1e-14L, true}, {2.5L, true},
     };
     for (const Case& c : cases) {
         ExprNode node;

@@ -25,10 +25,17 @@ bool Div(Mode mode, Complex a, Complex b, Complex& out) {
     return RealDivide(Engine(mode), a.re, b.re, out.re, sign);
 }
 
-}  // namespace
+} // namespace
 
 TEST(KernelsArith, QuotientsAndProductsAtTheLimits) {
-    struct Case { const char* what; Mode mode; char op; Complex a, b; bool defined; Complex want; };
+    struct Case {
+        const char* what;
+        Mode mode;
+        char op;
+        Complex a, b;
+        bool defined;
+        Complex want;
+    };
     const Case cases[] = {
         // A small divisor gives the true quotient (its squared modulus is not raised).
         {"1/1e-9 complex", kCplx, '/', {1, 0}, {1e-9L, 0}, true, {1e9L, 0}},
@@ -36,7 +43,13 @@ TEST(KernelsArith, QuotientsAndProductsAtTheLimits) {
         {"1/1e-17 complex", kCplx, '/', {1, 0}, {1e-17L, 0}, false, kAnyValue},
         {"1e19/1 complex", kCplx, '/', {1e19L, 0}, {1, 0}, false, kAnyValue},
         {"1e10/1e-9 beyond e^42", kCplx, '/', {1e10L, 0}, {1e-9L, 0}, false, kAnyValue},
-        {"1/(6e-17+6e-17i)", kCplx, '/', {1, 0}, {6e-17L, 6e-17L}, true, {8.333333333333333333e15L, -8.333333333333333333e15L}},
+        {"1/(6e-17+6e-17i)",
+         kCplx,
+         '/',
+         {1, 0},
+         {6e-17L, 6e-17L},
+         true,
+         {8.333333333333333333e15L, -8.333333333333333333e15L}},
         {"(3+4i)/(1-2i)", kCplx, '/', {3, 4}, {1, -2}, true, {-1, 2}},
         {"1e-17/1 flushed", kCplx, '/', {1e-17L, 0}, {1, 0}, true, {0, 0}},
         {"1e10*1e10 complex", kCplx, '*', {1e10L, 0}, {1e10L, 0}, false, kAnyValue},
@@ -68,13 +81,16 @@ TEST(KernelsArith, RealDivideSignAndOutputMayAliasInput) {
     const FormulaEngine& w = Engine(kReal);
     Real out = 0;
     std::int32_t sign = 0;
-    struct Case { Real a, b; std::int32_t sign; };
+    struct Case {
+        Real a, b;
+        std::int32_t sign;
+    };
     for (const Case& c : {Case{-1, -2, 1}, Case{0, -2, -1}, Case{-3, 0, -1}, Case{0, 0, 1}}) {
         RealDivide(w, c.a, c.b, out, sign);
         EXPECT_EQ(sign, c.sign) << c.a << " " << c.b;
     }
     EXPECT_FALSE(RealDivide(w, 1, 0, out, sign));
-    EXPECT_EQ(out, 1);   // initial value, not a stale one
+    EXPECT_EQ(out, 1); // initial value, not a stale one
     Complex z{1, 2};
     ASSERT_TRUE(ComplexMultiply(Engine(kCplx), z, z, z));
     EXPECT_EQ(z, (Complex{-3, 4}));
@@ -91,9 +107,19 @@ TEST(KernelsTrig, ExponentialCisAndCircularFunctions) {
         {"exp(-5000)", kReal, EvalExp, {-5000, 0}, true, {0, 0}},
         {"exp(5000)", kReal, EvalExp, {5000, 0}, false, kAnyValue},
         {"exp(4999.9)", kReal, EvalExp, {4999.9L, 0}, true, {std::exp(4999.9L), 0}},
-        {"exp(1) ignores im in real mode", kReal, EvalExp, {1, 7}, true, {std::numbers::e_v<Real>, 0}},
+        {"exp(1) ignores im in real mode",
+         kReal,
+         EvalExp,
+         {1, 7},
+         true,
+         {std::numbers::e_v<Real>, 0}},
         {"exp(i pi)", kCplx, EvalExp, {0, kPiReal}, true, {-1, 0}},
-        {"exp(1+i)", kCplx, EvalExp, {1, 1}, true, {std::exp(1.0L) * std::cos(1.0L), std::exp(1.0L) * std::sin(1.0L)}},
+        {"exp(1+i)",
+         kCplx,
+         EvalExp,
+         {1, 1},
+         true,
+         {std::exp(1.0L) * std::cos(1.0L), std::exp(1.0L) * std::sin(1.0L)}},
         {"exp(-6000+i)", kCplx, EvalExp, {-6000, 1}, true, {0, 0}},
         {"exp(5000) complex", kCplx, EvalExp, {5000, 0}, false, kAnyValue},
         {"exp(2e18 i)", kCplx, EvalExp, {0, 2e18L}, false, kAnyValue},
@@ -105,8 +131,18 @@ TEST(KernelsTrig, ExponentialCisAndCircularFunctions) {
         {"cos(40i)", kCplx, EvalCos, {0, 40}, false, kAnyValue},
         {"cos(-40i)", kCplx, EvalCos, {0, -40}, true, {std::cosh(40.0L), 0}, 1e-17L},
         {"cos(20i) = cosh 20", kCplx, EvalCos, {0, 20}, true, {std::cosh(20.0L), 0}},
-        {"cos(1+2i)", kCplx, EvalCos, {1, 2}, true, {std::cos(1.0L) * std::cosh(2.0L), -std::sin(1.0L) * std::sinh(2.0L)}},
-        {"sin(1+2i)", kCplx, EvalSin, {1, 2}, true, {std::sin(1.0L) * std::cosh(2.0L), std::cos(1.0L) * std::sinh(2.0L)}},
+        {"cos(1+2i)",
+         kCplx,
+         EvalCos,
+         {1, 2},
+         true,
+         {std::cos(1.0L) * std::cosh(2.0L), -std::sin(1.0L) * std::sinh(2.0L)}},
+        {"sin(1+2i)",
+         kCplx,
+         EvalSin,
+         {1, 2},
+         true,
+         {std::sin(1.0L) * std::cosh(2.0L), std::cos(1.0L) * std::sinh(2.0L)}},
         {"tan(pi/2) real", kReal, tan, {kPiReal / 2, 0}, false, kAnyValue},
         {"tan(1) real", kReal, tan, {1, 0}, true, {std::tan(1.0L), 0}},
         {"tan(6e18) real", kReal, tan, {6e18L, 0}, false, kAnyValue},
@@ -127,7 +163,7 @@ TEST(KernelsTrig, ExponentialCisAndCircularFunctions) {
 TEST(KernelsTrig, JumpStateIsTheDivisorsSignInRealModeOnly) {
     std::int32_t state = 0;
     Complex out;
-    ASSERT_TRUE(EvalTan(Engine(kReal), {2, 0}, out, state));   // cos 2 < 0
+    ASSERT_TRUE(EvalTan(Engine(kReal), {2, 0}, out, state)); // cos 2 < 0
     EXPECT_EQ(state, -1);
     ASSERT_TRUE(EvalSec(Engine(kReal), {1, 0}, out, state));
     EXPECT_EQ(state, 1);
@@ -152,9 +188,19 @@ TEST(KernelsTrig, InverseFunctions) {
         {"arcsin(2) complex", kCplx, EvalArcSin, {2, 0}, true, {kPiReal / 2, -std::acosh(2.0L)}},
         {"arccos(2) complex", kCplx, EvalArcCos, {2, 0}, true, {0, -std::acosh(2.0L)}},
         {"arccos(0.5) complex", kCplx, EvalArcCos, {0.5L, 0}, true, {kPiReal / 3, 0}},
-        {"arcsin(1+i)", kCplx, EvalArcSin, {1, 1}, true, {0.66623943249251525510L, 1.06127506190503565203L}},
+        {"arcsin(1+i)",
+         kCplx,
+         EvalArcSin,
+         {1, 1},
+         true,
+         {0.66623943249251525510L, 1.06127506190503565203L}},
         {"arctan(1) complex", kCplx, EvalArcTan, {1, 0}, true, {kPiReal / 4, 0}},
-        {"arctan(1+i)", kCplx, EvalArcTan, {1, 1}, true, {1.01722196789785136772L, 0.40235947810852509365L}},
+        {"arctan(1+i)",
+         kCplx,
+         EvalArcTan,
+         {1, 1},
+         true,
+         {1.01722196789785136772L, 0.40235947810852509365L}},
         {"arctan(i)", kCplx, EvalArcTan, {0, 1}, false, kAnyValue},
         {"arctan(-i)", kCplx, EvalArcTan, {0, -1}, false, kAnyValue},
     };

@@ -62,8 +62,9 @@ TEST_F(ParseRobustnessTest, RandomFormulaCharacters) {
 TEST_F(ParseRobustnessTest, RandomKeywordSoup) {
     // Numbers stay single digits, so that no SUM, PROD or ITER gets a huge count.
     const char* pieces[] = {"sum(", "prod(", "chi(", "joinx(", "ifpos(", "iter(", "root(",
-                            "max(", "abs(", "log(", "arg(", "sin(", "x", "i", "(2)", ",", "|",
-                            ")", "(", "!", "-", "^", "*", "pi", "."};
+                            "max(", "abs(",  "log(", "arg(",   "sin(",   "x",     "i",
+                            "(2)",  ",",     "|",    ")",      "(",      "!",     "-",
+                            "^",    "*",     "pi",   "."};
     std::mt19937 rng(4);
     std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
     std::uniform_int_distribution<int> count(1, 20);
@@ -75,4 +76,4 @@ TEST_F(ParseRobustnessTest, RandomKeywordSoup) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -155,16 +155,17 @@ TEST_F(ParseTest, Factorials) {
     });
     // FACT goes directly before the bracket group, so a function in front of it, or a second
     // factorial, leaves a function that is not followed by its bracket.
-    ExpectErrors({{"sin(x)!", kErrContradictory}, {"x!!", kErrContradictory},
-                  {"!3", kErrUnclear}, {"!", kErrUnclear}});
+    ExpectErrors({{"sin(x)!", kErrContradictory},
+                  {"x!!", kErrContradictory},
+                  {"!3", kErrUnclear},
+                  {"!", kErrUnclear}});
 }
 
 TEST_F(ParseTest, SumAndProduct) {
     ExpectTrees({
         {"sum(x^i,i,1,5)", "(sum (term (^ X I) I) (bounds 1 5))"},
         {"prod(k,k,1,n)", "(prod (term K K) (bounds 1 N))"},
-        {"sum(prod(i,i,1,k),k,1,3)",
-         "(sum (term (prod (term I I) (bounds 1 K)) K) (bounds 1 3))"},
+        {"sum(prod(i,i,1,k),k,1,3)", "(sum (term (prod (term I I) (bounds 1 K)) K) (bounds 1 3))"},
         {"2sum(i,i,0,2)+1", "(+ (* 2 (sum (term I I) (bounds 0 2))) 1)"},
     });
     ExpectErrors({
@@ -183,17 +184,15 @@ TEST_F(ParseTest, Chi) {
     ExpectTrees({
         {"chi(0,1,x)", "(* (hvs (- X 0)) (hvs (- 1 X)))"},
         {"chi(a,b,(x+1))*2", "(* (* (hvs (- (+ X 1) A)) (hvs (- B (+ X 1)))) 2)"},
-        {"chi(0,1,chi(0,2,x))",
-         "(* (hvs (- (* (hvs (- X 0)) (hvs (- 2 X))) 0)) "
-         "(hvs (- 1 (* (hvs (- X 0)) (hvs (- 2 X))))))"},
+        {"chi(0,1,chi(0,2,x))", "(* (hvs (- (* (hvs (- X 0)) (hvs (- 2 X))) 0)) "
+                                "(hvs (- 1 (* (hvs (- X 0)) (hvs (- 2 X))))))"},
     });
     ExpectErrors({{"chi(0,1)", kErrUnclear}, {"chi 0", kErrUnclear}, {"chi(0,1,x", kErrBrackets}});
 }
 
 TEST_F(ParseTest, Joins) {
     ExpectTrees({
-        {"joinx(x+1|0,1-xx|2,-1)",
-         "(joinX (+ X 1) 0 (joinX (- 1 (* X X)) 2 -1))"},
+        {"joinx(x+1|0,1-xx|2,-1)", "(joinX (+ X 1) 0 (joinX (- 1 (* X X)) 2 -1))"},
         {"joina(1|a,2)", "(joinA 1 A 2)"},
         {"joinz(x|0,y)", "(joinZ X 0 Y)"},
         {"x|1", "(| X 1)"},
@@ -222,28 +221,17 @@ TEST_F(ParseTest, SquareSign) {
 
 TEST_F(ParseTest, MalformedTexts) {
     ExpectErrors({
-        {"", kErrNothingToDo},
-        {"   ", kErrNothingToDo},
-        {")x(", kErrBrackets},
-        {"(x", kErrBrackets},
-        {"x)", kErrBrackets},
-        {"root(2,x,y)", kErrTooManyArgs},
-        {"sin(x,y)", kErrUnclear},
-        {"(x,y)", kErrUnclear},
-        {"2(x,y)", kErrUnclear},
-        {"x,y", kErrUnclear},
-        {"root(x)", kErrContradictory},
-        {"x+", kErrContradictory},
-        {"*x", kErrContradictory},
-        {"()", kErrContradictory},
-        {"sin", kErrContradictory},
-        {"sin+x", kErrContradictory},
-        {"x y\t", kErrUnclear},
-        {"x;y", kErrUnclear},
-        {"x\xE4", kErrUnclear},
-        {"x\xFD", kErrUnclear},
-        {"x\xC2\xB2", kErrUnclear},
-        {"x\x01", kErrUnclear},
+        {"", kErrNothingToDo},          {"   ", kErrNothingToDo},
+        {")x(", kErrBrackets},          {"(x", kErrBrackets},
+        {"x)", kErrBrackets},           {"root(2,x,y)", kErrTooManyArgs},
+        {"sin(x,y)", kErrUnclear},      {"(x,y)", kErrUnclear},
+        {"2(x,y)", kErrUnclear},        {"x,y", kErrUnclear},
+        {"root(x)", kErrContradictory}, {"x+", kErrContradictory},
+        {"*x", kErrContradictory},      {"()", kErrContradictory},
+        {"sin", kErrContradictory},     {"sin+x", kErrContradictory},
+        {"x y\t", kErrUnclear},         {"x;y", kErrUnclear},
+        {"x\xE4", kErrUnclear},         {"x\xFD", kErrUnclear},
+        {"x\xC2\xB2", kErrUnclear},     {"x\x01", kErrUnclear},
     });
 }
 
@@ -280,4 +268,4 @@ TEST_F(ParseTest, ChiTailLimit) {
     EXPECT_EQ(Parse(w, "1" + tail + tail + "+chi(0,1,x)").code, 0);
 }
 
-}  // namespace
+} // namespace

@@ -21,7 +21,7 @@ std::string Codes(const std::vector<ParseToken>& row, int last) {
     return s;
 }
 
-}  // namespace
+} // namespace
 
 TEST(ParseToken, InitKeepsArgCountAndNode) {
     ParseToken t;
@@ -36,16 +36,13 @@ TEST(ParseToken, InitKeepsArgCountAndNode) {
 TEST(ParseToken, ShiftTokensDeletesARange) {
     struct Case {
         int a, b;
-        const char* expected;  // first last - (b - a) + 1 tokens afterwards
+        const char* expected; // first last - (b - a) + 1 tokens afterwards
         int newLast;
     } cases[] = {
-        {1, 3, "adef", 3},    // deletes b, c
-        {0, 1, "bcdef", 4},
-        {2, 5, "abf", 2},
-        {2, 2, "abcdef", 5},  // empty range: nothing
-        {3, 2, "abcdef", 5},
-        {2, 6, "abcdef", 5},  // b beyond last: nothing
-        {-1, 2, "abcdef", 5}, // outside the row: nothing
+        {1, 3, "adef", 3},                                              // deletes b, c
+        {0, 1, "bcdef", 4},   {2, 5, "abf", 2},    {2, 2, "abcdef", 5}, // empty range: nothing
+        {3, 2, "abcdef", 5},  {2, 6, "abcdef", 5},                      // b beyond last: nothing
+        {-1, 2, "abcdef", 5},                                           // outside the row: nothing
     };
     for (const auto& c : cases) {
         auto row = Row("abcdef");
@@ -66,7 +63,7 @@ TEST(ParseToken, OpenTokenGapMovesUpAndGrowsTheRow) {
     EXPECT_EQ(Codes(same, 3), "abcd");
 
     auto end = Row("ab");
-    OpenTokenGap(end, 2, 1, 1);  // gap behind the last token
+    OpenTokenGap(end, 2, 1, 1); // gap behind the last token
     EXPECT_EQ(Codes(end, 1), "ab");
     EXPECT_EQ(end.size(), 3u);
 }

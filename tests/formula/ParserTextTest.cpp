@@ -1,14 +1,14 @@
 // The text passes of the parser: what they make of a formula text before it is cut into
 // tokens.
-#include "formula/FormulaErrors.h"
 #include "formula/ParserText.h"
+#include "formula/FormulaErrors.h"
 #include "tests/formula/ParserTestUtil.h"
 
 namespace {
 
 struct RewriteCase {
     const char* text;
-    const char* rewritten;  // Readable() of the text after all text passes
+    const char* rewritten; // Readable() of the text after all text passes
 };
 
 class ParserTextTest : public ParserFixture {
@@ -76,4 +76,4 @@ TEST_F(ParserTextTest, UnaryMinus) {
     });
 }
 
-}  // namespace
+} // namespace

@@ -23,18 +23,18 @@ TEST(RevolutionIntegrands, Values) {
     const IntegrandCase cases[] = {
         // shell form about x = k: 2 pi X (F - G) with X measured from the axis
         {"3", "1", 0, false, false, 2, 8 * kPi},
-        {"3", "1", 0, false, false, -2, -8 * kPi},          // negative left of the axis
-        {"X", "0", 1, false, false, 2, 12 * kPi},           // F(X) = f(X + 1)
-        {"X", "0", 1e-14L, false, false, 2, 8 * kPi},       // a tiny k counts as 0
+        {"3", "1", 0, false, false, -2, -8 * kPi},    // negative left of the axis
+        {"X", "0", 1, false, false, 2, 12 * kPi},     // F(X) = f(X + 1)
+        {"X", "0", 1e-14L, false, false, 2, 8 * kPi}, // a tiny k counts as 0
         // mirrored: the union of [G, F] and its mirror image, overlap counted once
         {"2", "0", 0, false, true, 1, 4 * kPi},
-        {"(+ X 3)", "(+ X 2)", 0, false, true, 1, 4 * kPi}, // [3, 4] and [1, 2]: disjoint
-        {"(+ X 3)", "(+ X 1)", 0, false, true, 0.5L, 3 * kPi},   // [1.5, 3.5], [0.5, 2.5]
+        {"(+ X 3)", "(+ X 2)", 0, false, true, 1, 4 * kPi},    // [3, 4] and [1, 2]: disjoint
+        {"(+ X 3)", "(+ X 1)", 0, false, true, 0.5L, 3 * kPi}, // [1.5, 3.5], [0.5, 2.5]
         // washer form about y = k: pi (R^2 - r^2)
         {"3", "1", 0, true, false, 0, 8 * kPi},
         {"5", "3", 2, true, false, 0, 8 * kPi},
-        {"2", "-1", 0, true, false, 0, 4 * kPi},            // straddles the axis: r = 0
-        {"-1", "-3", 0, true, false, 0, 8 * kPi},           // below the axis: R = k - g
+        {"2", "-1", 0, true, false, 0, 4 * kPi},  // straddles the axis: r = 0
+        {"-1", "-3", 0, true, false, 0, 8 * kPi}, // below the axis: R = k - g
         {"(* X X)", "X", 0, true, false, 3, 72 * kPi},
     };
     for (const IntegrandCase& c : cases) {
@@ -71,4 +71,4 @@ TEST(RevolutionIntegrands, ShapeWithoutShift) {
               "(3.14159*(sq(#153[sin(X);_;(-1*0)])-sq(#153[0;_;#153[(-1*sin(X));_;0]])))");
 }
 
-}  // namespace
+} // namespace

@@ -116,4 +116,4 @@ TEST_F(SimplifyTest, VariableTableIsRestored) {
     EXPECT_EQ(w.vars.values, before);
 }
 
-}  // namespace
+} // namespace

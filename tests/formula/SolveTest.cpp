@@ -14,24 +14,24 @@ struct SolveCase {
     Real a, b;
     Real tolerance;
     std::int16_t code;
-    Real out;          // checked for codes 0, -1 and 2
+    Real out; // checked for codes 0, -1 and 2
     Real outAccuracy;
 };
 
 TEST(Solve, ResultCodes) {
     const SolveCase cases[] = {
         {"X", -1, 1, 1e-12L, kSolveFound, 0, 1e-12L},
-        {"X", -1, 1, 0.01L, kSolveNotAZero, 0.0078125L, 0},       // stops short of the zero
+        {"X", -1, 1, 0.01L, kSolveNotAZero, 0.0078125L, 0}, // stops short of the zero
         {"(- (SQ X) 2)", 0, 2, 1e-15L, kSolveFound, std::sqrt(Real{2}), 1e-15L},
-        {"(/ 1 X)", -1, 2, 1e-12L, kSolveNotAZero, 0, 1e-11L},     // converges to the pole
-        {"(/ 1 X)", -1, 1, 1e-12L, kSolveUndefined, 0, 0},         // first midpoint is the pole
+        {"(/ 1 X)", -1, 2, 1e-12L, kSolveNotAZero, 0, 1e-11L}, // converges to the pole
+        {"(/ 1 X)", -1, 1, 1e-12L, kSolveUndefined, 0, 0},     // first midpoint is the pole
         {"(LN X)", -1, 2, 1e-12L, kSolveUndefined, 0, 0},
         {"(+ (SQ X) 1)", -1, 1, 1e-12L, kSolveNoSignChange, 0, 0},
-        {"(- 0 (SQ X))", 0, 1, 1e-12L, kSolveZeroAtEnd, 0, 0},     // same sign, zero at a
-        {"(- X 1)", 0, 1, 1e-12L, kSolveZeroAtEnd, 1, 0},          // same sign, zero at b
-        {"X", 0, 1, 1e-12L, kSolveFound, 0, 0},                    // zero at an end, sign change
+        {"(- 0 (SQ X))", 0, 1, 1e-12L, kSolveZeroAtEnd, 0, 0}, // same sign, zero at a
+        {"(- X 1)", 0, 1, 1e-12L, kSolveZeroAtEnd, 1, 0},      // same sign, zero at b
+        {"X", 0, 1, 1e-12L, kSolveFound, 0, 0},                // zero at an end, sign change
         {"(- 3 X)", 0, 3, 1e-12L, kSolveFound, 3, 0},
-        {"(- (HVS (- X 0.3)) 0.5)", 0, 1, 1e-12L, kSolveNotAZero, 0.3L, 1e-12L},   // a step
+        {"(- (HVS (- X 0.3)) 0.5)", 0, 1, 1e-12L, kSolveNotAZero, 0.3L, 1e-12L}, // a step
     };
     for (const SolveCase& c : cases) {
         FormulaEngine w;
@@ -47,7 +47,7 @@ TEST(Solve, ResultCodes) {
                         static_cast<double>(c.outAccuracy))
                 << c.tree;
         }
-        EXPECT_EQ(w.vars.values[kSlotX].re, 42) << c.tree;   // the variable is restored
+        EXPECT_EQ(w.vars.values[kSlotX].re, 42) << c.tree; // the variable is restored
     }
 }
 
@@ -83,7 +83,7 @@ TEST(Solve, EvaluateAtWritesTheSlotDirectly) {
     Real out = 0;
     EXPECT_TRUE(EvaluateAt(w, tree.get(), kSlotX, 3, out));
     EXPECT_EQ(out, 6);
-    EXPECT_EQ(w.vars.values[kSlotX], (Complex{3, 0}));   // the slot keeps x
+    EXPECT_EQ(w.vars.values[kSlotX], (Complex{3, 0})); // the slot keeps x
 
     TreePtr undefined = Sexpr("(LN X)");
     EXPECT_FALSE(EvaluateAt(w, undefined.get(), kSlotX, -1, out));
@@ -114,7 +114,7 @@ TEST(Solve, IntersectionsInIncreasingOrder) {
     EXPECT_NEAR(static_cast<double>(out[2]), static_cast<double>(2 * pi), 1e-15);
     EXPECT_EQ(w.solverTolerance, 8 * 1e-16L);
 
-    count = 2;   // the capacity limits the points
+    count = 2; // the capacity limits the points
     EXPECT_TRUE(FindIntersections(w, f.get(), g.get(), -1, 7, out, count, 100, kSlotX));
     EXPECT_EQ(count, 2);
 
@@ -136,4 +136,4 @@ TEST(Solve, TangentialMeetingIsNotFound) {
     EXPECT_EQ(g->code, kMul);
 }
 
-}  // namespace
+} // namespace

@@ -52,10 +52,15 @@ TEST_F(TextToNumberTest, ReadNumberAndReadShort) {
         std::uint16_t code;
         std::int32_t value;
     } cases[] = {
-        {"pi", 0, 3},   {"0.5", kErrOutOfBounds, -7}, {"9.6", 0, 10},
+        {"pi", 0, 3},
+        {"0.5", kErrOutOfBounds, -7},
+        {"9.6", 0, 10},
         {"10.4", kErrOutOfBounds, -7},
-        {"10.6", kErrOutOfBounds, -7}, {"1.5", 0, 1}, {"2.5", 0, 2},
-        {"sqrt(-1)", kErrUnclear, -7}, {"(", kErrBrackets, -7},
+        {"10.6", kErrOutOfBounds, -7},
+        {"1.5", 0, 1},
+        {"2.5", 0, 2},
+        {"sqrt(-1)", kErrUnclear, -7},
+        {"(", kErrBrackets, -7},
     };
     for (const Case& c : cases) {
         std::int32_t value = -7;
@@ -95,4 +100,4 @@ TEST_F(TextToNumberTest, ParseParamName) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -18,7 +18,7 @@ std::string Take(ExprNode* t) {
     return TreeText(t);
 }
 
-}  // namespace
+} // namespace
 
 TEST(TreeBuilders, BuildTheirShapesFromCopies) {
     Operands o;

@@ -22,20 +22,22 @@ namespace sexpr_detail {
 
 inline const std::map<std::string, NodeCode>& Names() {
     static const std::map<std::string, NodeCode> names{
-        {"*", kMul}, {"+", kAdd}, {"-", kSub}, {"/", kDiv}, {"^", kPow},
-        {"ARCTAN", kArcTan}, {"TAN", kTan}, {"COS", kCos}, {"EXP", kExp}, {"FACT", kFact},
-        {"INT", kInt}, {"SINH", kSinh}, {"COSH", kCosh}, {"TANH", kTanh}, {"ARCCOS", kArcCos},
-        {"LN", kLn}, {"ABS", kAbs}, {"ARCSIN", kArcSin}, {"SIN", kSin}, {"SEC", kSec},
-        {"CSC", kCsc}, {"COT", kCot}, {"ARG", kArg}, {"SGN", kSgn}, {"FRAC", kFrac},
-        {"LOG", kLog}, {"ITER", kIter}, {"ROOT", kRoot}, {"MAX", kMax}, {"MIN", kMin},
-        {"SECH", kSech}, {"COTH", kCoth}, {"CSCH", kCsch}, {"POW", kPowFn}, {"BINOM", kBinom},
-        {"SUM", kSum}, {"PROD", kProd}, {"RAND", kRand}, {"ERF", kErf}, {"HVS", kHvs},
-        {"IFPOS", kIfPos}, {"ZETA", kZeta}, {"GAMMA", kGamma}, {"CIS", kCis}, {"RE", kRe},
-        {"IM", kIm}, {"CONJ", kConj}, {"GAUSS", kGauss}, {"ABS2", kAbsN}, {"ARG2", kArg2},
-        {"FLOOR", kFloor}, {"CEIL", kCeil}, {"MOD", kMod}, {"GCD", kGcd},
-        {"ARGSINH", kArgSinh}, {"ARGCOSH", kArgCosh}, {"ARGTANH", kArgTanh},
-        {"ARGCOTH", kArgCoth}, {"ARCCOT", kArcCot}, {"SQRT", kSqrt}, {"SQ", kSquare},
-        {"TERM", kSumTerm}, {"BOUNDS", kSumBounds}};
+        {"*", kMul},           {"+", kAdd},           {"-", kSub},           {"/", kDiv},
+        {"^", kPow},           {"ARCTAN", kArcTan},   {"TAN", kTan},         {"COS", kCos},
+        {"EXP", kExp},         {"FACT", kFact},       {"INT", kInt},         {"SINH", kSinh},
+        {"COSH", kCosh},       {"TANH", kTanh},       {"ARCCOS", kArcCos},   {"LN", kLn},
+        {"ABS", kAbs},         {"ARCSIN", kArcSin},   {"SIN", kSin},         {"SEC", kSec},
+        {"CSC", kCsc},         {"COT", kCot},         {"ARG", kArg},         {"SGN", kSgn},
+        {"FRAC", kFrac},       {"LOG", kLog},         {"ITER", kIter},       {"ROOT", kRoot},
+        {"MAX", kMax},         {"MIN", kMin},         {"SECH", kSech},       {"COTH", kCoth},
+        {"CSCH", kCsch},       {"POW", kPowFn},       {"BINOM", kBinom},     {"SUM", kSum},
+        {"PROD", kProd},       {"RAND", kRand},       {"ERF", kErf},         {"HVS", kHvs},
+        {"IFPOS", kIfPos},     {"ZETA", kZeta},       {"GAMMA", kGamma},     {"CIS", kCis},
+        {"RE", kRe},           {"IM", kIm},           {"CONJ", kConj},       {"GAUSS", kGauss},
+        {"ABS2", kAbsN},       {"ARG2", kArg2},       {"FLOOR", kFloor},     {"CEIL", kCeil},
+        {"MOD", kMod},         {"GCD", kGcd},         {"ARGSINH", kArgSinh}, {"ARGCOSH", kArgCosh},
+        {"ARGTANH", kArgTanh}, {"ARGCOTH", kArgCoth}, {"ARCCOT", kArcCot},   {"SQRT", kSqrt},
+        {"SQ", kSquare},       {"TERM", kSumTerm},    {"BOUNDS", kSumBounds}};
     return names;
 }
 
@@ -143,7 +145,7 @@ private:
     std::size_t pos_ = 0;
 };
 
-}  // namespace sexpr_detail
+} // namespace sexpr_detail
 
 // The tree that the prefix text describes; throws std::invalid_argument on a malformed text.
 inline TreePtr Sexpr(const std::string& text) {

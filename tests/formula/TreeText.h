@@ -20,14 +20,17 @@ inline std::string TreeText(const ExprNode* n) {
         else
             std::snprintf(buf, sizeof buf, "%Lg", n->value.re);
         return buf;
-    case kMul: case kAdd: case kSub: case kDiv: case kPow:
+    case kMul:
+    case kAdd:
+    case kSub:
+    case kDiv:
+    case kPow:
         return "(" + TreeText(n->left) + static_cast<char>(n->code) + TreeText(n->right) + ")";
     case kSin: return "sin(" + TreeText(n->right) + ")";
     case kCos: return "cos(" + TreeText(n->right) + ")";
     case kSqrt: return "sqrt(" + TreeText(n->right) + ")";
     case kSquare: return "sq(" + TreeText(n->right) + ")";
-    default:
-        break;
+    default: break;
     }
     if (IsLetterCode(n->code))
         return std::string(1, static_cast<char>(n->code));

@@ -36,14 +36,14 @@ void AppendRecord(Bytes& b, const std::string& text, const std::string& name,
     b.insert(b.end(), nameField.begin(), nameField.end());
     b.push_back(static_cast<std::uint8_t>(arguments));
     b.push_back(static_cast<std::uint8_t>(arguments >> 8));
-    b.insert(b.end(), {0xDE, 0xAD, 0xBE, 0xEF});  // the ignored link word
+    b.insert(b.end(), {0xDE, 0xAD, 0xBE, 0xEF}); // the ignored link word
 }
 
 Bytes Block(std::int16_t count) {
     return {static_cast<std::uint8_t>(count), static_cast<std::uint8_t>(count >> 8)};
 }
 
-}  // namespace
+} // namespace
 
 TEST(UserFunctionBlock, RecordsAre77BytesFieldByField) {
     FormulaEngine w;
@@ -66,7 +66,7 @@ TEST(UserFunctionBlock, RecordsAre77BytesFieldByField) {
     EXPECT_EQ(b[second + 71], 2);
 
     FormulaEngine back;
-    Store(back, "OLD", "X", 1);  // replaced by what is read
+    Store(back, "OLD", "X", 1); // replaced by what is read
     ByteReader in(b);
     ASSERT_TRUE(ReadUserFunctions(back, in));
     EXPECT_TRUE(in.AtEnd());

@@ -34,7 +34,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(UserFunctionsTest, ExpansionTexts) {
     Define({{"F", "X^2", 1}, {"G", "X*Y", 2}, {"E", "EXP(X)", 1}, {"H", "[X+1]*{2}", 1}});
@@ -44,16 +44,16 @@ TEST_F(UserFunctionsTest, ExpansionTexts) {
     } cases[] = {
         {"F(2)+F(X+1)", "((2)^2)+((X+1)^2)"},
         {"G(A,B)", "((A)*(B))"},
-        {"G(P,Q,R)", "((P)*(Q,R))"},               // the parser then reports 1
+        {"G(P,Q,R)", "((P)*(Q,R))"}, // the parser then reports 1
         {"G(A)", "error 24"},
         {"G(,B)", "error 24"},
-        {"E(2)", "(EXP((2)))"},                    // the X of EXP survives
-        {"F+F(2)", "F+F(2)"},                      // the first run F has no bracket
-        {"XF(2)", "XF(2)"},                        // F only as a whole run
+        {"E(2)", "(EXP((2)))"}, // the X of EXP survives
+        {"F+F(2)", "F+F(2)"},   // the first run F has no bracket
+        {"XF(2)", "XF(2)"},     // F only as a whole run
         {"F()", "error 108"},
         {"F(2", "error 108"},
-        {"F(G(1,2))", "((((1)*(2)))^2)"},          // G, defined later, first
-        {"H(A)", "(((A)+1)*(2))"},                 // the body's brackets are made round
+        {"F(G(1,2))", "((((1)*(2)))^2)"}, // G, defined later, first
+        {"H(A)", "(((A)+1)*(2))"},        // the body's brackets are made round
         {"SIN(F(A))", "SIN(((A)^2))"},
     };
     for (const Case& c : cases)
@@ -96,12 +96,12 @@ TEST_F(UserFunctionsTest, ProtectedNameLimit) {
 }
 
 TEST_F(UserFunctionsTest, ExpansionStopsAtTheLimit) {
-    Define({{"F", "F(X)+1", 1}});  // calls itself for ever
+    Define({{"F", "F(X)+1", 1}}); // calls itself for ever
     EXPECT_EQ(Expand("F(1)"), "error 17");
     EXPECT_EQ(Parsed("F(1)"), "error 17");
     FreeUserFunctions(w);
     Define({{"F", "X*X", 1}});
-    EXPECT_EQ(Expand("F(1)", 13), "((1)*(1))");  // text and body together within the limit
+    EXPECT_EQ(Expand("F(1)", 13), "((1)*(1))"); // text and body together within the limit
     EXPECT_EQ(Expand("F(1)", 12), "error 17");
     // A function whose body is shorter than its calls still terminates.
     FreeUserFunctions(w);
@@ -146,7 +146,7 @@ TEST_F(UserFunctionsTest, WarningsDoNotStopStoring) {
     EXPECT_EQ(AddUserFunction(w, "A", "2", true, collect), 0);
     EXPECT_EQ(AddUserFunction(w, "B", "2", false, collect), 0);
     EXPECT_EQ(AddUserFunction(w, "C", "X", false, collect), 0);
-    EXPECT_EQ(AddUserFunction(w, "D", "EXP(2)", true, collect), 0);  // X of EXP counts
+    EXPECT_EQ(AddUserFunction(w, "D", "EXP(2)", true, collect), 0); // X of EXP counts
     EXPECT_EQ(warnings, (std::vector<std::uint16_t>{140, 140, 141, 141}));
     EXPECT_EQ(w.userFunctions.size(), 4u);
     EXPECT_EQ(w.userFunctions[2].argumentCount, 2);
@@ -177,7 +177,7 @@ TEST_F(UserFunctionsTest, ListenerIsTold) {
         int calls = 0;
         void UserFunctionsChanged() override { ++calls; }
     } counter;
-    UserFunctionsChanged(w);  // no listener: nothing happens
+    UserFunctionsChanged(w); // no listener: nothing happens
     w.userFunctions.listener = &counter;
     UserFunctionsChanged(w);
     EXPECT_EQ(counter.calls, 1);

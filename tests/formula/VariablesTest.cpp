@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "TreeText.h"
 #include "formula/FormulaEngine.h"
 #include "formula/NodeCodes.h"
-#include "TreeText.h"
 
 namespace {
 
 constexpr unsigned kX = VarTable::kX, kY = VarTable::kY, kZ = VarTable::kZ;
 
-}  // namespace
+} // namespace
 
 TEST(Variables, RealModeSlotsAreIndependent) {
     FormulaEngine w;
@@ -32,12 +32,12 @@ TEST(Variables, ComplexModeTiesXAndYToZ) {
     w.complexMode = true;
     w.SetVar(kX, 2);
     EXPECT_EQ(w.vars.values[kZ], (Complex{2, 0}));
-    w.SetVar(kY, 5);  // the other part of Z becomes 0
+    w.SetVar(kY, 5); // the other part of Z becomes 0
     EXPECT_EQ(w.vars.values[kZ], (Complex{0, 5}));
     EXPECT_EQ(w.vars.values[kX], (Complex{2, 0}));
 
     w.AddToVar(kX, 1);
-    w.AddToVar(kY, -2);  // both parts kept
+    w.AddToVar(kY, -2); // both parts kept
     EXPECT_EQ(w.vars.values[kZ], (Complex{1, 3}));
 
     // GetVar reads X and Y from Z.
@@ -75,7 +75,7 @@ TEST(Variables, SaveAndRestoreBracketTrialValues) {
     EXPECT_EQ(w.vars.values[3], (Complex{1, 2}));
     EXPECT_EQ(w.vars.values['E' - '@'].re, std::numbers::e_v<Real>);
     EXPECT_EQ(w.vars.values[kZ], Complex{});
-    EXPECT_EQ(w.vars.extra[1], (Complex{7, 0}));  // extra slots keep what was set
+    EXPECT_EQ(w.vars.extra[1], (Complex{7, 0})); // extra slots keep what was set
     EXPECT_EQ(w.vars.lower[2], (Complex{-1, 0}));
 }
 

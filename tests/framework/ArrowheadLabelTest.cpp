@@ -35,8 +35,10 @@ TEST(ArrowheadPoints, UnequalScalesKeepPixelShape) {
 
 TEST(PlaceLabel, AlignmentCodesTruncateTowardZero) {
     EXPECT_EQ(PlaceLabel({100, 50}, 30, 12, kLabelEnd, kLabelTop), (PixelRect{70, 50, 100, 62}));
-    EXPECT_EQ(PlaceLabel({100, 50}, 31, 13, kLabelCentre, kLabelCentre), (PixelRect{85, 44, 116, 57}));
-    EXPECT_EQ(PlaceLabel({100, 50}, 30, 12, kLabelStart, kLabelBottom), (PixelRect{100, 38, 130, 50}));
+    EXPECT_EQ(PlaceLabel({100, 50}, 31, 13, kLabelCentre, kLabelCentre),
+              (PixelRect{85, 44, 116, 57}));
+    EXPECT_EQ(PlaceLabel({100, 50}, 30, 12, kLabelStart, kLabelBottom),
+              (PixelRect{100, 38, 130, 50}));
 }
 
-}  // namespace
+} // namespace

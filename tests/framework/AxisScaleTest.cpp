@@ -28,7 +28,7 @@ TEST(PrepareAxisScale, IntervalsGrowTenfoldAndHalveOnce) {
     s.ticksShown = false;
     s.tickInterval.x = 20;
     PrepareAxisScale(s, ViewOfWidth(5), r);
-    EXPECT_DOUBLE_EQ(double(s.tickInterval.x), 20.0);  // no halving without ticks
+    EXPECT_DOUBLE_EQ(double(s.tickInterval.x), 20.0); // no halving without ticks
 }
 
 TEST(PrepareAxisScale, DecimalsGrowUpToFourWhileNumbersAreShown) {
@@ -38,8 +38,9 @@ TEST(PrepareAxisScale, DecimalsGrowUpToFourWhileNumbersAreShown) {
         std::int16_t flags;
         std::int16_t expected;
     } cases[] = {
-        {1, 0.25L, kScaleNumbersX, 1},   {1, 0.05L, kScaleNumbersX, 2},  {1, 0.00001L, kScaleNumbersX, 4},
-        {11, 0.05L, kScaleNumbersX, 12}, {1, 0.05L, kScaleNumbersY, 1},  {6, 0.00001L, kScaleNumbersX, 6},
+        {1, 0.25L, kScaleNumbersX, 1},    {1, 0.05L, kScaleNumbersX, 2},
+        {1, 0.00001L, kScaleNumbersX, 4}, {11, 0.05L, kScaleNumbersX, 12},
+        {1, 0.05L, kScaleNumbersY, 1},    {6, 0.00001L, kScaleNumbersX, 6},
     };
     for (const Case& c : cases) {
         AxisSettings s;
@@ -66,8 +67,9 @@ TEST(PrepareAxisScale, IndexOverflowSwitchesTicksOff) {
 // Intervals that are zero, denormal, negative or not finite, and a non-positive interval limit,
 // end in a usable lattice instead of looping.
 TEST(PrepareAxisScale, UnusableIntervalsEnd) {
-    const Real cases[] = {0, std::numeric_limits<Real>::denorm_min(), 1e-4000L, -1,
-                          std::numeric_limits<Real>::infinity(), std::numeric_limits<Real>::quiet_NaN()};
+    const Real cases[] = {
+        0,  std::numeric_limits<Real>::denorm_min(), 1e-4000L,
+        -1, std::numeric_limits<Real>::infinity(),   std::numeric_limits<Real>::quiet_NaN()};
     for (Real interval : cases) {
         AxisSettings s;
         s.tickInterval = {interval, interval};
@@ -84,4 +86,4 @@ TEST(PrepareAxisScale, UnusableIntervalsEnd) {
     EXPECT_DOUBLE_EQ(double(s.tickInterval.x), 10.0);
 }
 
-}  // namespace
+} // namespace

@@ -20,12 +20,12 @@ TEST(ClipSegmentToBox, UnitBoxCases) {
         {{0, 0}, {0.5L, 0}, true, true, {-1, 0}, {1, 0}},
         {{0, 0}, {0.5L, 0}, false, true, {0, 0}, {0.5L, 0}},
         {{-2, -2}, {2, 2}, false, true, {-1, -1}, {1, 1}},
-        {{0, -3}, {0, 3}, false, true, {0, -1}, {0, 1}},            // vertical: top and bottom only
+        {{0, -3}, {0, 3}, false, true, {0, -1}, {0, 1}}, // vertical: top and bottom only
         {{0.5L, 0.5L}, {0.5L, 0.5L}, false, true, {0.5L, 0.5L}, {0.5L, 0.5L}},
         {{5, 5}, {5, 5}, false, false, {5, 5}, {5, 5}},
-        {{0, 2}, {2, 0}, false, true, {1, 1}, {1, 1}},              // touches a corner
-        {{2, 0}, {-2, 0}, false, true, {1, 0}, {-1, 0}},            // order follows the direction
-        {{3, 0}, {2, 0}, true, true, {1, 0}, {-1, 0}},              // a line keeps all crossings
+        {{0, 2}, {2, 0}, false, true, {1, 1}, {1, 1}},   // touches a corner
+        {{2, 0}, {-2, 0}, false, true, {1, 0}, {-1, 0}}, // order follows the direction
+        {{3, 0}, {2, 0}, true, true, {1, 0}, {-1, 0}},   // a line keeps all crossings
     };
     for (const ClipCase& c : cases) {
         Point2 p = c.p, q = c.q;
@@ -46,10 +46,10 @@ TEST(ClipSegmentToBox, NotANumberMissesTheBox) {
 TEST(InsertCutPoint, EqualParametersGoInFrontExceptBehindTheFirst) {
     CutPointList list;
     InsertCutPoint(list, {1, 0}, 0.5L, false);
-    InsertCutPoint(list, {2, 0}, 0.5L, false);  // same t as the first: behind it
+    InsertCutPoint(list, {2, 0}, 0.5L, false); // same t as the first: behind it
     InsertCutPoint(list, {3, 0}, 0.7L, false);
-    InsertCutPoint(list, {4, 0}, 0.7L, false);  // in front of the equal one
-    InsertCutPoint(list, {5, 0}, 1.5L, false);  // outside [0, 1]: dropped
+    InsertCutPoint(list, {4, 0}, 0.7L, false); // in front of the equal one
+    InsertCutPoint(list, {5, 0}, 1.5L, false); // outside [0, 1]: dropped
     ASSERT_EQ(list.count, 4);
     EXPECT_EQ(list.items[0].point.x, 1);
     EXPECT_EQ(list.items[1].point.x, 2);
@@ -62,7 +62,7 @@ TEST(FramePlane, StoresPlaneThroughThreePoints) {
     ASSERT_TRUE(plane.SetPlane({0, 0, 0}, {1, 0, 0}, {0, 1, 0}));
     EXPECT_DOUBLE_EQ(double(plane.PlaneValue(0, 0, 2)), 2.0);
     EXPECT_FALSE(plane.SetPlane({0, 0, 0}, {1, 1, 1}, {2, 2, 2}));
-    EXPECT_DOUBLE_EQ(double(plane.PlaneValue(0, 0, -3)), -3.0);  // the old plane stays
+    EXPECT_DOUBLE_EQ(double(plane.PlaneValue(0, 0, -3)), -3.0); // the old plane stays
     PlaneRecord r{0, 3, 4, 10};
     ASSERT_TRUE(plane.SetPlaneFromCoefficients(r));
     EXPECT_DOUBLE_EQ(double(r.d), 2.0);
@@ -78,8 +78,9 @@ TEST(SegmentPlaneIntersection, ClassifiesWhereTheSegmentMeetsThePlane) {
         std::int32_t code;
         Real t;
     } cases[] = {
-        {{0, 0, -1}, {0, 0, 1}, 1, 0.5L},  {{0, 0, 0}, {0, 0, 1}, 0, 0},    {{0, 0, -1}, {0, 0, 0}, 2, 1},
-        {{0, 0, 1}, {0, 0, 2}, -1, -1},    {{0, 0, -2}, {0, 0, -1}, 3, 2},  {{0, 0, 0}, {1, 0, 0}, 17, 0},
+        {{0, 0, -1}, {0, 0, 1}, 1, 0.5L}, {{0, 0, 0}, {0, 0, 1}, 0, 0},
+        {{0, 0, -1}, {0, 0, 0}, 2, 1},    {{0, 0, 1}, {0, 0, 2}, -1, -1},
+        {{0, 0, -2}, {0, 0, -1}, 3, 2},   {{0, 0, 0}, {1, 0, 0}, 17, 0},
         {{0, 0, 1}, {1, 0, 1}, 26, 0},
     };
     for (const Case& c : cases) {
@@ -92,4 +93,4 @@ TEST(SegmentPlaneIntersection, ClassifiesWhereTheSegmentMeetsThePlane) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -14,12 +14,12 @@ TEST(ColourGridTest, ClicksPickTheirCells) {
         int x, y;
         std::optional<int> entry;
     };
-    for (const Case& c : {Case{45, 65, 2}, Case{130, 255, 60}, Case{25, 45, 0},
-                          Case{45, 45, std::nullopt}, Case{5, 65, std::nullopt},
-                          Case{145, 65, std::nullopt}, Case{45, 275, std::nullopt},
-                          Case{45, 15, std::nullopt}, Case{-5, -5, std::nullopt}})
+    for (const Case& c :
+         {Case{45, 65, 2}, Case{130, 255, 60}, Case{25, 45, 0}, Case{45, 45, std::nullopt},
+          Case{5, 65, std::nullopt}, Case{145, 65, std::nullopt}, Case{45, 275, std::nullopt},
+          Case{45, 15, std::nullopt}, Case{-5, -5, std::nullopt}})
         EXPECT_EQ(EntryAtPoint(c.x, c.y, cell), c.entry) << c.x << "," << c.y;
-    EXPECT_EQ(EntryAtPoint(3, 3, ColourCellSize(7, 13)), std::nullopt);  // no cells at all
+    EXPECT_EQ(EntryAtPoint(3, 3, ColourCellSize(7, 13)), std::nullopt); // no cells at all
 
     EXPECT_TRUE(OnCurrentColourRow(70, 30, cell));
     EXPECT_FALSE(OnCurrentColourRow(130, 30, cell));
@@ -45,9 +45,9 @@ TEST(ColourGridTest, RgbFieldsAreCheckedBeforeUse) {
     EXPECT_EQ(colour, MakeColour(255, 128, 0));
     EXPECT_EQ(ParseRgbFields({"x", "", "+7"}, colour), kErrNone);
     EXPECT_EQ(colour, MakeColour(0, 0, 7));
-    for (const auto& fields : {std::array<std::string, 3>{"256", "0", "0"},
-                               std::array<std::string, 3>{"0", "-1", "0"},
-                               std::array<std::string, 3>{"0", "0", "99999999999"}}) {
+    for (const auto& fields :
+         {std::array<std::string, 3>{"256", "0", "0"}, std::array<std::string, 3>{"0", "-1", "0"},
+          std::array<std::string, 3>{"0", "0", "99999999999"}}) {
         colour = 1;
         EXPECT_EQ(ParseRgbFields(fields, colour), kErrOutOfRange);
         EXPECT_EQ(colour, 1u);
@@ -80,4 +80,4 @@ TEST(PlacementCheckTest, UnusablePlacementsGetTheDefault) {
     EXPECT_EQ(UsablePlacement(good, random, 1920, 1080, 40), good);
 }
 
-}  // namespace
+} // namespace

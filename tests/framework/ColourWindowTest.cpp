@@ -15,7 +15,7 @@ protected:
         GraphWindowTest::SetUp();
         window_ = MakeWindow();
         window_->WriteSettingsFlag = false;
-        window_->CaptionIds[5] = 106;  // "x-Gitterlinien"
+        window_->CaptionIds[5] = 106; // "x-Gitterlinien"
         window_->ChangeCodes[5] = 1;
         window_->ColourSlots[5] = 7;
         window_->CmColour(5);
@@ -24,11 +24,14 @@ protected:
         cell_ = ColourCellSize(colours_->PlotArea.width, colours_->PlotArea.height);
     }
 
-    TPoint CentreOf(const CellBox& box) const { return {(box.left + box.right) / 2, (box.top + box.bottom) / 2}; }
+    TPoint CentreOf(const CellBox& box) const {
+        return {(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+    }
 
     void Click(UINT message, TPoint point) {
         const std::size_t before = window_->colourChanges.size();
-        testseam::PostMouse(*colours_, message, point, message == WM_LBUTTONDOWN ? MK_LBUTTON : MK_RBUTTON);
+        testseam::PostMouse(*colours_, message, point,
+                            message == WM_LBUTTONDOWN ? MK_LBUTTON : MK_RBUTTON);
         PumpUntil([&] { return window_->colourChanges.size() > before; });
         PumpWaitingMessages();
     }
@@ -56,7 +59,7 @@ protected:
 
 TEST_F(ColourWindow, OpensOnTheSlotAndShowsItsColour) {
     EXPECT_TRUE(window_->ColourWindowOpen());
-    EXPECT_TRUE(window_->Modified);  // colours belong to the document
+    EXPECT_TRUE(window_->Modified); // colours belong to the document
     EXPECT_EQ(colours_->GetCaption(), "x-Gitterlinien");
     ASSERT_GT(cell_.width, 0);
     ASSERT_GT(cell_.height, 0);
@@ -74,9 +77,10 @@ TEST_F(ColourWindow, LeftClickGivesTheSlotTheEntry) {
     Click(WM_LBUTTONDOWN, CentreOf(PaletteCellBox(0, cell_)));
     EXPECT_EQ(window_->ColourSlots[5], 0);
     const CellBox beside = PaletteCellBox(0, cell_);
-    testseam::PostMouse(*colours_, WM_LBUTTONDOWN, {beside.right + cell_.width / 2, beside.top + 2}, MK_LBUTTON);
+    testseam::PostMouse(*colours_, WM_LBUTTONDOWN, {beside.right + cell_.width / 2, beside.top + 2},
+                        MK_LBUTTON);
     PumpWaitingMessages();
-    EXPECT_EQ(window_->ColourSlots[5], 0);  // row 0 holds entry 0 only
+    EXPECT_EQ(window_->ColourSlots[5], 0); // row 0 holds entry 0 only
     EXPECT_EQ(window_->colourChanges.size(), 2u);
 }
 
@@ -84,7 +88,7 @@ TEST_F(ColourWindow, RgbDialogEditsTheOwnersPaletteEntry) {
     const TPoint current = CentreOf(CurrentColourBox(cell_));
     testseam::PostMouse(*colours_, WM_RBUTTONDOWN, current, MK_RBUTTON);
     ASSERT_TRUE(PumpUntil([&] { return colours_->RgbDialog().IsWindowVisible(); }));
-    EXPECT_EQ(testseam::TextOf(colours_->RgbDialog(), 211), "0");    // entry 7: 0, 127, 127
+    EXPECT_EQ(testseam::TextOf(colours_->RgbDialog(), 211), "0"); // entry 7: 0, 127, 127
     EXPECT_EQ(testseam::TextOf(colours_->RgbDialog(), 212), "127");
 
     EnterRgb("255", "128", "0");
@@ -104,4 +108,4 @@ TEST_F(ColourWindow, RgbDialogEditsTheOwnersPaletteEntry) {
     EXPECT_FALSE(colours_->RgbDialog().IsWindowVisible());
 }
 
-}  // namespace
+} // namespace

@@ -74,7 +74,8 @@ TEST_F(FramePainterTest, PiLabelsAreDrawnAsText) {
         int ink = 0;
         for (int y = top; y < top + size.cy; ++y) {
             for (int x = left; x < left + size.cx; ++x) {
-                ASSERT_EQ(At(x, y), reference.dc.GetPixel(x, y)) << l.text << " at " << x << "," << y;
+                ASSERT_EQ(At(x, y), reference.dc.GetPixel(x, y))
+                    << l.text << " at " << x << "," << y;
                 ink += At(x, y) != kWhite;
             }
         }
@@ -111,8 +112,8 @@ TEST_F(FramePainterTest, OnlyTheOriginTickOfASingleAxis) {
     settings.gridFlags = 0;
     Draw();
     const int c0 = view.XToPixel(0), r0 = view.YToPixel(0);
-    EXPECT_EQ(At(c0, r0 - 5), kAxis);  // tick at the origin
-    EXPECT_EQ(At(c0, 50), kWhite);     // no y axis
+    EXPECT_EQ(At(c0, r0 - 5), kAxis); // tick at the origin
+    EXPECT_EQ(At(c0, 50), kWhite);    // no y axis
 }
 
 // Tick intervals that are zero, denormal or not finite, numbers beyond the int range, a plot
@@ -121,7 +122,8 @@ TEST_F(FramePainterTest, NumericCornerCasesEnd) {
     settings.rasterShown = true;
     settings.gridFlags = kGridRectangular + kGridPolar + 15;
     settings.scaleFlags = kScaleNumbersX + kScaleNumbersY;
-    const Real intervals[] = {0, std::numeric_limits<Real>::denorm_min(), std::numeric_limits<Real>::infinity(),
+    const Real intervals[] = {0, std::numeric_limits<Real>::denorm_min(),
+                              std::numeric_limits<Real>::infinity(),
                               std::numeric_limits<Real>::quiet_NaN(), -2};
     for (Real iv : intervals) {
         settings.tickInterval = {iv, iv};
@@ -155,4 +157,4 @@ TEST_F(FramePainterTest, NumericCornerCasesEnd) {
     Draw();
 }
 
-}  // namespace
+} // namespace

@@ -62,15 +62,15 @@ TEST(DialogPlacement, WideParentWithRoomBelowCentresBelowIt) {
 
 TEST(DialogPlacement, ScreenTooShortForTheRandomHeightStaysOnIt) {
     DialogPlacementInput in = Input(800, 0, 1270, 100);
-    in.screenHeight = 200 + 80;  // no room for a random height: d = 0
+    in.screenHeight = 200 + 80; // no room for a random height: d = 0
     RandomGenerator random(3);
     const DialogPosition p = PlaceDialog(in, random);
     EXPECT_GE(p.y, 31);
     EXPECT_LE(p.y, 50);
-    in.screenHeight = 200 + 50;  // negative d
+    in.screenHeight = 200 + 50; // negative d
     const DialogPosition q = PlaceDialog(in, random);
     EXPECT_GE(q.y, 31);
     EXPECT_LE(q.y, 40 + 29 + 10);
 }
 
-}  // namespace
+} // namespace

@@ -15,7 +15,8 @@ class DocumentFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("qv_docfile_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("qv_docfile_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -32,7 +33,7 @@ TEST_F(DocumentFileTest, CommitReplacesTheTargetAndReadingGivesItBack) {
     file_.BeginWrite(path);
     file_.Out().WriteU16(0x1234);
     file_.Out().WriteCountedString("abc");
-    EXPECT_EQ(ReadFileBytes(path), (Bytes{9, 9}));  // nothing on disk before the commit
+    EXPECT_EQ(ReadFileBytes(path), (Bytes{9, 9})); // nothing on disk before the commit
     ASSERT_TRUE(file_.CommitWrite());
     EXPECT_FALSE(file_.IsWriting());
 
@@ -53,7 +54,7 @@ TEST_F(DocumentFileTest, FailedWriteKeepsTheOldFile) {
     EXPECT_FALSE(file_.CommitWrite());
     file_.BeginWrite(path);
     file_.Out().WriteU8(7);
-    file_.Close();  // dropped without a commit
+    file_.Close(); // dropped without a commit
     EXPECT_FALSE(file_.CommitWrite());
     EXPECT_EQ(ReadFileBytes(path), (Bytes{1, 2, 3}));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
@@ -76,7 +77,8 @@ TEST_F(DocumentFileTest, NothingOpenMeansFailingReaderAndWriter) {
 }
 
 TEST_F(DocumentFileTest, PathsAreWindows1252Texts) {
-    const std::string name = Path("") + "M\xFC" "ller.qv2";  // "Müller.qv2"
+    const std::string name = Path("") + "M\xFC"
+                                        "ller.qv2"; // "Müller.qv2"
     file_.BeginWrite(name);
     file_.Out().WriteU8(5);
     ASSERT_TRUE(file_.CommitWrite());
@@ -84,4 +86,4 @@ TEST_F(DocumentFileTest, PathsAreWindows1252Texts) {
     EXPECT_TRUE(FileIsReadable(name));
 }
 
-}  // namespace
+} // namespace

@@ -28,7 +28,8 @@ struct Question {
 void AnswerQuestion(int button, Question* seen = nullptr) {
     testseam::ScriptNextDialog([button, seen](TDialog& d) {
         if (seen)
-            *seen = {Cp1252ToUtf8(d.GetCaption()), Cp1252ToUtf8(testseam::TextOf(d, kIdLabel1)), d.TemplateName()};
+            *seen = {Cp1252ToUtf8(d.GetCaption()), Cp1252ToUtf8(testseam::TextOf(d, kIdLabel1)),
+                     d.TemplateName()};
         testseam::Click(d, button);
     });
 }
@@ -56,7 +57,9 @@ protected:
         ASSERT_TRUE(other.WriteBody());
     }
 
-    std::vector<std::uint8_t> Bytes(const std::string& path) { return ReadFileBytes(PathFromText(path)).value_or(std::vector<std::uint8_t>{}); }
+    std::vector<std::uint8_t> Bytes(const std::string& path) {
+        return ReadFileBytes(PathFromText(path)).value_or(std::vector<std::uint8_t>{});
+    }
 };
 
 TEST_F(DocumentFlows, NewWindowSaveAsksForANameAndCancelWritesNothing) {
@@ -126,7 +129,7 @@ TEST_F(DocumentFlows, SaveQuestionOnClose) {
     EXPECT_EQ(q.templateName, "YNCMBOX");
     EXPECT_EQ(q.caption, kSaveQuestionCaption);
     EXPECT_EQ(q.text, "Änderungen speichern unter Unbenannt1.qv2?");
-    EXPECT_NE(win_->GetHandle(), nullptr);  // "Abbruch" keeps the window
+    EXPECT_NE(win_->GetHandle(), nullptr); // "Abbruch" keeps the window
     EXPECT_TRUE(win_->Modified);
 
     // Escape answers like "Abbruch".
@@ -212,10 +215,11 @@ TEST_F(DocumentFlows, FailedOpenLeavesTheWindowAsItWas) {
     cutProtected.pop_back();
 
     std::vector<std::uint8_t> oversized(valid.begin(), valid.begin() + 4);
-    oversized.insert(oversized.end(), {0xFF, 0xFF, 'a', 'b'});  // a length of 65535 in a short file
+    oversized.insert(oversized.end(), {0xFF, 0xFF, 'a', 'b'}); // a length of 65535 in a short file
     std::vector<std::uint8_t> tooLong(valid.begin(), valid.begin() + 4);
     const std::uint16_t length = TTestDocWin::kMaxContent + 2;
-    tooLong.insert(tooLong.end(), {static_cast<std::uint8_t>(length & 0xFF), static_cast<std::uint8_t>(length >> 8)});
+    tooLong.insert(tooLong.end(), {static_cast<std::uint8_t>(length & 0xFF),
+                                   static_cast<std::uint8_t>(length >> 8)});
     tooLong.insert(tooLong.end(), length + 4, 'x');
 
     const std::pair<const char*, std::vector<std::uint8_t>> files[] = {
@@ -290,12 +294,12 @@ TEST_F(DocumentFlows, StartFileAndLastDocument) {
     WriteDocument(last, "zuletzt");
     win_->LastDocumentName = last;
     win_->StartFileName = Path("fehlt.qv2");
-    EXPECT_EQ(win_->OpenStartFile(), kErrCannotOpen);  // without OpenLast only the start file
+    EXPECT_EQ(win_->OpenStartFile(), kErrCannotOpen); // without OpenLast only the start file
     EXPECT_EQ(win_->FileData.FileName, "Unbenannt1.qv2");
     win_->OpenLast = true;
     EXPECT_EQ(win_->OpenStartFile(), kErrNone);
     EXPECT_EQ(win_->Content, "zuletzt");
-    EXPECT_TRUE(Messages().empty());  // nothing shown by this layer
+    EXPECT_TRUE(Messages().empty()); // nothing shown by this layer
 }
 
 TEST_F(DocumentFlows, ProtectedDocumentShowsAPlusAndProgressCaptions) {
@@ -308,4 +312,4 @@ TEST_F(DocumentFlows, ProtectedDocumentShowsAPlusAndProgressCaptions) {
     EXPECT_EQ(Utf8(win_->GetCaption()), "Taste drücken");
 }
 
-}  // namespace
+} // namespace

@@ -42,9 +42,9 @@ TEST(FontSlots, RecordIsSixtyBytesFieldByField) {
     WriteLogFont(out, font);
     const std::vector<std::uint8_t>& bytes = out.Bytes();
     ASSERT_EQ(bytes.size(), 60u);
-    EXPECT_EQ(bytes[0], 0xF0);  // -16 little-endian
+    EXPECT_EQ(bytes[0], 0xF0); // -16 little-endian
     EXPECT_EQ(bytes[3], 0xFF);
-    EXPECT_EQ(bytes[8], 0x84);  // 900
+    EXPECT_EQ(bytes[8], 0x84); // 900
     EXPECT_EQ(bytes[9], 0x03);
     EXPECT_EQ(bytes[20], 1);
     EXPECT_EQ(bytes[27], 49);
@@ -61,4 +61,4 @@ TEST(FontSlots, RecordIsSixtyBytesFieldByField) {
     EXPECT_FALSE(truncated.Ok());
 }
 
-}  // namespace
+} // namespace

@@ -12,11 +12,11 @@ TEST(DrawMarker, ShapesOfTheStyles) {
         std::size_t pixels;
         TRect bounds;
     } cases[] = {
-        {7, 16, {18, 18, 23, 23}},  // full outline of a 5 x 5 square
-        {0, 25, {18, 18, 23, 23}},  // filled square
-        {6, 21, {18, 18, 23, 23}},  // the plus arms reach the outline
-        {8, 9, {18, 18, 23, 23}},   // both diagonals reach their last pixel
-        {9, 7, {18, 18, 22, 22}},   // plus without its end pixels
+        {7, 16, {18, 18, 23, 23}}, // full outline of a 5 x 5 square
+        {0, 25, {18, 18, 23, 23}}, // filled square
+        {6, 21, {18, 18, 23, 23}}, // the plus arms reach the outline
+        {8, 9, {18, 18, 23, 23}},  // both diagonals reach their last pixel
+        {9, 7, {18, 18, 22, 22}},  // plus without its end pixels
         {11, 0, {}},
     };
     for (const auto& c : cases) {
@@ -48,9 +48,9 @@ TEST(DrawSegment, ClippedSegmentsOutsideTheViewDrawNothing) {
     EXPECT_FALSE(DrawSegment(cv.dc, view, {6, 6}, {9, 7}, true));
     EXPECT_TRUE(cv.Drawn().empty());
     EXPECT_TRUE(DrawSegment(cv.dc, view, {0, 0}, {100, 0}, true));
-    EXPECT_EQ(cv.Bounds(), TRect(50, 50, 99, 51));  // cut one pixel inside the border
+    EXPECT_EQ(cv.Bounds(), TRect(50, 50, 99, 51)); // cut one pixel inside the border
     EXPECT_TRUE(DrawSegment(cv.dc, view, {0, 1}, {100, 1}, false));
     EXPECT_EQ(cv.dc.GetPixel(100, 40), RGB(0, 0, 0));
 }
 
-}  // namespace
+} // namespace

@@ -14,7 +14,8 @@ public:
     static constexpr COLORREF kLabel = RGB(0, 0, 255);
     static constexpr COLORREF kWhite = Canvas::kWhite;
 
-    explicit FramePainterTest(int w = 501, int h = 401) : canvas(w, h), painter(view, settings, metrics, pictex) {
+    explicit FramePainterTest(int w = 501, int h = 401)
+        : canvas(w, h), painter(view, settings, metrics, pictex) {
         Resize(w, h);
         settings.axesShown = true;
         settings.gridFlags = kGridRectangular + 15;
@@ -23,7 +24,8 @@ public:
         painter.output.gridColour = kGrid;
         painter.output.labelColour = kLabel;
         painter.output.backgroundColour = kWhite;
-        painter.output.scaleFont = TFont("Courier New", -12, 0, 0, 0, FW_NORMAL, FIXED_PITCH | FF_MODERN).GetObject();
+        painter.output.scaleFont =
+            TFont("Courier New", -12, 0, 0, 0, FW_NORMAL, FIXED_PITCH | FF_MODERN).GetObject();
         painter.output.nameFont = painter.output.scaleFont;
     }
     // Sets the view up for a plot area of the given size (and the axis sizes with it).

@@ -16,9 +16,10 @@ public:
     AxesPrintout(FramePainterTest& t) : TPrintout("Achsen"), t_(t) {}
     void PrintPage(int, TRect&, unsigned) override {
         TDC& dc = *GetDC();
-        PrintAreaSpec area;  // 3 inches at 1 inch margins
+        PrintAreaSpec area; // 3 inches at 1 inch margins
         area.drawFrame = true;
-        placed = PrintedPlotArea(area, FramePrintWidth(area, t_.view.halfWidth), MeasurePage(dc), t_.view.area);
+        placed = PrintedPlotArea(area, FramePrintWidth(area, t_.view.halfWidth), MeasurePage(dc),
+                                 t_.view.area);
         t_.view.ComputeScale(placed);
         t_.metrics = ComputeAxisMetrics(t_.view, t_.settings);
         t_.painter.output.printing = true;
@@ -47,7 +48,7 @@ TEST_F(FramePainterTest, CoordinateSystemOnAPdfPage) {
     EXPECT_EQ(printout.placed.width, 450);
     // The y axis at the page pixel of x = 0, two pixels wide (the print width), and the frame.
     const int c0 = view.XToPixel(0), r = view.YToPixel(3.5L);
-    EXPECT_EQ(c0, printout.placed.left + 224);  // 449 steps: 224.5 rounds toward zero
+    EXPECT_EQ(c0, printout.placed.left + 224); // 449 steps: 224.5 rounds toward zero
     EXPECT_EQ(page.GetPixel(c0, r), kAxis);
     EXPECT_EQ(page.GetPixel(c0 + 1, r), kAxis);
     EXPECT_EQ(page.GetPixel(c0 - 2, r), kWhite);
@@ -57,4 +58,4 @@ TEST_F(FramePainterTest, CoordinateSystemOnAPdfPage) {
     std::filesystem::remove_all(folder);
 }
 
-}  // namespace
+} // namespace

@@ -1,8 +1,8 @@
 // The dialog of the user-defined functions, driven as a user would: typing, the radio buttons,
 // "Eingabe", "Bearbeiten", "Kopieren" and "Löschen".
+#include "framework/FuncDlg.h"
 #include "formula/FormulaEngine.h"
 #include "formula/Keywords.h"
-#include "framework/FuncDlg.h"
 #include "platform/Controls.h"
 #include "tests/framework/TestGraphWindow.h"
 
@@ -76,8 +76,9 @@ TEST_F(FuncDialog, EnteredFunctionsAppearInTheList) {
 
 TEST_F(FuncDialog, ErrorsAndWarnings) {
     Enter("sin", "x+1");
-    Enter("f", "2*a");  // stored, with a warning
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"Bezeichnung schon vorhanden", "X kommt nicht vor"}));
+    Enter("f", "2*a"); // stored, with a warning
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{"Bezeichnung schon vorhanden", "X kommt nicht vor"}));
     EXPECT_EQ(Lines(), std::vector<std::string>{"F(X) = 2*A"});
     EXPECT_EQ(listener_.changes, 1);
 }
@@ -88,7 +89,7 @@ TEST_F(FuncDialog, EditReplacesAndCopyAddsANewFunction) {
     testseam::Click(*dialog_, kEdit);
     EXPECT_EQ(testseam::TextOf(*dialog_, kName), "F");
     EXPECT_EQ(testseam::TextOf(*dialog_, kFormulaX), "X^2");
-    testseam::TypeText(*dialog_, kName, "sin");  // editing may rename freely
+    testseam::TypeText(*dialog_, kName, "sin"); // editing may rename freely
     testseam::TypeText(*dialog_, kFormulaX, "x^4");
     testseam::Click(*dialog_, kEnter);
     EXPECT_EQ(Lines(), std::vector<std::string>{"SIN(X) = X^4"});
@@ -120,4 +121,4 @@ TEST_F(FuncDialog, CloseOnlyHides) {
     EXPECT_NE(dialog_->GetHandle(), nullptr);
 }
 
-}  // namespace
+} // namespace

@@ -1,10 +1,10 @@
 // Graph documents open with the settings header, carry their notes, and a document that cannot
 // be read leaves the window as it was.
 #include "base/FileIO.h"
+#include "framework/ControlIds.h"
 #include "framework/NoteWin.h"
 #include "framework/TextWin.h"
 #include "platform/Clipboard.h"
-#include "framework/ControlIds.h"
 #include "platform/Dialog.h"
 #include "platform/Resources.h"
 #include "platform/RichEdit.h"
@@ -17,8 +17,9 @@ namespace fs = std::filesystem;
 class GraphDocuments : public GraphWindowTest {
 protected:
     // Writes a document of the given kind and version with a content text and notes.
-    void WriteDocument(const std::string& path, const std::string& content, const std::string& notes,
-                       std::int32_t kind = kKind2D, std::uint32_t version = kGraphWindowVersion,
+    void WriteDocument(const std::string& path, const std::string& content,
+                       const std::string& notes, std::int32_t kind = kKind2D,
+                       std::uint32_t version = kGraphWindowVersion,
                        WindowPlacement placement = {20, 60, 600, 400, 0}) {
         TTestGraphWin writer(kind);
         writer.Version = version;
@@ -74,8 +75,9 @@ TEST_F(GraphDocuments, UnreadableDocumentsLeaveTheWindowAsItWas) {
         std::string path;
         std::string message;
     };
-    for (const Case& c : {Case{threeD, "Datei ist nicht zu öffnen"}, Case{newer, "Versionen nicht kompatibel!"},
-                          Case{cut, "Datei ist nicht zu öffnen"}}) {
+    for (const Case& c :
+         {Case{threeD, "Datei ist nicht zu öffnen"}, Case{newer, "Versionen nicht kompatibel!"},
+          Case{cut, "Datei ist nicht zu öffnen"}}) {
         testseam::ClearMessageBoxes();
         Open(*window, c.path);
         EXPECT_EQ(Messages(), std::vector<std::string>{c.message}) << c.path;
@@ -97,7 +99,7 @@ TEST_F(GraphDocuments, PlacementThatDoesNotFitGivesTheDefaultSquare) {
 
 TEST_F(GraphDocuments, NotesSavedWithTheDocumentCountAsUnchanged) {
     auto window = MakeWindow();
-    window->NotesWindow->Edit->ReplaceSelection("getippt");  // as if typed
+    window->NotesWindow->Edit->ReplaceSelection("getippt"); // as if typed
     EXPECT_TRUE(window->NotesWindow->IsTextModified());
     window->FileData.FileName = Path("n.qv2");
     ASSERT_TRUE(window->WriteBody());
@@ -149,10 +151,11 @@ TEST_F(GraphDocuments, HelpTextsAndTheirErrors) {
     EXPECT_FALSE(window->HelpWindow->Hidden);
     EXPECT_TRUE(window->HelpWindow->IsWindowVisible());
 
-    window->MenuHelpNames[9] = "QV3MAPH";  // command 339: no such resource
+    window->MenuHelpNames[9] = "QV3MAPH"; // command 339: no such resource
     window->CmMenuHelp(kCmMenuHelpFirst + 9);
-    window->CmMenuHelp(kCmMenuHelpFirst + 12);  // no name at all
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"Datei ist nicht zu öffnen", "Datei ist nicht zu öffnen"}));
+    window->CmMenuHelp(kCmMenuHelpFirst + 12); // no name at all
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{"Datei ist nicht zu öffnen", "Datei ist nicht zu öffnen"}));
     EXPECT_EQ(window->HelpWindow->Edit->GetText(), shown);
 }
 
@@ -180,4 +183,4 @@ TEST_F(GraphDocuments, MouseModeAndMenuChecks) {
     EXPECT_EQ(window->FormatValue(3.14159265L), "3.14159");
 }
 
-}  // namespace
+} // namespace

@@ -44,8 +44,8 @@ TEST_F(GraphPrint, PictureStandsInItsPrintAreaWithAFrame) {
     ASSERT_EQ(window_->printed.size(), 1u);
     const auto& printed = window_->printed[0];
     EXPECT_TRUE(printed.printing);
-    EXPECT_EQ(printed.background, kPaletteWhite);  // printed on white paper
-    EXPECT_EQ(printed.area.left, 600);             // no physical offset on a PDF page
+    EXPECT_EQ(printed.background, kPaletteWhite); // printed on white paper
+    EXPECT_EQ(printed.area.left, 600);            // no physical offset on a PDF page
     EXPECT_EQ(printed.area.width, 1800);
     EXPECT_EQ(printed.area.height, RoundToInt(3.0L * screen.height / screen.width * 600));
     EXPECT_FALSE(window_->Printing);
@@ -56,9 +56,9 @@ TEST_F(GraphPrint, PictureStandsInItsPrintAreaWithAFrame) {
     ASSERT_EQ(pages.size(), 1u);
     TMemoryDC page;
     page.SelectObject(const_cast<TBitmap&>(pages[0]));
-    EXPECT_EQ(page.GetPixel(600, 700), RGB(0, 0, 0));        // left edge of the frame
+    EXPECT_EQ(page.GetPixel(600, 700), RGB(0, 0, 0)); // left edge of the frame
     EXPECT_EQ(page.GetPixel(599, 700), RGB(255, 255, 255));
-    EXPECT_EQ(page.GetPixel(2399, 700), RGB(0, 0, 0));       // right edge
+    EXPECT_EQ(page.GetPixel(2399, 700), RGB(0, 0, 0)); // right edge
     EXPECT_EQ(page.GetPixel(1000, 700), RGB(255, 255, 255));
     page.RestoreBitmap();
 }
@@ -76,8 +76,8 @@ TEST_F(GraphPrint, SimultaneousPrintOfSavedDocuments) {
     }
     Answer("3");
     testseam::AnswerNextChooser(true, Path("eins.qv2"));
-    testseam::AnswerNextChooser(false);  // the second file dialog cancelled
-    testseam::AnswerNextChooser(true);   // the print dialog
+    testseam::AnswerNextChooser(false); // the second file dialog cancelled
+    testseam::AnswerNextChooser(true);  // the print dialog
     window_->CmSimultaneousPrint();
     ASSERT_EQ(window_->printed.size(), 1u);
     EXPECT_EQ(window_->printed[0].content, "eins.qv2");
@@ -123,4 +123,4 @@ TEST_F(GraphPrint, PictureSizeInCentimetres) {
     EXPECT_EQ(window_->GetClientRect().Width(), client.Width());
 }
 
-}  // namespace
+} // namespace

@@ -22,7 +22,8 @@ std::uint32_t WordAt(const Bytes& bytes, std::size_t offset) {
 class GraphSettings : public GraphWindowTest {
 protected:
     void InstallFixture(const char* name) {
-        fs::copy_file(fs::path(QV_TEST_DATA) / name, SettingsFile(), fs::copy_options::overwrite_existing);
+        fs::copy_file(fs::path(QV_TEST_DATA) / name, SettingsFile(),
+                      fs::copy_options::overwrite_existing);
     }
 };
 
@@ -36,10 +37,11 @@ TEST_F(GraphSettings, DefaultWindowWritesTheWholeFileWhenItGoes) {
     EXPECT_EQ(WordAt(bytes, 0), 841u);
     EXPECT_EQ(WordAt(bytes, 4), 23u);
     EXPECT_EQ(WordAt(bytes, 68), kSettingsMarker1);
-    EXPECT_TRUE(std::all_of(bytes.begin() + 760, bytes.begin() + 828, [](auto b) { return b == 0; }));
-    EXPECT_EQ(WordAt(bytes, 1106), 10u);   // graph colours follow
+    EXPECT_TRUE(
+        std::all_of(bytes.begin() + 760, bytes.begin() + 828, [](auto b) { return b == 0; }));
+    EXPECT_EQ(WordAt(bytes, 1106), 10u); // graph colours follow
     EXPECT_EQ(WordAt(bytes, 1110), 24u);
-    EXPECT_EQ(bytes[2047], 0);            // no document yet
+    EXPECT_EQ(bytes[2047], 0); // no document yet
     EXPECT_FALSE(fs::exists(dir_ / "qv2.ini.tmp"));
 }
 
@@ -108,8 +110,8 @@ TEST_F(GraphSettings, UnterminatedTextsAreCutAndBadIndexesReadAsZero) {
     EXPECT_EQ(window->LastDocumentName, std::string(255, 'x'));
     EXPECT_EQ(window->ColourSlots[0], 0);
     EXPECT_EQ(window->ColourSlots[1], 60);
-    EXPECT_EQ(window->GraphColourSequence[0], 0);   // 70 is no palette index
-    EXPECT_EQ(window->GraphColourSequence[2], 0);   // nor 65535
+    EXPECT_EQ(window->GraphColourSequence[0], 0); // 70 is no palette index
+    EXPECT_EQ(window->GraphColourSequence[2], 0); // nor 65535
     EXPECT_EQ(window->GraphColourSequence[1], 5);
     EXPECT_EQ(window->Delay, 5u);
     window->WriteSettingsFlag = false;
@@ -118,7 +120,7 @@ TEST_F(GraphSettings, UnterminatedTextsAreCutAndBadIndexesReadAsZero) {
 TEST_F(GraphSettings, PlacementThatDoesNotFitTheScreenIsReplaced) {
     auto first = MakeWindow();
     first->WriteSettingsFlag = false;
-    first->Placement = {10, 10, 100, 400, 0};  // too narrow
+    first->Placement = {10, 10, 100, 400, 0}; // too narrow
     ByteWriter out;
     first->WriteSettingsHeader(out, 0);
     ByteReader in(out.Bytes());
@@ -137,7 +139,7 @@ TEST_F(GraphSettings, FlagsAndWindowsWithoutASettingsFile) {
     ASSERT_TRUE(fs::exists(SettingsFile()));
 
     auto ignoring = std::make_unique<TTestGraphWin>();
-    ignoring->ReadSettingsFlag = false;  // "Standardeinstellungen"
+    ignoring->ReadSettingsFlag = false; // "Standardeinstellungen"
     ASSERT_TRUE(ignoring->Create());
     EXPECT_FALSE(ignoring->SettingsWereRead);
     EXPECT_EQ(ignoring->Delay, 0u);
@@ -174,4 +176,4 @@ TEST_F(GraphSettings, UnwritableFolderReportsFalse) {
     SetSettingsFolderForTest(dir_.string() + "/");
 }
 
-}  // namespace
+} // namespace

@@ -43,15 +43,15 @@ TEST_F(GridPainterTest, PolarSectorsOfTheDefaultView) {
     EXPECT_FALSE(GridAtPolar(2.5L, 45));
     for (int deg = 30; deg < 360; deg += 30)
         EXPECT_TRUE(GridAtPolar(3.5L, deg)) << deg;
-    EXPECT_FALSE(GridAtPolar(3.5L, 0));   // no ray at 0 degrees with both axes
+    EXPECT_FALSE(GridAtPolar(3.5L, 0)); // no ray at 0 degrees with both axes
     EXPECT_FALSE(GridAtPolar(3.5L, 15));
-    EXPECT_FALSE(GridNear(3, 3));         // no rectangular grid
+    EXPECT_FALSE(GridNear(3, 3)); // no rectangular grid
 
     settings.axisKind = kAxisYOnly;
     settings.tickInterval.x = 0.5L;
     Draw();
     EXPECT_TRUE(GridAtPolar(3.5L, 0));
-    EXPECT_TRUE(GridAtPolar(2.5L, 45));  // circles follow the x interval
+    EXPECT_TRUE(GridAtPolar(2.5L, 45)); // circles follow the x interval
 }
 
 TEST_F(GridPainterTest, PolarSectorsOfABoxBesideTheOrigin) {
@@ -110,4 +110,4 @@ TEST_F(GridPainterTest, RasterCrossesAtLatticePoints) {
     EXPECT_EQ(At(c + 1, r + 1), kWhite);
 }
 
-}  // namespace
+} // namespace

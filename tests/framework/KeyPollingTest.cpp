@@ -28,9 +28,15 @@ public:
         if (work)
             std::exchange(work, nullptr)();
     }
-    void EvMouseMove(UINT, const TPoint& p) override { log.push_back("move " + std::to_string(p.x)); }
-    void EvKeyDown(UINT key, UINT, UINT) override { log.push_back("keydown " + std::to_string(key)); }
-    void EvChar(UINT key, UINT, UINT) override { log.push_back("char " + std::string(1, static_cast<char>(key))); }
+    void EvMouseMove(UINT, const TPoint& p) override {
+        log.push_back("move " + std::to_string(p.x));
+    }
+    void EvKeyDown(UINT key, UINT, UINT) override {
+        log.push_back("keydown " + std::to_string(key));
+    }
+    void EvChar(UINT key, UINT, UINT) override {
+        log.push_back("char " + std::string(1, static_cast<char>(key)));
+    }
     bool Find(TEventInfo& ev) override {
         if (ev.id != 78)
             return TFrameWindow::Find(ev);
@@ -85,7 +91,7 @@ TEST_F(KeyPollingTest, LoopEndsOnAAndKeepsTheRestForAfterIt) {
         testseam::PostKey(w_, 'A');
         testseam::PostKey(w_, 'Z');
     });
-    EXPECT_EQ(seen, (std::vector<int>{32, 'S', 80, 65}));  // F1: key code 112 less 32
+    EXPECT_EQ(seen, (std::vector<int>{32, 'S', 80, 65})); // F1: key code 112 less 32
     ASSERT_TRUE(PumpUntil([&] { return w_.log.size() >= 4; }));
     EXPECT_EQ(w_.log, (std::vector<std::string>{"loop ended", "move 7", "keydown 90", "char z"}));
 }
@@ -108,4 +114,4 @@ TEST_F(KeyPollingTest, NothingPendingGivesZero) {
     EXPECT_EQ(FoldPolledKey(96), 96);
 }
 
-}  // namespace
+} // namespace

@@ -37,7 +37,8 @@ TEST_F(LabelPainterTest, LabelStartingLeftOfTheAreaIsDropped) {
     painter.DrawLabelBox(canvas.dc, text, {-1, 10, 20, 25}, kWhite, kLabel);
     painter.DrawLabelBox(canvas.dc, text, {10, -1, 30, 14}, kWhite, kLabel);
     EXPECT_TRUE(canvas.Drawn().empty());
-    painter.DrawLabelBox(canvas.dc, text, {490, 10, 510, 25}, kWhite, kLabel);  // past the right edge
+    painter.DrawLabelBox(canvas.dc, text, {490, 10, 510, 25}, kWhite,
+                         kLabel); // past the right edge
     EXPECT_FALSE(canvas.Drawn().empty());
 }
 
@@ -48,7 +49,8 @@ TEST_F(LabelPainterTest, MeasureLabelPlacesAndReplacesHyphens) {
     Point2 at{0, 0};
     PixelRect rect;
     painter.MeasureLabel(canvas.dc, text, at, kLabelEnd, kLabelTop, rect);
-    EXPECT_EQ(text, "\x96" "2");
+    EXPECT_EQ(text, "\x96"
+                    "2");
     const TSize size = canvas.dc.GetTextExtent(text);
     EXPECT_EQ(rect, (PixelRect{250 - size.cx, 200, 250, 200 + size.cy}));
     EXPECT_EQ(at, view.PixelToWorld({rect.left, rect.top}));
@@ -87,4 +89,4 @@ TEST_F(LabelPainterTest, ArrowheadsOpenAndFilled) {
     EXPECT_EQ(At(tip - 6, 198), kAxis);
 }
 
-}  // namespace
+} // namespace

@@ -12,7 +12,7 @@ class MessageBoxes : public DocWindowTest {};
 TEST_F(MessageBoxes, ShowErrorUsesTheErrorTableAndTheDefaultCaption) {
     win_->ShowError(kErrNotAuthorised);
     win_->ShowError(kErrOutOfRange, "Druckbereich");
-    win_->ShowError(26);  // no text for this code
+    win_->ShowError(26); // no text for this code
     const auto& boxes = testseam::MessageBoxes();
     ASSERT_EQ(boxes.size(), 3u);
     EXPECT_EQ(boxes[0].text, "nicht autorisiert");
@@ -24,7 +24,8 @@ TEST_F(MessageBoxes, ShowErrorUsesTheErrorTableAndTheDefaultCaption) {
 }
 
 TEST_F(MessageBoxes, MessageBoxKindsChooseTheTemplates) {
-    const std::pair<int, const char*> kinds[] = {{0, "OKMBOX"}, {1, "YNMBOX"}, {2, "YNCMBOX"}, {5, "YNCMBOX"}};
+    const std::pair<int, const char*> kinds[] = {
+        {0, "OKMBOX"}, {1, "YNMBOX"}, {2, "YNCMBOX"}, {5, "YNCMBOX"}};
     for (const auto& [kind, name] : kinds) {
         std::string seen;
         testseam::ScriptNextDialog([&](TDialog& d) {
@@ -40,7 +41,7 @@ TEST_F(MessageBoxes, MessageBoxKindsChooseTheTemplates) {
 
 TEST_F(MessageBoxes, AboutBoxShowsOnceAtATime) {
     testseam::ScriptNextDialog([&](TDialog& d) {
-        win_->AboutBox();  // a second request while it is open
+        win_->AboutBox(); // a second request while it is open
         testseam::Click(d, IDOK);
     });
     win_->AboutBox();
@@ -53,4 +54,4 @@ TEST_F(MessageBoxes, AboutBoxShowsOnceAtATime) {
     EXPECT_EQ(testseam::MessageBoxes().size(), 2u);
 }
 
-}  // namespace
+} // namespace

@@ -7,7 +7,8 @@ namespace {
 
 TEST(NumberFormatSettings, TemplateFollowsTheMask) {
     const std::pair<std::uint32_t, std::string_view> cases[] = {
-        {1, "DP"}, {2, "FW"}, {3, "FWDP"}, {5, "DPSN"}, {7, "DP"}, {15, "FWDPSN"}, {19, "FWDPTAB"}, {0, "DP"}};
+        {1, "DP"}, {2, "FW"},      {3, "FWDP"},     {5, "DPSN"},
+        {7, "DP"}, {15, "FWDPSN"}, {19, "FWDPTAB"}, {0, "DP"}};
     for (const auto& [mask, name] : cases)
         EXPECT_EQ(NumberFormatTemplate(mask), name) << mask;
 }
@@ -44,7 +45,8 @@ TEST(NumberFormatSettings, CloseCheckValidatesAndWidens) {
         EXPECT_EQ(format.decimals, c.wantDecimals) << c.decimals << " " << c.width;
         EXPECT_EQ(format.fieldWidth, c.wantWidth) << c.decimals << " " << c.width;
         // The flags change only when the mask offers them and the entry is accepted.
-        EXPECT_EQ(format.scientific, c.code == kErrNone && (c.mask & kFormatScientific) && c.scientific);
+        EXPECT_EQ(format.scientific,
+                  c.code == kErrNone && (c.mask & kFormatScientific) && c.scientific);
         EXPECT_EQ(format.powerOfTen, c.code == kErrNone && (c.mask & kFormatPowerOfTen));
         EXPECT_FALSE(format.tabs);
     }
@@ -66,4 +68,4 @@ TEST(IntegerText, LeadingIntegerOrZeroSaturating) {
     EXPECT_EQ(ParseLeadingInt("-99999999999999999999"), -2147483647 - 1);
 }
 
-}  // namespace
+} // namespace

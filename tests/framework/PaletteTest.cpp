@@ -23,16 +23,16 @@ TEST(PaletteTest, GreyLevelsAndDensities) {
     struct Case {
         int entry, grey, density;
     };
-    for (const Case& c : {Case{0, 0, 64}, Case{1, 255, 0}, Case{2, 210, 19}, Case{6, 188, 28},
-                          Case{23, 198, 24}}) {
+    for (const Case& c :
+         {Case{0, 0, 64}, Case{1, 255, 0}, Case{2, 210, 19}, Case{6, 188, 28}, Case{23, 198, 24}}) {
         EXPECT_EQ(palette.grey[c.entry], c.grey) << c.entry;
         EXPECT_EQ(palette.density[c.entry], c.density) << c.entry;
     }
     for (int i = 2; i < kPaletteSize; ++i)
         EXPECT_GE(palette.grey[i], 180) << i;
     EXPECT_EQ(palette.GreyOf(2), MakeColour(210, 210, 210));
-    EXPECT_EQ(palette.GreyOf(63), palette.GreyOf(2));   // modulo 61
-    EXPECT_EQ(palette.GreyOf(-59), palette.GreyOf(2));  // taken as 0 to 60
+    EXPECT_EQ(palette.GreyOf(63), palette.GreyOf(2));  // modulo 61
+    EXPECT_EQ(palette.GreyOf(-59), palette.GreyOf(2)); // taken as 0 to 60
 }
 
 TEST(PaletteTest, ResetRestoresTheDefaultsAndTheirGreys) {
@@ -70,12 +70,12 @@ TEST(PaletteTest, DitherMatrixCoversEveryLevelOnce) {
             int level = 0;
             while (DitherPixel(level, x, y) == MakeColour(255, 255, 255))
                 ++level;
-            firstBlackLevel.insert(level);  // the cell's matrix entry + 1
+            firstBlackLevel.insert(level); // the cell's matrix entry + 1
         }
     EXPECT_EQ(firstBlackLevel.size(), 64u);
     EXPECT_EQ(*firstBlackLevel.begin(), 1);
     EXPECT_EQ(DitherPixel(1, 0, 0), MakeColour(0, 0, 0));  // entry 0 at row 0, column 0
-    EXPECT_EQ(DitherPixel(33, 1, 0), MakeColour(0, 0, 0));  // entry 32
+    EXPECT_EQ(DitherPixel(33, 1, 0), MakeColour(0, 0, 0)); // entry 32
     EXPECT_EQ(DitherPixel(32, 1, 0), MakeColour(255, 255, 255));
     for (int top : {0, 5, -8}) {
         int white = 0;
@@ -94,11 +94,11 @@ TEST(PaletteTest, PictureFileNameUsesTheFileNamesDotOnly) {
         bool ok;
         const char* picture;
     };
-    for (const Case& c : {Case{"daten\\kurve.qv2", true, "daten\\kurve1.bmp"},
-                          Case{"/home/a/kurve.neu.qv2", true, "/home/a/kurve.neu1.bmp"},
-                          Case{"/home/a.b/kurve", false, "/home/a.b/kurve"},
-                          Case{"c:\\v1.2\\kurve", false, "c:\\v1.2\\kurve"},
-                          Case{"kurve", false, "kurve"}}) {
+    for (const Case& c :
+         {Case{"daten\\kurve.qv2", true, "daten\\kurve1.bmp"},
+          Case{"/home/a/kurve.neu.qv2", true, "/home/a/kurve.neu1.bmp"},
+          Case{"/home/a.b/kurve", false, "/home/a.b/kurve"},
+          Case{"c:\\v1.2\\kurve", false, "c:\\v1.2\\kurve"}, Case{"kurve", false, "kurve"}}) {
         std::string picture;
         EXPECT_EQ(PictureFileName(picture, c.document), c.ok) << c.document;
         EXPECT_EQ(picture, c.picture);
@@ -122,7 +122,7 @@ TEST(ColourOutputTest, GraphColoursAndOutputColours) {
     EXPECT_EQ(NextGraphColour(kDefaultGraphColours, true, 1), 0);
 
     const Palette palette;
-    ColourOutputState screen;  // background index 0
+    ColourOutputState screen; // background index 0
     EXPECT_EQ(ContrastColour(palette, screen, 0), palette.Colour(1));
     EXPECT_EQ(ContrastColour(palette, screen, 5), palette.Colour(5));
     screen.backgroundIndex = 5;
@@ -143,4 +143,4 @@ TEST(ColourOutputTest, GraphColoursAndOutputColours) {
     }
 }
 
-}  // namespace
+} // namespace

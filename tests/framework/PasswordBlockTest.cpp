@@ -15,7 +15,7 @@ std::string EveryByte() {
 
 TEST(PasswordBlock, PowModMatchesRepeatedMultiplication) {
     EXPECT_EQ(PowMod(2, 10, 1000), 24);
-    EXPECT_EQ(PowMod(250, 3, 251), 250);  // (-1)^3
+    EXPECT_EQ(PowMod(250, 3, 251), 250); // (-1)^3
     EXPECT_EQ(PowMod(7, 0, 251), 1);
     EXPECT_EQ(PowMod(7, -3, 251), 1);
 }
@@ -31,12 +31,15 @@ TEST(PasswordBlock, ScrambleNeverMakesZeroAndUndoesItself) {
 }
 
 TEST(PasswordBlock, RoundTripKeepsEveryFieldAndStoresThePasswordScrambled) {
-    PasswordBlock block{"Geheim\xE4\xFC" "\xFF", "Anna", "1.2.2024", "a@b.de", ""};
+    PasswordBlock block{"Geheim\xE4\xFC"
+                        "\xFF",
+                        "Anna", "1.2.2024", "a@b.de", ""};
     ByteWriter out;
     ASSERT_TRUE(WritePasswordBlock(out, block));
     const std::vector<std::uint8_t>& bytes = out.Bytes();
     ASSERT_EQ(bytes[0], block.password.size() + 1);
-    EXPECT_NE(std::string(bytes.begin() + 2, bytes.begin() + 2 + block.password.size()), block.password);
+    EXPECT_NE(std::string(bytes.begin() + 2, bytes.begin() + 2 + block.password.size()),
+              block.password);
 
     ByteReader in(bytes);
     PasswordBlock read;
@@ -77,8 +80,9 @@ TEST(PasswordBlock, RejectedBlocksLeaveTheTextsUnchanged) {
 
 TEST(PasswordBlock, WriterRefusesATextTheReaderWouldReject) {
     ByteWriter out;
-    EXPECT_FALSE(WritePasswordBlock(out, {"pw", std::string(kPasswordFieldMax + 1, 'x'), "", "", ""}));
+    EXPECT_FALSE(
+        WritePasswordBlock(out, {"pw", std::string(kPasswordFieldMax + 1, 'x'), "", "", ""}));
     EXPECT_FALSE(out.Ok());
 }
 
-}  // namespace
+} // namespace

@@ -20,8 +20,9 @@ class Password : public DocWindowTest {
 protected:
     // Fills the password dialog with the given boxes checked and presses "Setzen" (or
     // "Löschen").
-    void SetProtection(const std::string& password, const std::string& confirmation, std::vector<int> boxes,
-                       bool set = true, std::vector<std::string> author = {}) {
+    void SetProtection(const std::string& password, const std::string& confirmation,
+                       std::vector<int> boxes, bool set = true,
+                       std::vector<std::string> author = {}) {
         ScriptNextDialog([=](TDialog& d) {
             EXPECT_EQ(d.TemplateName(), "SETPW");
             TypeText(d, kPasswordField, password);
@@ -50,7 +51,8 @@ protected:
 };
 
 TEST_F(Password, SettingAndClearingOnAnUnprotectedWindow) {
-    SetProtection("geheim", "geheim", {kIdCheck1 + 1, kIdCheck1 + 3}, true, {"Anna", "1.3.2025", "a@b.de", ""});
+    SetProtection("geheim", "geheim", {kIdCheck1 + 1, kIdCheck1 + 3}, true,
+                  {"Anna", "1.3.2025", "a@b.de", ""});
     ASSERT_TRUE(testseam::ChooseMenuItem(*win_, kCmPassword));
     EXPECT_EQ(Messages(), std::vector<std::string>{"Geschützt"});
     EXPECT_EQ(win_->ProtectionFlags, kProtectInventory | kShowAuthor);
@@ -83,7 +85,7 @@ TEST_F(Password, DialogRefusesEmptyMismatchedAndBoxlessEntries) {
     struct Case {
         const char* password;
         const char* confirmation;
-        bool box;  // leave "Speichern/Umbenennen verhindern" checked
+        bool box; // leave "Speichern/Umbenennen verhindern" checked
         const char* message;
     };
     const Case cases[] = {
@@ -116,7 +118,8 @@ TEST_F(Password, DialogRefusesEmptyMismatchedAndBoxlessEntries) {
 
 TEST_F(Password, SavedProtectionAsksAtTheFirstSaveOnly) {
     const std::string path = Path("geschuetzt.qv2");
-    const std::string password = Utf8ToCp1252("Kühl\xC3\xBF" "1");  // with bytes above 127
+    const std::string password = Utf8ToCp1252("Kühl\xC3\xBF"
+                                              "1"); // with bytes above 127
     SetProtection(password, password, {kIdCheck1}, true, {"Anna"});
     win_->CmPassword();
     EXPECT_EQ(Messages(), std::vector<std::string>{"Geschützt"});
@@ -139,13 +142,13 @@ TEST_F(Password, SavedProtectionAsksAtTheFirstSaveOnly) {
     AnswerPassword("falsch");
     ASSERT_TRUE(testseam::ChooseMenuItem(reader, kCmSave));
     EXPECT_EQ(Messages(), std::vector<std::string>{"nicht autorisiert"});
-    EXPECT_TRUE(reader.Modified);  // a named document stays unwritten
+    EXPECT_TRUE(reader.Modified); // a named document stays unwritten
 
     AnswerPassword(password);
     ASSERT_TRUE(testseam::ChooseMenuItem(reader, kCmSave));
     EXPECT_FALSE(reader.Modified);
     reader.Modified = true;
-    ASSERT_TRUE(testseam::ChooseMenuItem(reader, kCmSave));  // no question again
+    ASSERT_TRUE(testseam::ChooseMenuItem(reader, kCmSave)); // no question again
     EXPECT_FALSE(reader.Modified);
 }
 
@@ -159,4 +162,4 @@ TEST_F(Password, AuthorBoxShowsFourLines) {
     EXPECT_EQ(boxes[0].text, "Anna\r\n\r\na@b.de\r\nquorvil.example");
 }
 
-}  // namespace
+} // namespace

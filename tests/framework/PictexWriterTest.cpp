@@ -75,7 +75,8 @@ TEST_F(PictexWriterTest, ShadeGridDensities) {
     const struct {
         int density;
         const char* span;
-    } cases[] = {{0, "0.2"}, {2, "1.7600000"}, {24, "1.3200000"}, {25, "1.7600000"}, {-3, "1.0000000"}};
+    } cases[] = {
+        {0, "0.2"}, {2, "1.7600000"}, {24, "1.3200000"}, {25, "1.7600000"}, {-3, "1.0000000"}};
     for (const auto& c : cases) {
         EXPECT_TRUE(writer.PictexShadeGrid(c.density));
         EXPECT_EQ(Take(), std::string("\\setshadegrid span <") + c.span + "pt>\r\n");
@@ -87,12 +88,11 @@ TEST_F(PictexWriterTest, ShadeGridDensities) {
 TEST_F(PictexWriterTest, ShadesMonotoneTriangle) {
     const std::array<Point2, 3> triangle{Point2{0, 0}, Point2{2, 0}, Point2{1, 1}};
     ASSERT_TRUE(writer.PictexShade(triangle, true, 0));
-    EXPECT_EQ(Take(),
-              "\\setshadegrid span <0.2pt>\r\n"
-              "\\vshade 0.000000 0.000000 0.000000\r\n"
-              " 1.000000 0.000000 1.000000\r\n"
-              " 2.000000 0.000000 0.000000\r\n"
-              " /\r\n");
+    EXPECT_EQ(Take(), "\\setshadegrid span <0.2pt>\r\n"
+                      "\\vshade 0.000000 0.000000 0.000000\r\n"
+                      " 1.000000 0.000000 1.000000\r\n"
+                      " 2.000000 0.000000 0.000000\r\n"
+                      " /\r\n");
     const std::array<Point2, 2> two{Point2{0, 0}, Point2{1, 1}};
     EXPECT_FALSE(writer.PictexShade(two, true, 0));
     const std::array<Point2, 3> flat{Point2{1, 0}, Point2{1, 1}, Point2{1, 2}};
@@ -105,7 +105,8 @@ TEST_F(PictexWriterTest, ShadesMonotoneTriangle) {
 // fails on it and the head is shaded across, as an hshade.
 TEST_F(PictexWriterTest, ArrowWithFilledHead) {
     writer.PictexArrow(view, {0.14L, 0}, {5, 0}, 0.14L, false, 1);
-    EXPECT_EQ(Take(), "\\arrow <0.112cm> [0.500,1.000] from 4.86000 0.00000 to 5.00000 0.00000\r\n");
+    EXPECT_EQ(Take(),
+              "\\arrow <0.112cm> [0.500,1.000] from 4.86000 0.00000 to 5.00000 0.00000\r\n");
     writer.PictexArrow(view, {0.14L, 0}, {5, 0}, 0.14L, true, 1);
     const std::string text = Take();
     EXPECT_NE(text.find("\\arrow <"), std::string::npos);
@@ -113,4 +114,4 @@ TEST_F(PictexWriterTest, ArrowWithFilledHead) {
     EXPECT_NE(text.find("\\hshade"), std::string::npos);
 }
 
-}  // namespace
+} // namespace

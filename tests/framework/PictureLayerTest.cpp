@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(PictureLayers, LayersStartWithTheBackgroundColour) {
-    window_->ColourSlots[0] = 6;  // blue
+    window_->ColourSlots[0] = 6; // blue
     window_->UpdateClientSize();
     {
         TClientDC dc(*window_);
@@ -129,7 +129,7 @@ TEST_F(PictureLayers, PastedPictureIsOfferedBesideTheDocument) {
     EXPECT_EQ(questions, std::vector<std::string>{"Bitmap speichern unter kurve1.bmp?"});
     EXPECT_TRUE(fs::exists(dir_ / "da.ten" / "kurve1.bmp"));
     EXPECT_EQ(window_->PictureFileData->FileName, Path("da.ten/kurve1.bmp"));
-    EXPECT_FALSE(window_->PictureFromFile);  // asked again at the next save under a name
+    EXPECT_FALSE(window_->PictureFromFile); // asked again at the next save under a name
 
     // An existing picture file is replaced only when the user agrees.
     const auto before = fs::file_size(dir_ / "da.ten" / "kurve1.bmp");
@@ -152,13 +152,14 @@ TEST_F(PictureLayers, PictureNamesRecordedInDocuments) {
     fs::create_directories(dir_ / "bilder");
     ASSERT_TRUE(FilledBitmap(12, 9, RGB(255, 0, 0)).SaveBmpFile(Path("bilder/rot.bmp")));
     // A document moved from another system records a drive path with backslashes.
-    EXPECT_EQ(window_->LoadStoredPicture("C:\\Daten\\bilder\\rot.bmp", Path("bilder/kurve.qv2")), kErrNone);
+    EXPECT_EQ(window_->LoadStoredPicture("C:\\Daten\\bilder\\rot.bmp", Path("bilder/kurve.qv2")),
+              kErrNone);
     EXPECT_EQ(window_->PictureWidth, 12);
     EXPECT_EQ(window_->StoredPictureName(Path("x.qv2")), Path("bilder/rot.bmp"));
     EXPECT_EQ(window_->LoadStoredPicture("bilder\\rot.bmp", Path("kurve.qv2")), kErrNone);
     EXPECT_EQ(window_->LoadStoredPicture("bilder\\fehlt.bmp", Path("kurve.qv2")), kErrNotFound);
 
-    window_->PictureFromFile = false;  // as if pasted
+    window_->PictureFromFile = false; // as if pasted
     EXPECT_EQ(window_->StoredPictureName(Path("kurve.qv2")), Path("kurve1.bmp"));
 }
 
@@ -185,7 +186,7 @@ TEST_F(PictureLayers, BitmapOnTheClipboardOutlivesTheWindow) {
     std::unique_ptr<TBitmap> copy = TClipboard().GetBitmap();
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->Width(), width);
-    EXPECT_EQ(PixelOf(*copy, 0, 0), RGB(0, 0, 0));  // the frame
+    EXPECT_EQ(PixelOf(*copy, 0, 0), RGB(0, 0, 0)); // the frame
 }
 
-}  // namespace
+} // namespace

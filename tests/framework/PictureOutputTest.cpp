@@ -8,12 +8,12 @@
 namespace {
 
 TEST(PictureOutput, PlotAreaOnThePage) {
-    PrintAreaSpec area;  // 3 inches wide, 1 inch margins
+    PrintAreaSpec area; // 3 inches wide, 1 inch margins
     const PageMetrics page{600, 600, 50, 50};
     const PixelArea screen{0, 0, 400, 300};
     const PixelArea printed = PrintedPlotArea(area, FramePrintWidth(area, 5), page, screen);
     EXPECT_EQ(printed, (PixelArea{550, 550, 1800, 1350}));
-    EXPECT_EQ(PrintedPlotArea(area, 0.1L, page, screen).width, 150);  // at least 0.25 inch
+    EXPECT_EQ(PrintedPlotArea(area, 0.1L, page, screen).width, 150); // at least 0.25 inch
     EXPECT_EQ(PrintedPlotArea(area, 3, page, {0, 0, 1, 1}).height, 1800);
     EXPECT_EQ(PrintedPlotArea(area, 3, page, {0, 0, 0, 0}).height, 1800);
 }
@@ -30,7 +30,7 @@ TEST(PictureOutput, FrameOnTheOutermostPixels) {
     Canvas cv(30, 30);
     DrawPictureFrame(cv.dc, {5, 6, 10, 8}, 0, false, 9);
     EXPECT_EQ(cv.Bounds(), TRect(5, 6, 15, 14));
-    EXPECT_EQ(cv.Drawn().size(), 32u);  // 10 + 8 + 10 + 8 minus the four corners counted twice
+    EXPECT_EQ(cv.Drawn().size(), 32u); // 10 + 8 + 10 + 8 minus the four corners counted twice
     EXPECT_EQ(cv.dc.GetPixel(7, 7), Canvas::kWhite);
 }
 
@@ -45,7 +45,7 @@ TEST(PictureOutput, FontsScaledToTheDeviceAndBack) {
     scaling.Apply(fonts, false, 0);
     EXPECT_EQ(fonts.fonts[1].lfHeight, screen[1].lfHeight);
     EXPECT_EQ(std::memcmp(&fonts.fonts, &screen, sizeof screen), 0);
-    scaling.Apply(fonts, false, 0);  // nothing to put back
+    scaling.Apply(fonts, false, 0); // nothing to put back
     EXPECT_EQ(fonts.fonts[1].lfHeight, screen[1].lfHeight);
 }
 
@@ -60,4 +60,4 @@ TEST(PictureOutput, PictureSizeInCentimetres) {
     EXPECT_FALSE(PictureSizeAccepted(27.1L));
 }
 
-}  // namespace
+} // namespace

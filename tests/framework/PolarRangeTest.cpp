@@ -17,7 +17,8 @@ TEST(PolarRange, CentreInsideTheBox) {
     EXPECT_DOUBLE_EQ(double(a1), kTwoPi);
     EXPECT_TRUE(RadiusRange({-5, 5, -5, 5}, {0, 0}, {0, 0}, r0, r1));
     EXPECT_DOUBLE_EQ(double(r1), std::sqrt(50.0));
-    EXPECT_TRUE(RadiusRange({-5, 5, -5, 5}, {0, 0}, {4, 1}, r0, r1));  // far corner on the view's side
+    EXPECT_TRUE(
+        RadiusRange({-5, 5, -5, 5}, {0, 0}, {4, 1}, r0, r1)); // far corner on the view's side
     EXPECT_DOUBLE_EQ(double(r1), std::sqrt(50.0));
     EXPECT_TRUE(RadiusRange({-1, 5, -1, 5}, {0, 0}, {2, 2}, r0, r1));
     EXPECT_DOUBLE_EQ(double(r1), std::sqrt(50.0));
@@ -44,4 +45,4 @@ TEST(PolarRange, BoxBesideTheCentre) {
     EXPECT_DOUBLE_EQ(double(a1), double(ArgOf(1, -1)));
 }
 
-}  // namespace
+} // namespace

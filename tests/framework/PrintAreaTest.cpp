@@ -59,4 +59,4 @@ TEST(PrintArea, ValuesBelowTheLimitsAreRefusedAndChangeNothing) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -31,7 +31,8 @@ TEST(FormatScaleNumber, DecimalsPiAndUnit) {
         {0.1234L * kPi, 1, true, "10p/81"},
     };
     for (const NumberCase& c : cases)
-        EXPECT_EQ(FormatScaleNumber(c.v, c.code, c.pi, 'p', 0xB0), c.text) << double(c.v) << " " << c.code;
+        EXPECT_EQ(FormatScaleNumber(c.v, c.code, c.pi, 'p', 0xB0), c.text)
+            << double(c.v) << " " << c.code;
 }
 
 // Values beyond the int range saturate; texts longer than the 19-character buffer are cut, the
@@ -49,4 +50,4 @@ TEST(FormatScaleNumber, HugeValuesStayWithinTheBuffer) {
     EXPECT_LE(FormatScaleNumber(1e300L * kPi, 10, true, 'p', 0xB0).size(), kScaleNumberLength);
 }
 
-}  // namespace
+} // namespace

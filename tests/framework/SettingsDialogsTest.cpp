@@ -12,7 +12,8 @@ using testseam::ScriptNextDialog;
 using testseam::TextOf;
 using testseam::TypeText;
 
-constexpr int kWidthEdit = kIdEdit1, kXUnitEdit = kIdEdit1 + 1, kLeftEdit = kIdEdit1 + 2, kTopEdit = kIdEdit1 + 3;
+constexpr int kWidthEdit = kIdEdit1, kXUnitEdit = kIdEdit1 + 1, kLeftEdit = kIdEdit1 + 2,
+              kTopEdit = kIdEdit1 + 3;
 constexpr int kWidthRadio = kIdRadio1, kXUnitRadio = kIdRadio1 + 1;
 
 class SettingsDialogs : public DocWindowTest {};
@@ -53,11 +54,11 @@ TEST_F(SettingsDialogs, PrintAreaRefusesValuesBelowTheLimitsAndCancelRestores) {
     const PrintAreaSpec before = win_->PrintArea;
     ScriptNextDialog([&](TDialog& d) {
         TypeText(d, kLeftEdit, "0.6");
-        Click(d, IDOK);  // refused: the dialog stays open
+        Click(d, IDOK); // refused: the dialog stays open
         EXPECT_EQ(Messages(), std::vector<std::string>{"jenseits der Grenzen"});
         EXPECT_EQ(TextOf(d, kLeftEdit), "0.6");
         TypeText(d, kLeftEdit, "0.64");
-        TypeText(d, kXUnitEdit, "0");  // hidden in PRNSPX1, checked all the same
+        TypeText(d, kXUnitEdit, "0"); // hidden in PRNSPX1, checked all the same
         Click(d, IDOK);
         EXPECT_EQ(Messages().size(), 2u);
         Click(d, IDCANCEL);
@@ -87,7 +88,8 @@ TEST_F(SettingsDialogs, NumberFormatChecksDecimalsAndWidth) {
         TypeText(d, kIdEdit1, "16");
         TypeText(d, kIdEdit1 + 1, "20");
         Click(d, IDOK);
-        EXPECT_EQ(Messages(), (std::vector<std::string>{"widersprüchliche Daten", "jenseits der Grenzen"}));
+        EXPECT_EQ(Messages(),
+                  (std::vector<std::string>{"widersprüchliche Daten", "jenseits der Grenzen"}));
         TypeText(d, kIdEdit1, "15");
         TypeText(d, kIdEdit1 + 1, "17");
         Click(d, IDOK);
@@ -156,4 +158,4 @@ TEST_F(SettingsDialogs, FontDialogEditsOneSlot) {
     EXPECT_EQ(win_->changedFonts.size(), 1u);
 }
 
-}  // namespace
+} // namespace

@@ -60,11 +60,11 @@ TEST(SettingsFileTest, FileHasTheLayoutOfTheFormat) {
     EXPECT_EQ(WordAt(bytes, 4), 23u);
     EXPECT_EQ(WordAt(bytes, 8), 10u);
     EXPECT_EQ(WordAt(bytes, 20), 480u);
-    EXPECT_EQ(WordAt(bytes, 24), 1u);  // maximised
+    EXPECT_EQ(WordAt(bytes, 24), 1u); // maximised
     EXPECT_EQ(WordAt(bytes, 28), 0u);
     EXPECT_EQ(WordAt(bytes, 32), 61u);
     EXPECT_EQ(static_cast<std::int32_t>(WordAt(bytes, 36)), 200);  // x unit
-    EXPECT_EQ(static_cast<std::int32_t>(WordAt(bytes, 40)), -450);  // width
+    EXPECT_EQ(static_cast<std::int32_t>(WordAt(bytes, 40)), -450); // width
     EXPECT_EQ(WordAt(bytes, 44), 125u);
     EXPECT_EQ(WordAt(bytes, 48), 75u);
     EXPECT_EQ(WordAt(bytes, 52), 1u);
@@ -74,16 +74,17 @@ TEST(SettingsFileTest, FileHasTheLayoutOfTheFormat) {
     EXPECT_EQ(WordAt(bytes, 68), 19451947u);
     EXPECT_EQ(WordAt(bytes, 72), 19471945u);
     EXPECT_EQ(WordAt(bytes, 76), 0u);
-    EXPECT_EQ(WordAt(bytes, 80), 8u);    // font sizes
-    EXPECT_EQ(bytes[120], 1);            // font 0
-    EXPECT_EQ(bytes[719], 10);           // last byte of font 9
-    EXPECT_EQ(WordAt(bytes, 724), MakeColour(1, 2, 3));  // colour of font 1
-    EXPECT_TRUE(std::all_of(bytes.begin() + 760, bytes.begin() + 828, [](auto b) { return b == 0; }));
-    EXPECT_EQ(bytes[828 + 2 * 14], 56);  // colour slot 14
+    EXPECT_EQ(WordAt(bytes, 80), 8u);                   // font sizes
+    EXPECT_EQ(bytes[120], 1);                           // font 0
+    EXPECT_EQ(bytes[719], 10);                          // last byte of font 9
+    EXPECT_EQ(WordAt(bytes, 724), MakeColour(1, 2, 3)); // colour of font 1
+    EXPECT_TRUE(
+        std::all_of(bytes.begin() + 760, bytes.begin() + 828, [](auto b) { return b == 0; }));
+    EXPECT_EQ(bytes[828 + 2 * 14], 56); // colour slot 14
     EXPECT_EQ(WordAt(bytes, 858 + 4 * 7), MakeColour(1, 2, 3));
-    EXPECT_EQ(WordAt(bytes, 1102), 250u);  // delay
+    EXPECT_EQ(WordAt(bytes, 1102), 250u); // delay
     EXPECT_EQ(WordAt(bytes, 1106), 10u);
-    EXPECT_EQ(WordAt(bytes, 1110), 24u);   // first graph colour
+    EXPECT_EQ(WordAt(bytes, 1110), 24u); // first graph colour
     EXPECT_EQ(WordAt(bytes, 1186 + 80), 0xDEADBEEFu);
     EXPECT_EQ(bytes[2026 + 20], 255);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[2047])), c.lastDocument);
@@ -106,7 +107,7 @@ TEST(SettingsFileTest, ReadingBackRestoresEveryValue) {
 
 TEST(SettingsFileTest, PrintValuesInHundredths) {
     SettingsFileContent c = SampleContent();
-    c.shared.printArea.xUnit = -1 / 2.54L;  // the default: width chosen
+    c.shared.printArea.xUnit = -1 / 2.54L; // the default: width chosen
     Bytes bytes = SettingsFileBytes(c);
     EXPECT_EQ(static_cast<std::int32_t>(WordAt(bytes, 36)), -39);
     SettingsFileContent read;
@@ -136,7 +137,7 @@ TEST(SettingsFileTest, DocumentHeaderOfAnotherKindAppliesNothing) {
     c.shared.kind = kKind3D;
     ByteWriter out;
     WriteSettingsHeader(out, c.shared, 0);
-    out.WriteU32(77);  // the body goes on
+    out.WriteU32(77); // the body goes on
     ASSERT_EQ(out.Size(), kSharedBlocksEnd + 4);
 
     SharedSettings mine;
@@ -164,8 +165,26 @@ TEST(SettingsFileTest, CountsBeyondTheTablesAreReadPast) {
     // A header from a writer with 12 fonts, 16 colour slots and 62 palette entries.
     SharedSettings s = SampleContent().shared;
     ByteWriter out;
-    const std::uint32_t words[20] = {841, 23, 1, 2, 300, 200, 0, 1, 62, 0, 300, 100, 100, 0, 0,
-                                     12, 16, kSettingsMarker1, kSettingsMarker2, 0};
+    const std::uint32_t words[20] = {841,
+                                     23,
+                                     1,
+                                     2,
+                                     300,
+                                     200,
+                                     0,
+                                     1,
+                                     62,
+                                     0,
+                                     300,
+                                     100,
+                                     100,
+                                     0,
+                                     0,
+                                     12,
+                                     16,
+                                     kSettingsMarker1,
+                                     kSettingsMarker2,
+                                     0};
     for (std::uint32_t w : words)
         out.WriteU32(w);
     for (int i = 0; i < 12; ++i)
@@ -230,7 +249,8 @@ TEST_F(DamagedSettingsTest, ShortCorruptAndForeignFilesLeaveTheDefaults) {
     for (std::size_t cut = 0; cut < kSettingsFileBytes; cut += 97) {
         const Bytes whole = Fixture("qv2-of-3d-window.ini");
         EXPECT_EQ(ReadSettingsFileBytes(std::span(whole).first(cut), kKind3D, content),
-                  SettingsRead::Unreadable) << cut;
+                  SettingsRead::Unreadable)
+            << cut;
     }
 }
 
@@ -239,7 +259,7 @@ TEST_F(DamagedSettingsTest, UnterminatedTextsAndBadIndexesAreCut) {
     ASSERT_EQ(ReadSettingsFileBytes(Fixture("qv2-unterminated.ini"), kKind2D, content),
               SettingsRead::Read);
     EXPECT_EQ(content.lastDocument, std::string(255, 'x'));
-    EXPECT_EQ(content.shared.colourSlots[0], 0);  // 99 is no palette index
+    EXPECT_EQ(content.shared.colourSlots[0], 0); // 99 is no palette index
     EXPECT_EQ(content.shared.colourSlots[1], 60);
     std::uint32_t delay = 0;
     GraphColours colours = kDefaultGraphColours;
@@ -247,4 +267,4 @@ TEST_F(DamagedSettingsTest, UnterminatedTextsAndBadIndexesAreCut) {
     EXPECT_EQ(colours, (GraphColours{0, 5, 0, 0, 1, 2, 3, 4, 5, 6}));
 }
 
-}  // namespace
+} // namespace

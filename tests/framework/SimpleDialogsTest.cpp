@@ -8,8 +8,8 @@
 #include "framework/GenDlg.h"
 #include "framework/InpDlg.h"
 #include "framework/MsgDlg.h"
-#include "platform/TestSeam.h"
 #include "platform/System.h"
+#include "platform/TestSeam.h"
 #include "platform/Window.h"
 
 namespace {
@@ -43,7 +43,7 @@ protected:
 TEST_F(SimpleDialogs, MessageDialogButtonsAndKeys) {
     struct Case {
         const char* templateName;
-        int button;  // 0: press the key instead
+        int button; // 0: press the key instead
         UINT key;
         int result;
     };
@@ -73,7 +73,7 @@ TEST_F(SimpleDialogs, GenDlgBindsOnlyTheGivenBuffersAndWritesThemBackOnOk) {
     ScriptNextDialog([](TDialog& d) {
         EXPECT_EQ(TextOf(d, kIdEdit1), "1");
         EXPECT_EQ(TextOf(d, kIdEdit1 + 1), "2");
-        TypeText(d, kIdEdit1, "abcdefghijkl");  // capacity 10: nine characters fit
+        TypeText(d, kIdEdit1, "abcdefghijkl"); // capacity 10: nine characters fit
         TypeText(d, kIdEdit1 + 1, "y");
         PressKey(d, VK_ESCAPE);
     });
@@ -105,8 +105,8 @@ TEST_F(SimpleDialogs, GenBoolDlgBindsTheCheckBoxes) {
         TypeText(d, kIdEdit1 + 5, "-6");
         Click(d, IDOK);
     });
-    EXPECT_EQ(TGenBoolDlg(&parent_, "AUTOBOXA", &first, &second, 20, &fields[0], &fields[1], &fields[2], &fields[3],
-                          &fields[4], &fields[5])
+    EXPECT_EQ(TGenBoolDlg(&parent_, "AUTOBOXA", &first, &second, 20, &fields[0], &fields[1],
+                          &fields[2], &fields[3], &fields[4], &fields[5])
                   .Execute(),
               IDOK);
     EXPECT_FALSE(first);
@@ -157,7 +157,9 @@ TEST_F(SimpleDialogs, AskIntInRangeStoresWhatWasTypedAndReportsTheRange) {
         int value;
     };
     const Case cases[] = {
-        {"-5", true, kErrOutOfRange, -5}, {"250", true, kErrNone, 250}, {"abc", true, kErrNone, 0},
+        {"-5", true, kErrOutOfRange, -5},
+        {"250", true, kErrNone, 250},
+        {"abc", true, kErrNone, 0},
         {"99", false, kErrAnswerCancelled, 7},
     };
     for (const Case& c : cases) {
@@ -167,7 +169,8 @@ TEST_F(SimpleDialogs, AskIntInRangeStoresWhatWasTypedAndReportsTheRange) {
             TypeText(d, kIdEdit1, c.typed);
             Click(d, c.ok ? IDOK : IDCANCEL);
         });
-        EXPECT_EQ(AskIntInRange(&parent_, "Eingabe", "Millisekunden", 0, 2147483647, value), c.code) << c.typed;
+        EXPECT_EQ(AskIntInRange(&parent_, "Eingabe", "Millisekunden", 0, 2147483647, value), c.code)
+            << c.typed;
         EXPECT_EQ(value, c.value) << c.typed;
     }
 }
@@ -176,7 +179,7 @@ TEST_F(SimpleDialogs, AskLongDoubleShowsTheFormattedValue) {
     Real value = 2.5L;
     ScriptNextDialog([](TDialog& d) {
         EXPECT_EQ(TextOf(d, kIdEdit1), " 2.500");
-        TypeText(d, kIdEdit1, std::string(60, '1'));  // the field takes 48 characters
+        TypeText(d, kIdEdit1, std::string(60, '1')); // the field takes 48 characters
         EXPECT_EQ(TextOf(d, kIdEdit1).size(), 48u);
         TypeText(d, kIdEdit1, "1.25e2x");
         Click(d, IDOK);
@@ -223,4 +226,4 @@ TEST_F(SimpleDialogs, DialogOpensBesideItsParent) {
     SetScreenSizeForTest(0, 0);
 }
 
-}  // namespace
+} // namespace

@@ -17,15 +17,17 @@
 
 class TTestDocWin : public TFontWin {
 public:
-    static constexpr std::uint32_t kMagic = 0x44545651;  // "QVTD"
+    static constexpr std::uint32_t kMagic = 0x44545651; // "QVTD"
     static constexpr std::size_t kMaxContent = 1000;
 
     explicit TTestDocWin(const char* title = "Unbenannt1.qv2") : TFontWin(nullptr, title) {
-        FileData = TOpenSaveData(OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, "Plot2D Dateien (*.QV2)|*.qv2", "qv2");
+        FileData = TOpenSaveData(OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                                 "Plot2D Dateien (*.QV2)|*.qv2", "qv2");
         FileData.FileName = InitialName;
         auto menu = std::make_unique<TMenu>();
         TMenu& file = menu->AppendPopup("&Datei");
-        for (UINT id : {kCmOpen, kCmSave, kCmSaveAs, kCmPrintArea, kCmPassword, kCmAuthor, kCmNumberFormat})
+        for (UINT id :
+             {kCmOpen, kCmSave, kCmSaveAs, kCmPrintArea, kCmPassword, kCmAuthor, kCmNumberFormat})
             file.AppendItem("item", id);
         SetMenu(std::move(menu));
     }
@@ -83,7 +85,8 @@ class DocWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
-               ("qv_docwin_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("qv_docwin_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         testseam::ClearScripts();

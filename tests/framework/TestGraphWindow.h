@@ -29,7 +29,8 @@ public:
         SettingsFileName = settingsFile;
         HasNotes = hasNotes;
         PictureLayer = 1;
-        FileData = TOpenSaveData(OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, "Plot2D Dateien (*.QV2)|*.qv2", "qv2");
+        FileData = TOpenSaveData(OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                                 "Plot2D Dateien (*.QV2)|*.qv2", "qv2");
         FileData.FileName = InitialName;
     }
 
@@ -96,8 +97,9 @@ protected:
     void SetUp() override {
         // One folder per test and process: test programs of other checkouts may run at once.
         dir_ = std::filesystem::temp_directory_path() /
-               ("qv_zebwin_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                "_" + std::to_string(getpid()));
+               ("qv_zebwin_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                std::to_string(getpid()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         SetSettingsFolderForTest(dir_.string() + "/");
@@ -113,7 +115,8 @@ protected:
         std::filesystem::remove_all(dir_);
     }
 
-    std::unique_ptr<TTestGraphWin> MakeWindow(std::int32_t kind = kKind2D, const char* settingsFile = "qv2.ini",
+    std::unique_ptr<TTestGraphWin> MakeWindow(std::int32_t kind = kKind2D,
+                                              const char* settingsFile = "qv2.ini",
                                               bool hasNotes = true) {
         auto window = std::make_unique<TTestGraphWin>(kind, settingsFile, hasNotes);
         EXPECT_TRUE(window->Create());

@@ -128,7 +128,7 @@ TEST_F(TextWindow, HyphenReplacementKeepsTheTextUnsaved) {
     Answer("150");
     text_->CmHyphen();
     EXPECT_EQ(text_->Edit->GetText(), "x\x96y");
-    EXPECT_TRUE(text_->IsTextModified());  // the change is not lost on closing
+    EXPECT_TRUE(text_->IsTextModified()); // the change is not lost on closing
     for (const char* code : {"1", "256"}) {
         Answer(code);
         text_->CmHyphen();
@@ -185,7 +185,7 @@ TEST_F(TextWindow, PrintingStartsANewPageAtAFormFeed) {
     std::string lines;
     for (int i = 0; i < 100; ++i)
         lines += "Zeile\r\n";
-    EXPECT_EQ(PrintPages(lines, 1.0L, unused), 2);  // a full page ends the page
+    EXPECT_EQ(PrintPages(lines, 1.0L, unused), 2); // a full page ends the page
     EXPECT_EQ(PrintPages("", 1.0L, unused), 0);
 }
 
@@ -193,11 +193,10 @@ TEST_F(TextWindow, SearchHelpMessage) {
     text_->CmHelp();
     ASSERT_EQ(testseam::MessageBoxes().size(), 1u);
     EXPECT_EQ(testseam::MessageBoxes()[0].caption, "Suche");
-    EXPECT_EQ(Messages()[0],
-              "Mit Bearbeiten|Suchen findet man das erste Auftauchen\r\n"
-              "eines Ausdrucks, mit Bearbeiten|Weitersuchen weitere.\r\n"
-              "Groß-/Kleinschreibung wird ignoriert. Die Suche beginnt\r\n"
-              "beim Cursor, der möglicherweise nicht sichtbar ist.");
+    EXPECT_EQ(Messages()[0], "Mit Bearbeiten|Suchen findet man das erste Auftauchen\r\n"
+                             "eines Ausdrucks, mit Bearbeiten|Weitersuchen weitere.\r\n"
+                             "Groß-/Kleinschreibung wird ignoriert. Die Suche beginnt\r\n"
+                             "beim Cursor, der möglicherweise nicht sichtbar ist.");
 }
 
-}  // namespace
+} // namespace

@@ -19,9 +19,12 @@ TEST(TextWindowText, FindIgnoresCaseAndStartsWhereAsked) {
     EXPECT_EQ(FindNoCase("abc", "", 0), std::nullopt);
     EXPECT_EQ(FindNoCase("ab", "abc", 0), std::nullopt);
     EXPECT_EQ(FindNoCase("ab", "b", 9), std::nullopt);
-    EXPECT_EQ(FindNoCase("Gr\xD6\xDF" "e", "gr\xF6\xDF", 0), 0u);  // Größe / größ
-    EXPECT_FALSE(SameLetterNoCase('\xD7', '\xF7'));  // multiplication and division signs
-    EXPECT_TRUE(SameLetterNoCase('\x8A', '\x9A'));   // Š š
+    EXPECT_EQ(FindNoCase("Gr\xD6\xDF"
+                         "e",
+                         "gr\xF6\xDF", 0),
+              0u);                                  // Größe / größ
+    EXPECT_FALSE(SameLetterNoCase('\xD7', '\xF7')); // multiplication and division signs
+    EXPECT_TRUE(SameLetterNoCase('\x8A', '\x9A'));  // Š š
 }
 
 TEST(TextWindowText, HyphenReplacementChecksTheCode) {
@@ -54,7 +57,7 @@ TEST(NotesBlockTest, RoundTripAndOverlongNotes) {
     WriteNotesBlock(out, "Notiz\r\nzwei");
     WriteNotesBlock(out, "");
     std::string overlong(65000, 'n');
-    out.WriteCountedString(overlong);  // longer than a notes window holds
+    out.WriteCountedString(overlong); // longer than a notes window holds
     out.WriteU16(4711);
     ByteReader in(out.Bytes());
     std::string notes;
@@ -64,7 +67,7 @@ TEST(NotesBlockTest, RoundTripAndOverlongNotes) {
     EXPECT_EQ(notes, "");
     ASSERT_TRUE(ReadNotesBlock(in, notes));
     EXPECT_EQ(notes.size(), kTextWindowLimit);
-    EXPECT_EQ(in.ReadU16(), 4711);  // still in step
+    EXPECT_EQ(in.ReadU16(), 4711); // still in step
 
     ByteWriter cut;
     cut.WriteU16(50);
@@ -76,7 +79,7 @@ TEST(NotesBlockTest, RoundTripAndOverlongNotes) {
 TEST(TextPrintLayoutTest, LinesPerPageAndMargins) {
     EXPECT_EQ(TextLinesPerPage(11.0L, 1.0L, 600, 100), 54);
     EXPECT_EQ(TextLinesPerPage(8.5L, 1.0L, 600, 100), 39);
-    EXPECT_EQ(TextLinesPerPage(11.0L, 20.0L, 600, 100), 1);  // always some room
+    EXPECT_EQ(TextLinesPerPage(11.0L, 20.0L, 600, 100), 1); // always some room
     EXPECT_EQ(TextLinesPerPage(11.0L, 1.0L, 600, 0), 5400);
     EXPECT_EQ(TextMarginPixels(0.25L, 600, 50), 100);
 }
@@ -86,7 +89,8 @@ TEST(TextPrintLayoutTest, PagesEndAtFormFeedsAndFullPages) {
     std::size_t position = 0;
     EXPECT_TRUE(TextHasPage(text, position, 0));
     EXPECT_FALSE(TextHasPage(text, position, -1));
-    EXPECT_EQ(TakePrintedPage(text, position, 3), (std::vector<std::string>{"eins", "zwei", "drei"}));
+    EXPECT_EQ(TakePrintedPage(text, position, 3),
+              (std::vector<std::string>{"eins", "zwei", "drei"}));
     EXPECT_EQ(TakePrintedPage(text, position, 3), (std::vector<std::string>{"vier"}));
     ASSERT_TRUE(TextHasPage(text, position, 2));
     EXPECT_EQ(TakePrintedPage(text, position, 3), (std::vector<std::string>{"fuenf", ""}));
@@ -102,4 +106,4 @@ TEST(TextPrintLayoutTest, PagesEndAtFormFeedsAndFullPages) {
     EXPECT_EQ(TakePrintedPage(std::string(255, 'z') + "\r\n", position, 10).size(), 2u);
 }
 
-}  // namespace
+} // namespace

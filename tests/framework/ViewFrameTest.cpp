@@ -18,8 +18,8 @@ TEST(ViewFrame, DefaultViewMapsBordersToFirstAndLastPixel) {
     EXPECT_DOUBLE_EQ(double(v.pixelSize.x), 0.02);
     EXPECT_EQ(v.XToPixel(-5), 0);
     EXPECT_EQ(v.XToPixel(5), 500);
-    EXPECT_EQ(v.XToPixel(5.01999L), 501);  // = W, still inside
-    EXPECT_EQ(v.XToPixel(5.03L), 502);  // W + 1
+    EXPECT_EQ(v.XToPixel(5.01999L), 501); // = W, still inside
+    EXPECT_EQ(v.XToPixel(5.03L), 502);    // W + 1
     EXPECT_EQ(v.YToPixel(5), 0);
     EXPECT_EQ(v.YToPixel(0), 250);
     EXPECT_DOUBLE_EQ(double(v.PixelToX(250)), 0.0);
@@ -28,7 +28,7 @@ TEST(ViewFrame, DefaultViewMapsBordersToFirstAndLastPixel) {
 
 TEST(ViewFrame, OffViewValuesWithPlotAreaOffset) {
     const ViewFrame v = DefaultView(501, 501, 100, 20);
-    EXPECT_EQ(v.XToPixel(-6), -1);  // not shifted by L
+    EXPECT_EQ(v.XToPixel(-6), -1); // not shifted by L
     EXPECT_EQ(v.XToPixel(6), 502);
     EXPECT_EQ(v.XToPixel(0), 350);
     std::int32_t c = 0;
@@ -76,10 +76,10 @@ TEST(ViewFrame, DegenerateAreasAndBoxesGiveFiniteScales) {
         {{0, 0, 1, 1}, false, {}},
         {{0, 0, 300, 1}, false, {}},
         {{0, 0, 1, 300}, false, {}},
-        {{0, 0, 300, 200}, true, {2, 2, -1, 1}},    // zero width
-        {{0, 0, 300, 200}, true, {-1, 1, 3, 3}},    // zero height
-        {{0, 0, 300, 200}, true, {4, 4, 3, 3}},     // a point
-        {{0, 0, 300, 200}, true, {1, -1, -1, 1}},   // reversed
+        {{0, 0, 300, 200}, true, {2, 2, -1, 1}},  // zero width
+        {{0, 0, 300, 200}, true, {-1, 1, 3, 3}},  // zero height
+        {{0, 0, 300, 200}, true, {4, 4, 3, 3}},   // a point
+        {{0, 0, 300, 200}, true, {1, -1, -1, 1}}, // reversed
         {{0, 0, 1, 1}, true, {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -87,7 +87,8 @@ TEST(ViewFrame, DegenerateAreasAndBoxesGiveFiniteScales) {
         v.cornerMode = c.corner;
         v.viewBox = c.box;
         v.SetupView(c.area);
-        for (Real s : {v.pixelSize.x, v.pixelSize.y, v.pixelsPerUnit.x, v.pixelsPerUnit.y, v.aspect}) {
+        for (Real s :
+             {v.pixelSize.x, v.pixelSize.y, v.pixelsPerUnit.x, v.pixelsPerUnit.y, v.aspect}) {
             EXPECT_TRUE(std::isfinite(s) && s > 0) << double(s);
         }
         EXPECT_LT(v.viewBox.xMin, v.viewBox.xMax);
@@ -97,8 +98,8 @@ TEST(ViewFrame, DegenerateAreasAndBoxesGiveFiniteScales) {
     v.cornerMode = true;
     v.viewBox = {2, 2, -1, 1};
     v.SetupView({0, 0, 300, 200});
-    EXPECT_DOUBLE_EQ(double(v.viewCentre.x), 2.0);  // the centre stays
-    EXPECT_DOUBLE_EQ(double(v.halfWidth), 1.5);     // from the height at aspect 1
+    EXPECT_DOUBLE_EQ(double(v.viewCentre.x), 2.0); // the centre stays
+    EXPECT_DOUBLE_EQ(double(v.halfWidth), 1.5);    // from the height at aspect 1
 }
 
 TEST(ViewFrame, PixelRectanglesBothWays) {
@@ -116,7 +117,7 @@ TEST(ViewFrame, ClipSegmentToViewCutsOnePixelInside) {
     const ViewFrame v = DefaultView(501, 501);
     Point2 p{-5, -5}, q{5, 5};
     EXPECT_TRUE(v.ClipSegmentToView(p, q));
-    EXPECT_EQ(q, (Point2{5, 5}));  // both ends on the border: unclipped
+    EXPECT_EQ(q, (Point2{5, 5})); // both ends on the border: unclipped
     p = {0, 0};
     q = {100, 0};
     EXPECT_TRUE(v.ClipSegmentToView(p, q));
@@ -152,4 +153,4 @@ TEST(ViewHistory, PopsBackInOrderAndKeepsModes) {
     EXPECT_EQ(v.viewBox, (Rect4{-5, 5, -5, 5}));
 }
 
-}  // namespace
+} // namespace

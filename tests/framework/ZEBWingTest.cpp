@@ -94,7 +94,7 @@ TEST_F(FrameWindowTest, ViewChangesGoOnTheHistoryAndComeBack) {
     EXPECT_DOUBLE_EQ(double(View().viewBox.xMax), 5.0);
     EXPECT_FALSE(View().cornerMode);
     const ViewFrame before = View();
-    window_->LastView();  // empty history: nothing changes
+    window_->LastView(); // empty history: nothing changes
     EXPECT_EQ(View().viewBox, before.viewBox);
     EXPECT_FALSE(window_->Modified);
     EXPECT_GT(window_->menuChecks, 0);
@@ -130,7 +130,7 @@ TEST_F(FrameWindowTest, SetViewBoxHoldsTheRequestedHeight) {
     EXPECT_DOUBLE_EQ(double(View().viewCentre.y), 2.0);
     window_->SetViewBox(1, 2, 5, 0.1L, false);
     EXPECT_DOUBLE_EQ(double(View().halfWidth), 5.0);
-    EXPECT_EQ(window_->History.Depth(), 0u);  // the setter records nothing
+    EXPECT_EQ(window_->History.Depth(), 0u); // the setter records nothing
     window_->ApplyView({1, 1}, {2, 3}, true);
     EXPECT_EQ(View().viewBox, (Rect4{-1, 3, -2, 4}));
     window_->ApplyView({1, 1}, {2, 3}, false);
@@ -154,8 +154,8 @@ TEST_F(FrameWindowTest, CoordinateSystemInTheWindowsColours) {
     dc.SelectObject(bitmap);
     dc.FillRect({0, 0, area_.width, area_.height}, TBrush(RGB(255, 255, 255)));
     window_->ColourSlots[0] = kPaletteWhite;
-    window_->ColourSlots[3] = 4;                // red axes
-    window_->ColourSlots[10] = kPaletteWhite;   // grid like the background
+    window_->ColourSlots[3] = 4;              // red axes
+    window_->ColourSlots[10] = kPaletteWhite; // grid like the background
     window_->Axes.axesShown = true;
     window_->Axes.gridFlags = kGridRectangular + 15;
     window_->DrawAxes(dc);
@@ -233,7 +233,8 @@ TEST_F(FrameWindowTest, PictexThroughTheWindowsNumberFormat) {
     window_->NumberFormat.decimals = 3;
     window_->PictexLine({0, 1}, {0, 2});
     window_->PictexText("O", "[r]", {1, 1}, false);
-    EXPECT_EQ(out.str(), "\\putrule from 0.000 1.000 to 0.000 2.000\r\n\\put {O} [r] at 1.000 1.000\r\n");
+    EXPECT_EQ(out.str(),
+              "\\putrule from 0.000 1.000 to 0.000 2.000\r\n\\put {O} [r] at 1.000 1.000\r\n");
 }
 
 TEST_F(FrameWindowTest, LineWidthsAndPlane) {
@@ -248,4 +249,4 @@ TEST_F(FrameWindowTest, LineWidthsAndPlane) {
     EXPECT_DOUBLE_EQ(double(window_->PlaneValue(0, 0, 2)), 2.0);
 }
 
-}  // namespace
+} // namespace

@@ -15,16 +15,16 @@ constexpr int kLabel = 231;
 // A question dialog as the program's message dialogs are: "Ja" ends with 6, "Nein" with 7.
 class QuestionDlg : public TDialog {
 public:
-    QuestionDlg(std::string_view tmpl, std::string_view text) : TDialog(nullptr, tmpl), text_(text) {}
-    void SetupWindow() override
-    {
+    QuestionDlg(std::string_view tmpl, std::string_view text)
+        : TDialog(nullptr, tmpl), text_(text) {}
+    void SetupWindow() override {
         TDialog::SetupWindow();
         SetDlgItemText(kLabel, text_);
     }
-    bool Find(TEventInfo& ev) override
-    {
+    bool Find(TEventInfo& ev) override {
         using T = TResponseTable<QuestionDlg>;
-        static const T table{T::Command(88, &QuestionDlg::CmYes), T::Command(89, &QuestionDlg::CmNo)};
+        static const T table{T::Command(88, &QuestionDlg::CmYes),
+                             T::Command(89, &QuestionDlg::CmNo)};
         return table.Find(*this, ev) || TDialog::Find(ev);
     }
     void CmYes() { Destroy(6); }
@@ -38,17 +38,14 @@ private:
 // the text goes back only when the dialog closes with OK.
 class InputDlg : public TDialog {
 public:
-    InputDlg(std::string& buffer, unsigned size) : TDialog(nullptr, "ONEINPUT"), buffer_(buffer), edit_(this, kField, size)
-    {
-    }
-    void SetupWindow() override
-    {
+    InputDlg(std::string& buffer, unsigned size)
+        : TDialog(nullptr, "ONEINPUT"), buffer_(buffer), edit_(this, kField, size) {}
+    void SetupWindow() override {
         TDialog::SetupWindow();
         SetDlgItemText(kLabel, "Suche nach");
         edit_.SetText(buffer_);
     }
-    bool CanClose() override
-    {
+    bool CanClose() override {
         if (edit_.GetText() == "nein") {
             ::MessageBox(GetHandle(), "unverständlich", "hmm ...", MB_OK);
             return false;
@@ -63,13 +60,12 @@ private:
     TEdit edit_;
 };
 
-TEST(Dialog, EnterAndEscapeEndWithTheButtonIdsEvenWhenTheButtonIsHidden)
-{
+TEST(Dialog, EnterAndEscapeEndWithTheButtonIdsEvenWhenTheButtonIsHidden) {
     struct Case {
         const char* tmpl;
         UINT key;
         int result;
-    } cases[] = {{"OKMBOX", VK_RETURN, 1}, {"OKMBOX", VK_ESCAPE, 2}, {"YNMBOX", VK_ESCAPE, 2},
+    } cases[] = {{"OKMBOX", VK_RETURN, 1}, {"OKMBOX", VK_ESCAPE, 2},  {"YNMBOX", VK_ESCAPE, 2},
                  {"YNMBOX", VK_RETURN, 6}, {"YNCMBOX", VK_ESCAPE, 2}, {"ONEINPUT", VK_RETURN, 1}};
     for (const Case& c : cases) {
         QuestionDlg dlg(c.tmpl, "Änderungen speichern?");
@@ -88,19 +84,18 @@ TEST(Dialog, EnterAndEscapeEndWithTheButtonIdsEvenWhenTheButtonIsHidden)
     EXPECT_EQ(yn.Execute(), 7);
 }
 
-TEST(Dialog, EscapeGivesCancelWithoutAnyCancelButton)
-{
+TEST(Dialog, EscapeGivesCancelWithoutAnyCancelButton) {
     class Bare : public TDialog {
     public:
-        Bare() : TDialog(nullptr, "Eingabe", 200, 80), ok_(this, IDOK, "OK", 60, 40, 80, 24, true) {}
+        Bare()
+            : TDialog(nullptr, "Eingabe", 200, 80), ok_(this, IDOK, "OK", 60, 40, 80, 24, true) {}
         TButton ok_;
     } dlg;
     testseam::ScriptNextDialog([](TDialog& d) { testseam::PressKey(d, VK_ESCAPE); });
     EXPECT_EQ(dlg.Execute(), IDCANCEL);
 }
 
-TEST(Dialog, EditWithLimitKTakesKMinusOneCharacters)
-{
+TEST(Dialog, EditWithLimitKTakesKMinusOneCharacters) {
     std::string buffer = "alt";
     InputDlg dlg(buffer, 5);
     testseam::ScriptNextDialog([](TDialog& d) {
@@ -122,8 +117,7 @@ TEST(Dialog, EditWithLimitKTakesKMinusOneCharacters)
     EXPECT_EQ(kept, "bleibt") << "cancel leaves the caller's buffer";
 }
 
-TEST(Dialog, RefusedCloseShowsItsMessageAndTheDialogStaysOpen)
-{
+TEST(Dialog, RefusedCloseShowsItsMessageAndTheDialogStaysOpen) {
     testseam::ClearMessageBoxes();
     std::string buffer;
     InputDlg dlg(buffer, 20);
@@ -144,8 +138,7 @@ TEST(Dialog, RefusedCloseShowsItsMessageAndTheDialogStaysOpen)
     EXPECT_EQ(testseam::PendingScripts(), 0u);
 }
 
-TEST(Dialog, MaskedFieldShowsBullets)
-{
+TEST(Dialog, MaskedFieldShowsBullets) {
     std::string buffer;
     InputDlg dlg(buffer, 20);
     testseam::ScriptNextDialog([&](TDialog& d) {
@@ -160,13 +153,13 @@ TEST(Dialog, MaskedFieldShowsBullets)
     EXPECT_EQ(buffer, "geheim");
 }
 
-TEST(Dialog, MessageBoxButtonsAndEscape)
-{
+TEST(Dialog, MessageBoxButtonsAndEscape) {
     testseam::ClearMessageBoxes();
     testseam::ScriptNextMessageBox(IDOK);
     EXPECT_EQ(::MessageBox(nullptr, "Datei ist nicht zu öffnen", "hmm ...", MB_OK), IDOK);
     testseam::ScriptNextMessageBox(IDNO);
-    EXPECT_EQ(::MessageBox(nullptr, "Existierende Datei ersetzen?", "Vorsicht!", MB_YESNOCANCEL), IDNO);
+    EXPECT_EQ(::MessageBox(nullptr, "Existierende Datei ersetzen?", "Vorsicht!", MB_YESNOCANCEL),
+              IDNO);
     testseam::ScriptNextDialog([](TDialog& d) { testseam::PressKey(d, VK_ESCAPE); });
     EXPECT_EQ(::MessageBox(nullptr, "Nur OK", "Info", MB_OK), IDOK) << "Escape in an OK box is OK";
     testseam::ScriptNextDialog([](TDialog& d) { testseam::PressKey(d, VK_ESCAPE); });
@@ -181,8 +174,7 @@ TEST(Dialog, MessageBoxButtonsAndEscape)
     EXPECT_EQ(testseam::UnscriptedModalCount(), before + 1);
 }
 
-TEST(Dialog, RadioButtonsOfOneGroupExcludeEachOther)
-{
+TEST(Dialog, RadioButtonsOfOneGroupExcludeEachOther) {
     TDialog dlg(nullptr, "FWDPTAB");
     testseam::ScriptNextDialog([](TDialog& d) {
         EXPECT_TRUE(testseam::Click(d, 251));
@@ -207,8 +199,7 @@ TEST(Dialog, RadioButtonsOfOneGroupExcludeEachOther)
     EXPECT_EQ(dlg.GetCaption(), "Format");
 }
 
-TEST(Dialog, ModelessShowsAndHides)
-{
+TEST(Dialog, ModelessShowsAndHides) {
     TDialog dlg(nullptr, "ONEINPUT");
     ASSERT_TRUE(dlg.Create());
     EXPECT_FALSE(dlg.IsModal());
@@ -226,17 +217,17 @@ TEST(Dialog, ModelessShowsAndHides)
 class ControlsDlg : public TDialog {
 public:
     ControlsDlg()
-        : TDialog(nullptr, "Steuerelemente", 400, 300),
-          list(this, 301, 10, 10, 120, 100),
-          multi(this, 302, 140, 10, 120, 100),
-          combo(this, 303, 10, 120, 120, 24),
-          check(this, 304, "&Rahmen", 140, 120, 120, 20),
-          bar(this, 305, 10, 160, 200, 16, true)
-    {
+        : TDialog(nullptr, "Steuerelemente", 400, 300), list(this, 301, 10, 10, 120, 100),
+          multi(this, 302, 140, 10, 120, 100), combo(this, 303, 10, 120, 120, 24),
+          check(this, 304, "&Rahmen", 140, 120, 120, 20), bar(this, 305, 10, 160, 200, 16, true) {
         multi.Attr.Style |= LBS_EXTENDEDSEL;
     }
-    void EvChildNotify(UINT id, UINT code) override { notes.push_back(std::to_string(id) + ":" + std::to_string(code)); }
-    void EvHScroll(UINT code, UINT pos, HWND) override { scrolls.push_back(std::to_string(code) + "@" + std::to_string(pos)); }
+    void EvChildNotify(UINT id, UINT code) override {
+        notes.push_back(std::to_string(id) + ":" + std::to_string(code));
+    }
+    void EvHScroll(UINT code, UINT pos, HWND) override {
+        scrolls.push_back(std::to_string(code) + "@" + std::to_string(pos));
+    }
 
     // A scroll bar that only stops at even positions.
     class EvenBar : public TScrollBar {
@@ -254,8 +245,7 @@ public:
     std::vector<std::string> scrolls;
 };
 
-TEST(Controls, ListComboCheckAndScrollBar)
-{
+TEST(Controls, ListComboCheckAndScrollBar) {
     ControlsDlg dlg;
     ASSERT_TRUE(dlg.Create());
     dlg.ShowWindow(SW_SHOW);
@@ -310,15 +300,14 @@ TEST(Controls, ListComboCheckAndScrollBar)
     dlg.CmCancel();
 }
 
-}  // namespace
+} // namespace
 
 #include "platform/FrameWindow.h"
 #include "platform/RichEdit.h"
 
 namespace {
 
-TEST(Controls, RichEditKeepsTheProgramsLineEndsAndPositions)
-{
+TEST(Controls, RichEditKeepsTheProgramsLineEndsAndPositions) {
     TFrameWindow frame(nullptr, "Notizen");
     TRichEdit edit(nullptr, 30, "", 0, 0, 123, 123);
     frame.SetClientWindow(&edit);
@@ -343,9 +332,10 @@ TEST(Controls, RichEditKeepsTheProgramsLineEndsAndPositions)
     edit.SetText("");
     edit.ReplaceSelection("123456789");
     EXPECT_EQ(edit.GetText(), "12345") << "typing stops at the limit";
-    EXPECT_EQ(frame.GetClientRect().Width(), edit.GetWindowRect().Width()) << "the client fills the frame";
+    EXPECT_EQ(frame.GetClientRect().Width(), edit.GetWindowRect().Width())
+        << "the client fills the frame";
     frame.SetIconResource("PLOTICON");
     frame.SetClientWindow(nullptr);
 }
 
-}  // namespace
+} // namespace

@@ -9,12 +9,15 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kWhite = Canvas::kWhite;
 
-TEST(Drawing, LineLeavesOutItsEndPixel)
-{
+TEST(Drawing, LineLeavesOutItsEndPixel) {
     struct Case {
         TPoint a, b;
         int count;
-    } cases[] = {{{2, 5}, {12, 5}, 10}, {{5, 2}, {5, 9}, 7}, {{3, 3}, {9, 9}, 6}, {{12, 5}, {2, 5}, 10}, {{4, 4}, {4, 4}, 0}};
+    } cases[] = {{{2, 5}, {12, 5}, 10},
+                 {{5, 2}, {5, 9}, 7},
+                 {{3, 3}, {9, 9}, 6},
+                 {{12, 5}, {2, 5}, 10},
+                 {{4, 4}, {4, 4}, 0}};
     for (const Case& c : cases) {
         Canvas cv;
         cv.dc.MoveTo(c.a);
@@ -28,8 +31,7 @@ TEST(Drawing, LineLeavesOutItsEndPixel)
     }
 }
 
-TEST(Drawing, ConnectedLinesCoverEachPixelOnceUnderXor)
-{
+TEST(Drawing, ConnectedLinesCoverEachPixelOnceUnderXor) {
     Canvas cv;
     cv.dc.SetROP2(R2_XORPEN);
     cv.dc.SelectObject(TPen(RGB(255, 255, 255)));
@@ -41,8 +43,7 @@ TEST(Drawing, ConnectedLinesCoverEachPixelOnceUnderXor)
         EXPECT_EQ(cv.dc.GetPixel(p.x, p.y), kBlack);
 }
 
-TEST(Drawing, RectangleCoversLeftTopToRightBottomMinusOne)
-{
+TEST(Drawing, RectangleCoversLeftTopToRightBottomMinusOne) {
     Canvas cv;
     cv.dc.SelectObject(TBrush(kRed));
     cv.dc.Rectangle(5, 6, 15, 12);
@@ -64,8 +65,7 @@ TEST(Drawing, RectangleCoversLeftTopToRightBottomMinusOne)
     EXPECT_EQ(hollow.Drawn().size(), 2u * 10 + 2u * 4);
 }
 
-TEST(Drawing, EllipseFitsItsBoxLikeRectangle)
-{
+TEST(Drawing, EllipseFitsItsBoxLikeRectangle) {
     struct Box {
         TRect r;
     } boxes[] = {{{4, 4, 24, 24}}, {{3, 7, 30, 18}}, {{10, 10, 13, 12}}};
@@ -83,8 +83,7 @@ TEST(Drawing, EllipseFitsItsBoxLikeRectangle)
     }
 }
 
-TEST(Drawing, XorAndNotXorDrawnTwiceRestore)
-{
+TEST(Drawing, XorAndNotXorDrawnTwiceRestore) {
     for (int rop : {R2_XORPEN, R2_NOTXORPEN, R2_NOT}) {
         Canvas cv;
         cv.dc.SelectObject(TBrush(RGB(10, 200, 30)));
@@ -109,15 +108,19 @@ TEST(Drawing, XorAndNotXorDrawnTwiceRestore)
     }
 }
 
-TEST(Drawing, BinaryRasterOperationsCombinePenAndScreen)
-{
+TEST(Drawing, BinaryRasterOperationsCombinePenAndScreen) {
     struct Case {
         int rop;
         COLORREF expected;
-    } cases[] = {{R2_COPYPEN, RGB(0xF0, 0x0F, 0x33)}, {R2_XORPEN, RGB(0xF0 ^ 0xCC, 0x0F ^ 0xCC, 0x33 ^ 0xCC)},
-                 {R2_MASKPEN, RGB(0xC0, 0x0C, 0x00)}, {R2_MERGEPEN, RGB(0xFC, 0xCF, 0xFF)},
-                 {R2_NOT, RGB(0x33, 0x33, 0x33)}, {R2_BLACK, kBlack}, {R2_WHITE, kWhite},
-                 {R2_NOP, RGB(0xCC, 0xCC, 0xCC)}, {R2_NOTCOPYPEN, RGB(0x0F, 0xF0, 0xCC)}};
+    } cases[] = {{R2_COPYPEN, RGB(0xF0, 0x0F, 0x33)},
+                 {R2_XORPEN, RGB(0xF0 ^ 0xCC, 0x0F ^ 0xCC, 0x33 ^ 0xCC)},
+                 {R2_MASKPEN, RGB(0xC0, 0x0C, 0x00)},
+                 {R2_MERGEPEN, RGB(0xFC, 0xCF, 0xFF)},
+                 {R2_NOT, RGB(0x33, 0x33, 0x33)},
+                 {R2_BLACK, kBlack},
+                 {R2_WHITE, kWhite},
+                 {R2_NOP, RGB(0xCC, 0xCC, 0xCC)},
+                 {R2_NOTCOPYPEN, RGB(0x0F, 0xF0, 0xCC)}};
     for (const Case& c : cases) {
         Canvas cv;
         cv.dc.SetPixel(3, 3, RGB(0xCC, 0xCC, 0xCC));
@@ -129,8 +132,7 @@ TEST(Drawing, BinaryRasterOperationsCombinePenAndScreen)
     }
 }
 
-TEST(Drawing, DottedPenGapsTakeBackgroundColourWhenOpaque)
-{
+TEST(Drawing, DottedPenGapsTakeBackgroundColourWhenOpaque) {
     Canvas opaque;
     opaque.dc.SelectObject(TPen(kBlack, 1, PS_DOT));
     opaque.dc.SetBkColor(kRed);
@@ -159,8 +161,7 @@ TEST(Drawing, DottedPenGapsTakeBackgroundColourWhenOpaque)
     }
 }
 
-TEST(Drawing, WidePenDrawsSolidAndThick)
-{
+TEST(Drawing, WidePenDrawsSolidAndThick) {
     Canvas cv;
     cv.dc.SelectObject(TPen(kRed, 5, PS_DOT));
     cv.dc.MoveTo(5, 20);
@@ -172,8 +173,7 @@ TEST(Drawing, WidePenDrawsSolidAndThick)
     EXPECT_EQ(cv.dc.GetPixel(20, 24), kWhite);
 }
 
-TEST(Drawing, PolygonFillsInsideAndOutlines)
-{
+TEST(Drawing, PolygonFillsInsideAndOutlines) {
     Canvas cv;
     cv.dc.SelectObject(TBrush(kRed));
     TPoint tri[] = {{5, 5}, {30, 5}, {5, 30}};
@@ -184,8 +184,7 @@ TEST(Drawing, PolygonFillsInsideAndOutlines)
     EXPECT_EQ(cv.Bounds(), TRect(5, 5, 31, 31));
 }
 
-TEST(Drawing, ArcRunsCounterClockwiseFromStartToEnd)
-{
+TEST(Drawing, ArcRunsCounterClockwiseFromStartToEnd) {
     Canvas cv;
     // Upper half: from the ray to the right, counter-clockwise to the ray to the left.
     cv.dc.Arc(5, 5, 35, 35, 35, 20, 5, 20);
@@ -195,15 +194,19 @@ TEST(Drawing, ArcRunsCounterClockwiseFromStartToEnd)
     EXPECT_GE(cv.Drawn().size(), 40u);
 }
 
-TEST(Drawing, BitBltAndPatBltRasterCodes)
-{
+TEST(Drawing, BitBltAndPatBltRasterCodes) {
     struct Case {
         DWORD rop;
         COLORREF expected;
-    } cases[] = {{SRCCOPY, RGB(0xAA, 0x0F, 0xF0)}, {SRCINVERT, RGB(0xAA ^ 0x3C, 0x0F ^ 0x3C, 0xF0 ^ 0x3C)},
-                 {SRCAND, RGB(0x28, 0x0C, 0x30)}, {SRCPAINT, RGB(0xBE, 0x3F, 0xFC)},
-                 {NOTSRCCOPY, RGB(0x55, 0xF0, 0x0F)}, {DSTINVERT, RGB(0xC3, 0xC3, 0xC3)},
-                 {PATCOPY, RGB(0x11, 0x22, 0x33)}, {BLACKNESS, kBlack}, {WHITENESS, kWhite},
+    } cases[] = {{SRCCOPY, RGB(0xAA, 0x0F, 0xF0)},
+                 {SRCINVERT, RGB(0xAA ^ 0x3C, 0x0F ^ 0x3C, 0xF0 ^ 0x3C)},
+                 {SRCAND, RGB(0x28, 0x0C, 0x30)},
+                 {SRCPAINT, RGB(0xBE, 0x3F, 0xFC)},
+                 {NOTSRCCOPY, RGB(0x55, 0xF0, 0x0F)},
+                 {DSTINVERT, RGB(0xC3, 0xC3, 0xC3)},
+                 {PATCOPY, RGB(0x11, 0x22, 0x33)},
+                 {BLACKNESS, kBlack},
+                 {WHITENESS, kWhite},
                  {PATINVERT, RGB(0x11 ^ 0x3C, 0x22 ^ 0x3C, 0x33 ^ 0x3C)}};
     for (const Case& c : cases) {
         Canvas src(4, 4);
@@ -224,8 +227,7 @@ TEST(Drawing, BitBltAndPatBltRasterCodes)
     EXPECT_EQ(pat.Bounds(), TRect(2, 2, 5, 5)) << "inverted twice";
 }
 
-TEST(Drawing, ClipRectangleAndRegionLimitDrawing)
-{
+TEST(Drawing, ClipRectangleAndRegionLimitDrawing) {
     Canvas cv;
     cv.dc.IntersectClipRect({10, 10, 20, 20});
     cv.dc.SelectObject(TBrush(kRed));
@@ -249,8 +251,7 @@ TEST(Drawing, ClipRectangleAndRegionLimitDrawing)
     EXPECT_EQ(ring.dc.GetPixel(14, 20), kRed);
 }
 
-TEST(Drawing, HatchedBrushAndFrameRect)
-{
+TEST(Drawing, HatchedBrushAndFrameRect) {
     Canvas cv(16, 16);
     cv.dc.FillRect({0, 0, 16, 16}, TBrush(kRed, HS_HORIZONTAL));
     int red = 0;
@@ -262,8 +263,7 @@ TEST(Drawing, HatchedBrushAndFrameRect)
     EXPECT_EQ(frame.Drawn().size(), 2u * 8 + 2u * 4);
 }
 
-TEST(Drawing, DeviceCapabilities)
-{
+TEST(Drawing, DeviceCapabilities) {
     TScreenDC dc;
     EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSY), 96);
     EXPECT_GT(dc.GetDeviceCaps(HORZRES), 0);
@@ -271,14 +271,13 @@ TEST(Drawing, DeviceCapabilities)
     EXPECT_EQ(dc.GetDeviceCaps(TECHNOLOGY), DT_RASDISPLAY);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
 // On a high-density surface every logical pixel is a block of device pixels: what the drawing
 // code reads back in logical pixels is the same as at ratio 1.
-TEST(Drawing, HighDensitySurfacesKeepTheLogicalPixels)
-{
+TEST(Drawing, HighDensitySurfacesKeepTheLogicalPixels) {
     auto draw = [](TDC& dc) {
         dc.SelectObject(TBrush(RGB(10, 200, 30)));
         dc.Ellipse(3, 4, 30, 25);
@@ -324,4 +323,4 @@ TEST(Drawing, HighDensitySurfacesKeepTheLogicalPixels)
     EXPECT_NEAR(a.bottom, b.bottom, 2);
 }
 
-}  // namespace
+} // namespace

@@ -20,15 +20,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path TempFolder(const char* name)
-{
-    fs::path p = fs::temp_directory_path() / (std::string("qv_platform_") + name + "_" + std::to_string(getpid()));
+fs::path TempFolder(const char* name) {
+    fs::path p = fs::temp_directory_path() /
+                 (std::string("qv_platform_") + name + "_" + std::to_string(getpid()));
     fs::create_directories(p);
     return p;
 }
 
-TEST(FileDialogs, FilterStringsAndChosenPaths)
-{
+TEST(FileDialogs, FilterStringsAndChosenPaths) {
     auto pairs = ParseFilter("Textdateien (*.TXT)|*.txt|");
     ASSERT_EQ(pairs.size(), 1u);
     EXPECT_EQ(pairs[0].first, "Textdateien (*.TXT)");
@@ -60,8 +59,7 @@ TEST(FileDialogs, FilterStringsAndChosenPaths)
     fs::remove_all(dir);
 }
 
-TEST(FontDialog, ChoosesFaceStyleSizeAndEffects)
-{
+TEST(FontDialog, ChoosesFaceStyleSizeAndEffects) {
     TChooseFontData data;
     data.Flags = CF_BOTH | CF_INITTOLOGFONTSTRUCT | CF_EFFECTS;
     data.LogFont = TFont("DejaVu Sans", -16).GetObject();
@@ -101,12 +99,13 @@ TEST(FontDialog, ChoosesFaceStyleSizeAndEffects)
     EXPECT_EQ(plain.PointSize, 140) << "cancel changes nothing";
 }
 
-TEST(Clipboard, TextAndBitmap)
-{
+TEST(Clipboard, TextAndBitmap) {
     TClipboard cb;
-    ASSERT_TRUE(cb.SetText("Zeile 1\r\nGr\xF6\xDF" "e"));
+    ASSERT_TRUE(cb.SetText("Zeile 1\r\nGr\xF6\xDF"
+                           "e"));
     EXPECT_TRUE(TClipboard::IsClipboardFormatAvailable(CF_TEXT));
-    EXPECT_EQ(cb.GetText(), "Zeile 1\r\nGr\xF6\xDF" "e");
+    EXPECT_EQ(cb.GetText(), "Zeile 1\r\nGr\xF6\xDF"
+                            "e");
 
     Canvas picture(12, 8);
     picture.dc.SetPixel(3, 4, RGB(255, 0, 0));
@@ -126,8 +125,7 @@ TEST(Clipboard, TextAndBitmap)
 class BoxPrintout : public TPrintout {
 public:
     BoxPrintout() : TPrintout("kurve.qv2") {}
-    void PrintPage(int, TRect&, unsigned) override
-    {
+    void PrintPage(int, TRect&, unsigned) override {
         TDC& dc = *GetDC();
         dpi = dc.GetDeviceCaps(LOGPIXELSX);
         dc.SelectObject(TBrush(RGB(0, 0, 255)));
@@ -136,8 +134,7 @@ public:
     int dpi = 0;
 };
 
-TEST(Printing, PagesAtThePrinterResolution)
-{
+TEST(Printing, PagesAtThePrinterResolution) {
     fs::path dir = TempFolder("print");
     testseam::SetPrintOutputFolder(dir.string());
     TPrinter printer;
@@ -163,8 +160,7 @@ TEST(Printing, PagesAtThePrinterResolution)
     fs::remove_all(dir);
 }
 
-TEST(InstanceChannel, SecondInstanceHandsItsFileToTheFirst)
-{
+TEST(InstanceChannel, SecondInstanceHandsItsFileToTheFirst) {
     std::string name = "qvtest" + std::to_string(getpid());
     TInstanceChannel first(name);
     std::vector<std::string> received;
@@ -182,8 +178,7 @@ TEST(InstanceChannel, SecondInstanceHandsItsFileToTheFirst)
     EXPECT_FALSE(TInstanceChannel::Send("niemand" + name, "x"));
 }
 
-TEST(System, SettingsFolderRandomClockAndScreen)
-{
+TEST(System, SettingsFolderRandomClockAndScreen) {
     fs::path dir = TempFolder("settings");
     setenv("QUORVIL_SETTINGS_DIR", dir.string().c_str(), 1);
     EXPECT_EQ(SettingsFolder(), dir.string() + "/");
@@ -219,4 +214,4 @@ TEST(System, SettingsFolderRandomClockAndScreen)
     fs::remove_all(dir);
 }
 
-}  // namespace
+} // namespace

@@ -11,10 +11,11 @@ namespace {
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kWhite = Canvas::kWhite;
 
-TFont TestFont(int height = -16) { return TFont("Courier New", height, 0, 0, 0, FW_NORMAL, FIXED_PITCH | FF_MODERN); }
+TFont TestFont(int height = -16) {
+    return TFont("Courier New", height, 0, 0, 0, FW_NORMAL, FIXED_PITCH | FF_MODERN);
+}
 
-TEST(Text, AlignmentPlacesTheTextAroundTheReferencePoint)
-{
+TEST(Text, AlignmentPlacesTheTextAroundTheReferencePoint) {
     Canvas probe(200, 60);
     probe.dc.SelectObject(TestFont());
     TSize ext = probe.dc.GetTextExtent("Hallo");
@@ -25,7 +26,7 @@ TEST(Text, AlignmentPlacesTheTextAroundTheReferencePoint)
 
     struct Case {
         UINT align;
-        int left, top;  // where the opaque text box must start for reference point (100, 40)
+        int left, top; // where the opaque text box must start for reference point (100, 40)
     } cases[] = {{TA_LEFT | TA_TOP, 100, 40},
                  {TA_RIGHT | TA_TOP, 100 - ext.cx, 40},
                  {TA_CENTER | TA_TOP, 100 - ext.cx / 2, 40},
@@ -45,8 +46,7 @@ TEST(Text, AlignmentPlacesTheTextAroundTheReferencePoint)
     }
 }
 
-TEST(Text, TransparentModeLeavesTheBackground)
-{
+TEST(Text, TransparentModeLeavesTheBackground) {
     Canvas cv(200, 60);
     cv.dc.SelectObject(TestFont());
     cv.dc.SetBkMode(TRANSPARENT);
@@ -59,8 +59,7 @@ TEST(Text, TransparentModeLeavesTheBackground)
     EXPECT_FALSE(cv.Drawn().empty());
 }
 
-TEST(Text, EscapementTurnsTheText)
-{
+TEST(Text, EscapementTurnsTheText) {
     Canvas flat(200, 200);
     flat.dc.SelectObject(TestFont());
     flat.dc.TextOut(100, 100, "Hallo Welt");
@@ -74,8 +73,7 @@ TEST(Text, EscapementTurnsTheText)
     EXPECT_LE(u.bottom, 101) << "90 degrees runs upwards from the reference point";
 }
 
-TEST(Text, FontHeightsFromTheRecord)
-{
+TEST(Text, FontHeightsFromTheRecord) {
     Canvas cv;
     cv.dc.SelectObject(TestFont(-20));
     TEXTMETRIC tm;
@@ -86,15 +84,14 @@ TEST(Text, FontHeightsFromTheRecord)
     EXPECT_NEAR(tm.tmHeight, 20, 1) << "a positive height is the cell height";
 }
 
-TEST(Text, LogFontRecordIsSixtyBytesRoundTrip)
-{
+TEST(Text, LogFontRecordIsSixtyBytesRoundTrip) {
     LOGFONT lf = TestFont(-17).GetObject();
     lf.lfEscapement = 450;
     lf.lfWeight = 700;
     lf.lfCharSet = SYMBOL_CHARSET;
     auto bytes = LogFontToBytes(lf);
     EXPECT_EQ(bytes.size(), 60u);
-    EXPECT_EQ(bytes[0], 0xEF);  // -17 little-endian
+    EXPECT_EQ(bytes[0], 0xEF); // -17 little-endian
     EXPECT_EQ(bytes[3], 0xFF);
     EXPECT_EQ(bytes[23], SYMBOL_CHARSET);
     EXPECT_EQ(std::memcmp(&bytes[28], "Courier New", 12), 0);
@@ -105,8 +102,7 @@ TEST(Text, LogFontRecordIsSixtyBytesRoundTrip)
     EXPECT_STREQ(back.lfFaceName, "Courier New");
 }
 
-TEST(Text, MulDivRoundsHalvesAwayFromZero)
-{
+TEST(Text, MulDivRoundsHalvesAwayFromZero) {
     EXPECT_EQ(MulDiv(12, 96, 72), 16);
     EXPECT_EQ(MulDiv(12, 120, 72), 20);
     EXPECT_EQ(MulDiv(10, 600, 72), 83);
@@ -116,16 +112,16 @@ TEST(Text, MulDivRoundsHalvesAwayFromZero)
     EXPECT_EQ(MulDiv(5, 5, 0), -1);
 }
 
-TEST(Text, SymbolFontShowsGreekLetters)
-{
+TEST(Text, SymbolFontShowsGreekLetters) {
     Canvas latin(100, 40);
     latin.dc.SelectObject(TFont("Times New Roman", -20));
     latin.dc.TextOut(5, 5, "p");
     Canvas greek(100, 40);
-    greek.dc.SelectObject(TFont("Symbol", -20, 0, 0, 0, FW_NORMAL, DEFAULT_PITCH, false, false, false, SYMBOL_CHARSET));
+    greek.dc.SelectObject(TFont("Symbol", -20, 0, 0, 0, FW_NORMAL, DEFAULT_PITCH, false, false,
+                                false, SYMBOL_CHARSET));
     greek.dc.TextOut(5, 5, "p");
     EXPECT_FALSE(latin.SameAs(greek));
     EXPECT_FALSE(greek.Drawn().empty());
 }
 
-}  // namespace
+} // namespace

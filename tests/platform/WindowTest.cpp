@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Controls.h"
@@ -21,8 +21,7 @@ constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 
 // Runs pending toolkit events until the condition holds (bounded, never a timing assertion).
-bool PumpUntil(const std::function<bool()>& done)
-{
+bool PumpUntil(const std::function<bool()>& done) {
     std::uint64_t start = TickCount();
     while (!done()) {
         if (TickCount() - start > 10000)
@@ -34,8 +33,7 @@ bool PumpUntil(const std::function<bool()>& done)
 
 class LogWin : public TFrameWindow {
 public:
-    LogWin() : TFrameWindow(nullptr, "Test")
-    {
+    LogWin() : TFrameWindow(nullptr, "Test") {
         Attr.X = 10;
         Attr.Y = 20;
         Attr.W = 300;
@@ -46,32 +44,36 @@ public:
     int paints = 0;
     bool lastErase = false;
 
-    void EvLButtonDown(UINT, const TPoint& p) override
-    {
+    void EvLButtonDown(UINT, const TPoint& p) override {
         log.push_back("down " + std::to_string(p.x) + "," + std::to_string(p.y));
         if (onLButtonDown)
             onLButtonDown();
     }
-    void EvMouseMove(UINT, const TPoint& p) override { log.push_back("move " + std::to_string(p.x)); }
-    void EvKeyDown(UINT key, UINT, UINT) override { log.push_back("keydown " + std::string(1, static_cast<char>(key))); }
-    void EvChar(UINT key, UINT, UINT) override { log.push_back("char " + std::string(1, static_cast<char>(key))); }
+    void EvMouseMove(UINT, const TPoint& p) override {
+        log.push_back("move " + std::to_string(p.x));
+    }
+    void EvKeyDown(UINT key, UINT, UINT) override {
+        log.push_back("keydown " + std::string(1, static_cast<char>(key)));
+    }
+    void EvChar(UINT key, UINT, UINT) override {
+        log.push_back("char " + std::string(1, static_cast<char>(key)));
+    }
     void EvTimer(UINT id) override { log.push_back("timer " + std::to_string(id)); }
-    void EvDropFiles(TDropInfo drop) override
-    {
+    void EvDropFiles(TDropInfo drop) override {
         for (int i = 0; i < drop.DragQueryFileCount(); ++i)
             log.push_back("drop " + drop.DragQueryFile(i));
     }
-    void Paint(TDC& dc, bool erase, TRect&) override
-    {
+    void Paint(TDC& dc, bool erase, TRect&) override {
         ++paints;
         lastErase = erase;
         dc.SetPixel(1, 1, kBlue);
     }
-    int Count(const std::string& entry) const { return static_cast<int>(std::count(log.begin(), log.end(), entry)); }
+    int Count(const std::string& entry) const {
+        return static_cast<int>(std::count(log.begin(), log.end(), entry));
+    }
 };
 
-TEST(Window, CreateSetsCaptionPlacementAndState)
-{
+TEST(Window, CreateSetsCaptionPlacementAndState) {
     LogWin w;
     EXPECT_EQ(w.GetHandle(), nullptr) << "no platform window before Create";
     ASSERT_TRUE(w.Create());
@@ -97,8 +99,7 @@ TEST(Window, CreateSetsCaptionPlacementAndState)
     EXPECT_EQ(w.GetHandle(), nullptr);
 }
 
-TEST(Window, InvalidateWithAndWithoutErase)
-{
+TEST(Window, InvalidateWithAndWithoutErase) {
     LogWin w;
     w.SetBkgndColor(kRed);
     ASSERT_TRUE(w.Create());
@@ -126,8 +127,7 @@ TEST(Window, InvalidateWithAndWithoutErase)
     EXPECT_EQ(dc.GetPixel(70, 70), kBlue) << "outside the invalid area";
 }
 
-TEST(Window, ModalLoopTakesItsMessagesAndTheRestFollowsAfter)
-{
+TEST(Window, ModalLoopTakesItsMessagesAndTheRestFollowsAfter) {
     LogWin w;
     ASSERT_TRUE(w.Create());
     w.ShowWindow(SW_SHOW);
@@ -161,14 +161,15 @@ TEST(Window, ModalLoopTakesItsMessagesAndTheRestFollowsAfter)
     EXPECT_EQ(w.Count("keydown A"), 0) << "removed by the loop";
     EXPECT_EQ(w.Count("move 7"), 1);
     EXPECT_EQ(w.Count("char b"), 1);
-    auto pos = [&](const std::string& e) { return std::find(w.log.begin(), w.log.end(), e) - w.log.begin(); };
+    auto pos = [&](const std::string& e) {
+        return std::find(w.log.begin(), w.log.end(), e) - w.log.begin();
+    };
     EXPECT_LT(pos("move 7"), pos("keydown B"));
     EXPECT_LT(pos("keydown B"), pos("char b"));
     EXPECT_TRUE(PumpUntil([&] { return w.paints > 0; }));
 }
 
-TEST(Window, TranslateMessageGivesTheCharacterOfAPeekedKey)
-{
+TEST(Window, TranslateMessageGivesTheCharacterOfAPeekedKey) {
     LogWin w;
     ASSERT_TRUE(w.Create());
     w.ShowWindow(SW_SHOW);
@@ -178,8 +179,8 @@ TEST(Window, TranslateMessageGivesTheCharacterOfAPeekedKey)
         testseam::PostKey(w, 'S', MK_SHIFT);
         MSG msg;
         std::uint64_t start = TickCount();
-        while (!PeekMessage(msg, w.GetHandle(), WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE) && TickCount() - start < 10000) {
-        }
+        while (!PeekMessage(msg, w.GetHandle(), WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE) &&
+               TickCount() - start < 10000) {}
         EXPECT_TRUE(TranslateMessage(msg));
         MSG chMsg;
         if (PeekMessage(chMsg, w.GetHandle(), WM_CHAR, WM_CHAR, PM_REMOVE))
@@ -192,8 +193,7 @@ TEST(Window, TranslateMessageGivesTheCharacterOfAPeekedKey)
     EXPECT_EQ(w.Count("char S"), 0) << "the loop took it";
 }
 
-TEST(Window, TimerTicksAreMessagesAndWaitInAModalLoop)
-{
+TEST(Window, TimerTicksAreMessagesAndWaitInAModalLoop) {
     LogWin w;
     ASSERT_TRUE(w.Create());
     ASSERT_TRUE(w.SetTimer(476, 50));
@@ -203,7 +203,8 @@ TEST(Window, TimerTicksAreMessagesAndWaitInAModalLoop)
         MSG msg;
         std::uint64_t start = TickCount();
         while (!gotTick && TickCount() - start < 10000)
-            gotTick = PeekMessage(msg, w.GetHandle(), WM_TIMER, WM_TIMER, PM_REMOVE) && msg.wParam == 476;
+            gotTick =
+                PeekMessage(msg, w.GetHandle(), WM_TIMER, WM_TIMER, PM_REMOVE) && msg.wParam == 476;
     };
     int ticksBefore = w.Count("timer 476");
     testseam::PostMouse(w, WM_LBUTTONDOWN, {1, 1}, MK_LBUTTON);
@@ -213,8 +214,7 @@ TEST(Window, TimerTicksAreMessagesAndWaitInAModalLoop)
     EXPECT_FALSE(w.KillTimer(476));
 }
 
-TEST(Window, DroppedFilesArriveAsList)
-{
+TEST(Window, DroppedFilesArriveAsList) {
     LogWin w;
     ASSERT_TRUE(w.Create());
     w.DragAcceptFiles(true);
@@ -231,10 +231,10 @@ public:
     BaseWin() : TFrameWindow(nullptr, "Base") {}
     std::vector<std::string> ran;
     bool allowOpen = true;
-    bool Find(TEventInfo& ev) override
-    {
+    bool Find(TEventInfo& ev) override {
         using T = TResponseTable<BaseWin>;
-        static const T table{T::Command(59, &BaseWin::CmOpen, &BaseWin::CeOpen), T::Command(57, &BaseWin::CmSave),
+        static const T table{T::Command(59, &BaseWin::CmOpen, &BaseWin::CeOpen),
+                             T::Command(57, &BaseWin::CmSave),
                              T::CommandRange(60, 69, &BaseWin::CmFont)};
         return table.Find(*this, ev) || TFrameWindow::Find(ev);
     }
@@ -247,19 +247,20 @@ public:
 class DerivedWin : public BaseWin {
 public:
     bool checked = true;
-    bool Find(TEventInfo& ev) override
-    {
+    bool Find(TEventInfo& ev) override {
         using T = TResponseTable<DerivedWin>;
-        static const T table{T::Command(57, &DerivedWin::CmSave), T::Command(221, &DerivedWin::CmToggle, &DerivedWin::CeToggle)};
+        static const T table{T::Command(57, &DerivedWin::CmSave),
+                             T::Command(221, &DerivedWin::CmToggle, &DerivedWin::CeToggle)};
         return table.Find(*this, ev) || BaseWin::Find(ev);
     }
     void CmSave() { ran.push_back("derived save"); }
     void CmToggle() { checked = !checked; }
-    void CeToggle(TCommandEnabler& ce) { ce.SetCheck(checked ? TCommandEnabler::Checked : TCommandEnabler::Unchecked); }
+    void CeToggle(TCommandEnabler& ce) {
+        ce.SetCheck(checked ? TCommandEnabler::Checked : TCommandEnabler::Unchecked);
+    }
 };
 
-TEST(ResponseTable, LookupFallsBackToTheBaseClassTable)
-{
+TEST(ResponseTable, LookupFallsBackToTheBaseClassTable) {
     DerivedWin w;
     ASSERT_TRUE(w.Create());
     EXPECT_TRUE(w.RouteCommand(57));
@@ -272,8 +273,7 @@ TEST(ResponseTable, LookupFallsBackToTheBaseClassTable)
     EXPECT_EQ(w.ran, std::vector<std::string>{"base open"});
 }
 
-TEST(ResponseTable, MenuShowsWhatTheEnablersSay)
-{
+TEST(ResponseTable, MenuShowsWhatTheEnablersSay) {
     DerivedWin w;
     auto menu = std::make_unique<TMenu>();
     TMenu& file = menu->AppendPopup("&Datei");
@@ -308,8 +308,7 @@ TEST(ResponseTable, MenuShowsWhatTheEnablersSay)
     EXPECT_EQ(w.GetMenu()->CheckMenuItem(4711, MF_CHECKED), 0xFFFFFFFFu);
 }
 
-TEST(ResponseTable, AcceleratorRaisesItsCommandAfterAModalLoop)
-{
+TEST(ResponseTable, AcceleratorRaisesItsCommandAfterAModalLoop) {
     DerivedWin w;
     w.SetAcceleratorTable(TAccelTable({{FVIRTKEY | FCONTROL, 'O', 59}, {FVIRTKEY, VK_F2, 57}}));
     ASSERT_TRUE(w.Create());
@@ -327,8 +326,8 @@ TEST(ResponseTable, AcceleratorRaisesItsCommandAfterAModalLoop)
         testseam::PostKey(w, VK_F2);
         MSG msg;
         std::uint64_t start = TickCount();
-        while (!PeekMessage(msg, w.GetHandle(), WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE) && TickCount() - start < 10000) {
-        }
+        while (!PeekMessage(msg, w.GetHandle(), WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE) &&
+               TickCount() - start < 10000) {}
         EXPECT_TRUE(w.PreProcessMsg(msg)) << "an accelerator";
         PumpWaitingMessages();
         ranInside = !w.ran.empty();
@@ -337,7 +336,7 @@ TEST(ResponseTable, AcceleratorRaisesItsCommandAfterAModalLoop)
     EXPECT_EQ(w.ran, std::vector<std::string>{"derived save"});
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -345,8 +344,7 @@ class TextFrame : public TFrameWindow {
 public:
     TextFrame() : TFrameWindow(nullptr, "Hilfe.txt") { Attr.AccelTable = "TEXTMENU"; }
     std::vector<UINT> ran;
-    bool Find(TEventInfo& ev) override
-    {
+    bool Find(TEventInfo& ev) override {
         using T = TResponseTable<TextFrame>;
         static const T table{T::CommandRange(50, 400, &TextFrame::Cm)};
         return table.Find(*this, ev) || TFrameWindow::Find(ev);
@@ -354,8 +352,7 @@ public:
     void Cm(UINT id) { ran.push_back(id); }
 };
 
-TEST(ResponseTable, MenuAndAcceleratorsFromTheResources)
-{
+TEST(ResponseTable, MenuAndAcceleratorsFromTheResources) {
     TextFrame w;
     ASSERT_TRUE(w.AssignMenu("TEXTMENU"));
     EXPECT_FALSE(w.AssignMenu("GIBTESNICHT"));
@@ -370,12 +367,11 @@ TEST(ResponseTable, MenuAndAcceleratorsFromTheResources)
     EXPECT_EQ(w.ran, (std::vector<UINT>{58, 352}));
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
-TEST(Window, CaptureOwnerAndControlTexts)
-{
+TEST(Window, CaptureOwnerAndControlTexts) {
     LogWin owner;
     ASSERT_TRUE(owner.Create());
     owner.ShowWindow(SW_SHOW);
@@ -400,4 +396,4 @@ TEST(Window, CaptureOwnerAndControlTexts)
     EXPECT_EQ(edit.GetHandle(), nullptr);
 }
 
-}  // namespace
+} // namespace

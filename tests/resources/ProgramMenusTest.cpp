@@ -22,19 +22,19 @@ std::vector<int> Layout(std::span<const MenuItem> items) {
     return out;
 }
 
-}  // namespace
+} // namespace
 
 TEST(ProgramMenus, TextAndNotesWindowsShareTheirMenu) {
-    const std::vector<int> expected = {-1, 59, 57, 58, 0, 97, 93, 304, -2,
-                                       -1, 95, 96, 99, 119, 0, 353, 352, 53, 0, 61, 92, -2,
-                                       351, 357};
+    const std::vector<int> expected = {-1, 59,  57, 58,  0,   97, 93, 304, -2, -1, 95,  96,
+                                       99, 119, 0,  353, 352, 53, 0,  61,  92, -2, 351, 357};
     for (const char* name : {"TEXTMENU", "NOTEMENU"}) {
         const MenuTemplate* m = FindMenuTemplate(name);
         ASSERT_NE(m, nullptr) << name;
         EXPECT_EQ(Layout(m->items), expected) << name;
         EXPECT_EQ(m->items[0].text, "Datei");
         EXPECT_EQ(m->items[1].text, "&Bearbeiten");
-        EXPECT_EQ(m->items[3].text, "&Schlie\xDF" "en");
+        EXPECT_EQ(m->items[3].text, "&Schlie\xDF"
+                                    "en");
     }
 }
 

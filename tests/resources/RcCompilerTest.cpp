@@ -33,18 +33,20 @@ const RcDialog& Dialog(const RcModel& m, const std::string& name) {
     throw std::runtime_error("no dialog " + name);
 }
 
-}  // namespace
+} // namespace
 
 TEST(RcCompiler, ReadsEveryStatement) {
     const RcModel m = CompileResourceScripts({kData + "/all-syntax.rc"});
 
     ASSERT_EQ(m.strings.size(), 3u);
-    EXPECT_EQ(m.strings.at(1).text, "Gr\xFC\xDF" "e");
+    EXPECT_EQ(m.strings.at(1).text, "Gr\xFC\xDF"
+                                    "e");
     EXPECT_EQ(m.strings.at(2).text, "a\tb und \"c\"");
     EXPECT_EQ(m.strings.at(3).text, "\x80 \\ \x80");
 
     const RcDialog& d = Dialog(m, "SAMPLE");
-    EXPECT_EQ(d.caption, "\xDC" "berschrift");
+    EXPECT_EQ(d.caption, "\xDC"
+                         "berschrift");
     EXPECT_EQ((std::array{d.x, d.y, d.cx, d.cy}), (std::array{10, 20, 120, 60}));
     EXPECT_EQ(d.style, DS_MODALFRAME | WS_POPUP | WS_SYSMENU | WS_CAPTION | DS_SETFONT);
     EXPECT_EQ(d.fontName, "DejaVu Sans");
@@ -98,10 +100,10 @@ TEST(RcCompiler, ReadsEveryStatement) {
     ASSERT_EQ(a.size(), 6u);
     EXPECT_EQ(a[0].key, 'N');
     EXPECT_EQ(a[0].modifiers, kAccelControl);
-    EXPECT_EQ(a[1].key, 'N');  // letters of virtual keys are upper case
+    EXPECT_EQ(a[1].key, 'N'); // letters of virtual keys are upper case
     EXPECT_EQ(a[1].modifiers, kAccelControl | kAccelShift);
     EXPECT_TRUE(a[1].noInvert);
-    EXPECT_EQ(a[2].key, 3);  // "^C"
+    EXPECT_EQ(a[2].key, 3); // "^C"
     EXPECT_FALSE(a[2].virtKey);
     EXPECT_EQ(a[3].key, 'a');
     EXPECT_EQ(a[3].modifiers, kAccelAlt);
@@ -138,7 +140,8 @@ TEST(RcCompiler, RejectsMalformedScriptsWithTheirLine) {
         {"STRINGTABLE\nBEGIN\n 5, \"a\\q\"\nEND\n", 3, "unknown escape"},
         {"STRINGTABLE\nBEGIN\n UNKNOWN_ID, \"x\"\nEND\n", 3, "unknown name 'UNKNOWN_ID'"},
         {"D DIALOG 0, 0, 10, 10\nBEGIN\n  LTEXT \"a\", 1, 0, 0, 5, 5\n", 4, "missing END"},
-        {"D DIALOG 0, 0, 10, 10\nBEGIN\n  FOO \"a\", 1, 0, 0, 5, 5\nEND\n", 3, "unknown control 'FOO'"},
+        {"D DIALOG 0, 0, 10, 10\nBEGIN\n  FOO \"a\", 1, 0, 0, 5, 5\nEND\n", 3,
+         "unknown control 'FOO'"},
         {"D DIALOG 0, 0, 10\nBEGIN\nEND\n", 2, "expected ','"},
         {"D DIALOG 0, 0, 10, 10\nBEGIN\n EDITTEXT 1, 0, 0, -5, 5\nEND\n", 3, "negative"},
         {"D DIALOG 0, 0, 10, 10\nBEGIN\nEND\n\nd DIALOG 0, 0, 10, 10\nBEGIN\nEND\n", 5,
@@ -176,8 +179,8 @@ TEST(RcCompiler, RejectsMalformedScriptsWithTheirLine) {
 
 TEST(RcCompiler, SkipsByteOrderMarks) {
     WriteScript("bom.txt", "\xEF\xBB\xBFHilfe\n???");
-    const std::string script =
-        WriteScript("bom.rc", "\xEF\xBB\xBFSTRINGTABLE\nBEGIN\n 1, \"\xC3\xA4\"\nEND\nH TEXT \"bom.txt\"\n");
+    const std::string script = WriteScript(
+        "bom.rc", "\xEF\xBB\xBFSTRINGTABLE\nBEGIN\n 1, \"\xC3\xA4\"\nEND\nH TEXT \"bom.txt\"\n");
     const RcModel m = CompileResourceScripts({script});
     EXPECT_EQ(m.strings.at(1).text, "\xE4");
     EXPECT_EQ(m.raws.at(0).bytes, "Hilfe\r\n???");
@@ -210,8 +213,8 @@ TEST(RcCompiler, BadTextResourceNamesItsFileAndLine) {
 TEST(RcCompiler, ProgramFailsTheBuildOnABadScript) {
     const std::string out = WriteScript("out.cpp", "");
     fs::remove(out);
-    const std::string command = std::string(QV_RCGEN) + " -o " + out + " " + kData +
-                                "/bad-missing-comma.rc 2>&1";
+    const std::string command =
+        std::string(QV_RCGEN) + " -o " + out + " " + kData + "/bad-missing-comma.rc 2>&1";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     ASSERT_TRUE(pipe);
     std::string output;
@@ -220,6 +223,7 @@ TEST(RcCompiler, ProgramFailsTheBuildOnABadScript) {
         output += buf;
     const int status = pclose(pipe.release());
     EXPECT_NE(status, 0);
-    EXPECT_NE(output.find("bad-missing-comma.rc:5: error: expected ','"), std::string::npos) << output;
+    EXPECT_NE(output.find("bad-missing-comma.rc:5: error: expected ','"), std::string::npos)
+        << output;
     EXPECT_FALSE(fs::exists(out));
 }

@@ -7,7 +7,9 @@
 
 namespace {
 
-bool Visible(const ControlTemplate& c) { return (c.style & WS_VISIBLE) != 0; }
+bool Visible(const ControlTemplate& c) {
+    return (c.style & WS_VISIBLE) != 0;
+}
 
 // Group boxes and static frames enclose other controls.
 bool Encloses(const ControlTemplate& c) {
@@ -19,21 +21,24 @@ bool Overlap(const ControlTemplate& a, const ControlTemplate& b) {
     return a.x < b.x + b.cx && b.x < a.x + a.cx && a.y < b.y + b.cy && b.y < a.y + a.cy;
 }
 
-}  // namespace
+} // namespace
 
 TEST(ResourceData, StringsAreWindows1252) {
     EXPECT_EQ(LoadStringRes(29), "Unbenannt");
     EXPECT_EQ(LoadStringRes(114), "f\xFCr y = x (Netz)");
-    EXPECT_EQ(LoadStringRes(411), "Datei ist nicht zu \xF6" "ffnen");
+    EXPECT_EQ(LoadStringRes(411), "Datei ist nicht zu \xF6"
+                                  "ffnen");
     EXPECT_EQ(LoadStringRes(0), "Hintergrundfarbe");
-    EXPECT_EQ(LoadStringRes(1), "\xC4nderungen speichern unter ");  // trailing blank kept
-    EXPECT_EQ(LoadStringRes(26), "Gr\xF6\xDF" "e der Zeichnung");
+    EXPECT_EQ(LoadStringRes(1), "\xC4nderungen speichern unter "); // trailing blank kept
+    EXPECT_EQ(LoadStringRes(26), "Gr\xF6\xDF"
+                                 "e der Zeichnung");
     EXPECT_EQ(LoadStringRes(64), "Textdateien (*.TXT)|*.txt|");
     EXPECT_EQ(LoadStringRes(519), "cannot swap these");
-    EXPECT_EQ(LoadStringRes(602), "besch\xE4" "ftigt -- bitte warten");
+    EXPECT_EQ(LoadStringRes(602), "besch\xE4"
+                                  "ftigt -- bitte warten");
     EXPECT_EQ(LoadStringRes(1443), "M\xE4rz");
-    EXPECT_EQ(LoadStringRes(56), "");   // an id the table does not hold
-    EXPECT_EQ(LoadStringRes(544), "");  // error 144 has no text
+    EXPECT_EQ(LoadStringRes(56), "");  // an id the table does not hold
+    EXPECT_EQ(LoadStringRes(544), ""); // error 144 has no text
     EXPECT_EQ(LoadStringRes(-1), "");
     EXPECT_EQ(LoadStringRes(1 << 20), "");
 }
@@ -52,7 +57,8 @@ TEST(ResourceData, MessageBoxesHaveTheirButtons) {
     const Box boxes[] = {
         {"OKMBOX", ControlKind::CText, {{1, "OK", true}, {88, "Ja", false}, {2, "Abbruch", false}}},
         {"YNMBOX", ControlKind::CText, {{88, "&Ja", true}, {89, "&Nein", true}, {2, "", false}}},
-        {"YNCMBOX", ControlKind::LText,
+        {"YNCMBOX",
+         ControlKind::LText,
          {{88, "&Ja", true}, {89, "&Nein", true}, {2, "&Abbruch", true}}},
     };
     for (const Box& box : boxes) {
@@ -90,8 +96,8 @@ TEST(ResourceData, LauncherMenu) {
     EXPECT_EQ(windows.text, "&Fenster");
     using K = MenuItem::Kind;
     const std::vector<std::pair<K, int>> expected = {
-        {K::Command, 402}, {K::Command, 403}, {K::Separator, 0}, {K::Command, 404},
-        {K::Popup, 0},     {K::Command, 409}, {K::Separator, 0}, {K::Command, 48},
+        {K::Command, 402}, {K::Command, 403}, {K::Separator, 0},  {K::Command, 404},
+        {K::Popup, 0},     {K::Command, 409}, {K::Separator, 0},  {K::Command, 48},
         {K::Command, 49},  {K::Separator, 0}, {K::Command, 24310}};
     ASSERT_EQ(windows.items.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -103,21 +109,23 @@ TEST(ResourceData, LauncherMenu) {
     ASSERT_EQ(maps.items.size(), 2u);
     EXPECT_EQ(maps.items[0].id, 405);
     EXPECT_EQ(maps.items[1].id, 407);
-    EXPECT_EQ(windows.items[7].text, "&Letzte Datei \xF6" "ffnen");
+    EXPECT_EQ(windows.items[7].text, "&Letzte Datei \xF6"
+                                     "ffnen");
 
     const MenuItem& help = m->items[1];
     EXPECT_EQ(help.text, "&Hilfe");
     ASSERT_EQ(help.items.size(), 2u);
     EXPECT_EQ(help.items[0].id, 354);
     EXPECT_EQ(help.items[1].id, 355);
-    EXPECT_EQ(help.items[1].text, "&\xDC" "ber...");
+    EXPECT_EQ(help.items[1].text, "&\xDC"
+                                  "ber...");
 
     const AcceleratorTable* a = FindAccelerators("PLOTMENU");
     ASSERT_NE(a, nullptr);
     ASSERT_EQ(a->entries.size(), 2u);
-    EXPECT_EQ(a->entries[0].key, 0x71);  // F2
+    EXPECT_EQ(a->entries[0].key, 0x71); // F2
     EXPECT_EQ(a->entries[0].command, 402);
-    EXPECT_EQ(a->entries[1].key, 0x72);  // F3
+    EXPECT_EQ(a->entries[1].key, 0x72); // F3
     EXPECT_EQ(a->entries[1].command, 403);
     EXPECT_TRUE(a->entries[0].virtKey && a->entries[1].virtKey);
 }
@@ -166,20 +174,21 @@ TEST(ResourceData, DialogLayoutsAreClean) {
 
 // Every error code of the table has its text at 400 + code, and no other code has one.
 TEST(ResourceData, ErrorTexts) {
-    const int withText[] = {1,  2,  3,  4,   5,   6,   7,   8,   9,   10,  11,  12,  13,  14,
-                            15, 16, 17, 18,  19,  20,  21,  22,  23,  24,  25,  27,  28,  29,
-                            30, 101, 102, 103, 104, 106, 107, 108, 109, 110, 111, 112, 113,
-                            114, 115, 116, 117, 118, 119, 122, 130, 140, 141, 142, 143};
+    const int withText[] = {1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  13,  14,
+                            15,  16,  17,  18,  19,  20,  21,  22,  23,  24,  25,  27,  28,  29,
+                            30,  101, 102, 103, 104, 106, 107, 108, 109, 110, 111, 112, 113, 114,
+                            115, 116, 117, 118, 119, 122, 130, 140, 141, 142, 143};
     int count = 0;
     for (int code = 1; code < 200; ++code) {
-        const bool listed = std::find(std::begin(withText), std::end(withText), code) !=
-                            std::end(withText);
+        const bool listed =
+            std::find(std::begin(withText), std::end(withText), code) != std::end(withText);
         EXPECT_EQ(!LoadStringRes(400 + code).empty(), listed) << code;
         count += listed;
     }
     EXPECT_EQ(count, 53);
     EXPECT_EQ(LoadStringRes(400 + 108), "Klammern nicht paarweise");
-    EXPECT_EQ(LoadStringRes(400 + 13), "K\xFC" "che hat schon zu!");
+    EXPECT_EQ(LoadStringRes(400 + 13), "K\xFC"
+                                       "che hat schon zu!");
 }
 
 TEST(ResourceData, StringIdsAscend) {

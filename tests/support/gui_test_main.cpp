@@ -11,13 +11,11 @@
 // bookkeeping of dynamic thread-local storage goes wrong with the libraries the toolkit's print
 // plugin loads and crashes the check at exit, depending on memory layout; not tracking that
 // storage through __tls_get_addr avoids it.
-extern "C" const char* __asan_default_options()
-{
+extern "C" const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
 }
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     testing::InitGoogleTest(&argc, argv);
     TApplication app(argc, argv, "Quorvil");
