@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/CoordinatePainter.h"
-#include "framework/LabelPlacement.h"
-#include "framework/ScaleNumber.h"
+#include "framework/frame2d/CoordinatePainter.h"
+#include "framework/frame2d/LabelPlacement.h"
+#include "framework/frame2d/ScaleNumber.h"
 #include "platform/Application.h"
 
 namespace {

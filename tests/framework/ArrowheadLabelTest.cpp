@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "framework/Arrowhead.h"
-#include "framework/LabelPlacement.h"
+#include "framework/frame2d/Arrowhead.h"
+#include "framework/frame2d/LabelPlacement.h"
 
 namespace {
 

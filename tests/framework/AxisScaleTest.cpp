@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "framework/AxisScale.h"
+#include "framework/frame2d/AxisScale.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "framework/ClipSegment.h"
-#include "framework/FramePlane.h"
+#include "framework/frame2d/ClipSegment.h"
+#include "framework/frame2d/FramePlane.h"
 
 namespace {
 

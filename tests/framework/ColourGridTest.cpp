@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "base/Random.h"
-#include "framework/ColourGrid.h"
-#include "framework/PlacementCheck.h"
+#include "framework/docwin/PlacementCheck.h"
+#include "framework/graphbase/ColourGrid.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // current colour opens the RGB dialog, which edits the palette entry of the owner.
 #include <functional>
 
-#include "framework/ColWin.h"
+#include "framework/graphbase/ColWin.h"
 #include "platform/DC.h"
 #include "tests/framework/TestGraphWindow.h"
 #include "tests/framework/TestSupport.h"

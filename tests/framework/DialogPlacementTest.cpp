@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Random.h"
-#include "framework/DialogPlacement.h"
+#include "framework/dialogs/DialogPlacement.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "base/FileIO.h"
-#include "framework/DocumentFile.h"
+#include "framework/docwin/DocumentFile.h"
 
 namespace {
 

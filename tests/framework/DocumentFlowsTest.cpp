@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "base/FileIO.h"
-#include "framework/ControlIds.h"
+#include "framework/docwin/ControlIds.h"
 #include "tests/framework/TestDocWindow.h"
 
 namespace {

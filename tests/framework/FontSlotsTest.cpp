@@ -4,7 +4,7 @@
 
 #include "base/ByteReader.h"
 #include "base/ByteWriter.h"
-#include "framework/FontSlots.h"
+#include "framework/docwin/FontSlots.h"
 
 namespace {
 

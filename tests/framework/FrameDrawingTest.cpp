@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../platform/Canvas.h"
-#include "framework/FrameDrawing.h"
+#include "framework/frame2d/FrameDrawing.h"
 #include "platform/System.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "../platform/Canvas.h"
-#include "framework/CoordinatePainter.h"
-#include "framework/LabelPlacement.h"
+#include "framework/frame2d/CoordinatePainter.h"
+#include "framework/frame2d/LabelPlacement.h"
 
 class FramePainterTest : public ::testing::Test {
 public:

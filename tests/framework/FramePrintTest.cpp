@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "FramePainterFixture.h"
-#include "framework/PictureOutput.h"
+#include "framework/graphbase/PictureOutput.h"
 #include "platform/Printer.h"
 #include "platform/TestSeam.h"
 

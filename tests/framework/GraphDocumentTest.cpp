@@ -1,9 +1,9 @@
 // Graph documents open with the settings header, carry their notes, and a document that cannot
 // be read leaves the window as it was.
 #include "base/FileIO.h"
-#include "framework/ControlIds.h"
-#include "framework/NoteWin.h"
-#include "framework/TextWin.h"
+#include "framework/docwin/ControlIds.h"
+#include "framework/textwin/NoteWin.h"
+#include "framework/textwin/TextWin.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialog.h"
 #include "platform/Resources.h"

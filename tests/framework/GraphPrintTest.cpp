@@ -1,7 +1,7 @@
 // Printing the graph window: the picture in its print area on a page, several documents on one
 // page, fonts scaled for the device, and the picture size in centimetres.
 #include "base/NumberHelpers.h"
-#include "framework/ControlIds.h"
+#include "framework/docwin/ControlIds.h"
 #include "platform/DC.h"
 #include "platform/Dialog.h"
 #include "platform/Printer.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "base/FileIO.h"
-#include "framework/ColWin.h"
+#include "framework/graphbase/ColWin.h"
 #include "tests/framework/TestGraphWindow.h"
 
 namespace {

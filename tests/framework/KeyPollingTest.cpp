@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/KeyPolling.h"
+#include "framework/graphbase/KeyPolling.h"
 #include "platform/FrameWindow.h"
 #include "platform/System.h"
 #include "platform/TestSeam.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Cp1252.h"
-#include "framework/MessageTexts.h"
+#include "framework/docwin/MessageTexts.h"
 
 namespace {
 

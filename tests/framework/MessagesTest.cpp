@@ -1,8 +1,8 @@
 // The question box, the error box and the About box of a document window.
 #include <gtest/gtest.h>
 
-#include "framework/ControlIds.h"
-#include "framework/MessageTexts.h"
+#include "framework/docwin/ControlIds.h"
+#include "framework/docwin/MessageTexts.h"
 #include "tests/framework/TestDocWindow.h"
 
 namespace {

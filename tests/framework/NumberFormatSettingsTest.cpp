@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "framework/IntegerText.h"
-#include "framework/NumberFormatSettings.h"
+#include "framework/dialogs/IntegerText.h"
+#include "framework/docwin/NumberFormatSettings.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <set>
 
 #include "base/Random.h"
-#include "framework/ColourOutput.h"
-#include "framework/Palette.h"
-#include "framework/PictureFiles.h"
+#include "framework/graphbase/ColourOutput.h"
+#include "framework/graphbase/Palette.h"
+#include "framework/graphbase/PictureFiles.h"
 
 namespace {
 

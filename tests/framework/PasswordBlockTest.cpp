@@ -2,7 +2,7 @@
 
 #include "base/ByteReader.h"
 #include "base/ByteWriter.h"
-#include "framework/PasswordBlock.h"
+#include "framework/docwin/PasswordBlock.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // dialog, the password question and saved documents.
 #include <gtest/gtest.h>
 
-#include "framework/ControlIds.h"
+#include "framework/docwin/ControlIds.h"
 #include "tests/framework/TestDocWindow.h"
 
 namespace {

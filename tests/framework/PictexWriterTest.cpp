@@ -3,7 +3,7 @@
 #include <array>
 #include <sstream>
 
-#include "framework/PictexWriter.h"
+#include "framework/pictex/PictexWriter.h"
 
 namespace {
 

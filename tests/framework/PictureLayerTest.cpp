@@ -2,8 +2,8 @@
 // beside the document when the user agrees.
 #include <fstream>
 
-#include "framework/ControlIds.h"
-#include "framework/DocumentFile.h"
+#include "framework/docwin/ControlIds.h"
+#include "framework/docwin/DocumentFile.h"
 #include "platform/Clipboard.h"
 #include "platform/DC.h"
 #include "platform/Dialog.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "../platform/Canvas.h"
-#include "framework/PictureOutput.h"
+#include "framework/graphbase/PictureOutput.h"
 
 namespace {
 

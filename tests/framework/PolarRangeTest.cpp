@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "base/ComplexArg.h"
-#include "framework/PolarRange.h"
+#include "framework/frame2d/PolarRange.h"
 
 namespace {
 

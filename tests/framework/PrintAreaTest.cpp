@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/PrintArea.h"
+#include "framework/docwin/PrintArea.h"
 
 namespace {
 

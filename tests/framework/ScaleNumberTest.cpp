@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "framework/ScaleNumber.h"
+#include "framework/frame2d/ScaleNumber.h"
 
 namespace {
 

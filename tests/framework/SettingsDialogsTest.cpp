@@ -1,7 +1,7 @@
 // The print-area dialog, the number-format dialog and the font dialog of a document window.
 #include <gtest/gtest.h>
 
-#include "framework/ControlIds.h"
+#include "framework/docwin/ControlIds.h"
 #include "platform/FontDialog.h"
 #include "tests/framework/TestDocWindow.h"
 

@@ -6,8 +6,8 @@
 #include "base/ByteReader.h"
 #include "base/ByteWriter.h"
 #include "base/FileIO.h"
-#include "framework/ColourOutput.h"
-#include "framework/SettingsFile.h"
+#include "framework/graphbase/ColourOutput.h"
+#include "framework/graphbase/SettingsFile.h"
 
 namespace {
 

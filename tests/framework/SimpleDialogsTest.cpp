@@ -3,11 +3,11 @@
 // limits; remembered positions; the number questions.
 #include <gtest/gtest.h>
 
-#include "framework/AskValue.h"
-#include "framework/ControlIds.h"
-#include "framework/GenDlg.h"
-#include "framework/InpDlg.h"
-#include "framework/MsgDlg.h"
+#include "framework/dialogs/AskValue.h"
+#include "framework/dialogs/GenDlg.h"
+#include "framework/dialogs/InpDlg.h"
+#include "framework/dialogs/MsgDlg.h"
+#include "framework/docwin/ControlIds.h"
 #include "platform/System.h"
 #include "platform/TestSeam.h"
 #include "platform/Window.h"

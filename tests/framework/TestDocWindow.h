@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/Cp1252.h"
-#include "framework/FontWin.h"
+#include "framework/docwin/FontWin.h"
 #include "platform/Dialog.h"
 #include "platform/Menu.h"
 #include "platform/TestSeam.h"

@@ -14,7 +14,7 @@
 #include "base/ByteReader.h"
 #include "base/ByteWriter.h"
 #include "base/Cp1252.h"
-#include "framework/ZEBWin.h"
+#include "framework/graphbase/ZEBWin.h"
 #include "platform/System.h"
 #include "platform/TestSeam.h"
 #include "tests/framework/TestSupport.h"

@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "base/FileIO.h"
-#include "framework/DocumentFile.h"
-#include "framework/TextPrintout.h"
-#include "framework/TextWin.h"
+#include "framework/docwin/DocumentFile.h"
+#include "framework/textwin/TextPrintout.h"
+#include "framework/textwin/TextWin.h"
 #include "platform/Dialog.h"
 #include "platform/Printer.h"
 #include "platform/RichEdit.h"

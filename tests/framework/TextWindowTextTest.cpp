@@ -2,10 +2,10 @@
 
 #include "base/ByteReader.h"
 #include "base/ByteWriter.h"
-#include "framework/HelpText.h"
-#include "framework/NotesBlock.h"
-#include "framework/TextPrintLayout.h"
-#include "framework/TextWindowText.h"
+#include "framework/graphbase/NotesBlock.h"
+#include "framework/textwin/HelpText.h"
+#include "framework/textwin/TextPrintLayout.h"
+#include "framework/textwin/TextWindowText.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "framework/ViewFrame.h"
-#include "framework/ViewHistory.h"
+#include "framework/frame2d/ViewFrame.h"
+#include "framework/frame2d/ViewHistory.h"
 
 namespace {
 

@@ -1,5 +1,0 @@
-#include "framework/BackGrnd.h"
-
-TBackGrnd::TBackGrnd(TWindow* parent) : TWindow(parent, "") {
-    SetBkgndColor(RGB(64, 128, 128));
-}

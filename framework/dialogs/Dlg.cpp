@@ -1,0 +1,49 @@
+#include "framework/dialogs/Dlg.h"
+
+#include "base/Random.h"
+#include "framework/dialogs/DialogPlacement.h"
+#include "framework/docwin/ScreenMetrics.h"
+
+TDlg::TDlg(TWindow* parent, std::string_view templateName, TPoint* position)
+    : TDialog(parent, templateName), position_(position) {}
+
+void TDlg::SetupWindow() {
+    TDialog::SetupWindow();
+    Place();
+}
+
+void TDlg::Place() {
+    TPoint target;
+    if (position_ && position_->x >= 0 && position_->y >= 0) {
+        target = *position_;
+    } else {
+        const TRect own = GetWindowRect();
+        const TRect parent =
+            GetParent() && GetParent()->GetHandle() ? GetParent()->GetWindowRect() : TRect();
+        DialogPlacementInput in;
+        in.width = own.Width();
+        in.height = own.Height();
+        in.parentLeft = parent.left;
+        in.parentTop = parent.top;
+        in.parentRight = parent.right;
+        in.parentBottom = parent.bottom;
+        const ScreenMetrics screen = CurrentScreenMetrics();
+        in.screenWidth = screen.width;
+        in.screenHeight = screen.height;
+        in.menuAndCaptionHeight = screen.menuAndCaptionHeight;
+        const DialogPosition p = PlaceDialog(in, ProgramRandom());
+        target = {p.x, p.y};
+    }
+    SetWindowPos(nullptr, target.x, target.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+}
+
+void TDlg::Destroy(int retVal) {
+    if (position_ && GetHandle())
+        *position_ = GetWindowRect().TopLeft();
+    TDialog::Destroy(retVal);
+}
+
+void TDlg::HideWindow() {
+    ShowWindow(SW_HIDE);
+    hidden_ = true;
+}

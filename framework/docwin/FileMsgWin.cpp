@@ -1,0 +1,265 @@
+#include "framework/docwin/FileMsgWin.h"
+
+#include "base/Clock.h"
+#include "base/Random.h"
+#include "base/TextHelpers.h"
+#include "framework/dialogs/MsgDlg.h"
+#include "framework/docwin/MessageTexts.h"
+#include "framework/docwin/ScreenMetrics.h"
+#include "framework/docwin/StringIds.h"
+#include "platform/Dialog.h"
+#include "platform/FileDialog.h"
+#include "platform/Resources.h"
+#include "platform/ResponseTable.h"
+
+namespace {
+
+constexpr const char* kDefaultErrorCaption = "hmm ...";
+constexpr int kSavingPause = 500;
+
+} // namespace
+
+TFileMsgWin::TFileMsgWin(TWindow* parent, const char* title)
+    : TFrameWindow(parent, title), ParentWindow(parent), ScreenWidth(CurrentScreenMetrics().width),
+      ScreenHeight(CurrentScreenMetrics().height), HalfScreenWidth(ScreenWidth / 2),
+      CaptionHeight(CurrentScreenMetrics().menuAndCaptionHeight), InitialName(title ? title : "") {
+    const int y = CaptionHeight + ProgramRandom().Next() % 30;
+    const int x = ProgramRandom().Next() % 80;
+    SetWindowPlacement(Placement, x, y, HalfScreenWidth, HalfScreenWidth, false);
+    FileData.FileName = InitialName;
+    ClearPassword();
+}
+
+TFileMsgWin::~TFileMsgWin() = default;
+
+void TFileMsgWin::SetupWindow() {
+    TFrameWindow::SetupWindow();
+    IconName = std::string(LoadStringRes(kStrIconName));
+    SetIconResource(IconName);
+}
+
+void TFileMsgWin::Destroy(int retVal) {
+    DocFile.Close();
+    ClearPassword();
+    if (ParentWindow && ParentWindow->GetHandle())
+        ParentWindow->SetFocus();
+    TFrameWindow::Destroy(retVal);
+}
+
+bool TFileMsgWin::Find(TEventInfo& ev) {
+    using Table = TResponseTable<TFileMsgWin>;
+    static const Table table{
+        Table::Command(kCmOpen, &TFileMsgWin::CmOpen),
+        Table::Command(kCmSave, &TFileMsgWin::CmSave, &TFileMsgWin::CeSave),
+        Table::Command(kCmSaveAs, &TFileMsgWin::CmSaveAs, &TFileMsgWin::CeSaveAs),
+        Table::Command(kCmClose, &TFileMsgWin::CmClose),
+        Table::Command(kCmCloseQuery, &TFileMsgWin::CmCloseQuery),
+        Table::Command(kCmPrintArea, &TFileMsgWin::CmPrintArea),
+        Table::Command(kCmPassword, &TFileMsgWin::CmPassword),
+        Table::Command(kCmAuthor, &TFileMsgWin::CmAuthor, &TFileMsgWin::CeAuthor),
+    };
+    return table.Find(*this, ev) || TFrameWindow::Find(ev);
+}
+
+// ---- captions ----
+
+void TFileMsgWin::SetCaption(bool saving) {
+    const std::string name = FileNameOfPath(FileData.FileName);
+    std::string caption;
+    if (saving)
+        StrCat8(caption, LoadStringRes(kStrSaveChangesUnder), " ", name);
+    else
+        StrCat8(caption, name, ProtectionFlags != 0 ? "+" : "");
+    TFrameWindow::SetCaption(caption);
+}
+
+void TFileMsgWin::SetProgressCaption(int state) {
+    TFrameWindow::SetCaption(LoadStringRes(kStrProgressBase + state));
+}
+
+// ---- open ----
+
+void TFileMsgWin::KeepStateForRead() {
+    keptState_ =
+        ReadState{FileData.FileName, LastDocumentName, Named,           Modified, Placement,
+                  PrintArea,         Passwords,        ProtectionFlags, Unlocked, NumberFormat};
+}
+
+void TFileMsgWin::RestoreStateAfterFailedRead() {
+    if (!keptState_)
+        return;
+    const ReadState& s = *keptState_;
+    FileData.FileName = s.path;
+    LastDocumentName = s.lastDocumentName;
+    Named = s.named;
+    Modified = s.modified;
+    Placement = s.placement;
+    PrintArea = s.printArea;
+    Passwords = s.passwords;
+    ProtectionFlags = s.protectionFlags;
+    Unlocked = s.unlocked;
+    NumberFormat = s.numberFormat;
+    keptState_.reset();
+}
+
+void TFileMsgWin::DropKeptState() {
+    keptState_.reset();
+}
+
+ErrorCode TFileMsgWin::ReadDocumentAt(const std::string& path) {
+    KeepStateForRead();
+    FileData.FileName = path;
+    const ErrorCode code = ReadDocument();
+    DocFile.Close();
+    if (code > 0)
+        RestoreStateAfterFailedRead();
+    else
+        DropKeptState();
+    return code;
+}
+
+void TFileMsgWin::OpenFile() {
+    if (!CanDiscard())
+        return;
+    const std::string remembered = FileData.FileName;
+    if (TFileOpenDialog(this, FileData).Execute() != IDOK) {
+        FileData.FileName = remembered;
+        return;
+    }
+    const std::string chosen = FileData.FileName;
+    FileData.FileName = remembered;
+    const ErrorCode code = ReadDocumentAt(chosen);
+    if (code > 0) {
+        ShowError(code);
+        SetCaption(false);
+    }
+}
+
+ErrorCode TFileMsgWin::OpenStartFile() {
+    if (!StartFileName.empty() && ReadDocumentAt(StartFileName) == kErrNone)
+        return kErrNone;
+    if (OpenLast && !LastDocumentName.empty() && ReadDocumentAt(LastDocumentName) == kErrNone)
+        return kErrNone;
+    return kErrCannotOpen;
+}
+
+// ---- save ----
+
+bool TFileMsgWin::CanDiscard() {
+    return !Modified || QuerySave();
+}
+
+bool TFileMsgWin::QuerySave() {
+    std::string text;
+    StrCat8(text, LoadStringRes(kStrSaveChangesUnder), FileNameOfPath(FileData.FileName), "?");
+    switch (MessageBox(LoadStringRes(kStrCaution), text, kBoxYesNoCancel)) {
+    case IDYES: return CheckAccess(kProtectSave) && SaveAs();
+    case IDNO: Modified = false; return true;
+    default: return false;
+    }
+}
+
+void TFileMsgWin::CmSave() {
+    if ((CanSave() && CheckAccess(kProtectSave)) || !Named)
+        SaveAs();
+}
+
+void TFileMsgWin::CmSaveAs() {
+    if (!CheckAccess(kProtectSave))
+        return;
+    // Asks for a name even for a named document; a save that does not happen keeps the name.
+    const bool named = Named;
+    Named = false;
+    if (!SaveAs())
+        Named = named;
+}
+
+bool TFileMsgWin::ConfirmOverwrite(std::string_view path) {
+    if (!FileIsReadable(path))
+        return true;
+    return MessageBox(LoadStringRes(kStrCaution), LoadStringRes(kStrReplaceFile),
+                      kBoxYesNoCancel) == IDYES;
+}
+
+bool TFileMsgWin::AskFileName() {
+    if (Named)
+        return true;
+    const std::string remembered = FileData.FileName;
+    if (TFileSaveDialog(this, FileData).Execute() != IDOK || !ConfirmOverwrite(FileData.FileName)) {
+        FileData.FileName = remembered;
+        return false;
+    }
+    Named = true;
+    return true;
+}
+
+bool TFileMsgWin::SaveAs() {
+    // A save that does not complete leaves the window as it was: name, path and modified flag.
+    const std::string path = FileData.FileName;
+    const bool named = Named;
+    if (!AskFileName()) {
+        Named = named;
+        return false;
+    }
+    SetCaption(true);
+    BusyDelay(kSavingPause);
+    const bool written = WriteBody();
+    DocFile.Close();
+    if (!written) {
+        FileData.FileName = path;
+        Named = named;
+        ShowError(kErrCannotSave);
+        SetCaption(false);
+        return false;
+    }
+    SetCaption(false);
+    LastDocumentName = FileData.FileName;
+    Named = true;
+    ClearModified();
+    return true;
+}
+
+// ---- close ----
+
+bool TFileMsgWin::CloseAfterQuery() {
+    if (!CanDiscard())
+        return false;
+    Modified = false;
+    HideWindow();
+    return true;
+}
+
+void TFileMsgWin::HideWindow() {
+    ShowWindow(SW_HIDE);
+    Hidden = true;
+}
+
+// ---- messages ----
+
+int TFileMsgWin::MessageBox(std::string_view caption, std::string_view text, int kind) {
+    const char* templateName = kind == kBoxOk ? "OKMBOX" : kind == kBoxYesNo ? "YNMBOX" : "YNCMBOX";
+    return TMsgDlg(this, templateName, caption, text).Execute();
+}
+
+void TFileMsgWin::ShowError(int code, const char* caption) {
+    ::MessageBox(GetHandle(), ErrorText(code), caption ? caption : kDefaultErrorCaption, MB_OK);
+}
+
+void TFileMsgWin::AboutBox() {
+    if (AboutShowing)
+        return;
+    AboutShowing = true;
+    ::MessageBox(GetHandle(), AboutText(ProgramBuildDate()), LoadStringRes(kStrAboutCaption),
+                 MB_OK);
+    AboutShowing = false;
+}
+
+// ---- counted strings ----
+
+bool TFileMsgWin::WriteCountedString(std::string_view text) {
+    return DocFile.Out().WriteCountedString(text);
+}
+
+bool TFileMsgWin::ReadCountedString(std::string& text, std::size_t maxChars) {
+    return DocFile.In().ReadCountedString(text, maxChars);
+}

@@ -1,0 +1,168 @@
+#pragma once
+// TFileMsgWin: the document layer of every document window. It owns the document's file name,
+// the modified flag, the open, save, save-as and close flows with their dialogs and questions,
+// the caption, the window placement kept in documents and settings files, the message boxes,
+// the password block, the print area and the number format. The content of a document belongs
+// to the layers above, through ReadDocument, ReadBody and WriteBody.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/SmallRecords.h"
+#include "framework/docwin/DocumentFile.h"
+#include "framework/docwin/ErrorCodes.h"
+#include "framework/docwin/NumberFormatSettings.h"
+#include "framework/docwin/PasswordBlock.h"
+#include "framework/docwin/PrintArea.h"
+#include "platform/FileDialog.h"
+#include "platform/FrameWindow.h"
+
+// Kinds of TFileMsgWin::MessageBox.
+inline constexpr int kBoxOk = 0;          // "OKMBOX"
+inline constexpr int kBoxYesNo = 1;       // "YNMBOX"
+inline constexpr int kBoxYesNoCancel = 2; // "YNCMBOX" (also any other kind)
+
+// Progress captions (string 600 + state).
+inline constexpr int kProgressAbortWithA = 1;
+inline constexpr int kProgressBusy = 2;
+
+// Menu commands of the document layer.
+inline constexpr UINT kCmSave = 57;
+inline constexpr UINT kCmSaveAs = 58;
+inline constexpr UINT kCmOpen = 59;
+inline constexpr UINT kCmPassword = 76;
+inline constexpr UINT kCmAuthor = 77;
+inline constexpr UINT kCmPrintArea = 304;
+inline constexpr UINT kCmClose = 357;
+inline constexpr UINT kCmCloseQuery = 361;
+
+class TFileMsgWin : public TFrameWindow {
+public:
+    TFileMsgWin(TWindow* parent, const char* title);
+    ~TFileMsgWin() override;
+
+    // ---- document operations the layers above override ----
+    // Reads the document content; 0 or an error code.
+    virtual ErrorCode ReadBody() { return kErrNone; }
+    // Writes the whole document to the path in FileData (through DocFile); false when it
+    // could not be written.
+    virtual bool WriteBody() { return false; }
+    // True when the document may be given up: not modified, or the save question agreed.
+    virtual bool CanDiscard();
+    virtual bool SaveAs();
+    virtual void ClearModified() { Modified = false; }
+    virtual bool CanSave() { return true; }
+    virtual bool CanSaveAs() { return true; }
+    // The caption: the file name of the current path ("+" behind it for a protected document),
+    // or while saving string 1 + " " + the file name.
+    virtual void SetCaption(bool saving);
+    using TFrameWindow::SetCaption;
+    void SetCaption(const char* text) { TFrameWindow::SetCaption(std::string_view(text)); }
+    virtual void OpenFile();
+    // Reads the document whose path is in FileData; 0 or an error code. A reader that fails
+    // must leave the content of the window as it was: read into a fresh document, adopt it
+    // only when the whole file was read.
+    virtual ErrorCode ReadDocument() { return kErrNone; }
+    virtual bool CloseAfterQuery();
+    virtual void HideWindow();
+
+    // A failed read must not leave a half-read document behind: each layer keeps what a read
+    // may change before it starts, and puts it back when the read fails. Overriders chain to
+    // their base.
+    virtual void KeepStateForRead();
+    virtual void RestoreStateAfterFailedRead();
+    virtual void DropKeptState();
+
+    void SetupWindow() override;
+    void Destroy(int retVal = 0) override;
+    bool Find(TEventInfo& ev) override;
+
+    // ---- flows ----
+    bool QuerySave();
+    bool AskFileName();
+    bool ConfirmOverwrite(std::string_view path);
+    // The start file, else (with OpenLast) the last document; 11 when neither could be read.
+    ErrorCode OpenStartFile();
+    void SetProgressCaption(int state);
+
+    // ---- messages ----
+    // The program's own question box: kind 0 "OKMBOX", 1 "YNMBOX", else "YNCMBOX". Returns 1,
+    // 6 ("Ja"), 7 ("Nein") or 2 ("Abbruch", Escape).
+    int MessageBox(std::string_view caption, std::string_view text, int kind);
+    // The text of string 400 + code in the standard message box, caption "hmm ..." when none
+    // is given.
+    void ShowError(int code, const char* caption = nullptr);
+    void AboutBox();
+
+    // ---- password protection and author ----
+    bool CheckAccess(int mask);
+    void ClearPassword();
+    bool WritePasswordBlock();
+    bool ReadPasswordBlock();
+
+    // ---- counted strings in the open document file ----
+    bool WriteCountedString(std::string_view text);
+    // At most maxChars characters; a longer stored text fails the read.
+    bool ReadCountedString(std::string& text, std::size_t maxChars = 255);
+
+    // ---- commands ----
+    void CmOpen() { OpenFile(); }
+    void CmSave();
+    void CmSaveAs();
+    void CmClose() { HideWindow(); }
+    void CmCloseQuery() { CloseAfterQuery(); }
+    void CmPrintArea();
+    void CmPassword();
+    void CmAuthor();
+    void CeSave(TCommandEnabler& ce) { ce.Enable(CanSave()); }
+    void CeSaveAs(TCommandEnabler& ce) { ce.Enable(CanSaveAs()); }
+    void CeAuthor(TCommandEnabler& ce) { ce.Enable((ProtectionFlags & kShowAuthor) != 0); }
+
+    // ---- fields ----
+    TWindow* ParentWindow;
+    TOpenSaveData FileData;
+    std::optional<TOpenSaveData> PictureFileData;
+    int ScreenWidth;
+    int ScreenHeight;
+    int HalfScreenWidth;
+    int CaptionHeight;
+    WindowPlacement Placement;
+    DocumentFile DocFile;
+    bool Modified = false;
+    bool PrintAreaMarksModified = true;
+    bool Named = false;
+    bool OpenLast = false;
+    bool Hidden = false;
+    bool AboutShowing = false;
+    std::string LastDocumentName;
+    std::string IconName;
+    std::string StartFileName;
+    std::string InitialName;
+    PrintAreaSpec PrintArea;
+    std::int16_t PrintAreaTemplate = 1;
+    PasswordBlock Passwords;
+    std::int16_t ProtectionFlags = 0;
+    bool Unlocked = false;
+    NumberFormatSettings NumberFormat;
+
+private:
+    // What a read may change in this layer.
+    struct ReadState {
+        std::string path;
+        std::string lastDocumentName;
+        bool named;
+        bool modified;
+        WindowPlacement placement;
+        PrintAreaSpec printArea;
+        PasswordBlock passwords;
+        std::int16_t protectionFlags;
+        bool unlocked;
+        NumberFormatSettings numberFormat;
+    };
+    // ReadDocument on the path with the state of every layer kept, and put back (the current
+    // path included) when the read fails.
+    ErrorCode ReadDocumentAt(const std::string& path);
+
+    std::optional<ReadState> keptState_;
+};

@@ -1,0 +1,84 @@
+#include "framework/frame2d/FrameDrawing.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "base/NumberHelpers.h"
+
+int WholePixels(Real worldSize, Real pixelsPerUnit) {
+    const Real h = std::trunc(std::fabs(worldSize * pixelsPerUnit) + 1e-9L);
+    return h < 100000 ? static_cast<int>(h) : 100000;
+}
+
+bool DrawSegment(TDC& dc, const ViewFrame& view, Point2 p, Point2 q, bool clip) {
+    if (clip && !view.ClipSegmentToView(p, q))
+        return false;
+    PixelPoint a, b;
+    view.WorldToPixel(p.x, p.y, a);
+    view.WorldToPixel(q.x, q.y, b);
+    dc.MoveTo(a.x, a.y);
+    dc.LineTo(b.x, b.y);
+    return true;
+}
+
+namespace {
+
+void Line(TDC& dc, int x1, int y1, int x2, int y2) {
+    dc.MoveTo(x1, y1);
+    dc.LineTo(x2, y2);
+}
+
+void Triangle(TDC& dc, TPoint a, TPoint b, TPoint c) {
+    const std::array<TPoint, 3> points{a, b, c};
+    dc.Polygon(points.data(), 3);
+}
+
+void SquareOutline(TDC& dc, int x, int y, int s) {
+    const std::array<TPoint, 5> points{TPoint{x - s, y - s}, TPoint{x + s, y - s},
+                                       TPoint{x + s, y + s}, TPoint{x - s, y + s},
+                                       TPoint{x - s, y - s}};
+    dc.Polyline(points.data(), 5);
+}
+
+} // namespace
+
+void DrawMarker(TDC& dc, int x, int y, int style, int s) {
+    switch (style) {
+    case 0: dc.Rectangle(x - s, y - s, x + s + 1, y + s + 1); break;
+    case 1: dc.Ellipse(x - s, y - s, x + s + 1, y + s + 1); break;
+    case 2: Triangle(dc, {x - s, y + s}, {x + s, y + s}, {x, y - s}); break;
+    case 3: Triangle(dc, {x - s, y - s}, {x + s, y - s}, {x, y + s}); break;
+    case 4: Triangle(dc, {x - s, y - s}, {x - s, y + s}, {x + s, y}); break;
+    case 5: Triangle(dc, {x + s, y - s}, {x + s, y + s}, {x - s, y}); break;
+    case 6:
+        Line(dc, x, y - s, x, y + s + 1);
+        Line(dc, x - s, y, x + s + 1, y);
+        SquareOutline(dc, x, y, s);
+        break;
+    case 7: SquareOutline(dc, x, y, s); break;
+    case 8:
+        Line(dc, x - s, y - s, x + s + 1, y + s + 1);
+        Line(dc, x - s, y + s, x + s + 1, y - s - 1);
+        break;
+    case 9:
+        Line(dc, x, y - s, x, y + s);
+        Line(dc, x - s, y, x + s, y);
+        break;
+    case 10: {
+        Line(dc, x - s, y - s, x + s, y + s);
+        Line(dc, x - s, y + s, x + s, y - s);
+        const std::array<TPoint, 4> points{TPoint{x - s, y - s}, TPoint{x - s, y + s},
+                                           TPoint{x + s, y + s}, TPoint{x + s, y - s}};
+        dc.Polyline(points.data(), 4);
+        break;
+    }
+    default: break;
+    }
+}
+
+int DeviceLineWidth(const TDC& dc, int t, bool scaledOutput, int outputFactor) {
+    const Real r = dc.GetDeviceCaps(HORZRES);
+    const Real w = std::max<Real>(RoundToInt(((2 * Real(t) + 1) * r - 1023) / 2048), 1);
+    return RoundToInt(scaledOutput ? w * outputFactor : w);
+}

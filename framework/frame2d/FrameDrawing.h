@@ -1,0 +1,29 @@
+#pragma once
+// Drawing primitives of the 2-D frame on a device context: world segments, point markers and
+// line widths that grow with the resolution of the output device.
+#include "base/PlaneGeometry.h"
+#include "framework/frame2d/ViewFrame.h"
+#include "platform/DC.h"
+
+inline TPoint ToTPoint(const PixelPoint& p) {
+    return {p.x, p.y};
+}
+
+// A world size in whole pixels (truncated, at most 100000). The product of a world size and the
+// pixels per unit gives back a pixel count only up to rounding; a nudge keeps 5 from becoming 4.
+int WholePixels(Real worldSize, Real pixelsPerUnit);
+
+// The segment p-q with the selected pen, its end pixel left out; with clip it is first cut to
+// the view and nothing is drawn (false) when nothing of it is visible.
+bool DrawSegment(TDC& dc, const ViewFrame& view, Point2 p, Point2 q, bool clip);
+
+// A point marker of about 2s + 1 pixels at (x, y) with the selected pen and brush: 0 filled
+// square, 1 filled circle, 2 to 5 triangles pointing up, down, right, left, 6 plus in a square,
+// 7 square outline, 8 diagonal cross, 9 plus, 10 diagonal cross in a square; other styles draw
+// nothing.
+void DrawMarker(TDC& dc, int x, int y, int style, int s);
+
+// Pen width in pixels for a thickness setting t on the device: ((2t + 1) · R - 1023) / 2048
+// rounded, with R the device's horizontal resolution, at least 1, times the output factor
+// while scaled output is on.
+int DeviceLineWidth(const TDC& dc, int t, bool scaledOutput, int outputFactor);

@@ -1,0 +1,276 @@
+#include "framework/graphbase/PreWin.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "base/TextHelpers.h"
+#include "framework/docwin/DocumentFile.h"
+#include "framework/docwin/StringIds.h"
+#include "framework/graphbase/PictureFiles.h"
+#include "platform/Clipboard.h"
+#include "platform/DC.h"
+#include "platform/FileDialog.h"
+#include "platform/GdiObjects.h"
+#include "platform/Resources.h"
+#include "platform/ResponseTable.h"
+
+namespace {
+
+constexpr int kStrBitmapFilter = 19; // "Windows Bitmap (*.BMP)|*.bmp"
+constexpr int kStrSaveBitmapAs = 20; // "Bitmap speichern unter"
+
+// Writes the picture as a BMP file through a temporary file beside the target, so that a
+// failed write leaves an existing file as it was.
+bool SaveBmpReplacing(const TBitmap& picture, const std::string& path) {
+    const std::string temporary = path + ".tmp";
+    std::error_code error;
+    if (!picture.SaveBmpFile(temporary)) {
+        std::filesystem::remove(PathFromText(temporary), error);
+        return false;
+    }
+    std::filesystem::rename(PathFromText(temporary), PathFromText(path), error);
+    if (error)
+        std::filesystem::remove(PathFromText(temporary), error);
+    return !error;
+}
+
+} // namespace
+
+TPreWin::TPreWin(TWindow* parent, const char* title) : TFontWin(parent, title) {
+    ColourSlots.fill(kPaletteLightGrey);
+    ChangeCodes.fill(kNoColourChange);
+    ChangeCodes[0] = 0;
+}
+
+TPreWin::~TPreWin() = default;
+
+void TPreWin::SetupWindow() {
+    TFontWin::SetupWindow();
+    {
+        TClientDC dc(*this);
+        PaletteDisplay = (dc.GetDeviceCaps(RASTERCAPS) & RC_PALETTE) != 0;
+    }
+    SetBkgndColor(BrushColour(ColourSlots[0]));
+    PictureFileData.emplace(OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                            std::string(LoadStringRes(kStrBitmapFilter)), "bmp");
+}
+
+bool TPreWin::Find(TEventInfo& ev) {
+    using Table = TResponseTable<TPreWin>;
+    static const Table table{
+        Table::Command(kCmOpenPicture, &TPreWin::CmOpenPicture),
+        Table::Command(kCmPastePicture, &TPreWin::CmPastePicture, &TPreWin::CePastePicture),
+        Table::Command(kCmRemovePicture, &TPreWin::CmRemovePicture, &TPreWin::CeRemovePicture),
+    };
+    return table.Find(*this, ev) || TFontWin::Find(ev);
+}
+
+COLORREF TPreWin::BrushColour(int index) const {
+    return PaletteDisplay ? PALETTEINDEX(index) : GetColour(index);
+}
+
+void TPreWin::PaintColourBox(TDC& dc, int left, int top, int right, int bottom, int index,
+                             bool framed) const {
+    dc.SelectObject(TBrush(BrushColour(index)));
+    dc.SelectStockObject(framed ? BLACK_PEN : NULL_PEN);
+    dc.Rectangle(left, top, right, bottom);
+    dc.RestoreBrush();
+    dc.RestorePen();
+}
+
+// ---- layers ----
+
+void TPreWin::InvalidateLayer(std::int16_t layer) {
+    if (layer >= 0)
+        LayerIsValid[LayerSlot(layer)] = false;
+}
+
+void TPreWin::RebuildLayers(std::int16_t level, const TDC& dc) {
+    const int highest = LayerSlot(std::max<int>(level, 0));
+    for (int k = 0; k <= highest; ++k) {
+        Layers[k] = std::make_unique<TBitmap>(dc, PlotArea.width, PlotArea.height);
+        LayerIsValid[k] = false;
+    }
+    TMemoryDC memory(dc);
+    memory.SelectObject(*Layers[highest]);
+    PaintPicture(memory);
+    memory.RestoreBitmap();
+}
+
+void TPreWin::BlitLayer(std::int16_t layer, TDC& dc) const {
+    const TBitmap* bitmap = Layer(layer);
+    if (!bitmap)
+        return;
+    TMemoryDC memory(dc);
+    memory.SelectObject(const_cast<TBitmap&>(*bitmap));
+    dc.BitBlt(PlotArea.left, PlotArea.top, PlotArea.width, PlotArea.height, memory, 0, 0, SRCCOPY);
+    memory.RestoreBitmap();
+}
+
+void TPreWin::UpdateClientSize() {
+    const TRect client = GetClientRect();
+    PlotArea.width = client.Width();
+    PlotArea.height = std::max(client.Height(), 1);
+    PlotArea.left = 0;
+    PlotArea.top = 0;
+}
+
+bool TPreWin::ClientSizeChanged() {
+    const PixelArea before = PlotArea;
+    UpdateClientSize();
+    return before.width != PlotArea.width || before.height != PlotArea.height;
+}
+
+void TPreWin::EvSize(UINT sizeType, const TSize& size) {
+    TFontWin::EvSize(sizeType, size);
+    InvalidateLayer(PictureLayer);
+    Invalidate(false);
+}
+
+void TPreWin::PaintPicture(TDC& dc) {
+    dc.SelectObject(TBrush(BrushColour(ColourSlots[0])));
+    dc.PatBlt(0, 0, PlotArea.width, PlotArea.height, PATCOPY);
+    RenderedBackground = dc.GetPixel(5, 5);
+    dc.RestoreBrush();
+    if (!Picture)
+        return;
+    TMemoryDC memory(dc);
+    memory.SelectObject(*Picture);
+    dc.BitBlt(0, 0, std::min(PictureWidth, PlotArea.width),
+              std::min(PictureHeight, PlotArea.height), memory, 0, 0, SRCCOPY);
+    memory.RestoreBitmap();
+}
+
+// ---- background picture ----
+
+void TPreWin::RemovePicture() {
+    Picture.reset();
+    PictureWidth = 0;
+    PictureHeight = 0;
+}
+
+void TPreWin::PictureChanged() {
+    InvalidateLayer(PictureLayer);
+    Invalidate(false);
+    UpdateMenuChecks(false);
+}
+
+void TPreWin::AdoptPicture(std::unique_ptr<TBitmap> picture, bool fromFile) {
+    RemovePicture();
+    Picture = std::move(picture);
+    PictureFromFile = fromFile;
+    PictureWidth = Picture->Width();
+    PictureHeight = Picture->Height();
+    if (PictureWidth > ScreenWidth || PictureHeight > ScreenHeight)
+        ShowError(kErrTooLarge);
+    PictureChanged();
+}
+
+ErrorCode TPreWin::LoadPicture() {
+    const std::string path = PictureFileData ? PictureFileData->FileName : std::string();
+    if (!FileIsReadable(path))
+        return kErrNotFound;
+    std::unique_ptr<TBitmap> picture = TBitmap::LoadBmpFile(path);
+    if (!picture)
+        return kErrCannotOpen;
+    AdoptPicture(std::move(picture), true);
+    return kErrNone;
+}
+
+std::string TPreWin::StoredPictureName(std::string_view documentName) const {
+    if (!Picture)
+        return {};
+    if (PictureFromFile && PictureFileData)
+        return PictureFileData->FileName;
+    std::string name;
+    PictureFileName(name, documentName);
+    return name;
+}
+
+ErrorCode TPreWin::LoadStoredPicture(std::string_view storedName, std::string_view documentPath) {
+    if (!PictureFileData)
+        return kErrNotFound;
+    PictureFileData->FileName = ResolveStoredPicturePath(storedName, documentPath);
+    return LoadPicture();
+}
+
+void TPreWin::CmOpenPicture() {
+    if (!PictureFileData || TFileOpenDialog(this, *PictureFileData).Execute() != IDOK)
+        return;
+    if (const ErrorCode code = LoadPicture(); code != kErrNone)
+        ShowError(code);
+}
+
+void TPreWin::CePastePicture(TCommandEnabler& ce) {
+    ce.Enable(TClipboard::IsClipboardFormatAvailable(CF_BITMAP) ||
+              TClipboard::IsClipboardFormatAvailable(CF_DIB));
+}
+
+void TPreWin::CmPastePicture() {
+    // The clipboard hands out a copy, so the window owns its picture.
+    std::unique_ptr<TBitmap> picture = TClipboard(GetHandle()).GetBitmap();
+    if (!picture)
+        return;
+    AdoptPicture(std::move(picture), false);
+}
+
+void TPreWin::CmRemovePicture() {
+    RemovePicture();
+    InvalidateLayer(PictureLayer);
+    Invalidate(false);
+}
+
+bool TPreWin::SaveAs() {
+    if (!TFontWin::SaveAs())
+        return false;
+    if (Picture && !PictureFromFile)
+        OfferPictureFile();
+    return true;
+}
+
+void TPreWin::OfferPictureFile() {
+    std::string name;
+    if (!PictureFileName(name, FileData.FileName))
+        return;
+    std::string question;
+    StrCat8(question, LoadStringRes(kStrSaveBitmapAs), " ", FileNameOfPath(name), "?");
+    if (MessageBox("", question, kBoxYesNo) != IDYES)
+        return;
+    // An existing file of that name is replaced only when the user agrees.
+    if (!ConfirmOverwrite(name) || !PictureFileData)
+        return;
+    PictureFileData->FileName = name;
+    SaveBmpReplacing(*Picture, name);
+}
+
+// ---- reading a document ----
+
+void TPreWin::KeepStateForRead() {
+    TFontWin::KeepStateForRead();
+    keptState_ =
+        ReadState{ThePalette, ColourSlots, Picture ? std::make_unique<TBitmap>(*Picture) : nullptr,
+                  PictureFromFile};
+}
+
+void TPreWin::RestoreStateAfterFailedRead() {
+    TFontWin::RestoreStateAfterFailedRead();
+    if (!keptState_)
+        return;
+    ThePalette = keptState_->palette;
+    ColourSlots = keptState_->colourSlots;
+    RemovePicture();
+    if (keptState_->picture) {
+        Picture = std::move(keptState_->picture);
+        PictureWidth = Picture->Width();
+        PictureHeight = Picture->Height();
+    }
+    PictureFromFile = keptState_->pictureFromFile;
+    keptState_.reset();
+    InvalidateLayer(PictureLayer);
+}
+
+void TPreWin::DropKeptState() {
+    TFontWin::DropKeptState();
+    keptState_.reset();
+}

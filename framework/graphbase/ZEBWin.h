@@ -1,0 +1,217 @@
+#pragma once
+// TZEBWin: the graph-window base above TPreWin. It owns the settings file of the window kind,
+// the printer, the hidden help and text-output windows, the notes window and the colour window,
+// the colour slots' sequence for new graphs, the mouse mode, keyboard polling during long work
+// and the commands every graph window shares; its virtual hooks let the window kinds reset,
+// print and load their documents.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/graphbase/ColourOutput.h"
+#include "framework/graphbase/PictureOutput.h"
+#include "framework/graphbase/PreWin.h"
+#include "framework/graphbase/SettingsFile.h"
+
+class ByteReader;
+class ByteWriter;
+class TBitmap;
+class TColWin;
+class TNoteWin;
+class TPrinter;
+class TTextWin;
+
+// Commands of the graph-window base.
+inline constexpr UINT kCmToggleColoursInDocument = 56;
+inline constexpr UINT kCmFontSlotFirst = 60; // 60 + k: font slot k
+inline constexpr UINT kCmNotes = 75;
+inline constexpr UINT kCmFileNew = 78;
+inline constexpr UINT kCmPictureSize = 90;
+inline constexpr UINT kCmPrinterSetup = 93;
+inline constexpr UINT kCmDelay = 112;
+inline constexpr UINT kCmColourSlotFirst = 200; // 200 + k: colour slot k
+inline constexpr UINT kCmCopyWithBackground = 221;
+inline constexpr UINT kCmPrint = 303;
+inline constexpr UINT kCmSimultaneousPrint = 307;
+inline constexpr UINT kCmBitmapToClipboard = 310;
+inline constexpr UINT kCmMenuHelpFirst = 330; // 330 + k: help text of menu k
+inline constexpr UINT kCmHelp = 354;
+
+inline constexpr int kMenuHelpCount = 13;
+inline constexpr int kSimultaneousFilesMax = 12;
+inline constexpr std::uint32_t kGraphWindowVersion = 23;
+
+// Sets or clears the check mark of the item with that command in the window's menu.
+void CheckMenuCmd(TFrameWindow& window, UINT id, bool on);
+
+class TZEBWin : public TPreWin {
+public:
+    TZEBWin(TWindow* parent, const char* title);
+    ~TZEBWin() override;
+
+    // ---- hooks of the window kinds ----
+    // Empties the document before a read or for "Neu".
+    virtual void ResetDocument() {}
+    // Prints the window with the printer dialog.
+    virtual void Print();
+    virtual void UpdateExtraMenuChecks() {}
+    // Notes changed in the notes window count as a document change; then the save question.
+    bool CanClose() override;
+    // Before output to a device: the grey levels of the palette.
+    virtual void PrepareDeviceOutput() { ComputeGreyLevels(); }
+    // After output: the plot area is the client area again, the device font ratio 1.
+    virtual void ResetLayers();
+    // Draws the picture for printing / into a bitmap; the base only tells whether the device
+    // context can be drawn on.
+    virtual bool PrintPicture(TDC& dc);
+    virtual bool DrawToBitmap(TDC& dc);
+    // Loads the named document for a simultaneous print, without showing the window.
+    virtual void AfterOpen(std::string_view fileName);
+    // Width of the printed picture in inches.
+    virtual Real PrintWidth() { return 3.0L; }
+    virtual void FileNew() {}
+    virtual void SetMouseMode(std::uint16_t mode);
+    // Opens the colour window on colour slot 0..14.
+    virtual void CmColour(int slot);
+
+    void SetupWindow() override;
+    bool Find(TEventInfo& ev) override;
+    void Destroy(int retVal = 0) override;
+    bool SaveAs() override;
+    ErrorCode ReadDocument() override;
+    void UpdateMenuChecks(bool redrawMenuBar) override;
+    void EvWinIniChange(const char* section) override;
+    void KeepStateForRead() override;
+    void RestoreStateAfterFailedRead() override;
+    void DropKeptState() override;
+
+    // ---- window ----
+    // One pending key press of this window, without waiting (KeyPolling.h); 0 when none.
+    int PollKey();
+    void SetPlacement(int x, int y, int width, int height, bool maximised);
+    // The outer rectangle of the window (width and height one more than right - left and
+    // bottom - top, as the format has it).
+    void GetPlacement(WindowPlacement& placement) const;
+    // The value with the window's field width and decimals.
+    std::string FormatValue(Real value) const;
+    // The clipboard's text into the buffer; 20 ("zu groß") and the buffer untouched when it is
+    // longer than maxChars.
+    ErrorCode GetClipboardText(std::string& buffer, std::size_t maxChars) const;
+
+    // ---- settings file and document header ----
+    // The header with its shared blocks; kind word = kind when at least 1, else the window's.
+    void WriteSettingsHeader(ByteWriter& out, std::int32_t kind);
+    // Reads the header and the shared blocks and applies them; the version, or 0 (another
+    // kind, or a header cut short or corrupt: then nothing is applied).
+    std::uint32_t ReadSettingsHeader(ByteReader& in);
+    // True when writing is off or the file was written (safely replaced).
+    bool WriteSettings();
+    // False when reading is off, the window has no settings file, or the file is missing, cut
+    // short or corrupt (then the window keeps its defaults); true otherwise, also for a file of
+    // another window kind, which is ignored.
+    bool ReadSettings();
+    // Starts the document in the open-file slot with the header; the body writer goes on and
+    // commits. False when there is no file name.
+    bool BeginWriteDocument(std::string_view fileName, std::int32_t kind);
+    // Opens the document named in FileData and reads its header; the version, or 0 when it
+    // cannot be opened or belongs to another kind. The background picture is removed.
+    std::uint32_t BeginReadDocument();
+    std::string SettingsPath() const;
+    // What the header carries, taken from the window now.
+    SharedSettings CurrentSharedSettings() const;
+
+    // ---- help, notes, colours ----
+    // Shows the help text resource in the help window, at the first place of the word when one
+    // is given; error 11 when there is no such resource.
+    void ShowHelpText(std::string_view name, std::string_view word = {});
+    void WriteNotes();
+    // Reads the notes block into the notes window (dropped when the window keeps no notes).
+    bool ReadNotes();
+    void OpenColourWindow(std::int32_t captionId, std::int16_t& index, std::int32_t changeCode,
+                          std::string_view captionText = {});
+    bool ColourWindowOpen() const;
+    void CloseColourWindow();
+    std::int16_t NextGraphColour(int n) const;
+    COLORREF OutputColour(int index, bool contrast) const;
+    COLORREF ContrastColour(int index) const;
+    std::int16_t ValidColourIndex(int index) const;
+    std::string ColourText(int index) const;
+
+    // ---- printing and picture output ----
+    void MeasureDeviceScale(TDC& dc);
+    void ScaleFontsForDevice(bool on, int resolution);
+    void DrawFrame(TDC& dc);
+
+    // ---- commands ----
+    void CmFileNew();
+    void CmNotes();
+    void CmFontSlot(UINT id);
+    void CmColourSlot(UINT id);
+    void CmHelp();
+    void CmMenuHelp(UINT id);
+    void CmCopyWithBackground();
+    void CmToggleColoursInDocument();
+    void CmDelay();
+    void CmPrint();
+    void CmSimultaneousPrint();
+    void CmPrinterSetup();
+    void CmPictureSize();
+    void CmBitmapToClipboard();
+    void CeAlways(TCommandEnabler& ce) { ce.Enable(true); }
+    void CeNotes(TCommandEnabler& ce) { ce.Enable(HasNotes); }
+
+    // ---- fields ----
+    std::int32_t KindId = 0;
+    std::uint32_t Version = 0;
+    std::string SettingsFileName; // empty: the window keeps no settings file
+    // The general help name and the help names of menus 0 to 12 (commands 330 to 342).
+    std::string GeneralHelpName;
+    std::array<std::string, kMenuHelpCount> MenuHelpNames;
+
+    GraphColours GraphColourSequence = kDefaultGraphColours;
+    std::int16_t ExtraPrintPenWidth = 0;
+    std::int16_t OutputFactor = 1;
+    std::uint16_t MouseMode = 0;
+    std::uint32_t Delay = 0;
+    bool Printing = false;
+    Real DeviceFontRatio = 1.0L;
+    std::uint32_t DeviceVerticalResolution = 72;
+    bool ReadSettingsFlag = true;
+    bool WriteSettingsFlag = true;
+    bool SettingsWereRead = false;
+    bool EraseOnLoad = true;
+    bool MenuBarOnLoad = false;
+    bool SimultaneousPrint = false;
+    bool ColoursInDocument = true;
+    bool CopyWithBackground = false;
+    bool ScaledOutput = false;
+    bool NextGraphBlack = false;
+    bool AnimationRunning = false;
+    bool HasNotes = false;
+    std::unique_ptr<TPrinter> Printer;
+    std::unique_ptr<TColWin> ColourWindow;
+    std::unique_ptr<TTextWin> TextOutputWindow;
+    std::unique_ptr<TTextWin> HelpWindow;
+    std::unique_ptr<TNoteWin> NotesWindow;
+    std::array<std::string, kSimultaneousFilesMax> SimultaneousFiles;
+    std::int16_t PrintCount = 1;
+    DefaultsBlock Defaults;
+
+private:
+    void ApplySharedSettings(const SharedSettings& settings);
+    // A hidden text window of this window.
+    std::unique_ptr<TTextWin> MakeHiddenTextWindow(const std::string& title,
+                                                   const std::string& fileName);
+    ColourOutputState OutputState() const;
+
+    DeviceFontScaling fontScaling_;
+
+    struct ReadState {
+        bool coloursInDocument;
+        std::optional<std::string> notes;
+    };
+    std::optional<ReadState> keptState_;
+};

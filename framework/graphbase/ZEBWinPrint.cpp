@@ -1,0 +1,200 @@
+// Printing and picture output of the graph-window base: the picture printed in its print area,
+// several saved documents on one page, the picture as a bitmap on the clipboard and the
+// picture size in centimetres.
+#include "base/NumberFormat.h"
+#include "base/TextHelpers.h"
+#include "framework/dialogs/InpDlg.h"
+#include "framework/dialogs/IntegerText.h"
+#include "framework/graphbase/PictureOutput.h"
+#include "framework/graphbase/ZEBWin.h"
+#include "platform/Clipboard.h"
+#include "platform/DC.h"
+#include "platform/FileDialog.h"
+#include "platform/GdiObjects.h"
+#include "platform/Printer.h"
+#include "platform/Resources.h"
+
+namespace {
+
+constexpr int kStrFileCount = 22;         // "Anzahl der Dateien"
+constexpr int kStrSimultaneousPrint = 23; // "Gleichzeitiger Ausdruck"
+constexpr int kStrPictureSize = 26;       // "Größe der Zeichnung"
+constexpr int kStrWidthCm = 27;           // "Breite (cm)"
+constexpr int kStrHeightCm = 28;          // "Höhe (cm)"
+constexpr int kCountBufferSize = 10;
+constexpr int kSizeBufferSize = 20;
+constexpr std::size_t kPrintTitleMax = 31;
+
+// Prints the window's picture (or the pictures of a simultaneous print) on page 1.
+class TZEBPrintout : public TPrintout {
+public:
+    TZEBPrintout(TZEBWin& window, std::string_view title) : TPrintout(title), window_(window) {}
+
+    void GetDialogInfo(int& minPage, int& maxPage, int& selFromPage, int& selToPage) override {
+        minPage = maxPage = selFromPage = selToPage = 0;
+    }
+
+    void PrintPage(int page, TRect&, unsigned) override {
+        TDC* dc = GetDC();
+        if (page < 0 || !dc)
+            return;
+        const Real width = window_.PrintWidth();
+        const PageMetrics metrics = MeasurePage(*dc);
+        for (int i = 0; i < window_.PrintCount; ++i) {
+            if (window_.SimultaneousPrint)
+                window_.AfterOpen(window_.SimultaneousFiles[i]);
+            window_.Printing = true;
+            window_.PlotArea = PrintedPlotArea(window_.PrintArea, width, metrics, window_.PlotArea);
+            window_.PrepareDeviceOutput();
+            const bool drawn = window_.PrintPicture(*dc);
+            if (drawn)
+                window_.DrawFrame(*dc);
+            window_.Printing = false;
+            if (!drawn) {
+                AbortPrint();
+                return;
+            }
+        }
+    }
+
+private:
+    TZEBWin& window_;
+};
+
+} // namespace
+
+void TZEBWin::Print() {
+    if (!Printer)
+        return;
+    const std::int16_t background = ColourSlots[0];
+    ColourSlots[0] = kPaletteWhite;
+    TZEBPrintout printout(*this, FileNameOfPath(FileData.FileName).substr(0, kPrintTitleMax));
+    Printer->Print(this, printout, true);
+    ResetLayers();
+    ColourSlots[0] = background;
+    TClientDC dc(*this);
+    BlitLayer(0, dc);
+}
+
+void TZEBWin::ResetLayers() {
+    UpdateClientSize();
+    DeviceFontRatio = 1.0L;
+}
+
+bool TZEBWin::PrintPicture(TDC& dc) {
+    return dc.IsValid();
+}
+
+bool TZEBWin::DrawToBitmap(TDC& dc) {
+    return dc.IsValid();
+}
+
+void TZEBWin::CmPrint() {
+    PrintCount = 1;
+    SimultaneousPrint = false;
+    Print();
+}
+
+void TZEBWin::CmPrinterSetup() {
+    if (Printer)
+        Printer->Setup(this);
+}
+
+void TZEBWin::EvWinIniChange(const char* section) {
+    if (section && std::string_view(section) == "windows" && Printer)
+        Printer = std::make_unique<TPrinter>();
+}
+
+void TZEBWin::CmSimultaneousPrint() {
+    if (!CanDiscard())
+        return;
+    std::string entry = "2";
+    if (TInpDlg(this, LoadStringRes(kStrSimultaneousPrint), LoadStringRes(kStrFileCount), entry,
+                kCountBufferSize)
+            .Execute() != IDOK)
+        return;
+    int n = ParseLeadingInt(entry);
+    if (n < 1 || n > kSimultaneousFilesMax) {
+        ShowError(kErrOutOfRange);
+        return;
+    }
+    SimultaneousFiles.fill(std::string());
+    PrintCount = 0;
+    while (n > 0 && PrintCount < kSimultaneousFilesMax) {
+        if (TFileOpenDialog(this, FileData).Execute() != IDOK)
+            break;
+        SimultaneousFiles[PrintCount++] = FileData.FileName;
+        --n;
+    }
+    if (PrintCount > 0) {
+        ShowWindow(SW_HIDE);
+        SimultaneousPrint = true;
+        Print();
+    }
+    SimultaneousFiles.fill(std::string());
+    InvalidateLayer(PictureLayer);
+    MoveWindow(Placement.x, Placement.y, Placement.width, Placement.height);
+    ShowWindow(SW_SHOW);
+}
+
+void TZEBWin::DrawFrame(TDC& dc) {
+    if (PrintArea.drawFrame)
+        DrawPictureFrame(dc, PlotArea, ExtraPrintPenWidth, ScaledOutput, OutputFactor);
+}
+
+void TZEBWin::MeasureDeviceScale(TDC& dc) {
+    TClientDC screen(*this);
+    const int screenHeight = screen.GetTextExtent("E").cy;
+    const int deviceHeight = dc.GetTextExtent("E").cy;
+    DeviceFontRatio = screenHeight > 0 ? static_cast<Real>(deviceHeight) / screenHeight : 1.0L;
+    DeviceVerticalResolution = static_cast<std::uint32_t>(dc.GetDeviceCaps(LOGPIXELSY));
+}
+
+void TZEBWin::ScaleFontsForDevice(bool on, int resolution) {
+    fontScaling_.Apply(Fonts, on, resolution);
+}
+
+void TZEBWin::CmPictureSize() {
+    int rx = 96;
+    int ry = 96;
+    {
+        TClientDC dc(*this);
+        rx = dc.GetDeviceCaps(LOGPIXELSX);
+        ry = dc.GetDeviceCaps(LOGPIXELSY);
+    }
+    TRect outer = GetWindowRect();
+    TRect client = GetClientRect();
+    std::string width = PictureSizeText(client.Width(), rx);
+    std::string height = PictureSizeText(client.Height(), ry);
+    if (TInp2Dlg(this, LoadStringRes(kStrPictureSize), "TWOINPUT", LoadStringRes(kStrWidthCm),
+                 LoadStringRes(kStrHeightCm), &width, &height, kSizeBufferSize)
+            .Execute() != IDOK)
+        return;
+    const Real w = ParseLongDouble(width);
+    const Real h = ParseLongDouble(height);
+    if (!PictureSizeAccepted(w) || !PictureSizeAccepted(h)) {
+        ShowError(kErrNotUnderstood);
+        return;
+    }
+    const int outerWidth = PicturePixels(w, rx) + outer.Width() - client.right;
+    MoveWindow(10, 10, outerWidth, outer.Height());
+    outer = GetWindowRect();
+    client = GetClientRect();
+    const int outerHeight = PicturePixels(h, ry) + outer.Height() - client.bottom;
+    MoveWindow(10, 10, outerWidth, outerHeight);
+    SetWindowPlacement(Placement, 10, 10, outerWidth, outerHeight, false);
+}
+
+void TZEBWin::CmBitmapToClipboard() {
+    TClientDC screen(*this);
+    TMemoryDC memory(screen);
+    TBitmap bitmap(screen, PlotArea.width, PlotArea.height);
+    memory.SelectObject(bitmap);
+    if (DrawToBitmap(memory))
+        DrawFrame(memory);
+    memory.RestoreBitmap();
+    // The clipboard keeps its own copy: the picture stays there after the window has closed.
+    TClipboard clipboard(GetHandle());
+    clipboard.EmptyClipboard();
+    clipboard.SetBitmap(bitmap);
+}

@@ -1,0 +1,5 @@
+#include "framework/launcher/BackGrnd.h"
+
+TBackGrnd::TBackGrnd(TWindow* parent) : TWindow(parent, "") {
+    SetBkgndColor(RGB(64, 128, 128));
+}

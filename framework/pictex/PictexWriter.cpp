@@ -1,0 +1,124 @@
+#include "framework/pictex/PictexWriter.h"
+
+#include <array>
+
+#include "base/NumberFormat.h"
+#include "framework/frame2d/Arrowhead.h"
+
+namespace {
+constexpr std::string_view kLineEnd = "\r\n";
+}
+
+PictexWriter::PictexWriter() {
+    curveOpen = std::string(1, escape) + "plot" + std::string(kLineEnd);
+    curveClose = "/" + std::string(kLineEnd);
+}
+
+std::string PictexWriter::Value(Real v) const {
+    return format_ ? FormatFixed(v, format_->fieldWidth, format_->decimals) : FormatFixed(v, 7, 5);
+}
+
+void PictexWriter::Write(std::string_view text) {
+    if (out_)
+        out_->write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+void PictexWriter::PictexLine(const ViewFrame& view, const Point2& a, const Point2& b) {
+    if (!view.InView(a.x, a.y) || !view.InView(b.x, b.y))
+        return;
+    std::string line(1, escape);
+    line +=
+        "putrule from " + Value(a.x) + " " + Value(a.y) + " to " + Value(b.x) + " " + Value(b.y);
+    line += kLineEnd;
+    Write(line);
+}
+
+void PictexWriter::PictexArrow(const ViewFrame& view, const Point2& v, const Point2& tip,
+                               Real length, bool filled, Real widthRatio) {
+    const Point2 from = tip - v;
+    const Real cm = length * pictureWidth / (view.halfWidth * 2);
+    std::string line(1, escape);
+    line += "arrow <" + FormatFixed(cm, 5, 3) + "cm> [" + FormatFixed(0.5L, 5, 3) + "," +
+            FormatFixed(1.0L, 5, 3) + "] from " + FormatFixed(from.x, 7, 5) + " " +
+            FormatFixed(from.y, 7, 5) + " to " + FormatFixed(tip.x, 7, 5) + " " +
+            FormatFixed(tip.y, 7, 5);
+    line += kLineEnd;
+    Write(line);
+    Point2 a, b;
+    if (!filled || !ArrowheadPoints(v, length, view.aspect, widthRatio, a, b))
+        return;
+    const std::array<Point2, 3> head{tip, tip + a, tip + b};
+    if (!PictexShade(head, true, 0))
+        PictexShade(head, false, 0);
+}
+
+std::string PictexWriter::PictexMarker(int size, bool hollow) const {
+    const std::string p(1, escape);
+    std::string text = p + "put {";
+    if (size < 1)
+        return text + p + "fiverm .} at ";
+    text += "$";
+    if (size < 3)
+        text += p + "scriptscriptstyle";
+    else if (size < 5)
+        text += p + "scriptstyle";
+    return text + p + (hollow ? "circ$} at " : "bullet$} at ");
+}
+
+void PictexWriter::PictexMarkerAt(const Point2& pt, int size, bool hollow) {
+    std::string line = PictexMarker(size, hollow) + Value(pt.x) + " " + Value(pt.y);
+    line += kLineEnd;
+    Write(line);
+}
+
+void PictexWriter::PictexDashStyle(int style, bool reset) {
+    if (style < 1)
+        return;
+    std::string_view word = "setsolid";
+    if (!reset) {
+        switch (style) {
+        case 1: word = "setdots<2pt>"; break;
+        case 2: word = "setdashes"; break;
+        case 3: word = "setdashpattern<10pt,2pt,3pt,2pt>"; break;
+        case 4: word = "setdashpattern<10pt,2pt,3pt,2pt,3pt,2pt>"; break;
+        default: break;
+        }
+    }
+    std::string line(1, escape);
+    line += word;
+    line += kLineEnd;
+    Write(line);
+}
+
+void PictexWriter::PictexText(std::string_view text, std::string_view orientation, const Point2& p,
+                              bool math) {
+    std::string line(1, escape);
+    line += "put {";
+    if (math)
+        line += "$";
+    line += text;
+    if (math)
+        line += "$";
+    line += "} ";
+    line += orientation;
+    line += " at " + Value(p.x) + " " + Value(p.y);
+    line += kLineEnd;
+    Write(line);
+}
+
+bool PictexWriter::PictexShadeGrid(int density) {
+    if (density == 1)
+        return false;
+    static constexpr std::array<int, 23> kSpanSteps{5, 1,  7,  8,  14, 17, 11, 9,  19, 4,  6, 18,
+                                                    3, 11, 12, 22, 2,  13, 15, 20, 21, 23, 16};
+    std::string span = "0.2";
+    if (density != 0) {
+        const int k = density < 0 ? 24 : kSpanSteps[static_cast<std::size_t>((density - 2) % 23)];
+        span = FormatFixed(1.96L - 0.04L * k, 9, 7);
+    }
+    std::string line(1, escape);
+    line += "setshadegrid span <" + span + "pt>";
+    line += kLineEnd;
+    Write(line);
+    return true;
+}

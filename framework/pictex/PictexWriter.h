@@ -1,0 +1,62 @@
+#pragma once
+// PiCTeX output of the 2-D frame: while an export runs, the drawing routines write their lines,
+// arrows, markers and texts as PiCTeX commands instead of drawing them. Every line ends with
+// CR LF; coordinates are world coordinates in the window's number format.
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "base/PlaneGeometry.h"
+#include "framework/docwin/NumberFormatSettings.h"
+#include "framework/frame2d/ViewFrame.h"
+
+class PictexWriter {
+public:
+    PictexWriter();
+
+    // State of an export: the command prefix, the curve texts, the running flag, the pending
+    // curve and its point count, the TeX picture width in centimetres.
+    char escape = '\\';
+    std::string curveOpen;
+    std::string curveClose;
+    bool running = false;
+    std::string curve;
+    int curvePoints = 0;
+    Real pictureWidth = 8;
+
+    // Where the commands go (the open .tex file); nothing is written without it.
+    void SetOutput(std::ostream* out) { out_ = out; }
+    // The window's number format, whose field width and decimals write the coordinates (7 and
+    // 5 without one). The format must outlive the writer.
+    void SetNumberFormat(const NumberFormatSettings& format) { format_ = &format; }
+    std::string Value(Real v) const;
+
+    // A rule from a to b when both lie in the view; else nothing.
+    void PictexLine(const ViewFrame& view, const Point2& a, const Point2& b);
+    // An arrow from tip - v to the tip with a head of world length `length`; a filled head is
+    // shaded through the corners of the arrowhead (aspect and width ratio of the frame).
+    void PictexArrow(const ViewFrame& view, const Point2& v, const Point2& tip, Real length,
+                     bool filled, Real widthRatio);
+    // The start of a marker line for the size (below 1: a dot in the five-point font).
+    std::string PictexMarker(int size, bool hollow) const;
+    void PictexMarkerAt(const Point2& p, int size, bool hollow);
+    // Line style before a line (1 dots, 2 dashes, 3 and 4 dash patterns) or, with reset, solid
+    // after it; nothing for styles below 1.
+    void PictexDashStyle(int style, bool reset);
+    // A text placed with an orientation option such as "[t]" or "[r]"; with math in "$...$".
+    void PictexText(std::string_view text, std::string_view orientation, const Point2& p,
+                    bool math);
+
+    // The shading grid for a density; false and nothing written for density 1.
+    bool PictexShadeGrid(int density);
+    // Column shading of a polygon that is monotone along the sweep axis (x with vertical, else
+    // y); false, and no columns written, when it cannot be shaded that way.
+    bool PictexShade(std::span<const Point2> points, bool vertical, int density);
+
+private:
+    void Write(std::string_view text);
+
+    std::ostream* out_ = nullptr;
+    const NumberFormatSettings* format_ = nullptr;
+};

@@ -1,0 +1,99 @@
+#pragma once
+// TTextWin: a document window whose client area is one rich edit control with up to 64000
+// characters of plain text: the help windows, the text-output windows and the notes window.
+// It reads and writes plain text files, searches without regard to case, replaces hyphens,
+// changes its font and prints page by page.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "framework/docwin/FontWin.h"
+
+class TPrinter;
+class TRichEdit;
+
+inline constexpr int kTextEditId = 30;
+
+// Commands of the text windows.
+inline constexpr UINT kCmTextFromStart = 53;
+inline constexpr UINT kCmTextFont = 61;
+inline constexpr UINT kCmTextHyphen = 92;
+inline constexpr UINT kCmTextPrinterSetup = 93;
+inline constexpr UINT kCmTextCopy = 95;
+inline constexpr UINT kCmTextCut = 96;
+inline constexpr UINT kCmTextPrint = 97;
+inline constexpr UINT kCmTextPaste = 99;
+inline constexpr UINT kCmTextSelectAll = 119;
+inline constexpr UINT kCmTextHelp = 351;
+inline constexpr UINT kCmTextFindNext = 352;
+inline constexpr UINT kCmTextFind = 353;
+
+inline constexpr std::size_t kSearchTextMax = 255;
+
+class TTextWin : public TFontWin {
+public:
+    TTextWin(TWindow* parent, const char* title, std::string_view fileName, std::string_view text,
+             int textFontSlot, const char* menuName = "TEXTMENU");
+    ~TTextWin() override;
+
+    // Makes the text font again from the text font slot and shows the text with it.
+    virtual void ApplyFont();
+    // Puts the text buffer into the control: unmodified, caret at the start.
+    virtual void ShowText();
+
+    void SetupWindow() override;
+    bool CanClose() override;
+    // Typed text that was not saved is asked about before another file replaces it.
+    bool CanDiscard() override;
+    bool Find(TEventInfo& ev) override;
+    void EvSize(UINT sizeType, const TSize& size) override;
+    ErrorCode ReadBody() override;
+    ErrorCode ReadDocument() override;
+    bool WriteBody() override;
+    bool CanSave() override { return Edit && IsTextModified(); }
+    bool CanSaveAs() override { return Edit != nullptr; }
+
+    // Finds the pattern from the selection start (or one after it) without regard to case and
+    // selects it; false, with the caret back at the start, when it is not there.
+    bool FindText(std::string_view pattern);
+    // Scrolls so that the line of the selection's end is the n-th visible line.
+    void ScrollSelectionToLine(int n);
+    // The control's text into the text buffer (at most 64000 characters).
+    void TakeControlText();
+    // Typed changes, or changes made through commands that rewrote the control.
+    bool IsTextModified() const;
+    // The text counts as saved.
+    void MarkTextSaved();
+
+    // ---- commands ----
+    void CmCopy();
+    void CmCut();
+    void CmPaste();
+    void CmSelectAll();
+    void CmFind();
+    void CmFindNext();
+    void CmFromStart();
+    void CmFont();
+    void CmHyphen();
+    void CmPrint();
+    void CmPrinterSetup();
+    void CmHelp();
+    void CeSelection(TCommandEnabler& ce);
+    void CePaste(TCommandEnabler& ce);
+    void CeFindNext(TCommandEnabler& ce) { ce.Enable(!SearchText.empty()); }
+
+    // ---- fields ----
+    std::string SearchText;
+    std::string Title;
+    std::unique_ptr<TRichEdit> Edit;
+    int TextFontSlot;
+    std::string TextBuffer;
+    bool FromStart = true;
+
+private:
+    // ShowText after a command changed the text: the change still counts as unsaved.
+    void ShowChangedText(bool changed);
+
+    bool pendingChange_ = false;
+    std::unique_ptr<TPrinter> printer_;
+};

@@ -1,0 +1,61 @@
+# Checks the includes of every source folder against the layer order: a folder includes only
+# its own headers and those of the folders below it, and only platform/ includes Qt.
+# Run as: cmake -DROOT=<source dir> -P check-layers.cmake
+cmake_minimum_required(VERSION 3.25)
+
+# Folders each folder may include from (besides the standard library).
+set(allowed_base base)
+set(allowed_formula base formula)
+set(allowed_resources base resources)
+set(allowed_platform base resources platform)
+set(allowed_framework base formula resources platform framework)
+set(allowed_graphcore ${allowed_framework} graphcore)
+set(allowed_tools ${allowed_graphcore} tools)
+set(allowed_plot2d ${allowed_tools} plot2d plot3d)
+set(allowed_plot3d ${allowed_tools} plot3d)
+set(allowed_mapper ${allowed_tools} plot2d mapper)
+set(allowed_quiz ${allowed_tools} plot2d quiz)
+set(allowed_planets ${allowed_tools} plot2d planets)
+set(allowed_app ${allowed_tools} plot2d plot3d mapper quiz planets app)
+set(layers base formula resources platform framework graphcore tools plot2d plot3d mapper quiz
+    planets app)
+
+# Known crossings that are still to be removed, as "folder:include".
+set(exceptions
+    "resources:platform/Resources.h"
+    "resources:platform/ResourceStyles.h"
+    "tests/resources:platform/Resources.h")
+
+# The tests of a folder may use what the folder may, and the test helpers.
+set(folders "")
+foreach(layer ${layers})
+  list(APPEND folders ${layer} tests/${layer})
+  set(allowed_tests/${layer} ${allowed_${layer}} tests)
+endforeach()
+
+set(failures "")
+foreach(layer ${folders})
+  file(GLOB_RECURSE sources ${ROOT}/${layer}/*.cpp ${ROOT}/${layer}/*.h)
+  foreach(source ${sources})
+    file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include")
+    foreach(line ${lines})
+      if(line MATCHES "#[ \t]*include[ \t]*\"([A-Za-z0-9_]+)/([^\"]*)\"")
+        set(folder ${CMAKE_MATCH_1})
+        set(header "${CMAKE_MATCH_1}/${CMAKE_MATCH_2}")
+        if(NOT folder IN_LIST allowed_${layer} AND NOT "${layer}:${header}" IN_LIST exceptions)
+          list(APPEND failures "${source}: ${header}")
+        endif()
+      elseif(line MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]*)")
+        if(NOT layer MATCHES "platform$")
+          list(APPEND failures "${source}: Qt header ${CMAKE_MATCH_1}")
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(failures)
+  list(JOIN failures "\n  " text)
+  message(FATAL_ERROR "Includes that cross the layer order:\n  ${text}")
+endif()
+message(STATUS "Every include keeps the layer order")
