@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "base/ByteReader.h"
 #include "base/ByteWriter.h"
@@ -31,28 +32,34 @@ void WriteUserFunctions(const FormulaEngine& w, ByteWriter& out) {
     }
 }
 
-bool ReadUserFunctions(FormulaEngine& w, ByteReader& in) {
-    UserFunctionList& functions = w.userFunctions;
-    functions.Clear();
+bool ReadUserFunctions(ByteReader& in, UserFunctionBlock& block) {
     const int count = in.ReadI16();
     if (!in.Ok())
         return false;
-    if (count <= 0)
-        return true;
-    if (in.Remaining() < static_cast<std::size_t>(count) * kRecordSize) {
+    UserFunctionBlock read;
+    if (count > 0 && in.Remaining() < static_cast<std::size_t>(count) * kRecordSize) {
         in.Fail(ReadError::Truncated);
         return false;
     }
     for (int k = 0; k < count; ++k) {
-        const std::string text = in.ReadFixedText(kTextField).substr(0, UserFunction::kMaxText);
-        const std::string name = in.ReadFixedText(kNameField).substr(0, UserFunction::kMaxName);
-        std::uint16_t arguments = in.ReadU16();
+        UserFunction f;
+        f.text = in.ReadFixedText(kTextField).substr(0, UserFunction::kMaxText);
+        f.name = in.ReadFixedText(kNameField).substr(0, UserFunction::kMaxName);
+        f.argumentCount = in.ReadU16();
         in.Skip(4);
-        if (arguments < 1 || arguments > 2)
-            arguments = 1;
-        functions.Append(name, text, arguments);
+        if (f.argumentCount < 1 || f.argumentCount > 2)
+            f.argumentCount = 1;
+        read.functions.push_back(std::move(f));
     }
     if (!in.Ok())
-        functions.Clear();
-    return in.Ok();
+        return false;
+    block = std::move(read);
+    return true;
+}
+
+void AdoptUserFunctions(FormulaEngine& w, UserFunctionBlock&& block) {
+    w.userFunctions.Clear();
+    for (const UserFunction& f : block.functions)
+        w.userFunctions.Append(f.name, f.text, f.argumentCount);
+    block.functions.clear();
 }

@@ -79,42 +79,29 @@ void TFileMsgWin::SetProgressCaption(int state) {
 
 // ---- open ----
 
-void TFileMsgWin::KeepStateForRead() {
-    keptState_ =
-        ReadState{FileData.FileName, LastDocumentName, Named,           Modified, Placement,
-                  PrintArea,         Passwords,        ProtectionFlags, Unlocked, NumberFormat};
+void TFileMsgWin::AddDocumentParts(DocumentParts& parts) {
+    FileDocument& own = *this;
+    parts.AddReplacing(own, own);
 }
 
-void TFileMsgWin::RestoreStateAfterFailedRead() {
-    if (!keptState_)
-        return;
-    const ReadState& s = *keptState_;
-    FileData.FileName = s.path;
-    LastDocumentName = s.lastDocumentName;
-    Named = s.named;
-    Modified = s.modified;
-    Placement = s.placement;
-    PrintArea = s.printArea;
-    Passwords = s.passwords;
-    ProtectionFlags = s.protectionFlags;
-    Unlocked = s.unlocked;
-    NumberFormat = s.numberFormat;
-    keptState_.reset();
-}
-
-void TFileMsgWin::DropKeptState() {
-    keptState_.reset();
+ErrorCode TFileMsgWin::ReadWholeDocument() {
+    DocumentParts parts;
+    AddDocumentParts(parts);
+    const ErrorCode code = ReadBody(parts);
+    DocFile.Close();
+    if (code > 0)
+        return code;
+    parts.Commit();
+    return kErrNone;
 }
 
 ErrorCode TFileMsgWin::ReadDocumentAt(const std::string& path) {
-    KeepStateForRead();
+    const std::string current = FileData.FileName;
     FileData.FileName = path;
     const ErrorCode code = ReadDocument();
     DocFile.Close();
     if (code > 0)
-        RestoreStateAfterFailedRead();
-    else
-        DropKeptState();
+        FileData.FileName = current;
     return code;
 }
 

@@ -11,6 +11,7 @@
 
 #include "base/SmallRecords.h"
 #include "framework/docwin/DocumentFile.h"
+#include "framework/docwin/DocumentParts.h"
 #include "framework/docwin/ErrorCodes.h"
 #include "framework/docwin/NumberFormatSettings.h"
 #include "framework/docwin/PasswordBlock.h"
@@ -37,14 +38,29 @@ inline constexpr UINT kCmPrintArea = 304;
 inline constexpr UINT kCmClose = 357;
 inline constexpr UINT kCmCloseQuery = 361;
 
-class TFileMsgWin : public TFrameWindow {
+// The document layer's part of a document: the stored placement, the print area, the password
+// block with the protection it grants, and the number format.
+struct FileDocument {
+    WindowPlacement Placement;
+    PrintAreaSpec PrintArea;
+    PasswordBlock Passwords;
+    std::int16_t ProtectionFlags = 0;
+    bool Unlocked = false;
+    NumberFormatSettings NumberFormat;
+};
+
+class TFileMsgWin : public TFrameWindow, public FileDocument {
 public:
     TFileMsgWin(TWindow* parent, const char* title);
     ~TFileMsgWin() override;
 
     // ---- document operations the layers above override ----
-    // Reads the document content; 0 or an error code.
-    virtual ErrorCode ReadBody() { return kErrNone; }
+    // Adds each layer's fresh part of a document to a read; overriders add their own after
+    // chaining to their base.
+    virtual void AddDocumentParts(DocumentParts& parts);
+    // Reads the document content into the parts; 0 or an error code. The window itself does
+    // not change: the parts replace its values once the whole file was read.
+    virtual ErrorCode ReadBody(DocumentParts& parts) { return kErrNone; }
     // Writes the whole document to the path in FileData (through DocFile); false when it
     // could not be written.
     virtual bool WriteBody() { return false; }
@@ -61,18 +77,14 @@ public:
     void SetCaption(const char* text) { TFrameWindow::SetCaption(std::string_view(text)); }
     virtual void OpenFile();
     // Reads the document whose path is in FileData; 0 or an error code. A reader that fails
-    // must leave the content of the window as it was: read into a fresh document, adopt it
-    // only when the whole file was read.
+    // leaves the window as it was: it reads through ReadWholeDocument.
     virtual ErrorCode ReadDocument() { return kErrNone; }
     virtual bool CloseAfterQuery();
     virtual void HideWindow();
 
-    // A failed read must not leave a half-read document behind: each layer keeps what a read
-    // may change before it starts, and puts it back when the read fails. Overriders chain to
-    // their base.
-    virtual void KeepStateForRead();
-    virtual void RestoreStateAfterFailedRead();
-    virtual void DropKeptState();
+    // Fresh parts of every layer, ReadBody into them, the file closed; the parts replace the
+    // window's values only when the body reader succeeded. 0 or the reader's error code.
+    ErrorCode ReadWholeDocument();
 
     void SetupWindow() override;
     void Destroy(int retVal = 0) override;
@@ -99,7 +111,10 @@ public:
     bool CheckAccess(int mask);
     void ClearPassword();
     bool WritePasswordBlock();
-    bool ReadPasswordBlock();
+    // Reads the block of the open document into the part when the part's protection flags
+    // announce one (above 0); an empty password clears the flags. The document is unlocked when
+    // it has no protection.
+    bool ReadPasswordBlock(FileDocument& into);
 
     // ---- counted strings in the open document file ----
     bool WriteCountedString(std::string_view text);
@@ -127,7 +142,6 @@ public:
     int ScreenHeight;
     int HalfScreenWidth;
     int CaptionHeight;
-    WindowPlacement Placement;
     DocumentFile DocFile;
     bool Modified = false;
     bool PrintAreaMarksModified = true;
@@ -139,30 +153,9 @@ public:
     std::string IconName;
     std::string StartFileName;
     std::string InitialName;
-    PrintAreaSpec PrintArea;
     std::int16_t PrintAreaTemplate = 1;
-    PasswordBlock Passwords;
-    std::int16_t ProtectionFlags = 0;
-    bool Unlocked = false;
-    NumberFormatSettings NumberFormat;
 
 private:
-    // What a read may change in this layer.
-    struct ReadState {
-        std::string path;
-        std::string lastDocumentName;
-        bool named;
-        bool modified;
-        WindowPlacement placement;
-        PrintAreaSpec printArea;
-        PasswordBlock passwords;
-        std::int16_t protectionFlags;
-        bool unlocked;
-        NumberFormatSettings numberFormat;
-    };
-    // ReadDocument on the path with the state of every layer kept, and put back (the current
-    // path included) when the read fails.
+    // ReadDocument on the path; the current path stays when the read fails.
     ErrorCode ReadDocumentAt(const std::string& path);
-
-    std::optional<ReadState> keptState_;
 };

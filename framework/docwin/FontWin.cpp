@@ -35,21 +35,9 @@ void TFontWin::CmNumberFormat() {
         NumberFormatChanged();
 }
 
-void TFontWin::KeepStateForRead() {
-    TFileMsgWin::KeepStateForRead();
-    keptFonts_ = Fonts;
-}
-
-void TFontWin::RestoreStateAfterFailedRead() {
-    TFileMsgWin::RestoreStateAfterFailedRead();
-    if (keptFonts_)
-        Fonts = *keptFonts_;
-    keptFonts_.reset();
-}
-
-void TFontWin::DropKeptState() {
-    TFileMsgWin::DropKeptState();
-    keptFonts_.reset();
+void TFontWin::AddDocumentParts(DocumentParts& parts) {
+    TFileMsgWin::AddDocumentParts(parts);
+    parts.AddReplacing(Fonts, Fonts);
 }
 
 bool TFontWin::ChooseFontSlot(int slot) {

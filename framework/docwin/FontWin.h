@@ -22,9 +22,8 @@ public:
 
     void SetupWindow() override;
     bool Find(TEventInfo& ev) override;
-    void KeepStateForRead() override;
-    void RestoreStateAfterFailedRead() override;
-    void DropKeptState() override;
+    // The fonts are this layer's part of a document.
+    void AddDocumentParts(DocumentParts& parts) override;
 
     // The default fonts for the screen the window is on.
     void InitFonts();
@@ -35,7 +34,4 @@ public:
     std::optional<FontRecords> FontBackup;
     std::uint32_t TextFontSlot = kDefaultTextFontSlot;
     bool FontChangeMarksModified = true;
-
-private:
-    std::optional<FontSlots> keptFonts_;
 };

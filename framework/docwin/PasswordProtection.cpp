@@ -55,11 +55,11 @@ bool TFileMsgWin::WritePasswordBlock() {
     return ::WritePasswordBlock(DocFile.Out(), Passwords);
 }
 
-bool TFileMsgWin::ReadPasswordBlock() {
-    if (!::ReadPasswordBlock(DocFile.In(), Passwords))
+bool TFileMsgWin::ReadPasswordBlock(FileDocument& into) {
+    if (into.ProtectionFlags > 0 && !::ReadPasswordBlock(DocFile.In(), into.Passwords))
         return false;
-    if (Passwords.password.empty())
-        ProtectionFlags = 0;
-    Unlocked = ProtectionFlags < 1;
+    if (into.Passwords.password.empty())
+        into.ProtectionFlags = 0;
+    into.Unlocked = into.ProtectionFlags < 1;
     return true;
 }

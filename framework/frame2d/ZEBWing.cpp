@@ -165,25 +165,13 @@ bool TZEBWing::Find(TEventInfo& ev) {
     return table.Find(*this, ev) || TZEBWin::Find(ev);
 }
 
-void TZEBWing::KeepStateForRead() {
-    TZEBWin::KeepStateForRead();
-    keptState_ = ReadState{View, Axes, PointSize};
-}
-
-void TZEBWing::RestoreStateAfterFailedRead() {
-    TZEBWin::RestoreStateAfterFailedRead();
-    if (keptState_) {
-        View = keptState_->view;
-        Axes = keptState_->axes;
-        PointSize = keptState_->pointSize;
+void TZEBWing::AddDocumentParts(DocumentParts& parts) {
+    TZEBWin::AddDocumentParts(parts);
+    FrameDocument& own = *this;
+    parts.Add(FrameDocument(own), [this](FrameDocument&& read) {
+        static_cast<FrameDocument&>(*this) = std::move(read);
         UpdateAxisMetrics();
-    }
-    keptState_.reset();
-}
-
-void TZEBWing::DropKeptState() {
-    TZEBWin::DropKeptState();
-    keptState_.reset();
+    });
 }
 
 // ---- mapping and drawing ----

@@ -6,7 +6,6 @@
 // polar sectors, raster, axes with ticks, scale numbers, arrowheads and axis names. While a
 // PiCTeX export runs the drawing routines write PiCTeX instead.
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,7 +41,14 @@ inline constexpr int kSlotGrid = 10;
 inline constexpr int kFontScale = 1;
 inline constexpr int kFontAxisNames = 5;
 
-class TZEBWing : public TZEBWin, private ScaleLabelHook {
+// The 2-D frame's part of a document: the view, the axis settings and the graphs' line width.
+struct FrameDocument {
+    ViewFrame View;
+    AxisSettings Axes;
+    std::int16_t PointSize = 2;
+};
+
+class TZEBWing : public TZEBWin, public FrameDocument, private ScaleLabelHook {
 public:
     TZEBWing(TWindow* parent, const char* title);
     ~TZEBWing() override;
@@ -84,9 +90,7 @@ public:
     void Destroy(int retVal = 0) override;
     void UpdateMenuChecks(bool redrawMenuBar) override;
     bool Find(TEventInfo& ev) override;
-    void KeepStateForRead() override;
-    void RestoreStateAfterFailedRead() override;
-    void DropKeptState() override;
+    void AddDocumentParts(DocumentParts& parts) override;
 
     // ---- view ----
     void ComputeScale() { View.ComputeScale(PlotArea); }
@@ -172,14 +176,11 @@ public:
     void CmShiftUp() { ShiftView(0, View.shiftFraction); }
 
     // ---- fields ----
-    ViewFrame View;
     ViewHistoryStack History;
     // The cached graph layer shows the current view.
     bool PictureCurrent = false;
-    std::int16_t PointSize = 2;
     std::int32_t GraphPenWidth = 0;
     FramePlane Plane;
-    AxisSettings Axes;
     AxisMetrics Metrics;
     PictexWriter Pictex;
     CoordinatePainter Painter;
@@ -192,11 +193,4 @@ private:
     COLORREF ElementColour(int slot) const;
     // After a view change: the picture is out of date and the window repaints.
     void ViewChanged(bool modified);
-
-    struct ReadState {
-        ViewFrame view;
-        AxisSettings axes;
-        std::int16_t pointSize;
-    };
-    std::optional<ReadState> keptState_;
 };

@@ -35,7 +35,28 @@ bool SaveBmpReplacing(const TBitmap& picture, const std::string& path) {
     return !error;
 }
 
+// The BMP file as the part's background picture; 0, 2 (the file is not there) or 11 (no
+// readable bitmap), the part unchanged unless 0.
+ErrorCode ReadPictureFile(const std::string& path, PaletteDocument& into) {
+    if (!FileIsReadable(path))
+        return kErrNotFound;
+    std::unique_ptr<TBitmap> picture = TBitmap::LoadBmpFile(path);
+    if (!picture)
+        return kErrCannotOpen;
+    into.PictureWidth = picture->Width();
+    into.PictureHeight = picture->Height();
+    into.Picture = std::move(picture);
+    into.PictureFromFile = true;
+    into.PictureFile = path;
+    return kErrNone;
+}
+
 } // namespace
+
+PaletteDocument::PaletteDocument() = default;
+PaletteDocument::~PaletteDocument() = default;
+PaletteDocument::PaletteDocument(PaletteDocument&&) noexcept = default;
+PaletteDocument& PaletteDocument::operator=(PaletteDocument&&) noexcept = default;
 
 TPreWin::TPreWin(TWindow* parent, const char* title) : TFontWin(parent, title) {
     ColourSlots.fill(kPaletteLightGrey);
@@ -150,49 +171,52 @@ void TPreWin::RemovePicture() {
     PictureHeight = 0;
 }
 
+void TPreWin::WarnOfLargePicture(const PaletteDocument& part) {
+    if (part.PictureWidth > ScreenWidth || part.PictureHeight > ScreenHeight)
+        ShowError(kErrTooLarge);
+}
+
 void TPreWin::PictureChanged() {
+    WarnOfLargePicture(*this);
     InvalidateLayer(PictureLayer);
     Invalidate(false);
     UpdateMenuChecks(false);
 }
 
-void TPreWin::AdoptPicture(std::unique_ptr<TBitmap> picture, bool fromFile) {
-    RemovePicture();
+void TPreWin::AdoptPicture(std::unique_ptr<TBitmap> picture) {
+    PictureWidth = picture->Width();
+    PictureHeight = picture->Height();
     Picture = std::move(picture);
-    PictureFromFile = fromFile;
-    PictureWidth = Picture->Width();
-    PictureHeight = Picture->Height();
-    if (PictureWidth > ScreenWidth || PictureHeight > ScreenHeight)
-        ShowError(kErrTooLarge);
+    PictureFromFile = false;
+    PictureFile.clear();
     PictureChanged();
 }
 
 ErrorCode TPreWin::LoadPicture() {
     const std::string path = PictureFileData ? PictureFileData->FileName : std::string();
-    if (!FileIsReadable(path))
-        return kErrNotFound;
-    std::unique_ptr<TBitmap> picture = TBitmap::LoadBmpFile(path);
-    if (!picture)
-        return kErrCannotOpen;
-    AdoptPicture(std::move(picture), true);
-    return kErrNone;
+    const ErrorCode code = ReadPictureFile(path, *this);
+    if (code == kErrNone)
+        PictureChanged();
+    return code;
 }
 
 std::string TPreWin::StoredPictureName(std::string_view documentName) const {
     if (!Picture)
         return {};
-    if (PictureFromFile && PictureFileData)
-        return PictureFileData->FileName;
+    if (PictureFromFile)
+        return PictureFile;
     std::string name;
     PictureFileName(name, documentName);
     return name;
 }
 
-ErrorCode TPreWin::LoadStoredPicture(std::string_view storedName, std::string_view documentPath) {
-    if (!PictureFileData)
-        return kErrNotFound;
-    PictureFileData->FileName = ResolveStoredPicturePath(storedName, documentPath);
-    return LoadPicture();
+ErrorCode TPreWin::LoadStoredPicture(std::string_view storedName, std::string_view documentPath,
+                                     PaletteDocument& into) {
+    const ErrorCode code =
+        ReadPictureFile(ResolveStoredPicturePath(storedName, documentPath), into);
+    if (code == kErrNone)
+        WarnOfLargePicture(into);
+    return code;
 }
 
 void TPreWin::CmOpenPicture() {
@@ -212,7 +236,7 @@ void TPreWin::CmPastePicture() {
     std::unique_ptr<TBitmap> picture = TClipboard(GetHandle()).GetBitmap();
     if (!picture)
         return;
-    AdoptPicture(std::move(picture), false);
+    AdoptPicture(std::move(picture));
 }
 
 void TPreWin::CmRemovePicture() {
@@ -246,31 +270,15 @@ void TPreWin::OfferPictureFile() {
 
 // ---- reading a document ----
 
-void TPreWin::KeepStateForRead() {
-    TFontWin::KeepStateForRead();
-    keptState_ =
-        ReadState{ThePalette, ColourSlots, Picture ? std::make_unique<TBitmap>(*Picture) : nullptr,
-                  PictureFromFile};
-}
-
-void TPreWin::RestoreStateAfterFailedRead() {
-    TFontWin::RestoreStateAfterFailedRead();
-    if (!keptState_)
-        return;
-    ThePalette = keptState_->palette;
-    ColourSlots = keptState_->colourSlots;
-    RemovePicture();
-    if (keptState_->picture) {
-        Picture = std::move(keptState_->picture);
-        PictureWidth = Picture->Width();
-        PictureHeight = Picture->Height();
-    }
-    PictureFromFile = keptState_->pictureFromFile;
-    keptState_.reset();
-    InvalidateLayer(PictureLayer);
-}
-
-void TPreWin::DropKeptState() {
-    TFontWin::DropKeptState();
-    keptState_.reset();
+void TPreWin::AddDocumentParts(DocumentParts& parts) {
+    TFontWin::AddDocumentParts(parts);
+    PaletteDocument fresh;
+    fresh.ThePalette = ThePalette;
+    fresh.ColourSlots = ColourSlots;
+    parts.Add(std::move(fresh), [this](PaletteDocument&& read) {
+        static_cast<PaletteDocument&>(*this) = std::move(read);
+        if (PictureFromFile && PictureFileData)
+            PictureFileData->FileName = PictureFile;
+        InvalidateLayer(PictureLayer);
+    });
 }

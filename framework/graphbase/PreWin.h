@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
+#include <string>
 
 #include "framework/docwin/FontWin.h"
 #include "framework/frame2d/ViewFrame.h"
@@ -24,7 +24,24 @@ inline constexpr int kLayerCount = 3;
 // The change code of a colour slot whose change needs nothing redrawn.
 inline constexpr std::int32_t kNoColourChange = -1;
 
-class TPreWin : public TFontWin {
+// The palette layer's part of a document: the palette, the colour slots and the background
+// picture with the file it came from.
+struct PaletteDocument {
+    PaletteDocument();
+    ~PaletteDocument();
+    PaletteDocument(PaletteDocument&&) noexcept;
+    PaletteDocument& operator=(PaletteDocument&&) noexcept;
+
+    Palette ThePalette;
+    std::array<std::int16_t, kColourSlotCount> ColourSlots{};
+    std::unique_ptr<TBitmap> Picture;
+    std::int32_t PictureWidth = 0;
+    std::int32_t PictureHeight = 0;
+    bool PictureFromFile = false;
+    std::string PictureFile; // the picture's own file, for a picture from a file
+};
+
+class TPreWin : public TFontWin, public PaletteDocument {
 public:
     TPreWin(TWindow* parent, const char* title);
     ~TPreWin() override;
@@ -48,9 +65,8 @@ public:
     // Saves the document; a pasted picture is then offered to be written beside it as a BMP.
     bool SaveAs() override;
     void EvSize(UINT sizeType, const TSize& size) override;
-    void KeepStateForRead() override;
-    void RestoreStateAfterFailedRead() override;
-    void DropKeptState() override;
+    // Palette and colour slots as they are, no background picture: the document brings its own.
+    void AddDocumentParts(DocumentParts& parts) override;
 
     // ---- colours ----
     COLORREF GetColour(int index) const { return ThePalette.Colour(index); }
@@ -80,9 +96,12 @@ public:
     // The picture name a document records: the picture's own file for a picture from a file,
     // else the BMP name beside the document (PictureFileName); empty without a picture.
     std::string StoredPictureName(std::string_view documentName) const;
-    // Loads the picture whose name a document recorded ("\" separates folders too; a relative
-    // or moved picture is looked for in the document's folder); LoadPicture's codes.
-    ErrorCode LoadStoredPicture(std::string_view storedName, std::string_view documentPath);
+    // Loads the picture whose name a document recorded into the document part ("\" separates
+    // folders too; a relative or moved picture is looked for in the document's folder);
+    // LoadPicture's codes, the part unchanged unless 0. "zu groß" for a picture larger than the
+    // screen.
+    ErrorCode LoadStoredPicture(std::string_view storedName, std::string_view documentPath,
+                                PaletteDocument& into);
     const TBitmap* GetPicture() const { return Picture.get(); }
 
     // ---- commands ----
@@ -100,17 +119,11 @@ public:
     // The layer to invalidate when the picture changes or the window is resized.
     std::int16_t PictureLayer = 0;
     std::array<std::unique_ptr<TBitmap>, kLayerCount> Layers;
-    std::unique_ptr<TBitmap> Picture;
-    std::int32_t PictureWidth = 0;
-    std::int32_t PictureHeight = 0;
-    bool PictureFromFile = false;
-    std::array<std::int16_t, kColourSlotCount> ColourSlots{};
     std::array<std::int32_t, kColourSlotCount> ChangeCodes{};
     std::array<std::int32_t, kColourSlotCount> CaptionIds{};
     // The colour the device produced for the background, read back after every fill.
     COLORREF RenderedBackground = 0;
     bool PaletteDisplay = false;
-    Palette ThePalette;
 
 protected:
     // The brush colour of a palette entry: the entry's colour, or on a palette display the
@@ -119,17 +132,11 @@ protected:
 
 private:
     static int LayerSlot(int layer) { return layer >= 2 ? 2 : layer == 1 ? 1 : 0; }
-    // Takes a new picture and shows it; "zu groß" when it is larger than the screen.
-    void AdoptPicture(std::unique_ptr<TBitmap> picture, bool fromFile);
+    // Takes a pasted picture and shows it.
+    void AdoptPicture(std::unique_ptr<TBitmap> picture);
+    // Shows the picture the window took; "zu groß" when it is larger than the screen.
     void PictureChanged();
+    void WarnOfLargePicture(const PaletteDocument& part);
     // Offers to write the pasted picture beside the newly saved document.
     void OfferPictureFile();
-
-    struct ReadState {
-        Palette palette;
-        std::array<std::int16_t, kColourSlotCount> colourSlots;
-        std::unique_ptr<TBitmap> picture;
-        bool pictureFromFile;
-    };
-    std::optional<ReadState> keptState_;
 };

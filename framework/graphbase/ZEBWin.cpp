@@ -120,8 +120,7 @@ bool TZEBWin::CanClose() {
 // ---- documents ----
 
 ErrorCode TZEBWin::ReadDocument() {
-    ResetDocument();
-    if (const ErrorCode code = ReadBody(); code > 0)
+    if (const ErrorCode code = ReadWholeDocument(); code > 0)
         return code;
     Placement =
         UsablePlacement(Placement, ProgramRandom(), ScreenWidth, ScreenHeight, CaptionHeight);
@@ -137,9 +136,7 @@ ErrorCode TZEBWin::ReadDocument() {
 
 void TZEBWin::AfterOpen(std::string_view fileName) {
     FileData.FileName = std::string(fileName);
-    ResetDocument();
-    ReadBody();
-    DocFile.Close();
+    ReadWholeDocument();
     MoveWindow(Placement.x, Placement.y, Placement.width, Placement.height);
     Modified = false;
     InvalidateLayer(PictureLayer);
@@ -153,28 +150,17 @@ bool TZEBWin::SaveAs() {
     return true;
 }
 
-void TZEBWin::KeepStateForRead() {
-    TPreWin::KeepStateForRead();
-    keptState_ = ReadState{ColoursInDocument, std::nullopt};
-    if (NotesWindow) {
-        NotesWindow->TakeControlText();
-        keptState_->notes = NotesWindow->TextBuffer;
-    }
-}
-
-void TZEBWin::RestoreStateAfterFailedRead() {
-    TPreWin::RestoreStateAfterFailedRead();
-    if (!keptState_)
+void TZEBWin::AddDocumentParts(DocumentParts& parts) {
+    TPreWin::AddDocumentParts(parts);
+    GraphBaseDocument& own = *this;
+    parts.AddReplacing(own, own);
+    if (!NotesWindow)
         return;
-    ColoursInDocument = keptState_->coloursInDocument;
-    if (NotesWindow && keptState_->notes)
-        NotesWindow->SetNotes(*keptState_->notes);
-    keptState_.reset();
-}
-
-void TZEBWin::DropKeptState() {
-    TPreWin::DropKeptState();
-    keptState_.reset();
+    NotesWindow->TakeControlText();
+    parts.Add(GraphNotes{NotesWindow->TextBuffer}, [this](GraphNotes&& read) {
+        NotesWindow->SetNotes(read.text);
+        NotesWindow->UpdateCaption();
+    });
 }
 
 // ---- window ----

@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,13 +46,26 @@ inline constexpr std::uint32_t kGraphWindowVersion = 23;
 // Sets or clears the check mark of the item with that command in the window's menu.
 void CheckMenuCmd(TFrameWindow& window, UINT id, bool on);
 
-class TZEBWin : public TPreWin {
+// The graph-window base's part of a document: the settings its header and body carry for this
+// layer. The notes travel as a part of their own (GraphNotes) into the notes window.
+struct GraphBaseDocument {
+    bool ColoursInDocument = true;
+    std::uint16_t MouseMode = 0;
+};
+
+// The notes of a document as read; a part only of windows that keep notes.
+struct GraphNotes {
+    std::string text;
+};
+
+class TZEBWin : public TPreWin, public GraphBaseDocument {
 public:
     TZEBWin(TWindow* parent, const char* title);
     ~TZEBWin() override;
 
     // ---- hooks of the window kinds ----
-    // Empties the document before a read or for "Neu".
+    // Empties the document for "Neu" and for a window that opened none. A read does not call
+    // it: the window kinds' parts start empty (AddDocumentParts).
     virtual void ResetDocument() {}
     // Prints the window with the printer dialog.
     virtual void Print();
@@ -84,9 +96,7 @@ public:
     ErrorCode ReadDocument() override;
     void UpdateMenuChecks(bool redrawMenuBar) override;
     void EvWinIniChange(const char* section) override;
-    void KeepStateForRead() override;
-    void RestoreStateAfterFailedRead() override;
-    void DropKeptState() override;
+    void AddDocumentParts(DocumentParts& parts) override;
 
     // ---- window ----
     // One pending key press of this window, without waiting (KeyPolling.h); 0 when none.
@@ -104,8 +114,8 @@ public:
     // ---- settings file and document header ----
     // The header with its shared blocks; kind word = kind when at least 1, else the window's.
     void WriteSettingsHeader(ByteWriter& out, std::int32_t kind);
-    // Reads the header and the shared blocks and applies them; the version, or 0 (another
-    // kind, or a header cut short or corrupt: then nothing is applied).
+    // Reads the header and the shared blocks and applies them to the window; the version, or 0
+    // (another kind, or a header cut short or corrupt: then nothing is applied).
     std::uint32_t ReadSettingsHeader(ByteReader& in);
     // True when writing is off or the file was written (safely replaced).
     bool WriteSettings();
@@ -116,9 +126,14 @@ public:
     // Starts the document in the open-file slot with the header; the body writer goes on and
     // commits. False when there is no file name.
     bool BeginWriteDocument(std::string_view fileName, std::int32_t kind);
-    // Opens the document named in FileData and reads its header; the version, or 0 when it
-    // cannot be opened or belongs to another kind. The background picture is removed.
-    std::uint32_t BeginReadDocument();
+    // Opens the document named in FileData and reads its header into the parts of the read;
+    // the version, or 0 when it cannot be opened or belongs to another kind. The parts start
+    // without a background picture.
+    std::uint32_t BeginReadDocument(DocumentParts& parts);
+    // BeginReadDocument with the refusals of every body reader: 11 ("Datei ist nicht zu
+    // öffnen") for 0, 8 ("Versionen nicht kompatibel!") for a version above the window's; else
+    // 0, and the file's version in `version` when asked for.
+    ErrorCode BeginReadBody(DocumentParts& parts, std::uint32_t* version = nullptr);
     std::string SettingsPath() const;
     // What the header carries, taken from the window now.
     SharedSettings CurrentSharedSettings() const;
@@ -128,8 +143,8 @@ public:
     // is given; error 11 when there is no such resource.
     void ShowHelpText(std::string_view name, std::string_view word = {});
     void WriteNotes();
-    // Reads the notes block into the notes window (dropped when the window keeps no notes).
-    bool ReadNotes();
+    // Reads the notes block into the notes part (dropped when the window keeps no notes).
+    bool ReadNotes(DocumentParts& parts);
     void OpenColourWindow(std::int32_t captionId, std::int16_t& index, std::int32_t changeCode,
                           std::string_view captionText = {});
     bool ColourWindowOpen() const;
@@ -174,7 +189,6 @@ public:
     GraphColours GraphColourSequence = kDefaultGraphColours;
     std::int16_t ExtraPrintPenWidth = 0;
     std::int16_t OutputFactor = 1;
-    std::uint16_t MouseMode = 0;
     std::uint32_t Delay = 0;
     bool Printing = false;
     Real DeviceFontRatio = 1.0L;
@@ -185,7 +199,6 @@ public:
     bool EraseOnLoad = true;
     bool MenuBarOnLoad = false;
     bool SimultaneousPrint = false;
-    bool ColoursInDocument = true;
     bool CopyWithBackground = false;
     bool ScaledOutput = false;
     bool NextGraphBlack = false;
@@ -201,17 +214,13 @@ public:
     DefaultsBlock Defaults;
 
 private:
-    void ApplySharedSettings(const SharedSettings& settings);
+    // The header's settings into the values of the layers that own them.
+    void ApplySharedSettings(const SharedSettings& settings, FileDocument& file, FontSlots& fonts,
+                             PaletteDocument& palette, GraphBaseDocument& base) const;
     // A hidden text window of this window.
     std::unique_ptr<TTextWin> MakeHiddenTextWindow(const std::string& title,
                                                    const std::string& fileName);
     ColourOutputState OutputState() const;
 
     DeviceFontScaling fontScaling_;
-
-    struct ReadState {
-        bool coloursInDocument;
-        std::optional<std::string> notes;
-    };
-    std::optional<ReadState> keptState_;
 };

@@ -60,14 +60,13 @@ void TZEBWin::WriteNotes() {
     NotesWindow->MarkTextSaved();
 }
 
-bool TZEBWin::ReadNotes() {
+bool TZEBWin::ReadNotes(DocumentParts& parts) {
     std::string notes;
-    const bool ok = ReadNotesBlock(DocFile.In(), notes);
-    if (NotesWindow) {
-        NotesWindow->SetNotes(notes);
-        NotesWindow->UpdateCaption();
-    }
-    return ok;
+    if (!ReadNotesBlock(DocFile.In(), notes))
+        return false;
+    if (GraphNotes* part = parts.Find<GraphNotes>())
+        part->text = std::move(notes);
+    return true;
 }
 
 // ---- colours ----

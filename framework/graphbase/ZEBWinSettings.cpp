@@ -29,19 +29,20 @@ SharedSettings TZEBWin::CurrentSharedSettings() const {
     return s;
 }
 
-void TZEBWin::ApplySharedSettings(const SharedSettings& s) {
+void TZEBWin::ApplySharedSettings(const SharedSettings& s, FileDocument& file, FontSlots& fonts,
+                                  PaletteDocument& palette, GraphBaseDocument& base) const {
     // A placement that does not fit this screen is replaced, as for a document.
-    Placement =
+    file.Placement =
         UsablePlacement(s.placement, ProgramRandom(), ScreenWidth, ScreenHeight, CaptionHeight);
-    ColoursInDocument = s.coloursInDocument;
-    PrintArea = s.printArea;
+    base.ColoursInDocument = s.coloursInDocument;
+    file.PrintArea = s.printArea;
     for (int i = 0; i < kSettingsFontCount; ++i) {
-        Fonts.sizes[i] = s.fontSizes[i];
-        Fonts.fonts[i] = LogFontFromBytes(s.fonts[i]);
-        Fonts.colours[i] = s.fontColours[i];
+        fonts.sizes[i] = s.fontSizes[i];
+        fonts.fonts[i] = LogFontFromBytes(s.fonts[i]);
+        fonts.colours[i] = s.fontColours[i];
     }
-    ColourSlots = s.colourSlots;
-    ThePalette.colours = s.palette;
+    palette.ColourSlots = s.colourSlots;
+    palette.ThePalette.colours = s.palette;
 }
 
 void TZEBWin::WriteSettingsHeader(ByteWriter& out, std::int32_t kind) {
@@ -52,7 +53,7 @@ std::uint32_t TZEBWin::ReadSettingsHeader(ByteReader& in) {
     SharedSettings s = CurrentSharedSettings();
     const std::uint32_t version = ::ReadSettingsHeader(in, KindId, s);
     if (version != 0)
-        ApplySharedSettings(s);
+        ApplySharedSettings(s, *this, Fonts, *this, *this);
     return version;
 }
 
@@ -80,7 +81,7 @@ bool TZEBWin::ReadSettings() {
     case SettingsRead::Unreadable: return false;
     case SettingsRead::Read: break;
     }
-    ApplySharedSettings(content.shared);
+    ApplySharedSettings(content.shared, *this, Fonts, *this, *this);
     Defaults = content.defaults;
     LastDocumentName = content.lastDocument;
     TakeBaseDefaults(Defaults, Delay, GraphColourSequence);
@@ -95,12 +96,26 @@ bool TZEBWin::BeginWriteDocument(std::string_view fileName, std::int32_t kind) {
     return true;
 }
 
-std::uint32_t TZEBWin::BeginReadDocument() {
+std::uint32_t TZEBWin::BeginReadDocument(DocumentParts& parts) {
     if (!DocFile.BeginRead(FileData.FileName))
         return 0;
-    const std::uint32_t version = ReadSettingsHeader(DocFile.In());
-    if (version == 0)
+    // What the header does not carry stays as the parts start: the window's own values.
+    SharedSettings s = CurrentSharedSettings();
+    const std::uint32_t version = ::ReadSettingsHeader(DocFile.In(), KindId, s);
+    if (version == 0) {
         DocFile.Close();
-    RemovePicture();
+        return 0;
+    }
+    ApplySharedSettings(s, parts.Get<FileDocument>(), parts.Get<FontSlots>(),
+                        parts.Get<PaletteDocument>(), parts.Get<GraphBaseDocument>());
     return version;
+}
+
+ErrorCode TZEBWin::BeginReadBody(DocumentParts& parts, std::uint32_t* version) {
+    const std::uint32_t read = BeginReadDocument(parts);
+    if (version)
+        *version = read;
+    if (read == 0)
+        return kErrCannotOpen;
+    return read > Version ? kErrVersion : kErrNone;
 }

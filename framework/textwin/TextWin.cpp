@@ -168,19 +168,24 @@ void TTextWin::ScrollSelectionToLine(int n) {
 
 // ---- files ----
 
-ErrorCode TTextWin::ReadBody() {
+void TTextWin::AddDocumentParts(DocumentParts& parts) {
+    TFontWin::AddDocumentParts(parts);
+    parts.Add(TextDocument{}, [this](TextDocument&& read) { TextBuffer = std::move(read.text); });
+}
+
+ErrorCode TTextWin::ReadBody(DocumentParts& parts) {
     if (!FileIsReadable(FileData.FileName))
         return kErrCannotOpen;
     const auto bytes = ReadFileBytes(PathFromText(FileData.FileName), kTextWindowLimit);
     if (!bytes)
         return kErrCannotOpen;
-    TextBuffer = LimitWindowText(
+    parts.Get<TextDocument>().text = LimitWindowText(
         std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     return kErrNone;
 }
 
 ErrorCode TTextWin::ReadDocument() {
-    const ErrorCode code = ReadBody();
+    const ErrorCode code = ReadWholeDocument();
     if (code != kErrNone)
         return code;
     LastDocumentName = FileData.FileName;

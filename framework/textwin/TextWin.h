@@ -30,6 +30,11 @@ inline constexpr UINT kCmTextFind = 353;
 
 inline constexpr std::size_t kSearchTextMax = 255;
 
+// A text window's part of a document: its text.
+struct TextDocument {
+    std::string text;
+};
+
 class TTextWin : public TFontWin {
 public:
     TTextWin(TWindow* parent, const char* title, std::string_view fileName, std::string_view text,
@@ -47,7 +52,8 @@ public:
     bool CanDiscard() override;
     bool Find(TEventInfo& ev) override;
     void EvSize(UINT sizeType, const TSize& size) override;
-    ErrorCode ReadBody() override;
+    void AddDocumentParts(DocumentParts& parts) override;
+    ErrorCode ReadBody(DocumentParts& parts) override;
     ErrorCode ReadDocument() override;
     bool WriteBody() override;
     bool CanSave() override { return Edit && IsTextModified(); }

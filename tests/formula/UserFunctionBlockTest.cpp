@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/ByteReader.h"
@@ -17,6 +18,16 @@ using Bytes = std::vector<std::uint8_t>;
 
 void Store(FormulaEngine& w, const char* name, const char* text, std::uint16_t arguments) {
     w.userFunctions.Append(name, text, arguments);
+}
+
+// Reads the block and, when it was whole, gives its functions to the engine, as a document
+// read does at its end.
+bool ReadInto(FormulaEngine& w, ByteReader& in) {
+    UserFunctionBlock block;
+    if (!ReadUserFunctions(in, block))
+        return false;
+    AdoptUserFunctions(w, std::move(block));
+    return true;
 }
 
 Bytes Written(const FormulaEngine& w) {
@@ -68,7 +79,7 @@ TEST(UserFunctionBlock, RecordsAre77BytesFieldByField) {
     FormulaEngine back;
     Store(back, "OLD", "X", 1); // replaced by what is read
     ByteReader in(b);
-    ASSERT_TRUE(ReadUserFunctions(back, in));
+    ASSERT_TRUE(ReadInto(back, in));
     EXPECT_TRUE(in.AtEnd());
     ASSERT_EQ(back.userFunctions.size(), 2u);
     for (std::size_t k = 0; k < 2; ++k) {
@@ -86,7 +97,7 @@ TEST(UserFunctionBlock, ValuesNoWriterProducesAreTakenSafely) {
     AppendRecord(b, std::string(61, 'X'), std::string(10, 'H'), 2, 'Z');
     FormulaEngine w;
     ByteReader in(b);
-    ASSERT_TRUE(ReadUserFunctions(w, in));
+    ASSERT_TRUE(ReadInto(w, in));
     ASSERT_EQ(w.userFunctions.size(), 3u);
     EXPECT_EQ(w.userFunctions[0].argumentCount, 1);
     EXPECT_EQ(w.userFunctions[1].argumentCount, 1);
@@ -99,7 +110,7 @@ TEST(UserFunctionBlock, ValuesNoWriterProducesAreTakenSafely) {
         Bytes none = Block(count);
         AppendRecord(none, "X", "F", 1);
         ByteReader r(none);
-        ASSERT_TRUE(ReadUserFunctions(w, r)) << count;
+        ASSERT_TRUE(ReadInto(w, r)) << count;
         EXPECT_TRUE(w.userFunctions.empty());
         EXPECT_EQ(r.Position(), 2u);
     }
@@ -115,17 +126,20 @@ TEST(UserFunctionBlock, TruncatedBlocksAreErrors) {
         Store(w, "OLD", "X", 1);
         const Bytes cut(full.begin(), full.begin() + size);
         ByteReader in(cut);
-        EXPECT_FALSE(ReadUserFunctions(w, in)) << size;
+        EXPECT_FALSE(ReadInto(w, in)) << size;
         EXPECT_FALSE(in.Ok());
-        EXPECT_TRUE(w.userFunctions.empty()) << size;
+        ASSERT_EQ(w.userFunctions.size(), 1u) << size; // the engine keeps its own
+        EXPECT_EQ(w.userFunctions[0].name, "OLD");
     }
     // A count far beyond the data.
     Bytes huge = Block(32767);
     AppendRecord(huge, "X", "F", 1);
-    FormulaEngine w;
+    UserFunctionBlock block;
+    block.functions.push_back({"X", "KEPT", 1});
     ByteReader in(huge);
-    EXPECT_FALSE(ReadUserFunctions(w, in));
-    EXPECT_TRUE(w.userFunctions.empty());
+    EXPECT_FALSE(ReadUserFunctions(in, block));
+    ASSERT_EQ(block.functions.size(), 1u);
+    EXPECT_EQ(block.functions[0].name, "KEPT");
 }
 
 TEST(UserFunctionBlock, MoreFunctionsThanTheCountHoldsFailTheWriter) {

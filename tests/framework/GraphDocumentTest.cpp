@@ -54,7 +54,6 @@ TEST_F(GraphDocuments, DocumentBringsHeaderContentAndNotes) {
     EXPECT_EQ(window->NotesWindow->TextBuffer, "Notiz\r\nzwei");
     EXPECT_EQ(window->NotesWindow->GetCaption(), "Notizen [kurve.qv2]");
     EXPECT_FALSE(window->NotesWindow->IsTextModified());
-    EXPECT_EQ(window->resets, 1);
 }
 
 TEST_F(GraphDocuments, UnreadableDocumentsLeaveTheWindowAsItWas) {
@@ -69,6 +68,7 @@ TEST_F(GraphDocuments, UnreadableDocumentsLeaveTheWindowAsItWas) {
     ASSERT_TRUE(WriteFileReplacing(PathFromText(cut), bytes));
 
     auto window = MakeWindow();
+    window->Content = "meins";
     window->ColourSlots[3] = 7;
     window->NotesWindow->SetNotes("meine");
     struct Case {
@@ -81,6 +81,7 @@ TEST_F(GraphDocuments, UnreadableDocumentsLeaveTheWindowAsItWas) {
         testseam::ClearMessageBoxes();
         Open(*window, c.path);
         EXPECT_EQ(Messages(), std::vector<std::string>{c.message}) << c.path;
+        EXPECT_EQ(window->Content, "meins") << c.path;
         EXPECT_EQ(window->ColourSlots[3], 7) << c.path;
         EXPECT_EQ(window->NotesWindow->TextBuffer, "meine") << c.path;
         EXPECT_FALSE(window->Named) << c.path;
@@ -128,14 +129,14 @@ TEST_F(GraphDocuments, NewDocumentAsksFirstWhenModified) {
     EXPECT_EQ(window->newDocuments, 2);
 }
 
-TEST_F(GraphDocuments, ReadingRemovesTheBackgroundPicture) {
+TEST_F(GraphDocuments, ReadingADocumentRemovesTheBackgroundPicture) {
     const std::string path = Path("bild.qv2");
     WriteDocument(path, "x", "");
     auto window = MakeWindow();
     window->Picture = std::make_unique<TBitmap>(20, 10);
-    window->FileData.FileName = path;
-    EXPECT_EQ(window->BeginReadDocument(), kGraphWindowVersion);
-    window->DocFile.Close();
+    Open(*window, Path("fehlt.qv2")); // not read: the picture stays
+    EXPECT_TRUE(window->HasPicture());
+    Open(*window, path);
     EXPECT_FALSE(window->HasPicture());
 }
 

@@ -152,12 +152,17 @@ TEST_F(PictureLayers, PictureNamesRecordedInDocuments) {
     fs::create_directories(dir_ / "bilder");
     ASSERT_TRUE(FilledBitmap(12, 9, RGB(255, 0, 0)).SaveBmpFile(Path("bilder/rot.bmp")));
     // A document moved from another system records a drive path with backslashes.
-    EXPECT_EQ(window_->LoadStoredPicture("C:\\Daten\\bilder\\rot.bmp", Path("bilder/kurve.qv2")),
-              kErrNone);
-    EXPECT_EQ(window_->PictureWidth, 12);
+    PaletteDocument part;
+    EXPECT_EQ(
+        window_->LoadStoredPicture("C:\\Daten\\bilder\\rot.bmp", Path("bilder/kurve.qv2"), part),
+        kErrNone);
+    EXPECT_EQ(part.PictureWidth, 12);
+    static_cast<PaletteDocument&>(*window_) = std::move(part);
     EXPECT_EQ(window_->StoredPictureName(Path("x.qv2")), Path("bilder/rot.bmp"));
-    EXPECT_EQ(window_->LoadStoredPicture("bilder\\rot.bmp", Path("kurve.qv2")), kErrNone);
-    EXPECT_EQ(window_->LoadStoredPicture("bilder\\fehlt.bmp", Path("kurve.qv2")), kErrNotFound);
+    EXPECT_EQ(window_->LoadStoredPicture("bilder\\rot.bmp", Path("kurve.qv2"), part), kErrNone);
+    EXPECT_EQ(window_->LoadStoredPicture("bilder\\fehlt.bmp", Path("kurve.qv2"), part),
+              kErrNotFound);
+    EXPECT_EQ(part.PictureFile, Path("bilder/rot.bmp")); // a missing picture leaves the part
 
     window_->PictureFromFile = false; // as if pasted
     EXPECT_EQ(window_->StoredPictureName(Path("kurve.qv2")), Path("kurve1.bmp"));

@@ -1,12 +1,15 @@
 #pragma once
-// A small document window for the tests: its document is one text. It reads a file into a
-// fresh text and adopts it only when the whole file was read, as every reader must.
+// A small document window for the tests: its document is one text and the document layer's
+// protection and number format. It reads into the parts of a read, as every reader must, so a
+// file that cannot be read whole changes nothing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "base/Cp1252.h"
 #include "framework/docwin/FontWin.h"
@@ -32,24 +35,32 @@ public:
         SetMenu(std::move(menu));
     }
 
-    ErrorCode ReadDocument() override {
+    struct ContentPart {
+        std::string text;
+    };
+
+    void AddDocumentParts(DocumentParts& parts) override {
+        TFontWin::AddDocumentParts(parts);
+        parts.Add(ContentPart{}, [this](ContentPart&& read) { Content = std::move(read.text); });
+    }
+
+    ErrorCode ReadBody(DocumentParts& parts) override {
         if (!DocFile.BeginRead(FileData.FileName))
             return kErrCannotOpen;
         ByteReader& in = DocFile.In();
         if (in.ReadU32() != kMagic)
             return kErrCannotOpen;
-        std::string text;
-        ReadCountedString(text, kMaxContent);
-        // The layer fields are read straight into the window, as the graph documents do.
-        ProtectionFlags = in.ReadI16();
-        if (ProtectionFlags > 0)
-            ReadPasswordBlock();
-        else
-            Unlocked = true;
-        NumberFormat.decimals = in.ReadI16();
-        if (!in.Ok() || !in.AtEnd())
-            return kErrCannotOpen;
-        Content = text;
+        ReadCountedString(parts.Get<ContentPart>().text, kMaxContent);
+        FileDocument& file = parts.Get<FileDocument>();
+        file.ProtectionFlags = in.ReadI16();
+        ReadPasswordBlock(file);
+        file.NumberFormat.decimals = in.ReadI16();
+        return in.Ok() && in.AtEnd() ? kErrNone : kErrCannotOpen;
+    }
+
+    ErrorCode ReadDocument() override {
+        if (const ErrorCode code = ReadWholeDocument(); code > 0)
+            return code;
         LastDocumentName = FileData.FileName;
         Named = true;
         Modified = false;
@@ -84,9 +95,11 @@ public:
 class DocWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // One folder per test and process: test programs of other checkouts may run at once.
         dir_ = std::filesystem::temp_directory_path() /
                ("qv_docwin_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                std::to_string(getpid()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         testseam::ClearScripts();

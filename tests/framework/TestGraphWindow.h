@@ -1,6 +1,7 @@
 #pragma once
 // A small graph window for the tests: the 2-D kind with its settings file "qv2.ini" and notes.
-// Its document is the header, one counted string and the notes.
+// Its document is the header, its own content (one counted string) and the notes; it reads
+// them into the parts of a read, like the window kinds.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,25 +35,23 @@ public:
         FileData.FileName = InitialName;
     }
 
-    ErrorCode ReadBody() override {
-        const std::uint32_t version = BeginReadDocument();
-        if (version == 0)
-            return kErrCannotOpen;
-        if (version > Version) {
-            DocFile.Close();
-            return kErrVersion;
-        }
-        ByteReader& in = DocFile.In();
+    struct ContentPart {
         std::string text;
-        in.ReadCountedString(text, 255);
+    };
+
+    void AddDocumentParts(DocumentParts& parts) override {
+        TZEBWin::AddDocumentParts(parts);
+        parts.Add(ContentPart{}, [this](ContentPart&& read) { Content = std::move(read.text); });
+    }
+
+    ErrorCode ReadBody(DocumentParts& parts) override {
+        if (const ErrorCode code = BeginReadBody(parts); code > 0)
+            return code;
+        ByteReader& in = DocFile.In();
+        in.ReadCountedString(parts.Get<ContentPart>().text, 255);
         if (in.ReadU8() != 0)
-            ReadNotes();
-        const bool ok = in.Ok();
-        DocFile.Close();
-        if (!ok)
-            return kErrCannotOpen;
-        Content = text;
-        return kErrNone;
+            ReadNotes(parts);
+        return in.Ok() ? kErrNone : kErrCannotOpen;
     }
 
     bool WriteBody() override {
@@ -66,10 +65,6 @@ public:
         return DocFile.CommitWrite();
     }
 
-    void ResetDocument() override {
-        Content.clear();
-        ++resets;
-    }
     void ColourChanged(int changeCode) override { colourChanges.push_back(changeCode); }
     void FileNew() override { ++newDocuments; }
     bool PrintPicture(TDC& dc) override {
@@ -86,7 +81,6 @@ public:
     std::vector<Printed> printed;
 
     std::string Content;
-    int resets = 0;
     int newDocuments = 0;
     std::vector<int> colourChanges;
 };
