@@ -12,11 +12,10 @@
 #include "framework/textwin/NoteWin.h"
 #include "platform/Controls.h"
 #include "platform/RichEdit.h"
+#include "resources/Ids.h"
 #include "tests/framework/TestGraphWindow.h"
 
 namespace {
-
-constexpr int kFunctionList = 293;
 
 // A graph window of the 2-D frame with a layer of its own above it, as the window kinds have:
 // a content text and a formula engine's user functions. Its document: the header, the content,
@@ -174,7 +173,7 @@ protected:
     std::vector<std::string> ListedFunctions() {
         TFuncDlg dialog(*window_, window_->Engine);
         EXPECT_TRUE(dialog.Create());
-        auto* list = dynamic_cast<TListBox*>(dialog.GetDlgItem(kFunctionList));
+        auto* list = dynamic_cast<TListBox*>(dialog.GetDlgItem(kIdlFunctions));
         std::vector<std::string> lines;
         for (int i = 0; list && i < list->GetCount(); ++i)
             lines.push_back(list->GetString(i));
