@@ -6,10 +6,10 @@
 #include "base/Cp1252.h"
 #include "base/Random.h"
 #include "framework/launcher/CommandLine.h"
-#include "framework/launcher/LauncherIds.h"
 #include "framework/launcher/PlotFrame.h"
 #include "platform/InstanceChannel.h"
 #include "platform/Resources.h"
+#include "resources/Ids.h"
 
 TPlot::TPlot(int& argc, char** argv, WindowKinds kinds, std::string startFileName)
     : TApplication(argc, argv, "Quorvil"), kinds_(std::move(kinds)),

@@ -4,15 +4,15 @@
 #include <filesystem>
 
 #include "base/Random.h"
-#include "framework/docwin/StringIds.h"
+
 #include "framework/graphbase/ZEBWin.h"
 #include "framework/launcher/CommandLine.h"
 #include "framework/launcher/DocumentKind.h"
-#include "framework/launcher/LauncherIds.h"
 #include "platform/Dialog.h"
 #include "platform/Menu.h"
 #include "platform/Resources.h"
 #include "platform/System.h"
+#include "resources/Ids.h"
 
 namespace {
 
@@ -134,16 +134,16 @@ void TPlotFrame::EvMove(const TPoint& clientOrigin) {
 bool TPlotFrame::Find(TEventInfo& ev) {
     using Table = TResponseTable<TPlotFrame>;
     static const Table table{
-        Table::Command(kCmNew2D, &TPlotFrame::CmNew2D, &TPlotFrame::Ce2D),
-        Table::Command(kCmNew3D, &TPlotFrame::CmNew3D, &TPlotFrame::Ce3D),
+        Table::Command(kCmPlot2d, &TPlotFrame::CmNew2D, &TPlotFrame::Ce2D),
+        Table::Command(kCmPlot3d, &TPlotFrame::CmNew3D, &TPlotFrame::Ce3D),
         Table::Command(kCmQuiz, &TPlotFrame::CmQuiz, &TPlotFrame::CeQuiz),
-        Table::Command(kCmMapperXY, &TPlotFrame::CmMapperXY, &TPlotFrame::CeMapper),
-        Table::Command(kCmMapperZ, &TPlotFrame::CmMapperZ, &TPlotFrame::CeMapper),
+        Table::Command(kCmMapXy, &TPlotFrame::CmMapperXY, &TPlotFrame::CeMapper),
+        Table::Command(kCmMapZ, &TPlotFrame::CmMapperZ, &TPlotFrame::CeMapper),
         Table::Command(kCmPlanets, &TPlotFrame::CmPlanets, &TPlotFrame::CePlanets),
-        Table::Command(kCmOpenLastFile, &TPlotFrame::CmOpenLastFile),
-        Table::Command(kCmUseDefaults, &TPlotFrame::CmUseDefaults),
+        Table::Command(kCmOpenLast, &TPlotFrame::CmOpenLastFile),
+        Table::Command(kCmDefaults, &TPlotFrame::CmUseDefaults),
         Table::Command(kCmExit, &TPlotFrame::CmExit),
-        Table::Command(kCmLauncherHelp, &TPlotFrame::CmHelp),
+        Table::Command(kCmHelp, &TPlotFrame::CmHelp),
         Table::Command(kCmAbout, &TPlotFrame::CmAbout),
     };
     return table.Find(*this, ev) || TFrameWindow::Find(ev);
@@ -165,9 +165,8 @@ void TPlotFrame::CmUseDefaults() {
 
 void TPlotFrame::UpdateStartMenu() {
     if (TMenu* menu = GetMenu()) {
-        menu->CheckMenuItem(kCmOpenLastFile, Settings.openLastFile ? MF_CHECKED : MF_UNCHECKED);
-        menu->CheckMenuItem(kCmUseDefaults,
-                            Settings.useStandardSettings ? MF_CHECKED : MF_UNCHECKED);
+        menu->CheckMenuItem(kCmOpenLast, Settings.openLastFile ? MF_CHECKED : MF_UNCHECKED);
+        menu->CheckMenuItem(kCmDefaults, Settings.useStandardSettings ? MF_CHECKED : MF_UNCHECKED);
     }
 }
 

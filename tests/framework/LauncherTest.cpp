@@ -8,12 +8,12 @@
 #include "base/FileIO.h"
 #include "framework/launcher/CommandLine.h"
 #include "framework/launcher/DocumentKind.h"
-#include "framework/launcher/LauncherIds.h"
 #include "framework/launcher/Plot.h"
 #include "framework/launcher/PlotFrame.h"
 #include "framework/textwin/TextWin.h"
 #include "platform/Menu.h"
 #include "platform/Resources.h"
+#include "resources/Ids.h"
 #include "tests/framework/TestGraphWindow.h"
 
 namespace {
@@ -147,27 +147,27 @@ TEST_F(LauncherTest, ShowsItsTitleMenuAndGreysTheKindsThatDoNotExist) {
     EXPECT_TRUE(frame.IsWindowVisible());
     EXPECT_EQ(frame.GetProp(kInstanceName), 1);
     const std::pair<UINT, const char*> items[] = {
-        {kCmNew2D, "&2-dim"},
-        {kCmNew3D, "&3-dim"},
+        {kCmPlot2d, "&2-dim"},
+        {kCmPlot3d, "&3-dim"},
         {kCmQuiz, "&Funktions-Quiz"},
-        {kCmMapperXY, "Ebene &xy"},
-        {kCmMapperZ, "Ebene &z"},
+        {kCmMapXy, "Ebene &xy"},
+        {kCmMapZ, "Ebene &z"},
         {kCmPlanets, "&Planeten"},
-        {kCmOpenLastFile, "&Letzte Datei öffnen"},
-        {kCmUseDefaults, "&Standardeinstellungen"},
+        {kCmOpenLast, "&Letzte Datei öffnen"},
+        {kCmDefaults, "&Standardeinstellungen"},
         {kCmExit, "&Beenden"},
-        {kCmLauncherHelp, "&Hilfe ..."},
+        {kCmHelp, "&Hilfe ..."},
         {kCmAbout, "&Über..."},
     };
     for (const auto& [id, text] : items) {
         const auto item = MenuItem(frame, id);
         EXPECT_TRUE(item.exists) << id;
         EXPECT_EQ(Cp1252ToUtf8(item.text).substr(0, std::string(text).size()), text);
-        const bool kindMissing = id == kCmNew3D || id == kCmQuiz || id == kCmMapperXY ||
-                                 id == kCmMapperZ || id == kCmPlanets;
+        const bool kindMissing =
+            id == kCmPlot3d || id == kCmQuiz || id == kCmMapXy || id == kCmMapZ || id == kCmPlanets;
         EXPECT_EQ(item.enabled, !kindMissing) << id;
     }
-    EXPECT_TRUE(ChooseMenuItem(frame, kCmNew3D));
+    EXPECT_TRUE(ChooseMenuItem(frame, kCmPlot3d));
     EXPECT_TRUE(frame.OpenWindows().empty()) << "a greyed kind opens nothing";
     frame.OpenByExtension("/tmp/raum.qv3");
     EXPECT_TRUE(frame.OpenWindows().empty());
@@ -180,7 +180,7 @@ TEST_F(LauncherTest, ShowsItsTitleMenuAndGreysTheKindsThatDoNotExist) {
 
 TEST_F(LauncherTest, TitlesCountPerKindAndWindowsGetTheStartOptions) {
     TPlotFrame& frame = MakeFrame();
-    for (UINT id : {kCmNew2D, kCmNew2D, kCmPlanets, kCmNew3D, kCmMapperXY, kCmMapperZ, kCmQuiz})
+    for (UINT id : {kCmPlot2d, kCmPlot2d, kCmPlanets, kCmPlot3d, kCmMapXy, kCmMapZ, kCmQuiz})
         ASSERT_TRUE(ChooseMenuItem(frame, id));
     EXPECT_EQ(Titles(),
               (std::vector<std::string>{"Unbenannt1.qv2", "Unbenannt2.qv2", "Unbenannt1.qv2",
@@ -202,7 +202,7 @@ TEST_F(LauncherTest, TitlesCountPerKindAndWindowsGetTheStartOptions) {
         EXPECT_FALSE(windows[i]->HasNotes || windows[i]->OpenLast) << i;
     EXPECT_TRUE(windows[8]->UseStoredDefaults);
 
-    ASSERT_TRUE(ChooseMenuItem(frame, kCmOpenLastFile));
+    ASSERT_TRUE(ChooseMenuItem(frame, kCmOpenLast));
     const TZEBWin* last = frame.CreatePlot2Win("/tmp/kurve.qv2");
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->GetCaption(), "Unbenannt3.qv2");
@@ -217,17 +217,17 @@ TEST_F(LauncherTest, TheTwoStartOptionsSwitchEachOtherOff) {
         UINT command;
         bool openLast;
         bool standard;
-    } steps[] = {{kCmOpenLastFile, true, false},
-                 {kCmOpenLastFile, false, false},
-                 {kCmUseDefaults, false, true},
-                 {kCmOpenLastFile, true, false},
-                 {kCmUseDefaults, false, true}};
-    EXPECT_TRUE(MenuItem(frame, kCmUseDefaults).checked);
-    EXPECT_FALSE(MenuItem(frame, kCmOpenLastFile).checked);
+    } steps[] = {{kCmOpenLast, true, false},
+                 {kCmOpenLast, false, false},
+                 {kCmDefaults, false, true},
+                 {kCmOpenLast, true, false},
+                 {kCmDefaults, false, true}};
+    EXPECT_TRUE(MenuItem(frame, kCmDefaults).checked);
+    EXPECT_FALSE(MenuItem(frame, kCmOpenLast).checked);
     for (const Step& s : steps) {
         ASSERT_TRUE(ChooseMenuItem(frame, s.command));
-        EXPECT_EQ(MenuItem(frame, kCmOpenLastFile).checked, s.openLast);
-        EXPECT_EQ(MenuItem(frame, kCmUseDefaults).checked, s.standard);
+        EXPECT_EQ(MenuItem(frame, kCmOpenLast).checked, s.openLast);
+        EXPECT_EQ(MenuItem(frame, kCmDefaults).checked, s.standard);
     }
 }
 
@@ -238,15 +238,15 @@ TEST_F(LauncherTest, SettingsFileKeepsPlacementAndOptionsInNineteenBytes) {
     stored.useStandardSettings = false;
     WriteIni(stored);
     TPlotFrame& frame = MakeFrame();
-    EXPECT_TRUE(MenuItem(frame, kCmOpenLastFile).checked);
-    EXPECT_FALSE(MenuItem(frame, kCmUseDefaults).checked);
+    EXPECT_TRUE(MenuItem(frame, kCmOpenLast).checked);
+    EXPECT_FALSE(MenuItem(frame, kCmDefaults).checked);
     const TRect r = frame.GetWindowRect();
     EXPECT_EQ(r.left, 300);
     EXPECT_EQ(r.top, 200);
     EXPECT_EQ(r.Width(), 400);
     EXPECT_EQ(r.Height(), 150);
     frame.MoveWindow(310, 220, 500, 160);
-    ASSERT_TRUE(ChooseMenuItem(frame, kCmUseDefaults));
+    ASSERT_TRUE(ChooseMenuItem(frame, kCmDefaults));
     CloseFrame();
     const std::vector<std::uint8_t> expected{54, 1, 0,   0, 220, 0, 0, 0, 244, 1,
                                              0,  0, 160, 0, 0,   0, 0, 0, 1};
@@ -260,8 +260,8 @@ TEST_F(LauncherTest, ShortOrMissingFileGivesDefaultsAndIsRewrittenWhole) {
             std::ofstream(IniPath(), std::ios::binary) << std::string(size, '\x7f');
         }
         TPlotFrame& frame = MakeFrame();
-        EXPECT_FALSE(MenuItem(frame, kCmOpenLastFile).checked) << size;
-        EXPECT_TRUE(MenuItem(frame, kCmUseDefaults).checked) << size;
+        EXPECT_FALSE(MenuItem(frame, kCmOpenLast).checked) << size;
+        EXPECT_TRUE(MenuItem(frame, kCmDefaults).checked) << size;
         const LauncherPlacement p = frame.Settings.placement;
         EXPECT_TRUE(p.left >= 100 && p.left < 300 && p.top >= 20 && p.top < 60) << size;
         EXPECT_EQ(p.width, 200);
@@ -352,23 +352,23 @@ TEST_F(LauncherTest, HelpAndAboutComeFromTheHiddenServiceWindow) {
     ASSERT_TRUE(frame.ServiceWindow);
     EXPECT_EQ(frame.ServiceWindow->GetCaption(), "name.ext");
     EXPECT_FALSE(frame.ServiceWindow->IsWindowVisible());
-    ASSERT_TRUE(ChooseMenuItem(frame, kCmLauncherHelp));
+    ASSERT_TRUE(ChooseMenuItem(frame, kCmHelp));
     ASSERT_TRUE(frame.ServiceWindow->HelpWindow);
     EXPECT_TRUE(frame.ServiceWindow->HelpWindow->IsWindowVisible());
     EXPECT_FALSE(frame.ServiceWindow->IsWindowVisible());
     testseam::ScriptNextMessageBox(IDOK);
     ASSERT_TRUE(ChooseMenuItem(frame, kCmAbout));
     ASSERT_EQ(testseam::MessageBoxes().size(), 1u);
-    EXPECT_EQ(testseam::MessageBoxes()[0].caption, std::string(LoadStringRes(298)));
+    EXPECT_EQ(testseam::MessageBoxes()[0].caption, std::string(LoadStringRes(kStrAboutCaption)));
 }
 
 TEST_F(LauncherTest, ClosingTheLauncherClosesItsWindowsAndEndsTheHandOff) {
     TPlotFrame& frame = MakeFrame();
-    ASSERT_TRUE(ChooseMenuItem(frame, kCmNew2D));
+    ASSERT_TRUE(ChooseMenuItem(frame, kCmPlot2d));
     TZEBWin* window = frame.OpenWindows()[0];
     window->CloseWindow(0);
     EXPECT_TRUE(frame.OpenWindows().empty());
-    ASSERT_TRUE(ChooseMenuItem(frame, kCmNew2D));
+    ASSERT_TRUE(ChooseMenuItem(frame, kCmPlot2d));
     EXPECT_EQ(Titles(), std::vector<std::string>{"Unbenannt2.qv2"});
     ASSERT_TRUE(ChooseMenuItem(frame, kCmExit));
     EXPECT_EQ(frame.GetHandle(), nullptr);
