@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "base/Random.h"
-
 #include "framework/graphbase/ZEBWin.h"
 #include "framework/launcher/CommandLine.h"
 #include "framework/launcher/DocumentKind.h"
