@@ -69,7 +69,8 @@ public:
     // The view dialog's entry: by corners ChangeView, else SetCentreAndWidth.
     virtual void ApplyView(const Point2& p, const Point2& q, bool byCorners);
     // The x scale number at its anchor.
-    void DrawScaleLabel(TDC& dc, const Point2& anchor, bool atFrame, bool axisDrawn) override;
+    void DrawScaleLabel(DrawTarget& out, const Point2& anchor, bool atFrame,
+                        bool axisDrawn) override;
     virtual int UnusedHook() { return 0; }
     // Repaints when the axes and their arrowheads are shown.
     virtual void RedrawAxes();

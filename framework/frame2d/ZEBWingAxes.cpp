@@ -43,13 +43,14 @@ void TZEBWing::DrawAxes(TDC& dc) {
     Painter.DrawAxes(dc);
 }
 
-void TZEBWing::DrawScaleLabel(TDC& dc, const Point2& anchor, bool atFrame, bool axisDrawn) {
-    Painter.DrawScaleLabel(dc, anchor, atFrame, axisDrawn);
+void TZEBWing::DrawScaleLabel(DrawTarget& out, const Point2& anchor, bool atFrame, bool axisDrawn) {
+    Painter.DrawScaleLabel(out, Axis::X, anchor, atFrame, axisDrawn);
 }
 
 void TZEBWing::DrawYScaleLabel(TDC& dc, const Point2& anchor, bool atFrame, bool axisDrawn) {
     Painter.output = CurrentOutput();
-    Painter.DrawYScaleLabel(dc, anchor, atFrame, axisDrawn);
+    PassTarget target = Painter.TargetFor(dc);
+    Painter.DrawScaleLabel(*target, Axis::Y, anchor, atFrame, axisDrawn);
 }
 
 void TZEBWing::DrawOriginLabel(TDC& dc) {
