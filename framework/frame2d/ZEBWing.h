@@ -144,6 +144,9 @@ public:
 
     // ---- PiCTeX output ----
     bool PictexRunning() const { return Pictex.running; }
+    // Where a drawing pass on dc goes: the PiCTeX export while it runs, else dc itself, with the
+    // window's current label colours.
+    PassTarget TargetFor(TDC& dc);
     void PictexLine(const Point2& a, const Point2& b) { Pictex.PictexLine(View, a, b); }
     void PictexArrow(const Point2& v, const Point2& tip, Real length, bool filled);
     void PictexMarkerAt(const Point2& p, int size, bool hollow) {

@@ -43,13 +43,17 @@ void TZEBWing::DrawAxes(TDC& dc) {
     Painter.DrawAxes(dc);
 }
 
+PassTarget TZEBWing::TargetFor(TDC& dc) {
+    Painter.output = CurrentOutput();
+    return Painter.TargetFor(dc);
+}
+
 void TZEBWing::DrawScaleLabel(DrawTarget& out, const Point2& anchor, bool atFrame, bool axisDrawn) {
     Painter.DrawScaleLabel(out, Axis::X, anchor, atFrame, axisDrawn);
 }
 
 void TZEBWing::DrawYScaleLabel(TDC& dc, const Point2& anchor, bool atFrame, bool axisDrawn) {
-    Painter.output = CurrentOutput();
-    PassTarget target = Painter.TargetFor(dc);
+    PassTarget target = TargetFor(dc);
     Painter.DrawScaleLabel(*target, Axis::Y, anchor, atFrame, axisDrawn);
 }
 
