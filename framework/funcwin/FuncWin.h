@@ -23,6 +23,8 @@ public:
     // The base set-up, then the keyword table, the code classes and the simplification switch.
     void SetupWindow() override;
 
+    // The engine itself, for parsing and tree work; evaluations go through Evaluate, which
+    // delivers the input held back while the abort key was watched.
     FormulaEngine& Engine() { return engine_; }
     bool ComplexMode() const { return engine_.complexMode; }
     void SetComplexMode(bool on) { engine_.complexMode = on; }
