@@ -88,3 +88,16 @@ std::uint16_t TFuncWin::ReadShort(std::string_view text, std::int16_t min, std::
     value = code == 0 ? static_cast<std::uint16_t>(v) : 0;
     return code;
 }
+
+std::uint16_t TFuncWin::ParseParamName(std::string& text, Real& value, std::uint32_t& slot) {
+    slot = 0;
+    if (const std::size_t at = text.find('@'); at != std::string::npos) {
+        const char letter = at + 1 < text.size() ? text[at + 1] : '\0';
+        const int upper = letter >= 'a' && letter <= 'z' ? letter - 32 : letter;
+        if (upper < 'A' || upper > 'W')
+            return static_cast<std::uint16_t>(kErrNotUnderstood);
+        slot = static_cast<std::uint32_t>(upper - '@');
+        text.resize(at);
+    }
+    return EvaluateText(text, value);
+}

@@ -8,6 +8,7 @@
 // them.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "formula/FormulaEngine.h"
@@ -50,6 +51,14 @@ public:
     // ReadNumber into 16 bits; 0 on an error.
     std::uint16_t ReadShort(std::string_view text, std::int16_t min, std::int16_t max,
                             std::uint16_t& value);
+
+    // A field's "value@letter": the letter after "@" (A to W) gives the slot 1 to 23, else
+    // the code is 1; the text is cut at "@" and the rest read with EvaluateText. Slot 0 when
+    // the text holds no "@".
+    std::uint16_t ParseParamName(std::string& text, Real& value, std::uint32_t& slot);
+    // The user-function dialog added or replaced a function: the document has changed. Graph
+    // windows recompile their graphs as well.
+    virtual void UserFunctionsChanged() { Modified = true; }
 
     bool Aborted() const { return engine_.evalAbort.aborted; }
     // Starts new work after an abort.

@@ -97,4 +97,26 @@ TEST_F(FuncWinTest, NumberFieldsReadFormulasInRealMode) {
     EXPECT_EQ(n, 0);
 }
 
+TEST_F(FuncWinTest, ValueWithAParameterLetter) {
+    struct Case {
+        std::string text;
+        ErrorCode code;
+        Real value;
+        std::uint32_t slot;
+        std::string rest;
+    };
+    for (const Case& c : {Case{"3@b", 0, 3, 2, "3"}, Case{"pi/pi@W", 0, 1, 23, "pi/pi"},
+                          Case{"2", 0, 2, 0, "2"}, Case{"3@x", kErrNotUnderstood, 99, 0, "3@x"},
+                          Case{"3@", kErrNotUnderstood, 99, 0, "3@"}}) {
+        std::string text = c.text;
+        Real value = 99;
+        std::uint32_t slot = 99;
+        EXPECT_EQ(w_.ParseParamName(text, value, slot), static_cast<std::uint16_t>(c.code))
+            << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+        EXPECT_EQ(slot, c.slot) << c.text;
+        EXPECT_EQ(text, c.rest) << c.text;
+    }
+}
+
 } // namespace
