@@ -3,9 +3,24 @@
 #include <utility>
 
 void ExprNode::InitComplex(std::uint16_t newCode, const Complex& v) {
-    *this = ExprNode{};
     code = newCode;
     value = v;
+    ref = 0;
+    aux1 = 0;
+    aux2 = 0;
+    left = right = third = fourth = nullptr;
+}
+
+void ExprNode::TakeContent(ExprNode& src) {
+    InitComplex(src.code, src.value);
+    ref = src.ref;
+    aux1 = src.aux1;
+    aux2 = src.aux2;
+    left = std::exchange(src.left, nullptr);
+    right = std::exchange(src.right, nullptr);
+    third = std::exchange(src.third, nullptr);
+    fourth = std::exchange(src.fourth, nullptr);
+    src.InitComplex(0, {});
 }
 
 void ExprNode::MakeConstant(const Complex& v) {
@@ -70,8 +85,8 @@ void FreeLinks(ExprNode& n) {
 
 // Moves the node's whole content into a new node, leaving the node without links.
 ExprNode* MoveOut(ExprNode& n) {
-    auto* moved = new ExprNode(n);
-    n = ExprNode{};
+    auto* moved = new ExprNode;
+    moved->TakeContent(n);
     return moved;
 }
 
@@ -81,7 +96,7 @@ void TakeOver(ExprNode* dst, ExprNode* src) {
     if (!dst || !src || dst == src)
         return;
     FreeLinks(*dst);
-    *dst = *src;
+    dst->TakeContent(*src);
     delete src;
 }
 

@@ -132,7 +132,7 @@ bool EvalArgSinh(const FormulaEngine& w, Complex z, Complex& out) {
         out.re = z.re < 0 ? -v : v;
         return true;
     }
-    return RotatedInverse(w, z, out, EvalArcSin);
+    return ComplexArgSinh(w, z, out);
 }
 
 bool EvalArgCosh(const FormulaEngine& w, Complex z, Complex& out) {

@@ -138,6 +138,22 @@ bool EvalArcCos(const FormulaEngine& w, Complex z, Complex& out) {
     return true;
 }
 
+bool ComplexArgSinh(const FormulaEngine& w, Complex z, Complex& out) {
+    // ln(a + sqrt(a^2 + 1)) with a = z or -z, whichever lies in the right half-plane (on the
+    // imaginary axis: the upper half), where the sum does not cancel; the function is odd.
+    const bool flip = z.re < 0 || (z.re == 0 && z.im < 0);
+    const Complex a = flip ? Complex{-z.re, -z.im} : z;
+    Complex q, s;
+    if (!ComplexMultiply(w, a, a, q))
+        return false;
+    q.re += 1;
+    if (!EvalSqrt(w, q, s) || !EvalLn(w, {a.re + s.re, a.im + s.im}, out))
+        return false;
+    if (flip)
+        out = {-out.re, -out.im};
+    return true;
+}
+
 bool EvalArcSin(const FormulaEngine& w, Complex z, Complex& out) {
     out = kComplexZero;
     if (!w.complexMode) {
@@ -146,12 +162,8 @@ bool EvalArcSin(const FormulaEngine& w, Complex z, Complex& out) {
         out.re = std::asin(z.re);
         return true;
     }
-    const Complex iz = TimesI(z);
-    Complex q, s;
-    if (!ComplexMultiply(w, iz, iz, q))
-        return false;
-    q.re += 1;
-    if (!EvalSqrt(w, q, s) || !EvalLn(w, {iz.re + s.re, iz.im + s.im}, out))
+    // arcsin z = -i argsinh(iz)
+    if (!ComplexArgSinh(w, TimesI(z), out))
         return false;
     out = TimesMinusI(out);
     return true;

@@ -34,6 +34,9 @@ bool EvalCot(const FormulaEngine& w, Complex z, Complex& out, std::int32_t& stat
 // principal values -i ln(z + sqrt(z^2 - 1)) and -i ln(iz + sqrt(1 - z^2)).
 bool EvalArcCos(const FormulaEngine& w, Complex z, Complex& out);
 bool EvalArcSin(const FormulaEngine& w, Complex z, Complex& out);
+// The complex argsinh ln(z + sqrt(z^2 + 1)), formed without cancellation far from the origin;
+// arcsin and argsinh of complex mode both use it.
+bool ComplexArgSinh(const FormulaEngine& w, Complex z, Complex& out);
 
 // Real mode: arctan x, always defined. Complex mode: (-i/2) ln((1 + iz) / (1 - iz)),
 // undefined at i and -i.

@@ -91,15 +91,16 @@ std::uint16_t NormaliseBrackets(std::string& text) {
 }
 
 std::uint16_t ExpandSquareSign(std::string& text) {
-    const auto foreign = [](char c) { return Code(c) >= 128 && c != kSquareSign; };
+    const auto square = [](char c) { return c == kSquareSign || c == kStoredSquareSign; };
+    const auto foreign = [&](char c) { return Code(c) >= 128 && !square(c); };
     if (std::any_of(text.begin(), text.end(), foreign))
         return kErrUnclear;
-    if (text.find(kSquareSign) == std::string::npos)
+    if (std::none_of(text.begin(), text.end(), square))
         return 0;
     std::string out;
     out.reserve(text.size() + 8);
     for (char c : text) {
-        if (c == kSquareSign)
+        if (square(c))
             out += "^2";
         else
             out += c;

@@ -14,15 +14,16 @@ inline constexpr std::size_t kMaxFormulaLength = 4999;
 inline constexpr std::size_t kMaxChiTail = 399;
 inline constexpr std::size_t kMaxNumberLength = 49;
 
-// The square sign as typed ("²" in Windows-1252).
+// The square sign as typed ("²" in Windows-1252) and as stored formulas may hold it (253).
 inline constexpr char kSquareSign = '\xB2';
+inline constexpr char kStoredSquareSign = '\xFD';
 
 // Copies the text up to its first zero byte, removes every blank and upper-cases a..z.
 // 9 for an empty text, 17 when it is longer than kMaxFormulaLength.
 std::uint16_t PrepareText(std::string_view text, std::string& out);
 // Square and curly brackets become round ones; 108 when the brackets do not pair.
 std::uint16_t NormaliseBrackets(std::string& text);
-// The square sign becomes "^2"; any other byte from 128 up is no formula character (1).
+// Either square sign becomes "^2"; any other byte from 128 up is no formula character (1).
 std::uint16_t ExpandSquareSign(std::string& text);
 // Keywords become their code bytes, a join "JOINx" the byte 180 and the letter index;
 // a run of letters that is no keyword is read as a product of single letters.

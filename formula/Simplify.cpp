@@ -36,16 +36,47 @@ Real RandomCoordinate() {
     return 10 * RandomBetween(0, 1) - 5;
 }
 
-bool EvaluateAtRandomPoint(FormulaEngine& w, ExprNode* tree) {
+// Simplification evaluates the formula while it is being parsed, so its loops get a fixed
+// number of steps in all, counted by the abort hook: once they are spent every long loop
+// gives up at its next poll. The engine's own hook is put back afterwards.
+class StepBudget {
+public:
+    static constexpr unsigned kPolls = 64; // of EvalAbort::kPollInterval loop steps each
+
+    explicit StepBudget(EvalAbort& hook) : hook_(hook), saved_(hook) {
+        hook_.poll = &Spend;
+        hook_.context = &polls_;
+        hook_.aborted = false;
+        hook_.steps = 0;
+    }
+    ~StepBudget() { hook_ = saved_; }
+    StepBudget(const StepBudget&) = delete;
+    StepBudget& operator=(const StepBudget&) = delete;
+
+    bool Spent() const { return hook_.aborted; }
+
+private:
+    static bool Spend(void* polls) { return ++*static_cast<unsigned*>(polls) >= kPolls; }
+
+    EvalAbort& hook_;
+    const EvalAbort saved_;
+    unsigned polls_ = 0;
+};
+
+enum class Trial { kDefined, kUndefined, kTooLong };
+
+Trial EvaluateAtRandomPoint(FormulaEngine& w, ExprNode* tree, const StepBudget& budget) {
     for (int trial = 0; trial < kTrials; ++trial) {
         for (int slot : {VarTable::kX, VarTable::kY, VarTable::kZ}) {
             const Real re = RandomCoordinate();
             w.vars.values[slot] = {re, w.complexMode ? RandomCoordinate() : 0};
         }
         if (Evaluate(w, tree))
-            return true;
+            return Trial::kDefined;
+        if (budget.Spent())
+            return Trial::kTooLong;
     }
-    return false;
+    return Trial::kUndefined;
 }
 
 // An exponent that is a whole number within 1e-16 in the range of 32-bit integers.
@@ -110,13 +141,20 @@ bool KeepsSubtrees(NodeCode code) {
            code == kSumBounds || code == kSideMax || code == kSideMin;
 }
 
+// A node whose operands are constants becomes the constant of its value, computed on its own;
+// it stays as it is when that value is undefined (or its loop ran out of steps).
+void FoldToValue(FormulaEngine& w, ExprNode* n) {
+    if (Evaluate(w, n))
+        n->MakeConstant(n->value);
+}
+
 // The rules for a node whose right operand is a constant and which is no one-argument function.
 void FoldWithConstantRight(FormulaEngine& w, ExprNode* n, bool leftConstant) {
     const Complex r = n->right->value;
     const bool rZero = Near(r, 0), rOne = Near(r, 1);
     const NodeCode c = n->code;
     if (leftConstant && w.keywords.classes.isTwoOperand[c]) {
-        n->MakeConstant(n->value);
+        FoldToValue(w, n);
     } else if (c == kMul && rZero) {
         n->MakeConstant({0, 0});
     } else if ((rOne && (c == kMul || c == kPow || c == kDiv)) ||
@@ -151,7 +189,7 @@ void FoldConstants(FormulaEngine& w, ExprNode* n) {
         TakeOperand(n, &ExprNode::right);
     } else if (IsConstant(n->right)) {
         if (w.keywords.classes.isOneArgFunction[n->code])
-            n->MakeConstant(n->value);
+            FoldToValue(w, n);
         else
             FoldWithConstantRight(w, n, leftConstant);
     }
@@ -161,13 +199,15 @@ bool Simplify(FormulaEngine& w, ExprNode* tree) {
     w.SaveVars();
     if (w.complexMode)
         ImaginaryUnitToConstant(tree);
-    const bool defined = EvaluateAtRandomPoint(w, tree);
-    if (defined) {
+    const StepBudget budget(w.evalAbort);
+    // A formula whose loops are too long to try counts as defined: the steps below keep its
+    // value wherever it is defined, and its long loops stay unfolded.
+    const bool simplify = EvaluateAtRandomPoint(w, tree, budget) != Trial::kUndefined;
+    if (simplify) {
         SimplifyPowers(tree);
         DivisionToCofunction(tree);
-        Evaluate(w, tree);
         FoldConstants(w, tree);
     }
     w.RestoreVars();
-    return defined;
+    return simplify;
 }

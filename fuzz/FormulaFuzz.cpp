@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool complexMode = data[0] & 1;
     std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     FormulaEngine& w = Engine(complexMode);
-    // The user's patience covers parsing too: simplification evaluates the formula.
+    // The user's patience starts before parsing (which keeps its evaluations within a budget of
+    // its own).
     inputStart = std::chrono::steady_clock::now();
     w.evalAbort.aborted = false;
     ParseResult parsed = Parse(w, text);

@@ -3,6 +3,8 @@
 // window system's numbers. They are dispatched at once, except while the window (or one of its
 // ancestors) runs a modal loop: then they wait in the window's queue, the loop takes what it
 // wants with PeekMessage, and whatever it leaves is dispatched when the loop has ended.
+#include <functional>
+
 #include "platform/Geometry.h"
 #include "platform/Win32Defs.h"
 
@@ -29,6 +31,9 @@ constexpr UINT MK_ALT = 0x0020;
 // Calling it from a window's handler makes that window run a modal loop until the handler
 // returns. PM_REMOVE removes the message from the queue.
 bool PeekMessage(MSG& msg, HWND hwnd, UINT first, UINT last, UINT removeFlags);
+// The same for the first waiting message that the test accepts.
+bool PeekMessage(MSG& msg, HWND hwnd, const std::function<bool(const MSG&)>& accept,
+                 UINT removeFlags);
 
 // Puts the WM_CHAR message of a WM_KEYDOWN at the front of its window's queue (or dispatches it
 // at once when the window is not in a modal loop). False when the key produces no character.

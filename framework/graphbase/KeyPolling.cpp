@@ -20,3 +20,11 @@ int PollKey(TWindow& window) {
         code = static_cast<int>(character.wParam);
     return FoldPolledKey(code);
 }
+
+bool PollForKey(TWindow& window, unsigned virtualKey) {
+    MSG key;
+    return PeekMessage(
+        key, window.GetHandle(),
+        [virtualKey](const MSG& m) { return m.message == WM_KEYDOWN && m.wParam == virtualKey; },
+        PM_REMOVE);
+}

@@ -14,3 +14,8 @@ int PollKey(TWindow& window);
 
 // The polled code with the lower-case letters raised to capitals (97..122 less 32).
 int FoldPolledKey(int code);
+
+// Takes one pending press of the key (a virtual-key code such as kAbortKey) for the window
+// without waiting and without translating it; true when there was one. Other keys and input
+// stay queued and reach the window once the loop has ended.
+bool PollForKey(TWindow& window, unsigned virtualKey);

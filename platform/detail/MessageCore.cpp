@@ -152,6 +152,12 @@ void DrainQueues(TWindow& w) {
 using namespace detail;
 
 bool PeekMessage(MSG& msg, HWND hwnd, UINT first, UINT last, UINT removeFlags) {
+    return PeekMessage(
+        msg, hwnd, [&](const MSG& m) { return Matches(m, first, last); }, removeFlags);
+}
+
+bool PeekMessage(MSG& msg, HWND hwnd, const std::function<bool(const MSG&)>& accept,
+                 UINT removeFlags) {
     TWindow* w = TWindow::FromHandle(hwnd);
     if (w && DispatchDepth() > 0 && w->Impl().pollDepth < 0 && w->Impl().modalGuards == 0) {
         w->Impl().pollDepth = DispatchDepth();
@@ -162,7 +168,7 @@ bool PeekMessage(MSG& msg, HWND hwnd, UINT first, UINT last, UINT removeFlags) {
     auto takeFrom = [&](TWindow& t) {
         auto& q = t.Impl().queue;
         for (auto it = q.begin(); it != q.end(); ++it) {
-            if (!Matches(*it, first, last))
+            if (!accept(*it))
                 continue;
             msg = *it;
             if (removeFlags & PM_REMOVE)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "TreeText.h"
 #include "formula/ExprTree.h"
 
@@ -46,6 +48,25 @@ TEST(ExprTree, EmptyTreesAreAcceptedEverywhere) {
     SubstituteVar(t.get(), kVarX, nullptr);
     ShiftVarInTree(t.get(), kVarX, nullptr);
     EXPECT_EQ(TreeText(t.get()), "(X+1)");
+}
+
+// A node owns its subtrees: it is copied only by CloneTree and moved only by TakeContent.
+static_assert(!std::is_copy_constructible_v<ExprNode> && !std::is_copy_assignable_v<ExprNode>);
+
+TEST(ExprTree, TakeContentMovesTheLinks) {
+    TreePtr src{B(kMul, L(kVarX), K(2))};
+    src->third = K(4);
+    src->ref = 9;
+    ExprNode dst;
+    dst.TakeContent(*src);
+    EXPECT_EQ(dst.ref, 9u);
+    EXPECT_EQ(src->code, 0);
+    EXPECT_EQ(src->left, nullptr);
+    EXPECT_EQ(src->third, nullptr);
+    TreePtr moved{NewNode(kAdd)};
+    moved->TakeContent(dst); // the tree is freed once, by its new owner
+    EXPECT_EQ(TreeText(moved.get()), "(X*2)");
+    EXPECT_EQ(dst.right, nullptr);
 }
 
 TEST(ExprTree, InitAndMakeConstant) {

@@ -1,6 +1,7 @@
 // Inputs the formula fuzzer flagged, replayed the way the fuzz target runs them: parsed in the
 // mode of their first byte and evaluated at a few points, with the abort key pressed on the
-// third poll of a long loop.
+// third poll of a long loop. Every input kept here is a formula that parses, so an input that
+// stops parsing (and would no longer reach the evaluator) fails the test.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,14 +36,15 @@ TEST(FuzzRegression, FlaggedInputsParseAndEvaluateWithinTheAbortBudget) {
         w.evalAbort.poll = AbortOnThirdPoll;
         polls = 0;
         ParseResult parsed = Parse(w, std::string_view(bytes).substr(1));
-        if (parsed.code == 0) {
-            for (Real x : {-2.5L, 0.0L, 1.0L, 3.75L}) {
-                w.SetVar(VarTable::kX, x);
-                Evaluate(w, parsed.tree.get());
-            }
-            EXPECT_LE(polls, 3) << entry.path();
-        }
         ++replayed;
+        EXPECT_EQ(parsed.code, 0) << entry.path();
+        if (parsed.code != 0)
+            continue;
+        for (Real x : {-2.5L, 0.0L, 1.0L, 3.75L}) {
+            w.SetVar(VarTable::kX, x);
+            Evaluate(w, parsed.tree.get());
+        }
+        EXPECT_LE(polls, 3) << entry.path();
     }
     EXPECT_GT(replayed, 0);
 }

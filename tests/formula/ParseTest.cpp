@@ -216,7 +216,11 @@ TEST_F(ParseTest, IterCountIsChecked) {
 }
 
 TEST_F(ParseTest, SquareSign) {
-    ExpectTrees({{"x\xB2+1", "(+ (^ X 2) 1)"}, {"(x+1)\xB2", "(^ (+ X 1) 2)"}});
+    // "²" as typed and byte 253 as stored formulas hold it.
+    ExpectTrees({{"x\xB2+1", "(+ (^ X 2) 1)"},
+                 {"(x+1)\xB2", "(^ (+ X 1) 2)"},
+                 {"x\xFD+1", "(+ (^ X 2) 1)"},
+                 {"2x\xFD", "(* 2 (^ X 2))"}});
 }
 
 TEST_F(ParseTest, MalformedTexts) {
@@ -230,7 +234,7 @@ TEST_F(ParseTest, MalformedTexts) {
         {"*x", kErrContradictory},      {"()", kErrContradictory},
         {"sin", kErrContradictory},     {"sin+x", kErrContradictory},
         {"x y\t", kErrUnclear},         {"x;y", kErrUnclear},
-        {"x\xE4", kErrUnclear},         {"x\xFD", kErrUnclear},
+        {"x\xE4", kErrUnclear},         {"x\xFE", kErrUnclear},
         {"x\xC2\xB2", kErrUnclear},     {"x\x01", kErrUnclear},
     });
 }

@@ -26,6 +26,7 @@ TEST_F(ParserTextTest, BlanksCaseAndBrackets) {
         {" x + 1 ", "X+1"},
         {"[x}+{y]", "(X)+(Y)"},
         {"x\xB2+1", "X^2+1"},
+        {"x\xFD+1", "X^2+1"},
     });
     std::string text = "]x[";
     EXPECT_EQ(NormaliseBrackets(text), kErrBrackets);

@@ -1,7 +1,9 @@
 // Simplification of parsed trees: powers, cofunctions and folded constants.
 #include <string>
+#include <utility>
 
 #include "base/Random.h"
+#include "formula/Evaluator.h"
 #include "formula/Parser.h"
 #include "formula/Simplify.h"
 #include "tests/formula/ParserTestUtil.h"
@@ -84,6 +86,44 @@ TEST_F(SimplifyTest, ControlNodesAreNotFolded) {
 
 TEST_F(SimplifyTest, SummandsFoldButKeepTheirIndex) {
     ExpectTrees({{"sum(k*(2+3),k,1,3)", "(sum (term (* K 5) K) (bounds 1 3))"}});
+}
+
+TEST_F(SimplifyTest, LongLoopsAreLeftUnfoldedAndParsingReturns) {
+    ExpectTrees({
+        {"sum(k,k,1,2000000000)", "(sum (term K K) (bounds 1 2e+09))"},
+        {"sum(k*x,k,1,2000000000)", "(sum (term (* K X) K) (bounds 1 2e+09))"},
+        {"iter(2147483647,x)", "(iter 2.14748e+09 X)"},
+        // What the loop does not hold still folds.
+        {"2*3+sum(k*(1+1),k,1,2000000000)", "(+ 6 (sum (term (* K 2) K) (bounds 1 2e+09)))"},
+        {"x+binom(2000000000,2000000000)", "(+ X (binom 2e+09 2e+09))"},
+    });
+}
+
+TEST_F(SimplifyTest, LoopsBeyondTheBudgetEvaluateAndAbortAfterParsing) {
+    int polls = 0;
+    w.evalAbort.context = &polls;
+    w.evalAbort.poll = [](void* count) { return ++*static_cast<int*>(count) >= 3; };
+    ParseResult huge = Parse(w, "sum(k*x,k,1,2000000000)");
+    ASSERT_EQ(huge.code, 0);
+    EXPECT_EQ(polls, 0); // parsing spent its own budget, not the user's hook
+    w.SetVar(VarTable::kX, 2);
+    EXPECT_FALSE(Evaluate(w, huge.tree.get()));
+    EXPECT_EQ(polls, 3);
+    EXPECT_TRUE(w.evalAbort.aborted);
+
+    w.evalAbort = {};
+    for (const auto& [text, sum] : {std::pair{"sum(k*x,k,1,1000000)", 1000001000000.0L},
+                                    std::pair{"sum(k*x,k,1,1000)", 1001000.0L}}) {
+        ParseResult r = Parse(w, text);
+        ASSERT_EQ(r.code, 0) << text;
+        ASSERT_TRUE(Evaluate(w, r.tree.get())) << text;
+        EXPECT_EQ(r.tree->value.re, sum) << text;
+    }
+    ParseResult iter = Parse(w, "iter(1000000,x+1)");
+    ASSERT_EQ(iter.code, 0);
+    w.SetVar(VarTable::kX, 0);
+    ASSERT_TRUE(Evaluate(w, iter.tree.get()));
+    EXPECT_EQ(iter.tree->value.re, 1000000);
 }
 
 TEST_F(SimplifyTest, ComplexModeReadsIAsTheImaginaryUnit) {

@@ -1,0 +1,103 @@
+#include "framework/funcwin/FuncWin.h"
+
+#include <utility>
+
+#include "base/NumberHelpers.h"
+#include "formula/Derivative.h"
+#include "formula/Evaluator.h"
+#include "formula/Keywords.h"
+#include "formula/Simplify.h"
+#include "framework/docwin/ErrorCodes.h"
+#include "framework/graphbase/KeyPolling.h"
+#include "platform/System.h"
+
+TFuncWin::TFuncWin(TWindow* parent, const char* title) : TZEBWing(parent, title) {
+    engine_.evalAbort.poll = &PollAbortKey;
+    engine_.evalAbort.context = this;
+}
+
+TFuncWin::~TFuncWin() = default;
+
+void TFuncWin::SetupWindow() {
+    TZEBWing::SetupWindow();
+    BuildKeywordTable(engine_);
+}
+
+bool TFuncWin::PollAbortKey(void* window) {
+    auto& self = *static_cast<TFuncWin*>(window);
+    if (!self.GetHandle())
+        return false;
+    if (!self.holdInput_)
+        self.holdInput_.emplace(self);
+    // Looking at the input costs more than a few thousand loop steps: at most every 20 ms.
+    const std::uint64_t now = TickCount();
+    if (now - self.lastKeyPoll_ < kKeyPollMilliseconds)
+        return false;
+    self.lastKeyPoll_ = now;
+    return PollForKey(self, kAbortKey);
+}
+
+ParseResult TFuncWin::Parse(std::string_view text) {
+    return ::Parse(engine_, text);
+}
+
+bool TFuncWin::Evaluate(ExprNode* tree) {
+    const bool defined = ::Evaluate(engine_, tree);
+    holdInput_.reset(); // input held back during the loops is delivered now
+    return defined;
+}
+
+bool TFuncWin::Simplify(ExprNode* tree) {
+    return ::Simplify(engine_, tree);
+}
+
+bool TFuncWin::Differentiate(const ExprNode* tree, NodeCode variable, TreePtr& result) {
+    return ::Differentiate(engine_, tree, variable, result);
+}
+
+std::uint16_t TFuncWin::EvaluateText(std::string_view text, Real& value) {
+    value = 0;
+    const bool complexMode = std::exchange(engine_.complexMode, false);
+    ParseResult parsed = Parse(text);
+    std::uint16_t code = parsed.code;
+    if (code == 0) {
+        if (Evaluate(parsed.tree.get()))
+            value = parsed.tree->value.re;
+        else
+            code = kErrNotUnderstood;
+    }
+    engine_.complexMode = complexMode;
+    return code;
+}
+
+std::uint16_t TFuncWin::ReadNumber(std::string_view text, std::int32_t min, std::int32_t max,
+                                   std::int32_t& value) {
+    Real x = 0;
+    if (const std::uint16_t code = EvaluateText(text, x))
+        return code;
+    if (x < min || x > max)
+        return kErrOutOfRange;
+    value = RoundToInt(x);
+    return 0;
+}
+
+std::uint16_t TFuncWin::ReadShort(std::string_view text, std::int16_t min, std::int16_t max,
+                                  std::uint16_t& value) {
+    std::int32_t v = 0;
+    const std::uint16_t code = ReadNumber(text, min, max, v);
+    value = code == 0 ? static_cast<std::uint16_t>(v) : 0;
+    return code;
+}
+
+std::uint16_t TFuncWin::ParseParamName(std::string& text, Real& value, std::uint32_t& slot) {
+    slot = 0;
+    if (const std::size_t at = text.find('@'); at != std::string::npos) {
+        const char letter = at + 1 < text.size() ? text[at + 1] : '\0';
+        const int upper = letter >= 'a' && letter <= 'z' ? letter - 32 : letter;
+        if (upper < 'A' || upper > 'W')
+            return static_cast<std::uint16_t>(kErrNotUnderstood);
+        slot = static_cast<std::uint32_t>(upper - '@');
+        text.resize(at);
+    }
+    return EvaluateText(text, value);
+}
