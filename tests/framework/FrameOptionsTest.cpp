@@ -138,15 +138,19 @@ TEST_F(FrameOptions, CharacterCodesLieBetween32And255) {
     EXPECT_EQ(shown.prompt, "ASCII Wert für Bindestrich");
 }
 
-TEST_F(FrameOptions, CancellingTheLongHyphenWhileOffRedrawsNothing) {
-    window_->InvalidateLayer(1);
-    window_->UpdateWindow();
-    window_->Modified = false;
-    const int paints = window_->paints;
-    Run(kCmLongHyphen, nullptr);
-    window_->UpdateWindow();
-    EXPECT_EQ(window_->paints, paints);
-    EXPECT_FALSE(window_->Modified);
+TEST_F(FrameOptions, CancellingTheLongHyphenRedrawsOnlyWhenItWasOn) {
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        Axes().longHyphen = on;
+        window_->UpdateWindow();
+        window_->Modified = false;
+        const int paints = window_->paints;
+        Run(kCmLongHyphen, nullptr);
+        EXPECT_FALSE(Axes().longHyphen);
+        window_->UpdateWindow();
+        EXPECT_EQ(window_->paints, paints + (on ? 1 : 0));
+        EXPECT_EQ(window_->Modified, on);
+    }
 }
 
 TEST_F(FrameOptions, AxisNamesTakeNineteenCharactersEach) {
