@@ -20,36 +20,7 @@
 #include "framework/frame2d/ViewHistory.h"
 #include "framework/graphbase/ZEBWin.h"
 #include "framework/pictex/PictexWriter.h"
-
-// Commands of the 2-D frame.
-inline constexpr UINT kCmAxes = 109;
-inline constexpr UINT kCmFilledArrows = 110;
-inline constexpr UINT kCmLongHyphen = 92;
-inline constexpr UINT kCmOpaqueLabels = 220;
-inline constexpr UINT kCmShiftLeft = 322;
-inline constexpr UINT kCmShiftRight = 323;
-inline constexpr UINT kCmShiftDown = 324;
-inline constexpr UINT kCmShiftUp = 325;
-// Axis and frame options.
-inline constexpr UINT kCmPiSymbol = 73;
-inline constexpr UINT kCmAxisWidthScreen = 100;
-inline constexpr UINT kCmAxisWidthPrint = 101;
-inline constexpr UINT kCmAxisNames = 102;
-inline constexpr UINT kCmZoomFactor = 108;
-inline constexpr UINT kCmGridWidthScreen = 150;
-inline constexpr UINT kCmGridWidthPrint = 151;
-inline constexpr UINT kCmShiftFraction = 321;
-
-// Strings of the option dialogs.
-inline constexpr int kStrHyphenCaption = 3;     // "Bindestrich verlängern"
-inline constexpr int kStrHyphenPrompt = 4;      // "ASCII Wert für Bindestrich"
-inline constexpr int kStrInput = 5;             // "Eingabe"
-inline constexpr int kStrPenWidthPrint = 15;    // "Stiftbreite für Ausdruck"
-inline constexpr int kStrPenWidthScreen = 16;   // "Stiftbreite für Anzeige"
-inline constexpr int kStrZoomFactor = 17;       // "Zoom-Faktor"
-inline constexpr int kStrShiftFraction = 18;    // "Anteil"
-inline constexpr int kStrPiSymbolCaption = 320; // "Aschenskala Pi symbol"
-inline constexpr int kStrPiSymbolPrompt = 321;  // "verwendet ASCII-Wert"
+#include "resources/Ids.h"
 
 // Operations of TZEBWing::ViewHistory.
 inline constexpr int kViewPush = 1;

@@ -32,7 +32,7 @@ bool AskText(TWindow* parent, int captionId, int promptId, std::string& text, in
 
 bool TZEBWing::AskInteger(std::int16_t& value, int promptId) {
     std::string text = std::to_string(value);
-    if (!AskText(this, kStrInput, promptId, text, kNumberBuffer))
+    if (!AskText(this, kStrInputCaption, promptId, text, kNumberBuffer))
         return false;
     const std::int32_t entered = ParseLeadingInt(text);
     if (entered < 0 || entered > std::numeric_limits<std::int16_t>::max()) {
@@ -47,7 +47,7 @@ bool TZEBWing::AskInteger(std::int16_t& value, int promptId) {
 
 bool TZEBWing::AskPositiveReal(int promptId, const std::string& shown, Real& value) {
     std::string text = shown;
-    if (!AskText(this, kStrInput, promptId, text, kNumberBuffer))
+    if (!AskText(this, kStrInputCaption, promptId, text, kNumberBuffer))
         return false;
     Modified = true;
     Real entered = 0;

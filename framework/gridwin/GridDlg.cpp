@@ -13,33 +13,34 @@
 #include "framework/gridwin/DialogFields.h"
 #include "platform/DC.h"
 #include "platform/ResponseTable.h"
+#include "resources/Ids.h"
 
 namespace {
 
 // Controls of the template.
-constexpr int kTickLength = 211, kIntervalX = 212, kDecimalsX = 213, kFrequencyX = 214;
-constexpr int kIntervalY = 215, kDecimalsY = 216, kFrequencyY = 217, kSectors = 218;
-constexpr int kAxesShown = 271, kTicks = 272, kArrows = 273, kRaster = 274, kNames = 275;
-constexpr int kScaleX = 276, kPiX = 277, kScaleY = 278, kPiY = 279;
-constexpr int kScaleAtAxes = 255, kScaleAtFrame = 256;
-constexpr int kApply = 91;
+constexpr int kTickLength = kIde1, kIntervalX = kIde2, kDecimalsX = kIde3, kFrequencyX = kIde4;
+constexpr int kIntervalY = kIde5, kDecimalsY = kIde6, kFrequencyY = kIde7, kSectors = kIde8;
+constexpr int kAxesShown = kIdx1, kTicks = kIdx2, kArrows = kIdx3, kRaster = kIdx4;
+constexpr int kNames = kIdx5, kScaleX = kIdx6, kPiX = kIdx7, kScaleY = kIdx8, kPiY = kIdx9;
+constexpr int kScaleAtAxes = kIdr5, kScaleAtFrame = kIdr6;
+constexpr int kApply = kIdbApply;
 
 // The axis kinds by their radio buttons 251 .. 254.
 constexpr std::array<std::int16_t, 4> kAxisKinds{kAxisBoth, kAxisXOnly, kAxisYOnly, kAxisPolar};
-constexpr int kFirstKindButton = 251;
+constexpr int kFirstKindButton = kIdr1;
 
 // The grid flags by their check boxes.
 struct GridBox {
     int id;
     std::int16_t flag;
 };
-constexpr std::array<GridBox, 7> kGridBoxes{{{282, kGridQuadrant1},
-                                             {283, kGridQuadrant2},
-                                             {284, kGridQuadrant3},
-                                             {285, kGridQuadrant4},
-                                             {281, kGridRectangular},
-                                             {280, kGridPolar},
-                                             {286, kGridDotted}}};
+constexpr std::array<GridBox, 7> kGridBoxes{{{kIdx12, kGridQuadrant1},
+                                             {kIdx13, kGridQuadrant2},
+                                             {kIdx14, kGridQuadrant3},
+                                             {kIdx15, kGridQuadrant4},
+                                             {kIdx11, kGridRectangular},
+                                             {kIdx10, kGridPolar},
+                                             {kIdx16, kGridDotted}}};
 
 // Characters read back from the fields.
 constexpr std::size_t kNumberChars = 19;

@@ -10,15 +10,6 @@
 class TGridDlg;
 class TViewDlg;
 
-// View and grid commands.
-inline constexpr UINT kCmDefaultView = 103;
-inline constexpr UINT kCmView = 104;
-inline constexpr UINT kCmZoomOut = 106;
-inline constexpr UINT kCmZoomIn = 107;
-inline constexpr UINT kCmLastView = 111;
-inline constexpr UINT kCmSquareZoom = 117;
-inline constexpr UINT kCmGrid = 320;
-
 class TGridWin : public TZEBWing {
 public:
     TGridWin(TWindow* parent, const char* title);

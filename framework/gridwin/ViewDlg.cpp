@@ -8,12 +8,13 @@
 #include "framework/frame2d/ZEBWing.h"
 #include "framework/gridwin/DialogFields.h"
 #include "platform/ResponseTable.h"
+#include "resources/Ids.h"
 
 namespace {
 
-constexpr int kLeft = 211, kRight = 212, kBottom = 213, kTop = 214;
-constexpr int kCentreX = 215, kCentreY = 216, kWidth = 217;
-constexpr int kCentreForm = 251, kCornerForm = 252;
+constexpr int kLeft = kIde1, kRight = kIde2, kBottom = kIde3, kTop = kIde4;
+constexpr int kCentreX = kIde5, kCentreY = kIde6, kWidth = kIde7;
+constexpr int kCentreForm = kIdr1, kCornerForm = kIdr2;
 constexpr std::size_t kFieldChars = 29;
 constexpr Real kTiny = 1e-16L;
 

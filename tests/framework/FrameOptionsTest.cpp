@@ -14,7 +14,7 @@ using testseam::ScriptNextDialog;
 using testseam::TextOf;
 using testseam::TypeText;
 
-constexpr int kField = 211, kPrompt = 231;
+constexpr int kField = kIde1, kPrompt = kIdt1;
 
 // What the input dialog showed when it was answered.
 struct Shown {
@@ -156,17 +156,17 @@ TEST_F(FrameOptions, CancellingTheLongHyphenRedrawsOnlyWhenItWasOn) {
 TEST_F(FrameOptions, AxisNamesTakeNineteenCharactersEach) {
     ScriptNextDialog([](TDialog& d) {
         EXPECT_EQ(d.TemplateName(), "AXVBLS");
-        EXPECT_EQ(TextOf(d, 211), "x");
-        EXPECT_EQ(TextOf(d, 213), "z");
-        TypeText(d, 211, "t");
-        TypeText(d, 212, "Geschwindigkeit in km/h");
+        EXPECT_EQ(TextOf(d, kIde1), "x");
+        EXPECT_EQ(TextOf(d, kIde3), "z");
+        TypeText(d, kIde1, "t");
+        TypeText(d, kIde2, "Geschwindigkeit in km/h");
         Click(d, IDOK);
     });
     ASSERT_TRUE(testseam::ChooseMenuItem(*window_, kCmAxisNames));
     EXPECT_EQ(Axes().axisNames, (std::array<std::string, 3>{"t", "Geschwindigkeit in ", "z"}));
     EXPECT_FALSE(window_->LayerValid(1));
     ScriptNextDialog([](TDialog& d) {
-        TypeText(d, 211, "u");
+        TypeText(d, kIde1, "u");
         Click(d, IDCANCEL);
     });
     window_->CmAxisNames();

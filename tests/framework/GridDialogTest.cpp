@@ -11,10 +11,10 @@ using testseam::Click;
 using testseam::TextOf;
 using testseam::TypeText;
 
-constexpr int kApply = 91;
-constexpr int kTickLength = 211, kIntervalX = 212, kDecimalsX = 213, kFrequencyX = 214;
-constexpr int kIntervalY = 215, kDecimalsY = 216, kSectors = 218;
-constexpr int kAxesBox = 271, kArrowsBox = 273, kXOnly = 252, kRectangular = 281;
+constexpr int kApply = kIdbApply;
+constexpr int kTickLength = kIde1, kIntervalX = kIde2, kDecimalsX = kIde3, kFrequencyX = kIde4;
+constexpr int kIntervalY = kIde5, kDecimalsY = kIde6, kSectors = kIde8;
+constexpr int kAxesBox = kIdx1, kArrowsBox = kIdx3, kXOnly = kIdr2, kRectangular = kIdx11;
 
 class GridDialog : public GridWindowTest {
 protected:
@@ -45,10 +45,10 @@ TEST_F(GridDialog, ShowsTheWindowsSettings) {
     EXPECT_EQ(Cp1252ToUtf8(dialog_->GetCaption()), "Gitter");
     EXPECT_TRUE(dialog_->IsWindowVisible());
     EXPECT_FALSE(testseam::IsChecked(*dialog_, kAxesBox));
-    EXPECT_TRUE(testseam::IsChecked(*dialog_, 251)); // both axes
-    EXPECT_TRUE(testseam::IsChecked(*dialog_, 272)); // ticks
-    EXPECT_TRUE(testseam::IsChecked(*dialog_, 255)); // scale at the axes
-    EXPECT_TRUE(testseam::IsChecked(*dialog_, 285)); // quadrant IV
+    EXPECT_TRUE(testseam::IsChecked(*dialog_, kIdr1));  // both axes
+    EXPECT_TRUE(testseam::IsChecked(*dialog_, kIdx2));  // ticks
+    EXPECT_TRUE(testseam::IsChecked(*dialog_, kIdr5));  // scale at the axes
+    EXPECT_TRUE(testseam::IsChecked(*dialog_, kIdx15)); // quadrant IV
     EXPECT_FALSE(testseam::IsChecked(*dialog_, kRectangular));
     EXPECT_EQ(TextOf(*dialog_, kTickLength), "1.0"); // 10 pixels of 1024
     EXPECT_EQ(TextOf(*dialog_, kIntervalX), "1.000000");

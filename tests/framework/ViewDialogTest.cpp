@@ -11,9 +11,9 @@ using testseam::Click;
 using testseam::TextOf;
 using testseam::TypeText;
 
-constexpr int kLeft = 211, kRight = 212, kBottom = 213, kTop = 214;
-constexpr int kCentreX = 215, kCentreY = 216, kWidth = 217;
-constexpr int kCentreForm = 251, kCornerForm = 252;
+constexpr int kLeft = kIde1, kRight = kIde2, kBottom = kIde3, kTop = kIde4;
+constexpr int kCentreX = kIde5, kCentreY = kIde6, kWidth = kIde7;
+constexpr int kCentreForm = kIdr1, kCornerForm = kIdr2;
 constexpr COLORREF kWhite = RGB(255, 255, 255), kRed = RGB(255, 0, 0);
 
 class ViewDialog : public GridWindowTest {
