@@ -54,6 +54,23 @@
 #define CM_SHIFT_RIGHT 323
 #define CM_SHIFT_DOWN 324
 #define CM_SHIFT_UP 325
+#define CM_PI_SYMBOL 73
+#define CM_AXIS_WIDTH_SCREEN 100
+#define CM_AXIS_WIDTH_PRINT 101
+#define CM_AXIS_NAMES 102
+#define CM_ZOOM_FACTOR 108
+#define CM_GRID_WIDTH_SCREEN 150
+#define CM_GRID_WIDTH_PRINT 151
+#define CM_SHIFT_FRACTION 321
+
+// The view and grid commands of the 2-D windows.
+#define CM_DEFAULT_VIEW 103
+#define CM_VIEW 104
+#define CM_ZOOM_OUT 106
+#define CM_ZOOM_IN 107
+#define CM_LAST_VIEW 111
+#define CM_SQUARE_ZOOM 117
+#define CM_GRID 320
 
 // The text and notes windows (with CM_OPEN, CM_SAVE, CM_SAVE_AS, CM_PRINTER_SETUP,
 // CM_PRINT_AREA, CM_LONG_HYPHEN and CM_CLOSE).

@@ -14,6 +14,7 @@ inline constexpr ErrorCode kErrNothingToDo = 9;      // "nichts zu tun"
 inline constexpr ErrorCode kErrCannotOpen = 11;      // "Datei ist nicht zu öffnen"
 inline constexpr ErrorCode kErrCannotSave = 12;      // "Datei ist nicht zu speichern"
 inline constexpr ErrorCode kErrAnswerCancelled = 12; // a cancelled number question
+inline constexpr ErrorCode kErrNotPositive = 14;     // "positiver Wert?"
 inline constexpr ErrorCode kErrOutOfRange = 17;      // "jenseits der Grenzen"
 inline constexpr ErrorCode kErrTooLarge = 20;        // "zu groß"
 inline constexpr ErrorCode kErrNotAuthorised = 27;   // "nicht autorisiert"

@@ -161,6 +161,16 @@ bool TZEBWing::Find(TEventInfo& ev) {
         Table::Command(kCmShiftRight, &TZEBWing::CmShiftRight),
         Table::Command(kCmShiftDown, &TZEBWing::CmShiftDown),
         Table::Command(kCmShiftUp, &TZEBWing::CmShiftUp),
+        Table::Command(kCmAxisWidthScreen, &TZEBWing::CmAxisWidthScreen),
+        Table::Command(kCmAxisWidthPrint, &TZEBWing::CmAxisWidthPrint),
+        Table::Command(kCmGridWidthScreen, &TZEBWing::CmGridWidthScreen),
+        Table::Command(kCmGridWidthPrint, &TZEBWing::CmGridWidthPrint),
+        Table::Command(kCmAxisNames, &TZEBWing::CmAxisNames),
+        Table::Command(kCmPiSymbol, &TZEBWing::CmPiSymbol),
+        Table::Command(kCmLongHyphen, &TZEBWing::CmLongHyphen),
+        Table::Command(kCmFilledArrows, &TZEBWing::CmFilledArrows),
+        Table::Command(kCmZoomFactor, &TZEBWing::CmZoomFactor),
+        Table::Command(kCmShiftFraction, &TZEBWing::CmShiftFraction),
     };
     return table.Find(*this, ev) || TZEBWin::Find(ev);
 }

@@ -9,9 +9,11 @@
 #include <string>
 #include <string_view>
 
+#include "base/PenRecord.h"
 #include "framework/frame2d/AxisScale.h"
 #include "framework/frame2d/AxisSettings.h"
 #include "framework/frame2d/CoordinatePainter.h"
+#include "framework/frame2d/FramePens.h"
 #include "framework/frame2d/FramePlane.h"
 #include "framework/frame2d/ViewFrame.h"
 #include "framework/frame2d/ViewHistory.h"
@@ -169,6 +171,34 @@ public:
     void CmShiftRight() { ShiftView(View.shiftFraction, 0); }
     void CmShiftDown() { ShiftView(0, -View.shiftFraction); }
     void CmShiftUp() { ShiftView(0, View.shiftFraction); }
+    void CmAxisWidthScreen();
+    void CmAxisWidthPrint();
+    void CmGridWidthScreen();
+    void CmGridWidthPrint();
+    void CmAxisNames();
+    void CmPiSymbol();
+    void CmLongHyphen();
+    void CmFilledArrows();
+    void CmZoomFactor();
+    void CmShiftFraction();
+
+    // ---- option dialogs ----
+    // The one-line input dialog on the value in decimal with the prompt string; true when the
+    // user entered a new value of 0 .. 32767 ("positiver Wert?" for any other number).
+    bool AskInteger(std::int16_t& value, int promptId);
+
+    // ---- pens ----
+    // A pen for the current output: the width with the print offset and the output factor,
+    // the style by its code (-1 no line), black on a printer without colour, else the contrast
+    // colour of the palette entry.
+    TPen MakePen(const PenSpec& spec) const;
+    TPen MakePenFromParts(int colourIndex, int width, int styleCode) const {
+        return MakePen({std::int16_t(colourIndex), std::int16_t(width), std::int16_t(styleCode)});
+    }
+    // The width rule only: the colour and the platform style as given.
+    TPen MakeScaledPen(COLORREF colour, int width, int platformStyle) const;
+    // Black on a printer without colour, else the contrast colour of the palette entry.
+    COLORREF PenColour(int index) const;
 
     // ---- fields ----
     ViewHistoryStack History;
@@ -188,4 +218,19 @@ private:
     COLORREF ElementColour(int slot) const;
     // After a view change: the picture is out of date and the window repaints.
     void ViewChanged(bool modified);
+    // The graph layer is rebuilt at the next paint, and the window repaints.
+    void RedrawGraphLayer();
+    // What the current output does to pen widths.
+    PenOutput CurrentPenOutput() const;
+    // AskInteger; a new width marks the document modified.
+    bool AskWidth(std::int16_t& width, int promptId);
+    void AskPrintWidth(std::int16_t& width);
+    // Asks for a real number with the prompt string, the field showing `shown`; false when
+    // cancelled. The window is marked modified after OK. Formula errors and values below 1e-16
+    // (or not finite) are shown and leave the value as it was.
+    bool AskPositiveReal(int promptId, const std::string& shown, Real& value);
+    // Asks for a character code of 32 .. 255 with the caption and prompt strings; 0 when
+    // cancelled, -1 when refused ("jenseits der Grenzen" shown), else the code.
+    int AskCharacterCode(int captionId, int promptId, int current);
+
 };

@@ -14,9 +14,7 @@ int SlotOrZero(int slot) {
 } // namespace
 
 COLORREF TZEBWing::ElementColour(int slot) const {
-    if (Printing && !PrintArea.colourPrinter)
-        return GetColour(0);
-    return ContrastColour(ColourSlots[slot]);
+    return PenColour(ColourSlots[slot]);
 }
 
 FrameOutput TZEBWing::CurrentOutput() const {
