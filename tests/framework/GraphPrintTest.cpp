@@ -1,10 +1,10 @@
 // Printing the graph window: the picture in its print area on a page, several documents on one
 // page, fonts scaled for the device, and the picture size in centimetres.
 #include "base/NumberHelpers.h"
-#include "framework/docwin/ControlIds.h"
 #include "platform/DC.h"
 #include "platform/Dialog.h"
 #include "platform/Printer.h"
+#include "resources/Ids.h"
 #include "tests/framework/TestGraphWindow.h"
 
 namespace {
@@ -27,7 +27,7 @@ protected:
 
     static void Answer(const std::string& entry) {
         testseam::ScriptNextDialog([entry](TDialog& d) {
-            testseam::TypeText(d, kIdEdit1, entry);
+            testseam::TypeText(d, kIde1, entry);
             testseam::Click(d, IDOK);
         });
     }
@@ -104,8 +104,8 @@ TEST_F(GraphPrint, PictureSizeInCentimetres) {
         ry = dc.GetDeviceCaps(LOGPIXELSY);
     }
     testseam::ScriptNextDialog([](TDialog& d) {
-        testseam::TypeText(d, kIdEdit1, "10");
-        testseam::TypeText(d, kIdEdit1 + 1, "5");
+        testseam::TypeText(d, kIde1, "10");
+        testseam::TypeText(d, kIde1 + 1, "5");
         testseam::Click(d, IDOK);
     });
     window_->CmPictureSize();
@@ -115,7 +115,7 @@ TEST_F(GraphPrint, PictureSizeInCentimetres) {
     EXPECT_EQ(window_->Placement.x, 10);
 
     testseam::ScriptNextDialog([](TDialog& d) {
-        testseam::TypeText(d, kIdEdit1, "30");
+        testseam::TypeText(d, kIde1, "30");
         testseam::Click(d, IDOK);
     });
     window_->CmPictureSize();
