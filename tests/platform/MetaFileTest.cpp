@@ -310,22 +310,29 @@ TEST(MetaFile, DamagedHeadersAreRefused) {
     EXPECT_EQ(picture->Description(), "");
 }
 
-// Inputs the fuzzer found harmful once, kept in fuzz/regressions/emf/.
-TEST(MetaFile, FuzzRegressionsPlayWithoutHarm) {
-    const fs::path dir = fs::path(QV_SOURCE_DIR) / "fuzz/regressions/emf";
-    if (!fs::exists(dir))
-        GTEST_SKIP() << "no metafile regressions";
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-        std::optional<TEnhMetaFile> picture = TEnhMetaFile::FromBits(bytes);
-        if (!picture)
+// The fuzzer's seeds play soundly; inputs it found harmful once (fuzz/regressions/emf/) play
+// without harm.
+TEST(MetaFile, FuzzSeedsAndRegressionsPlay) {
+    int seeds = 0;
+    for (const char* folder : {"fuzz/seeds-emf", "fuzz/regressions/emf"}) {
+        const fs::path dir = fs::path(QV_SOURCE_DIR) / folder;
+        if (!fs::exists(dir))
             continue;
-        Canvas cv(96, 64);
-        picture->Play(cv.dc, {0, 0, 96, 64});
-        picture->Play(cv.dc, {70, 50, 10, 5});
-        SUCCEED() << entry.path();
+        const bool sound = std::string_view(folder) == "fuzz/seeds-emf";
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+            std::optional<TEnhMetaFile> picture = TEnhMetaFile::FromBits(bytes);
+            ASSERT_TRUE(picture || !sound) << entry.path();
+            if (!picture)
+                continue;
+            Canvas cv(96, 64);
+            EXPECT_TRUE(picture->Play(cv.dc, {0, 0, 96, 64}) || !sound) << entry.path();
+            picture->Play(cv.dc, {70, 50, 10, 5});
+            seeds += sound;
+        }
     }
+    EXPECT_GT(seeds, 0);
 }
 
 // ---- other programs read the files ----
