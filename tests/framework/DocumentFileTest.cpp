@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "base/FileIO.h"
 #include "framework/docwin/DocumentFile.h"
@@ -16,7 +17,8 @@ protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("qv_docfile_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                std::to_string(getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
