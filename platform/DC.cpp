@@ -6,6 +6,8 @@
 #include "platform/Window.h"
 #include "platform/detail/Colour.h"
 #include "platform/detail/DCImpl.h"
+#include "platform/detail/EmfFormat.h"
+#include "platform/detail/EmfRecorder.h"
 #include "platform/detail/GdiImpl.h"
 #include "platform/detail/WindowImpl.h"
 
@@ -16,8 +18,6 @@ using namespace detail;
 DCImpl::DCImpl() : font(DefaultFont()) {}
 
 QRegion DCImpl::EffectiveClip() const {
-    if (!target)
-        return {};
     QRegion r(LogicalRect());
     if (systemClip)
         r &= *systemClip;
@@ -153,6 +153,8 @@ TPoint TDC::GetCurrentPosition() const {
 }
 
 bool TDC::LineTo(int x, int y) {
+    if (impl_->recorder)
+        impl_->recorder->LineTo(*impl_, impl_->pos, {x, y});
     DrawLine(*impl_, impl_->pos, {x, y});
     impl_->pos = {x, y};
     return true;
@@ -161,6 +163,8 @@ bool TDC::LineTo(int x, int y) {
 bool TDC::Polyline(const TPoint* points, int count) {
     if (!points || count < 2)
         return false;
+    if (impl_->recorder)
+        impl_->recorder->Poly(*impl_, points, count, false);
     DrawPolyline(*impl_, points, count);
     return true;
 }
@@ -168,27 +172,39 @@ bool TDC::Polyline(const TPoint* points, int count) {
 bool TDC::Polygon(const TPoint* points, int count) {
     if (!points || count < 2)
         return false;
+    if (impl_->recorder)
+        impl_->recorder->Poly(*impl_, points, count, true);
     DrawPolygon(*impl_, points, count);
     return true;
 }
 
 bool TDC::Rectangle(int left, int top, int right, int bottom) {
+    if (impl_->recorder)
+        impl_->recorder->Box(*impl_, emf::kRectangle, {left, top, right, bottom});
     DrawRectangle(*impl_, {left, top, right, bottom});
     return true;
 }
 
 bool TDC::Ellipse(int left, int top, int right, int bottom) {
+    if (impl_->recorder)
+        impl_->recorder->Box(*impl_, emf::kEllipse, {left, top, right, bottom});
     DrawEllipse(*impl_, {left, top, right, bottom});
     return true;
 }
 
 bool TDC::Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,
               int yEnd) {
+    if (impl_->recorder)
+        impl_->recorder->Arc(*impl_, {left, top, right, bottom}, {xStart, yStart}, {xEnd, yEnd});
     DrawArc(*impl_, {left, top, right, bottom}, {xStart, yStart}, {xEnd, yEnd});
     return true;
 }
 
 COLORREF TDC::SetPixel(int x, int y, COLORREF colour) {
+    if (impl_->recorder) {
+        impl_->recorder->SetPixel(*impl_, x, y, colour);
+        return colour & 0xFFFFFF;
+    }
     if (!impl_->Valid() || !impl_->InClip(x, y))
         return CLR_INVALID;
     SetPixelRaw(*impl_, x, y, ToRgb(colour));
@@ -203,7 +219,10 @@ COLORREF TDC::GetPixel(int x, int y) const {
 
 bool TDC::FillRect(const TRect& r, const TBrush& brush) {
     TRect n = r.Normalized();
-    PatternBlt(*impl_, QRect(n.left, n.top, n.Width(), n.Height()), brush, 0xF0);
+    QRect rect(n.left, n.top, n.Width(), n.Height());
+    if (impl_->recorder)
+        impl_->recorder->PatBlt(*impl_, rect, brush, PATCOPY);
+    PatternBlt(*impl_, rect, brush, 0xF0);
     return true;
 }
 
@@ -224,6 +243,8 @@ bool TDC::InvertRect(const TRect& r) {
 
 bool TDC::PatBlt(int x, int y, int width, int height, DWORD rop) {
     QRect r = QRect(x, y, width, height).normalized();
+    if (impl_->recorder)
+        impl_->recorder->PatBlt(*impl_, r, impl_->brush, rop);
     PatternBlt(*impl_, r, impl_->brush, static_cast<std::uint8_t>(rop >> 16));
     return true;
 }
@@ -238,12 +259,17 @@ bool TDC::StretchBlt(int x, int y, int width, int height, const TDC& source, int
     if (width <= 0 || height <= 0 || widthSrc <= 0 || heightSrc <= 0)
         return false;
     auto code = static_cast<std::uint8_t>(rop >> 16);
+    if (impl_->recorder)
+        impl_->recorder->StretchBlt(*impl_, QRect(x, y, width, height), source.Impl(),
+                                    QRect(xSrc, ySrc, widthSrc, heightSrc), rop);
     BlockBlt(*impl_, QRect(x, y, width, height), source.Impl(),
              QRect(xSrc, ySrc, widthSrc, heightSrc), code);
     return true;
 }
 
 bool TDC::TextOut(int x, int y, std::string_view text) {
+    if (impl_->recorder)
+        impl_->recorder->TextOut(*impl_, x, y, text);
     DrawText(*impl_, x, y, text);
     return true;
 }
@@ -279,6 +305,8 @@ int TDC::SelectClipRgn(const TRegion* region) {
         impl_->userClip = region->Impl().region;
     else
         impl_->userClip.reset();
+    if (impl_->recorder)
+        impl_->recorder->SelectClip(impl_->userClip);
     impl_->UpdateClip();
     return RegionKind(impl_->EffectiveClip());
 }
@@ -286,6 +314,8 @@ int TDC::SelectClipRgn(const TRegion* region) {
 int TDC::IntersectClipRect(const TRect& r) {
     QRegion add(r.left, r.top, r.Width(), r.Height());
     impl_->userClip = impl_->userClip ? (*impl_->userClip & add) : add;
+    if (impl_->recorder)
+        impl_->recorder->ClipRect(emf::kIntersectClipRect, r);
     impl_->UpdateClip();
     return RegionKind(impl_->EffectiveClip());
 }
@@ -293,6 +323,8 @@ int TDC::IntersectClipRect(const TRect& r) {
 int TDC::ExcludeClipRect(const TRect& r) {
     QRegion base = impl_->userClip ? *impl_->userClip : QRegion(impl_->LogicalRect());
     impl_->userClip = base - QRegion(r.left, r.top, r.Width(), r.Height());
+    if (impl_->recorder)
+        impl_->recorder->ClipRect(emf::kExcludeClipRect, r);
     impl_->UpdateClip();
     return RegionKind(impl_->EffectiveClip());
 }
@@ -306,6 +338,8 @@ int TDC::GetClipBox(TRect& rect) const {
 
 int TDC::GetDeviceCaps(int index) const {
     bool printer = impl_->kind == DCImpl::Kind::Printer;
+    if (index == TECHNOLOGY && impl_->kind == DCImpl::Kind::Metafile)
+        return DT_METAFILE;
     QRect logical = impl_->LogicalRect();
     TSize res = printer && impl_->target
                     ? TSize(logical.width(), logical.height())
@@ -336,11 +370,11 @@ int TDC::GetDeviceCaps(int index) const {
 
 TSize TDC::GetSurfaceSize() const {
     QRect logical = impl_->LogicalRect();
-    return impl_->target ? TSize(logical.width(), logical.height()) : TSize();
+    return TSize(logical.width(), logical.height());
 }
 
 bool TDC::IsValid() const {
-    return impl_->Valid();
+    return impl_->Valid() || impl_->recorder;
 }
 
 // ---------------------------------------------------------------- kinds

@@ -109,7 +109,7 @@ public:
     int GetDeviceCaps(int index) const;
     // The size of the drawing surface in pixels.
     TSize GetSurfaceSize() const;
-    // True when the context has a surface to draw on.
+    // True when the context has a surface to draw on (or records, as a metafile context does).
     bool IsValid() const;
 
     detail::DCImpl& Impl() const { return *impl_; }

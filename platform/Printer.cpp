@@ -1,5 +1,6 @@
 #include "platform/Printer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPageLayout>
 #include <QPageSetupDialog>
@@ -9,6 +10,7 @@
 #include <QPrinterInfo>
 #include <vector>
 
+#include "platform/Controls.h"
 #include "platform/TestSeam.h"
 #include "platform/Window.h"
 #include "platform/detail/DCImpl.h"
@@ -61,11 +63,78 @@ std::vector<QImage>& PrintedPages() {
     return pages;
 }
 
+// Sends the drawn pages to the printer, asking between pages whether to stop. A stopped job
+// ends without a file.
+template <class Stopped>
+bool SendPages(QPrinter& printer, const std::vector<QImage>& pages, Stopped stopped) {
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    QRectF target = printer.pageLayout().paintRectPixels(printer.resolution());
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (stopped()) {
+            printer.abort();
+            painter.end();
+            return false;
+        }
+        if (i > 0)
+            printer.newPage();
+        painter.drawImage(QRectF(0, 0, target.width(), target.height()), pages[i]);
+    }
+    return painter.end();
+}
+
 } // namespace
 
 TPrintDC::TPrintDC(int width, int height, int dpi, TSize physicalOffset)
     : TDC(PageContext(width, height, dpi, physicalOffset)) {}
 TPrintDC::~TPrintDC() = default;
+
+// ---------------------------------------------------------------- TPrinterAbortDlg
+
+namespace {
+TPrinterAbortDlg*& RunningAbortDialog() {
+    static TPrinterAbortDlg* dialog = nullptr;
+    return dialog;
+}
+} // namespace
+
+TPrinterAbortDlg::TPrinterAbortDlg(TWindow* parent, std::string_view title)
+    : TDialog(parent, "Drucken", 280, 112) {
+    const int margin = 12, width = 280 - 2 * margin;
+    title_ = std::make_unique<TStatic>(this, kTitleId, "", margin, margin, width, 20);
+    title_->Attr.Style |= SS_NOPREFIX;
+    title_->SetCaption(std::string(title.empty() ? std::string_view("Dokument") : title));
+    page_ = std::make_unique<TStatic>(this, kPageId, "", margin, margin + 24, width, 20);
+    abort_ = std::make_unique<TButton>(this, IDCANCEL, "Abbrechen", (280 - 96) / 2, 112 - 38, 96,
+                                       26, true);
+    RunningAbortDialog() = this;
+}
+
+TPrinterAbortDlg::~TPrinterAbortDlg() {
+    if (RunningAbortDialog() == this)
+        RunningAbortDialog() = nullptr;
+}
+
+void TPrinterAbortDlg::SetPage(int page) {
+    if (page_->GetHandle())
+        page_->SetCaption("Seite " + std::to_string(page));
+}
+
+bool TPrinterAbortDlg::PollAborted() {
+    QCoreApplication::processEvents();
+    return aborted_;
+}
+
+void TPrinterAbortDlg::CmCancel() {
+    // Escape, the close box and the button all stop the job; the dialog stays until the print
+    // loop has ended.
+    aborted_ = true;
+    if (abort_->GetHandle())
+        abort_->EnableWindow(false);
+    if (page_->GetHandle())
+        page_->SetCaption("Wird abgebrochen ...");
+}
 
 // ---------------------------------------------------------------- TPrinter
 
@@ -138,10 +207,25 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
 
     int first = minPage > 0 ? std::max(minPage, fromPage) : 1;
     int last = maxPage > 0 ? std::max(first, toPage > 0 ? toPage : maxPage) : 1 << 20;
+
+    // While the job runs only the abort dialog takes input.
+    TWindow* owner = parent && parent->GetHandle() ? parent : nullptr;
+    TPrinterAbortDlg abortDlg(owner, printout.GetTitle());
+    abortDlg.Create();
+    abortDlg.ShowWindow(SW_SHOWNORMAL);
+    const bool ownerWasEnabled = owner && owner->IsWindowEnabled();
+    if (ownerWasEnabled)
+        owner->EnableWindow(false);
+    auto stopped = [&] {
+        if (abortDlg.PollAborted())
+            printout.AbortPrint();
+        return printout.IsAborted();
+    };
+
     std::vector<QImage> pages;
     printout.BeginPrinting();
-    for (int page = first; page <= last && printout.HasPage(page) && !printout.IsAborted();
-         ++page) {
+    for (int page = first; page <= last && printout.HasPage(page) && !stopped(); ++page) {
+        abortDlg.SetPage(page);
         TPrintDC dc(w, h, dpi, offset);
         printout.SetPrintParams(&dc, {w, h});
         TRect rect{0, 0, w, h};
@@ -152,19 +236,12 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
     }
     printout.SetPrintParams(nullptr, {w, h});
     printout.EndPrinting();
-    if (printout.IsAborted() || pages.empty())
+    bool ok = !stopped() && !pages.empty() && SendPages(printer, pages, stopped);
+    abortDlg.Destroy(0);
+    if (ownerWasEnabled)
+        owner->EnableWindow(true);
+    if (!ok)
         return false;
-
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    QRectF target = printer.pageLayout().paintRectPixels(printer.resolution());
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0)
-            printer.newPage();
-        painter.drawImage(QRectF(0, 0, target.width(), target.height()), pages[i]);
-    }
-    painter.end();
     PrintedPages() = pages;
     impl_->lastOutput = ToCp1252(toPdf ? printer.outputFileName() : printer.printerName());
     return true;
@@ -174,6 +251,10 @@ namespace testseam {
 
 void SetPrintOutputFolder(const std::string& folder) {
     OutputFolder() = folder;
+}
+
+TDialog* PrintAbortDialog() {
+    return RunningAbortDialog();
 }
 
 std::vector<TBitmap> LastPrintedPages() {

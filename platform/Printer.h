@@ -7,8 +7,11 @@
 #include <string_view>
 
 #include "platform/DC.h"
+#include "platform/Dialog.h"
 
 class TWindow;
+class TStatic;
+class TButton;
 
 class TPrintout {
 public:
@@ -46,6 +49,28 @@ public:
     ~TPrintDC() override;
 };
 
+// The modeless "Drucken" dialog shown while a printout runs: the document's title, the page
+// being printed and an abort button. The print loop asks it between pages.
+class TPrinterAbortDlg : public TDialog {
+public:
+    static constexpr int kTitleId = 101;
+    static constexpr int kPageId = 102;
+    TPrinterAbortDlg(TWindow* parent, std::string_view title);
+    ~TPrinterAbortDlg() override;
+    void SetPage(int page);
+    // Lets queued input reach the dialog; true once the user asked to stop.
+    bool PollAborted();
+    bool Aborted() const { return aborted_; }
+
+    void CmCancel() override;
+
+private:
+    std::unique_ptr<TStatic> title_;
+    std::unique_ptr<TStatic> page_;
+    std::unique_ptr<TButton> abort_;
+    bool aborted_ = false;
+};
+
 namespace detail {
 struct PrinterImpl;
 }
@@ -59,8 +84,9 @@ public:
 
     // The printer-setup dialog; true when confirmed.
     bool Setup(TWindow* parent);
-    // Prints the printout's pages, with the print dialog first when prompt is set. False when
-    // cancelled, aborted or the output failed.
+    // Prints the printout's pages, with the print dialog first when prompt is set, and the
+    // abort dialog while the pages are drawn and sent. False when cancelled, aborted (by the
+    // printout or the user) or the output failed.
     bool Print(TWindow* parent, TPrintout& printout, bool prompt);
     // Resolution of the pages in pixels per inch (300 unless a test sets it).
     int Resolution() const;

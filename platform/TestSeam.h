@@ -91,5 +91,7 @@ bool IsVisible(TDialog& dialog, int id);
 void SetPrintOutputFolder(const std::string& folder);
 // The pages of the last print job as drawn.
 std::vector<TBitmap> LastPrintedPages();
+// The abort dialog of the running print job, or null.
+TDialog* PrintAbortDialog();
 
 } // namespace testseam

@@ -17,14 +17,20 @@ class QPainter;
 
 namespace detail {
 
+class EmfRecorder;
+
 struct DCImpl {
-    enum class Kind { Window, Memory, Screen, Printer };
+    enum class Kind { Window, Memory, Screen, Printer, Metafile };
     Kind kind = Kind::Screen;
     std::shared_ptr<QImage> target;    // what is drawn on; null for the screen context
     std::shared_ptr<QImage> ownBitmap; // the memory context's initial 1 x 1 bitmap
     int dpiX = 96;
     int dpiY = 96;
     TSize physicalOffset; // printers: unprintable margin in pixels
+    // Metafile contexts: what records the drawing (owned by the context) and the picture's
+    // area in the reference device's pixels, which stands in for a surface.
+    EmfRecorder* recorder = nullptr;
+    QRect recordArea;
 
     COLORREF textColour = RGB(0, 0, 0);
     COLORREF bkColour = RGB(255, 255, 255);
@@ -54,7 +60,7 @@ struct DCImpl {
     int scale = 1; // cached by UpdateClip, which runs whenever the target changes
     QRect LogicalRect() const {
         return target ? QRect(0, 0, target->width() / Scale(), target->height() / Scale())
-                      : QRect();
+                      : recordArea;
     }
     bool InClip(int x, int y) const;
 };
@@ -71,6 +77,8 @@ void DrawEllipse(DCImpl& dc, TRect r);
 void DrawPolygon(DCImpl& dc, const TPoint* pts, int n);
 void DrawArc(DCImpl& dc, TRect box, TPoint start, TPoint end);
 void SetPixelRaw(DCImpl& dc, int x, int y, std::uint32_t rgb);
+// The box around the points, widened by the margin on every side.
+QRect BoundsOf(const TPoint* pts, int n, int margin);
 
 // Reads the logical pixel (top-left device pixel of its block) as 0x00RRGGBB.
 std::uint32_t ReadPixel(const DCImpl& dc, int x, int y);

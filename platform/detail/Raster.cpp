@@ -184,17 +184,6 @@ void FillSpan(DCImpl& dc, int y, int x0, int x1, const ShapeMask* outline) {
     }
 }
 
-QRect BoundsOf(const TPoint* pts, int n, int margin) {
-    int l = pts[0].x, r = pts[0].x, t = pts[0].y, b = pts[0].y;
-    for (int i = 1; i < n; ++i) {
-        l = std::min(l, pts[i].x);
-        r = std::max(r, pts[i].x);
-        t = std::min(t, pts[i].y);
-        b = std::max(b, pts[i].y);
-    }
-    return QRect(QPoint(l - margin, t - margin), QPoint(r + margin, b + margin));
-}
-
 // Thin styled segments a->b into the mask; the style position runs on across segments.
 void MaskSegment(ShapeMask& mask, TPoint a, TPoint b, std::span<const int> pattern, int& stylePos) {
     ForEachLinePixel(
@@ -312,6 +301,17 @@ double AngleOf(double dx, double dy) {
 }
 
 } // namespace
+
+QRect BoundsOf(const TPoint* pts, int n, int margin) {
+    int l = pts[0].x, r = pts[0].x, t = pts[0].y, b = pts[0].y;
+    for (int i = 1; i < n; ++i) {
+        l = std::min(l, pts[i].x);
+        r = std::max(r, pts[i].x);
+        t = std::min(t, pts[i].y);
+        b = std::max(b, pts[i].y);
+    }
+    return QRect(QPoint(l - margin, t - margin), QPoint(r + margin, b + margin));
+}
 
 std::uint32_t Rop2(int rop2, std::uint32_t pen, std::uint32_t dst) {
     if (rop2 == R2_COPYPEN)
