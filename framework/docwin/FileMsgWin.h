@@ -75,7 +75,6 @@ public:
     virtual void DropKeptState();
 
     void SetupWindow() override;
-    void Destroy(int retVal = 0) override;
     bool Find(TEventInfo& ev) override;
 
     // ---- flows ----
@@ -145,6 +144,11 @@ public:
     std::int16_t ProtectionFlags = 0;
     bool Unlocked = false;
     NumberFormatSettings NumberFormat;
+
+protected:
+    // Closes the open document file, forgets the password and gives the focus back to the
+    // parent window.
+    void CleanupWindow() override;
 
 private:
     // What a read may change in this layer.

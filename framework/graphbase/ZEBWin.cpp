@@ -40,10 +40,7 @@ TZEBWin::TZEBWin(TWindow* parent, const char* title)
     AssignMenu("DEFMENU");
 }
 
-TZEBWin::~TZEBWin() {
-    if (GetHandle())
-        TZEBWin::Destroy(0);
-}
+TZEBWin::~TZEBWin() = default;
 
 bool TZEBWin::Find(TEventInfo& ev) {
     using Table = TResponseTable<TZEBWin>;
@@ -105,10 +102,9 @@ void TZEBWin::SetupWindow() {
     MoveWindow(Placement.x, Placement.y, Placement.width, Placement.height);
 }
 
-void TZEBWin::Destroy(int retVal) {
-    if (GetHandle())
-        WriteSettings();
-    TPreWin::Destroy(retVal);
+void TZEBWin::CleanupWindow() {
+    WriteSettings();
+    TPreWin::CleanupWindow();
 }
 
 bool TZEBWin::CanClose() {

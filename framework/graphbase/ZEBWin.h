@@ -79,7 +79,6 @@ public:
 
     void SetupWindow() override;
     bool Find(TEventInfo& ev) override;
-    void Destroy(int retVal = 0) override;
     bool SaveAs() override;
     ErrorCode ReadDocument() override;
     void UpdateMenuChecks(bool redrawMenuBar) override;
@@ -199,6 +198,10 @@ public:
     std::array<std::string, kSimultaneousFilesMax> SimultaneousFiles;
     std::int16_t PrintCount = 1;
     DefaultsBlock Defaults;
+
+protected:
+    // Writes the settings file of the window kind; the owned windows go after this.
+    void CleanupWindow() override;
 
 private:
     void ApplySharedSettings(const SharedSettings& settings);
