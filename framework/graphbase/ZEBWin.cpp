@@ -131,14 +131,15 @@ ErrorCode TZEBWin::ReadDocument() {
     return kErrNone;
 }
 
-void TZEBWin::AfterOpen(std::string_view fileName) {
+ErrorCode TZEBWin::AfterOpen(std::string_view fileName) {
     FileData.FileName = std::string(fileName);
     ResetDocument();
-    ReadBody();
+    const ErrorCode code = ReadBody();
     DocFile.Close();
     MoveWindow(Placement.x, Placement.y, Placement.width, Placement.height);
     Modified = false;
     InvalidateLayer(PictureLayer);
+    return code;
 }
 
 bool TZEBWin::SaveAs() {

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "framework/graphbase/ColourOutput.h"
 #include "framework/graphbase/PictureOutput.h"
@@ -68,8 +70,9 @@ public:
     // context can be drawn on.
     virtual bool PrintPicture(TDC& dc);
     virtual bool DrawToBitmap(TDC& dc);
-    // Loads the named document for a simultaneous print, without showing the window.
-    virtual void AfterOpen(std::string_view fileName);
+    // Loads the named document for a simultaneous print, without showing the window; 0 or the
+    // error code of the read.
+    virtual ErrorCode AfterOpen(std::string_view fileName);
     // Width of the printed picture in inches.
     virtual Real PrintWidth() { return 3.0L; }
     virtual void FileNew() {}
@@ -196,6 +199,8 @@ public:
     std::unique_ptr<TTextWin> HelpWindow;
     std::unique_ptr<TNoteWin> NotesWindow;
     std::array<std::string, kSimultaneousFilesMax> SimultaneousFiles;
+    // Documents of the last simultaneous print that could not be read, with the read's error.
+    std::vector<std::pair<std::string, ErrorCode>> UnreadPrintFiles;
     std::int16_t PrintCount = 1;
     DefaultsBlock Defaults;
 
