@@ -169,6 +169,28 @@ void TWindow::RemoveChild(TWindow* child) {
     children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
 }
 
+void TWindow::AdoptWindow(std::unique_ptr<TWindow> window, bool freeOnDestroy) {
+    if (!window)
+        return;
+    window->SetParent(this);
+    window->impl_->freeOnDestroy = freeOnDestroy;
+    adopted_.push_back(std::move(window));
+}
+
+void TWindow::FreeAdoptedLater(TWindow* window) {
+    if (!impl_->freeContext)
+        impl_->freeContext = std::make_unique<QObject>();
+    QMetaObject::invokeMethod(
+        impl_->freeContext.get(),
+        [this, window] {
+            auto it = std::find_if(adopted_.begin(), adopted_.end(),
+                                   [window](const auto& a) { return a.get() == window; });
+            if (it != adopted_.end() && !window->GetHandle())
+                adopted_.erase(it);
+        },
+        Qt::QueuedConnection);
+}
+
 TWindow* TWindow::ChildWithId(int id) const {
     for (TWindow* c : children_)
         if (c->Attr.Id == id)
@@ -299,6 +321,8 @@ void TWindow::ReleasePlatformWindow() {
     impl_->shell = nullptr;
     impl_->created = false;
     impl_->destroying = false;
+    if (impl_->freeOnDestroy && parent_)
+        parent_->FreeAdoptedLater(this);
     OnWindowDestroyed(h);
 }
 

@@ -85,6 +85,15 @@ public:
     // Makes this window a child (or owned window) of parent; only before Create.
     void SetParent(TWindow* parent);
     const std::vector<TWindow*>& Children() const { return children_; }
+    // This window keeps the object of a child or owned window (made with this window as its
+    // parent) and frees it when this object is freed; with freeOnDestroy already soon after its
+    // platform window went, as for a window the user closes for good.
+    template <class T>
+    T& Adopt(std::unique_ptr<T> window, bool freeOnDestroy = false) {
+        T& adopted = *window;
+        AdoptWindow(std::move(window), freeOnDestroy);
+        return adopted;
+    }
     TWindow* ChildWithId(int id) const;
     int GetId() const { return Attr.Id; }
 
@@ -211,8 +220,13 @@ private:
     // virtual functions.
     void ReleasePlatformWindow();
     TWindow* FirstLiveChild() const;
+    void AdoptWindow(std::unique_ptr<TWindow> window, bool freeOnDestroy);
+    // Frees the adopted window after the current message, if it has no platform window then.
+    void FreeAdoptedLater(TWindow* window);
 
     TWindow* parent_;
     std::vector<TWindow*> children_;
     std::unique_ptr<detail::WindowImpl> impl_;
+    // Freed after the destructor's body, when the children no longer point back here.
+    std::vector<std::unique_ptr<TWindow>> adopted_;
 };

@@ -63,17 +63,20 @@ protected:
 // The third layer owns a child window, an owned top-level window and a modeless dialog.
 class Document : public LayerB {
 public:
-    Document(TWindow* parent, Log& log)
-        : LayerB(parent, "doc", log), child(std::make_unique<LayerB>(this, "child", log)),
+    Document(TWindow* parent, Log& log, const char* name = "doc")
+        : LayerB(parent, name, log), name_(name),
+          child(std::make_unique<LayerB>(this, "child", log)),
           owned(std::make_unique<LayerB>(this, "owned", log)),
           dialog(std::make_unique<NotingDialog>(this, "dialog", log)) {
         child->Attr.Style = WS_CHILD | WS_VISIBLE;
     }
+    ~Document() override { log_.push_back(name_ + ":freed"); }
     void SetupWindow() override {
         LayerB::SetupWindow();
         owned->Create();
         dialog->Create();
     }
+    std::string name_;
     std::function<void()> onCleanup;
     std::unique_ptr<LayerB> child;
     std::unique_ptr<LayerB> owned;
@@ -90,6 +93,18 @@ protected:
 
 const Log kWholeTeardown = {"doc:C",   "doc:B",   "doc:A",   "child:B",
                             "child:A", "owned:B", "owned:A", "dialog:D"};
+
+Log Teardown(const std::string& name) {
+    Log log = kWholeTeardown;
+    for (int i = 0; i < 3; ++i)
+        log[i].replace(0, 3, name);
+    return log;
+}
+
+Log operator+(Log a, const Log& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
 
 // The ways a document window ends; each gets the document (and a parent when it needs one).
 struct Ending {
@@ -125,7 +140,8 @@ TEST(WindowLifecycle, EveryLayerCleansUpOnceHoweverTheWindowEnds) {
         const HWND handle = doc->GetHandle();
 
         ending.end(doc, parent.get());
-        EXPECT_EQ(log, kWholeTeardown);
+        const Log freed = doc ? Log{} : Log{"doc:freed"};
+        EXPECT_EQ(log, kWholeTeardown + freed);
         EXPECT_EQ(TWindow::FromHandle(handle), nullptr);
         if (doc) {
             EXPECT_EQ(child->GetHandle(), nullptr);
@@ -135,7 +151,7 @@ TEST(WindowLifecycle, EveryLayerCleansUpOnceHoweverTheWindowEnds) {
         // Freeing what is left runs no clean-up again.
         doc.reset();
         parent.reset();
-        EXPECT_EQ(log, kWholeTeardown);
+        EXPECT_EQ(log, kWholeTeardown + Log{"doc:freed"});
     }
 }
 
@@ -169,7 +185,7 @@ TEST(WindowLifecycle, QuittingApplicationTearsDownTheWindowsOfItsMainWindow) {
     EXPECT_EQ(log, kWholeTeardown);
     EXPECT_EQ(TApplication::Current(), running);
     doc.reset();
-    EXPECT_EQ(log, kWholeTeardown);
+    EXPECT_EQ(log, kWholeTeardown + Log{"doc:freed"});
 }
 
 TEST(WindowLifecycle, ACleanupMayFreeOwnedWindowsOfItsOwn) {
@@ -182,7 +198,30 @@ TEST(WindowLifecycle, ACleanupMayFreeOwnedWindowsOfItsOwn) {
     };
     doc.reset();
     EXPECT_EQ(log, (Log{"doc:C", "dialog:D", "owned:B", "owned:A", "doc:B", "doc:A", "child:B",
-                        "child:A"}));
+                        "child:A", "doc:freed"}));
+}
+
+TEST(WindowLifecycle, AdoptedWindowsAreFreedOnceByTheirParent) {
+    Log log;
+    auto frame = std::make_unique<TFrameWindow>(nullptr, "frame");
+    ASSERT_TRUE(frame->Create());
+    Document& closed = frame->Adopt(std::make_unique<Document>(frame.get(), log, "eins"), true);
+    Document& kept = frame->Adopt(std::make_unique<Document>(frame.get(), log, "zwei"));
+    ASSERT_TRUE(closed.Create());
+    ASSERT_TRUE(kept.Create());
+
+    // Closed by the user, the first is freed once the close has been handled.
+    ASSERT_TRUE(testseam::ClickCloseBox(closed));
+    PumpWaitingMessages();
+    PumpWaitingMessages();
+    EXPECT_EQ(log, Teardown("eins") + Log{"eins:freed"});
+    EXPECT_NE(kept.GetHandle(), nullptr);
+
+    // The other goes with the frame and is freed with the frame's object.
+    frame->Destroy();
+    EXPECT_EQ(log, Teardown("eins") + Log{"eins:freed"} + Teardown("zwei"));
+    frame.reset();
+    EXPECT_EQ(log, Teardown("eins") + Log{"eins:freed"} + Teardown("zwei") + Log{"zwei:freed"});
 }
 
 TEST(WindowLifecycle, ModalDialogCleansUpOnceWhenItsButtonEndsIt) {
