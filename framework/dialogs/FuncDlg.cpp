@@ -4,19 +4,10 @@
 #include "framework/docwin/FileMsgWin.h"
 #include "platform/Controls.h"
 #include "platform/ResponseTable.h"
+#include "resources/Ids.h"
 
 namespace {
 
-constexpr int kNameId = 211;
-constexpr int kFormulaXId = 212;
-constexpr int kFormulaXYId = 213;
-constexpr int kOneArgumentId = 251;
-constexpr int kTwoArgumentsId = 252;
-constexpr int kEnterId = 91;
-constexpr int kListId = 293;
-constexpr int kEditId = 51;
-constexpr int kDeleteId = 52;
-constexpr int kCopyId = 95;
 constexpr int kListExtent = 1000;
 constexpr std::size_t kFieldChars = 255;
 constexpr ErrorCode kErrChoose = 15; // "Auswahl treffen"
@@ -33,12 +24,11 @@ std::string UserFunctionLine(const UserFunction& function) {
 
 TFuncDlg::TFuncDlg(TFileMsgWin& window, FormulaEngine& engine, std::string_view templateName)
     : TDlg(&window, templateName), window_(window), engine_(engine),
-      list_(std::make_unique<TListBox>(this, kListId)),
-      name_(std::make_unique<TEdit>(this, kNameId)),
-      formulaX_(std::make_unique<TEdit>(this, kFormulaXId)),
-      formulaXY_(std::make_unique<TEdit>(this, kFormulaXYId)),
-      oneArgument_(std::make_unique<TRadioButton>(this, kOneArgumentId)),
-      twoArguments_(std::make_unique<TRadioButton>(this, kTwoArgumentsId)) {}
+      list_(std::make_unique<TListBox>(this, kIdlFunctions)),
+      name_(std::make_unique<TEdit>(this, kIde1)), formulaX_(std::make_unique<TEdit>(this, kIde2)),
+      formulaXY_(std::make_unique<TEdit>(this, kIde3)),
+      oneArgument_(std::make_unique<TRadioButton>(this, kIdr1)),
+      twoArguments_(std::make_unique<TRadioButton>(this, kIdr2)) {}
 
 TFuncDlg::~TFuncDlg() = default;
 
@@ -53,12 +43,12 @@ void TFuncDlg::SetupWindow() {
 bool TFuncDlg::Find(TEventInfo& ev) {
     using Table = TResponseTable<TFuncDlg>;
     static const Table table{
-        Table::Command(kEnterId, &TFuncDlg::EnterFunction),
-        Table::Command(kEditId, &TFuncDlg::CmEdit),
-        Table::Command(kCopyId, &TFuncDlg::CmCopy),
-        Table::Command(kDeleteId, &TFuncDlg::CmDelete),
-        Table::Command(kOneArgumentId, &TFuncDlg::CmOneArgument),
-        Table::Command(kTwoArgumentsId, &TFuncDlg::CmTwoArguments),
+        Table::Command(kIdbApply, &TFuncDlg::EnterFunction),
+        Table::Command(kIdbEdit, &TFuncDlg::CmEdit),
+        Table::Command(kIdbCopy, &TFuncDlg::CmCopy),
+        Table::Command(kIdbDelete, &TFuncDlg::CmDelete),
+        Table::Command(kIdr1, &TFuncDlg::CmOneArgument),
+        Table::Command(kIdr2, &TFuncDlg::CmTwoArguments),
     };
     return table.Find(*this, ev) || TDlg::Find(ev);
 }

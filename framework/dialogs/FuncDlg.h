@@ -6,14 +6,13 @@
 
 #include "formula/UserFunctions.h"
 #include "framework/dialogs/Dlg.h"
+#include "resources/Ids.h"
 
 class FormulaEngine;
 class TFileMsgWin;
 class TEdit;
 class TListBox;
 class TRadioButton;
-
-inline constexpr UINT kCmUserFunctions = 506;
 
 class TFuncDlg : public TDlg {
 public:

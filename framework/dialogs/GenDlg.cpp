@@ -1,7 +1,7 @@
 #include "framework/dialogs/GenDlg.h"
 
 #include "framework/dialogs/InpDlg.h"
-#include "framework/docwin/ControlIds.h"
+#include "resources/Ids.h"
 
 TGenDlg::TGenDlg(TWindow* parent, std::string_view templateName, int capacity, std::string* buffer1,
                  std::string* buffer2, std::string* buffer3, std::string* buffer4,
@@ -11,7 +11,7 @@ TGenDlg::TGenDlg(TWindow* parent, std::string_view templateName, int capacity, s
       capacity_(capacity) {
     for (int i = 0; i < kGenDlgFields; ++i)
         if (buffers_[i])
-            edits_[i] = std::make_unique<TEdit>(this, kIdEdit1 + i, static_cast<UINT>(capacity));
+            edits_[i] = std::make_unique<TEdit>(this, kIde1 + i, static_cast<UINT>(capacity));
 }
 
 void TGenDlg::SetupWindow() {
@@ -36,7 +36,7 @@ TGenBoolDlg::TGenBoolDlg(TWindow* parent, std::string_view templateName, bool* f
       flags_{flag1, flag2} {
     for (int i = 0; i < 2; ++i)
         if (flags_[i])
-            boxes_[i] = std::make_unique<TCheckBox>(this, kIdCheck1 + i);
+            boxes_[i] = std::make_unique<TCheckBox>(this, kIdx1 + i);
 }
 
 void TGenBoolDlg::SetupWindow() {

@@ -1,6 +1,6 @@
 #include "framework/dialogs/InpDlg.h"
 
-#include "framework/docwin/ControlIds.h"
+#include "resources/Ids.h"
 
 std::string FieldText(const TEdit& edit, int limit) {
     const std::size_t keep = limit > 1 ? static_cast<std::size_t>(limit - 1) : 0;
@@ -11,13 +11,13 @@ TInpDlg::TInpDlg(TWindow* parent, std::string_view caption, std::string_view pro
                  std::string& buffer, int bufferSize)
     : TDlg(parent, "ONEINPUT"), caption_(caption), prompt_(prompt), buffer_(buffer),
       limit_(bufferSize - 1) {
-    edit_ = std::make_unique<TEdit>(this, kIdEdit1, static_cast<UINT>(limit_));
+    edit_ = std::make_unique<TEdit>(this, kIde1, static_cast<UINT>(limit_));
 }
 
 void TInpDlg::SetupWindow() {
     TDlg::SetupWindow();
     SetCaption(caption_);
-    SetDlgItemText(kIdLabel1, prompt_);
+    SetDlgItemText(kIdt1, prompt_);
     edit_->SetText(buffer_);
 }
 
@@ -35,7 +35,7 @@ TInp2Dlg::TInp2Dlg(TWindow* parent, std::string_view caption, std::string_view t
       buffers_{buffer1, buffer2, buffer3}, limit_(bufferSize - 1) {
     for (int i = 0; i < kRows; ++i)
         if (buffers_[i])
-            edits_[i] = std::make_unique<TEdit>(this, kIdEdit1 + i, static_cast<UINT>(limit_));
+            edits_[i] = std::make_unique<TEdit>(this, kIde1 + i, static_cast<UINT>(limit_));
 }
 
 void TInp2Dlg::SetupWindow() {
@@ -44,7 +44,7 @@ void TInp2Dlg::SetupWindow() {
     for (int i = 0; i < kRows; ++i) {
         if (!edits_[i])
             continue;
-        SetDlgItemText(kIdLabel1 + i, prompts_[i]);
+        SetDlgItemText(kIdt1 + i, prompts_[i]);
         edits_[i]->SetText(*buffers_[i]);
     }
 }

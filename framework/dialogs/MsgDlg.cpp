@@ -1,7 +1,7 @@
 #include "framework/dialogs/MsgDlg.h"
 
-#include "framework/docwin/ControlIds.h"
 #include "platform/ResponseTable.h"
+#include "resources/Ids.h"
 
 TMsgDlg::TMsgDlg(TWindow* parent, std::string_view templateName, std::string_view caption,
                  std::string_view text)
@@ -9,15 +9,15 @@ TMsgDlg::TMsgDlg(TWindow* parent, std::string_view templateName, std::string_vie
 
 void TMsgDlg::SetupWindow() {
     TDlg::SetupWindow();
-    SetDlgItemText(kIdLabel1, text_);
+    SetDlgItemText(kIdt1, text_);
     SetCaption(caption_);
 }
 
 bool TMsgDlg::Find(TEventInfo& ev) {
     using Table = TResponseTable<TMsgDlg>;
     static const Table table{
-        Table::Command(kIdYes, &TMsgDlg::CmYes),
-        Table::Command(kIdNo, &TMsgDlg::CmNo),
+        Table::Command(kIdbYes, &TMsgDlg::CmYes),
+        Table::Command(kIdbNo, &TMsgDlg::CmNo),
     };
     return table.Find(*this, ev) || TDlg::Find(ev);
 }

@@ -20,6 +20,3 @@ inline constexpr ErrorCode kErrNotAuthorised = 27;   // "nicht autorisiert"
 inline constexpr ErrorCode kErrNoAccess = 28;        // "kein Zugriff"
 inline constexpr ErrorCode kErrProtected = 29;       // "Geschützt"
 inline constexpr ErrorCode kErrNotIdentical = 30;    // "nicht identisch"
-
-// String-table id of the text of an error code.
-inline constexpr int kErrorStringBase = 400;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "framework/docwin/ControlIds.h"
 #include "framework/docwin/FileMsgWin.h"
+#include "resources/Ids.h"
 
 namespace {
 
@@ -21,16 +21,16 @@ TFWDlg::TFWDlg(TFileMsgWin& window)
     : TDlg(&window, NumberFormatTemplate(window.NumberFormat.mask)), window_(window),
       mask_(window.NumberFormat.mask) {
     if (mask_ & kFormatDecimals)
-        decimals_ = std::make_unique<TEdit>(this, kIdEdit1);
+        decimals_ = std::make_unique<TEdit>(this, kIde1);
     if (mask_ & kFormatWidth)
-        width_ = std::make_unique<TEdit>(this, kIdEdit1 + 1);
+        width_ = std::make_unique<TEdit>(this, kIde1 + 1);
     if (mask_ & kFormatScientific)
-        scientific_ = std::make_unique<TCheckBox>(this, kIdCheck1);
+        scientific_ = std::make_unique<TCheckBox>(this, kIdx1);
     if (mask_ & kFormatPowerOfTen)
-        powerOfTen_ = std::make_unique<TCheckBox>(this, kIdCheck1 + 1);
+        powerOfTen_ = std::make_unique<TCheckBox>(this, kIdx1 + 1);
     if (mask_ & kFormatTabs) {
-        widthColumns_ = std::make_unique<TRadioButton>(this, kIdRadio1);
-        tabColumns_ = std::make_unique<TRadioButton>(this, kIdRadio1 + 1);
+        widthColumns_ = std::make_unique<TRadioButton>(this, kIdr1);
+        tabColumns_ = std::make_unique<TRadioButton>(this, kIdr1 + 1);
     }
 }
 

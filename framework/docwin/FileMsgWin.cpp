@@ -6,11 +6,11 @@
 #include "framework/dialogs/MsgDlg.h"
 #include "framework/docwin/MessageTexts.h"
 #include "framework/docwin/ScreenMetrics.h"
-#include "framework/docwin/StringIds.h"
 #include "platform/Dialog.h"
 #include "platform/FileDialog.h"
 #include "platform/Resources.h"
 #include "platform/ResponseTable.h"
+#include "resources/Ids.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "framework/docwin/PrintArea.h"
 #include "platform/FileDialog.h"
 #include "platform/FrameWindow.h"
+#include "resources/Ids.h"
 
 // Kinds of TFileMsgWin::MessageBox.
 inline constexpr int kBoxOk = 0;          // "OKMBOX"
@@ -26,16 +27,6 @@ inline constexpr int kBoxYesNoCancel = 2; // "YNCMBOX" (also any other kind)
 // Progress captions (string 600 + state).
 inline constexpr int kProgressAbortWithA = 1;
 inline constexpr int kProgressBusy = 2;
-
-// Menu commands of the document layer.
-inline constexpr UINT kCmSave = 57;
-inline constexpr UINT kCmSaveAs = 58;
-inline constexpr UINT kCmOpen = 59;
-inline constexpr UINT kCmPassword = 76;
-inline constexpr UINT kCmAuthor = 77;
-inline constexpr UINT kCmPrintArea = 304;
-inline constexpr UINT kCmClose = 357;
-inline constexpr UINT kCmCloseQuery = 361;
 
 class TFileMsgWin : public TFrameWindow {
 public:

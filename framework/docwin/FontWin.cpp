@@ -4,11 +4,11 @@
 #include <string>
 
 #include "framework/docwin/FWDlg.h"
-#include "framework/docwin/StringIds.h"
 #include "platform/DC.h"
 #include "platform/FontDialog.h"
 #include "platform/Resources.h"
 #include "platform/ResponseTable.h"
+#include "resources/Ids.h"
 
 TFontWin::TFontWin(TWindow* parent, const char* title) : TFileMsgWin(parent, title) {
     Fonts.titles.fill(kStrTextWindow);

@@ -6,8 +6,7 @@
 
 #include "framework/docwin/FileMsgWin.h"
 #include "framework/docwin/FontSlots.h"
-
-inline constexpr UINT kCmNumberFormat = 105;
+#include "resources/Ids.h"
 
 class TFontWin : public TFileMsgWin {
 public:

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "framework/docwin/StringIds.h"
 #include "platform/Resources.h"
+#include "resources/Ids.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr std::string_view kLineBreak = "\r\n";
 } // namespace
 
 std::string ErrorText(int code) {
-    return std::string(LoadStringRes(kErrorStringBase + code).substr(0, kErrorTextMax));
+    return std::string(LoadStringRes(kStrErrorBase + code).substr(0, kErrorTextMax));
 }
 
 BuildDate ProgramBuildDate() {

@@ -4,9 +4,9 @@
 #include "framework/dialogs/GenDlg.h"
 #include "framework/docwin/FileMsgWin.h"
 #include "framework/docwin/PwdDlg.h"
-#include "framework/docwin/StringIds.h"
 #include "platform/Dialog.h"
 #include "platform/Resources.h"
+#include "resources/Ids.h"
 
 namespace {
 

@@ -1,13 +1,12 @@
 #include "framework/docwin/PrintAreaDlg.h"
 
-#include "framework/docwin/ControlIds.h"
 #include "framework/docwin/FileMsgWin.h"
+#include "resources/Ids.h"
 
 namespace {
 
 // Edit id of each field: width 211, x unit 212, left margin 213, top margin 214.
-constexpr std::array<int, kAreaFieldCount> kEditIds = {kIdEdit1, kIdEdit1 + 1, kIdEdit1 + 2,
-                                                       kIdEdit1 + 3};
+constexpr std::array<int, kAreaFieldCount> kEditIds = {kIde1, kIde1 + 1, kIde1 + 2, kIde1 + 3};
 
 } // namespace
 
@@ -15,10 +14,10 @@ TPrnSpecsDlg::TPrnSpecsDlg(TFileMsgWin& window, std::string_view templateName)
     : TDlg(&window, templateName), window_(window) {
     for (int i = 0; i < kAreaFieldCount; ++i)
         edits_[i] = std::make_unique<TEdit>(this, kEditIds[i]);
-    widthChosen_ = std::make_unique<TRadioButton>(this, kIdRadio1);
-    xUnitChosen_ = std::make_unique<TRadioButton>(this, kIdRadio1 + 1);
-    frame_ = std::make_unique<TCheckBox>(this, kIdCheck1);
-    colour_ = std::make_unique<TCheckBox>(this, kIdCheck1 + 1);
+    widthChosen_ = std::make_unique<TRadioButton>(this, kIdr1);
+    xUnitChosen_ = std::make_unique<TRadioButton>(this, kIdr1 + 1);
+    frame_ = std::make_unique<TCheckBox>(this, kIdx1);
+    colour_ = std::make_unique<TCheckBox>(this, kIdx1 + 1);
 }
 
 void TPrnSpecsDlg::SetupWindow() {

@@ -1,8 +1,8 @@
 #include "framework/docwin/PwdDlg.h"
 
 #include "framework/dialogs/InpDlg.h"
-#include "framework/docwin/ControlIds.h"
 #include "framework/docwin/FileMsgWin.h"
+#include "resources/Ids.h"
 
 namespace {
 
@@ -16,12 +16,12 @@ std::array<std::string*, 4> AuthorTexts(PasswordBlock& block) {
 } // namespace
 
 TPwdDlg::TPwdDlg(TFileMsgWin& window) : TDlg(&window, "SETPW"), window_(window) {
-    password_ = std::make_unique<TEdit>(this, kIdEdit1, kFieldLimit);
-    confirmation_ = std::make_unique<TEdit>(this, kIdEdit1 + 1, kFieldLimit);
+    password_ = std::make_unique<TEdit>(this, kIde1, kFieldLimit);
+    confirmation_ = std::make_unique<TEdit>(this, kIde1 + 1, kFieldLimit);
     for (int i = 0; i < kAuthorFields; ++i)
-        authorEdits_[i] = std::make_unique<TEdit>(this, kIdEdit1 + 2 + i, kFieldLimit);
+        authorEdits_[i] = std::make_unique<TEdit>(this, kIde1 + 2 + i, kFieldLimit);
     for (int i = 0; i < kBoxes; ++i)
-        boxes_[i] = std::make_unique<TCheckBox>(this, kIdCheck1 + i);
+        boxes_[i] = std::make_unique<TCheckBox>(this, kIdx1 + i);
 }
 
 void TPwdDlg::SetupWindow() {

@@ -18,16 +18,7 @@
 #include "framework/frame2d/ViewHistory.h"
 #include "framework/graphbase/ZEBWin.h"
 #include "framework/pictex/PictexWriter.h"
-
-// Commands of the 2-D frame.
-inline constexpr UINT kCmAxes = 109;
-inline constexpr UINT kCmFilledArrows = 110;
-inline constexpr UINT kCmLongHyphen = 92;
-inline constexpr UINT kCmOpaqueLabels = 220;
-inline constexpr UINT kCmShiftLeft = 322;
-inline constexpr UINT kCmShiftRight = 323;
-inline constexpr UINT kCmShiftDown = 324;
-inline constexpr UINT kCmShiftUp = 325;
+#include "resources/Ids.h"
 
 // Operations of TZEBWing::ViewHistory.
 inline constexpr int kViewPush = 1;

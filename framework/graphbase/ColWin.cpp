@@ -4,10 +4,11 @@
 #include "platform/GdiObjects.h"
 #include "platform/Resources.h"
 #include "platform/ResponseTable.h"
+#include "resources/Ids.h"
 
 namespace {
 
-constexpr int kRgbFieldIds[3] = {211, 212, 213};
+constexpr int kRgbFieldIds[3] = {kIde1, kIde2, kIde3};
 constexpr std::size_t kRgbFieldChars = 29;
 
 bool IsBlackOrWhite(int index) {
@@ -28,7 +29,7 @@ void TEditRGBDlg::SetupWindow() {
 
 bool TEditRGBDlg::Find(TEventInfo& ev) {
     using Table = TResponseTable<TEditRGBDlg>;
-    static const Table table{Table::Command(kRgbApplyId, &TEditRGBDlg::Apply)};
+    static const Table table{Table::Command(kIdbApply, &TEditRGBDlg::Apply)};
     return table.Find(*this, ev) || TDlg::Find(ev);
 }
 

@@ -10,10 +10,9 @@
 #include "framework/dialogs/Dlg.h"
 #include "framework/graphbase/ColourGrid.h"
 #include "framework/graphbase/PreWin.h"
+#include "resources/Ids.h"
 
 class TColWin;
-
-inline constexpr int kRgbApplyId = 91;
 
 // The modeless dialog "RGB": red, green and blue of the palette entry of the edited slot.
 class TEditRGBDlg : public TDlg {

@@ -6,7 +6,6 @@
 
 #include "base/TextHelpers.h"
 #include "framework/docwin/DocumentFile.h"
-#include "framework/docwin/StringIds.h"
 #include "framework/graphbase/PictureFiles.h"
 #include "platform/Clipboard.h"
 #include "platform/DC.h"
@@ -14,11 +13,9 @@
 #include "platform/GdiObjects.h"
 #include "platform/Resources.h"
 #include "platform/ResponseTable.h"
+#include "resources/Ids.h"
 
 namespace {
-
-constexpr int kStrBitmapFilter = 19; // "Windows Bitmap (*.BMP)|*.bmp"
-constexpr int kStrSaveBitmapAs = 20; // "Bitmap speichern unter"
 
 // Writes the picture as a BMP file through a temporary file beside the target, so that a
 // failed write leaves an existing file as it was.

@@ -12,13 +12,10 @@
 #include "framework/frame2d/ViewFrame.h"
 #include "framework/graphbase/Palette.h"
 #include "framework/graphbase/SettingsFile.h"
+#include "resources/Ids.h"
 
 class TBitmap;
 class TDC;
-
-inline constexpr UINT kCmRemovePicture = 356;
-inline constexpr UINT kCmOpenPicture = 372;
-inline constexpr UINT kCmPastePicture = 373;
 
 inline constexpr int kLayerCount = 3;
 // The change code of a colour slot whose change needs nothing redrawn.

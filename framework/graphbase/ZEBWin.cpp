@@ -13,14 +13,10 @@
 #include "platform/Printer.h"
 #include "platform/Resources.h"
 #include "platform/ResponseTable.h"
+#include "resources/Ids.h"
 
 namespace {
 
-constexpr int kStrInputCaption = 5;  // "Eingabe"
-constexpr int kStrDelayPrompt = 24;  // "Millisekunden Verzögerung"
-constexpr int kStrHelpFileName = 25; // "Hilfe.txt"
-constexpr int kStrNotes = 93;        // "Notizen"
-constexpr int kStrHelpTitle = 297;   // "Quorvil Hilfe"
 constexpr std::size_t kShortStringMax = 50;
 
 std::string ShortString(int id) {

@@ -17,6 +17,7 @@
 #include "framework/graphbase/PictureOutput.h"
 #include "framework/graphbase/PreWin.h"
 #include "framework/graphbase/SettingsFile.h"
+#include "resources/Ids.h"
 
 class ByteReader;
 class ByteWriter;
@@ -25,22 +26,6 @@ class TColWin;
 class TNoteWin;
 class TPrinter;
 class TTextWin;
-
-// Commands of the graph-window base.
-inline constexpr UINT kCmToggleColoursInDocument = 56;
-inline constexpr UINT kCmFontSlotFirst = 60; // 60 + k: font slot k
-inline constexpr UINT kCmNotes = 75;
-inline constexpr UINT kCmFileNew = 78;
-inline constexpr UINT kCmPictureSize = 90;
-inline constexpr UINT kCmPrinterSetup = 93;
-inline constexpr UINT kCmDelay = 112;
-inline constexpr UINT kCmColourSlotFirst = 200; // 200 + k: colour slot k
-inline constexpr UINT kCmCopyWithBackground = 221;
-inline constexpr UINT kCmPrint = 303;
-inline constexpr UINT kCmSimultaneousPrint = 307;
-inline constexpr UINT kCmBitmapToClipboard = 310;
-inline constexpr UINT kCmMenuHelpFirst = 330; // 330 + k: help text of menu k
-inline constexpr UINT kCmHelp = 354;
 
 inline constexpr int kMenuHelpCount = 13;
 inline constexpr int kSimultaneousFilesMax = 12;

@@ -7,11 +7,11 @@
 #include "framework/textwin/NoteWin.h"
 #include "framework/textwin/TextWin.h"
 #include "platform/Resources.h"
+#include "resources/Ids.h"
 
 namespace {
 
 constexpr int kSearchLine = 4;
-constexpr int kStrColourTextPrefix = 56; // not in the string table: the prefix is empty
 
 } // namespace
 

@@ -13,14 +13,10 @@
 #include "platform/GdiObjects.h"
 #include "platform/Printer.h"
 #include "platform/Resources.h"
+#include "resources/Ids.h"
 
 namespace {
 
-constexpr int kStrFileCount = 22;         // "Anzahl der Dateien"
-constexpr int kStrSimultaneousPrint = 23; // "Gleichzeitiger Ausdruck"
-constexpr int kStrPictureSize = 26;       // "Größe der Zeichnung"
-constexpr int kStrWidthCm = 27;           // "Breite (cm)"
-constexpr int kStrHeightCm = 28;          // "Höhe (cm)"
 constexpr int kCountBufferSize = 10;
 constexpr int kSizeBufferSize = 20;
 constexpr std::size_t kPrintTitleMax = 31;

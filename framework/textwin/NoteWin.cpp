@@ -3,12 +3,9 @@
 #include "base/TextHelpers.h"
 #include "framework/textwin/TextWindowText.h"
 #include "platform/Resources.h"
+#include "resources/Ids.h"
 
-namespace {
-
-constexpr int kStrNotes = 93; // "Notizen"
-
-} // namespace
+namespace {} // namespace
 
 TNoteWin::TNoteWin(TFileMsgWin& owner, const char* title, std::string_view fileName,
                    std::string_view text, int textFontSlot)

@@ -16,16 +16,10 @@
 #include "platform/Resources.h"
 #include "platform/ResponseTable.h"
 #include "platform/RichEdit.h"
+#include "resources/Ids.h"
 
 namespace {
 
-constexpr int kStrHyphenCaption = 3;      // "Bindestrich verlängern"
-constexpr int kStrHyphenPrompt = 4;       // "ASCII Wert für Bindestrich"
-constexpr int kStrInputCaption = 5;       // "Eingabe"
-constexpr int kStrSearchPrompt = 6;       // "Suche nach"
-constexpr int kStrSearchHelpFirst = 8;    // four lines, 8 to 11
-constexpr int kStrSearchHelpCaption = 12; // "Suche"
-constexpr int kStrTextFilter = 64;        // "Textdateien (*.TXT)|*.txt|"
 constexpr int kHyphenEntryChars = 9;
 constexpr int kSearchLine = 4; // a found place becomes the fourth visible line
 constexpr std::size_t kPrintTitleMax = 31;
@@ -78,9 +72,9 @@ bool TTextWin::Find(TEventInfo& ev) {
         Table::Command(kCmTextFindNext, &TTextWin::CmFindNext, &TTextWin::CeFindNext),
         Table::Command(kCmTextFromStart, &TTextWin::CmFromStart),
         Table::Command(kCmTextFont, &TTextWin::CmFont),
-        Table::Command(kCmTextHyphen, &TTextWin::CmHyphen),
+        Table::Command(kCmLongHyphen, &TTextWin::CmHyphen),
         Table::Command(kCmTextPrint, &TTextWin::CmPrint),
-        Table::Command(kCmTextPrinterSetup, &TTextWin::CmPrinterSetup),
+        Table::Command(kCmPrinterSetup, &TTextWin::CmPrinterSetup),
         Table::Command(kCmTextHelp, &TTextWin::CmHelp),
     };
     return table.Find(*this, ev) || TFontWin::Find(ev);

@@ -8,25 +8,12 @@
 #include <string_view>
 
 #include "framework/docwin/FontWin.h"
+#include "resources/Ids.h"
 
 class TPrinter;
 class TRichEdit;
 
 inline constexpr int kTextEditId = 30;
-
-// Commands of the text windows.
-inline constexpr UINT kCmTextFromStart = 53;
-inline constexpr UINT kCmTextFont = 61;
-inline constexpr UINT kCmTextHyphen = 92;
-inline constexpr UINT kCmTextPrinterSetup = 93;
-inline constexpr UINT kCmTextCopy = 95;
-inline constexpr UINT kCmTextCut = 96;
-inline constexpr UINT kCmTextPrint = 97;
-inline constexpr UINT kCmTextPaste = 99;
-inline constexpr UINT kCmTextSelectAll = 119;
-inline constexpr UINT kCmTextHelp = 351;
-inline constexpr UINT kCmTextFindNext = 352;
-inline constexpr UINT kCmTextFind = 353;
 
 inline constexpr std::size_t kSearchTextMax = 255;
 

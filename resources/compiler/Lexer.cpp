@@ -38,7 +38,25 @@ Lexer::Lexer(const std::string& path) {
     Include(path, SourcePos{path, 0});
 }
 
+Lexer::Lexer(const Lexer& defs, const std::string& macro) : macros_(defs.macros_) {
+    std::set<std::string> active;
+    Token name;
+    name.kind = TokKind::Ident;
+    name.text = macro;
+    name.pos = macros_.at(macro).pos;
+    Expand(name, active, pending_);
+    pending_.push_back(Token{TokKind::End, {}, 0, name.pos});
+}
+
 Lexer::~Lexer() = default;
+
+std::vector<std::pair<std::string, SourcePos>> Lexer::HeaderMacros() const {
+    std::vector<std::pair<std::string, SourcePos>> out;
+    for (const auto& [name, m] : macros_)
+        if (m.pos.file.ends_with(".h"))
+            out.emplace_back(name, m.pos);
+    return out;
+}
 
 void Lexer::Include(const std::string& name, const SourcePos& pos) {
     if (sources_.size() > 20)
@@ -66,7 +84,7 @@ void Lexer::Define(const std::string& rest, const SourcePos& pos) {
     std::vector<Token> body;
     for (Token t = s.Scan(); t.kind != TokKind::End; t = s.Scan())
         body.push_back(t);
-    macros_[name.text] = std::move(body);
+    macros_[name.text] = Macro{std::move(body), pos};
 }
 
 void Lexer::Directive(Source& src) {
@@ -139,7 +157,7 @@ void Lexer::Expand(const Token& ident, std::set<std::string>& active, std::deque
         return;
     }
     active.insert(ident.text);
-    for (Token t : it->second) {
+    for (Token t : it->second.body) {
         t.pos = ident.pos; // errors point at the use
         Expand(t, active, out);
     }

@@ -15,6 +15,8 @@
 class Lexer {
 public:
     explicit Lexer(const std::string& path);
+    // The expansion of one macro of defs, followed by the end: for evaluating a definition.
+    Lexer(const Lexer& defs, const std::string& macro);
     ~Lexer();
 
     Token Next();    // macros expanded
@@ -22,6 +24,8 @@ public:
     const Token& Peek();
 
     bool IsMacro(const std::string& name) const { return macros_.count(name) != 0; }
+    // The macros defined so far in headers (files ending in ".h"), with where they were defined.
+    std::vector<std::pair<std::string, SourcePos>> HeaderMacros() const;
     // Files read so far: the script and its headers.
     const std::vector<std::string>& Files() const { return files_; }
 
@@ -35,7 +39,11 @@ private:
     bool Active() const;
 
     std::vector<std::unique_ptr<Source>> sources_;
-    std::map<std::string, std::vector<Token>> macros_;
+    struct Macro {
+        std::vector<Token> body;
+        SourcePos pos;
+    };
+    std::map<std::string, Macro> macros_;
     std::deque<Token> pending_;
     std::vector<std::string> files_;
 };

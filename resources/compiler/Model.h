@@ -62,11 +62,19 @@ struct RcString {
     SourcePos pos;
 };
 
+// A number defined by name in a header of the scripts, written to C++ as a named constant.
+struct RcId {
+    std::string name; // as in the scripts
+    int value = 0;
+    SourcePos pos;
+};
+
 struct RcModel {
     std::vector<RcDialog> dialogs;
     std::vector<RcMenu> menus;
     std::vector<RcAccelTable> accelerators;
     std::vector<RcRaw> raws;
     std::map<int, RcString> strings;
+    std::vector<RcId> ids; // in the order of their definitions
     std::vector<std::string> inputFiles; // scripts, headers and data files read
 };

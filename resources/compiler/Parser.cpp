@@ -8,6 +8,7 @@
 
 #include "resources/compiler/AcceleratorParser.h"
 #include "resources/compiler/DialogParser.h"
+#include "resources/compiler/IdTable.h"
 #include "resources/compiler/Lexer.h"
 #include "resources/compiler/MenuParser.h"
 #include "resources/compiler/ScriptReader.h"
@@ -34,6 +35,7 @@ public:
         }
         for (const std::string& f : lex_.Files())
             model_.inputFiles.push_back(f);
+        CollectIds(lex_, model_);
     }
 
 private:

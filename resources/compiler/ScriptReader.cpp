@@ -74,7 +74,7 @@ std::int64_t ScriptReader::Primary() {
     if (t.IsPunct('~'))
         return static_cast<std::int64_t>(~static_cast<std::uint32_t>(Primary()));
     if (t.kind == TokKind::Ident) {
-        if (const auto v = BuiltinName(t.text))
+        if (const auto v = builtins_ ? BuiltinName(t.text) : std::nullopt)
             return *v;
         throw RcError(t.pos, "unknown name '" + t.text + "'");
     }

@@ -10,7 +10,8 @@
 
 class ScriptReader {
 public:
-    explicit ScriptReader(Lexer& lex) : lex_(lex) {}
+    // Without builtins, names in expressions are only the script's own macros.
+    explicit ScriptReader(Lexer& lex, bool builtins = true) : lex_(lex), builtins_(builtins) {}
 
     void Expect(char punct);
     bool Accept(char punct);
@@ -46,6 +47,7 @@ private:
     std::int64_t Binary(int minPrecedence);
 
     Lexer& lex_;
+    bool builtins_;
 };
 
 // Resource names, control classes and keywords compare without regard to ASCII case.

@@ -1,13 +1,16 @@
-// qv_rcgen: compiles resource scripts into a C++ source file.
-//   qv_rcgen -o out.cpp [-d out.d] script.rc...
-// On the first error it prints "file:line: error: message", writes nothing and fails.
+// qv_rcgen: compiles resource scripts into a C++ source file, and their named ids into a header.
+//   qv_rcgen -o out.cpp [-i ids.h] [-d out.d] script.rc...
+// On the first error it prints "file:line: error: message", writes nothing and fails. The
+// header is rewritten only when it changes, so that a new text recompiles no C++ code.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "resources/compiler/Emitter.h"
+#include "resources/compiler/IdTable.h"
 #include "resources/compiler/Parser.h"
 
 namespace {
@@ -32,20 +35,30 @@ bool WriteFile(const std::string& path, const std::string& text) {
     return std::rename(tmp.c_str(), path.c_str()) == 0;
 }
 
+bool WriteFileIfChanged(const std::string& path, const std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return (in.is_open() && old == text) || WriteFile(path, text);
+}
+
 int Usage() {
-    std::cerr << "usage: qv_rcgen -o out.cpp [-d out.d] script.rc...\n";
+    std::cerr << "usage: qv_rcgen -o out.cpp [-i ids.h] [-d out.d] script.rc...\n";
     return 2;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string output, depfile;
+    std::string output, idHeader, depfile;
     std::vector<std::string> scripts;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if ((a == "-o" || a == "-d") && i + 1 < argc)
-            (a == "-o" ? output : depfile) = argv[++i];
+        if (a == "-o" && i + 1 < argc)
+            output = argv[++i];
+        else if (a == "-i" && i + 1 < argc)
+            idHeader = argv[++i];
+        else if (a == "-d" && i + 1 < argc)
+            depfile = argv[++i];
         else if (!a.empty() && a[0] == '-')
             return Usage();
         else
@@ -57,6 +70,10 @@ int main(int argc, char** argv) {
         const RcModel model = CompileResourceScripts(scripts);
         if (!WriteFile(output, EmitResourceCpp(model))) {
             std::cerr << output << ": error: cannot write\n";
+            return 1;
+        }
+        if (!idHeader.empty() && !WriteFileIfChanged(idHeader, EmitIdHeader(model))) {
+            std::cerr << idHeader << ": error: cannot write\n";
             return 1;
         }
         if (!depfile.empty()) {

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "base/FileIO.h"
-#include "framework/docwin/ControlIds.h"
+#include "resources/Ids.h"
 #include "tests/framework/TestDocWindow.h"
 
 namespace {
@@ -28,7 +28,7 @@ struct Question {
 void AnswerQuestion(int button, Question* seen = nullptr) {
     testseam::ScriptNextDialog([button, seen](TDialog& d) {
         if (seen)
-            *seen = {Cp1252ToUtf8(d.GetCaption()), Cp1252ToUtf8(testseam::TextOf(d, kIdLabel1)),
+            *seen = {Cp1252ToUtf8(d.GetCaption()), Cp1252ToUtf8(testseam::TextOf(d, kIdt1)),
                      d.TemplateName()};
         testseam::Click(d, button);
     });
@@ -101,7 +101,7 @@ TEST_F(DocumentFlows, SaveAsOverAnExistingFileAsksFirst) {
     const std::string path = Path("alt.qv2");
     WriteDocument(path, "alt");
     win_->Content = "neu";
-    for (int answer : {kIdNo, IDCANCEL}) {
+    for (int answer : {kIdbNo, IDCANCEL}) {
         Question q;
         SaveUnder(path, answer, &q);
         EXPECT_EQ(q.templateName, "YNCMBOX");
@@ -115,7 +115,7 @@ TEST_F(DocumentFlows, SaveAsOverAnExistingFileAsksFirst) {
     ASSERT_EQ(reader.ReadDocument(), kErrNone);
     EXPECT_EQ(reader.Content, "alt");
 
-    SaveUnder(path, kIdYes);
+    SaveUnder(path, kIdbYes);
     EXPECT_TRUE(win_->Named);
     ASSERT_EQ(reader.ReadDocument(), kErrNone);
     EXPECT_EQ(reader.Content, "neu");
@@ -139,7 +139,7 @@ TEST_F(DocumentFlows, SaveQuestionOnClose) {
 
     // "Ja" saves under a new name first.
     win_->Content = "gerettet";
-    AnswerQuestion(kIdYes);
+    AnswerQuestion(kIdbYes);
     AnswerNextChooser(true, Path("gerettet.qv2"));
     win_->CloseWindow();
     EXPECT_EQ(win_->GetHandle(), nullptr);
@@ -151,7 +151,7 @@ TEST_F(DocumentFlows, SaveQuestionOnClose) {
 
 TEST_F(DocumentFlows, NoInTheSaveQuestionGivesTheDocumentUp) {
     win_->Modified = true;
-    AnswerQuestion(kIdNo);
+    AnswerQuestion(kIdbNo);
     win_->CloseWindow();
     EXPECT_EQ(win_->GetHandle(), nullptr);
     EXPECT_FALSE(win_->Modified);
@@ -172,7 +172,7 @@ TEST_F(DocumentFlows, CloseCommandHidesWithoutAQuestionAndCloseQueryAsks) {
     AnswerQuestion(IDCANCEL);
     win_->RouteCommand(kCmCloseQuery);
     EXPECT_FALSE(win_->Hidden);
-    AnswerQuestion(kIdNo);
+    AnswerQuestion(kIdbNo);
     win_->RouteCommand(kCmCloseQuery);
     EXPECT_TRUE(win_->Hidden);
     EXPECT_FALSE(win_->Modified);

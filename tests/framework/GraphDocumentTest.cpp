@@ -1,13 +1,13 @@
 // Graph documents open with the settings header, carry their notes, and a document that cannot
 // be read leaves the window as it was.
 #include "base/FileIO.h"
-#include "framework/docwin/ControlIds.h"
 #include "framework/textwin/NoteWin.h"
 #include "framework/textwin/TextWin.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialog.h"
 #include "platform/Resources.h"
 #include "platform/RichEdit.h"
+#include "resources/Ids.h"
 #include "tests/framework/TestGraphWindow.h"
 
 namespace {
@@ -123,7 +123,7 @@ TEST_F(GraphDocuments, NewDocumentAsksFirstWhenModified) {
     window->CmFileNew();
     EXPECT_EQ(window->newDocuments, 1);
     EXPECT_TRUE(window->Modified);
-    testseam::ScriptNextDialog([](TDialog& d) { testseam::Click(d, kIdNo); });
+    testseam::ScriptNextDialog([](TDialog& d) { testseam::Click(d, kIdbNo); });
     window->CmFileNew();
     EXPECT_EQ(window->newDocuments, 2);
 }

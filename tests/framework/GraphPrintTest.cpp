@@ -4,11 +4,11 @@
 #include <fstream>
 
 #include "base/NumberHelpers.h"
-#include "framework/docwin/ControlIds.h"
 #include "platform/DC.h"
 #include "platform/Dialog.h"
 #include "platform/GdiObjects.h"
 #include "platform/Printer.h"
+#include "resources/Ids.h"
 #include "tests/framework/TestGraphWindow.h"
 
 namespace {
@@ -68,7 +68,7 @@ protected:
 
     static void Answer(const std::string& entry) {
         testseam::ScriptNextDialog([entry](TDialog& d) {
-            testseam::TypeText(d, kIdEdit1, entry);
+            testseam::TypeText(d, kIde1, entry);
             testseam::Click(d, IDOK);
         });
     }
@@ -224,8 +224,8 @@ TEST_F(GraphPrint, PictureSizeInCentimetres) {
         ry = dc.GetDeviceCaps(LOGPIXELSY);
     }
     testseam::ScriptNextDialog([](TDialog& d) {
-        testseam::TypeText(d, kIdEdit1, "10");
-        testseam::TypeText(d, kIdEdit1 + 1, "5");
+        testseam::TypeText(d, kIde1, "10");
+        testseam::TypeText(d, kIde1 + 1, "5");
         testseam::Click(d, IDOK);
     });
     window_->CmPictureSize();
@@ -235,7 +235,7 @@ TEST_F(GraphPrint, PictureSizeInCentimetres) {
     EXPECT_EQ(window_->Placement.x, 10);
 
     testseam::ScriptNextDialog([](TDialog& d) {
-        testseam::TypeText(d, kIdEdit1, "30");
+        testseam::TypeText(d, kIde1, "30");
         testseam::Click(d, IDOK);
     });
     window_->CmPictureSize();

@@ -1,8 +1,8 @@
 // The question box, the error box and the About box of a document window.
 #include <gtest/gtest.h>
 
-#include "framework/docwin/ControlIds.h"
 #include "framework/docwin/MessageTexts.h"
+#include "resources/Ids.h"
 #include "tests/framework/TestDocWindow.h"
 
 namespace {
@@ -31,7 +31,7 @@ TEST_F(MessageBoxes, MessageBoxKindsChooseTheTemplates) {
         testseam::ScriptNextDialog([&](TDialog& d) {
             seen = d.TemplateName();
             EXPECT_EQ(d.GetCaption(), "Vorsicht!");
-            EXPECT_EQ(testseam::TextOf(d, kIdLabel1), "Frage");
+            EXPECT_EQ(testseam::TextOf(d, kIdt1), "Frage");
             testseam::PressKey(d, VK_ESCAPE);
         });
         EXPECT_EQ(win_->MessageBox("Vorsicht!", "Frage", kind), IDCANCEL);

@@ -2,7 +2,7 @@
 // dialog, the password question and saved documents.
 #include <gtest/gtest.h>
 
-#include "framework/docwin/ControlIds.h"
+#include "resources/Ids.h"
 #include "tests/framework/TestDocWindow.h"
 
 namespace {
@@ -12,9 +12,9 @@ using testseam::ScriptNextDialog;
 using testseam::TextOf;
 using testseam::TypeText;
 
-constexpr int kPasswordField = kIdEdit1;
-constexpr int kConfirmField = kIdEdit1 + 1;
-constexpr int kAuthorField = kIdEdit1 + 2;
+constexpr int kPasswordField = kIde1;
+constexpr int kConfirmField = kIde1 + 1;
+constexpr int kAuthorField = kIde1 + 2;
 
 class Password : public DocWindowTest {
 protected:
@@ -28,9 +28,9 @@ protected:
             TypeText(d, kPasswordField, password);
             TypeText(d, kConfirmField, confirmation);
             // Only "Speichern/Umbenennen verhindern" starts checked.
-            if (!testseam::IsChecked(d, kIdCheck1))
+            if (!testseam::IsChecked(d, kIdx1))
                 ADD_FAILURE() << "box 271 not checked at set-up";
-            Click(d, kIdCheck1);
+            Click(d, kIdx1);
             for (int box : boxes)
                 Click(d, box);
             for (std::size_t i = 0; i < author.size(); ++i)
@@ -43,15 +43,15 @@ protected:
     void AnswerPassword(const std::string& typed, bool ok = true) {
         ScriptNextDialog([=](TDialog& d) {
             EXPECT_EQ(d.TemplateName(), "ASKPW");
-            EXPECT_EQ(TextOf(d, kIdEdit1), "");
-            TypeText(d, kIdEdit1, typed);
+            EXPECT_EQ(TextOf(d, kIde1), "");
+            TypeText(d, kIde1, typed);
             Click(d, ok ? IDOK : IDCANCEL);
         });
     }
 };
 
 TEST_F(Password, SettingAndClearingOnAnUnprotectedWindow) {
-    SetProtection("geheim", "geheim", {kIdCheck1 + 1, kIdCheck1 + 3}, true,
+    SetProtection("geheim", "geheim", {kIdx1 + 1, kIdx1 + 3}, true,
                   {"Anna", "1.3.2025", "a@b.de", ""});
     ASSERT_TRUE(testseam::ChooseMenuItem(*win_, kCmPassword));
     EXPECT_EQ(Messages(), std::vector<std::string>{"Geschützt"});
@@ -100,7 +100,7 @@ TEST_F(Password, DialogRefusesEmptyMismatchedAndBoxlessEntries) {
             TypeText(d, kPasswordField, c.password);
             TypeText(d, kConfirmField, c.confirmation);
             if (!c.box)
-                Click(d, kIdCheck1);
+                Click(d, kIdx1);
             Click(d, IDOK);
             // Still open: the message was shown and the dialog stays.
             if (std::string(c.password) != c.confirmation && !std::string(c.confirmation).empty()) {
@@ -120,7 +120,7 @@ TEST_F(Password, SavedProtectionAsksAtTheFirstSaveOnly) {
     const std::string path = Path("geschuetzt.qv2");
     const std::string password = Utf8ToCp1252("Kühl\xC3\xBF"
                                               "1"); // with bytes above 127
-    SetProtection(password, password, {kIdCheck1}, true, {"Anna"});
+    SetProtection(password, password, {kIdx1}, true, {"Anna"});
     win_->CmPassword();
     EXPECT_EQ(Messages(), std::vector<std::string>{"Geschützt"});
     EXPECT_EQ(win_->Passwords.password, password);

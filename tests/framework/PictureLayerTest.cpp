@@ -2,11 +2,11 @@
 // beside the document when the user agrees.
 #include <fstream>
 
-#include "framework/docwin/ControlIds.h"
 #include "framework/docwin/DocumentFile.h"
 #include "platform/Clipboard.h"
 #include "platform/DC.h"
 #include "platform/Dialog.h"
+#include "resources/Ids.h"
 #include "tests/framework/TestGraphWindow.h"
 
 namespace {
@@ -44,7 +44,7 @@ protected:
     void AnswerQuestion(int button, std::vector<std::string>* texts = nullptr) {
         testseam::ScriptNextDialog([button, texts](TDialog& d) {
             if (texts)
-                texts->push_back(Cp1252ToUtf8(testseam::TextOf(d, kIdLabel1)));
+                texts->push_back(Cp1252ToUtf8(testseam::TextOf(d, kIdt1)));
             testseam::Click(d, button);
         });
     }
@@ -124,7 +124,7 @@ TEST_F(PictureLayers, PastedPictureIsOfferedBesideTheDocument) {
 
     fs::create_directories(dir_ / "da.ten");
     std::vector<std::string> questions;
-    AnswerQuestion(kIdYes, &questions);
+    AnswerQuestion(kIdbYes, &questions);
     ASSERT_TRUE(SaveUnder(Path("da.ten/kurve.qv2")));
     EXPECT_EQ(questions, std::vector<std::string>{"Bitmap speichern unter kurve1.bmp?"});
     EXPECT_TRUE(fs::exists(dir_ / "da.ten" / "kurve1.bmp"));
@@ -135,8 +135,8 @@ TEST_F(PictureLayers, PastedPictureIsOfferedBesideTheDocument) {
     const auto before = fs::file_size(dir_ / "da.ten" / "kurve1.bmp");
     window_->Picture = std::make_unique<TBitmap>(FilledBitmap(64, 64, RGB(0, 0, 255)));
     questions.clear();
-    AnswerQuestion(kIdYes, &questions);
-    AnswerQuestion(kIdNo, &questions);
+    AnswerQuestion(kIdbYes, &questions);
+    AnswerQuestion(kIdbNo, &questions);
     ASSERT_TRUE(SaveUnder(Path("da.ten/kurve.qv2")));
     EXPECT_EQ(questions, (std::vector<std::string>{"Bitmap speichern unter kurve1.bmp?",
                                                    "Existierende Datei ersetzen?"}));

@@ -1,8 +1,8 @@
 // The print-area dialog, the number-format dialog and the font dialog of a document window.
 #include <gtest/gtest.h>
 
-#include "framework/docwin/ControlIds.h"
 #include "platform/FontDialog.h"
+#include "resources/Ids.h"
 #include "tests/framework/TestDocWindow.h"
 
 namespace {
@@ -12,9 +12,9 @@ using testseam::ScriptNextDialog;
 using testseam::TextOf;
 using testseam::TypeText;
 
-constexpr int kWidthEdit = kIdEdit1, kXUnitEdit = kIdEdit1 + 1, kLeftEdit = kIdEdit1 + 2,
-              kTopEdit = kIdEdit1 + 3;
-constexpr int kWidthRadio = kIdRadio1, kXUnitRadio = kIdRadio1 + 1;
+constexpr int kWidthEdit = kIde1, kXUnitEdit = kIde1 + 1, kLeftEdit = kIde1 + 2,
+              kTopEdit = kIde1 + 3;
+constexpr int kWidthRadio = kIdr1, kXUnitRadio = kIdr1 + 1;
 
 class SettingsDialogs : public DocWindowTest {};
 
@@ -31,7 +31,7 @@ TEST_F(SettingsDialogs, PrintAreaShowsCentimetresAndStoresTheChosenMeasure) {
         EXPECT_TRUE(Click(d, kXUnitRadio));
         EXPECT_TRUE(testseam::IsChecked(d, kXUnitRadio));
         EXPECT_FALSE(testseam::IsChecked(d, kWidthRadio));
-        Click(d, kIdCheck1);
+        Click(d, kIdx1);
         Click(d, IDOK);
     });
     ASSERT_TRUE(testseam::ChooseMenuItem(*win_, kCmPrintArea));
@@ -81,17 +81,17 @@ TEST_F(SettingsDialogs, NumberFormatChecksDecimalsAndWidth) {
     win_->NumberFormat.mask = kFormatDecimals | kFormatWidth;
     ScriptNextDialog([&](TDialog& d) {
         EXPECT_EQ(d.TemplateName(), "FWDP");
-        EXPECT_EQ(TextOf(d, kIdEdit1), "5");
-        EXPECT_EQ(TextOf(d, kIdEdit1 + 1), "7");
-        TypeText(d, kIdEdit1 + 1, "6");
+        EXPECT_EQ(TextOf(d, kIde1), "5");
+        EXPECT_EQ(TextOf(d, kIde1 + 1), "7");
+        TypeText(d, kIde1 + 1, "6");
         Click(d, IDOK);
-        TypeText(d, kIdEdit1, "16");
-        TypeText(d, kIdEdit1 + 1, "20");
+        TypeText(d, kIde1, "16");
+        TypeText(d, kIde1 + 1, "20");
         Click(d, IDOK);
         EXPECT_EQ(Messages(),
                   (std::vector<std::string>{"widersprüchliche Daten", "jenseits der Grenzen"}));
-        TypeText(d, kIdEdit1, "15");
-        TypeText(d, kIdEdit1 + 1, "17");
+        TypeText(d, kIde1, "15");
+        TypeText(d, kIde1 + 1, "17");
         Click(d, IDOK);
     });
     ASSERT_TRUE(testseam::ChooseMenuItem(*win_, kCmNumberFormat));
@@ -103,7 +103,7 @@ TEST_F(SettingsDialogs, NumberFormatChecksDecimalsAndWidth) {
     win_->NumberFormat.fieldWidth = 3;
     ScriptNextDialog([](TDialog& d) {
         EXPECT_EQ(d.TemplateName(), "DP");
-        TypeText(d, kIdEdit1, "4");
+        TypeText(d, kIde1, "4");
         Click(d, IDOK);
     });
     win_->CmNumberFormat();
@@ -118,8 +118,8 @@ TEST_F(SettingsDialogs, NumberFormatWithTabsAndScientificNotation) {
     win_->NumberFormat.mask = 19;
     ScriptNextDialog([](TDialog& d) {
         EXPECT_EQ(d.TemplateName(), "FWDPTAB");
-        EXPECT_TRUE(testseam::IsChecked(d, kIdRadio1));
-        Click(d, kIdRadio1 + 1);
+        EXPECT_TRUE(testseam::IsChecked(d, kIdr1));
+        Click(d, kIdr1 + 1);
         Click(d, IDOK);
     });
     win_->CmNumberFormat();
@@ -128,7 +128,7 @@ TEST_F(SettingsDialogs, NumberFormatWithTabsAndScientificNotation) {
     win_->NumberFormat.mask = 15;
     ScriptNextDialog([](TDialog& d) {
         EXPECT_EQ(d.TemplateName(), "FWDPSN");
-        Click(d, kIdCheck1);
+        Click(d, kIdx1);
         Click(d, IDOK);
     });
     win_->CmNumberFormat();

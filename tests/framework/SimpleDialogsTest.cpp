@@ -8,10 +8,10 @@
 #include "framework/dialogs/GenDlg.h"
 #include "framework/dialogs/InpDlg.h"
 #include "framework/dialogs/MsgDlg.h"
-#include "framework/docwin/ControlIds.h"
 #include "platform/System.h"
 #include "platform/TestSeam.h"
 #include "platform/Window.h"
+#include "resources/Ids.h"
 
 namespace {
 
@@ -52,16 +52,16 @@ TEST_F(SimpleDialogs, MessageDialogButtonsAndKeys) {
     };
     const Case cases[] = {
         {"OKMBOX", IDOK, 0, IDOK},          {"OKMBOX", 0, VK_RETURN, IDOK},
-        {"OKMBOX", 0, VK_ESCAPE, IDCANCEL}, {"YNMBOX", kIdYes, 0, IDYES},
-        {"YNMBOX", kIdNo, 0, IDNO},         {"YNMBOX", 0, VK_ESCAPE, IDCANCEL},
+        {"OKMBOX", 0, VK_ESCAPE, IDCANCEL}, {"YNMBOX", kIdbYes, 0, IDYES},
+        {"YNMBOX", kIdbNo, 0, IDNO},        {"YNMBOX", 0, VK_ESCAPE, IDCANCEL},
         {"YNMBOX", 0, VK_RETURN, IDYES},    {"YNCMBOX", IDCANCEL, 0, IDCANCEL},
-        {"YNCMBOX", kIdNo, 0, IDNO},        {"YNCMBOX", 0, VK_ESCAPE, IDCANCEL},
+        {"YNCMBOX", kIdbNo, 0, IDNO},       {"YNCMBOX", 0, VK_ESCAPE, IDCANCEL},
     };
     for (const Case& c : cases) {
         TMsgDlg dlg(&parent_, c.templateName, "Vorsicht!", "Weiter?");
         ScriptNextDialog([&](TDialog& d) {
             EXPECT_EQ(d.GetCaption(), "Vorsicht!");
-            EXPECT_EQ(TextOf(d, kIdLabel1), "Weiter?");
+            EXPECT_EQ(TextOf(d, kIdt1), "Weiter?");
             if (c.button)
                 EXPECT_TRUE(Click(d, c.button));
             else
@@ -74,10 +74,10 @@ TEST_F(SimpleDialogs, MessageDialogButtonsAndKeys) {
 TEST_F(SimpleDialogs, GenDlgBindsOnlyTheGivenBuffersAndWritesThemBackOnOk) {
     std::string a = "1", b = "2", c = "3";
     ScriptNextDialog([](TDialog& d) {
-        EXPECT_EQ(TextOf(d, kIdEdit1), "1");
-        EXPECT_EQ(TextOf(d, kIdEdit1 + 1), "2");
-        TypeText(d, kIdEdit1, "abcdefghijkl"); // capacity 10: nine characters fit
-        TypeText(d, kIdEdit1 + 1, "y");
+        EXPECT_EQ(TextOf(d, kIde1), "1");
+        EXPECT_EQ(TextOf(d, kIde1 + 1), "2");
+        TypeText(d, kIde1, "abcdefghijkl"); // capacity 10: nine characters fit
+        TypeText(d, kIde1 + 1, "y");
         PressKey(d, VK_ESCAPE);
     });
     EXPECT_EQ(TGenDlg(&parent_, "TABLELOHI", 10, &a, &b, &c).Execute(), IDCANCEL);
@@ -85,9 +85,9 @@ TEST_F(SimpleDialogs, GenDlgBindsOnlyTheGivenBuffersAndWritesThemBackOnOk) {
     EXPECT_EQ(b, "2");
 
     ScriptNextDialog([](TDialog& d) {
-        TypeText(d, kIdEdit1, "abcdefghijkl");
-        TypeText(d, kIdEdit1 + 1, "y");
-        TypeText(d, kIdEdit1 + 2, "unbound");
+        TypeText(d, kIde1, "abcdefghijkl");
+        TypeText(d, kIde1 + 1, "y");
+        TypeText(d, kIde1 + 2, "unbound");
         PressKey(d, VK_RETURN);
     });
     EXPECT_EQ(TGenDlg(&parent_, "TABLELOHI", 10, &a, &b).Execute(), IDOK);
@@ -100,12 +100,12 @@ TEST_F(SimpleDialogs, GenBoolDlgBindsTheCheckBoxes) {
     std::string fields[6] = {"1", "2", "3", "4", "5", "6"};
     bool first = true, second = false;
     ScriptNextDialog([](TDialog& d) {
-        EXPECT_TRUE(testseam::IsChecked(d, kIdCheck1));
-        EXPECT_FALSE(testseam::IsChecked(d, kIdCheck1 + 1));
-        EXPECT_EQ(TextOf(d, kIdEdit1 + 5), "6");
-        Click(d, kIdCheck1);
-        Click(d, kIdCheck1 + 1);
-        TypeText(d, kIdEdit1 + 5, "-6");
+        EXPECT_TRUE(testseam::IsChecked(d, kIdx1));
+        EXPECT_FALSE(testseam::IsChecked(d, kIdx1 + 1));
+        EXPECT_EQ(TextOf(d, kIde1 + 5), "6");
+        Click(d, kIdx1);
+        Click(d, kIdx1 + 1);
+        TypeText(d, kIde1 + 5, "-6");
         Click(d, IDOK);
     });
     EXPECT_EQ(TGenBoolDlg(&parent_, "AUTOBOXA", &first, &second, 20, &fields[0], &fields[1],
@@ -117,7 +117,7 @@ TEST_F(SimpleDialogs, GenBoolDlgBindsTheCheckBoxes) {
     EXPECT_EQ(fields[5], "-6");
 
     ScriptNextDialog([](TDialog& d) {
-        Click(d, kIdCheck1);
+        Click(d, kIdx1);
         Click(d, IDCANCEL);
     });
     TGenBoolDlg(&parent_, "AUTOBOXA", &first, &second, 20, &fields[0]).Execute();
@@ -128,9 +128,9 @@ TEST_F(SimpleDialogs, InputDialogsTakeBufferSizeMinusTwoCharacters) {
     std::string text = "alt";
     ScriptNextDialog([](TDialog& d) {
         EXPECT_EQ(d.GetCaption(), "Eingabe");
-        EXPECT_EQ(TextOf(d, kIdLabel1), "Suche nach");
-        EXPECT_EQ(TextOf(d, kIdEdit1), "alt");
-        TypeText(d, kIdEdit1, "123456789");
+        EXPECT_EQ(TextOf(d, kIdt1), "Suche nach");
+        EXPECT_EQ(TextOf(d, kIde1), "alt");
+        TypeText(d, kIde1, "123456789");
         PressKey(d, VK_RETURN);
     });
     EXPECT_EQ(TInpDlg(&parent_, "Eingabe", "Suche nach", text, 7).Execute(), IDOK);
@@ -138,14 +138,14 @@ TEST_F(SimpleDialogs, InputDialogsTakeBufferSizeMinusTwoCharacters) {
 
     std::string x = "1", y = "2", z = "3";
     ScriptNextDialog([](TDialog& d) {
-        EXPECT_EQ(TextOf(d, kIdLabel1 + 1), "y");
-        TypeText(d, kIdEdit1 + 1, "22");
+        EXPECT_EQ(TextOf(d, kIdt1 + 1), "y");
+        TypeText(d, kIde1 + 1, "22");
         PressKey(d, VK_RETURN);
     });
     EXPECT_EQ(TInp2Dlg(&parent_, "Zwei", "TWOINPUT", "x", "y", &x, &y, 10).Execute(), IDOK);
     EXPECT_EQ(y, "22");
     ScriptNextDialog([](TDialog& d) {
-        TypeText(d, kIdEdit1, "11");
+        TypeText(d, kIde1, "11");
         PressKey(d, VK_ESCAPE);
     });
     TInp2Dlg(&parent_, "Zwei", "TWOINPUT", "x", "y", &x, &y, 10, "z", &z).Execute();
@@ -168,8 +168,8 @@ TEST_F(SimpleDialogs, AskIntInRangeStoresWhatWasTypedAndReportsTheRange) {
     for (const Case& c : cases) {
         int value = 7;
         ScriptNextDialog([&](TDialog& d) {
-            EXPECT_EQ(TextOf(d, kIdEdit1), "7");
-            TypeText(d, kIdEdit1, c.typed);
+            EXPECT_EQ(TextOf(d, kIde1), "7");
+            TypeText(d, kIde1, c.typed);
             Click(d, c.ok ? IDOK : IDCANCEL);
         });
         EXPECT_EQ(AskIntInRange(&parent_, "Eingabe", "Millisekunden", 0, 2147483647, value), c.code)
@@ -181,10 +181,10 @@ TEST_F(SimpleDialogs, AskIntInRangeStoresWhatWasTypedAndReportsTheRange) {
 TEST_F(SimpleDialogs, AskLongDoubleShowsTheFormattedValue) {
     Real value = 2.5L;
     ScriptNextDialog([](TDialog& d) {
-        EXPECT_EQ(TextOf(d, kIdEdit1), " 2.500");
-        TypeText(d, kIdEdit1, std::string(60, '1')); // the field takes 48 characters
-        EXPECT_EQ(TextOf(d, kIdEdit1).size(), 48u);
-        TypeText(d, kIdEdit1, "1.25e2x");
+        EXPECT_EQ(TextOf(d, kIde1), " 2.500");
+        TypeText(d, kIde1, std::string(60, '1')); // the field takes 48 characters
+        EXPECT_EQ(TextOf(d, kIde1).size(), 48u);
+        TypeText(d, kIde1, "1.25e2x");
         Click(d, IDOK);
     });
     EXPECT_EQ(AskLongDouble(&parent_, "Eingabe", "Wert", 6, 3, value), kErrNone);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 
 #include <unistd.h>
@@ -24,6 +25,25 @@ std::string WriteScript(const std::string& name, const std::string& text) {
     const fs::path p = dir / name;
     std::ofstream(p, std::ios::binary) << text;
     return p.string();
+}
+
+struct CompilerRun {
+    int status = 0;
+    std::string output; // standard output and error
+};
+
+// Runs qv_rcgen with the arguments as the build does.
+CompilerRun RunCompiler(const std::string& arguments) {
+    const std::string command = std::string(QV_RCGEN) + " " + arguments + " 2>&1";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    CompilerRun run;
+    if (!pipe)
+        return {-1, "cannot run " + command};
+    char buf[256];
+    while (std::fgets(buf, sizeof buf, pipe.get()))
+        run.output += buf;
+    run.status = pclose(pipe.release());
+    return run;
 }
 
 const RcDialog& Dialog(const RcModel& m, const std::string& name) {
@@ -213,17 +233,72 @@ TEST(RcCompiler, BadTextResourceNamesItsFileAndLine) {
 TEST(RcCompiler, ProgramFailsTheBuildOnABadScript) {
     const std::string out = WriteScript("out.cpp", "");
     fs::remove(out);
-    const std::string command =
-        std::string(QV_RCGEN) + " -o " + out + " " + kData + "/bad-missing-comma.rc 2>&1";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    ASSERT_TRUE(pipe);
-    std::string output;
-    char buf[256];
-    while (std::fgets(buf, sizeof buf, pipe.get()))
-        output += buf;
-    const int status = pclose(pipe.release());
-    EXPECT_NE(status, 0);
-    EXPECT_NE(output.find("bad-missing-comma.rc:5: error: expected ','"), std::string::npos)
-        << output;
+    const CompilerRun run = RunCompiler("-o " + out + " " + kData + "/bad-missing-comma.rc");
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.output.find("bad-missing-comma.rc:5: error: expected ','"), std::string::npos)
+        << run.output;
     EXPECT_FALSE(fs::exists(out));
+}
+
+// A number defined by name in a header reaches C++ through the generated header, renumbered
+// when its definition changes; definitions that are no integer of numbers and ids stay out.
+TEST(RcCompiler, ProgramWritesTheIdsOfTheHeaders) {
+    struct Case {
+        const char* definition;
+        int value;
+    };
+    for (const Case& c : {Case{"57", 57}, Case{"(40 + 2)", 42}}) {
+        SCOPED_TRACE(c.definition);
+        WriteScript("named.h", std::string("#define CM_SAVE_AS ") + c.definition +
+                                   "\n#define IDE_FIRST_FIELD (CM_SAVE_AS + 1)\n"
+                                   "#define QV_STYLE WS_POPUP | WS_CAPTION\n"
+                                   "#define QV_FONT \"Sans\"\n#define QV_GUARD\n");
+        const std::string script =
+            WriteScript("named.rc", "#include \"named.h\"\n#define LOCAL_ID 5\n"
+                                    "M MENU\nBEGIN\n MENUITEM \"a\", CM_SAVE_AS\nEND\n");
+        const std::string out = WriteScript("named.cpp", ""), ids = WriteScript("Ids.h", "");
+        const CompilerRun run = RunCompiler("-o " + out + " -i " + ids + " " + script);
+        ASSERT_EQ(run.status, 0) << run.output;
+        std::ifstream in(ids);
+        const std::string header((std::istreambuf_iterator<char>(in)),
+                                 std::istreambuf_iterator<char>());
+        const std::string value = std::to_string(c.value);
+        EXPECT_NE(header.find("inline constexpr int kCmSaveAs = " + value + ";"), std::string::npos)
+            << header;
+        EXPECT_NE(header.find(
+                      "inline constexpr int kIdeFirstField = " + std::to_string(c.value + 1) + ";"),
+                  std::string::npos)
+            << header;
+        for (const char* absent : {"kQvStyle", "kQvFont", "kQvGuard", "kLocalId"})
+            EXPECT_EQ(header.find(absent), std::string::npos) << absent;
+        EXPECT_EQ(CompileResourceScripts({script}).menus.at(0).items.at(0).id, c.value);
+    }
+}
+
+// One name, one number: an id defined differently by two scripts' headers, or two names that
+// become the same C++ name, stop the build at the second definition.
+TEST(RcCompiler, RejectsIdsThatDisagree) {
+    struct Case {
+        const char* second;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"#define CM_SAVE 58\n", "id 'CM_SAVE' is 58 here but 57 at"},
+        {"#define cm_save 57\n", "id 'cm_save' has the same C++ name as 'CM_SAVE'"},
+    };
+    WriteScript("first.h", "#define CM_SAVE 57\n");
+    const std::string first = WriteScript("first.rc", "#include \"first.h\"\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.second);
+        const std::string header = WriteScript("second.h", c.second);
+        const std::string second = WriteScript("second.rc", "#include \"second.h\"\n");
+        try {
+            CompileResourceScripts({first, second});
+            ADD_FAILURE() << "accepted";
+        } catch (const RcError& e) {
+            EXPECT_EQ(e.pos().file, header);
+            EXPECT_EQ(e.pos().line, 1);
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
 }

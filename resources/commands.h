@@ -1,0 +1,69 @@
+// Menu command ids. Menus and accelerator tables name them; the program's code uses them as
+// kCm... constants of the generated header "resources/Ids.h".
+#pragma once
+
+// The launcher.
+#define CM_PLOT_2D 402
+#define CM_PLOT_3D 403
+#define CM_QUIZ 404
+#define CM_MAP_XY 405
+#define CM_MAP_Z 407
+#define CM_PLANETS 409
+#define CM_OPEN_LAST 48
+#define CM_DEFAULTS 49
+#define CM_EXIT 24310
+#define CM_ABOUT 355
+
+// Every document window.
+#define CM_SAVE 57
+#define CM_SAVE_AS 58
+#define CM_OPEN 59
+#define CM_PASSWORD 76
+#define CM_AUTHOR 77
+#define CM_PRINT_AREA 304
+#define CM_CLOSE 357
+#define CM_CLOSE_QUERY 361
+#define CM_NUMBER_FORMAT 105
+#define CM_USER_FUNCTIONS 506
+
+// The graph-window base.
+#define CM_TOGGLE_COLOURS_IN_DOCUMENT 56
+#define CM_FONT_SLOT_FIRST 60 // 60 + k: font slot k
+#define CM_NOTES 75
+#define CM_FILE_NEW 78
+#define CM_PICTURE_SIZE 90
+#define CM_PRINTER_SETUP 93
+#define CM_DELAY 112
+#define CM_COLOUR_SLOT_FIRST 200 // 200 + k: colour slot k
+#define CM_COPY_WITH_BACKGROUND 221
+#define CM_PRINT 303
+#define CM_SIMULTANEOUS_PRINT 307
+#define CM_BITMAP_TO_CLIPBOARD 310
+#define CM_MENU_HELP_FIRST 330 // 330 + k: help text of menu k
+#define CM_HELP 354
+#define CM_REMOVE_PICTURE 356
+#define CM_OPEN_PICTURE 372
+#define CM_PASTE_PICTURE 373
+
+// The 2-D frame.
+#define CM_AXES 109
+#define CM_FILLED_ARROWS 110
+#define CM_LONG_HYPHEN 92
+#define CM_OPAQUE_LABELS 220
+#define CM_SHIFT_LEFT 322
+#define CM_SHIFT_RIGHT 323
+#define CM_SHIFT_DOWN 324
+#define CM_SHIFT_UP 325
+
+// The text and notes windows (with CM_OPEN, CM_SAVE, CM_SAVE_AS, CM_PRINTER_SETUP,
+// CM_PRINT_AREA, CM_LONG_HYPHEN and CM_CLOSE).
+#define CM_TEXT_FROM_START 53
+#define CM_TEXT_FONT 61
+#define CM_TEXT_COPY 95
+#define CM_TEXT_CUT 96
+#define CM_TEXT_PRINT 97
+#define CM_TEXT_PASTE 99
+#define CM_TEXT_SELECT_ALL 119
+#define CM_TEXT_HELP 351
+#define CM_TEXT_FIND_NEXT 352
+#define CM_TEXT_FIND 353

@@ -1,0 +1,71 @@
+// String-table ids. The string tables name them; the program's code uses them as kStr...
+// constants of the generated header "resources/Ids.h". A ..._FIRST or ..._BASE id starts a
+// run of strings that the code reaches by adding an index.
+#pragma once
+
+// Captions, prompts and file filters.
+#define STR_BACKGROUND_COLOUR 0
+#define STR_SAVE_CHANGES_UNDER 1
+#define STR_CAUTION 2
+#define STR_HYPHEN_CAPTION 3
+#define STR_HYPHEN_PROMPT 4
+#define STR_INPUT_CAPTION 5
+#define STR_SEARCH_PROMPT 6
+#define STR_SEARCH_HELP_FIRST 8 // four lines
+#define STR_SEARCH_HELP_CAPTION 12
+#define STR_REPLACE_FILE 13
+#define STR_BITMAP_FILTER 19
+#define STR_SAVE_BITMAP_AS 20
+#define STR_FILE_COUNT 22
+#define STR_SIMULTANEOUS_PRINT 23
+#define STR_DELAY_PROMPT 24
+#define STR_HELP_FILE_NAME 25
+#define STR_PICTURE_SIZE 26
+#define STR_WIDTH_CM 27
+#define STR_HEIGHT_CM 28
+#define STR_UNTITLED 29
+#define STR_COLOUR_TEXT_PREFIX 56 // not in the table: the prefix is empty
+#define STR_TEXT_WINDOW 63
+#define STR_TEXT_FILTER 64
+#define STR_NOTES 93
+#define STR_AUTHOR 95
+#define STR_FILTER_QV2 267
+#define STR_FILTER_MA2 268
+#define STR_FILTER_QV3 269
+#define STR_FILTER_MAZ 273
+#define STR_HELP_TITLE 297
+
+// Captions of the colour slots.
+#define STR_COLOUR_CURSOR 103
+#define STR_COLOUR_BOX 104
+#define STR_COLOUR_AXES 105
+#define STR_COLOUR_X_GRID 106
+#define STR_COLOUR_Y_GRID 107
+#define STR_COLOUR_SHADE_1 108
+#define STR_COLOUR_SHADE_2 109
+#define STR_COLOUR_GRAPHS 110
+#define STR_COLOUR_DIRECTION_FIELD 111
+#define STR_COLOUR_GRID_LINES 112
+#define STR_COLOUR_ARROW 113
+#define STR_COLOUR_DIAGONAL 114
+#define STR_COLOUR_COORDINATES 121
+#define STR_COLOUR 151
+#define STR_COLOUR_TANGENT 329
+#define STR_COLOUR_SECANT 332
+
+// The About box.
+#define STR_ABOUT_CAPTION 298
+#define STR_ABOUT_PRODUCT 300
+#define STR_ABOUT_INFO_FIRST 301   // eight information lines
+#define STR_ABOUT_CLOSING 309
+#define STR_ABOUT_CREDIT_FIRST 310 // credit lines up to the first empty one, below the end
+#define STR_ABOUT_CREDIT_END 319
+#define STR_BUILT_ON 1440
+#define STR_MONTH_FIRST 1441 // "Januar" .. "Dezember"
+
+// The error table: the text of error code k is STR_ERROR_BASE + k.
+#define STR_ERROR_BASE 400
+// Progress captions: the caption of state s is STR_PROGRESS_BASE + s.
+#define STR_PROGRESS_BASE 600
+
+#define STR_ICON_NAME 999
