@@ -4,11 +4,11 @@
 #include <functional>
 
 #include "base/FileIO.h"
-#include "framework/docwin/ControlIds.h"
 #include "framework/frame2d/ZEBWing.h"
 #include "framework/graphbase/ColWin.h"
 #include "framework/textwin/NoteWin.h"
 #include "framework/textwin/TextWin.h"
+#include "resources/Ids.h"
 #include "tests/framework/TestGraphWindow.h"
 
 namespace {
@@ -110,7 +110,7 @@ TEST_F(GraphWindowLifecycle, CloseRefusedBySaveQuestionKeepsTheWindow) {
     EXPECT_EQ(window->cleanups, 0);
     EXPECT_FALSE(fs::exists(SettingsFile()));
 
-    testseam::ScriptNextMessageBox(kIdNo); // "Nein": the changes are given up
+    testseam::ScriptNextMessageBox(kIdbNo); // "Nein": the changes are given up
     ASSERT_TRUE(testseam::ClickCloseBox(*window));
     PumpWaitingMessages();
     EXPECT_EQ(windows.Alive(), 0);
