@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QUrl>
 
 #include "platform/FrameWindow.h"
@@ -172,6 +173,11 @@ bool ClickCloseBox(TWindow& window) {
         return false;
     QApplication::postEvent(shell, new QCloseEvent());
     return true;
+}
+
+bool SaveWindowImage(TWindow& window, const std::string& pngPath) {
+    QWidget* top = window.Impl().TopWidget();
+    return top && top->grab().save(QString::fromLocal8Bit(pngPath.c_str()), "PNG");
 }
 
 bool ChooseMenuItem(TFrameWindow& frame, UINT id) {

@@ -26,6 +26,8 @@ void PostDrop(TWindow& window, const std::vector<std::string>& files, TPoint poi
 // when the window has no frame of its own.
 bool ClickCloseBox(TWindow& window);
 
+// Saves what the window shows, frame contents and menu bar included, as a PNG file.
+bool SaveWindowImage(TWindow& window, const std::string& pngPath);
 // Chooses a menu item as a user would: the enablers run first; a greyed item does nothing.
 // False when the frame's menu has no such item.
 bool ChooseMenuItem(TFrameWindow& frame, UINT id);

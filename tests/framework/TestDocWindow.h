@@ -8,14 +8,13 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "base/Cp1252.h"
 #include "framework/docwin/FontWin.h"
 #include "platform/Dialog.h"
 #include "platform/Menu.h"
 #include "platform/TestSeam.h"
 #include "tests/framework/TestSupport.h"
+#include "tests/support/TestFolder.h"
 
 class TTestDocWin : public TFontWin {
 public:
@@ -86,13 +85,7 @@ public:
 class DocWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // One folder per test and process: test programs of other checkouts may run at once.
-        dir_ = std::filesystem::temp_directory_path() /
-               ("qv_docwin_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                std::to_string(getpid()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        dir_ = FreshTestFolder("qv_docwin");
         testseam::ClearScripts();
         testseam::ClearMessageBoxes();
         win_ = std::make_unique<TTestDocWin>();
