@@ -12,6 +12,7 @@ struct AppImpl {
     std::unique_ptr<QApplication> app;
     std::string name;
     std::unique_ptr<TFrameWindow> mainWindow;
+    TApplication* previous = nullptr; // the application object this one stands in for
 };
 
 namespace {
@@ -38,13 +39,15 @@ TApplication::TApplication(int& argc, char** argv, const char* name)
     QApplication::setApplicationName(QString::fromLatin1(impl_->name.c_str()));
     QApplication::setQuitOnLastWindowClosed(false);
     std::setlocale(LC_NUMERIC, "C");
+    impl_->previous = g_current;
     g_current = this;
 }
 
 TApplication::~TApplication() {
+    // The main window is torn down (its owned windows with it) while the object is whole.
     impl_->mainWindow.reset();
     if (g_current == this)
-        g_current = nullptr;
+        g_current = impl_->previous;
 }
 
 TApplication* TApplication::Current() {

@@ -98,10 +98,7 @@ TDialog::TDialog(TWindow* parent, std::string_view caption, int clientWidth, int
     SetBkgndColor(kDialogColour);
 }
 
-TDialog::~TDialog() {
-    if (GetHandle())
-        TWindow::Destroy(0);
-}
+TDialog::~TDialog() = default;
 
 TPoint TDialog::DialogUnitsToPixels(int x, int y) const {
     return {MulDiv(x, baseUnits_.cx, 4), MulDiv(y, baseUnits_.cy, 8)};

@@ -128,8 +128,6 @@ TFrameWindow::TFrameWindow(TWindow* parent, const char* title, TWindow* clientWn
 }
 
 TFrameWindow::~TFrameWindow() {
-    if (GetHandle())
-        Destroy(0);
     Bindings().erase(this);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -164,6 +165,14 @@ void PostDrop(TWindow& window, const std::vector<std::string>& files, TPoint poi
                 target->DeliverDrop(files, QPoint(point.x, point.y));
         },
         Qt::QueuedConnection);
+}
+
+bool ClickCloseBox(TWindow& window) {
+    QWidget* shell = window.Impl().shell;
+    if (!shell)
+        return false;
+    QApplication::postEvent(shell, new QCloseEvent());
+    return true;
 }
 
 bool SaveWindowImage(TWindow& window, const std::string& pngPath) {

@@ -22,6 +22,9 @@ void PostKey(TWindow& window, UINT virtualKey, UINT keyState = 0);
 void PostMouse(TWindow& window, UINT message, TPoint point, UINT keyState = 0);
 // Posts files dropped at a client point.
 void PostDrop(TWindow& window, const std::vector<std::string>& files, TPoint point = {});
+// Clicks the close box of a top-level window (the request the window manager sends); false
+// when the window has no frame of its own.
+bool ClickCloseBox(TWindow& window);
 
 // Saves what the window shows, frame contents and menu bar included, as a PNG file.
 bool SaveWindowImage(TWindow& window, const std::string& pngPath);

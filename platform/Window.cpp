@@ -133,12 +133,22 @@ TWindow::TWindow(TWindow* parent, const char* title)
 }
 
 TWindow::~TWindow() {
+    // Deleted windows were torn down before their destructors ran. A window that ends without
+    // delete (by value) while its platform window exists only loses the platform part here:
+    // its layers are already gone.
     if (GetHandle())
-        Destroy(0);
+        ReleasePlatformWindow();
     for (TWindow* c : children_)
         c->parent_ = nullptr;
     if (parent_)
         parent_->RemoveChild(this);
+}
+
+void TWindow::operator delete(TWindow* window, std::destroying_delete_t) {
+    window->Destroy(0);
+    void* storage = dynamic_cast<void*>(window);
+    window->~TWindow();
+    ::operator delete(storage);
 }
 
 void TWindow::SetParent(TWindow* parent) {
@@ -157,6 +167,28 @@ void TWindow::AddChild(TWindow* child) {
 
 void TWindow::RemoveChild(TWindow* child) {
     children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+}
+
+void TWindow::AdoptWindow(std::unique_ptr<TWindow> window, bool freeOnDestroy) {
+    if (!window)
+        return;
+    window->SetParent(this);
+    window->impl_->freeOnDestroy = freeOnDestroy;
+    adopted_.push_back(std::move(window));
+}
+
+void TWindow::FreeAdoptedLater(TWindow* window) {
+    if (!impl_->freeContext)
+        impl_->freeContext = std::make_unique<QObject>();
+    QMetaObject::invokeMethod(
+        impl_->freeContext.get(),
+        [this, window] {
+            auto it = std::find_if(adopted_.begin(), adopted_.end(),
+                                   [window](const auto& a) { return a.get() == window; });
+            if (it != adopted_.end() && !window->GetHandle())
+                adopted_.erase(it);
+        },
+        Qt::QueuedConnection);
 }
 
 TWindow* TWindow::ChildWithId(int id) const {
@@ -246,13 +278,26 @@ bool TWindow::CanClose() {
 }
 
 void TWindow::Destroy(int) {
-    HWND h = impl_->handle;
-    if (!h || impl_->destroying)
+    if (!impl_->handle || impl_->destroying)
         return;
     impl_->destroying = true;
-    for (TWindow* c : std::vector<TWindow*>(children_))
-        if (c->GetHandle())
-            c->Destroy(0);
+    CleanupWindow();
+    ReleasePlatformWindow();
+}
+
+TWindow* TWindow::FirstLiveChild() const {
+    for (TWindow* c : children_)
+        if (c->GetHandle() && !c->Impl().destroying)
+            return c;
+    return nullptr;
+}
+
+void TWindow::ReleasePlatformWindow() {
+    impl_->destroying = true;
+    // One child at a time from the live list: a child's clean-up may delete its siblings.
+    while (TWindow* c = FirstLiveChild())
+        c->Destroy(0);
+    HWND h = impl_->handle;
     if (GetCapture() == h)
         ReleaseCapture();
     impl_->timers.clear();
@@ -276,6 +321,8 @@ void TWindow::Destroy(int) {
     impl_->shell = nullptr;
     impl_->created = false;
     impl_->destroying = false;
+    if (impl_->freeOnDestroy && parent_)
+        parent_->FreeAdoptedLater(this);
     OnWindowDestroyed(h);
 }
 

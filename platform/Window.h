@@ -2,7 +2,14 @@
 // TWindow: a window object is built without a platform window, gets it in Create (which runs
 // SetupWindow), answers CanClose and is torn down in Destroy. Input reaches the virtual Ev*
 // handlers as messages (Messages.h); Paint draws into the window's client surface.
+//
+// Teardown runs once per platform window, on the whole object, however the window ends: closed
+// (CloseWindow: CanClose, then Destroy), destroyed by the program, destroyed with its parent or
+// owner, or deleted while its platform window exists (delete runs Destroy before the first
+// destructor). Each layer puts its clean-up in CleanupWindow and calls its base; destructors
+// only free memory.
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,10 +62,19 @@ public:
     TWindow(const TWindow&) = delete;
     TWindow& operator=(const TWindow&) = delete;
 
+    // delete on a window (std::unique_ptr, containers of them) tears a window that still has
+    // its platform window down first, while every layer of the object is still there.
+    static void operator delete(TWindow* window, std::destroying_delete_t);
+    // Frees the memory of an object whose constructor failed.
+    static void operator delete(void* storage) { ::operator delete(storage); }
+
     // ---- life cycle ----
     virtual bool Create();
     virtual void SetupWindow();
     virtual bool CanClose();
+    // Runs CleanupWindow, destroys the children and owned windows the same way, then the
+    // platform window goes. Nothing happens without a platform window or while the teardown
+    // runs. Overrides only end modal runs; clean-up belongs in CleanupWindow.
     virtual void Destroy(int retVal = 0);
     // CanClose, then Destroy: what the close box and WM_CLOSE do.
     virtual void CloseWindow(int retVal = 0);
@@ -69,6 +85,15 @@ public:
     // Makes this window a child (or owned window) of parent; only before Create.
     void SetParent(TWindow* parent);
     const std::vector<TWindow*>& Children() const { return children_; }
+    // This window keeps the object of a child or owned window (made with this window as its
+    // parent) and frees it when this object is freed; with freeOnDestroy already soon after its
+    // platform window went, as for a window the user closes for good.
+    template <class T>
+    T& Adopt(std::unique_ptr<T> window, bool freeOnDestroy = false) {
+        T& adopted = *window;
+        AdoptWindow(std::move(window), freeOnDestroy);
+        return adopted;
+    }
     TWindow* ChildWithId(int id) const;
     int GetId() const { return Attr.Id; }
 
@@ -179,6 +204,10 @@ public:
     virtual int ControlKind() const { return 0; }
 
 protected:
+    // A layer's clean-up, run once by Destroy on the whole object while the platform window
+    // and the children still exist. Overriders do their part and then call their base.
+    virtual void CleanupWindow() {}
+
     // Lets a subclass run code once the platform window exists but before SetupWindow of its
     // children; the base creates the children that have not been created yet.
     void CreateChildren();
@@ -187,8 +216,17 @@ private:
     friend struct detail::WindowImpl;
     void AddChild(TWindow* child);
     void RemoveChild(TWindow* child);
+    // Destroys the children and lets the platform window go, without calling this window's
+    // virtual functions.
+    void ReleasePlatformWindow();
+    TWindow* FirstLiveChild() const;
+    void AdoptWindow(std::unique_ptr<TWindow> window, bool freeOnDestroy);
+    // Frees the adopted window after the current message, if it has no platform window then.
+    void FreeAdoptedLater(TWindow* window);
 
     TWindow* parent_;
     std::vector<TWindow*> children_;
     std::unique_ptr<detail::WindowImpl> impl_;
+    // Freed after the destructor's body, when the children no longer point back here.
+    std::vector<std::unique_ptr<TWindow>> adopted_;
 };

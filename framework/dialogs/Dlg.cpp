@@ -37,10 +37,10 @@ void TDlg::Place() {
     SetWindowPos(nullptr, target.x, target.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
 
-void TDlg::Destroy(int retVal) {
-    if (position_ && GetHandle())
+void TDlg::CleanupWindow() {
+    if (position_)
         *position_ = GetWindowRect().TopLeft();
-    TDialog::Destroy(retVal);
+    TDialog::CleanupWindow();
 }
 
 void TDlg::HideWindow() {

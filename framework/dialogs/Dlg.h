@@ -14,7 +14,6 @@ public:
     TDlg(TWindow* parent, std::string_view templateName, TPoint* position = nullptr);
 
     void SetupWindow() override;
-    void Destroy(int retVal = 0) override;
     // Hides the dialog; a modeless tool dialog closes this way and keeps its state.
     virtual void HideWindow();
 
@@ -24,6 +23,8 @@ public:
 protected:
     // Moves the dialog beside its parent (or to the remembered position).
     void Place();
+    // Stores the position back, however the dialog ends.
+    void CleanupWindow() override;
 
 private:
     TPoint* position_;

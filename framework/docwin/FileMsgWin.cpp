@@ -38,12 +38,12 @@ void TFileMsgWin::SetupWindow() {
     SetIconResource(IconName);
 }
 
-void TFileMsgWin::Destroy(int retVal) {
+void TFileMsgWin::CleanupWindow() {
     DocFile.Close();
     ClearPassword();
     if (ParentWindow && ParentWindow->GetHandle())
         ParentWindow->SetFocus();
-    TFrameWindow::Destroy(retVal);
+    TFrameWindow::CleanupWindow();
 }
 
 bool TFileMsgWin::Find(TEventInfo& ev) {

@@ -78,7 +78,6 @@ public:
     ErrorCode ReadWholeDocument();
 
     void SetupWindow() override;
-    void Destroy(int retVal = 0) override;
     bool Find(TEventInfo& ev) override;
 
     // ---- flows ----
@@ -145,6 +144,11 @@ public:
     std::string StartFileName;
     std::string InitialName;
     std::int16_t PrintAreaTemplate = 1;
+
+protected:
+    // Closes the open document file, forgets the password and gives the focus back to the
+    // parent window.
+    void CleanupWindow() override;
 
 private:
     // ReadDocument on the path; the current path stays when the read fails.

@@ -139,9 +139,9 @@ Real TZEBWing::PrintWidth() {
     return FramePrintWidth(PrintArea, View.halfWidth);
 }
 
-void TZEBWing::Destroy(int retVal) {
+void TZEBWing::CleanupWindow() {
     History.Clear();
-    TZEBWin::Destroy(retVal);
+    TZEBWin::CleanupWindow();
 }
 
 void TZEBWing::UpdateMenuChecks(bool redrawMenuBar) {

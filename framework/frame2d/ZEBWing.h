@@ -81,7 +81,6 @@ public:
     void PrepareDeviceOutput() override;
     // The print-area width when positive, else the x-unit length times the view width.
     Real PrintWidth() override;
-    void Destroy(int retVal = 0) override;
     void UpdateMenuChecks(bool redrawMenuBar) override;
     bool Find(TEventInfo& ev) override;
     void AddDocumentParts(DocumentParts& parts) override;
@@ -209,6 +208,10 @@ public:
     AxisMetrics Metrics;
     PictexWriter Pictex;
     CoordinatePainter Painter;
+
+protected:
+    // Forgets the view history.
+    void CleanupWindow() override;
 
 private:
     // What the current output asks of the coordinate system.

@@ -36,10 +36,7 @@ TZEBWin::TZEBWin(TWindow* parent, const char* title)
     AssignMenu("DEFMENU");
 }
 
-TZEBWin::~TZEBWin() {
-    if (GetHandle())
-        TZEBWin::Destroy(0);
-}
+TZEBWin::~TZEBWin() = default;
 
 bool TZEBWin::Find(TEventInfo& ev) {
     using Table = TResponseTable<TZEBWin>;
@@ -101,10 +98,9 @@ void TZEBWin::SetupWindow() {
     MoveWindow(Placement.x, Placement.y, Placement.width, Placement.height);
 }
 
-void TZEBWin::Destroy(int retVal) {
-    if (GetHandle())
-        WriteSettings();
-    TPreWin::Destroy(retVal);
+void TZEBWin::CleanupWindow() {
+    WriteSettings();
+    TPreWin::CleanupWindow();
 }
 
 bool TZEBWin::CanClose() {
@@ -130,12 +126,13 @@ ErrorCode TZEBWin::ReadDocument() {
     return kErrNone;
 }
 
-void TZEBWin::AfterOpen(std::string_view fileName) {
+ErrorCode TZEBWin::AfterOpen(std::string_view fileName) {
     FileData.FileName = std::string(fileName);
-    ReadWholeDocument();
+    const ErrorCode code = ReadWholeDocument();
     MoveWindow(Placement.x, Placement.y, Placement.width, Placement.height);
     Modified = false;
     InvalidateLayer(PictureLayer);
+    return code;
 }
 
 bool TZEBWin::SaveAs() {

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "framework/graphbase/ColourOutput.h"
 #include "framework/graphbase/PictureOutput.h"
@@ -65,8 +67,9 @@ public:
     // context can be drawn on.
     virtual bool PrintPicture(TDC& dc);
     virtual bool DrawToBitmap(TDC& dc);
-    // Loads the named document for a simultaneous print, without showing the window.
-    virtual void AfterOpen(std::string_view fileName);
+    // Loads the named document for a simultaneous print, without showing the window; 0 or the
+    // error code of the read.
+    virtual ErrorCode AfterOpen(std::string_view fileName);
     // Width of the printed picture in inches.
     virtual Real PrintWidth() { return 3.0L; }
     virtual void FileNew() {}
@@ -76,7 +79,6 @@ public:
 
     void SetupWindow() override;
     bool Find(TEventInfo& ev) override;
-    void Destroy(int retVal = 0) override;
     bool SaveAs() override;
     ErrorCode ReadDocument() override;
     void UpdateMenuChecks(bool redrawMenuBar) override;
@@ -197,8 +199,14 @@ public:
     std::unique_ptr<TTextWin> HelpWindow;
     std::unique_ptr<TNoteWin> NotesWindow;
     std::array<std::string, kSimultaneousFilesMax> SimultaneousFiles;
+    // Documents of the last simultaneous print that could not be read, with the read's error.
+    std::vector<std::pair<std::string, ErrorCode>> UnreadPrintFiles;
     std::int16_t PrintCount = 1;
     DefaultsBlock Defaults;
+
+protected:
+    // Writes the settings file of the window kind; the owned windows go after this.
+    void CleanupWindow() override;
 
 private:
     // The header's settings into the values of the layers that own them.

@@ -36,9 +36,12 @@ public:
             return;
         const Real width = window_.PrintWidth();
         const PageMetrics metrics = MeasurePage(*dc);
+        int pictures = 0;
         for (int i = 0; i < window_.PrintCount; ++i) {
-            if (window_.SimultaneousPrint)
-                window_.AfterOpen(window_.SimultaneousFiles[i]);
+            // A document that cannot be read is left out (and reported afterwards); the
+            // others still print.
+            if (window_.SimultaneousPrint && !LoadDocument(window_.SimultaneousFiles[i]))
+                continue;
             window_.Printing = true;
             window_.PlotArea = PrintedPlotArea(window_.PrintArea, width, metrics, window_.PlotArea);
             window_.PrepareDeviceOutput();
@@ -50,10 +53,21 @@ public:
                 AbortPrint();
                 return;
             }
+            ++pictures;
         }
+        // No paper for a page without a picture.
+        if (pictures == 0)
+            AbortPrint();
     }
 
 private:
+    bool LoadDocument(const std::string& fileName) {
+        const ErrorCode code = window_.AfterOpen(fileName);
+        if (code > 0)
+            window_.UnreadPrintFiles.emplace_back(fileName, code);
+        return code <= 0;
+    }
+
     TZEBWin& window_;
 };
 
@@ -125,7 +139,11 @@ void TZEBWin::CmSimultaneousPrint() {
     if (PrintCount > 0) {
         ShowWindow(SW_HIDE);
         SimultaneousPrint = true;
+        UnreadPrintFiles.clear();
         Print();
+        // Each document left out: the read's error, under the document's file name.
+        for (const auto& [fileName, code] : UnreadPrintFiles)
+            ShowError(code, FileNameOfPath(fileName).c_str());
     }
     SimultaneousFiles.fill(std::string());
     InvalidateLayer(PictureLayer);

@@ -34,10 +34,7 @@ TPlotFrame::TPlotFrame(TWindow* parent, const char* title, WindowKinds kinds)
     Settings.placement = DefaultLauncherPlacement(ProgramRandom());
 }
 
-TPlotFrame::~TPlotFrame() {
-    if (GetHandle())
-        TPlotFrame::Destroy(0);
-}
+TPlotFrame::~TPlotFrame() = default;
 
 void TPlotFrame::SetupWindow() {
     TFrameWindow::SetupWindow();
@@ -98,14 +95,12 @@ void TPlotFrame::FirstShow() {
     StartFileName.clear();
 }
 
-void TPlotFrame::Destroy(int retVal) {
-    if (!GetHandle())
-        return;
+void TPlotFrame::CleanupWindow() {
     Settings.placement.maximised = IsZoomed();
     WriteLauncherSettings(std::filesystem::path(SettingsFolder()) / SettingsFileName, Settings);
     RemoveProp(kInstanceName);
     channel_.reset();
-    TFrameWindow::Destroy(retVal);
+    TFrameWindow::CleanupWindow();
 }
 
 // The placement kept for "qv.ini" follows moves and sizing only while the launcher is neither

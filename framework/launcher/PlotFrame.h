@@ -26,8 +26,6 @@ public:
 
     void SetupWindow() override;
     bool Find(TEventInfo& ev) override;
-    // Writes "qv.ini", stops listening for other instances, then the platform's destroy step.
-    void Destroy(int retVal = 0) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void EvSize(UINT sizeType, const TSize& size) override;
     void EvMove(const TPoint& clientOrigin) override;
@@ -65,6 +63,10 @@ public:
     std::string InstanceName = kInstanceName;
     // Hidden graph-window base that shows the help text and the About box.
     std::unique_ptr<TZEBWin> ServiceWindow;
+
+protected:
+    // Writes "qv.ini" and stops listening for other instances.
+    void CleanupWindow() override;
 
 private:
     void CmNew2D() { CreatePlot2Win({}); }

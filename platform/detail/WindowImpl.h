@@ -49,6 +49,10 @@ struct WindowImpl {
     std::unique_ptr<QFont> dialogFont; // dialogs: the template's font
     bool created = false;
     bool destroying = false;
+    // Adopted windows: the parent frees the object soon after its platform window went.
+    bool freeOnDestroy = false;
+    // Target of the parent's deferred frees; going with the window, it drops the pending ones.
+    std::unique_ptr<QObject> freeContext;
 
     QWidget* TopWidget() const { return shell ? shell.data() : client.data(); }
     bool InModalLoop() const { return pollDepth >= 0 || modalGuards > 0; }

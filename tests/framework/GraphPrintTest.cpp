@@ -1,20 +1,61 @@
 // Printing the graph window: the picture in its print area on a page, several documents on one
 // page, fonts scaled for the device, and the picture size in centimetres.
+#include <algorithm>
+#include <fstream>
+
 #include "base/NumberHelpers.h"
 #include "platform/DC.h"
 #include "platform/Dialog.h"
+#include "platform/GdiObjects.h"
 #include "platform/Printer.h"
 #include "resources/Ids.h"
 #include "tests/framework/TestGraphWindow.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// Documents of a simultaneous print: each paints its picture in one colour and brings its own
+// print area.
+struct PrintedDocument {
+    const char* name;
+    COLORREF colour;
+    Real leftMargin; // inches
+    Real topMargin;
+};
+
+constexpr PrintedDocument kDocuments[] = {
+    {"rot.qv2", RGB(255, 0, 0), 0.5L, 0.5L},
+    {"gruen.qv2", RGB(0, 255, 0), 4.0L, 0.5L},
+    {"blau.qv2", RGB(0, 0, 255), 0.5L, 5.0L},
+};
+
+const PrintedDocument* DocumentNamed(const std::string& name) {
+    for (const PrintedDocument& d : kDocuments)
+        if (name == d.name)
+            return &d;
+    return nullptr;
+}
+
+// A graph window whose picture is its plot area filled with the colour of its document.
+class TPaintingGraphWin : public TTestGraphWin {
+public:
+    bool PrintPicture(TDC& dc) override {
+        if (const PrintedDocument* d = DocumentNamed(Content))
+            dc.FillRect({PlotArea.left, PlotArea.top, PlotArea.left + PlotArea.width,
+                         PlotArea.top + PlotArea.height},
+                        TBrush(d->colour));
+        return TTestGraphWin::PrintPicture(dc);
+    }
+};
+
 class GraphPrint : public GraphWindowTest {
 protected:
     void SetUp() override {
         GraphWindowTest::SetUp();
         testseam::SetPrintOutputFolder(dir_.string());
-        window_ = MakeWindow();
+        window_ = std::make_unique<TPaintingGraphWin>();
+        ASSERT_TRUE(window_->Create());
         window_->WriteSettingsFlag = false;
         window_->Printer->SetResolution(600);
         window_->PrintArea = {3.0L, 1.0L, 1.0L, -1 / 2.54L, true, false};
@@ -32,7 +73,15 @@ protected:
         });
     }
 
-    std::unique_ptr<TTestGraphWin> window_;
+    std::vector<fs::path> PdfFiles() const {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(dir_))
+            if (entry.path().extension() == ".pdf")
+                files.push_back(entry.path());
+        return files;
+    }
+
+    std::unique_ptr<TPaintingGraphWin> window_;
 };
 
 TEST_F(GraphPrint, PictureStandsInItsPrintAreaWithAFrame) {
@@ -84,6 +133,77 @@ TEST_F(GraphPrint, SimultaneousPrintOfSavedDocuments) {
     EXPECT_EQ(window_->Content, "eins.qv2");
     EXPECT_FALSE(window_->Modified);
     EXPECT_TRUE(window_->IsWindowVisible());
+}
+
+TEST_F(GraphPrint, SimultaneousPrintPutsEachDocumentInItsPrintArea) {
+    constexpr int kDpi = 100;
+    window_->Printer->SetResolution(kDpi);
+    for (const PrintedDocument& d : kDocuments) {
+        TTestGraphWin writer;
+        writer.Content = d.name;
+        writer.PrintArea = {3.0L, d.leftMargin, d.topMargin, -1 / 2.54L, false, false};
+        writer.FileData.FileName = Path(d.name);
+        ASSERT_TRUE(writer.WriteBody());
+    }
+    std::ofstream(dir_ / "kaputt.qv2") << "kein Dokument";
+
+    struct Case {
+        std::vector<std::string> files;
+        std::vector<std::string> printed;
+        bool unreadable; // "kaputt.qv2" is reported
+    };
+    const Case cases[] = {
+        {{"rot.qv2", "gruen.qv2"}, {"rot.qv2", "gruen.qv2"}, false},
+        {{"rot.qv2", "gruen.qv2", "blau.qv2"}, {"rot.qv2", "gruen.qv2", "blau.qv2"}, false},
+        {{"rot.qv2", "kaputt.qv2", "blau.qv2"}, {"rot.qv2", "blau.qv2"}, true},
+        {{"kaputt.qv2"}, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.files.size());
+        window_->printed.clear();
+        testseam::ClearMessageBoxes();
+        for (const fs::path& pdf : PdfFiles())
+            fs::remove(pdf);
+        Answer(std::to_string(c.files.size()));
+        for (const std::string& file : c.files)
+            testseam::AnswerNextChooser(true, Path(file));
+        testseam::AnswerNextChooser(true); // the print dialog
+        window_->CmSimultaneousPrint();
+
+        std::vector<std::string> printed;
+        for (const auto& p : window_->printed)
+            printed.push_back(p.content);
+        EXPECT_EQ(printed, c.printed);
+        if (c.unreadable) {
+            ASSERT_EQ(Messages(), std::vector<std::string>{"Datei ist nicht zu öffnen"});
+            EXPECT_EQ(testseam::MessageBoxes()[0].caption, "kaputt.qv2");
+        } else {
+            EXPECT_TRUE(Messages().empty());
+        }
+        EXPECT_TRUE(window_->IsWindowVisible());
+        const bool pageOut = !PdfFiles().empty();
+        EXPECT_EQ(pageOut, !c.printed.empty()); // no empty page
+        if (!pageOut)
+            continue;
+
+        // Each picture in its colour where its print area puts it; paper elsewhere.
+        const std::vector<TBitmap> pages = testseam::LastPrintedPages();
+        ASSERT_EQ(pages.size(), 1u);
+        TMemoryDC page;
+        page.SelectObject(const_cast<TBitmap&>(pages[0]));
+        for (const PrintedDocument& d : kDocuments) {
+            const int left = RoundToInt(d.leftMargin * kDpi);
+            const int top = RoundToInt(d.topMargin * kDpi);
+            const bool expected =
+                std::find(c.printed.begin(), c.printed.end(), d.name) != c.printed.end();
+            EXPECT_EQ(page.GetPixel(left + 1, top + 1), expected ? d.colour : RGB(255, 255, 255))
+                << d.name;
+            EXPECT_EQ(page.GetPixel(left + 299, top + 1), expected ? d.colour : RGB(255, 255, 255))
+                << d.name; // three inches wide
+            EXPECT_EQ(page.GetPixel(left - 1, top + 1), RGB(255, 255, 255)) << d.name;
+        }
+        page.RestoreBitmap();
+    }
 }
 
 TEST_F(GraphPrint, FontsScaledForTheDeviceAndBack) {

@@ -3,6 +3,7 @@
 // limits; remembered positions; the number questions.
 #include <gtest/gtest.h>
 
+#include "base/Random.h"
 #include "framework/dialogs/AskValue.h"
 #include "framework/dialogs/GenDlg.h"
 #include "framework/dialogs/InpDlg.h"
@@ -24,6 +25,8 @@ class SimpleDialogs : public ::testing::Test {
 protected:
     void SetUp() override {
         testseam::ClearScripts();
+        // Placements draw random shifts: the same ones whichever tests ran before.
+        ProgramRandom().Seed(3);
         parent_.Attr.Style = WS_OVERLAPPEDWINDOW;
         parent_.Attr.X = 100;
         parent_.Attr.Y = 100;
