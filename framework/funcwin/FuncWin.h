@@ -4,8 +4,7 @@
 // differentiating, reading number fields as formulas, and the variable table. The long loops
 // of an evaluation (SUM, PROD, ITER, BINOM) stop when the user presses A in the window.
 //
-// It stands on TZEBWing for now; once the grid, text and picture layers exist it moves above
-// them.
+// It stands on TGridWin for now; once the text and picture layers exist it moves above them.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,10 +12,10 @@
 
 #include "formula/FormulaEngine.h"
 #include "formula/Parser.h"
-#include "framework/frame2d/ZEBWing.h"
+#include "framework/gridwin/GridWin.h"
 #include "platform/Messages.h"
 
-class TFuncWin : public TZEBWing {
+class TFuncWin : public TGridWin {
 public:
     TFuncWin(TWindow* parent, const char* title);
     ~TFuncWin() override;
