@@ -1,9 +1,8 @@
 // Starts Quorvil: the launcher, with the window kinds the program has. A kind that is not given
-// here is greyed in the launcher's menu.
+// here is greyed in the launcher's menu; each window kind adds its maker to `kinds` when it
+// exists.
 #include <cstdio>
-#include <memory>
 
-#include "app/Frame2DWindow.h"
 #include "base/GlobalConstants.h"
 #include "framework/launcher/Plot.h"
 
@@ -13,9 +12,6 @@ int main(int argc, char** argv) {
                              "precision.\n");
         return 1;
     }
-    WindowKinds kinds;
-    kinds.plot2d = [](TWindow& parent, const std::string& title) -> std::unique_ptr<TZEBWin> {
-        return std::make_unique<TFrame2DWindow>(&parent, title.c_str());
-    };
+    const WindowKinds kinds;
     return OwlMain(argc, argv, kinds);
 }
