@@ -4,7 +4,7 @@
 // that stored data and program logic keep their meaning.
 #include <cstdint>
 
-#include "platform/ResourceStyles.h"
+#include "resources/ResourceStyles.h"
 
 using BYTE = std::uint8_t;
 using WORD = std::uint16_t;
@@ -182,7 +182,7 @@ constexpr UINT MB_DEFBUTTON2 = 0x0100;
 constexpr UINT MB_APPLMODAL = 0x0000;
 constexpr UINT MB_TASKMODAL = 0x2000;
 
-// ---- window, dialog and control styles: platform/ResourceStyles.h ----
+// ---- window, dialog and control styles: resources/ResourceStyles.h ----
 
 // ---- show commands ----
 constexpr int SW_HIDE = 0;

@@ -1,6 +1,6 @@
 #include "resources/compiler/BuiltinNames.h"
 
-#include "platform/ResourceStyles.h"
+#include "resources/ResourceStyles.h"
 
 namespace {
 

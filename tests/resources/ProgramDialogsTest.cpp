@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/Resources.h"
 #include "resources/Ids.h"
+#include "resources/Resources.h"
 
 namespace {
 

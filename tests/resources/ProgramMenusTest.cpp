@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "platform/Resources.h"
 #include "resources/Ids.h"
+#include "resources/Resources.h"
 
 namespace {
 

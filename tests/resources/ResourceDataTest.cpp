@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "platform/Resources.h"
 #include "resources/Ids.h"
+#include "resources/Resources.h"
 
 namespace {
 
