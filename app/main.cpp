@@ -1,34 +1,21 @@
-// Starts Quorvil: the application object and, until the launcher exists, a plain frame window
-// titled "Quorvil".
+// Starts Quorvil: the launcher, with the window kinds the program has. A kind that is not given
+// here is greyed in the launcher's menu.
+#include <cstdio>
 #include <memory>
 
+#include "app/Frame2DWindow.h"
 #include "base/GlobalConstants.h"
-#include "base/Random.h"
-#include "platform/Application.h"
-#include "platform/System.h"
-
-namespace {
-
-class TMainFrame : public TFrameWindow {
-public:
-    TMainFrame() : TFrameWindow(nullptr, "Quorvil") {}
-    void SetupWindow() override {
-        TFrameWindow::SetupWindow();
-        SetIconResource("PLOTICON");
-    }
-};
-
-class TQuorvilApp : public TApplication {
-public:
-    using TApplication::TApplication;
-    void InitMainWindow() override { SetMainWindow(std::make_unique<TMainFrame>()); }
-};
-
-} // namespace
+#include "framework/launcher/Plot.h"
 
 int main(int argc, char** argv) {
-    TQuorvilApp app(argc, argv, "Quorvil");
-    InitGlobalConstants();
-    SeedProgramRandomFromClock();
-    return app.Run();
+    if (!InitGlobalConstants()) {
+        std::fprintf(stderr, "Quorvil: this processor does not compute in 80-bit extended "
+                             "precision.\n");
+        return 1;
+    }
+    WindowKinds kinds;
+    kinds.plot2d = [](TWindow& parent, const std::string& title) -> std::unique_ptr<TZEBWin> {
+        return std::make_unique<TFrame2DWindow>(&parent, title.c_str());
+    };
+    return OwlMain(argc, argv, kinds);
 }

@@ -2,17 +2,21 @@
 // numbers on both axes and the rectangular grid in a 1000 x 800 bitmap, beside the platform
 // doing the same number of plain lines and opaque texts itself. The difference is the frame's
 // own work (mapping, lattice, number texts, label placement). Both draw over the same bitmap
-// again and again: clearing 1000 x 800 pixels would cost more than the drawing itself.
+// again and again: clearing 1000 x 800 pixels would cost more than the drawing itself. A curve
+// of many segments, drawn straight on the device and through the drawing target, shows what
+// the target costs per primitive.
 //
 //   cmake -S . -B build-bench -G Ninja -DQV_BENCH=ON -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build-bench && build-bench/bench/FrameDrawBench
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "framework/frame2d/CoordinatePainter.h"
+#include "framework/frame2d/FrameDrawing.h"
 #include "framework/frame2d/LabelPlacement.h"
 #include "framework/frame2d/ScaleNumber.h"
 #include "platform/Application.h"
@@ -155,5 +159,50 @@ void BM_PlatformPlainLinesAndTexts(benchmark::State& state) {
     state.counters["texts"] = static_cast<double>(texts.size());
 }
 BENCHMARK(BM_PlatformPlainLinesAndTexts)->Unit(benchmark::kMillisecond);
+
+// A curve of many short segments (a sine over the view), each step as its own segment: straight
+// through the device context, and through the drawing target as the graph drawers do it.
+constexpr int kCurveSteps = 20000;
+
+std::vector<Point2> SineCurve() {
+    std::vector<Point2> points;
+    for (int k = 0; k <= kCurveSteps; ++k) {
+        const Real x = -5 + 10.0L * k / kCurveSteps;
+        points.push_back({x, 4 * std::sin(3 * x)});
+    }
+    return points;
+}
+
+// Draws the curve's steps again and again with draw(dc, scene, a, b).
+template <class Draw>
+void DrawCurveSteps(benchmark::State& state, Draw draw) {
+    EnsureApplication();
+    FrameScene scene;
+    const std::vector<Point2> curve = SineCurve();
+    TBitmap bitmap(kWidth, kHeight);
+    TMemoryDC dc;
+    dc.SelectObject(bitmap);
+    PassTarget pass = scene.painter.TargetFor(dc);
+    DrawTarget* target = &*pass;
+    benchmark::DoNotOptimize(target); // the drawers see only the interface
+    for (auto _ : state) {
+        for (std::size_t k = 1; k < curve.size(); ++k)
+            draw(dc, scene.view, *target, curve[k - 1], curve[k]);
+        benchmark::DoNotOptimize(dc.GetPixel(500, 400));
+    }
+    state.SetItemsProcessed(state.iterations() * kCurveSteps);
+}
+
+void BM_CurveSegmentsOnTheDevice(benchmark::State& state) {
+    DrawCurveSteps(state, [](TDC& dc, const ViewFrame& view, DrawTarget&, const Point2& a,
+                             const Point2& b) { DrawSegment(dc, view, a, b, true); });
+}
+BENCHMARK(BM_CurveSegmentsOnTheDevice)->Unit(benchmark::kMillisecond);
+
+void BM_CurveSegmentsThroughTheTarget(benchmark::State& state) {
+    DrawCurveSteps(state, [](TDC&, const ViewFrame&, DrawTarget& target, const Point2& a,
+                             const Point2& b) { target.Segment(a, b, true); });
+}
+BENCHMARK(BM_CurveSegmentsThroughTheTarget)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,9 @@
 #pragma once
-// The hand-off between program instances: a local socket named after a window property. The
-// running instance listens; a second instance sends its file name and ends.
+// The hand-off between program instances: a local socket named after a window property, in the
+// user's own runtime folder. The running instance listens; a second instance sends its file name
+// and ends. Only processes of the same user are heard, a name is read up to a bounded length and
+// a client that stays silent is dropped after a while, so the listener never waits on one.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,17 +14,33 @@ struct ChannelImpl;
 
 class TInstanceChannel {
 public:
+    // The longest file name that is handed over (bytes, without the line end).
+    static constexpr std::size_t kMaxNameBytes = 255;
+
     explicit TInstanceChannel(std::string name);
     ~TInstanceChannel();
     TInstanceChannel(const TInstanceChannel&) = delete;
     TInstanceChannel& operator=(const TInstanceChannel&) = delete;
 
     // Starts listening; each received file name (Windows-1252) reaches the handler from the
-    // message loop. False when another instance already listens.
+    // message loop. False when another instance already listens or the runtime folder is not
+    // the user's own.
     bool Listen(std::function<void(const std::string& fileName)> handler);
-    // Sends a file name (possibly empty) to the instance listening under the name; false when
-    // none listens.
-    static bool Send(const std::string& name, const std::string& fileName);
+    // Stops listening and removes the socket.
+    void Close();
+
+    enum class SendResult {
+        NoInstance, // nobody listens under the name
+        Delivered,  // the name was handed to the running instance
+        Failed,     // an instance listens but did not take the name
+    };
+    // Sends a file name (possibly empty, at most kMaxNameBytes) to the instance listening under
+    // the name. Never waits long: connecting and writing are bounded.
+    static SendResult Send(const std::string& name, const std::string& fileName);
+
+    // The socket's path: the user's runtime folder ($XDG_RUNTIME_DIR, else a folder of the user
+    // under the temporary folder) and "quorvil-" + name. Empty when no such folder is usable.
+    static std::string SocketPath(const std::string& name);
 
 private:
     std::unique_ptr<detail::ChannelImpl> impl_;

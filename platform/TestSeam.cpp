@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QUrl>
 
 #include "platform/FrameWindow.h"
@@ -163,6 +164,11 @@ void PostDrop(TWindow& window, const std::vector<std::string>& files, TPoint poi
                 target->DeliverDrop(files, QPoint(point.x, point.y));
         },
         Qt::QueuedConnection);
+}
+
+bool SaveWindowImage(TWindow& window, const std::string& pngPath) {
+    QWidget* top = window.Impl().TopWidget();
+    return top && top->grab().save(QString::fromLocal8Bit(pngPath.c_str()), "PNG");
 }
 
 bool ChooseMenuItem(TFrameWindow& frame, UINT id) {

@@ -23,6 +23,8 @@ void PostMouse(TWindow& window, UINT message, TPoint point, UINT keyState = 0);
 // Posts files dropped at a client point.
 void PostDrop(TWindow& window, const std::vector<std::string>& files, TPoint point = {});
 
+// Saves what the window shows, frame contents and menu bar included, as a PNG file.
+bool SaveWindowImage(TWindow& window, const std::string& pngPath);
 // Chooses a menu item as a user would: the enablers run first; a greyed item does nothing.
 // False when the frame's menu has no such item.
 bool ChooseMenuItem(TFrameWindow& frame, UINT id);

@@ -69,3 +69,9 @@
 #define STR_PROGRESS_BASE 600
 
 #define STR_ICON_NAME 999
+
+// The launcher's window titles and messages.
+#define STR_MAPPER_TITLE 156   // "Abbildung" + number + ".ma2" or ".maz"
+#define STR_RANGE_TITLE 157    // "Wertebereich"
+#define STR_QUIZ_TITLE 205     // "Rate meine Gleichung"
+#define STR_NAME_TOO_LONG 1460 // a dropped or handed-over file name over the limit

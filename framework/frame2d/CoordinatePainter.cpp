@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "framework/frame2d/Arrowhead.h"
 #include "framework/frame2d/FrameDrawing.h"
 #include "framework/frame2d/LabelPlacement.h"
 #include "framework/frame2d/ScaleNumber.h"
@@ -19,16 +18,97 @@ bool FirstQuadrantOnly(const AxisSettings& s) {
     return s.gridFlags % 32 == kGridRectangular + kGridQuadrant1;
 }
 
+// Numbers stand at the frame of the picture instead of at the axes.
+bool NumbersAtFrame(const AxisSettings& s) {
+    return s.scaleFlags > kScaleNumbersAtFrame;
+}
+
+// The world point at `along` on the axis and `across` beside it.
+Point2 OnAxis(Axis axis, Real along, Real across) {
+    return axis == Axis::X ? Point2{along, across} : Point2{across, along};
+}
+
+template <class T>
+T Along(Axis axis, const AxisPair<T>& pair) {
+    return axis == Axis::X ? pair.x : pair.y;
+}
+
+Real Along(Axis axis, const Point2& p) {
+    return axis == Axis::X ? p.x : p.y;
+}
+
+Real Across(Axis axis, const Point2& p) {
+    return axis == Axis::X ? p.y : p.x;
+}
+
+// What sets the two axes apart; the rest of their drawing is the same.
+struct AxisRole {
+    std::int16_t ownKind;     // the kind that shows this axis alone: ticks at the origin
+    std::int16_t otherKind;   // the kind that shows only the other axis
+    std::int16_t numbersFlag; // bit of scaleFlags
+    bool polarShowsIt;        // the polar kind shows this axis, from the origin on
+    int framePixels;          // the numbers at the frame stand this many pixels inside
+    int pixelSign;            // pixel step for a step toward positive world values across
+    LabelAlign atFrame;       // numbers at the frame
+    LabelAlign atAxis;        // numbers at the axis
+};
+
+constexpr AxisRole kXRole{kAxisXOnly,
+                          kAxisYOnly,
+                          kScaleNumbersX,
+                          true,
+                          1,
+                          -1,
+                          {kLabelCentre, kLabelBottom, "[t]"},
+                          {kLabelCentre, kLabelTop, "[t]"}};
+constexpr AxisRole kYRole{kAxisYOnly,
+                          kAxisXOnly,
+                          kScaleNumbersY,
+                          false,
+                          3,
+                          1,
+                          {kLabelStart, kLabelCentre, "[r]"},
+                          {kLabelEnd, kLabelCentre, "[r]"}};
+
+const AxisRole& RoleOf(Axis axis) {
+    return axis == Axis::X ? kXRole : kYRole;
+}
+
 } // namespace
+
+PassTarget::PassTarget(TDC& dc, const ViewFrame& view, PictexWriter& pictex,
+                       const LabelStyle& labels) {
+    if (pictex.running)
+        pictex_.emplace(dc, view, pictex);
+    else
+        device_.emplace(dc, view, labels);
+}
 
 CoordinatePainter::CoordinatePainter(const ViewFrame& view, AxisSettings& settings,
                                      const AxisMetrics& metrics, PictexWriter& pictex)
     : view_(view), settings_(settings), metrics_(metrics), pictex_(pictex) {}
 
+LabelStyle CoordinatePainter::Labels() const {
+    LabelStyle style;
+    style.longHyphen = settings_.longHyphen;
+    style.hyphen = static_cast<char>(settings_.hyphenCode);
+    style.opaque = settings_.opaqueLabels;
+    style.background = output.copyWithBackground || !output.scaledOutput;
+    style.backgroundColour = output.backgroundColour;
+    style.textColour = output.labelColour;
+    return style;
+}
+
 void CoordinatePainter::DrawAxes(TDC& dc) {
+    PassTarget target = TargetFor(dc);
+    DrawAxes(*target);
+}
+
+void CoordinatePainter::DrawAxes(DrawTarget& out) {
     AxisSettings& s = settings_;
     if (!s.axesShown && !s.rasterShown && s.gridFlags == 0)
         return;
+    TDC& dc = out.Device();
     const int factor = output.scaledOutput ? output.outputFactor : 1;
     const TPen axisPen(output.axisColour,
                        (output.printing ? s.axisWidth.y : s.axisWidth.x) * factor, PS_SOLID);
@@ -39,22 +119,22 @@ void CoordinatePainter::DrawAxes(TDC& dc) {
         output.printing || output.scaledOutput ? s.gridWidth.y * factor : gridDisplay;
     const TPen pen1(output.gridColour, gridDisplay, dotted ? PS_DOT : PS_SOLID);
     const TPen pen2 = dotted ? pen1 : TPen(output.gridColour, gridSecond, PS_SOLID);
-    if (dotted && Exporting())
-        pictex_.PictexDashStyle(1, false);
+    if (dotted)
+        out.DashStyle(1, false);
     const TPen oldPen = dc.GetPen();
     const TBrush oldBrush = dc.GetBrush();
     const LOGFONT oldFont = dc.GetFont();
 
     LatticeRange range;
     PrepareAxisScale(s, view_, range);
-    DrawRectGrid(dc, range, pen1, pen2);
+    DrawRectGrid(out, range, pen1, pen2);
     DrawPolarSectors(dc, pen1);
-    if (dotted && Exporting())
-        pictex_.PictexDashStyle(1, true);
-    DrawRasterCrosses(dc, range, pen1);
-    DrawXAxis(dc, range, axisPen, axisBrush);
-    DrawYAxis(dc, range, axisPen, axisBrush);
-    DrawAxisNames(dc);
+    if (dotted)
+        out.DashStyle(1, true);
+    DrawRasterCrosses(out, range, pen1);
+    DrawAxis(out, Axis::X, range, axisPen, axisBrush);
+    DrawAxis(out, Axis::Y, range, axisPen, axisBrush);
+    DrawAxisNames(out);
 
     dc.SelectObject(oldPen);
     dc.SelectObject(oldBrush);
@@ -62,166 +142,117 @@ void CoordinatePainter::DrawAxes(TDC& dc) {
     s.axesChanged = false;
 }
 
-void CoordinatePainter::DrawAxisLine(TDC& dc, Point2 from, Point2 to, const Point2& tip,
-                                     const Point2& direction, const TPen& axisPen,
-                                     const TBrush& axisBrush) {
+void CoordinatePainter::DrawAxisLine(DrawTarget& out, const Point2& from, const Point2& to,
+                                     const Point2& tip, const Point2& direction,
+                                     const TPen& axisPen, const TBrush& axisBrush) {
+    TDC& dc = out.Device();
     const TPen oldPen = dc.GetPen();
     dc.SelectObject(axisPen);
-    if (Exporting())
-        pictex_.PictexLine(view_, from, to);
-    else
-        DrawSegment(dc, view_, from, to, false);
+    out.Rule(from, to);
     if (settings_.arrowsShown) {
-        Point2 a, b;
-        if (Exporting()) {
-            pictex_.PictexArrow(view_, direction, tip, metrics_.arrowLength, settings_.filledArrows,
-                                settings_.arrowWidthRatio);
-        } else if (ArrowheadPoints(direction, metrics_.arrowLength, view_.aspect,
-                                   settings_.arrowWidthRatio, a, b)) {
-            const TBrush oldBrush = dc.GetBrush();
-            dc.SelectObject(axisBrush);
-            DrawArrowhead(dc, tip + a, tip, tip + b, settings_.filledArrows);
-            dc.SelectObject(oldBrush);
-        }
+        const TBrush oldBrush = dc.GetBrush();
+        dc.SelectObject(axisBrush);
+        out.Arrowhead(direction, tip,
+                      {metrics_.arrowLength, settings_.arrowWidthRatio, settings_.filledArrows});
+        dc.SelectObject(oldBrush);
     }
     dc.SelectObject(oldPen);
 }
 
-void CoordinatePainter::DrawXAxis(TDC& dc, const LatticeRange& range, const TPen& axisPen,
-                                  const TBrush& axisBrush) {
+void CoordinatePainter::DrawAxis(DrawTarget& out, Axis axis, const LatticeRange& range,
+                                 const TPen& axisPen, const TBrush& axisBrush) {
     const AxisSettings& s = settings_;
-    const Rect4& box = view_.viewBox;
-    const Point2& px = metrics_.pixelSize;
-    std::int32_t row0 = 0;
-    const bool inside = view_.YToPixelChecked(0, row0);
-    const bool drawn =
-        s.axesShown && inside &&
-        (s.axisKind == kAxisXOnly || s.axisKind == kAxisBoth || s.axisKind == kAxisPolar);
-    const bool otherPresent = s.axesShown && (s.axisKind == kAxisYOnly || s.axisKind == kAxisBoth);
-    const bool numbersOn = (s.scaleFlags & kScaleNumbersX) != 0;
-    const bool atFrame = s.scaleFlags > kScaleNumbersAtFrame;
+    const AxisRole& role = RoleOf(axis);
+    const bool isX = axis == Axis::X;
+    const bool polarHalf = role.polarShowsIt && s.axisKind == kAxisPolar;
+    // The pixel of 0 across the axis: the row of the x axis, the column of the y axis.
+    std::int32_t across0 = 0;
+    const bool inside = isX ? view_.YToPixelChecked(0, across0) : view_.XToPixelChecked(0, across0);
+    const bool drawn = s.axesShown && inside &&
+                       (s.axisKind == role.ownKind || s.axisKind == kAxisBoth || polarHalf);
     if (drawn) {
-        Point2 from{box.xMin + 0.002L * view_.halfWidth, 0};
-        const Point2 to{box.xMax - 0.002L * view_.halfWidth, 0};
-        if (from.x < 0 && (s.axisKind == kAxisPolar || FirstQuadrantOnly(s)))
-            from.x = 0;
-        DrawAxisLine(dc, from, to, {to.x - px.x, 0}, {metrics_.arrowLength, 0}, axisPen, axisBrush);
+        const Rect4& box = view_.viewBox;
+        const Real half = isX ? view_.halfWidth : view_.halfHeight;
+        Real from = (isX ? box.xMin : box.yMin) + 0.002L * half;
+        const Real to = (isX ? box.xMax : box.yMax) - 0.002L * half;
+        if (from < 0 && (FirstQuadrantOnly(s) || polarHalf))
+            from = 0;
+        const Real arrow = isX ? metrics_.arrowLength : metrics_.arrowLength * view_.aspect;
+        DrawAxisLine(out, OnAxis(axis, from, 0), OnAxis(axis, to, 0),
+                     OnAxis(axis, to - Along(axis, metrics_.pixelSize), 0), OnAxis(axis, arrow, 0),
+                     axisPen, axisBrush);
     }
+    // Without valid indices the y axis ends here; the x axis still gets its origin letter.
+    const bool valid = isX ? range.xValid : range.yValid;
+    if (!valid && !isX)
+        return;
+    TDC& dc = out.Device();
     const TPen oldPen = dc.GetPen();
     const LOGFONT oldFont = dc.GetFont();
     dc.SelectObject(TFont(output.scaleFont));
-    std::int32_t first = range.i0;
+    std::int32_t first = isX ? range.i0 : range.j0;
     if (first < 0 && FirstQuadrantOnly(s))
         first = 0;
-    else if (first < 0 && s.axisKind == kAxisPolar)
+    else if (first < 0 && polarHalf)
         first = 1;
-    const std::int32_t last = range.xValid ? range.i1 : first - 1;
-    const int h = WholePixels(metrics_.halfTick.y, view_.pixelsPerUnit.y);
-    const Real ty = metrics_.halfTick.y;
-    const int step = LabelStep(s.labelFrequency.x);
-    for (std::int32_t k = first; k <= last; ++k) {
-        const Real v = k * s.tickInterval.x;
-        const Point2 anchor = atFrame ? Point2{v, box.yMin + px.y} : Point2{v, -ty};
-        const bool origin = IsOrigin(v);
-        if (s.ticksShown && drawn && (!origin || s.axisKind == kAxisXOnly)) {
-            if (Exporting()) {
-                pictex_.PictexLine(view_, anchor, {v, ty});
-            } else {
-                dc.SelectObject(axisPen);
-                const std::int32_t c = view_.XToPixel(v);
-                dc.MoveTo(c, row0 + h);
-                dc.LineTo(c, row0 - h - 1);
-            }
-        }
-        if (numbersOn && s.ticksShown && (drawn || atFrame) && k % step == 0 &&
-            !(origin && otherPresent)) {
-            if (scaleLabelHook)
-                scaleLabelHook->DrawScaleLabel(dc, anchor, atFrame, drawn);
-            else
-                DrawScaleLabel(dc, anchor, atFrame, drawn);
-        }
-    }
-    if (s.originLabel && !atFrame)
+    const std::int32_t last = valid ? (isX ? range.i1 : range.j1) : first - 1;
+    DrawTicks(out, axis, first, last, drawn ? std::optional(across0) : std::nullopt, axisPen);
+    if (isX && s.originLabel && !NumbersAtFrame(s))
         DrawOriginLabel(dc);
     dc.SelectObject(TFont(oldFont));
     dc.SelectObject(oldPen);
 }
 
-void CoordinatePainter::DrawYAxis(TDC& dc, const LatticeRange& range, const TPen& axisPen,
-                                  const TBrush& axisBrush) {
+void CoordinatePainter::DrawTicks(DrawTarget& out, Axis axis, std::int32_t first, std::int32_t last,
+                                  std::optional<std::int32_t> axisPixel, const TPen& axisPen) {
     const AxisSettings& s = settings_;
-    const Rect4& box = view_.viewBox;
-    const Point2& px = metrics_.pixelSize;
-    std::int32_t column0 = 0;
-    const bool inside = view_.XToPixelChecked(0, column0);
-    const bool drawn =
-        s.axesShown && inside && (s.axisKind == kAxisYOnly || s.axisKind == kAxisBoth);
-    const bool otherPresent = s.axesShown && (s.axisKind == kAxisXOnly || s.axisKind == kAxisBoth);
-    const bool numbersOn = (s.scaleFlags & kScaleNumbersY) != 0;
-    const bool atFrame = s.scaleFlags > kScaleNumbersAtFrame;
-    if (drawn) {
-        Point2 from{0, box.yMin + 0.002L * view_.halfHeight};
-        const Point2 to{0, box.yMax - 0.002L * view_.halfHeight};
-        if (from.y < 0 && FirstQuadrantOnly(s))
-            from.y = 0;
-        DrawAxisLine(dc, from, to, {0, to.y - px.y}, {0, metrics_.arrowLength * view_.aspect},
-                     axisPen, axisBrush);
-    }
-    if (!range.yValid)
-        return;
-    const int h = WholePixels(metrics_.halfTick.x, view_.pixelsPerUnit.x);
-    const Real tx = metrics_.halfTick.x;
-    const std::int32_t first = range.j0 < 0 && FirstQuadrantOnly(s) ? 0 : range.j0;
-    const int step = LabelStep(s.labelFrequency.y);
-    const TPen oldPen = dc.GetPen();
-    const LOGFONT oldFont = dc.GetFont();
-    dc.SelectObject(TFont(output.scaleFont));
-    for (std::int32_t k = first; k <= range.j1; ++k) {
-        const Real v = k * s.tickInterval.y;
-        const Point2 anchor = atFrame ? Point2{box.xMin + 3 * px.x, v} : Point2{-tx, v};
+    const AxisRole& role = RoleOf(axis);
+    const bool isX = axis == Axis::X;
+    const bool drawn = axisPixel.has_value();
+    const std::int32_t across0 = axisPixel.value_or(0);
+    const bool otherPresent =
+        s.axesShown && (s.axisKind == role.otherKind || s.axisKind == kAxisBoth);
+    const bool numbersOn = (s.scaleFlags & role.numbersFlag) != 0;
+    const bool atFrame = NumbersAtFrame(s);
+    const Real t = Across(axis, metrics_.halfTick);
+    const int h = WholePixels(t, Across(axis, view_.pixelsPerUnit));
+    const int step = LabelStep(Along(axis, s.labelFrequency));
+    const Real interval = Along(axis, s.tickInterval);
+    const Real frameEdge = (isX ? view_.viewBox.yMin : view_.viewBox.xMin) +
+                           role.framePixels * Across(axis, metrics_.pixelSize);
+    for (std::int32_t k = first; k <= last; ++k) {
+        const Real v = k * interval;
+        const Point2 anchor = OnAxis(axis, v, atFrame ? frameEdge : -t);
         const bool origin = IsOrigin(v);
-        if (s.ticksShown && drawn && (!origin || s.axisKind == kAxisYOnly)) {
-            if (Exporting()) {
-                pictex_.PictexLine(view_, anchor, {tx, v});
-            } else {
-                dc.SelectObject(axisPen);
-                const std::int32_t r = view_.YToPixel(v);
-                dc.MoveTo(column0 - h, r);
-                dc.LineTo(column0 + h + 1, r);
-            }
+        if (s.ticksShown && drawn && (!origin || s.axisKind == role.ownKind)) {
+            out.Device().SelectObject(axisPen);
+            const std::int32_t at = isX ? view_.XToPixel(v) : view_.YToPixel(v);
+            const std::int32_t a0 = across0 - role.pixelSign * h;
+            const std::int32_t a1 = across0 + role.pixelSign * (h + 1);
+            const TPoint p0 = isX ? TPoint{at, a0} : TPoint{a0, at};
+            const TPoint p1 = isX ? TPoint{at, a1} : TPoint{a1, at};
+            out.Tick({p0, p1, anchor, OnAxis(axis, v, t)});
         }
         if (numbersOn && s.ticksShown && (drawn || atFrame) && k % step == 0 &&
-            !(origin && otherPresent))
-            DrawYScaleLabel(dc, anchor, atFrame, drawn);
+            !(origin && otherPresent)) {
+            if (isX && scaleLabelHook)
+                scaleLabelHook->DrawScaleLabel(out, anchor, atFrame, drawn);
+            else
+                DrawScaleLabel(out, axis, anchor, atFrame, drawn);
+        }
     }
-    dc.SelectObject(TFont(oldFont));
-    dc.SelectObject(oldPen);
 }
 
-void CoordinatePainter::DrawScaleLabel(TDC& dc, const Point2& anchor, bool atFrame,
-                                       bool axisDrawn) {
+void CoordinatePainter::DrawScaleLabel(DrawTarget& out, Axis axis, const Point2& anchor,
+                                       bool atFrame, bool axisDrawn) {
     const AxisSettings& s = settings_;
-    std::string text = FormatScaleNumber(anchor.x, s.decimals.x, s.piScale.x, s.piChar, s.unitChar);
-    if (Exporting())
-        pictex_.PictexText(text, "[t]", anchor, true);
-    else if (atFrame)
-        DrawLabel(dc, text, anchor.x, anchor.y, kLabelCentre, kLabelBottom);
-    else if (axisDrawn)
-        DrawLabel(dc, text, anchor.x, anchor.y, kLabelCentre, kLabelTop);
-}
-
-void CoordinatePainter::DrawYScaleLabel(TDC& dc, const Point2& anchor, bool atFrame,
-                                        bool axisDrawn) {
-    const AxisSettings& s = settings_;
-    if (anchor.y < view_.viewBox.yMin)
+    if (axis == Axis::Y && anchor.y < view_.viewBox.yMin)
         return;
-    std::string text = FormatScaleNumber(anchor.y, s.decimals.y, s.piScale.y, s.piChar, s.unitChar);
-    if (Exporting())
-        pictex_.PictexText(text, "[r]", anchor, true);
-    else if (atFrame)
-        DrawLabel(dc, text, anchor.x, anchor.y, kLabelStart, kLabelCentre);
-    else if (axisDrawn)
-        DrawLabel(dc, text, anchor.x, anchor.y, kLabelEnd, kLabelCentre);
+    const AxisRole& role = RoleOf(axis);
+    std::string text = FormatScaleNumber(Along(axis, anchor), Along(axis, s.decimals),
+                                         Along(axis, s.piScale), s.piChar, s.unitChar);
+    if (atFrame || axisDrawn)
+        out.Label(text, anchor, atFrame ? role.atFrame : role.atAxis);
 }
 
 void CoordinatePainter::DrawOriginLabel(TDC& dc) {

@@ -1,12 +1,18 @@
 #pragma once
 // Draws the coordinate system of the 2-D frame (grid, polar sectors, raster crosses, axes with
-// ticks, arrowheads and scale numbers, axis names) onto any device context: a picture layer,
-// a bitmap, a printer page; while a PiCTeX export runs most elements go to the export instead.
+// ticks, arrowheads and scale numbers, axis names) onto a drawing target: a picture layer, a
+// bitmap, a printer page, or a PiCTeX export, which leaves the polar grid and the origin letter
+// on the pass's device context.
+#include <optional>
 #include <string>
 
 #include "framework/frame2d/AxisScale.h"
 #include "framework/frame2d/AxisSettings.h"
+#include "framework/frame2d/DeviceTarget.h"
+#include "framework/frame2d/DrawTarget.h"
+#include "framework/frame2d/LabelBox.h"
 #include "framework/frame2d/ViewFrame.h"
+#include "framework/pictex/PictexTarget.h"
 #include "framework/pictex/PictexWriter.h"
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
@@ -26,10 +32,26 @@ struct FrameOutput {
     LOGFONT nameFont{};                             // axis names
 };
 
+// The target of one drawing pass on a device context: the PiCTeX export while it runs, else
+// the device itself.
+class PassTarget {
+public:
+    PassTarget(TDC& dc, const ViewFrame& view, PictexWriter& pictex, const LabelStyle& labels);
+    DrawTarget& operator*() { return pictex_ ? static_cast<DrawTarget&>(*pictex_) : *device_; }
+
+private:
+    std::optional<DeviceTarget> device_;
+    std::optional<PictexTarget> pictex_;
+};
+
+// One of the two axes.
+enum class Axis { X, Y };
+
 // The x scale number is drawn through this hook, so that a window can replace it.
 class ScaleLabelHook {
 public:
-    virtual void DrawScaleLabel(TDC& dc, const Point2& anchor, bool atFrame, bool axisDrawn) = 0;
+    virtual void DrawScaleLabel(DrawTarget& out, const Point2& anchor, bool atFrame,
+                                bool axisDrawn) = 0;
 
 protected:
     ~ScaleLabelHook() = default;
@@ -43,45 +65,50 @@ public:
     FrameOutput output;
     ScaleLabelHook* scaleLabelHook = nullptr;
 
+    // The labels as the settings and the output want them.
+    LabelStyle Labels() const;
+    PassTarget TargetFor(TDC& dc) { return PassTarget(dc, view_, pictex_, Labels()); }
+
     // The whole coordinate system; adapts the tick intervals to the view first.
     void DrawAxes(TDC& dc);
+    void DrawAxes(DrawTarget& out);
 
     // Axis line, arrowhead, ticks and scale numbers of one axis.
-    void DrawXAxis(TDC& dc, const LatticeRange& range, const TPen& axisPen,
-                   const TBrush& axisBrush);
-    void DrawYAxis(TDC& dc, const LatticeRange& range, const TPen& axisPen,
-                   const TBrush& axisBrush);
-    void DrawScaleLabel(TDC& dc, const Point2& anchor, bool atFrame, bool axisDrawn);
-    void DrawYScaleLabel(TDC& dc, const Point2& anchor, bool atFrame, bool axisDrawn);
+    void DrawAxis(DrawTarget& out, Axis axis, const LatticeRange& range, const TPen& axisPen,
+                  const TBrush& axisBrush);
+    // The scale number of an axis at its anchor; a y number below the view is never drawn.
+    void DrawScaleLabel(DrawTarget& out, Axis axis, const Point2& anchor, bool atFrame,
+                        bool axisDrawn);
+    // The letter "O" below left of the origin; it is drawn on the device in every output.
     void DrawOriginLabel(TDC& dc);
 
-    void DrawRectGrid(TDC& dc, const LatticeRange& range, const TPen& pen1, const TPen& pen2);
+    void DrawRectGrid(DrawTarget& out, const LatticeRange& range, const TPen& pen1,
+                      const TPen& pen2);
+    // The polar grid has no export form: it is drawn on the device in every output.
     void DrawPolarSectors(TDC& dc, const TPen& pen);
-    void DrawRasterCrosses(TDC& dc, const LatticeRange& range, const TPen& pen);
+    void DrawRasterCrosses(DrawTarget& out, const LatticeRange& range, const TPen& pen);
     bool DrawPolarCircle(TDC& dc, const Point2& centre, Real r, Real a0, Real a1);
 
-    // The label's pixel rectangle for the alignment codes in the selected font; the text gets
-    // the long hyphen when it is on, the point becomes the world point of the top left corner.
+    // The label services on a device context, with the labels of Labels().
     void MeasureLabel(TDC& dc, std::string& text, Point2& point, int horizontal, int vertical,
                       PixelRect& rect);
-    // Writes the text in the rectangle, on a box of the background colour for opaque labels; a
-    // rectangle starting left of or above the surface is dropped.
     void DrawLabelBox(TDC& dc, const std::string& text, const PixelRect& rect, COLORREF background,
                       COLORREF textColour);
     void DrawLabel(TDC& dc, std::string& text, Real x, Real y, int horizontal, int vertical);
-    void DrawAxisNames(TDC& dc);
+    void DrawAxisNames(DrawTarget& out);
     // Open head: the two sides to the tip; filled: a triangle with the selected brush.
     void DrawArrowhead(TDC& dc, const Point2& cornerA, const Point2& tip, const Point2& cornerB,
                        bool filled);
 
 private:
-    bool Exporting() const { return pictex_.running; }
     // The axis line with its arrowhead.
-    void DrawAxisLine(TDC& dc, Point2 from, Point2 to, const Point2& tip, const Point2& direction,
-                      const TPen& axisPen, const TBrush& axisBrush);
+    void DrawAxisLine(DrawTarget& out, const Point2& from, const Point2& to, const Point2& tip,
+                      const Point2& direction, const TPen& axisPen, const TBrush& axisBrush);
+    // Ticks and scale numbers of the indices first..last; the axis pixel across is there when
+    // the axis is drawn.
+    void DrawTicks(DrawTarget& out, Axis axis, std::int32_t first, std::int32_t last,
+                   std::optional<std::int32_t> axisPixel, const TPen& axisPen);
     bool DrawArcAsChords(TDC& dc, const Point2& centre, Real r, Real a0, Real a1);
-    void DrawGridLine(TDC& dc, const Point2& a, const Point2& b, bool wide, const TPen& pen1,
-                      const TPen& pen2);
 
     const ViewFrame& view_;
     AxisSettings& settings_;

@@ -22,6 +22,21 @@ bool DrawSegment(TDC& dc, const ViewFrame& view, Point2 p, Point2 q, bool clip) 
     return true;
 }
 
+void DrawArrowhead(TDC& dc, const ViewFrame& view, const Point2& cornerA, const Point2& tip,
+                   const Point2& cornerB, bool filled) {
+    if (!filled) {
+        DrawSegment(dc, view, cornerA, tip, false);
+        DrawSegment(dc, view, cornerB, tip, false);
+        return;
+    }
+    PixelPoint a, t, b;
+    view.WorldToPixel(cornerA.x, cornerA.y, a);
+    view.WorldToPixel(tip.x, tip.y, t);
+    view.WorldToPixel(cornerB.x, cornerB.y, b);
+    const std::array<TPoint, 3> points{ToTPoint(a), ToTPoint(t), ToTPoint(b)};
+    dc.Polygon(points.data(), 3);
+}
+
 namespace {
 
 void Line(TDC& dc, int x1, int y1, int x2, int y2) {

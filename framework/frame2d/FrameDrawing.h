@@ -17,6 +17,11 @@ int WholePixels(Real worldSize, Real pixelsPerUnit);
 // the view and nothing is drawn (false) when nothing of it is visible.
 bool DrawSegment(TDC& dc, const ViewFrame& view, Point2 p, Point2 q, bool clip);
 
+// An arrowhead through its two back corners and the tip (world points): open, the two sides to
+// the tip with the selected pen; filled, a triangle with the selected pen and brush.
+void DrawArrowhead(TDC& dc, const ViewFrame& view, const Point2& cornerA, const Point2& tip,
+                   const Point2& cornerB, bool filled);
+
 // A point marker of about 2s + 1 pixels at (x, y) with the selected pen and brush: 0 filled
 // square, 1 filled circle, 2 to 5 triangles pointing up, down, right, left, 6 plus in a square,
 // 7 square outline, 8 diagonal cross, 9 plus, 10 diagonal cross in a square; other styles draw

@@ -25,17 +25,7 @@ bool HasQuadrant(const AxisSettings& s, std::int16_t bit) {
 
 } // namespace
 
-void CoordinatePainter::DrawGridLine(TDC& dc, const Point2& a, const Point2& b, bool wide,
-                                     const TPen& pen1, const TPen& pen2) {
-    if (Exporting()) {
-        pictex_.PictexLine(view_, a, b);
-        return;
-    }
-    dc.SelectObject(output.printing && wide ? pen2 : pen1);
-    DrawSegment(dc, view_, a, b, false);
-}
-
-void CoordinatePainter::DrawRectGrid(TDC& dc, const LatticeRange& range, const TPen& pen1,
+void CoordinatePainter::DrawRectGrid(DrawTarget& out, const LatticeRange& range, const TPen& pen1,
                                      const TPen& pen2) {
     const AxisSettings& s = settings_;
     if (!(s.gridFlags & kGridRectangular))
@@ -45,7 +35,13 @@ void CoordinatePainter::DrawRectGrid(TDC& dc, const LatticeRange& range, const T
     const bool q1 = HasQuadrant(s, kGridQuadrant1), q2 = HasQuadrant(s, kGridQuadrant2);
     const bool q3 = HasQuadrant(s, kGridQuadrant3), q4 = HasQuadrant(s, kGridQuadrant4);
     const int stepX = LabelStep(s.labelFrequency.x), stepY = LabelStep(s.labelFrequency.y);
+    TDC& dc = out.Device();
     const TPen oldPen = dc.GetPen();
+    // A grid line; on paper the lines at the scale numbers are wide.
+    auto line = [&](const Point2& a, const Point2& b, bool wide) {
+        dc.SelectObject(output.printing && wide ? pen2 : pen1);
+        out.Rule(a, b);
+    };
     // One horizontal pass over j = from..to, its ends cut back to the y axis unless the
     // quadrant on that side is chosen.
     auto horizontal = [&](std::int32_t from, std::int32_t to, bool leftQuadrant,
@@ -54,7 +50,7 @@ void CoordinatePainter::DrawRectGrid(TDC& dc, const LatticeRange& range, const T
         for (std::int32_t j = from; j <= to; ++j) {
             const Real y = j * s.tickInterval.y;
             if (y > box.yMin)
-                DrawGridLine(dc, {x0, y}, {x1, y}, stepY == 1 || j % stepY == 0, pen1, pen2);
+                line({x0, y}, {x1, y}, stepY == 1 || j % stepY == 0);
         }
     };
     auto vertical = [&](std::int32_t from, std::int32_t to, bool bottomQuadrant, bool topQuadrant) {
@@ -62,7 +58,7 @@ void CoordinatePainter::DrawRectGrid(TDC& dc, const LatticeRange& range, const T
         for (std::int32_t i = from; i <= to; ++i) {
             const Real x = i * s.tickInterval.x;
             if (x > box.xMin)
-                DrawGridLine(dc, {x, y0}, {x, y1}, stepX == 1 || i % stepX == 0, pen1, pen2);
+                line({x, y0}, {x, y1}, stepX == 1 || i % stepX == 0);
         }
     };
     if (range.yValid && (q3 || q4) && range.j0 < 0)
@@ -76,29 +72,19 @@ void CoordinatePainter::DrawRectGrid(TDC& dc, const LatticeRange& range, const T
     dc.SelectObject(oldPen);
 }
 
-void CoordinatePainter::DrawRasterCrosses(TDC& dc, const LatticeRange& range, const TPen& pen) {
+void CoordinatePainter::DrawRasterCrosses(DrawTarget& out, const LatticeRange& range,
+                                          const TPen& pen) {
     const AxisSettings& s = settings_;
     if (!s.rasterShown || !range.xValid || !range.yValid)
         return;
     const int dx = WholePixels(metrics_.halfRaster.x, view_.pixelsPerUnit.x);
     const int dy = WholePixels(metrics_.halfRaster.y, view_.pixelsPerUnit.y);
+    TDC& dc = out.Device();
     const TPen oldPen = dc.GetPen();
     dc.SelectObject(pen);
-    for (std::int32_t j = range.j0; j <= range.j1; ++j) {
-        for (std::int32_t i = range.i0; i <= range.i1; ++i) {
-            const Point2 p{i * s.tickInterval.x, j * s.tickInterval.y};
-            if (Exporting()) {
-                pictex_.PictexMarkerAt(p, 0, false);
-                continue;
-            }
-            PixelPoint c;
-            view_.WorldToPixel(p.x, p.y, c);
-            dc.MoveTo(c.x - dx, c.y);
-            dc.LineTo(c.x + dx + 1, c.y);
-            dc.MoveTo(c.x, c.y - dy);
-            dc.LineTo(c.x, c.y + dy + 1);
-        }
-    }
+    for (std::int32_t j = range.j0; j <= range.j1; ++j)
+        for (std::int32_t i = range.i0; i <= range.i1; ++i)
+            out.Cross({i * s.tickInterval.x, j * s.tickInterval.y}, dx, dy);
     dc.SelectObject(oldPen);
 }
 

@@ -60,7 +60,8 @@ public:
     // The view dialog's entry: by corners ChangeView, else SetCentreAndWidth.
     virtual void ApplyView(const Point2& p, const Point2& q, bool byCorners);
     // The x scale number at its anchor.
-    void DrawScaleLabel(TDC& dc, const Point2& anchor, bool atFrame, bool axisDrawn) override;
+    void DrawScaleLabel(DrawTarget& out, const Point2& anchor, bool atFrame,
+                        bool axisDrawn) override;
     virtual int UnusedHook() { return 0; }
     // Repaints when the axes and their arrowheads are shown.
     virtual void RedrawAxes();
@@ -143,6 +144,9 @@ public:
 
     // ---- PiCTeX output ----
     bool PictexRunning() const { return Pictex.running; }
+    // Where a drawing pass on dc goes: the PiCTeX export while it runs, else dc itself, with the
+    // window's current label colours.
+    PassTarget TargetFor(TDC& dc);
     void PictexLine(const Point2& a, const Point2& b) { Pictex.PictexLine(View, a, b); }
     void PictexArrow(const Point2& v, const Point2& tip, Real length, bool filled);
     void PictexMarkerAt(const Point2& p, int size, bool hollow) {

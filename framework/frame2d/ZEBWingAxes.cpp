@@ -43,13 +43,18 @@ void TZEBWing::DrawAxes(TDC& dc) {
     Painter.DrawAxes(dc);
 }
 
-void TZEBWing::DrawScaleLabel(TDC& dc, const Point2& anchor, bool atFrame, bool axisDrawn) {
-    Painter.DrawScaleLabel(dc, anchor, atFrame, axisDrawn);
+PassTarget TZEBWing::TargetFor(TDC& dc) {
+    Painter.output = CurrentOutput();
+    return Painter.TargetFor(dc);
+}
+
+void TZEBWing::DrawScaleLabel(DrawTarget& out, const Point2& anchor, bool atFrame, bool axisDrawn) {
+    Painter.DrawScaleLabel(out, Axis::X, anchor, atFrame, axisDrawn);
 }
 
 void TZEBWing::DrawYScaleLabel(TDC& dc, const Point2& anchor, bool atFrame, bool axisDrawn) {
-    Painter.output = CurrentOutput();
-    Painter.DrawYScaleLabel(dc, anchor, atFrame, axisDrawn);
+    PassTarget target = TargetFor(dc);
+    Painter.DrawScaleLabel(*target, Axis::Y, anchor, atFrame, axisDrawn);
 }
 
 void TZEBWing::DrawOriginLabel(TDC& dc) {

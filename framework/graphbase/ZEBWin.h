@@ -176,6 +176,8 @@ public:
     bool NextGraphBlack = false;
     bool AnimationRunning = false;
     bool HasNotes = false;
+    // "Vorgaben nutzen": the window kinds start from their stored defaults.
+    bool UseStoredDefaults = false;
     std::unique_ptr<TPrinter> Printer;
     std::unique_ptr<TColWin> ColourWindow;
     std::unique_ptr<TTextWin> TextOutputWindow;

@@ -1,6 +1,7 @@
 #include "framework/pictex/PictexWriter.h"
 
 #include <array>
+#include <cmath>
 
 #include "base/NumberFormat.h"
 #include "framework/frame2d/Arrowhead.h"
@@ -31,6 +32,50 @@ void PictexWriter::PictexLine(const ViewFrame& view, const Point2& a, const Poin
         "putrule from " + Value(a.x) + " " + Value(a.y) + " to " + Value(b.x) + " " + Value(b.y);
     line += kLineEnd;
     Write(line);
+}
+
+void PictexWriter::PictexSegment(const ViewFrame& view, const Point2& a, const Point2& b,
+                                 int dots) {
+    const Real dx = std::fabs(a.x - b.x), dy = std::fabs(a.y - b.y);
+    if ((dx + dy) * 5 < view.pixelSize.x)
+        return;
+    const std::string p(1, escape);
+    if (dots > 0)
+        Write(p + "setdots <" + std::to_string(dots) + "pt>" + std::string(kLineEnd));
+    if (dx < 1e-16L || dy < 1e-16L) {
+        PictexLine(view, a, b);
+    } else {
+        std::string line = p + "plot " + Value(a.x) + " " + Value(a.y) + " " + Value(b.x) + " " +
+                           Value(b.y) + " /";
+        line += kLineEnd;
+        Write(line);
+    }
+    if (dots > 0)
+        Write(p + "setsolid" + std::string(kLineEnd));
+}
+
+void PictexWriter::PictexBeginCurve() {
+    curve.assign(1, escape);
+    curve += "plot ";
+    curve += kLineEnd;
+    curvePoints = 0;
+}
+
+void PictexWriter::PictexCurvePoint(const Point2& p) {
+    curve += Value(p.x);
+    curve += ' ';
+    curve += Value(p.y);
+    curve += kLineEnd;
+    ++curvePoints;
+}
+
+void PictexWriter::PictexEndCurve() {
+    curve += "/";
+    curve += kLineEnd;
+    if (curvePoints > 1)
+        Write(curve);
+    curve.clear();
+    curvePoints = 0;
 }
 
 void PictexWriter::PictexArrow(const ViewFrame& view, const Point2& v, const Point2& tip,

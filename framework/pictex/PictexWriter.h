@@ -34,6 +34,14 @@ public:
 
     // A rule from a to b when both lie in the view; else nothing.
     void PictexLine(const ViewFrame& view, const Point2& a, const Point2& b);
+    // A segment: nothing when shorter than a fifth of a pixel (taxicab length); a rule when it
+    // runs along an axis, else a two-point plot line; between dots > 0 and solid lines.
+    void PictexSegment(const ViewFrame& view, const Point2& a, const Point2& b, int dots);
+    // The pending curve: begun empty, one line per point, written at its end when it has two
+    // points or more.
+    void PictexBeginCurve();
+    void PictexCurvePoint(const Point2& p);
+    void PictexEndCurve();
     // An arrow from tip - v to the tip with a head of world length `length`; a filled head is
     // shaded through the corners of the arrowhead (aspect and width ratio of the frame).
     void PictexArrow(const ViewFrame& view, const Point2& v, const Point2& tip, Real length,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/FileIO.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -14,13 +15,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 class FileIOTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("qv_fileio_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
+    void SetUp() override { dir_ = FreshTestFolder("qv_fileio"); }
     void TearDown() override { fs::remove_all(dir_); }
 
     std::size_t EntriesInDir() const {

@@ -4,12 +4,37 @@
 #include <limits>
 #include <numbers>
 #include <sstream>
+#include <string>
 
 #include "FramePainterFixture.h"
+#include "base/FileIO.h"
 
 namespace {
 
 constexpr Real kPi = std::numbers::pi_v<Real>;
+
+std::string DataFile(const std::string& name) {
+    const auto bytes = ReadFileBytes(std::string(QV_TEST_DATA) + "/" + name);
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+}
+
+class FrameExportTest : public FramePainterTest {
+protected:
+    // Draws the coordinate system as a PiCTeX export in the default number format.
+    std::string Export() {
+        std::ostringstream out;
+        pictex.SetOutput(&out);
+        pictex.SetNumberFormat(format_);
+        pictex.running = true;
+        Draw();
+        pictex.running = false;
+        pictex.SetOutput(nullptr);
+        return out.str();
+    }
+
+private:
+    NumberFormatSettings format_;
+};
 
 TEST_F(FramePainterTest, AxesTicksAndGridStandWhereTheMappingSays) {
     Draw();
@@ -107,6 +132,48 @@ TEST_F(FramePainterTest, PictexExportWritesInsteadOfDrawing) {
     EXPECT_EQ(canvas.Drawn().size(), 0u);
 }
 
+// Whole exports compared byte for byte with files written by earlier versions.
+TEST_F(FrameExportTest, ExportsKeepTheirBytes) {
+    const struct {
+        const char* file;
+        std::int16_t gridFlags;
+        std::int16_t scaleFlags;
+        bool raster, filledArrows, originLabel;
+    } cases[] = {
+        {"axes-dotted-raster.tex", kGridRectangular + kGridDotted + 15,
+         kScaleNumbersX + kScaleNumbersY, true, true, true},
+        {"axes-numbers-at-frame.tex", kGridRectangular + kGridQuadrant1, 7, false, false, false},
+    };
+    for (const auto& c : cases) {
+        settings.gridFlags = c.gridFlags;
+        settings.scaleFlags = c.scaleFlags;
+        settings.rasterShown = c.raster;
+        settings.arrowsShown = true;
+        settings.filledArrows = c.filledArrows;
+        settings.namesShown = true;
+        settings.originLabel = c.originLabel;
+        const std::string expected = DataFile(c.file);
+        ASSERT_FALSE(expected.empty()) << c.file;
+        EXPECT_EQ(Export(), expected) << c.file;
+    }
+}
+
+// The export leaves on the device what has no PiCTeX form, the polar grid and the origin
+// letter, and nothing else.
+TEST_F(FrameExportTest, PolarGridAndOriginLetterStayOnTheDevice) {
+    settings.gridFlags = kGridPolar + kGridRectangular + 15;
+    settings.originLabel = true;
+    settings.arrowsShown = true;
+    const std::string text = Export();
+    EXPECT_NE(text.find("\\arrow <"), std::string::npos);
+    Canvas expected(canvas.width, canvas.height);
+    painter.DrawPolarSectors(expected.dc, TPen(kGrid));
+    expected.dc.SelectObject(TFont(painter.output.scaleFont));
+    painter.DrawOriginLabel(expected.dc);
+    EXPECT_FALSE(canvas.Drawn().empty());
+    EXPECT_TRUE(canvas.SameAs(expected));
+}
+
 TEST_F(FramePainterTest, OnlyTheOriginTickOfASingleAxis) {
     settings.axisKind = kAxisXOnly;
     settings.gridFlags = 0;
@@ -118,7 +185,7 @@ TEST_F(FramePainterTest, OnlyTheOriginTickOfASingleAxis) {
 
 // Tick intervals that are zero, denormal or not finite, numbers beyond the int range, a plot
 // area one pixel high or wide: the drawing ends and draws what it can.
-TEST_F(FramePainterTest, NumericCornerCasesEnd) {
+TEST_F(FrameExportTest, NumericCornerCasesEnd) {
     settings.rasterShown = true;
     settings.gridFlags = kGridRectangular + kGridPolar + 15;
     settings.scaleFlags = kScaleNumbersX + kScaleNumbersY;
@@ -131,14 +198,20 @@ TEST_F(FramePainterTest, NumericCornerCasesEnd) {
         Draw();
         EXPECT_EQ(At(250, 30), kAxis);
     }
-    // Numbers far beyond the int range with 0 decimals.
+    // Numbers far beyond the int range with 0 decimals: a number at every tick.
     view.halfWidth = 5e11L;
     Resize(501, 401);
     settings.tickInterval = {1e10L, 1e10L};
     settings.decimals = {0, 0};
     settings.ticksShown = true;
     Draw();
-    // Plot areas of one pixel.
+    EXPECT_EQ(At(250, 30), kAxis);
+    const std::string text = Export();
+    for (const char* at : {"[t] at 10000000000.00000 -10004990019.96008\r\n",
+                           "[t] at -500000000000.00000 -10004990019.96008\r\n",
+                           "[r] at -10000000000.00000 400000000000.00000\r\n"})
+        EXPECT_NE(text.find(at), std::string::npos) << at;
+    // Plot areas of one pixel: the axis covers the whole area.
     for (auto [w, h] : {std::pair{300, 1}, std::pair{1, 300}, std::pair{1, 1}}) {
         Canvas small(w, h);
         ViewFrame v;
@@ -147,14 +220,28 @@ TEST_F(FramePainterTest, NumericCornerCasesEnd) {
         s.tickInterval = {1, 1};
         AxisMetrics m = ComputeAxisMetrics(v, s);
         CoordinatePainter p(v, s, m, pictex);
+        p.output.axisColour = kAxis;
         p.DrawAxes(small.dc);
+        EXPECT_EQ(small.Drawn().size(), std::size_t(w * h)) << w << "x" << h;
+        EXPECT_EQ(small.dc.GetPixel(w - 1, h - 1), kAxis) << w << "x" << h;
     }
-    // A view far from the origin: huge polar circles and rays.
+    // A view far from the origin: the polar circle through the view is drawn as chords.
     view.halfWidth = 2;
     view.viewCentre = {1e6L, 3e5L};
     Resize(501, 401);
     settings.tickInterval = {1, 1};
+    canvas.dc.FillRect({0, 0, canvas.width, canvas.height}, TBrush(kWhite));
     Draw();
+    const Real distance = std::hypot(view.viewCentre.x, view.viewCentre.y);
+    const Real r = std::ceil(distance);
+    PixelPoint onCircle;
+    ASSERT_TRUE(view.WorldToPixel(view.viewCentre.x * r / distance,
+                                  view.viewCentre.y * r / distance, onCircle));
+    int grid = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            grid += At(onCircle.x + dx, onCircle.y + dy) == kGrid;
+    EXPECT_GT(grid, 0);
 }
 
 } // namespace

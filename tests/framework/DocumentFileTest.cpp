@@ -5,6 +5,7 @@
 
 #include "base/FileIO.h"
 #include "framework/docwin/DocumentFile.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -13,13 +14,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 class DocumentFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("qv_docfile_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
+    void SetUp() override { dir_ = FreshTestFolder("qv_docfile"); }
     void TearDown() override { fs::remove_all(dir_); }
     std::string Path(const char* name) const { return (dir_ / name).string(); }
 

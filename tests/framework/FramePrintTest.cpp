@@ -8,6 +8,7 @@
 #include "framework/graphbase/PictureOutput.h"
 #include "platform/Printer.h"
 #include "platform/TestSeam.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -33,8 +34,7 @@ private:
 };
 
 TEST_F(FramePainterTest, CoordinateSystemOnAPdfPage) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "qv-frame-print";
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = FreshTestFolder("qv_frame_print");
     testseam::SetPrintOutputFolder(folder.string());
     TPrinter printer;
     printer.SetResolution(150);

@@ -14,6 +14,7 @@
 #include "platform/Menu.h"
 #include "platform/TestSeam.h"
 #include "tests/framework/TestSupport.h"
+#include "tests/support/TestFolder.h"
 
 class TTestDocWin : public TFontWin {
 public:
@@ -84,11 +85,7 @@ public:
 class DocWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("qv_docwin_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        dir_ = FreshTestFolder("qv_docwin");
         testseam::ClearScripts();
         testseam::ClearMessageBoxes();
         win_ = std::make_unique<TTestDocWin>();

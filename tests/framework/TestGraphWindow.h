@@ -18,6 +18,7 @@
 #include "platform/System.h"
 #include "platform/TestSeam.h"
 #include "tests/framework/TestSupport.h"
+#include "tests/support/TestFolder.h"
 
 class TTestGraphWin : public TZEBWin {
 public:
@@ -95,13 +96,7 @@ public:
 class GraphWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // One folder per test and process: test programs of other checkouts may run at once.
-        dir_ = std::filesystem::temp_directory_path() /
-               ("qv_zebwin_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                std::to_string(getpid()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        dir_ = FreshTestFolder("qv_zebwin");
         SetSettingsFolderForTest(dir_.string() + "/");
         SetScreenSizeForTest(1920, 1080);
         testseam::ClearScripts();

@@ -237,6 +237,29 @@ TEST_F(FrameWindowTest, PictexThroughTheWindowsNumberFormat) {
               "\\putrule from 0.000 1.000 to 0.000 2.000\r\n\\put {O} [r] at 1.000 1.000\r\n");
 }
 
+// A drawer draws through the window's target and never asks where it goes: a slanted segment
+// is a plot line during an export and pixels otherwise.
+TEST_F(FrameWindowTest, DrawersGoThroughTheWindowsTarget) {
+    TBitmap bitmap(area_.width, area_.height);
+    TMemoryDC dc;
+    dc.SelectObject(bitmap);
+    dc.FillRect({0, 0, area_.width, area_.height}, TBrush(RGB(255, 255, 255)));
+    auto drawer = [&] { (*window_->TargetFor(dc)).Segment({0, 0}, {1, 2}, true); };
+    std::ostringstream out;
+    window_->Pictex.SetOutput(&out);
+    window_->NumberFormat.fieldWidth = 1;
+    window_->NumberFormat.decimals = 1;
+    window_->Pictex.running = true;
+    drawer();
+    window_->Pictex.running = false;
+    EXPECT_EQ(out.str(), "\\plot 0.0 0.0 1.0 2.0 /\r\n");
+    EXPECT_EQ(dc.GetPixel(window_->XToPixel(0.5L), window_->YToPixel(1)), RGB(255, 255, 255));
+    drawer();
+    EXPECT_EQ(out.str().size(), 25u);
+    EXPECT_EQ(dc.GetPixel(window_->XToPixel(0), window_->YToPixel(0)), RGB(0, 0, 0));
+    dc.RestoreBitmap();
+}
+
 TEST_F(FrameWindowTest, LineWidthsAndPlane) {
     TScreenDC screen;
     SetScreenSizeForTest(1024, 768);

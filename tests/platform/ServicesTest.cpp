@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -15,6 +16,11 @@
 #include "platform/Printer.h"
 #include "platform/System.h"
 #include "platform/TestSeam.h"
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -161,21 +167,68 @@ TEST(Printing, PagesAtThePrinterResolution) {
 }
 
 TEST(InstanceChannel, SecondInstanceHandsItsFileToTheFirst) {
+    using Result = TInstanceChannel::SendResult;
     std::string name = "qvtest" + std::to_string(getpid());
     TInstanceChannel first(name);
     std::vector<std::string> received;
     ASSERT_TRUE(first.Listen([&](const std::string& f) { received.push_back(f); }));
     TInstanceChannel second(name);
     EXPECT_FALSE(second.Listen([](const std::string&) {})) << "one instance listens";
-    EXPECT_TRUE(TInstanceChannel::Send(name, "/home/lehrer/Kurve mit Leerzeichen.qv2"));
-    EXPECT_TRUE(TInstanceChannel::Send(name, ""));
+    EXPECT_EQ(TInstanceChannel::Send(name, "/home/lehrer/Kurve mit Leerzeichen.qv2"),
+              Result::Delivered);
+    EXPECT_EQ(TInstanceChannel::Send(name, ""), Result::Delivered);
     std::uint64_t start = TickCount();
     while (received.size() < 2 && TickCount() - start < 10000)
         PumpWaitingMessages();
     ASSERT_EQ(received.size(), 2u);
     EXPECT_EQ(received[0], "/home/lehrer/Kurve mit Leerzeichen.qv2");
     EXPECT_EQ(received[1], "");
-    EXPECT_FALSE(TInstanceChannel::Send("niemand" + name, "x"));
+    EXPECT_EQ(TInstanceChannel::Send("niemand" + name, "x"), Result::NoInstance);
+    first.Close();
+    EXPECT_EQ(TInstanceChannel::Send(name, "x"), Result::NoInstance);
+}
+
+// A raw client of the channel's socket: connects and writes what it is given, and stays
+// connected until it is destroyed.
+struct RawClient {
+    explicit RawClient(const std::string& path, const std::string& bytes = {}) {
+        fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::strncpy(addr.sun_path, path.c_str(), sizeof(addr.sun_path) - 1);
+        connected = connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0;
+        if (connected && !bytes.empty())
+            connected = write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    }
+    ~RawClient() { close(fd); }
+    int fd = -1;
+    bool connected = false;
+};
+
+TEST(InstanceChannel, LongNamesAndSilentClientsAreRefusedWithoutHoldingUpTheListener) {
+    using Result = TInstanceChannel::SendResult;
+    const std::string name = "qvbound" + std::to_string(getpid());
+    const std::string path = TInstanceChannel::SocketPath(name);
+    ASSERT_FALSE(path.empty());
+    struct stat folder {};
+    ASSERT_EQ(stat(fs::path(path).parent_path().c_str(), &folder), 0);
+    EXPECT_EQ(folder.st_uid, getuid());
+    EXPECT_EQ(folder.st_mode & 077, 0u) << "the runtime folder is the user's alone";
+
+    TInstanceChannel channel(name);
+    std::vector<std::string> received;
+    ASSERT_TRUE(channel.Listen([&](const std::string& f) { received.push_back(f); }));
+    EXPECT_EQ(TInstanceChannel::Send(name, std::string(256, 'a')), Result::Failed);
+    RawClient tooLong(path, std::string(300, 'b') + "\n");
+    RawClient silent(path);
+    ASSERT_TRUE(tooLong.connected);
+    ASSERT_TRUE(silent.connected);
+    const std::string longest(255, 'c');
+    EXPECT_EQ(TInstanceChannel::Send(name, longest), Result::Delivered);
+    std::uint64_t start = TickCount();
+    while (received.empty() && TickCount() - start < 10000)
+        PumpWaitingMessages();
+    ASSERT_EQ(received, std::vector<std::string>{longest});
 }
 
 TEST(System, SettingsFolderRandomClockAndScreen) {

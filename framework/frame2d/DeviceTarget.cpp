@@ -1,0 +1,73 @@
+#include "framework/frame2d/DeviceTarget.h"
+
+#include <array>
+#include <vector>
+
+#include "framework/frame2d/Arrowhead.h"
+#include "framework/frame2d/FrameDrawing.h"
+
+void DeviceTarget::Rule(const Point2& a, const Point2& b) {
+    DrawSegment(Device(), view_, a, b, false);
+}
+
+bool DeviceTarget::Segment(Point2 a, Point2 b, bool clip) {
+    return DrawSegment(Device(), view_, a, b, clip);
+}
+
+void DeviceTarget::Tick(const TickLine& tick) {
+    Device().MoveTo(tick.from);
+    Device().LineTo(tick.to);
+}
+
+void DeviceTarget::Cross(const Point2& p, int dx, int dy) {
+    TDC& dc = Device();
+    PixelPoint c;
+    view_.WorldToPixel(p.x, p.y, c);
+    dc.MoveTo(c.x - dx, c.y);
+    dc.LineTo(c.x + dx + 1, c.y);
+    dc.MoveTo(c.x, c.y - dy);
+    dc.LineTo(c.x, c.y + dy + 1);
+}
+
+void DeviceTarget::Marker(const Point2& p, const MarkerShape& shape) {
+    PixelPoint c;
+    if (view_.WorldToPixel(p.x, p.y, c))
+        DrawMarker(Device(), c.x, c.y, shape.style, shape.size);
+}
+
+void DeviceTarget::Arrowhead(const Point2& direction, const Point2& tip, const ArrowShape& shape) {
+    Point2 a, b;
+    if (ArrowheadPoints(direction, shape.length, view_.aspect, shape.widthRatio, a, b))
+        DrawArrowhead(Device(), view_, tip + a, tip, tip + b, shape.filled);
+}
+
+void DeviceTarget::Label(std::string& text, const Point2& anchor, const LabelAlign& align) {
+    DrawLabel(Device(), view_, labels_, text, anchor, align.horizontal, align.vertical);
+}
+
+void DeviceTarget::CurvePoint(const Point2& p) {
+    PixelPoint c;
+    view_.WorldToPixel(p.x, p.y, c);
+    if (curveStarted_)
+        Device().LineTo(c.x, c.y);
+    else
+        Device().MoveTo(c.x, c.y);
+    curveStarted_ = true;
+}
+
+void DeviceTarget::Fill(std::span<const Point2> polygon, int) {
+    constexpr std::size_t kOnStack = 64;
+    std::array<TPoint, kOnStack> small;
+    std::vector<TPoint> large;
+    TPoint* points = small.data();
+    if (polygon.size() > kOnStack) {
+        large.resize(polygon.size());
+        points = large.data();
+    }
+    for (std::size_t k = 0; k < polygon.size(); ++k) {
+        PixelPoint c;
+        view_.WorldToPixel(polygon[k].x, polygon[k].y, c);
+        points[k] = ToTPoint(c);
+    }
+    Device().Polygon(points, static_cast<int>(polygon.size()));
+}
