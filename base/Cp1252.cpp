@@ -32,9 +32,24 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-// Decodes one UTF-8 sequence at the start of `s`; returns its length, 0 when it is invalid
-// (overlong, surrogate, beyond U+10FFFF, cut off).
+} // namespace
+
+char32_t Cp1252ToCodePoint(unsigned char byte) {
+    return kTable[byte];
+}
+
+int CodePointToCp1252(char32_t codePoint) {
+    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF))
+        return static_cast<int>(codePoint);
+    for (int b = 0x80; b < 0xA0; ++b)
+        if (kTable[b] == codePoint)
+            return b;
+    return -1;
+}
+
 std::size_t DecodeUtf8(std::string_view s, char32_t& cp) {
+    if (s.empty())
+        return 0;
     const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(s[i]); };
     const std::uint8_t lead = byte(0);
     std::size_t length = 0;
@@ -67,21 +82,6 @@ std::size_t DecodeUtf8(std::string_view s, char32_t& cp) {
     if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
         return 0;
     return length;
-}
-
-} // namespace
-
-char32_t Cp1252ToCodePoint(unsigned char byte) {
-    return kTable[byte];
-}
-
-int CodePointToCp1252(char32_t codePoint) {
-    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF))
-        return static_cast<int>(codePoint);
-    for (int b = 0x80; b < 0xA0; ++b)
-        if (kTable[b] == codePoint)
-            return b;
-    return -1;
 }
 
 std::string Cp1252ToUtf8(std::string_view bytes) {

@@ -9,6 +9,14 @@ void StrCat8(std::string& dest, std::string_view p1, std::string_view p2, std::s
         dest.append(piece);
 }
 
+bool SameName(std::string_view a, std::string_view b) {
+    const auto upper = [](char c) {
+        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return upper(x) == upper(y); });
+}
+
 void AppendChar(std::string& text, char c) {
     text.push_back(c);
 }

@@ -12,6 +12,10 @@ void StrCat8(std::string& dest, std::string_view p1, std::string_view p2 = {},
 
 void AppendChar(std::string& text, char c);
 
+// Names compare without regard to ASCII case: resource and template names, control classes,
+// the words of the resource scripts.
+bool SameName(std::string_view a, std::string_view b);
+
 // Appends "\" unless the text is empty or already ends with one.
 void AddBackslash(std::string& text);
 

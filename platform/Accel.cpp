@@ -1,6 +1,6 @@
 #include "platform/Accel.h"
 
-#include "platform/Resources.h"
+#include "resources/Resources.h"
 
 WORD TAccelTable::Match(const MSG& msg) const {
     bool keyDown = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include "base/TextHelpers.h"
 #include "platform/RichEdit.h"
 #include "platform/System.h"
 #include "platform/detail/ControlImpl.h"
@@ -51,8 +52,7 @@ std::unique_ptr<TControl> ControlFor(TDialog* dlg, const ControlTemplate& ct) {
     case ControlKind::ListBox: return std::make_unique<TListBox>(dlg, ct.id);
     case ControlKind::ScrollBar: return std::make_unique<TScrollBar>(dlg, ct.id);
     case ControlKind::Custom:
-        if (QString::fromLatin1(ct.className.data(), static_cast<qsizetype>(ct.className.size()))
-                .startsWith("RichEdit", Qt::CaseInsensitive)) {
+        if (SameName(ct.className.substr(0, 8), "RichEdit")) {
             auto re = std::make_unique<TRichEdit>(dlg, ct.id, "", 0, 0, 0, 0);
             return re;
         }

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/Controls.h"
-#include "platform/Resources.h"
 #include "platform/Window.h"
+#include "resources/Resources.h"
 
 class TDialog : public TWindow {
 public:

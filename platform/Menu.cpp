@@ -1,6 +1,6 @@
 #include "platform/Menu.h"
 
-#include "platform/Resources.h"
+#include "resources/Resources.h"
 
 void TMenu::AppendItem(std::string_view text, UINT id) {
     Item it;

@@ -4,7 +4,8 @@
 // that stored data and program logic keep their meaning.
 #include <cstdint>
 
-#include "platform/ResourceStyles.h"
+#include "resources/ResourceKeys.h"
+#include "resources/ResourceStyles.h"
 
 using BYTE = std::uint8_t;
 using WORD = std::uint16_t;
@@ -101,65 +102,7 @@ constexpr UINT SIZE_RESTORED = 0;
 constexpr UINT SIZE_MINIMIZED = 1;
 constexpr UINT SIZE_MAXIMIZED = 2;
 
-// ---- virtual-key codes ----
-constexpr UINT VK_LBUTTON = 0x01;
-constexpr UINT VK_RBUTTON = 0x02;
-constexpr UINT VK_CANCEL = 0x03;
-constexpr UINT VK_MBUTTON = 0x04;
-constexpr UINT VK_BACK = 0x08;
-constexpr UINT VK_TAB = 0x09;
-constexpr UINT VK_CLEAR = 0x0C;
-constexpr UINT VK_RETURN = 0x0D;
-constexpr UINT VK_SHIFT = 0x10;
-constexpr UINT VK_CONTROL = 0x11;
-constexpr UINT VK_MENU = 0x12;
-constexpr UINT VK_PAUSE = 0x13;
-constexpr UINT VK_CAPITAL = 0x14;
-constexpr UINT VK_ESCAPE = 0x1B;
-constexpr UINT VK_SPACE = 0x20;
-constexpr UINT VK_PRIOR = 0x21;
-constexpr UINT VK_NEXT = 0x22;
-constexpr UINT VK_END = 0x23;
-constexpr UINT VK_HOME = 0x24;
-constexpr UINT VK_LEFT = 0x25;
-constexpr UINT VK_UP = 0x26;
-constexpr UINT VK_RIGHT = 0x27;
-constexpr UINT VK_DOWN = 0x28;
-constexpr UINT VK_SNAPSHOT = 0x2C;
-constexpr UINT VK_INSERT = 0x2D;
-constexpr UINT VK_DELETE = 0x2E;
-constexpr UINT VK_HELP = 0x2F;
-// '0'..'9' = 0x30..0x39 and 'A'..'Z' = 0x41..0x5A are their own key codes.
-constexpr UINT VK_NUMPAD0 = 0x60;
-constexpr UINT VK_MULTIPLY = 0x6A;
-constexpr UINT VK_ADD = 0x6B;
-constexpr UINT VK_SEPARATOR = 0x6C;
-constexpr UINT VK_SUBTRACT = 0x6D;
-constexpr UINT VK_DECIMAL = 0x6E;
-constexpr UINT VK_DIVIDE = 0x6F;
-constexpr UINT VK_F1 = 0x70;
-constexpr UINT VK_F2 = 0x71;
-constexpr UINT VK_F3 = 0x72;
-constexpr UINT VK_F4 = 0x73;
-constexpr UINT VK_F5 = 0x74;
-constexpr UINT VK_F6 = 0x75;
-constexpr UINT VK_F7 = 0x76;
-constexpr UINT VK_F8 = 0x77;
-constexpr UINT VK_F9 = 0x78;
-constexpr UINT VK_F10 = 0x79;
-constexpr UINT VK_F11 = 0x7A;
-constexpr UINT VK_F12 = 0x7B;
-constexpr UINT VK_NUMLOCK = 0x90;
-constexpr UINT VK_SCROLL = 0x91;
-
-// ---- dialog results and standard control ids ----
-constexpr int IDOK = 1;
-constexpr int IDCANCEL = 2;
-constexpr int IDABORT = 3;
-constexpr int IDRETRY = 4;
-constexpr int IDIGNORE = 5;
-constexpr int IDYES = 6;
-constexpr int IDNO = 7;
+// ---- virtual-key codes, dialog results and standard control ids: resources/ResourceKeys.h ----
 
 // ---- message box kinds ----
 constexpr UINT MB_OK = 0x0000;
@@ -182,7 +125,7 @@ constexpr UINT MB_DEFBUTTON2 = 0x0100;
 constexpr UINT MB_APPLMODAL = 0x0000;
 constexpr UINT MB_TASKMODAL = 0x2000;
 
-// ---- window, dialog and control styles: platform/ResourceStyles.h ----
+// ---- window, dialog and control styles: resources/ResourceStyles.h ----
 
 // ---- show commands ----
 constexpr int SW_HIDE = 0;

@@ -16,12 +16,12 @@
 
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
-#include "platform/Resources.h"
 #include "platform/System.h"
 #include "platform/detail/Colour.h"
 #include "platform/detail/DCImpl.h"
 #include "platform/detail/Text.h"
 #include "platform/detail/WindowImpl.h"
+#include "resources/Resources.h"
 
 using namespace detail;
 

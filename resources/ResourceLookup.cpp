@@ -1,17 +1,10 @@
 // Lookups over the compiled resource tables.
 #include <algorithm>
-#include <cctype>
 
-#include "platform/Resources.h"
+#include "base/TextHelpers.h"
+#include "resources/Resources.h"
 
 namespace {
-
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) ==
-                      std::toupper(static_cast<unsigned char>(y));
-           });
-}
 
 template <class T>
 const T* FindNamed(std::span<const T> list, std::string_view name) {

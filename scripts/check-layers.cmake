@@ -20,12 +20,6 @@ set(allowed_app ${allowed_tools} plot2d plot3d mapper quiz planets app)
 set(layers base formula resources platform framework graphcore tools plot2d plot3d mapper quiz
     planets app)
 
-# Known crossings that are still to be removed, as "folder:include".
-set(exceptions
-    "resources:platform/Resources.h"
-    "resources:platform/ResourceStyles.h"
-    "tests/resources:platform/Resources.h")
-
 # The tests of a folder may use what the folder may, and the test helpers.
 set(folders "")
 foreach(layer ${layers})
@@ -42,7 +36,7 @@ foreach(layer ${folders})
       if(line MATCHES "#[ \t]*include[ \t]*\"([A-Za-z0-9_]+)/([^\"]*)\"")
         set(folder ${CMAKE_MATCH_1})
         set(header "${CMAKE_MATCH_1}/${CMAKE_MATCH_2}")
-        if(NOT folder IN_LIST allowed_${layer} AND NOT "${layer}:${header}" IN_LIST exceptions)
+        if(NOT folder IN_LIST allowed_${layer})
           list(APPEND failures "${source}: ${header}")
         endif()
       elseif(line MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]*)")

@@ -23,14 +23,14 @@ TFWDlg::TFWDlg(TFileMsgWin& window)
     if (mask_ & kFormatDecimals)
         decimals_ = std::make_unique<TEdit>(this, kIde1);
     if (mask_ & kFormatWidth)
-        width_ = std::make_unique<TEdit>(this, kIde1 + 1);
+        width_ = std::make_unique<TEdit>(this, kIde2);
     if (mask_ & kFormatScientific)
         scientific_ = std::make_unique<TCheckBox>(this, kIdx1);
     if (mask_ & kFormatPowerOfTen)
-        powerOfTen_ = std::make_unique<TCheckBox>(this, kIdx1 + 1);
+        powerOfTen_ = std::make_unique<TCheckBox>(this, kIdx2);
     if (mask_ & kFormatTabs) {
         widthColumns_ = std::make_unique<TRadioButton>(this, kIdr1);
-        tabColumns_ = std::make_unique<TRadioButton>(this, kIdr1 + 1);
+        tabColumns_ = std::make_unique<TRadioButton>(this, kIdr2);
     }
 }
 

@@ -8,9 +8,9 @@
 #include "framework/docwin/ScreenMetrics.h"
 #include "platform/Dialog.h"
 #include "platform/FileDialog.h"
-#include "platform/Resources.h"
 #include "platform/ResponseTable.h"
 #include "resources/Ids.h"
+#include "resources/Resources.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "framework/docwin/FWDlg.h"
 #include "platform/DC.h"
 #include "platform/FontDialog.h"
-#include "platform/Resources.h"
 #include "platform/ResponseTable.h"
 #include "resources/Ids.h"
+#include "resources/Resources.h"
 
 TFontWin::TFontWin(TWindow* parent, const char* title) : TFileMsgWin(parent, title) {
     Fonts.titles.fill(kStrTextWindow);

@@ -5,8 +5,8 @@
 #include "framework/docwin/FileMsgWin.h"
 #include "framework/docwin/PwdDlg.h"
 #include "platform/Dialog.h"
-#include "platform/Resources.h"
 #include "resources/Ids.h"
+#include "resources/Resources.h"
 
 namespace {
 

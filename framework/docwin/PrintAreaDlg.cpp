@@ -6,7 +6,7 @@
 namespace {
 
 // Edit id of each field: width 211, x unit 212, left margin 213, top margin 214.
-constexpr std::array<int, kAreaFieldCount> kEditIds = {kIde1, kIde1 + 1, kIde1 + 2, kIde1 + 3};
+constexpr std::array<int, kAreaFieldCount> kEditIds = {kIde1, kIde2, kIde3, kIde4};
 
 } // namespace
 
@@ -15,9 +15,9 @@ TPrnSpecsDlg::TPrnSpecsDlg(TFileMsgWin& window, std::string_view templateName)
     for (int i = 0; i < kAreaFieldCount; ++i)
         edits_[i] = std::make_unique<TEdit>(this, kEditIds[i]);
     widthChosen_ = std::make_unique<TRadioButton>(this, kIdr1);
-    xUnitChosen_ = std::make_unique<TRadioButton>(this, kIdr1 + 1);
+    xUnitChosen_ = std::make_unique<TRadioButton>(this, kIdr2);
     frame_ = std::make_unique<TCheckBox>(this, kIdx1);
-    colour_ = std::make_unique<TCheckBox>(this, kIdx1 + 1);
+    colour_ = std::make_unique<TCheckBox>(this, kIdx2);
 }
 
 void TPrnSpecsDlg::SetupWindow() {

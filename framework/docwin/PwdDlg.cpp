@@ -17,9 +17,9 @@ std::array<std::string*, 4> AuthorTexts(PasswordBlock& block) {
 
 TPwdDlg::TPwdDlg(TFileMsgWin& window) : TDlg(&window, "SETPW"), window_(window) {
     password_ = std::make_unique<TEdit>(this, kIde1, kFieldLimit);
-    confirmation_ = std::make_unique<TEdit>(this, kIde1 + 1, kFieldLimit);
+    confirmation_ = std::make_unique<TEdit>(this, kIde2, kFieldLimit);
     for (int i = 0; i < kAuthorFields; ++i)
-        authorEdits_[i] = std::make_unique<TEdit>(this, kIde1 + 2 + i, kFieldLimit);
+        authorEdits_[i] = std::make_unique<TEdit>(this, kIde3 + i, kFieldLimit);
     for (int i = 0; i < kBoxes; ++i)
         boxes_[i] = std::make_unique<TCheckBox>(this, kIdx1 + i);
 }

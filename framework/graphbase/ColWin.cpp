@@ -2,9 +2,9 @@
 
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
-#include "platform/Resources.h"
 #include "platform/ResponseTable.h"
 #include "resources/Ids.h"
+#include "resources/Resources.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "platform/DC.h"
 #include "platform/FileDialog.h"
 #include "platform/GdiObjects.h"
-#include "platform/Resources.h"
 #include "platform/ResponseTable.h"
 #include "resources/Ids.h"
+#include "resources/Resources.h"
 
 namespace {
 

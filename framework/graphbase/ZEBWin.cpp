@@ -11,9 +11,9 @@
 #include "platform/Clipboard.h"
 #include "platform/Menu.h"
 #include "platform/Printer.h"
-#include "platform/Resources.h"
 #include "platform/ResponseTable.h"
 #include "resources/Ids.h"
+#include "resources/Resources.h"
 
 namespace {
 

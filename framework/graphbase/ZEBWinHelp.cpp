@@ -6,8 +6,8 @@
 #include "framework/textwin/HelpText.h"
 #include "framework/textwin/NoteWin.h"
 #include "framework/textwin/TextWin.h"
-#include "platform/Resources.h"
 #include "resources/Ids.h"
+#include "resources/Resources.h"
 
 namespace {
 

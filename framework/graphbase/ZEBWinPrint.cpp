@@ -12,8 +12,8 @@
 #include "platform/FileDialog.h"
 #include "platform/GdiObjects.h"
 #include "platform/Printer.h"
-#include "platform/Resources.h"
 #include "resources/Ids.h"
+#include "resources/Resources.h"
 
 namespace {
 

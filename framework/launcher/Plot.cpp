@@ -8,8 +8,8 @@
 #include "framework/launcher/CommandLine.h"
 #include "framework/launcher/PlotFrame.h"
 #include "platform/InstanceChannel.h"
-#include "platform/Resources.h"
 #include "resources/Ids.h"
+#include "resources/Resources.h"
 
 TPlot::TPlot(int& argc, char** argv, WindowKinds kinds, std::string startFileName)
     : TApplication(argc, argv, "Quorvil"), kinds_(std::move(kinds)),

@@ -9,9 +9,9 @@
 #include "framework/launcher/DocumentKind.h"
 #include "platform/Dialog.h"
 #include "platform/Menu.h"
-#include "platform/Resources.h"
 #include "platform/System.h"
 #include "resources/Ids.h"
+#include "resources/Resources.h"
 
 namespace {
 

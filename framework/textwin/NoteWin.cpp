@@ -2,8 +2,8 @@
 
 #include "base/TextHelpers.h"
 #include "framework/textwin/TextWindowText.h"
-#include "platform/Resources.h"
 #include "resources/Ids.h"
+#include "resources/Resources.h"
 
 namespace {} // namespace
 

@@ -13,10 +13,10 @@
 #include "platform/Dialog.h"
 #include "platform/FileDialog.h"
 #include "platform/Printer.h"
-#include "platform/Resources.h"
 #include "platform/ResponseTable.h"
 #include "platform/RichEdit.h"
 #include "resources/Ids.h"
+#include "resources/Resources.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "resources/compiler/BuiltinNames.h"
 
-#include "platform/ResourceStyles.h"
+#include "resources/ResourceKeys.h"
+#include "resources/ResourceStyles.h"
 
 namespace {
 
@@ -158,49 +159,25 @@ constexpr Named kStyles[] = {
     QV_NAME(SBS_RIGHTALIGN),
     QV_NAME(SBS_SIZEBOX),
 };
-#undef QV_NAME
 
 constexpr Named kKeysAndIds[] = {
-    {"VK_BACK", 0x08},
-    {"VK_TAB", 0x09},
-    {"VK_CLEAR", 0x0C},
-    {"VK_RETURN", 0x0D},
-    {"VK_SHIFT", 0x10},
-    {"VK_CONTROL", 0x11},
-    {"VK_MENU", 0x12},
-    {"VK_PAUSE", 0x13},
-    {"VK_CAPITAL", 0x14},
-    {"VK_ESCAPE", 0x1B},
-    {"VK_SPACE", 0x20},
-    {"VK_PRIOR", 0x21},
-    {"VK_NEXT", 0x22},
-    {"VK_END", 0x23},
-    {"VK_HOME", 0x24},
-    {"VK_LEFT", 0x25},
-    {"VK_UP", 0x26},
-    {"VK_RIGHT", 0x27},
-    {"VK_DOWN", 0x28},
-    {"VK_INSERT", 0x2D},
-    {"VK_DELETE", 0x2E},
-    {"VK_HELP", 0x2F},
-    {"VK_MULTIPLY", 0x6A},
-    {"VK_ADD", 0x6B},
-    {"VK_SEPARATOR", 0x6C},
-    {"VK_SUBTRACT", 0x6D},
-    {"VK_DECIMAL", 0x6E},
-    {"VK_DIVIDE", 0x6F},
-    {"VK_NUMLOCK", 0x90},
-    {"VK_SCROLL", 0x91},
-    {"IDOK", 1},
-    {"IDCANCEL", 2},
-    {"IDABORT", 3},
-    {"IDRETRY", 4},
-    {"IDIGNORE", 5},
-    {"IDYES", 6},
-    {"IDNO", 7},
-    {"IDHELP", 9},
-    {"IDC_STATIC", -1},
+    QV_NAME(VK_LBUTTON),  QV_NAME(VK_RBUTTON), QV_NAME(VK_CANCEL),    QV_NAME(VK_MBUTTON),
+    QV_NAME(VK_BACK),     QV_NAME(VK_TAB),     QV_NAME(VK_CLEAR),     QV_NAME(VK_RETURN),
+    QV_NAME(VK_SHIFT),    QV_NAME(VK_CONTROL), QV_NAME(VK_MENU),      QV_NAME(VK_PAUSE),
+    QV_NAME(VK_CAPITAL),  QV_NAME(VK_ESCAPE),  QV_NAME(VK_SPACE),     QV_NAME(VK_PRIOR),
+    QV_NAME(VK_NEXT),     QV_NAME(VK_END),     QV_NAME(VK_HOME),      QV_NAME(VK_LEFT),
+    QV_NAME(VK_UP),       QV_NAME(VK_RIGHT),   QV_NAME(VK_DOWN),      QV_NAME(VK_SNAPSHOT),
+    QV_NAME(VK_INSERT),   QV_NAME(VK_DELETE),  QV_NAME(VK_HELP),      QV_NAME(VK_NUMPAD0),
+    QV_NAME(VK_MULTIPLY), QV_NAME(VK_ADD),     QV_NAME(VK_SEPARATOR), QV_NAME(VK_SUBTRACT),
+    QV_NAME(VK_DECIMAL),  QV_NAME(VK_DIVIDE),  QV_NAME(VK_F1),        QV_NAME(VK_F2),
+    QV_NAME(VK_F3),       QV_NAME(VK_F4),      QV_NAME(VK_F5),        QV_NAME(VK_F6),
+    QV_NAME(VK_F7),       QV_NAME(VK_F8),      QV_NAME(VK_F9),        QV_NAME(VK_F10),
+    QV_NAME(VK_F11),      QV_NAME(VK_F12),     QV_NAME(VK_NUMLOCK),   QV_NAME(VK_SCROLL),
+    QV_NAME(IDOK),        QV_NAME(IDCANCEL),   QV_NAME(IDABORT),      QV_NAME(IDRETRY),
+    QV_NAME(IDIGNORE),    QV_NAME(IDYES),      QV_NAME(IDNO),         QV_NAME(IDHELP),
+    QV_NAME(IDC_STATIC),
 };
+#undef QV_NAME
 
 std::optional<unsigned> SmallNumber(std::string_view digits) {
     if (digits.empty() || digits.size() > 2)
@@ -219,11 +196,11 @@ std::optional<std::int64_t> NumberedKey(std::string_view name) {
     if (name.starts_with("VK_NUMPAD")) {
         const auto n = SmallNumber(name.substr(9));
         if (n && *n <= 9)
-            return 0x60 + *n;
+            return VK_NUMPAD0 + *n;
     } else if (name.starts_with("VK_F")) {
         const auto n = SmallNumber(name.substr(4));
         if (n && *n >= 1 && *n <= 24)
-            return 0x70 + *n - 1;
+            return VK_F1 + *n - 1;
     }
     return std::nullopt;
 }

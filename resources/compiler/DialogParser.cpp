@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "base/TextHelpers.h"
+
 namespace {
 
 constexpr std::uint32_t kChild = WS_CHILD | WS_VISIBLE;

@@ -1,7 +1,7 @@
 #pragma once
 // Writes the compiled resources as C++ source: constant tables behind the functions
 // AllDialogTemplates, AllMenuTemplates, AllAcceleratorTables, AllStrings and AllRawResources
-// of platform/Resources.h.
+// of resources/Resources.h.
 #include <string>
 
 #include "resources/compiler/Model.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Resources.h"
+#include "resources/Resources.h"
 #include "resources/compiler/Token.h"
 
 struct RcControl {
@@ -75,6 +75,6 @@ struct RcModel {
     std::vector<RcAccelTable> accelerators;
     std::vector<RcRaw> raws;
     std::map<int, RcString> strings;
-    std::vector<RcId> ids; // in the order of their definitions
+    std::vector<RcId> ids;               // in the order of their definitions
     std::vector<std::string> inputFiles; // scripts, headers and data files read
 };

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "base/TextHelpers.h"
 #include "resources/compiler/AcceleratorParser.h"
 #include "resources/compiler/DialogParser.h"
 #include "resources/compiler/IdTable.h"

@@ -175,13 +175,6 @@ std::string ScriptReader::TextOrName() {
     return t.text;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 std::string TextResourceBytes(const std::string& utf8, const std::string& path) {
     std::string out;
     int line = 1;

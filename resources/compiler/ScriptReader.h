@@ -50,9 +50,6 @@ private:
     bool builtins_;
 };
 
-// Resource names, control classes and keywords compare without regard to ASCII case.
-bool SameName(std::string_view a, std::string_view b);
-
 // The bytes of a TEXT resource: the UTF-8 file converted to Windows-1252 with CR LF line ends.
 // Throws RcError naming the file and line of a character that cannot be converted.
 std::string TextResourceBytes(const std::string& utf8, const std::string& path);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "base/Cp1252.h"
 
@@ -50,3 +51,27 @@ TEST(Cp1252, ForeignCharactersAndBrokenUtf8BecomeQuestionMarks) {
 }
 
 } // namespace
+
+TEST(Cp1252, DecodesOneUtf8SequenceOrRefusesIt) {
+    const struct {
+        std::string_view text;
+        std::size_t length;
+        char32_t codePoint;
+    } cases[] = {
+        {"A", 1, U'A'},
+        {"\xC3\xA4x", 2, 0xE4},
+        {"\xE2\x82\xAC", 3, 0x20AC},
+        {"\xF0\x9F\x98\x80", 4, 0x1F600},
+        {"\xC0\xAF", 0, 0},
+        {"\xED\xA0\x80", 0, 0},
+        {"\xE2\x82", 0, 0},
+        {"", 0, 0},
+    };
+    for (const auto& c : cases) {
+        char32_t cp = 0;
+        EXPECT_EQ(DecodeUtf8(c.text, cp), c.length) << c.text;
+        if (c.length != 0) {
+            EXPECT_EQ(cp, c.codePoint) << c.text;
+        }
+    }
+}

@@ -114,3 +114,22 @@ TEST(CommandLineFileName, KeepsAtMost255Characters) {
 }
 
 } // namespace
+
+// Only ASCII letters fold: the Windows-1252 letters stay as they are.
+TEST(SameName, IgnoresAsciiCaseOnly) {
+    const struct {
+        const char* a;
+        const char* b;
+        bool same;
+    } cases[] = {
+        {"PLOTMENU", "plotMenu", true},
+        {"RichEdit", "RICHEDIT", true},
+        {"", "", true},
+        {"OKMBOX", "OKMBOX ", false},
+        {"A_1", "a_1", true},
+        {"\xE4", "\xC4", false},
+        {"[", "{", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SameName(c.a, c.b), c.same) << c.a << " / " << c.b;
+}

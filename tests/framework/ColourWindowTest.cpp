@@ -4,6 +4,7 @@
 
 #include "framework/graphbase/ColWin.h"
 #include "platform/DC.h"
+#include "resources/Ids.h"
 #include "tests/framework/TestGraphWindow.h"
 #include "tests/framework/TestSupport.h"
 
@@ -45,9 +46,9 @@ protected:
 
     void EnterRgb(const char* red, const char* green, const char* blue) {
         TEditRGBDlg& dialog = colours_->RgbDialog();
-        testseam::TypeText(dialog, 211, red);
-        testseam::TypeText(dialog, 212, green);
-        testseam::TypeText(dialog, 213, blue);
+        testseam::TypeText(dialog, kIde1, red);
+        testseam::TypeText(dialog, kIde2, green);
+        testseam::TypeText(dialog, kIde3, blue);
         testseam::PressKey(dialog, VK_RETURN);
         PumpWaitingMessages();
     }

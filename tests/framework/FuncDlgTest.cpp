@@ -4,19 +4,10 @@
 #include "formula/FormulaEngine.h"
 #include "formula/Keywords.h"
 #include "platform/Controls.h"
+#include "resources/Ids.h"
 #include "tests/framework/TestGraphWindow.h"
 
 namespace {
-
-constexpr int kName = 211;
-constexpr int kFormulaX = 212;
-constexpr int kFormulaXY = 213;
-constexpr int kTwoArguments = 252;
-constexpr int kEnter = 91;
-constexpr int kList = 293;
-constexpr int kEdit = 51;
-constexpr int kDelete = 52;
-constexpr int kCopy = 95;
 
 class Listener : public UserFunctionsListener {
 public:
@@ -44,14 +35,14 @@ protected:
 
     void Enter(const char* name, const char* formula, bool twoArguments = false) {
         if (twoArguments)
-            testseam::Click(*dialog_, kTwoArguments);
-        testseam::TypeText(*dialog_, kName, name);
-        testseam::TypeText(*dialog_, twoArguments ? kFormulaXY : kFormulaX, formula);
-        testseam::Click(*dialog_, kEnter);
+            testseam::Click(*dialog_, kIdr2);
+        testseam::TypeText(*dialog_, kIde1, name);
+        testseam::TypeText(*dialog_, twoArguments ? kIde3 : kIde2, formula);
+        testseam::Click(*dialog_, kIdbApply);
     }
 
     std::vector<std::string> Lines() const {
-        auto* list = dynamic_cast<TListBox*>(dialog_->GetDlgItem(kList));
+        auto* list = dynamic_cast<TListBox*>(dialog_->GetDlgItem(kIdlFunctions));
         std::vector<std::string> lines;
         for (int i = 0; list && i < list->GetCount(); ++i)
             lines.push_back(list->GetString(i));
@@ -69,8 +60,8 @@ TEST_F(FuncDialog, EnteredFunctionsAppearInTheList) {
     Enter("g", "x*y", true);
     EXPECT_EQ(Lines(), (std::vector<std::string>{"K(X) = X^3-X", "G(X,Y) = X*Y"}));
     EXPECT_EQ(listener_.changes, 2);
-    EXPECT_EQ(testseam::TextOf(*dialog_, kName), "");
-    EXPECT_EQ(testseam::TextOf(*dialog_, kFormulaXY), "");
+    EXPECT_EQ(testseam::TextOf(*dialog_, kIde1), "");
+    EXPECT_EQ(testseam::TextOf(*dialog_, kIde3), "");
     EXPECT_TRUE(Messages().empty());
 }
 
@@ -86,31 +77,31 @@ TEST_F(FuncDialog, ErrorsAndWarnings) {
 TEST_F(FuncDialog, EditReplacesAndCopyAddsANewFunction) {
     Enter("f", "x^2");
     // With one line and none selected "Bearbeiten" takes that line.
-    testseam::Click(*dialog_, kEdit);
-    EXPECT_EQ(testseam::TextOf(*dialog_, kName), "F");
-    EXPECT_EQ(testseam::TextOf(*dialog_, kFormulaX), "X^2");
-    testseam::TypeText(*dialog_, kName, "sin"); // editing may rename freely
-    testseam::TypeText(*dialog_, kFormulaX, "x^4");
-    testseam::Click(*dialog_, kEnter);
+    testseam::Click(*dialog_, kIdbEdit);
+    EXPECT_EQ(testseam::TextOf(*dialog_, kIde1), "F");
+    EXPECT_EQ(testseam::TextOf(*dialog_, kIde2), "X^2");
+    testseam::TypeText(*dialog_, kIde1, "sin"); // editing may rename freely
+    testseam::TypeText(*dialog_, kIde2, "x^4");
+    testseam::Click(*dialog_, kIdbApply);
     EXPECT_EQ(Lines(), std::vector<std::string>{"SIN(X) = X^4"});
     EXPECT_EQ(dialog_->EditTarget(), kNoUserFunction);
 
     Enter("h", "x+y", true);
-    ASSERT_TRUE(testseam::Select(*dialog_, kList, 1));
-    testseam::Click(*dialog_, kCopy);
-    EXPECT_TRUE(testseam::IsChecked(*dialog_, kTwoArguments));
-    testseam::TypeText(*dialog_, kName, "hh");
-    testseam::Click(*dialog_, kEnter);
+    ASSERT_TRUE(testseam::Select(*dialog_, kIdlFunctions, 1));
+    testseam::Click(*dialog_, kIdbCopy);
+    EXPECT_TRUE(testseam::IsChecked(*dialog_, kIdr2));
+    testseam::TypeText(*dialog_, kIde1, "hh");
+    testseam::Click(*dialog_, kIdbApply);
     EXPECT_EQ(Lines(), (std::vector<std::string>{"SIN(X) = X^4", "H(X,Y) = X+Y", "HH(X,Y) = X+Y"}));
 }
 
 TEST_F(FuncDialog, DeleteNeedsAChoiceAmongSeveral) {
     Enter("a", "x");
     Enter("b", "x");
-    testseam::Click(*dialog_, kDelete);
+    testseam::Click(*dialog_, kIdbDelete);
     EXPECT_EQ(Messages(), std::vector<std::string>{"Auswahl treffen"});
-    ASSERT_TRUE(testseam::Select(*dialog_, kList, 0));
-    testseam::Click(*dialog_, kDelete);
+    ASSERT_TRUE(testseam::Select(*dialog_, kIdlFunctions, 0));
+    testseam::Click(*dialog_, kIdbDelete);
     EXPECT_EQ(Lines(), std::vector<std::string>{"B(X) = X"});
     EXPECT_EQ(engine_.userFunctions.size(), 1u);
 }

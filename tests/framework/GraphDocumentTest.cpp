@@ -5,9 +5,9 @@
 #include "framework/textwin/TextWin.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialog.h"
-#include "platform/Resources.h"
 #include "platform/RichEdit.h"
 #include "resources/Ids.h"
+#include "resources/Resources.h"
 #include "tests/framework/TestGraphWindow.h"
 
 namespace {

@@ -225,7 +225,7 @@ TEST_F(GraphPrint, PictureSizeInCentimetres) {
     }
     testseam::ScriptNextDialog([](TDialog& d) {
         testseam::TypeText(d, kIde1, "10");
-        testseam::TypeText(d, kIde1 + 1, "5");
+        testseam::TypeText(d, kIde2, "5");
         testseam::Click(d, IDOK);
     });
     window_->CmPictureSize();

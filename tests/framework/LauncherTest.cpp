@@ -12,8 +12,8 @@
 #include "framework/launcher/PlotFrame.h"
 #include "framework/textwin/TextWin.h"
 #include "platform/Menu.h"
-#include "platform/Resources.h"
 #include "resources/Ids.h"
+#include "resources/Resources.h"
 #include "tests/framework/TestGraphWindow.h"
 
 namespace {

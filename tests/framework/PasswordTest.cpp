@@ -13,8 +13,8 @@ using testseam::TextOf;
 using testseam::TypeText;
 
 constexpr int kPasswordField = kIde1;
-constexpr int kConfirmField = kIde1 + 1;
-constexpr int kAuthorField = kIde1 + 2;
+constexpr int kConfirmField = kIde2;
+constexpr int kAuthorField = kIde3;
 
 class Password : public DocWindowTest {
 protected:
@@ -51,8 +51,7 @@ protected:
 };
 
 TEST_F(Password, SettingAndClearingOnAnUnprotectedWindow) {
-    SetProtection("geheim", "geheim", {kIdx1 + 1, kIdx1 + 3}, true,
-                  {"Anna", "1.3.2025", "a@b.de", ""});
+    SetProtection("geheim", "geheim", {kIdx2, kIdx4}, true, {"Anna", "1.3.2025", "a@b.de", ""});
     ASSERT_TRUE(testseam::ChooseMenuItem(*win_, kCmPassword));
     EXPECT_EQ(Messages(), std::vector<std::string>{"Geschützt"});
     EXPECT_EQ(win_->ProtectionFlags, kProtectInventory | kShowAuthor);

@@ -12,9 +12,8 @@ using testseam::ScriptNextDialog;
 using testseam::TextOf;
 using testseam::TypeText;
 
-constexpr int kWidthEdit = kIde1, kXUnitEdit = kIde1 + 1, kLeftEdit = kIde1 + 2,
-              kTopEdit = kIde1 + 3;
-constexpr int kWidthRadio = kIdr1, kXUnitRadio = kIdr1 + 1;
+constexpr int kWidthEdit = kIde1, kXUnitEdit = kIde2, kLeftEdit = kIde3, kTopEdit = kIde4;
+constexpr int kWidthRadio = kIdr1, kXUnitRadio = kIdr2;
 
 class SettingsDialogs : public DocWindowTest {};
 
@@ -82,16 +81,16 @@ TEST_F(SettingsDialogs, NumberFormatChecksDecimalsAndWidth) {
     ScriptNextDialog([&](TDialog& d) {
         EXPECT_EQ(d.TemplateName(), "FWDP");
         EXPECT_EQ(TextOf(d, kIde1), "5");
-        EXPECT_EQ(TextOf(d, kIde1 + 1), "7");
-        TypeText(d, kIde1 + 1, "6");
+        EXPECT_EQ(TextOf(d, kIde2), "7");
+        TypeText(d, kIde2, "6");
         Click(d, IDOK);
         TypeText(d, kIde1, "16");
-        TypeText(d, kIde1 + 1, "20");
+        TypeText(d, kIde2, "20");
         Click(d, IDOK);
         EXPECT_EQ(Messages(),
                   (std::vector<std::string>{"widersprüchliche Daten", "jenseits der Grenzen"}));
         TypeText(d, kIde1, "15");
-        TypeText(d, kIde1 + 1, "17");
+        TypeText(d, kIde2, "17");
         Click(d, IDOK);
     });
     ASSERT_TRUE(testseam::ChooseMenuItem(*win_, kCmNumberFormat));
@@ -119,7 +118,7 @@ TEST_F(SettingsDialogs, NumberFormatWithTabsAndScientificNotation) {
     ScriptNextDialog([](TDialog& d) {
         EXPECT_EQ(d.TemplateName(), "FWDPTAB");
         EXPECT_TRUE(testseam::IsChecked(d, kIdr1));
-        Click(d, kIdr1 + 1);
+        Click(d, kIdr2);
         Click(d, IDOK);
     });
     win_->CmNumberFormat();

@@ -75,9 +75,9 @@ TEST_F(SimpleDialogs, GenDlgBindsOnlyTheGivenBuffersAndWritesThemBackOnOk) {
     std::string a = "1", b = "2", c = "3";
     ScriptNextDialog([](TDialog& d) {
         EXPECT_EQ(TextOf(d, kIde1), "1");
-        EXPECT_EQ(TextOf(d, kIde1 + 1), "2");
+        EXPECT_EQ(TextOf(d, kIde2), "2");
         TypeText(d, kIde1, "abcdefghijkl"); // capacity 10: nine characters fit
-        TypeText(d, kIde1 + 1, "y");
+        TypeText(d, kIde2, "y");
         PressKey(d, VK_ESCAPE);
     });
     EXPECT_EQ(TGenDlg(&parent_, "TABLELOHI", 10, &a, &b, &c).Execute(), IDCANCEL);
@@ -86,8 +86,8 @@ TEST_F(SimpleDialogs, GenDlgBindsOnlyTheGivenBuffersAndWritesThemBackOnOk) {
 
     ScriptNextDialog([](TDialog& d) {
         TypeText(d, kIde1, "abcdefghijkl");
-        TypeText(d, kIde1 + 1, "y");
-        TypeText(d, kIde1 + 2, "unbound");
+        TypeText(d, kIde2, "y");
+        TypeText(d, kIde3, "unbound");
         PressKey(d, VK_RETURN);
     });
     EXPECT_EQ(TGenDlg(&parent_, "TABLELOHI", 10, &a, &b).Execute(), IDOK);
@@ -101,11 +101,11 @@ TEST_F(SimpleDialogs, GenBoolDlgBindsTheCheckBoxes) {
     bool first = true, second = false;
     ScriptNextDialog([](TDialog& d) {
         EXPECT_TRUE(testseam::IsChecked(d, kIdx1));
-        EXPECT_FALSE(testseam::IsChecked(d, kIdx1 + 1));
-        EXPECT_EQ(TextOf(d, kIde1 + 5), "6");
+        EXPECT_FALSE(testseam::IsChecked(d, kIdx2));
+        EXPECT_EQ(TextOf(d, kIde6), "6");
         Click(d, kIdx1);
-        Click(d, kIdx1 + 1);
-        TypeText(d, kIde1 + 5, "-6");
+        Click(d, kIdx2);
+        TypeText(d, kIde6, "-6");
         Click(d, IDOK);
     });
     EXPECT_EQ(TGenBoolDlg(&parent_, "AUTOBOXA", &first, &second, 20, &fields[0], &fields[1],
@@ -138,8 +138,8 @@ TEST_F(SimpleDialogs, InputDialogsTakeBufferSizeMinusTwoCharacters) {
 
     std::string x = "1", y = "2", z = "3";
     ScriptNextDialog([](TDialog& d) {
-        EXPECT_EQ(TextOf(d, kIdt1 + 1), "y");
-        TypeText(d, kIde1 + 1, "22");
+        EXPECT_EQ(TextOf(d, kIdt2), "y");
+        TypeText(d, kIde2, "22");
         PressKey(d, VK_RETURN);
     });
     EXPECT_EQ(TInp2Dlg(&parent_, "Zwei", "TWOINPUT", "x", "y", &x, &y, 10).Execute(), IDOK);

@@ -10,6 +10,7 @@
 #include "platform/Dialog.h"
 #include "platform/Printer.h"
 #include "platform/RichEdit.h"
+#include "resources/Ids.h"
 #include "tests/framework/TestGraphWindow.h"
 
 namespace {
@@ -40,7 +41,7 @@ protected:
     // Answers the next one-line input dialog with the text and OK.
     static void Answer(const std::string& entry) {
         testseam::ScriptNextDialog([entry](TDialog& d) {
-            testseam::TypeText(d, 211, entry);
+            testseam::TypeText(d, kIde1, entry);
             testseam::Click(d, IDOK);
         });
     }

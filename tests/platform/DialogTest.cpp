@@ -6,11 +6,9 @@
 
 #include "platform/Dialog.h"
 #include "platform/TestSeam.h"
+#include "resources/Ids.h"
 
 namespace {
-
-constexpr int kField = 211;
-constexpr int kLabel = 231;
 
 // A question dialog as the program's message dialogs are: "Ja" ends with 6, "Nein" with 7.
 class QuestionDlg : public TDialog {
@@ -19,12 +17,12 @@ public:
         : TDialog(nullptr, tmpl), text_(text) {}
     void SetupWindow() override {
         TDialog::SetupWindow();
-        SetDlgItemText(kLabel, text_);
+        SetDlgItemText(kIdt1, text_);
     }
     bool Find(TEventInfo& ev) override {
         using T = TResponseTable<QuestionDlg>;
-        static const T table{T::Command(88, &QuestionDlg::CmYes),
-                             T::Command(89, &QuestionDlg::CmNo)};
+        static const T table{T::Command(kIdbYes, &QuestionDlg::CmYes),
+                             T::Command(kIdbNo, &QuestionDlg::CmNo)};
         return table.Find(*this, ev) || TDialog::Find(ev);
     }
     void CmYes() { Destroy(6); }
@@ -39,10 +37,10 @@ private:
 class InputDlg : public TDialog {
 public:
     InputDlg(std::string& buffer, unsigned size)
-        : TDialog(nullptr, "ONEINPUT"), buffer_(buffer), edit_(this, kField, size) {}
+        : TDialog(nullptr, "ONEINPUT"), buffer_(buffer), edit_(this, kIde1, size) {}
     void SetupWindow() override {
         TDialog::SetupWindow();
-        SetDlgItemText(kLabel, "Suche nach");
+        SetDlgItemText(kIdt1, "Suche nach");
         edit_.SetText(buffer_);
     }
     bool CanClose() override {
@@ -70,7 +68,7 @@ TEST(Dialog, EnterAndEscapeEndWithTheButtonIdsEvenWhenTheButtonIsHidden) {
     for (const Case& c : cases) {
         QuestionDlg dlg(c.tmpl, "Änderungen speichern?");
         testseam::ScriptNextDialog([&](TDialog& d) {
-            EXPECT_EQ(testseam::TextOf(d, kLabel), "Änderungen speichern?");
+            EXPECT_EQ(testseam::TextOf(d, kIdt1), "Änderungen speichern?");
             testseam::PressKey(d, c.key);
         });
         EXPECT_EQ(dlg.Execute(), c.result) << c.tmpl << " key " << c.key;
@@ -79,7 +77,7 @@ TEST(Dialog, EnterAndEscapeEndWithTheButtonIdsEvenWhenTheButtonIsHidden) {
     testseam::ScriptNextDialog([](TDialog& d) {
         EXPECT_FALSE(testseam::IsVisible(d, IDCANCEL));
         EXPECT_FALSE(testseam::Click(d, IDCANCEL)) << "a hidden button cannot be clicked";
-        EXPECT_TRUE(testseam::Click(d, 89));
+        EXPECT_TRUE(testseam::Click(d, kIdbNo));
     });
     EXPECT_EQ(yn.Execute(), 7);
 }
@@ -99,9 +97,9 @@ TEST(Dialog, EditWithLimitKTakesKMinusOneCharacters) {
     std::string buffer = "alt";
     InputDlg dlg(buffer, 5);
     testseam::ScriptNextDialog([](TDialog& d) {
-        EXPECT_EQ(testseam::TextOf(d, kField), "alt");
-        testseam::TypeText(d, kField, "abcdefgh");
-        EXPECT_EQ(testseam::TextOf(d, kField), "abcd");
+        EXPECT_EQ(testseam::TextOf(d, kIde1), "alt");
+        testseam::TypeText(d, kIde1, "abcdefgh");
+        EXPECT_EQ(testseam::TextOf(d, kIde1), "abcd");
         testseam::Click(d, IDOK);
     });
     EXPECT_EQ(dlg.Execute(), IDOK);
@@ -110,7 +108,7 @@ TEST(Dialog, EditWithLimitKTakesKMinusOneCharacters) {
     std::string kept = "bleibt";
     InputDlg cancelled(kept, 20);
     testseam::ScriptNextDialog([](TDialog& d) {
-        testseam::TypeText(d, kField, "anders");
+        testseam::TypeText(d, kIde1, "anders");
         testseam::Click(d, IDCANCEL);
     });
     EXPECT_EQ(cancelled.Execute(), IDCANCEL);
@@ -122,12 +120,12 @@ TEST(Dialog, RefusedCloseShowsItsMessageAndTheDialogStaysOpen) {
     std::string buffer;
     InputDlg dlg(buffer, 20);
     testseam::ScriptNextDialog([](TDialog& d) {
-        testseam::TypeText(d, kField, "nein");
+        testseam::TypeText(d, kIde1, "nein");
         testseam::Click(d, IDOK);
     });
     testseam::ScriptNextMessageBox(IDOK);
     testseam::ScriptNextDialog([](TDialog& d) {
-        testseam::TypeText(d, kField, "pi/3");
+        testseam::TypeText(d, kIde1, "pi/3");
         testseam::PressKey(d, VK_RETURN);
     });
     EXPECT_EQ(dlg.Execute(), IDOK);
@@ -143,10 +141,10 @@ TEST(Dialog, MaskedFieldShowsBullets) {
     InputDlg dlg(buffer, 20);
     testseam::ScriptNextDialog([&](TDialog& d) {
         dlg.Edit().SetPasswordChar(true);
-        testseam::TypeText(d, kField, "geheim");
-        EXPECT_EQ(testseam::TextOf(d, kField), "geheim");
-        EXPECT_NE(testseam::DisplayedText(d, kField), "geheim");
-        EXPECT_EQ(testseam::DisplayedText(d, kField).find("geheim"), std::string::npos);
+        testseam::TypeText(d, kIde1, "geheim");
+        EXPECT_EQ(testseam::TextOf(d, kIde1), "geheim");
+        EXPECT_NE(testseam::DisplayedText(d, kIde1), "geheim");
+        EXPECT_EQ(testseam::DisplayedText(d, kIde1).find("geheim"), std::string::npos);
         testseam::Click(d, IDOK);
     });
     EXPECT_EQ(dlg.Execute(), IDOK);
@@ -177,22 +175,22 @@ TEST(Dialog, MessageBoxButtonsAndEscape) {
 TEST(Dialog, RadioButtonsOfOneGroupExcludeEachOther) {
     TDialog dlg(nullptr, "FWDPTAB");
     testseam::ScriptNextDialog([](TDialog& d) {
-        EXPECT_TRUE(testseam::Click(d, 251));
-        EXPECT_TRUE(testseam::IsChecked(d, 251));
-        EXPECT_TRUE(testseam::Click(d, 252));
-        EXPECT_TRUE(testseam::IsChecked(d, 252));
-        EXPECT_FALSE(testseam::IsChecked(d, 251));
-        EXPECT_EQ(testseam::TextOf(d, 251), "Feldbreite");
+        EXPECT_TRUE(testseam::Click(d, kIdr1));
+        EXPECT_TRUE(testseam::IsChecked(d, kIdr1));
+        EXPECT_TRUE(testseam::Click(d, kIdr2));
+        EXPECT_TRUE(testseam::IsChecked(d, kIdr2));
+        EXPECT_FALSE(testseam::IsChecked(d, kIdr1));
+        EXPECT_EQ(testseam::TextOf(d, kIdr1), "Feldbreite");
         // The program can clear a group and still check one button exclusively.
-        auto* second = dynamic_cast<TCheckBox*>(d.ChildWithId(252));
-        auto* first = dynamic_cast<TCheckBox*>(d.ChildWithId(251));
+        auto* second = dynamic_cast<TCheckBox*>(d.ChildWithId(kIdr2));
+        auto* first = dynamic_cast<TCheckBox*>(d.ChildWithId(kIdr1));
         ASSERT_TRUE(first && second);
         second->SetCheck(BF_UNCHECKED);
-        EXPECT_FALSE(testseam::IsChecked(d, 252));
+        EXPECT_FALSE(testseam::IsChecked(d, kIdr2));
         first->SetCheck(BF_CHECKED);
         second->SetCheck(BF_CHECKED);
-        EXPECT_TRUE(testseam::IsChecked(d, 252));
-        EXPECT_FALSE(testseam::IsChecked(d, 251));
+        EXPECT_TRUE(testseam::IsChecked(d, kIdr2));
+        EXPECT_FALSE(testseam::IsChecked(d, kIdr1));
         testseam::Click(d, IDCANCEL);
     });
     EXPECT_EQ(dlg.Execute(), IDCANCEL);

@@ -14,6 +14,7 @@
 #include "platform/Menu.h"
 #include "platform/System.h"
 #include "platform/TestSeam.h"
+#include "resources/Ids.h"
 
 namespace {
 
@@ -359,12 +360,12 @@ TEST(ResponseTable, MenuAndAcceleratorsFromTheResources) {
     ASSERT_TRUE(w.Create());
     w.ShowWindow(SW_SHOW);
     w.SetFocus();
-    EXPECT_EQ(testseam::MenuItem(w, 58).text, "Speichern unter ...\tStrg+Umschalt+S");
-    EXPECT_TRUE(testseam::MenuItem(w, 357).exists);
+    EXPECT_EQ(testseam::MenuItem(w, kCmSaveAs).text, "Speichern unter ...\tStrg+Umschalt+S");
+    EXPECT_TRUE(testseam::MenuItem(w, kCmClose).exists);
     testseam::PostKey(w, 'S', MK_CONTROL | MK_SHIFT);
     testseam::PostKey(w, VK_F3);
     ASSERT_TRUE(PumpUntil([&] { return w.ran.size() == 2; }));
-    EXPECT_EQ(w.ran, (std::vector<UINT>{58, 352}));
+    EXPECT_EQ(w.ran, (std::vector<UINT>{kCmSaveAs, kCmTextFindNext}));
 }
 
 } // namespace

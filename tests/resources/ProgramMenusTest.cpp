@@ -2,7 +2,8 @@
 
 #include <functional>
 
-#include "platform/Resources.h"
+#include "resources/Ids.h"
+#include "resources/Resources.h"
 
 namespace {
 
@@ -25,8 +26,30 @@ std::vector<int> Layout(std::span<const MenuItem> items) {
 } // namespace
 
 TEST(ProgramMenus, TextAndNotesWindowsShareTheirMenu) {
-    const std::vector<int> expected = {-1, 59,  57, 58,  0,   97, 93, 304, -2, -1, 95,  96,
-                                       99, 119, 0,  353, 352, 53, 0,  61,  92, -2, 351, 357};
+    const std::vector<int> expected = {-1,
+                                       kCmOpen,
+                                       kCmSave,
+                                       kCmSaveAs,
+                                       0,
+                                       kCmTextPrint,
+                                       kCmPrinterSetup,
+                                       kCmPrintArea,
+                                       -2,
+                                       -1,
+                                       kCmTextCopy,
+                                       kCmTextCut,
+                                       kCmTextPaste,
+                                       kCmTextSelectAll,
+                                       0,
+                                       kCmTextFind,
+                                       kCmTextFindNext,
+                                       kCmTextFromStart,
+                                       0,
+                                       kCmTextFont,
+                                       kCmLongHyphen,
+                                       -2,
+                                       kCmTextHelp,
+                                       kCmClose};
     for (const char* name : {"TEXTMENU", "NOTEMENU"}) {
         const MenuTemplate* m = FindMenuTemplate(name);
         ASSERT_NE(m, nullptr) << name;
@@ -47,14 +70,14 @@ TEST(ProgramMenus, TextWindowKeys) {
     const Key expected[] = {{0x70, 0, 353},
                             {0x72, 0, 352},
                             {0x71, 0, 53},
-                            {'C', kAccelControl, 95},
-                            {'X', kAccelControl, 96},
-                            {'V', kAccelControl, 99},
-                            {'A', kAccelControl, 119},
-                            {'O', kAccelControl, 59},
-                            {'S', kAccelControl, 57},
-                            {'P', kAccelControl, 97},
-                            {'S', kAccelControl | kAccelShift, 58}};
+                            {'C', kAccelControl, kCmTextCopy},
+                            {'X', kAccelControl, kCmTextCut},
+                            {'V', kAccelControl, kCmTextPaste},
+                            {'A', kAccelControl, kCmTextSelectAll},
+                            {'O', kAccelControl, kCmOpen},
+                            {'S', kAccelControl, kCmSave},
+                            {'P', kAccelControl, kCmTextPrint},
+                            {'S', kAccelControl | kAccelShift, kCmSaveAs}};
     for (const char* name : {"TEXTMENU", "NOTEMENU"}) {
         const AcceleratorTable* a = FindAccelerators(name);
         ASSERT_NE(a, nullptr) << name;
@@ -72,6 +95,6 @@ TEST(ProgramMenus, ColourWindowHasOnlyClose) {
     const MenuTemplate* m = FindMenuTemplate("COLWMENU");
     ASSERT_NE(m, nullptr);
     ASSERT_EQ(m->items.size(), 1u);
-    EXPECT_EQ(m->items[0].id, 357);
+    EXPECT_EQ(m->items[0].id, kCmClose);
     EXPECT_NE(FindMenuTemplate("DEFMENU"), nullptr);
 }

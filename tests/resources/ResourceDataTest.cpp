@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "platform/Resources.h"
+#include "resources/Ids.h"
+#include "resources/Resources.h"
 
 namespace {
 
@@ -24,21 +25,22 @@ bool Overlap(const ControlTemplate& a, const ControlTemplate& b) {
 } // namespace
 
 TEST(ResourceData, StringsAreWindows1252) {
-    EXPECT_EQ(LoadStringRes(29), "Unbenannt");
-    EXPECT_EQ(LoadStringRes(114), "f\xFCr y = x (Netz)");
-    EXPECT_EQ(LoadStringRes(411), "Datei ist nicht zu \xF6"
-                                  "ffnen");
-    EXPECT_EQ(LoadStringRes(0), "Hintergrundfarbe");
-    EXPECT_EQ(LoadStringRes(1), "\xC4nderungen speichern unter "); // trailing blank kept
-    EXPECT_EQ(LoadStringRes(26), "Gr\xF6\xDF"
-                                 "e der Zeichnung");
-    EXPECT_EQ(LoadStringRes(64), "Textdateien (*.TXT)|*.txt|");
-    EXPECT_EQ(LoadStringRes(519), "cannot swap these");
-    EXPECT_EQ(LoadStringRes(602), "besch\xE4"
-                                  "ftigt -- bitte warten");
-    EXPECT_EQ(LoadStringRes(1443), "M\xE4rz");
-    EXPECT_EQ(LoadStringRes(56), "");  // an id the table does not hold
-    EXPECT_EQ(LoadStringRes(544), ""); // error 144 has no text
+    EXPECT_EQ(LoadStringRes(kStrUntitled), "Unbenannt");
+    EXPECT_EQ(LoadStringRes(kStrColourDiagonal), "f\xFCr y = x (Netz)");
+    EXPECT_EQ(LoadStringRes(kStrErrorBase + 11), "Datei ist nicht zu \xF6"
+                                                 "ffnen");
+    EXPECT_EQ(LoadStringRes(kStrBackgroundColour), "Hintergrundfarbe");
+    EXPECT_EQ(LoadStringRes(kStrSaveChangesUnder),
+              "\xC4nderungen speichern unter "); // trailing blank kept
+    EXPECT_EQ(LoadStringRes(kStrPictureSize), "Gr\xF6\xDF"
+                                              "e der Zeichnung");
+    EXPECT_EQ(LoadStringRes(kStrTextFilter), "Textdateien (*.TXT)|*.txt|");
+    EXPECT_EQ(LoadStringRes(kStrErrorBase + 119), "cannot swap these");
+    EXPECT_EQ(LoadStringRes(kStrProgressBase + 2), "besch\xE4"
+                                                   "ftigt -- bitte warten");
+    EXPECT_EQ(LoadStringRes(kStrMonthFirst + 2), "M\xE4rz");
+    EXPECT_EQ(LoadStringRes(kStrColourTextPrefix), ""); // an id the table does not hold
+    EXPECT_EQ(LoadStringRes(kStrErrorBase + 144), "");  // error 144 has no text
     EXPECT_EQ(LoadStringRes(-1), "");
     EXPECT_EQ(LoadStringRes(1 << 20), "");
 }
@@ -55,11 +57,15 @@ TEST(ResourceData, MessageBoxesHaveTheirButtons) {
         std::vector<Button> buttons;
     };
     const Box boxes[] = {
-        {"OKMBOX", ControlKind::CText, {{1, "OK", true}, {88, "Ja", false}, {2, "Abbruch", false}}},
-        {"YNMBOX", ControlKind::CText, {{88, "&Ja", true}, {89, "&Nein", true}, {2, "", false}}},
+        {"OKMBOX",
+         ControlKind::CText,
+         {{1, "OK", true}, {kIdbYes, "Ja", false}, {2, "Abbruch", false}}},
+        {"YNMBOX",
+         ControlKind::CText,
+         {{kIdbYes, "&Ja", true}, {kIdbNo, "&Nein", true}, {2, "", false}}},
         {"YNCMBOX",
          ControlKind::LText,
-         {{88, "&Ja", true}, {89, "&Nein", true}, {2, "&Abbruch", true}}},
+         {{kIdbYes, "&Ja", true}, {kIdbNo, "&Nein", true}, {2, "&Abbruch", true}}},
     };
     for (const Box& box : boxes) {
         SCOPED_TRACE(box.name);
@@ -68,8 +74,8 @@ TEST(ResourceData, MessageBoxesHaveTheirButtons) {
         EXPECT_EQ(d->cx, 200);
         EXPECT_EQ(d->cy, 55);
         EXPECT_EQ(d->caption, "");
-        ASSERT_NE(d->FindControl(231), nullptr);
-        EXPECT_EQ(d->FindControl(231)->kind, box.label);
+        ASSERT_NE(d->FindControl(kIdt1), nullptr);
+        EXPECT_EQ(d->FindControl(kIdt1)->kind, box.label);
         for (const Button& b : box.buttons) {
             const ControlTemplate* c = d->FindControl(b.id);
             ASSERT_NE(c, nullptr) << b.id;
@@ -95,10 +101,17 @@ TEST(ResourceData, LauncherMenu) {
     EXPECT_EQ(windows.kind, MenuItem::Kind::Popup);
     EXPECT_EQ(windows.text, "&Fenster");
     using K = MenuItem::Kind;
-    const std::vector<std::pair<K, int>> expected = {
-        {K::Command, 402}, {K::Command, 403}, {K::Separator, 0},  {K::Command, 404},
-        {K::Popup, 0},     {K::Command, 409}, {K::Separator, 0},  {K::Command, 48},
-        {K::Command, 49},  {K::Separator, 0}, {K::Command, 24310}};
+    const std::vector<std::pair<K, int>> expected = {{K::Command, kCmPlot2d},
+                                                     {K::Command, kCmPlot3d},
+                                                     {K::Separator, 0},
+                                                     {K::Command, kCmQuiz},
+                                                     {K::Popup, 0},
+                                                     {K::Command, kCmPlanets},
+                                                     {K::Separator, 0},
+                                                     {K::Command, kCmOpenLast},
+                                                     {K::Command, kCmDefaults},
+                                                     {K::Separator, 0},
+                                                     {K::Command, kCmExit}};
     ASSERT_EQ(windows.items.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(windows.items[i].kind, expected[i].first) << i;
@@ -107,16 +120,16 @@ TEST(ResourceData, LauncherMenu) {
     const MenuItem& maps = windows.items[4];
     EXPECT_EQ(maps.text, "&Abbildungen");
     ASSERT_EQ(maps.items.size(), 2u);
-    EXPECT_EQ(maps.items[0].id, 405);
-    EXPECT_EQ(maps.items[1].id, 407);
+    EXPECT_EQ(maps.items[0].id, kCmMapXy);
+    EXPECT_EQ(maps.items[1].id, kCmMapZ);
     EXPECT_EQ(windows.items[7].text, "&Letzte Datei \xF6"
                                      "ffnen");
 
     const MenuItem& help = m->items[1];
     EXPECT_EQ(help.text, "&Hilfe");
     ASSERT_EQ(help.items.size(), 2u);
-    EXPECT_EQ(help.items[0].id, 354);
-    EXPECT_EQ(help.items[1].id, 355);
+    EXPECT_EQ(help.items[0].id, kCmHelp);
+    EXPECT_EQ(help.items[1].id, kCmAbout);
     EXPECT_EQ(help.items[1].text, "&\xDC"
                                   "ber...");
 
@@ -124,9 +137,9 @@ TEST(ResourceData, LauncherMenu) {
     ASSERT_NE(a, nullptr);
     ASSERT_EQ(a->entries.size(), 2u);
     EXPECT_EQ(a->entries[0].key, 0x71); // F2
-    EXPECT_EQ(a->entries[0].command, 402);
+    EXPECT_EQ(a->entries[0].command, kCmPlot2d);
     EXPECT_EQ(a->entries[1].key, 0x72); // F3
-    EXPECT_EQ(a->entries[1].command, 403);
+    EXPECT_EQ(a->entries[1].command, kCmPlot3d);
     EXPECT_TRUE(a->entries[0].virtKey && a->entries[1].virtKey);
 }
 
@@ -182,13 +195,13 @@ TEST(ResourceData, ErrorTexts) {
     for (int code = 1; code < 200; ++code) {
         const bool listed =
             std::find(std::begin(withText), std::end(withText), code) != std::end(withText);
-        EXPECT_EQ(!LoadStringRes(400 + code).empty(), listed) << code;
+        EXPECT_EQ(!LoadStringRes(kStrErrorBase + code).empty(), listed) << code;
         count += listed;
     }
     EXPECT_EQ(count, 53);
-    EXPECT_EQ(LoadStringRes(400 + 108), "Klammern nicht paarweise");
-    EXPECT_EQ(LoadStringRes(400 + 13), "K\xFC"
-                                       "che hat schon zu!");
+    EXPECT_EQ(LoadStringRes(kStrErrorBase + 108), "Klammern nicht paarweise");
+    EXPECT_EQ(LoadStringRes(kStrErrorBase + 13), "K\xFC"
+                                                 "che hat schon zu!");
 }
 
 TEST(ResourceData, StringIdsAscend) {

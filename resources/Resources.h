@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/ResourceStyles.h"
+#include "resources/ResourceStyles.h"
 
 enum class ControlKind : std::uint8_t {
     LText,
