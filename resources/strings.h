@@ -62,7 +62,7 @@
 // The About box.
 #define STR_ABOUT_CAPTION 298
 #define STR_ABOUT_PRODUCT 300
-#define STR_ABOUT_INFO_FIRST 301   // eight information lines
+#define STR_ABOUT_INFO_FIRST 301 // eight information lines
 #define STR_ABOUT_CLOSING 309
 #define STR_ABOUT_CREDIT_FIRST 310 // credit lines up to the first empty one, below the end
 #define STR_ABOUT_CREDIT_END 319

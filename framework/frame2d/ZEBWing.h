@@ -235,5 +235,4 @@ private:
     // Asks for a character code of 32 .. 255 with the caption and prompt strings; 0 when
     // cancelled, -1 when refused ("jenseits der Grenzen" shown), else the code.
     int AskCharacterCode(int captionId, int promptId, int current);
-
 };

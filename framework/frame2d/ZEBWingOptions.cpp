@@ -10,7 +10,7 @@
 #include "framework/dialogs/InpDlg.h"
 #include "framework/dialogs/IntegerText.h"
 #include "framework/frame2d/ZEBWing.h"
-#include "platform/Resources.h"
+#include "resources/Resources.h"
 
 namespace {
 
