@@ -190,7 +190,7 @@ public:
     // A pen for the current output: the width with the print offset and the output factor,
     // the style by its code (-1 no line), black on a printer without colour, else the contrast
     // colour of the palette entry.
-    TPen MakePen(const PenSpec& spec) const;
+    TPen MakePen(const PenSpec& pen) const;
     TPen MakePenFromParts(int colourIndex, int width, int styleCode) const {
         return MakePen({std::int16_t(colourIndex), std::int16_t(width), std::int16_t(styleCode)});
     }

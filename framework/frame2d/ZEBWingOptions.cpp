@@ -184,9 +184,9 @@ PenOutput TZEBWing::CurrentPenOutput() const {
     return {Printing, ExtraPrintPenWidth, ScaledOutput, OutputFactor};
 }
 
-TPen TZEBWing::MakePen(const PenSpec& spec) const {
-    return TPen(PenColour(spec.colourIndex), OutputPenWidth(spec.penWidth, CurrentPenOutput()),
-                PlatformPenStyle(spec.penStyle));
+TPen TZEBWing::MakePen(const PenSpec& pen) const {
+    return TPen(PenColour(pen.colourIndex), OutputPenWidth(pen.penWidth, CurrentPenOutput()),
+                PlatformPenStyle(pen.penStyle));
 }
 
 TPen TZEBWing::MakeScaledPen(COLORREF colour, int width, int platformStyle) const {
