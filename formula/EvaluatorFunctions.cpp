@@ -210,6 +210,7 @@ bool ComputeNode(FormulaEngine& w, ExprNode* n, const ChildResults& ok) {
     case kJoin:
     case kJoinT: return EvalJoin(w, n, ok);
     case kFallback: n->value = ok.left ? Operand(n->left) : Operand(n->right); return true;
+    case kHolder: n->value = kZero; return ok.third; // left and right were checked before
     case kSideMax:
     case kSideMin: return EvalSides(w, n, ok);
     case kRestrict: return EvalRestriction(n, ok);

@@ -52,6 +52,8 @@ TEST(EvaluatorUndefined, RealMode) {
         {"(* 1 (LN X))", {0, 0}},
         {"(SIN (LN X))", {0, 0}},
         {"(#10 (LN X) (LN X))", {0, 0}},
+        {"(#6 1 (LN X) 2)", {0, 0}}, // holder with an undefined middle child
+        {"(#6 (LN X) 1 2)", {0, 0}},
         {"(IFPOS 1 (LN X) 2)", {0, 0}},   // condition undefined
         {"(IFPOS (LN X) 1 2)", {-1, 0}},  // branch taken undefined
         {"(#180:24 (LN X) 1 2)", {0, 0}}, // piece taken undefined

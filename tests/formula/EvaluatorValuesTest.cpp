@@ -86,6 +86,7 @@ TEST(EvaluatorValues, RealMode) {
         // control nodes
         {"(#10 (LN X) 7)", {-1, 0}, {7, 0}},
         {"(#10 (LN X) 7)", {e, 0}, {1, 0}},
+        {"(#6 X (SQ X) (* 2 X))", {3, 0}, {0, 0}}, // holder: children evaluated, value 0
         {"(#201 0 X 1)", {0.5L, 0}, {0.5L, 0}},
         {"(#193 1 X 2)", {0, 0}, {1, 0}},
         {"(#193 1 X 2)", {-1, 0}, {2, 0}},
@@ -168,6 +169,21 @@ TEST(EvaluatorValues, VariablesAfterControlNodes) {
     ASSERT_TRUE(Evaluate(w, complexIter.get()));
     EXPECT_EQ(complexIter->value.re, 1.0L / 65536);
     EXPECT_EQ(w.vars.values[VarTable::kZ], (Complex{0.5L, 0}));
+}
+
+TEST(EvaluatorValues, HolderLeavesChildValuesAndSkipsItsFourthLink) {
+    FormulaEngine w;
+    TreePtr holder = Sexpr("(#6 (* 2 X) (SQ X) (+ X 1))");
+    holder->fourth = Sexpr("(LN X)").release(); // undefined at 0, but never visited
+    w.vars.values[VarTable::kX] = {0, 0};
+    ASSERT_TRUE(Evaluate(w, holder.get()));
+    EXPECT_EQ(holder->value, (Complex{0, 0}));
+    w.vars.values[VarTable::kX] = {3, 0};
+    ASSERT_TRUE(Evaluate(w, holder.get()));
+    EXPECT_EQ(holder->left->value.re, 6);
+    EXPECT_EQ(holder->third->value.re, 9);
+    EXPECT_EQ(holder->right->value.re, 4);
+    EXPECT_EQ(holder->fourth->value.re, 0);
 }
 
 TEST(EvaluatorValues, JoinRenamedToTComparesWithT) {
