@@ -11,7 +11,7 @@
 #include "framework/graphbase/KeyPolling.h"
 #include "platform/System.h"
 
-TFuncWin::TFuncWin(TWindow* parent, const char* title) : TGridWin(parent, title) {
+TFuncWin::TFuncWin(TWindow* parent, const char* title) : TZEBWint(parent, title) {
     engine_.evalAbort.poll = &PollAbortKey;
     engine_.evalAbort.context = this;
     engine_.userFunctions.listener = this;
@@ -20,7 +20,7 @@ TFuncWin::TFuncWin(TWindow* parent, const char* title) : TGridWin(parent, title)
 TFuncWin::~TFuncWin() = default;
 
 void TFuncWin::SetupWindow() {
-    TGridWin::SetupWindow();
+    TZEBWint::SetupWindow();
     BuildKeywordTable(engine_);
 }
 

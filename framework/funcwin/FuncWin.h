@@ -4,7 +4,7 @@
 // differentiating, reading number fields as formulas, and the variable table. The long loops
 // of an evaluation (SUM, PROD, ITER, BINOM) stop when the user presses A in the window.
 //
-// It stands on TGridWin for now; once the text and picture layers exist it moves above them.
+// It stands on the text layer TZEBWint.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,10 +16,10 @@
 #include "formula/UserFunctionBlock.h"
 #include "formula/UserFunctions.h"
 #include "formula/VarTableBlock.h"
-#include "framework/gridwin/GridWin.h"
+#include "framework/textanno/ZEBWint.h"
 #include "platform/Messages.h"
 
-class TFuncWin : public TGridWin, private UserFunctionsListener {
+class TFuncWin : public TZEBWint, private UserFunctionsListener {
 public:
     TFuncWin(TWindow* parent, const char* title);
     ~TFuncWin() override;
