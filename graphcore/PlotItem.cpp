@@ -46,6 +46,7 @@ void PlotItem::AllocBuffers() {
         tree.reset();
     attached.clear();
     marks.clear();
+    expandedRows = expandedMode = 0;
     std::size_t nPoints = 0;
     std::size_t nReals = 0;
     std::size_t nPairs = 0;
@@ -136,6 +137,8 @@ void PlotItem::CopyFrom(const PlotItem& source, bool deep) {
     static_cast<PlotFields&>(*this) = source;
     type = ownType;
     texts = source.texts;
+    expandedRows = source.expandedRows;
+    expandedMode = source.expandedMode;
     if (!deep)
         return;
     for (std::size_t k = 0; k < trees.size(); ++k)

@@ -144,6 +144,10 @@ struct PlotItem : PlotFields {
     std::vector<std::uint8_t> bytes;
     std::vector<PlotSubRec> attached; // newest first
     std::vector<MarkedPoint> marks;   // newest first
+    // The first mesh count that compiling a surface of revolution in cylinder mode wrote, and
+    // the mode it was written for; both 0 while meshDivisions1 holds the count as entered.
+    std::int16_t expandedRows = 0;
+    std::int16_t expandedMode = 0;
 
     // Every field to its starting value, fresh texts and buffers of the type; 213 becomes
     // 201 with the polynomial flag.
