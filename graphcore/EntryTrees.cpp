@@ -79,18 +79,6 @@ TreePtr Periodic(TreePtr f, Real start, Real length) {
     return node;
 }
 
-// A + X(B + X(C + ... + X(I + X 0))): the coefficients A to I stand for the nine values of
-// the polynomial's real buffer.
-TreePtr PolynomialTemplate() {
-    TreePtr root = Num(0);
-    ExprNode* slot = root.get();
-    for (int k = 0; k < kPolynomialLevels; ++k) {
-        BuildNewtonTerm(slot, 0, kVarA + k, false, 0);
-        slot = slot->left->right; // the 0 of X * 0
-    }
-    return root;
-}
-
 void SetPolar(PlotItem& item, const ExprNode* radius, const ExprNode* angle) {
     if (radius == nullptr || angle == nullptr) {
         item.trees[0].reset();
@@ -145,6 +133,16 @@ bool CompleteFinalRows(FormulaEngine& w, PlotItem& item) {
 }
 
 } // namespace
+
+TreePtr PolynomialTemplate() {
+    TreePtr root = Num(0);
+    ExprNode* slot = root.get();
+    for (int k = 0; k < kPolynomialLevels; ++k) {
+        BuildNewtonTerm(slot, 0, kVarA + k, false, 0);
+        slot = slot->left->right; // the 0 of (X * 0) + letter
+    }
+    return root;
+}
 
 void ParseEntryTexts(FormulaEngine& w, PlotItem& item) {
     for (TreePtr& tree : item.trees)

@@ -18,6 +18,9 @@ struct CompileSettings {
     Real tubeSample = 0.5L;     // where the tube builder looks whether its curve bends
 };
 
+// A + X(B + X(C + ... + X(I + X 0))): the polynomial through points with its nine
+// coefficients as the letters A to I.
+TreePtr PolynomialTemplate();
 // Frees all seven trees, then parses the texts that the entry's type compiles; the explicit
 // curve gets X as its tree 0, and a periodic one its piece repeated along the x axis.
 void ParseEntryTexts(FormulaEngine& w, PlotItem& item);

@@ -5,6 +5,7 @@
 #include "formula/NodeCodes.h"
 #include "formula/TreeBuilders.h"
 #include "framework/dialogs/FuncDlg.h"
+#include "graphcore/EntryTrees.h"
 #include "platform/DC.h"
 #include "resources/Ids.h"
 #include "resources/Resources.h"
@@ -49,9 +50,6 @@ constexpr std::array<const char*, 8> kHelp3D{"QV3FILEH", "QV3EQUAH", "QV3VIEWH",
                                              "QV3ONEH",  "QV3TWOH",  "QV3ANIMH", "QV3MISCH"};
 constexpr int kPolynomialHelpSlot = 8;
 constexpr Real kTimeStep = 0.01L; // the animation's step of "@", kept in its imaginary part
-
-// The polynomial coefficients are the letters A to I.
-constexpr int kPolyLevels = 9;
 
 } // namespace
 
@@ -146,13 +144,7 @@ bool TPlotWin::IsLagrange(int i) const {
 }
 
 void TPlotWin::BuildPolyTemplate(int i) {
-    TreePtr tree(NewConstantNode(0));
-    ExprNode* placeholder = tree.get();
-    for (int k = 0; k < kPolyLevels; ++k) {
-        BuildNewtonTerm(placeholder, 0, kVarA + k, false, 0);
-        placeholder = placeholder->left->right; // the 0 of (X * 0) + letter
-    }
-    Inventory[i].trees[1] = std::move(tree);
+    Inventory[i].trees[1] = PolynomialTemplate();
 }
 
 int TPlotWin::KindIndex(int typeCode) {

@@ -142,6 +142,37 @@ public:
     void MeasureLabelHeight();
     const TFont* ListFont() const { return ListFontHandle ? &*ListFontHandle : nullptr; }
 
+    // ==== compiling entries and their derived trees (CompileEntry.cpp, DerivedTrees.cpp) ====
+    // The texts of entry i become its trees by type, completed by the type's builders, with
+    // derivative, curvature and sight-line trees; then the used letters are scanned again. A
+    // text that does not parse leaves its tree (and what is built from it) empty.
+    void CompileEntry(int i);
+    // The derivative trees of entry i's type (none in a window without derivatives).
+    void MakeDerivatives(int i);
+    // The auxiliary tree of an explicit or implicit surface: F along a sight line.
+    void BuildSightLineTree(int i);
+    // The used-letter table from every entry, term text and shading.
+    void ScanUsedSymbols();
+    // Completes entry i's trees by its type (polar forms, implicit form, segments ...).
+    void MakeTypeTrees(int i);
+    // Tree 3 of entry i: the signed curvature (2-D) or the curvature holder (3-D).
+    void MakeCurvature(int i);
+    // Trees 0 and 1 of the evolute entry i from its first source.
+    void MakeEvoluteTrees(int i);
+    // Trees 0-2 of the tube entry i around its space curve; the caption says "busy" meanwhile.
+    void MakeTubeTrees(int i);
+    // Trees 0-2 of the surface of revolution i; in cylinder mode also its row count.
+    void MakeRevolutionTrees(int i);
+    // Three trees from "k,m,n"; the parser's code of the first piece that failed, else 0.
+    std::uint16_t ParseCoordinateTriple(std::string_view text, std::array<TreePtr, 3>& out);
+    // Trees 0-2 of the plane i from its normal (trees 0-2), point (trees 4-6) and size (text 5).
+    void MakePlaneParametrization(int i);
+    // The plane through three points of the mesh cache of entry i, solved by mode (in and out).
+    TreePtr PlaneEquation(int i, std::int32_t& mode);
+    // Every node of one variable code becomes the other code, in all seven trees of entry i.
+    void RenameVarInEntry(int i, NodeCode from, NodeCode to);
+    // ==== end of compiling entries ====
+
     // ---- fields ----
     PlotInventory Inventory;
     // One flag per tree code: the codes and parameter letters (64 + letter number) the

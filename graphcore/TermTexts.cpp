@@ -6,6 +6,7 @@
 #include "formula/ExprTree.h"
 #include "formula/NodeCodes.h"
 #include "graphcore/PlotWin.h"
+#include "graphcore/UsedLetters.h"
 
 namespace {
 
@@ -13,16 +14,6 @@ namespace {
 int TermSlot(int kind) {
     const int slot = kind - kTermKindBase;
     return slot >= 0 && slot < kTermSlotCount ? slot : -1;
-}
-
-// Flags the codes of the tree in the table; a join also flags the letter it refers to.
-void MarkCodes(ExprNode* tree, std::array<bool, kUsedCodeCount>& used) {
-    VisitPostOrder(tree, [&used](const ExprNode& node) {
-        if (node.code < kUsedCodeCount)
-            used[node.code] = true;
-        if (node.code == kJoin && kVarAt + node.ref < kUsedCodeCount)
-            used[kVarAt + node.ref] = true;
-    });
 }
 
 // Index of the last of terms 1 to 3 that is shown, or -1.
@@ -130,7 +121,7 @@ void TPlotWin::FormatTermList(std::string_view text, std::string& out, bool star
             out += '?';
             continue;
         }
-        MarkCodes(parsed.tree.get(), UsedLetters);
+        MarkUsed(parsed.tree.get(), UsedLetters);
         // The value at the current variables: the parser leaves a trial value in the root.
         if (Evaluate(parsed.tree.get()))
             out += FormatFixed(parsed.tree->value.re, decimals + 2, decimals);

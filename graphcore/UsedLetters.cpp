@@ -10,13 +10,13 @@ namespace {
 
 void MarkCode(unsigned code, UsedLetterTable& table) {
     if (code < table.size())
-        table[code] = 1;
+        table[code] = true;
 }
 
 // A tangent plane keeps letter codes (64 + letter number); 64 or less means a fixed point.
 void MarkLetterCode(int code, UsedLetterTable& table) {
     if (code > kVarAt && code <= kVarZ)
-        table[static_cast<std::size_t>(code)] = 1;
+        table[static_cast<std::size_t>(code)] = true;
 }
 
 } // namespace
@@ -34,7 +34,7 @@ void MarkUsed(const ExprNode* tree, UsedLetterTable& table) {
 
 void MarkLetterNumber(int letter, UsedLetterTable& table) {
     if (letter >= 0 && letter <= kVarZ - kVarAt)
-        table[static_cast<std::size_t>(kVarAt + letter)] = 1;
+        table[static_cast<std::size_t>(kVarAt + letter)] = true;
 }
 
 void MarkEntryLetters(const PlotItem& item, UsedLetterTable& table) {

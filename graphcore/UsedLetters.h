@@ -9,7 +9,7 @@
 
 struct PlotItem;
 
-using UsedLetterTable = std::array<std::uint8_t, 256>;
+using UsedLetterTable = std::array<bool, 256>;
 
 // Marks the code of every node of the tree (the fourth links aside), and for a piecewise join
 // the letter it compares with. Codes of 256 and more mark nothing.

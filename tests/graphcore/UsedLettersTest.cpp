@@ -45,7 +45,7 @@ TEST(UsedLetters, TreesMarkTheirLettersAndJoins) {
     MarkLetterNumber(27, table);
     MarkLetterNumber(-1, table);
     EXPECT_EQ(Letters(table), "");
-    EXPECT_EQ(table[kHolder], 1);
+    EXPECT_TRUE(table[kHolder]);
 }
 
 TEST(UsedLetters, EntrySettingsMarkTheirLetters) {
