@@ -71,6 +71,8 @@ ExprNode* CloneTree(const ExprNode* tree) {
     copy->left = CloneTree(tree->left);
     copy->third = CloneTree(tree->third);
     copy->right = CloneTree(tree->right);
+    if (tree->code == kHolder) // the separate tree a holder carries goes with its copies
+        copy->fourth = CloneTree(tree->fourth);
     return copy;
 }
 

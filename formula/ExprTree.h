@@ -30,7 +30,8 @@ using TreePtr = std::unique_ptr<ExprNode, TreeDeleter>;
 // ---- copying ----
 
 // Deep copy of code, value, ref, aux1, aux2 and the left, right and third subtrees; the
-// copy's fourth link is empty. An empty tree gives an empty result.
+// copy's fourth link is empty, except that a holder node's separate tree is copied too. An
+// empty tree gives an empty result.
 ExprNode* CloneTree(const ExprNode* tree);
 // The copying step of CloneTree into an existing node: dst takes a deep copy of src's
 // content; dst's former subtrees are freed (after copying, so src may lie inside dst).

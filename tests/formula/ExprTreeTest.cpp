@@ -108,6 +108,15 @@ TEST(ExprTree, CloneCopiesEverythingButTheFourthLink) {
     EXPECT_NE(copy->left, src->left);
 }
 
+TEST(ExprTree, CloneOfAHolderKeepsItsSeparateTree) {
+    TreePtr src{B(kHolder, L(kVarX), L(kVarY))};
+    src->fourth = B(kAdd, L(kVarZ), K(9));
+    TreePtr copy{CloneTree(src.get())};
+    ASSERT_NE(copy->fourth, nullptr);
+    EXPECT_NE(copy->fourth, src->fourth);
+    EXPECT_EQ(TreeText(copy->fourth), "(Z+9)");
+}
+
 TEST(ExprTree, CloneIntoReplacesContentEvenFromInsideTheDestination) {
     TreePtr dst{B(kAdd, B(kMul, L(kVarX), K(3)), L(kVarY))};
     CloneInto(dst->left, dst.get());

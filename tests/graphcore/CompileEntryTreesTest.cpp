@@ -420,6 +420,15 @@ TEST_F(EntryCompile, EvoluteOfACompiledCurve) {
     ExpectClose(At(derived.trees[3]->fourth, {}), 0, "no curvature of a derived curve");
 }
 
+TEST_F(EntryCompile, CopiesOfASpaceCurveKeepItsCurvature) {
+    const Case helix{"helix", 304, {"cos(t)", "sin(t)", "t"}, {}, nullptr, 3};
+    const PlotItem item = Compiled(helix);
+    PlotItem copy;
+    copy.Assign(item, true);
+    ASSERT_NE(copy.trees[3], nullptr);
+    ExpectClose(At(copy.trees[3]->fourth, {{'T', 0.7L}}), 0.5L, "curvature of the copy");
+}
+
 TEST_F(EntryCompile, PlaneEquationFromTheMeshCache) {
     PlotItem surface(303, 1, 50);
     surface.meshDivisions2 = 4;
