@@ -42,6 +42,9 @@ public:
     FormulaEngine& Engine() { return engine_; }
     bool ComplexMode() const { return engine_.complexMode; }
     void SetComplexMode(bool on) { engine_.complexMode = on; }
+    // Parsed formulas and derivatives are simplified while on; set-up switches it on.
+    bool SimplifyOn() const { return engine_.simplifyOn; }
+    void SetSimplifyOn(bool on) { engine_.simplifyOn = on; }
 
     // ---- formulas ----
     // The tree of the text, which belongs to the caller, or the parser's error code.
