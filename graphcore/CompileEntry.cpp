@@ -36,7 +36,10 @@ void TPlotWin::ScanUsedSymbols() {
     UsedLetters.fill(false);
     for (int i = 0; i <= Inventory.LastIndex; ++i)
         MarkEntryLetters(Inventory[i], UsedLetters);
-    for (int slot = 0; slot <= TermSlotCounter; ++slot) {
+    for (const TextRecord& text : TermTexts) {
+        const int slot = text.kind - kTermKindBase;
+        if (slot < 0 || slot >= kTermSlotCount)
+            continue;
         const TermRecord& terms = TermTable[slot];
         std::string scratch;
         for (std::size_t k = 0; k < TermRecord::kTermCount; ++k)

@@ -30,8 +30,6 @@ class TFuncDlg;
 class TListBox;
 
 inline constexpr int kTermSlotCount = 51;
-// A term text of kind kTermKindBase + n keeps its formulas in term slot n.
-inline constexpr int kTermKindBase = 1000;
 inline constexpr int kUsedCodeCount = 256;
 inline constexpr int kDialogPositionCount = 70;
 inline constexpr std::uint16_t kPlotMouseMode = 125;

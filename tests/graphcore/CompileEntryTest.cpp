@@ -115,6 +115,14 @@ TEST_F(CompileEntryTest, UsedLettersComeFromEntriesTermTextsAndShadings) {
     terms.flags = {0, 1, 0, 0, 0};
     int kind = -1;
     ASSERT_EQ(w.StoreTerms(terms, kind, false), 0);
+    TextRecord termText;
+    termText.kind = static_cast<std::int16_t>(kind);
+    w.TermTexts.push_back(termText);
+    // A term slot whose text is gone counts for nothing.
+    terms.strings = {"h", "", "", ""};
+    terms.flags = {1, 0, 0, 0, 0};
+    kind = -1;
+    ASSERT_EQ(w.StoreTerms(terms, kind, false), 0);
     // A shading whose bounds follow E (lower) and G (upper).
     ShadeRecord shade;
     shade.pattern = 2 + 9 * 5 + 225 * 7;
