@@ -8,20 +8,46 @@ namespace {
 
 // Term texts show their terms 1 to 3 with this many decimals while their letters are marked.
 constexpr int kScanDecimals = 8;
+constexpr std::uint16_t kTubeType = 306;
+constexpr int kBusyCaption = 2; // "beschäftigt -- bitte warten"
+
+// The caption says "busy" while a tube is built: it evaluates its frame once.
+class TubeCaption {
+public:
+    TubeCaption(TFileMsgWin& w, bool tube) : w_(w), tube_(tube) {
+        if (tube_)
+            w_.SetProgressCaption(kBusyCaption);
+    }
+    ~TubeCaption() {
+        if (tube_)
+            w_.SetCaption(false);
+    }
+    TubeCaption(const TubeCaption&) = delete;
+    TubeCaption& operator=(const TubeCaption&) = delete;
+
+private:
+    TFileMsgWin& w_;
+    bool tube_;
+};
 
 } // namespace
 
 void TPlotWin::CompileEntry(int i) {
     if (i < 0 || i > Inventory.LastIndex)
         return;
-    const CompileSettings settings{Dimension, NoDerivatives != 0, RandomBetween(0, 1)};
-    const bool tube = Inventory[i].type == 306;
-    if (tube)
-        SetProgressCaption(2);
-    CompileEntryTrees(Engine(), Inventory[i], settings, Inventory.AuxTree(i));
-    if (tube)
-        SetCaption(false);
+    const bool tube = Inventory[i].type == kTubeType;
+    const CompileSettings settings{Dimension, NoDerivatives != 0,
+                                   tube ? RandomBetween(0, 1) : 0.5L};
+    {
+        const TubeCaption caption(*this, tube);
+        CompileEntryTrees(Engine(), Inventory[i], settings, Inventory.AuxTree(i));
+    }
     ScanUsedSymbols();
+}
+
+void TPlotWin::MakeTubeTrees(int i) {
+    const TubeCaption caption(*this, true);
+    BuildTube(Engine(), Inventory[i], RandomBetween(0, 1));
 }
 
 void TPlotWin::MakeDerivatives(int i) {

@@ -1,6 +1,5 @@
 // The builders of derived trees of a graph window's entries: each completes or replaces trees
 // of one entry (EntryTrees.h holds the work on the entry itself).
-#include "base/Random.h"
 #include "graphcore/EntryTrees.h"
 #include "graphcore/PlotWin.h"
 #include "graphcore/SurfaceTrees.h"
@@ -22,12 +21,6 @@ void TPlotWin::MakeEvoluteTrees(int i) {
         return;
     }
     BuildEvolute(Engine(), evolute, Inventory[source]);
-}
-
-void TPlotWin::MakeTubeTrees(int i) {
-    SetProgressCaption(2);
-    BuildTube(Engine(), Inventory[i], RandomBetween(0, 1));
-    SetCaption(false);
 }
 
 void TPlotWin::MakeRevolutionTrees(int i) {

@@ -77,6 +77,8 @@ TEST_F(CompileEntryTest, SurfacesKeepTheirSightLineAndTubesRestoreTheCaption) {
     w.CompileEntry(0);
     w.CompileEntry(1);
     EXPECT_EQ(w.GetCaption(), caption);
+    w.MakeTubeTrees(1); // a tube of the tube
+    EXPECT_EQ(w.GetCaption(), caption);
     // Along the line from the origin in the direction (0, 0, 1): T^2 - 4.
     for (unsigned slot = 27; slot <= 32; ++slot)
         w.SetVar(slot, slot == 32 ? 1 : 0);
