@@ -63,7 +63,16 @@ FormulaEngine& Engine() {
     return w;
 }
 
-void BM_CompileInventory(benchmark::State& state) {
+UsedLetterTable ScanAll(const std::vector<PlotItem>& items) {
+    UsedLetterTable used{};
+    for (const PlotItem& item : items)
+        MarkEntryLetters(item, used);
+    return used;
+}
+
+// Compiles every entry; with scanEach the used letters are scanned after every entry (as
+// compiling an entry does), else once at the end.
+void CompileAll(benchmark::State& state, bool scanEach) {
     FormulaEngine& w = Engine();
     std::vector<PlotItem> items = Inventory();
     std::vector<TreePtr> sightLines(items.size());
@@ -72,15 +81,24 @@ void BM_CompileInventory(benchmark::State& state) {
         for (std::size_t i = 0; i < items.size(); ++i) {
             const std::int16_t dimension = items[i].type >= 300 ? 3 : 2;
             CompileEntryTrees(w, items[i], {dimension, false, 0.5L}, sightLines[i]);
-            UsedLetterTable used{};
-            for (const PlotItem& item : items)
-                MarkEntryLetters(item, used);
-            benchmark::DoNotOptimize(used.data());
+            if (scanEach)
+                benchmark::DoNotOptimize(ScanAll(items).data());
         }
+        if (!scanEach)
+            benchmark::DoNotOptimize(ScanAll(items).data());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(items.size()));
 }
+
+void BM_CompileInventory(benchmark::State& state) {
+    CompileAll(state, true);
+}
 BENCHMARK(BM_CompileInventory)->Unit(benchmark::kMicrosecond);
+
+void BM_CompileInventoryScanOnce(benchmark::State& state) {
+    CompileAll(state, false);
+}
+BENCHMARK(BM_CompileInventoryScanOnce)->Unit(benchmark::kMicrosecond);
 
 void BM_ParseInventoryTexts(benchmark::State& state) {
     FormulaEngine& w = Engine();
