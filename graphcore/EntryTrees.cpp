@@ -98,7 +98,7 @@ TreePtr Simplified(FormulaEngine& w, ExprNode* built) {
 }
 
 // Type rows that end the completion.
-bool CompleteFinalRows(FormulaEngine& w, PlotItem& item) {
+bool CompleteFinalRows(PlotItem& item) {
     auto& trees = item.trees;
     if (item.type == kExplicitSurface) {
         trees[3] = trees[2] ? Sub(Copy(trees[2].get()), Leaf(kVarZ)) : nullptr;
@@ -162,7 +162,7 @@ void CompleteTypeTrees(FormulaEngine& w, PlotItem& item) {
     auto& texts = item.texts;
     if (item.IsPolynomial())
         trees[1] = PolynomialTemplate();
-    if (CompleteFinalRows(w, item))
+    if (CompleteFinalRows(item))
         return;
     if (IsRevolutionOf(item, kSegment)) {
         trees[0] = ParseJoined(w, texts[0], texts[2]);
