@@ -30,8 +30,6 @@ class TFuncDlg;
 class TListBox;
 
 inline constexpr int kTermSlotCount = 51;
-// A term text of kind kTermKindBase + n keeps its formulas in term slot n.
-inline constexpr int kTermKindBase = 1000;
 inline constexpr int kUsedCodeCount = 256;
 inline constexpr int kDialogPositionCount = 70;
 inline constexpr std::uint16_t kPlotMouseMode = 125;
@@ -119,14 +117,21 @@ public:
     // for a code outside the 70 slots.
     static int KindIndex(int typeCode);
 
-    // ---- term texts ----
+    // ---- texts and term texts ----
+    // The point entries (types 209 and 309) in inventory order with their display texts.
+    void FillAnchorList(TListBox& list, int currentAnchor) override;
+    // Texts and term texts go; the term slots are free again.
+    void FreeTexts() override;
+    bool HasTexts() const override { return !Texts.empty() || !TermTexts.empty(); }
+    // A term text shows its terms with their current values (TermText); others their text.
+    void TextOf(const TextRecord& record, std::string& out) override;
     // Slot kind - 1000 into out; false for a kind that names no slot.
-    bool GetTerms(TermRecord& out, int kind) const;
+    bool GetTerms(TermRecord& out, int kind) override;
     // With checkOnly: the first parse error of a shown, non-empty term 1 to 3, else
     // kTermTextEmpty when term 1 is empty and not shown, else 0. Otherwise stores the record
     // in the slot of kind; a kind below 0 takes the next slot (kind becomes 1000 + slot), 4
     // when all are taken; 17 for a kind that names no slot.
-    std::int16_t StoreTerms(const TermRecord& record, int& kind, bool checkOnly);
+    std::int16_t StoreTerms(TermRecord& record, std::int16_t& kind, bool checkOnly) override;
     // The shown text of a term text: name, terms and their current values.
     std::string TermText(int kind);
     // Pieces of text split at "~", alternating literal text and formulas (a formula first when
@@ -134,8 +139,6 @@ public:
     // no value.
     void FormatTermList(std::string_view text, std::string& out, bool startWithFormula,
                         int decimals);
-    // The term slots are free again (the term texts were freed).
-    void ResetTermSlots() { TermSlotCounter = -1; }
 
     // ---- fonts ----
     // The label line height: the height of "M" in the label font plus 1.
@@ -156,6 +159,7 @@ public:
     std::optional<TFont> ListFontHandle;
     std::unique_ptr<TFuncDlg> FuncDialog; // made on first use
     std::vector<ShadeRecord> Shadings;    // newest first
+    TextList EquationLabels;              // one per inventory entry, in inventory order
 };
 
 // String 345 "aktueller x-Wert" with the letter in place of the x.
