@@ -52,55 +52,56 @@ public:
     // Base set-up, label line height, font captions, help texts of the dimension, list font,
     // the time parameter's step, a readable readout colour.
     void SetupWindow() override;
-    // Term table, prepared tree, user-function dialog and list font go before the lower layers.
+    // The user-function dialog closes and the list font goes before the lower layers.
     void Destroy(int retVal = 0) override;
     // Scale and axis-name fonts redraw the graphs; the label font is measured again; label and
     // coordinate fonts redraw background and graphs.
     void FontChanged(int slot) override;
 
     // ---- hooks of the window kinds ----
-    // 77: enable or grey menu items by the inventory; nothing here.
+    // The bodies of the hooks not defined here are in PlotWinHooks.cpp.
+    // Enable or grey menu items by the inventory; nothing here.
     virtual void UpdateMenuState(bool redrawMenuBar) {}
-    // 78: entry i appears in the inventory list.
+    // Entry i appears in the inventory list.
     virtual bool ListsEntry(int i) { return true; }
-    // 79: draws every graph; non-zero (the key) when the user stopped it.
+    // Draws every graph; non-zero (the key) when the user stopped it.
     virtual int PaintGraphs(TDC& dc);
-    // 80: rebuilds the invalid picture layers and copies the picture to dc.
+    // Rebuilds the invalid picture layers and copies the picture to dc.
     virtual void DrawPicture(TDC& dc);
-    // 81: drawn straight onto dc after the picture was copied there.
+    // Drawn straight onto dc after the picture was copied there.
     virtual void PaintLevelCurves(TDC& dc);
-    // 82 to 86: the surface entry hides the point (already moved toward the observer).
+    // The surface entry hides the point (already moved toward the observer).
     virtual bool HiddenByCylindrical(int entry, const Point3& p);
     virtual bool HiddenByImplicit(int entry, const Point3& p);
     virtual bool HiddenByParametric(int entry, const Point3& p);
     virtual bool HiddenByPlane(int entry, const Point3& p);
     virtual bool HiddenByExplicit(int entry, const Point3& p);
-    // 87: one drawn trajectory step for the open time windows.
+    // One drawn trajectory step for the open time windows.
     virtual void TimeWindowsStep(Real t0, Real t1, const Point3& p0, const Point3& p1,
                                  std::int32_t pen);
-    // 88: a finished trajectory (entry, its start item) for the open time windows.
+    // A finished trajectory (entry, its start item) for the open time windows.
     virtual void TimeWindowsDrawTrajectory(int entry, int startItem);
-    // 89: dependent windows redraw.
+    // Dependent windows redraw.
     virtual void RefreshChildWindows();
-    // 90: the open tool dialogs bring their results up to date.
+    // The open tool dialogs bring their results up to date.
     virtual void ShowToolDialogs();
-    // 91: rebuilds the entries derived from entry (-1: all derived entries).
+    // Rebuilds the entries derived from entry (-1: all derived entries).
     virtual void RebuildDerived(int entry);
-    // 92: the 3-D boxes before a redraw.
+    // The 3-D boxes before a redraw.
     virtual void RecomputeBoxes();
-    // 93: texts, pictures, labels and marks over the graphs.
+    // Texts, pictures, labels and marks over the graphs.
     virtual void PaintOverlays(TDC& dc);
-    // 94: the direction field of an equation entry; the key that stopped it, or 0.
+    // The direction field of an equation entry; the key that stopped it, or 0.
     virtual int DrawDirectionField(TDC& dc, int entry);
-    // 95: the 3-D observer moved.
+    // The 3-D observer moved.
     virtual void ViewerMoved();
-    // 96: a marked point was added.
+    // A marked point was added.
     virtual void MarkedPointsChanged();
-    // 97: the value of the parameter in slot changed.
+    // The value of the parameter in slot changed.
     virtual void ParameterChanged(int slot);
-    // 98: one trajectory of entry from a start value; the key that stopped it, or 0.
+    // One trajectory of entry from a start value; the key that stopped it, or 0.
     virtual int DrawTrajectory(TDC& dc, int entry, int startItem);
-    // 99: a capacity of highest + 1 entries (PlotInventory::Resize).
+    // A capacity of highest + 1 entries (PlotInventory::Resize).
     virtual bool ResizeInventory(int highest, bool keep);
     // 100: boxes, view and window again.
     virtual void RecomputeScene();
