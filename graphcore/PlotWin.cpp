@@ -60,7 +60,11 @@ constexpr int kPolyLevels = 9;
 
 } // namespace
 
-TPlotWin::TPlotWin(TWindow* parent, const char* title) : TFuncWin(parent, title) {
+TPlotWin::TPlotWin(TWindow* parent, const char* title, PlotInventory* sharedInventory)
+    : TFuncWin(parent, title),
+      ownInventory_(sharedInventory ? nullptr : std::make_unique<PlotInventory>()),
+      Inventory(sharedInventory ? *sharedInventory : *ownInventory_) {
+    OwnsInventory = sharedInventory ? 0 : 1;
     Version = kGraphWindowVersion;
     ColourSlots = kPlotColourSlots;
     for (std::size_t slot = 1; slot < kColourSlotCount; ++slot)

@@ -45,8 +45,14 @@ struct DialogPosition {
 };
 
 class TPlotWin : public TFuncWin, public PlotSettings {
+    // The inventory of a window that has its own (declared first: Inventory refers to it).
+    std::unique_ptr<PlotInventory> ownInventory_;
+
 public:
-    TPlotWin(TWindow* parent, const char* title);
+    // A window with an inventory of its own, or one that shows the inventory of its owner
+    // (time, level-curve and stereogram windows; OwnsInventory 0). Such a window must not
+    // outlive the owner of the inventory.
+    TPlotWin(TWindow* parent, const char* title, PlotInventory* sharedInventory = nullptr);
     ~TPlotWin() override;
 
     // Base set-up, label line height, font captions, help texts of the dimension, list font,
@@ -147,7 +153,7 @@ public:
     const TFont* ListFont() const { return ListFontHandle ? &*ListFontHandle : nullptr; }
 
     // ---- fields ----
-    PlotInventory Inventory;
+    PlotInventory& Inventory;
     // One flag per tree code: the codes and parameter letters (64 + letter number) the
     // window's formulas use.
     std::array<bool, kUsedCodeCount> UsedLetters{};

@@ -28,6 +28,9 @@ public:
 class PlotWinTest : public GraphWindowTest {};
 
 struct Default {
+    template <class A, class E>
+    Default(const char* n, A a, E e)
+        : name(n), actual(static_cast<Real>(a)), expected(static_cast<Real>(e)) {}
     const char* name;
     Real actual;
     Real expected;
@@ -271,6 +274,21 @@ TEST_F(PlotWinTest, ResizingKeepsOrDropsTheEntries) {
         EXPECT_EQ(w.Inventory.AuxTree(3)->value.re, 7);
         EXPECT_EQ(w.HasRoom(false), c.capacity > 36);
     }
+}
+
+TEST_F(PlotWinTest, AWindowCanShowItsOwnersInventory) {
+    TTestPlotWin owner;
+    Fill(owner, 2);
+    {
+        TPlotWin shower(nullptr, "Zeit", &owner.Inventory);
+        EXPECT_EQ(shower.OwnsInventory, 0);
+        EXPECT_EQ(shower.Inventory.Name(2).text, "f2");
+        ASSERT_TRUE(owner.ResizeInventory(49, true));
+        EXPECT_EQ(shower.Inventory.Capacity(), 50); // it follows a new capacity
+    }
+    EXPECT_EQ(owner.OwnsInventory, 1);
+    EXPECT_EQ(owner.Inventory.LastIndex, 2); // the entries stay with their owner
+    EXPECT_EQ(owner.Inventory[2].texts[0], "x^2");
 }
 
 TEST_F(PlotWinTest, PolynomialTemplateAndDialogSlots) {
