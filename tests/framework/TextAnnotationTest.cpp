@@ -100,6 +100,12 @@ TEST_F(TextAnnotation, HitOnlyStrictlyInsideTheBox) {
     EXPECT_NE(w_->TextAtPoint(corner + TPoint{1, 1}, w_->Texts).record, nullptr);
     w_->Texts[0].shown = 0;
     EXPECT_EQ(w_->TextAtPoint(corner + TPoint{5, 5}, w_->Texts).record, nullptr);
+
+    // Turned upwards by 90 degrees, the box lies above and right of the corner.
+    w_->Texts.clear();
+    AddText("Rand", {-2, 2}, kAnchorDrawing, 900);
+    EXPECT_NE(w_->TextAtPoint(corner + TPoint{5, -10}, w_->Texts).record, nullptr);
+    EXPECT_EQ(w_->TextAtPoint(corner + TPoint{5, 10}, w_->Texts).record, nullptr);
 }
 
 TEST_F(TextAnnotation, DialogEntriesBecomeAngleHyphenAndAnchor) {
