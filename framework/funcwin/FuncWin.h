@@ -30,6 +30,9 @@ struct FormulaDocument {
 };
 
 class TFuncWin : public TZEBWint, private UserFunctionsListener {
+    // The layer below; every chained call goes through this name.
+    using LayerBase = TZEBWint;
+
 public:
     TFuncWin(TWindow* parent, const char* title);
     ~TFuncWin() override;
