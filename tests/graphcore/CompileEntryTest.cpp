@@ -115,10 +115,10 @@ TEST_F(CompileEntryTest, UsedLettersComeFromEntriesTermTextsAndShadings) {
     terms.Init();
     terms.strings = {"d", "c*2", "", ""};
     terms.flags = {0, 1, 0, 0, 0};
-    int kind = -1;
+    std::int16_t kind = -1;
     ASSERT_EQ(w.StoreTerms(terms, kind, false), 0);
     TextRecord termText;
-    termText.kind = static_cast<std::int16_t>(kind);
+    termText.kind = kind;
     w.TermTexts.push_back(termText);
     // A term slot whose text is gone counts for nothing.
     terms.strings = {"h", "", "", ""};
