@@ -59,6 +59,10 @@
 #define IDT_SMALLSTEPS 30
 #define IDT_MEDIUMSTEPS 33
 
+// The picture dialog.
+#define IDB_CUT 96
+#define IDL_ANCHORS 299 // the objects a picture or text can be bound to
+
 // Style of every dialog: a modal frame with a caption and the dialog font.
 #define QV_DIALOG DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU
 #define QV_FONT "DejaVu Sans"

@@ -11,7 +11,7 @@
 #include "framework/graphbase/KeyPolling.h"
 #include "platform/System.h"
 
-TFuncWin::TFuncWin(TWindow* parent, const char* title) : TZEBWint(parent, title) {
+TFuncWin::TFuncWin(TWindow* parent, const char* title) : TZEBWinm(parent, title) {
     engine_.evalAbort.poll = &PollAbortKey;
     engine_.evalAbort.context = this;
 }
@@ -19,7 +19,7 @@ TFuncWin::TFuncWin(TWindow* parent, const char* title) : TZEBWint(parent, title)
 TFuncWin::~TFuncWin() = default;
 
 void TFuncWin::SetupWindow() {
-    TZEBWint::SetupWindow();
+    TZEBWinm::SetupWindow();
     BuildKeywordTable(engine_);
 }
 

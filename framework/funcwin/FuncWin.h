@@ -4,7 +4,7 @@
 // differentiating, reading number fields as formulas, and the variable table. The long loops
 // of an evaluation (SUM, PROD, ITER, BINOM) stop when the user presses A in the window.
 //
-// It stands on the text layer TZEBWint.
+// It stands on the picture layer TZEBWinm.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,10 +12,10 @@
 
 #include "formula/FormulaEngine.h"
 #include "formula/Parser.h"
-#include "framework/textanno/ZEBWint.h"
+#include "framework/picwin/ZEBWinm.h"
 #include "platform/Messages.h"
 
-class TFuncWin : public TZEBWint {
+class TFuncWin : public TZEBWinm {
 public:
     TFuncWin(TWindow* parent, const char* title);
     ~TFuncWin() override;
