@@ -1,6 +1,7 @@
 #include "framework/picwin/ZEBWinm.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "base/ByteReader.h"
@@ -31,12 +32,13 @@ std::string EmfNameOf(std::string_view title) {
     return std::string(title.substr(0, hasExtension ? dot : title.size())) + ".emf";
 }
 
-// The size of a metafile's frame (0.01 mm) in pixels of the screen, at least one pixel each
+// The size of a metafile's frame (0.01 mm) in pixels of the screen, rounded to the nearest
+// pixel (so that a picture of this screen comes back at its own size), at least one pixel each
 // way whatever the frame says.
 TSize FramePixels(const TRect& frame, const TDC& screen) {
     auto pixels = [](std::int64_t extent, int resolution, int millimetres) {
-        const std::int64_t n = extent * resolution / (std::max<std::int64_t>(millimetres, 1) * 100);
-        return static_cast<int>(std::clamp<std::int64_t>(n, 1, 1 << 20));
+        const Real n = Real(extent) * resolution / (std::max(millimetres, 1) * 100.0L);
+        return static_cast<int>(std::clamp<Real>(std::round(n), 1, 1 << 20));
     };
     return {pixels(std::int64_t(frame.right) - frame.left, screen.GetDeviceCaps(HORZRES),
                    screen.GetDeviceCaps(HORZSIZE)),

@@ -2,6 +2,7 @@
 // A graph window down to the picture layer for the tests: white background, red axes and the
 // pasted pictures on every repaint, and the same drawing into a metafile. Its document is the
 // header and the picture block. Pictures may follow the points of `anchors`.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,14 +82,20 @@ private:
     }
 };
 
+// The frame of a picture of `width` x `height` screen pixels, in 0.01 mm.
+inline TRect FrameOf(int width, int height) {
+    TScreenDC screen;
+    const double sx = screen.GetDeviceCaps(HORZSIZE) * 100.0 / screen.GetDeviceCaps(HORZRES);
+    const double sy = screen.GetDeviceCaps(VERTSIZE) * 100.0 / screen.GetDeviceCaps(VERTRES);
+    return {0, 0, static_cast<int>(std::lround(width * sx)),
+            static_cast<int>(std::lround(height * sy))};
+}
+
 // A metafile of `width` x `height` screen pixels: red, with a blue pixel block in its
 // bottom-right corner.
 inline TEnhMetaFile RedPicture(int width, int height) {
     TScreenDC screen;
-    const int hmm = screen.GetDeviceCaps(HORZSIZE), vmm = screen.GetDeviceCaps(VERTSIZE);
-    const int hres = screen.GetDeviceCaps(HORZRES), vres = screen.GetDeviceCaps(VERTRES);
-    const TRect frame{0, 0, width * hmm * 100 / hres, height * vmm * 100 / vres};
-    TMetaFileDC dc(screen, frame, "");
+    TMetaFileDC dc(screen, FrameOf(width, height), "");
     dc.FillRect({0, 0, width, height}, TBrush(RGB(255, 0, 0)));
     dc.FillRect({width - 4, height - 4, width, height}, TBrush(RGB(0, 0, 255)));
     return dc.Close();
@@ -100,7 +107,7 @@ inline void PutOnClipboard(const TEnhMetaFile& picture) {
     clipboard.SetMetaFile(picture);
 }
 
-// One window of 300 x 200 client pixels, white with red axes, for each test.
+// One window of 300 x 200 client pixels, white with red axes and scale numbers, for each test.
 class PictureWindowTest : public GraphWindowTest {
 protected:
     void SetUp() override {
@@ -109,6 +116,7 @@ protected:
         ASSERT_TRUE(window_->Create());
         window_->ColourSlots[kSlotBackground] = kPaletteWhite;
         window_->ColourSlots[kSlotAxes] = 4;
+        window_->Axes.axesShown = true;
         window_->ShowWindow(SW_SHOW);
         const TRect outer = window_->GetWindowRect(), client = window_->GetClientRect();
         window_->MoveWindow(outer.left, outer.top, 300 + outer.Width() - client.Width(),
