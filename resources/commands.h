@@ -76,6 +76,7 @@
 #define CM_METAFILE_TO_CLIPBOARD 311
 #define CM_SAVE_EMF 370
 #define CM_HIGH_RESOLUTION 371
+#define CM_MOUSE_PASTE_PICTURE 124 // the mouse mode in which a right click pastes or edits
 
 // The text and notes windows (with CM_OPEN, CM_SAVE, CM_SAVE_AS, CM_PRINTER_SETUP,
 // CM_PRINT_AREA, CM_LONG_HYPHEN and CM_CLOSE).
@@ -89,3 +90,9 @@
 #define CM_TEXT_HELP 351
 #define CM_TEXT_FIND_NEXT 352
 #define CM_TEXT_FIND 353
+
+// Texts of the graph windows; the two mouse modes in which a right click writes a text.
+#define CM_DELETE_TEXTS 113
+#define CM_SHOW_TEXTS 360
+#define CM_MOUSE_TEXT 123
+#define CM_MOUSE_TERMS 129

@@ -108,6 +108,26 @@ bool TZEBWinm::ReadPictures(ByteReader& in, DocumentParts& parts) {
     return ReadPictureBlock(in, parts.Get<PictureDocument>().pictures);
 }
 
+void TZEBWinm::EvRButtonDown(UINT modKeys, const TPoint& point) {
+    if (MouseMode == kCmMousePastePicture)
+        EditPicture(point.x, point.y);
+    else
+        TZEBWint::EvRButtonDown(modKeys, point);
+}
+
+void TZEBWinm::EvLButtonDown(UINT modKeys, const TPoint& point) {
+    TPoint grab;
+    TSize size;
+    const bool onText = TextAtPoint(point, Texts).record || TextAtPoint(point, TermTexts).record;
+    if (onText || !PictureAtPoint(point, grab, size)) {
+        TZEBWint::EvLButtonDown(modKeys, point);
+        return;
+    }
+    SetCapture();
+    DragPictureAt(point.x, point.y);
+    ReleaseCapture();
+}
+
 void TZEBWinm::CmHighResolution() {
     HighResolution = !HighResolution;
     UpdateMenuChecks(false);
@@ -245,12 +265,13 @@ bool TZEBWinm::DragPictureAt(int x, int y) {
     if (!picture)
         return false;
     TPoint corner{x, y};
-    DragObject(corner, grab, size, 0);
-    const Rect4 old = picture->bounds;
-    const Real left = PixelToX(corner.x), top = PixelToY(corner.y);
-    picture->bounds = {left, left + (old.xMax - old.xMin), top + (old.yMin - old.yMax), top};
-    PictureToRelative(*picture);
-    Modified = true;
+    if (DragObject(corner, grab, size, 0)) {
+        const Rect4 old = AbsoluteBounds(*picture);
+        const Real left = PixelToX(corner.x), top = PixelToY(corner.y);
+        picture->bounds = {left, left + (old.xMax - old.xMin), top - (old.yMax - old.yMin), top};
+        PictureToRelative(*picture);
+        Modified = true;
+    }
     Repaint();
     return true;
 }

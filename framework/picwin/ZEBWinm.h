@@ -12,7 +12,6 @@
 
 #include "framework/picwin/PictureRecord.h"
 #include "framework/textanno/ZEBWint.h"
-#include "platform/Controls.h"
 #include "platform/FileDialog.h"
 
 class ByteReader;
@@ -43,13 +42,17 @@ public:
     void ResetDocument() override;
     // The pictures start empty: the document brings its own.
     void AddDocumentParts(DocumentParts& parts) override;
+    // A right click in the mode "Einfügen aus Ablage" pastes or edits a picture.
+    void EvRButtonDown(UINT modKeys, const TPoint& point) override;
+    // A press on a picture that no text covers drags the picture.
+    void EvLButtonDown(UINT modKeys, const TPoint& point) override;
 
     // ---- pictures ----
     // The right click of the paste mode: pastes the clipboard's picture at the pixel, or edits
     // the picture there.
     void EditPicture(int x, int y);
-    // Drags the picture at the pixel to where the left button is released; false when no
-    // picture is there.
+    // Drags the picture at the pixel to where the left button is released (a drop outside the
+    // window keeps its place); false when no picture is there.
     bool DragPictureAt(int x, int y);
     // Draws the pictures at their places (the overlay pass).
     void DrawPictures(TDC& dc);
@@ -85,13 +88,6 @@ public:
     void CmSaveEmf() { MakeMetafile(false); }
     void CmHighResolution();
     void CeExport(TCommandEnabler& ce) { ce.Enable(CanExportPicture()); }
-
-    // ---- interim anchor services ----
-    bool AnchorsAvailable = false;
-    virtual void FillAnchorList(TListBox& list, int currentAnchor) {}
-    virtual Point2 AnchorPoint(int object) { return {0, 0}; }
-    std::optional<std::int16_t> AnchorOfLine(int line) const { return std::nullopt; }
-    bool DragObject(TPoint& p, const TPoint& grab, const TSize& size, int angle) { return true; }
 
     // ---- fields ----
     bool HighResolution = false;

@@ -22,6 +22,7 @@ protected:
         return window_->Pictures.back();
     }
     std::optional<TEnhMetaFile> OnClipboard() { return TClipboard().GetMetaFile(); }
+    void Drag(TPoint from, TPoint to) { DragWithMouse(*window_, from, to); }
 };
 
 TEST_F(PastedPictures, APastedPictureIsDrawnAtTheClick) {
@@ -42,6 +43,39 @@ TEST_F(PastedPictures, APastedPictureIsDrawnAtTheClick) {
     window_->RemovePicture(0);
     EXPECT_EQ(Paste(120, 120).number, 2);
     EXPECT_TRUE(testseam::MessageBoxes().empty());
+}
+
+TEST_F(PastedPictures, ARightClickInThePasteModePastesOrEdits) {
+    PutOnClipboard(RedPicture(60, 40));
+    window_->MouseMode = kCmMousePastePicture;
+    testseam::PostMouse(*window_, WM_RBUTTONDOWN, {50, 30}, MK_RBUTTON);
+    PumpUntil([&] { return !window_->Pictures.empty(); });
+    ASSERT_EQ(window_->Pictures.size(), 1u);
+    EXPECT_EQ(window_->PixelsOf(window_->Pictures[0]), TRect(50, 30, 110, 70));
+    bool edited = false;
+    testseam::ScriptNextDialog([&](TDialog& d) {
+        edited = d.TemplateName() == "METADLG";
+        Click(d, IDCANCEL);
+    });
+    testseam::PostMouse(*window_, WM_RBUTTONDOWN, {60, 40}, MK_RBUTTON);
+    PumpUntil([] { return testseam::PendingScripts() == 0; });
+    EXPECT_TRUE(edited);
+    EXPECT_EQ(window_->Pictures.size(), 1u);
+}
+
+TEST_F(PastedPictures, DraggingMovesThePictureWithinTheWindow) {
+    Paste(50, 30);
+    window_->Modified = false;
+    Drag({60, 40}, {160, 100});
+    EXPECT_EQ(window_->PixelsOf(window_->Pictures[0]), TRect(150, 90, 210, 130));
+    EXPECT_TRUE(window_->Modified);
+    EXPECT_EQ(window_->PixelAt(150, 90), kRed);
+    EXPECT_EQ(window_->PixelAt(50, 30), kWhite);
+    // Dropped outside the window it stays where it was.
+    window_->Modified = false;
+    Drag({160, 100}, {-40, 100});
+    EXPECT_EQ(window_->PixelsOf(window_->Pictures[0]), TRect(150, 90, 210, 130));
+    EXPECT_FALSE(window_->Modified);
 }
 
 TEST_F(PastedPictures, NearTheEdgesThePictureShrinksWithItsAspect) {
@@ -205,6 +239,48 @@ TEST_F(PastedPictures, AnAnchoredPictureFollowsItsPoint) {
     EXPECT_EQ(window_->PixelsOf(picture), TRect(50 + dx, 30 + dy, 110 + dx, 70 + dy));
     EXPECT_EQ(window_->PixelAt(50 + dx, 30 + dy), kRed);
     EXPECT_EQ(window_->PixelAt(50, 30), kWhite);
+}
+
+TEST_F(PastedPictures, BoundInTheDialogThePictureFollowsItsPoint) {
+    window_->AnchorsAvailable = true;
+    window_->anchors = {{-3, -3}, {1, 1}};
+    Paste(50, 30);
+    const Rect4 world = window_->Pictures[0].bounds;
+    const auto bind = [](TDialog& d) {
+        Click(d, kIdx2);
+        testseam::Select(d, kIdlAnchors, 1);
+        Click(d, IDOK);
+    };
+    testseam::ScriptNextDialog(bind);
+    window_->EditPicture(60, 40);
+    const PictureRecord& picture = window_->Pictures[0];
+    EXPECT_EQ(picture.anchor, 1);
+    EXPECT_EQ(window_->PixelsOf(picture), TRect(50, 30, 110, 70));
+    window_->anchors[1] = {2, 1};
+    EXPECT_EQ(window_->PixelsOf(picture).left, window_->XToPixel(world.xMin + 1));
+    EXPECT_EQ(window_->PixelsOf(picture).top, window_->YToPixel(world.yMax));
+
+    // The dialog shows the binding; unticking it alone changes nothing, together with another
+    // change it unbinds the picture where it stands.
+    bool ticked = false;
+    testseam::ScriptNextDialog([&](TDialog& d) {
+        ticked = testseam::IsChecked(d, kIdx2);
+        Click(d, kIdx2);
+        Click(d, IDOK);
+    });
+    const TRect r = window_->PixelsOf(picture);
+    window_->EditPicture(r.left + 5, r.top + 5);
+    EXPECT_TRUE(ticked);
+    EXPECT_EQ(picture.anchor, 1);
+    testseam::ScriptNextDialog([](TDialog& d) {
+        Click(d, kIdx2);
+        Click(d, kIdx3);
+        Click(d, IDOK);
+    });
+    window_->EditPicture(r.left + 5, r.top + 5);
+    EXPECT_EQ(picture.anchor, kNoAnchor);
+    EXPECT_FALSE(picture.transparent);
+    EXPECT_EQ(window_->PixelsOf(picture), r);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "framework/picwin/ZEBWinm.h"
 #include "platform/Clipboard.h"
+#include "platform/Controls.h"
 #include "platform/DC.h"
 #include "platform/Menu.h"
 #include "platform/MetaFile.h"
@@ -37,6 +38,17 @@ public:
     Point2 AnchorPoint(int object) override {
         return object >= 0 && object < static_cast<int>(anchors.size()) ? anchors[object]
                                                                         : Point2{0, 0};
+    }
+
+    // One line "P k" for each point.
+    void FillAnchorList(TListBox& list, int current) override {
+        ClearAnchorTable();
+        for (std::size_t k = 0; k < anchors.size(); ++k) {
+            AddAnchorLine(static_cast<std::int16_t>(k));
+            list.AddString("P" + std::to_string(k));
+            if (static_cast<int>(k) == current)
+                list.SetSelIndex(static_cast<int>(k));
+        }
     }
 
     void Paint(TDC& dc, bool, TRect&) override { DrawScene(dc); }
