@@ -95,7 +95,7 @@ TEST_F(PictureBlock, TheBlockStartsWithTheNegatedCountAndCarriesAnchorWords) {
     EXPECT_EQ(in.ReadU8(), 1); // transparent
     EXPECT_EQ(in.ReadI32(), 0);
 
-    // Without the empty window's block a document of no pictures has a zero count.
+    // A window without pictures writes a zero count.
     ByteWriter none;
     WritePictureBlock(none, {});
     EXPECT_EQ(none.Bytes(), (std::vector<std::uint8_t>{0, 0}));

@@ -93,6 +93,23 @@ TEST_F(PastedPictures, NearTheEdgesThePictureShrinksWithItsAspect) {
     }
 }
 
+TEST_F(PastedPictures, AnAbsurdFrameStillGivesAPictureInsideTheWindow) {
+    for (TRect frame : {TRect{0, 0, 0x7FFFFFFF, -100}, TRect{0x7FFFFFFF, 0, -0x7FFFFFFF, 0}}) {
+        window_->FreePictures();
+        TMetaFileDC dc(TScreenDC(), frame, "");
+        dc.FillRect({0, 0, 10, 10}, TBrush(kBlue));
+        PutOnClipboard(dc.Close());
+        window_->EditPicture(100, 50);
+        ASSERT_EQ(window_->Pictures.size(), 1u);
+        const TRect r = window_->PixelsOf(window_->Pictures[0]);
+        EXPECT_EQ(r.left, 100);
+        EXPECT_EQ(r.top, 50);
+        EXPECT_LE(r.right, 300);
+        EXPECT_LE(r.bottom, 200);
+        window_->PixelAt(100, 50); // drawn without harm
+    }
+}
+
 TEST_F(PastedPictures, WithoutAPictureOnTheClipboardNothingIsPasted) {
     window_->Modified = false;
     TClipboard().SetText("kein Bild");
