@@ -63,6 +63,8 @@ public:
     // Scale and axis-name fonts redraw the graphs; the label font is measured again; label and
     // coordinate fonts redraw background and graphs.
     void FontChanged(int slot) override;
+    // The picture can always be put on the clipboard or into a file.
+    bool CanExportPicture() override { return true; }
 
     // ---- hooks of the window kinds ----
     // The bodies of the hooks not defined here are in PlotWinHooks.cpp.

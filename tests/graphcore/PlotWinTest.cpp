@@ -39,7 +39,7 @@ struct Default {
 constexpr Real kPi = std::numbers::pi_v<Real>;
 
 TEST_F(PlotWinTest, ANewWindowHasTheDefaultsOfAGraphWindow) {
-    const TTestPlotWin w;
+    TTestPlotWin w;
     const std::vector<Default> defaults{
         {"last index", w.Inventory.LastIndex, -1},
         {"capacity", w.Inventory.Capacity(), 36},
@@ -125,6 +125,8 @@ TEST_F(PlotWinTest, ANewWindowHasTheDefaultsOfAGraphWindow) {
         {"arrows shown", w.Axes.arrowsShown, 1},
         {"picture layer", w.PictureLayer, 1},
         {"solver tolerance", w.SolverTolerance(), 0.01L},
+        {"picture export", w.CanExportPicture(), 1},
+        {"anchors available", w.AnchorsAvailable, 1},
     };
     for (const Default& d : defaults)
         EXPECT_EQ(d.actual, d.expected) << d.name;
