@@ -81,3 +81,11 @@
 #define STR_RANGE_TITLE 157    // "Wertebereich"
 #define STR_QUIZ_TITLE 205     // "Rate meine Gleichung"
 #define STR_NAME_TOO_LONG 1460 // a dropped or handed-over file name over the limit
+// Captions of the font slots of the graph windows, and the parameter-value caption.
+#define STR_FONT_AXIS_SCALE 115
+#define STR_FONT_EQUATIONS 116
+#define STR_FONT_TEXT_WINDOW 117
+#define STR_FONT_AXIS_NAMES 118
+#define STR_FONT_TABLE 119
+#define STR_FONT_INVENTORY 120
+#define STR_PARAM_VALUE_CAPTION 345 // the letter goes in place of the x
