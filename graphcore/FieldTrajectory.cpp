@@ -1,5 +1,6 @@
 #include "graphcore/FieldTrajectory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -47,8 +48,9 @@ StepOutcome HeunStep(VectorField& field, const StepRules& rules, Point3& p, Real
     Real next = t + dt;
     bool last = false;
     if (Beyond(next, limit, h)) {
-        const Real r = (limit - t) / dt;
-        next = limit;
+        // A limit already behind the start of the step leaves the point where it is.
+        const Real r = std::max<Real>((limit - t) / dt, 0);
+        next = r > 0 ? limit : t;
         h *= r;
         dt *= r;
         last = true;

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int kSlotT = 20;
-
 Complex& Var(TFuncWin& w, int slot) {
     return w.Engine().vars.values[slot];
 }
@@ -30,7 +28,7 @@ void SetPointVars(TFuncWin& w, std::int16_t dimension, const Point3& p) {
     }
     Var(w, VarTable::kX).re = p.x;
     Var(w, VarTable::kY).re = p.y;
-    if (dimension == 3)
+    if (dimension == kDimension3D)
         Var(w, VarTable::kZ).re = p.z;
 }
 
@@ -63,13 +61,13 @@ bool ConditionHolds(TFuncWin& w, std::int16_t dimension, const Point3& p, ExprNo
 
 bool TreeField::Field(const Point3& p, Real t, Point3& v) {
     Var(w_, kSlotT).re = t;
-    return EvaluateField(w_, projection_.dimension, p, trees_.data(), v);
+    return EvaluateField(w_, projection_.Dimension, p, trees_.data(), v);
 }
 
 bool TreeField::Passes(const Point3& p, Real t) {
     Var(w_, kSlotT).re = t;
-    return ConditionHolds(w_, projection_.dimension, p, trees_[3]) &&
-           ConditionHolds(w_, projection_.dimension, p, trees_[4]);
+    return ConditionHolds(w_, projection_.Dimension, p, trees_[3]) &&
+           ConditionHolds(w_, projection_.Dimension, p, trees_[4]);
 }
 
 bool TreeField::InView(const Point3& p) {

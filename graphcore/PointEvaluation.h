@@ -10,6 +10,9 @@
 #include "graphcore/FieldTrajectory.h"
 #include "graphcore/Projection.h"
 
+// The variable slot of the time t (the letter T).
+inline constexpr int kSlotT = 20;
+
 void SetPointVars(TFuncWin& w, std::int16_t dimension, const Point3& p);
 // Trees 0 and 1 at X = x, Y = y (Z = x + iy in a complex window); (0, 0) and false when either
 // is undefined.

@@ -3,22 +3,22 @@
 #include <cmath>
 
 void Projection::SetViewVector(const Point3& n) {
-    viewVector = n;
-    viewLengthXYSquared = n.x * n.x + n.y * n.y;
-    viewLengthXY = std::sqrt(viewLengthXYSquared);
-    viewLength = std::sqrt(viewLengthXYSquared + n.z * n.z);
-    if (viewLengthXY > 0) {
-        ratioX = viewLength * viewLength / viewLengthXY;
-        ratioY = viewLength / viewLengthXY;
-        inverseLengths = 1 / (viewLength * viewLengthXY);
+    ViewVector = n;
+    ViewLengthXYSquared = n.x * n.x + n.y * n.y;
+    ViewLengthXY = std::sqrt(ViewLengthXYSquared);
+    ViewLength = std::sqrt(ViewLengthXYSquared + n.z * n.z);
+    if (ViewLengthXY > 0) {
+        RatioX = ViewLength * ViewLength / ViewLengthXY;
+        RatioY = ViewLength / ViewLengthXY;
+        InverseLengths = 1 / (ViewLength * ViewLengthXY);
     } else {
-        ratioX = ratioY = inverseLengths = 0;
+        RatioX = RatioY = InverseLengths = 0;
     }
 }
 
 void Projection::CentreAndScale(Point3& p) const {
-    p = {(p.x - boxCentre.x) * boxScale.x, (p.y - boxCentre.y) * boxScale.y,
-         (p.z - boxCentre.z) * boxScale.z};
+    p = {(p.x - BoxCentre.x) * AxisScale.x, (p.y - BoxCentre.y) * AxisScale.y,
+         (p.z - BoxCentre.z) * AxisScale.z};
 }
 
 namespace {
@@ -31,22 +31,22 @@ Real InverseExtent(Real lo, Real hi) {
 } // namespace
 
 void Projection::ComputeBoxScales() {
-    boxScale = {InverseExtent(boxMin.x, boxMax.x), InverseExtent(boxMin.y, boxMax.y),
-                InverseExtent(boxMin.z, boxMax.z)};
+    AxisScale = {InverseExtent(BoxMin.x, BoxMax.x), InverseExtent(BoxMin.y, BoxMax.y),
+                 InverseExtent(BoxMin.z, BoxMax.z)};
 }
 
 Point2 Projection::ProjectPoint(Point3 p) const {
-    const Point3* eye = &observer;
-    if (cubic) {
+    const Point3* eye = &Observer;
+    if (Cubic) {
         CentreAndScale(p);
-        eye = &cubicObserver;
+        eye = &CubicObserver;
     }
     const Point3 d = *eye - p;
-    const Point3& n = viewVector;
+    const Point3& n = ViewVector;
     const Real depth = Dot3(n, d);
     const Real f = std::fabs(depth) < kMinDepth ? 1 / kMinDepth : 1 / depth;
-    return {(n.y * d.x - n.x * d.y) * ratioX * f,
-            (n.x * (n.z * d.x - n.x * d.z) + n.y * (n.z * d.y - n.y * d.z)) * ratioY * f};
+    return {(n.y * d.x - n.x * d.y) * RatioX * f,
+            (n.x * (n.z * d.x - n.x * d.z) + n.y * (n.z * d.y - n.y * d.z)) * RatioY * f};
 }
 
 PixelPoint Projection::ProjectToPixel(const Point3& p, const ViewFrame& view) const {
@@ -58,14 +58,14 @@ PixelPoint Projection::ProjectToPixel(const Point3& p, const ViewFrame& view) co
 }
 
 void Projection::TransformPoint(const Point3& p, Point2& q, Real t) const {
-    switch (mode) {
+    switch (ProjectionMode) {
     case kProjectXY: q = {p.x, p.y}; break;
     case kProjectZX: q = {p.z, p.x}; break;
     case kProjectYZ: q = {p.y, p.z}; break;
     case kProjectCentral: q = ProjectPoint(p); break;
     case kProjectTimeX: q = {t, p.x}; break;
     case kProjectTimeY: q = {t, p.y}; break;
-    case kProjectTimeSecond: q = {t, dimension == 3 ? p.z : p.x}; break;
+    case kProjectTimeSecond: q = {t, Dimension == kDimension3D ? p.z : p.x}; break;
     case kProjectTimeZ: q = {t, p.z}; break;
     default: break;
     }

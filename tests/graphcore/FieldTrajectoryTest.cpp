@@ -109,6 +109,18 @@ TEST(FieldTrajectoryTest, LastStepEndsExactlyAtTheEndTime) {
     }
 }
 
+TEST(FieldTrajectoryTest, EndTimeBehindTheStartLeavesThePoint) {
+    LambdaField f(Constant({1, 0, 0}));
+    RunSettings s;
+    s.endTime = -5; // behind a forward run
+    Recorder sink;
+    const RunResult r = RunTrajectory(f, s, {}, 0, sink);
+    EXPECT_EQ(r.end, RunEnd::Ended);
+    EXPECT_EQ(r.last, (Point3{}));
+    EXPECT_EQ(r.t, 0);
+    EXPECT_TRUE(sink.drawn.empty());
+}
+
 TEST(FieldTrajectoryTest, LimitCycleClosesAfterTravelAndNoEarlier) {
     const Real w = 0.01L;
     LambdaField f(LimitCycle());

@@ -5,26 +5,13 @@
 #include "formula/VarTable.h"
 #include "framework/funcwin/FuncWin.h"
 #include "graphcore/PointEvaluation.h"
-#include "tests/framework/TestGraphWindow.h"
+#include "tests/graphcore/FormulaWindowTest.h"
 
 namespace {
 
-class PointEvaluationTest : public GraphWindowTest {
+class PointEvaluationTest : public FormulaWindowTest<TFuncWin> {
 protected:
-    void SetUp() override {
-        GraphWindowTest::SetUp();
-        w_.SettingsFileName = "qv2.ini";
-        w_.WriteSettingsFlag = false;
-        ASSERT_TRUE(w_.Create());
-    }
-    TreePtr Tree(const char* text) {
-        ParseResult r = w_.Parse(text);
-        EXPECT_EQ(r.code, 0) << text;
-        return std::move(r.tree);
-    }
     Complex Var(int slot) { return w_.Engine().vars.values[slot]; }
-
-    TFuncWin w_{nullptr, "Unbenannt1.qv2"};
 };
 
 TEST_F(PointEvaluationTest, PointsSetTheVariablesByDimensionAndMode) {

@@ -18,17 +18,17 @@ void ExpectNear(const Point2& q, Real x, Real y) {
 // Observer on the +x axis at distance r, looking at the origin.
 Projection FromPlusX(Real r) {
     Projection p;
-    p.dimension = 3;
-    p.mode = kProjectCentral;
-    p.observer = {r, 0, 0};
+    p.Dimension = kDimension3D;
+    p.ProjectionMode = kProjectCentral;
+    p.Observer = {r, 0, 0};
     p.SetViewVector({r, 0, 0});
     return p;
 }
 
 TEST(ProjectionTest, PointsInThePictureCentresPlaneKeepTheirDistance) {
     const Projection p = FromPlusX(10);
-    EXPECT_EQ(p.ratioX, 10);
-    EXPECT_EQ(p.ratioY, 1);
+    EXPECT_EQ(p.RatioX, 10);
+    EXPECT_EQ(p.RatioY, 1);
     ExpectNear(p.ProjectPoint({0, 1, 0}), 1, 0); // +y to the right
     ExpectNear(p.ProjectPoint({0, 0, 1}), 0, 1); // +z upward
     ExpectNear(p.ProjectPoint({0, -2, 3}), -2, 3);
@@ -40,11 +40,11 @@ TEST(ProjectionTest, ObliqueViewIsACentralProjection) {
     // Eye (60, 80, 60), line of sight through the origin: the picture axes are
     // e1 = (ny, -nx, 0) / |n_xy| and e2 = (nx nz, ny nz, -|n_xy|^2) / (|n| |n_xy|).
     Projection p;
-    p.SetViewVector(p.observer);
-    const Point3 n = p.observer;
+    p.SetViewVector(p.Observer);
+    const Point3 n = p.Observer;
     const Real len = std::sqrt(Dot3(n, n));
     const Real lenXY = std::hypot(n.x, n.y);
-    EXPECT_NEAR(double(p.ratioX), double(len * len / lenXY), 1e-12);
+    EXPECT_NEAR(double(p.RatioX), double(len * len / lenXY), 1e-12);
     for (const Point3& pt : {Point3{1, 2, 3}, Point3{-4, 0.5L, 7}, Point3{10, -10, -10}}) {
         const Point3 d = n - pt;
         const Real depth = Dot3(n, d) / len;
@@ -67,11 +67,11 @@ TEST(ProjectionTest, PointAtTheObserversDepthProjectsFinite) {
 
 TEST(ProjectionTest, CubicViewNormalisesTheBox) {
     Projection p = FromPlusX(10);
-    p.boxMin = {-2, 0, 10};
-    p.boxMax = {6, 1, 110};
-    p.boxCentre = Midpoint3(p.boxMin, p.boxMax);
+    p.BoxMin = {-2, 0, 10};
+    p.BoxMax = {6, 1, 110};
+    p.BoxCentre = Midpoint3(p.BoxMin, p.BoxMax);
     p.ComputeBoxScales();
-    Point3 lo = p.boxMin, hi = p.boxMax;
+    Point3 lo = p.BoxMin, hi = p.BoxMax;
     p.CentreAndScale(lo);
     p.CentreAndScale(hi);
     EXPECT_EQ(lo, (Point3{-0.5L, -0.5L, -0.5L}));
@@ -79,17 +79,17 @@ TEST(ProjectionTest, CubicViewNormalisesTheBox) {
 
     // With the cubic view on, the box corner is projected from its normalised place and the
     // cubic observer.
-    p.cubic = true;
-    p.cubicObserver = {10, 0, 0};
-    ExpectNear(p.ProjectPoint(p.boxMax), 0.5L * 10 / 9.5L, 0.5L * 10 / 9.5L);
+    p.Cubic = 1;
+    p.CubicObserver = {10, 0, 0};
+    ExpectNear(p.ProjectPoint(p.BoxMax), 0.5L * 10 / 9.5L, 0.5L * 10 / 9.5L);
 }
 
 TEST(ProjectionTest, FlatBoxKeepsAFiniteScale) {
     Projection p;
-    p.boxMin = {0, 3, 0};
-    p.boxMax = {4, 3, 2};
+    p.BoxMin = {0, 3, 0};
+    p.BoxMax = {4, 3, 2};
     p.ComputeBoxScales();
-    EXPECT_EQ(p.boxScale, (Point3{0.25L, 1, 0.5L}));
+    EXPECT_EQ(p.AxisScale, (Point3{0.25L, 1, 0.5L}));
 }
 
 TEST(ProjectionTest, ModesPickTheirCoordinates) {
@@ -116,8 +116,8 @@ TEST(ProjectionTest, ModesPickTheirCoordinates) {
              Case{13, 2, untouched},
          }) {
         Projection p;
-        p.mode = c.mode;
-        p.dimension = c.dimension;
+        p.ProjectionMode = c.mode;
+        p.Dimension = c.dimension;
         Point2 q = untouched;
         p.TransformPoint(pt, q, t);
         EXPECT_EQ(q, c.expected) << "mode " << c.mode << " dimension " << c.dimension;
@@ -141,18 +141,18 @@ TEST(ProjectionTest, PixelOfAPointOutsideThePlotAreaHasXMinusOne) {
 TEST(ProjectionTest, WorldLengthsFollowThePixelWidth) {
     PixelLengths lengths;
     lengths.Rederive(0.02L, false);
-    EXPECT_NEAR(double(lengths.loopTolerance), 0.014, 1e-15);
-    EXPECT_NEAR(double(lengths.zeroVector), 0.002, 1e-15);
-    EXPECT_NEAR(double(lengths.loopCheck), 0.1, 1e-15);
-    EXPECT_EQ(lengths.pixelWidth, 0.02L);
+    EXPECT_NEAR(double(lengths.LoopToleranceWorld), 0.014, 1e-15);
+    EXPECT_NEAR(double(lengths.ZeroVectorWorld), 0.002, 1e-15);
+    EXPECT_NEAR(double(lengths.LoopCheckWorld), 0.1, 1e-15);
+    EXPECT_EQ(lengths.PixelWidth, 0.02L);
 
     // A zoom that halves the pixel width halves the world copies; a time window keeps the
     // pixel width its parent gave it.
     lengths.Rederive(0.01L, true);
-    EXPECT_NEAR(double(lengths.loopTolerance), 0.007, 1e-15);
-    EXPECT_NEAR(double(lengths.zeroVector), 0.001, 1e-15);
-    EXPECT_NEAR(double(lengths.loopCheck), 0.05, 1e-15);
-    EXPECT_EQ(lengths.pixelWidth, 0.02L);
+    EXPECT_NEAR(double(lengths.LoopToleranceWorld), 0.007, 1e-15);
+    EXPECT_NEAR(double(lengths.ZeroVectorWorld), 0.001, 1e-15);
+    EXPECT_NEAR(double(lengths.LoopCheckWorld), 0.05, 1e-15);
+    EXPECT_EQ(lengths.PixelWidth, 0.02L);
 }
 
 } // namespace
