@@ -46,7 +46,7 @@ bool DyDxStep(SlopeField& slope, DyDxMethod method, Point2& p, Real H, bool infi
         break;
     }
     }
-    return std::isfinite(p.y);
+    return std::isfinite(p.x) && std::isfinite(p.y);
 }
 
 ViewSide SideOfView(const Rect4& box, const Point2& p) {
