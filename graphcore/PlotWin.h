@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/SpaceGeometry.h"
 #include "formula/ExprTree.h"
@@ -22,6 +23,7 @@
 #include "graphcore/FieldTrajectory.h"
 #include "graphcore/PlotInventory.h"
 #include "graphcore/PlotSettings.h"
+#include "graphcore/ShadeRecord.h"
 #include "platform/GdiObjects.h"
 
 class TDC;
@@ -197,6 +199,7 @@ public:
     std::int16_t LabelLineHeight = 0;
     std::optional<TFont> ListFontHandle;
     std::unique_ptr<TFuncDlg> FuncDialog; // made on first use
+    std::vector<ShadeRecord> Shadings;    // newest first
 };
 
 // String 345 "aktueller x-Wert" with the letter in place of the x.

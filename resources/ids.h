@@ -59,6 +59,16 @@
 #define IDT_SMALLSTEPS 30
 #define IDT_MEDIUMSTEPS 33
 
+// The text dialogs: the term fields, the font button and the anchor list.
+#define IDE_TERM_2 220
+#define IDE_TERM_3 221
+#define IDE_TERM_NAME 222
+#define IDE_DECIMALS_1 223
+#define IDE_DECIMALS_2 224
+#define IDE_DECIMALS_3 225
+#define IDB_FONT 60
+#define IDL_ANCHORS 299
+
 // Style of every dialog: a modal frame with a caption and the dialog font.
 #define QV_DIALOG DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU
 #define QV_FONT "DejaVu Sans"

@@ -24,6 +24,14 @@ void TFuncWin::SetupWindow() {
     BuildKeywordTable(engine_);
 }
 
+void TFuncWin::AddDocumentParts(DocumentParts& parts) {
+    TZEBWint::AddDocumentParts(parts);
+    parts.Add(FormulaDocument{engine_.vars, {}}, [this](FormulaDocument&& read) {
+        AdoptVarTables(read.Vars);
+        AdoptUserFunctions(std::move(read.Functions));
+    });
+}
+
 bool TFuncWin::PollAbortKey(void* window) {
     auto& self = *static_cast<TFuncWin*>(window);
     if (!self.GetHandle())

@@ -19,6 +19,13 @@
 #include "framework/textanno/ZEBWint.h"
 #include "platform/Messages.h"
 
+// The formula layer's part of a document while it is read: the variable tables and the user
+// functions.
+struct FormulaDocument {
+    VarTable Vars;
+    UserFunctionBlock Functions;
+};
+
 class TFuncWin : public TZEBWint, private UserFunctionsListener {
 public:
     TFuncWin(TWindow* parent, const char* title);
@@ -26,12 +33,18 @@ public:
 
     // The base set-up, then the keyword table, the code classes and the simplification switch.
     void SetupWindow() override;
+    // A read starts from the current tables and no user functions; the commit replaces the
+    // window's limits, values and functions.
+    void AddDocumentParts(DocumentParts& parts) override;
 
     // The engine itself, for parsing and tree work; evaluations go through Evaluate, which
     // delivers the input held back while the abort key was watched.
     FormulaEngine& Engine() { return engine_; }
     bool ComplexMode() const { return engine_.complexMode; }
     void SetComplexMode(bool on) { engine_.complexMode = on; }
+    // Parsed formulas and derivatives are simplified while on; set-up switches it on.
+    bool SimplifyOn() const { return engine_.simplifyOn; }
+    void SetSimplifyOn(bool on) { engine_.simplifyOn = on; }
 
     // ---- formulas ----
     // The tree of the text, which belongs to the caller, or the parser's error code.

@@ -227,4 +227,33 @@ TEST_F(FuncWinTest, VariableTablesInDocuments) {
     }
 }
 
+TEST_F(FuncWinTest, ADocumentReplacesTablesAndFunctionsWhenTheReadIsCommitted) {
+    ASSERT_EQ(w_.AddUserFunction("k", "x+1", true), 0);
+    w_.SetVar(1, 4);
+    TTestFuncWin source;
+    ASSERT_TRUE(source.Create());
+    ASSERT_EQ(source.AddUserFunction("g", "2x", true), 0);
+    source.SetVar(1, 7);
+    ByteWriter out;
+    source.WriteVarTables(out);
+    source.WriteUserFunctions(out);
+
+    DocumentParts parts;
+    w_.AddDocumentParts(parts);
+    FormulaDocument& read = parts.Get<FormulaDocument>();
+    ByteReader in(out.Bytes());
+    ASSERT_TRUE(TFuncWin::ReadVarTables(in, false, read.Vars));
+    ASSERT_TRUE(TFuncWin::ReadUserFunctions(in, read.Functions));
+    EXPECT_EQ(w_.GetVar(1), 4); // nothing changes before the whole document was read
+    ASSERT_EQ(w_.UserFunctions().size(), 1u);
+    EXPECT_EQ(w_.UserFunctions()[0].name, "K");
+
+    parts.Commit();
+    Real value = 0;
+    EXPECT_EQ(w_.EvaluateText("g(a)", value), 0);
+    EXPECT_EQ(value, 14);
+    ASSERT_EQ(w_.UserFunctions().size(), 1u);
+    EXPECT_EQ(w_.UserFunctions()[0].name, "G");
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "formula/NodeCodes.h"
+#include "framework/dialogs/FuncDlg.h"
 #include "graphcore/PlotWin.h"
 #include "resources/Ids.h"
 #include "resources/Resources.h"
@@ -184,6 +185,38 @@ TEST_F(PlotWinTest, SetUpByDimension) {
     EXPECT_EQ(titles, (std::vector<std::string>{"Achsenskala", "Gleichungen", "Textfenster",
                                                 "Achsenbeschriftung", "Tabelle", "Inventar",
                                                 "Koordinaten"}));
+}
+
+TEST_F(PlotWinTest, FontChangesRedrawWhatUsesTheFont) {
+    TTestPlotWin w;
+    ASSERT_TRUE(w.Create());
+    struct Case {
+        int slot;
+        bool backgroundValid, graphsValid;
+    };
+    for (const Case& c : {Case{1, true, false}, Case{5, true, false}, Case{2, false, false},
+                          Case{8, false, false}, Case{4, true, true}, Case{7, true, true}}) {
+        w.LayerIsValid.fill(true);
+        w.FontChanged(c.slot);
+        EXPECT_EQ(w.LayerValid(0), c.backgroundValid) << c.slot;
+        EXPECT_EQ(w.LayerValid(1), c.graphsValid) << c.slot;
+    }
+    // A larger label font makes taller label lines.
+    const std::int16_t height = w.LabelLineHeight;
+    w.Fonts.fonts[2].lfHeight *= 3;
+    w.FontChanged(2);
+    EXPECT_GT(w.LabelLineHeight, height);
+}
+
+TEST_F(PlotWinTest, ClosingTheWindowClosesItsFunctionDialog) {
+    TTestPlotWin w;
+    ASSERT_TRUE(w.Create());
+    w.FuncDialog = std::make_unique<TFuncDlg>(w, w.Engine());
+    ASSERT_TRUE(w.FuncDialog->Create());
+    w.Destroy();
+    EXPECT_EQ(w.FuncDialog, nullptr);
+    EXPECT_EQ(w.ListFont(), nullptr);
+    EXPECT_EQ(w.GetHandle(), nullptr);
 }
 
 // Fills entries 0..last with curves named after their index.
