@@ -69,6 +69,10 @@
 #define IDB_FONT 60
 #define IDL_ANCHORS 299
 
+// The PiCTeX dialog's labels of the picture width and the box number.
+#define IDT_TEX_BOX 7
+#define IDT_TEX_WIDTH 8
+
 // Style of every dialog: a modal frame with a caption and the dialog font.
 #define QV_DIALOG DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU
 #define QV_FONT "DejaVu Sans"
