@@ -20,6 +20,7 @@
 #include "formula/ExprTree.h"
 #include "framework/funcwin/FuncWin.h"
 #include "framework/textanno/TermRecord.h"
+#include "framework/textanno/TextRecord.h"
 #include "graphcore/FieldTrajectory.h"
 #include "graphcore/PlotInventory.h"
 #include "graphcore/PlotSettings.h"
@@ -30,9 +31,9 @@ class TDC;
 class TFuncDlg;
 class TListBox;
 
+// A term text of kind kTermKindBase + n (framework/textanno/TextRecord.h) keeps its formulas
+// in term slot n.
 inline constexpr int kTermSlotCount = 51;
-// A term text of kind kTermKindBase + n keeps its formulas in term slot n.
-inline constexpr int kTermKindBase = 1000;
 inline constexpr int kUsedCodeCount = 256;
 inline constexpr int kDialogPositionCount = 70;
 inline constexpr std::uint16_t kPlotMouseMode = 125;
