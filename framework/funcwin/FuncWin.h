@@ -11,7 +11,10 @@
 #include <string_view>
 
 #include "formula/FormulaEngine.h"
+#include "formula/KernelsTrig.h"
 #include "formula/Parser.h"
+#include "formula/RevolutionIntegrands.h"
+#include "formula/Simplify.h"
 #include "formula/Solve.h"
 #include "formula/UserFunctionBlock.h"
 #include "formula/UserFunctions.h"
@@ -27,6 +30,9 @@ struct FormulaDocument {
 };
 
 class TFuncWin : public TZEBWint, private UserFunctionsListener {
+    // The layer below; every chained call goes through this name.
+    using LayerBase = TZEBWint;
+
 public:
     TFuncWin(TWindow* parent, const char* title);
     ~TFuncWin() override;
@@ -55,6 +61,22 @@ public:
     // the evaluation has ended.
     bool Evaluate(ExprNode* tree);
     bool Simplify(ExprNode* tree);
+    // Replaces every subtree without variables by a constant of its value.
+    void FoldConstants(ExprNode* tree) { ::FoldConstants(engine_, tree); }
+    // The tangent in the window's mode; false where it is undefined (out 0). sign is -1 where
+    // the cosine is negative, else 1.
+    bool EvalTan(const Complex& z, Complex& out, std::int32_t& sign) const {
+        return ::EvalTan(engine_, z, out, sign);
+    }
+    // Volume integrands of the region between f (above) and g turning about an axis; target
+    // receives a new tree (RevolutionIntegrands.h): shells about x = k, washers about y = k.
+    void BuildShellIntegrand(ExprNode* target, const ExprNode* f, const ExprNode* g, Real k,
+                             bool mirrored) {
+        ::BuildShellIntegrand(engine_, target, f, g, k, mirrored);
+    }
+    void BuildWasherIntegrand(ExprNode* target, const ExprNode* f, const ExprNode* g, Real k) {
+        ::BuildWasherIntegrand(engine_, target, f, g, k);
+    }
     // A new tree in result: the derivative by the variable (X, Y, Z or T); false when a rule
     // fails.
     bool Differentiate(const ExprNode* tree, NodeCode variable, TreePtr& result);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <sstream>
 
+#include "platform/FontDialog.h"
 #include "tests/framework/TestTextWindow.h"
 
 namespace {
@@ -99,6 +100,12 @@ TEST_F(TextAnnotation, HitOnlyStrictlyInsideTheBox) {
     EXPECT_NE(w_->TextAtPoint(corner + TPoint{1, 1}, w_->Texts).record, nullptr);
     w_->Texts[0].shown = 0;
     EXPECT_EQ(w_->TextAtPoint(corner + TPoint{5, 5}, w_->Texts).record, nullptr);
+
+    // Turned upwards by 90 degrees, the box lies above and right of the corner.
+    w_->Texts.clear();
+    AddText("Rand", {-2, 2}, kAnchorDrawing, 900);
+    EXPECT_NE(w_->TextAtPoint(corner + TPoint{5, -10}, w_->Texts).record, nullptr);
+    EXPECT_EQ(w_->TextAtPoint(corner + TPoint{5, 10}, w_->Texts).record, nullptr);
 }
 
 TEST_F(TextAnnotation, DialogEntriesBecomeAngleHyphenAndAnchor) {
@@ -141,6 +148,26 @@ TEST_F(TextAnnotation, DialogEntriesBecomeAngleHyphenAndAnchor) {
     EXPECT_EQ(angleShown, "-30");
 }
 
+TEST_F(TextAnnotation, FontButtonSetsFontSizeAndColour) {
+    testseam::ScriptNextDialog([](TDialog& d) {
+        TypeText(d, kIde1, "Groß");
+        Click(d, kIdbFont);
+    });
+    testseam::ScriptNextDialog([](TDialog& font) {
+        TypeText(font, IDC_FONT_SIZE, "30");
+        testseam::Select(font, IDC_FONT_COLOUR, 9);
+        Click(font, IDOK);
+    });
+    RightClick({40, 40}, [](TDialog& d) { Click(d, IDOK); });
+    ASSERT_EQ(w_->Texts.size(), 1u);
+    const TextRecord& r = w_->Texts[0];
+    EXPECT_EQ(r.pointSize, 30);
+    EXPECT_EQ(r.font.lfHeight, -40);
+    EXPECT_EQ(r.colour, TChooseFontDialog::ColourAt(9));
+    const Ink ink = InkIn(*w_, Client());
+    EXPECT_GT(ink.bottom - ink.top, 20);
+}
+
 TEST_F(TextAnnotation, OtherAnchorTakesTheChosenObject) {
     std::vector<bool> visible;
     RightClick({50, 50}, [&](TDialog& d) {
@@ -175,22 +202,46 @@ TEST_F(TextAnnotation, OtherAnchorTakesTheChosenObject) {
     EXPECT_NEAR(static_cast<double>(r.y - 1), static_cast<double>(w_->PixelToY(70)), 1e-9);
 }
 
-TEST_F(TextAnnotation, OpaqueBoxCoversTheBandAndATransparentTextDoesNot) {
+TEST_F(TextAnnotation, OpaqueBoxCoversTheBandUnlessOutputIsWithoutBackground) {
     // The band runs from row 200 to 259; the text's box starts in it.
     const Point2 at{w_->PixelToX(40), w_->PixelToY(210)};
-    for (std::uint8_t transparent : {0, 1}) {
+    struct Case {
+        std::uint8_t transparent;
+        bool deviceOutput;
+        bool withBackground;
+        bool covered;
+    };
+    for (const Case c : {Case{0, false, false, true}, Case{1, false, false, false},
+                         Case{0, true, false, false}, Case{0, true, true, true}}) {
         w_->Texts.clear();
         TextRecord& r = AddText("II", at);
-        r.transparent = transparent;
+        r.transparent = c.transparent;
+        w_->ScaledOutput = c.deviceOutput;
+        w_->CopyWithBackground = c.withBackground;
         Repaint();
         // Between the two strokes of "II", inside the box.
         const Ink ink = InkIn(*w_, Client());
         int covered = 0;
         for (int x = ink.left; x <= ink.right; ++x)
             covered += w_->PixelAt(x, 212) == kWhite;
-        EXPECT_EQ(covered > 0, transparent == 0) << int(transparent);
+        EXPECT_EQ(covered > 0, c.covered) << int(c.transparent) << c.deviceOutput;
         EXPECT_EQ(w_->PixelAt(ink.left - 3, 212), kRed); // outside the box
     }
+}
+
+TEST_F(TextAnnotation, PrintedTextsAreCentredOnTheirScreenBoxAtPrinterSize) {
+    TextRecord& r = AddText("Mitte", {-1, 1});
+    const Point2 centre{(r.x + r.right) / 2, (r.y + r.bottom) / 2};
+    const Ink screen = InkIn(*w_, Client());
+    w_->Printing = true;
+    w_->DeviceVerticalResolution = 192; // twice the height of 18 points on the screen
+    Repaint();
+    const Ink printed = InkIn(*w_, Client());
+    w_->Printing = false;
+    EXPECT_NEAR(printed.bottom - printed.top, 2 * (screen.bottom - screen.top), 4);
+    EXPECT_NEAR((printed.left + printed.right) / 2, w_->XToPixel(centre.x), 3);
+    EXPECT_NEAR((printed.top + printed.bottom) / 2, w_->YToPixel(centre.y), 4);
+    EXPECT_EQ(r.right, 2 * centre.x - r.x); // the screen box is kept
 }
 
 TEST_F(TextAnnotation, RotationTurnsTheTextAboutItsCorner) {
