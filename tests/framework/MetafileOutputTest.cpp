@@ -29,13 +29,22 @@ void ExpectFrame(const TEnhMetaFile& picture, const TRect& frame, int tolerance)
 
 class MetafileOutput : public PictureWindowTest {
 protected:
-    // The window with red axes, scale numbers and an opaque pasted picture across the y axis.
+    // The window with red axes, scale numbers, an opaque pasted picture across the y axis and a
+    // green text in an 18-point font.
     void SetUp() override {
         PictureWindowTest::SetUp();
         PutOnClipboard(RedPicture(60, 40));
         window_->EditPicture(window_->XToPixel(0) - 30, 20);
         ASSERT_EQ(window_->Pictures.size(), 1u);
         window_->Pictures[0].transparent = false;
+        TextRecord& text = window_->Texts.emplace_back();
+        text.text = "Kurve";
+        text.colour = RGB(0, 160, 0);
+        text.font = TFont("DejaVu Sans", -24, 0, 0).GetObject();
+        text.pointSize = 18;
+        text.x = window_->PixelToX(20);
+        text.y = window_->PixelToY(150);
+        window_->TextToRelative(text);
         window_->Invalidate(false);
         window_->UpdateWindow();
         TClipboard().EmptyClipboard();

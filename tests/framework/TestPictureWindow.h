@@ -91,6 +91,7 @@ private:
                         TBrush(GetColour(ColourSlots[kSlotBackground])));
         DrawAxes(dc);
         DrawPictures(dc);
+        DrawTexts(dc, Texts, kSlotBackground);
     }
 };
 
