@@ -11,15 +11,13 @@
 
 #include "base/Complex.h"
 #include "base/SpaceGeometry.h"
+#include "graphcore/PixelLengths.h"
+#include "graphcore/Projection.h"
 
 // Positions in PlotSettings::WindowFlags.
 inline constexpr int kFlagRealTime = 1;       // the time parameter "@" runs in real time
 inline constexpr int kFlagParamsAsValues = 6; // "Parameter als Werte"; stored inverted
 inline constexpr int kWindowFlagCount = 8;
-
-// Window kinds' dimensions.
-inline constexpr std::int16_t kDimension2D = 2;
-inline constexpr std::int16_t kDimension3D = 3;
 
 // A closed interval of reals.
 struct RealRange {
@@ -28,23 +26,17 @@ struct RealRange {
     friend bool operator==(const RealRange&, const RealRange&) = default;
 };
 
-struct PlotSettings {
+// The projection (dimension, mode, box, observer) and the trajectory lengths are bases.
+struct PlotSettings : Projection, PixelLengths {
     std::array<std::uint8_t, kWindowFlagCount> WindowFlags{0, 0, 0, 1, 0, 0, 0, 0};
-    std::int16_t Dimension = kDimension2D; // set by the window kind
-    std::int16_t ActiveMapEntry = -1;      // the map entry (types 401 to 403) of a mapper window
-    std::int16_t GraphCounter = 0;         // graphs added so far: picks the next graph colour
+    std::int16_t ActiveMapEntry = -1; // the map entry (types 401 to 403) of a mapper window
+    std::int16_t GraphCounter = 0;    // graphs added so far: picks the next graph colour
     std::int16_t NewGraphPenWidth = 1;
 
-    // ---- 3-D view box and observer ----
-    Point3 BoxMin{0, 0, 0}; // document reals 53 to 55
-    Point3 BoxMax{2, 2, 2}; // document reals 56 to 58
-    Point3 BoxCentre{1, 1, 1};
-    Point3 AxisScale{1, 1, 1};
-    Point3 Observer{60, 80, 60}; // document reals 11 to 13
+    // ---- 3-D view ----
     Point3 SavedObserver{60, 80, 60};
-    Point3 SavedBoxMax{2, 2, 2}; // document reals 17 to 19
-    Point3 SavedBoxMin{0, 0, 0}; // document reals 14 to 16
-    std::int16_t ProjectionMode = 3;
+    Point3 SavedBoxMax{2, 2, 2};                       // document reals 17 to 19
+    Point3 SavedBoxMin{0, 0, 0};                       // document reals 14 to 16
     Real RotationStep = std::numbers::pi_v<Real> / 30; // document real 24
 
     // ---- words of the document ----
@@ -63,7 +55,6 @@ struct PlotSettings {
     std::uint8_t ShowCoordinates = 0; // "Koordinaten", flag byte 13
     std::uint8_t Dashed = 0;          // "Gestrichelte", flag byte 18
     std::uint8_t SetAxisLength = 0;   // "Achsenlänge setzen ...", flag byte 7
-    std::uint8_t Cubic = 0;           // "Kubisch", word 37 (written as 137)
     std::uint8_t TestParametric = 0;  // "bei Parametern": hidden-line tests against parametric
                                       // surfaces; not stored
     std::array<std::uint8_t, 3> DocumentFlags{}; // flag bytes 14 to 16
@@ -88,12 +79,8 @@ struct PlotSettings {
 
     // ---- reals ----
     Real AnimationSpeed = 1;         // real 7, 0.1 to 10
-    Real LoopTolerance = 0.7L;       // pixels, real 20
-    Real ZeroVectorTolerance = 0.1L; // pixels, real 21
-    Real LoopCheckDistance = 5;      // pixels, real 22
     Real HiddenLineStep = 1.0L / 12; // 1 / HiddenLineDivisions
     Real FlatnessFactor = 0.1L;      // Flatness / 1000
-    Real PixelWidth = 0.1L;          // world width of a pixel before the first view set-up
     Real RightButtonSetting = 0.1L;  // real 36
     Real FlashInterval = 2 * std::numbers::pi_v<Real>;
     Real HiddenLineTolerance = 0.1L;

@@ -20,6 +20,8 @@
 #include "formula/ExprTree.h"
 #include "framework/funcwin/FuncWin.h"
 #include "framework/textanno/TermRecord.h"
+#include "framework/textanno/TextRecord.h"
+#include "graphcore/FieldTrajectory.h"
 #include "graphcore/PlotInventory.h"
 #include "graphcore/PlotSettings.h"
 #include "graphcore/ShadeRecord.h"
@@ -29,6 +31,8 @@ class TDC;
 class TFuncDlg;
 class TListBox;
 
+// A term text of kind kTermKindBase + n (framework/textanno/TextRecord.h) keeps its formulas
+// in term slot n.
 inline constexpr int kTermSlotCount = 51;
 inline constexpr int kUsedCodeCount = 256;
 inline constexpr int kDialogPositionCount = 70;
@@ -184,6 +188,49 @@ public:
     // Every node of one variable code becomes the other code, in all seven trees of entry i.
     void RenameVarInEntry(int i, NodeCode from, NodeCode to);
     // ==== end of compiling entries ====
+
+    // ==== view transforms, projection, points, trajectory steps and runs (PlotProjection.cpp)
+    // The base's view set-up, then the world copies of the trajectory lengths; a time window
+    // keeps the pixel width its parent window gave it.
+    void SetupView() override;
+    // The projected point's pixel; x = -1 when it lies outside the plot area.
+    void ProjectToPixel(const Point3& p, TPoint& pixel) const;
+    // The point into X, Y (and Z in 3-D), or Z = x + iy in a complex window.
+    void SetPointVars(const Point3& p);
+    bool EvaluatePair(Real x, Real y, ExprNode* const trees[2], Point2& r);
+    bool EvaluateField(const Point3& p, ExprNode* const trees[3], Point3& v);
+    // True when the condition is positive at p, and when it cannot be evaluated there.
+    bool ConditionHolds(const Point3& p, ExprNode* condition);
+    // The point's transform at t = 0 lies in the view box.
+    bool PointInView(const Point3& p) const;
+    // Inside the 3-D box, bounds included.
+    bool InBox3(const Point3& p) const;
+    void FormatTableRow(std::string& table, int width, int decimals, Real a, Real b, const Real* c,
+                        const Real* d, bool firstIsInteger) const;
+    // The rules of a trajectory step in this window.
+    StepRules TrajectoryRules(bool autonomous, bool viewTest) const;
+    // One step of a run from p at the time in T, which advances; trees 0 to 2 the field,
+    // 3 and 4 conditions (empty when absent).
+    void TrajectoryStep(ExprNode* const trees[5], Point3& p, Real& h, Real limit, bool& stop,
+                        bool& ok, bool autonomous, bool viewTest);
+    void RandomPointInBox(const Point3& min, const Point3& size, Point3& out) const;
+    // A point where the tree changes sign, searched in the box to a tiny fraction of a pixel.
+    bool FindSignChange(ExprNode* f, const Point3& min, const Point3& size, Point3& out);
+
+    // Term items take their start point and start time from their four formulas; a formula
+    // without a value leaves its field as it was.
+    void EvaluateItemFormulas(PlotSubRec& item);
+    // The signed step of a run of the item: the pixel width by the entry's density, kept as
+    // the entry's last step; the mapper's range window takes the last step as it is.
+    Real RunStepSize(PlotItem& entry, const PlotSubRec& item);
+    // Where the item's trajectory is at time t, without drawing; T holds the time reached.
+    void TrajectoryPointAt(int entry, PlotSubRec& item, Real t, Point3& out);
+
+    std::uint8_t MapperWindow = 0;     // the mapper's windows skip the view tests
+    std::uint8_t RangeWindow = 0;      // the mapper's range window
+    std::uint8_t TimeWindow = 0;       // set in the time windows
+    std::string TableSeparator = "\t"; // between the columns of a table row
+    // ==== end of view transforms and projection ====
 
     // ---- fields ----
     PlotInventory& Inventory;

@@ -1,0 +1,154 @@
+// Cost of the trajectory integrators over the cost of the formula evaluations they make.
+//
+//   cmake -S . -B build-bench -G Ninja -DQV_BENCH=ON -DCMAKE_BUILD_TYPE=Release
+//   cmake --build build-bench && build-bench/bench/TrajectoryBench
+//
+// Each iteration runs one trajectory of 10,000 steps and then the same number of bare tree
+// evaluations that the run makes (Runge-Kutta for dy/dx: 4 slope evaluations a step; a field
+// trajectory in the plane: 2 field vectors of 2 components a step), timing both. The counters
+// give both times and their ratio; a ratio near 1 means the integrator adds little to the
+// evaluations.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+
+#include "formula/Evaluator.h"
+#include "formula/ExprTree.h"
+#include "formula/FormulaEngine.h"
+#include "formula/Keywords.h"
+#include "formula/Parser.h"
+#include "graphcore/DyDxIntegrator.h"
+#include "graphcore/FieldTrajectory.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kSteps = 10'000;
+constexpr int kEvaluations = 4 * kSteps;
+
+TreePtr Compile(FormulaEngine& w, const char* text) {
+    ParseResult r = Parse(w, text);
+    if (r.code != 0)
+        std::abort();
+    return std::move(r.tree);
+}
+
+void SetXY(FormulaEngine& w, Real x, Real y) {
+    w.vars.values[VarTable::kX] = {x, 0};
+    w.vars.values[VarTable::kY] = {y, 0};
+}
+
+// dy/dx = F(x, y) from a parsed formula.
+struct FormulaSlope : SlopeField {
+    FormulaSlope(FormulaEngine& w, const char* text) : w(w), tree(Compile(w, text)) {}
+    bool Slope(Real x, Real y, Real& k) override {
+        SetXY(w, x, y);
+        if (!Evaluate(w, tree.get()))
+            return false;
+        k = tree->value.re;
+        return true;
+    }
+    FormulaEngine& w;
+    TreePtr tree;
+};
+
+// x' = f(x, y), y' = g(x, y) from parsed formulas.
+struct FormulaField : VectorField {
+    FormulaField(FormulaEngine& w, const char* f, const char* g)
+        : w(w), fx(Compile(w, f)), fy(Compile(w, g)) {}
+    bool Field(const Point3& p, Real t, Point3& v) override {
+        SetXY(w, p.x, p.y);
+        w.vars.values[20] = {t, 0}; // T
+        if (!Evaluate(w, fx.get()) || !Evaluate(w, fy.get()))
+            return false;
+        v = {fx->value.re, fy->value.re, 0};
+        return true;
+    }
+    FormulaEngine& w;
+    TreePtr fx, fy;
+};
+
+struct AlwaysInView : DyDxSink {
+    bool Stepped(const Point2&) override { return true; }
+};
+struct NoDrawing : TrajectorySink {};
+
+double Microseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::micro>(d).count();
+}
+
+// Times run() and bare() in turn every iteration and reports both and their ratio.
+template <typename Run, typename Bare>
+void TimeRounds(benchmark::State& state, Run run, Bare bare) {
+    Clock::duration runTime{}, bareTime{};
+    long rounds = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        run();
+        const auto t1 = Clock::now();
+        bare();
+        const auto t2 = Clock::now();
+        runTime += t1 - t0;
+        bareTime += t2 - t1;
+        ++rounds;
+    }
+    const double runUs = Microseconds(runTime) / rounds;
+    const double bareUs = Microseconds(bareTime) / rounds;
+    state.counters["run_us"] = runUs;
+    state.counters["bare_us"] = bareUs;
+    state.counters["ratio"] = runUs / bareUs;
+}
+
+void BM_RungeKutta(benchmark::State& state) {
+    FormulaEngine w;
+    BuildKeywordTable(w);
+    FormulaSlope slope(w, "xsin(y)+cos(x)/2");
+    DyDxRunSettings s;
+    s.method = DyDxMethod::RungeKutta;
+    s.step = 1e-4L;
+    s.stepCount = kSteps;
+    AlwaysInView sink;
+    TimeRounds(
+        state,
+        [&] {
+            if (RunDyDx(slope, s, {0, 1}, true, sink).steps != kSteps)
+                std::abort();
+        },
+        [&] {
+            for (int i = 0; i < kEvaluations; ++i) {
+                SetXY(w, i * 2.5e-5L, 1 + i * 1e-5L);
+                benchmark::DoNotOptimize(Evaluate(w, slope.tree.get()));
+            }
+        });
+}
+BENCHMARK(BM_RungeKutta)->Unit(benchmark::kMicrosecond);
+
+void BM_FieldTrajectory(benchmark::State& state) {
+    FormulaEngine w;
+    BuildKeywordTable(w);
+    FormulaField field(w, "-y+x(1-x^2-y^2)", "x+y(1-x^2-y^2)");
+    RunSettings s;
+    s.step = 0.01L;
+    s.endTime = 1e18L;
+    s.loopCheck = 1e30L; // no closing: exactly kSteps steps round the cycle
+    s.maxSteps = kSteps;
+    NoDrawing sink;
+    TimeRounds(
+        state,
+        [&] {
+            if (RunTrajectory(field, s, {0.5L, 0, 0}, 0, sink).steps != kSteps)
+                std::abort();
+        },
+        [&] {
+            for (int i = 0; i < kEvaluations / 2; ++i) {
+                SetXY(w, 0.5L + i * 1e-5L, i * 1e-5L);
+                benchmark::DoNotOptimize(Evaluate(w, field.fx.get()));
+                benchmark::DoNotOptimize(Evaluate(w, field.fy.get()));
+            }
+        });
+}
+BENCHMARK(BM_FieldTrajectory)->Unit(benchmark::kMicrosecond);
+
+} // namespace

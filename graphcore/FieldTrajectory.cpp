@@ -1,0 +1,195 @@
+#include "graphcore/FieldTrajectory.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// Added to the field length before dividing by it, so that a zero field gives a finite step.
+constexpr Real kLengthFloor = 1e-16L;
+
+bool Finite(const Point3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// The field at p; the zero vector where it is undefined or not finite.
+Point3 FieldAt(VectorField& field, const Point3& p, Real t) {
+    Point3 v;
+    if (!field.Field(p, t, v) || !Finite(v))
+        return {};
+    return v;
+}
+
+Real Length(const Point3& v) {
+    return std::sqrt(Dot3(v, v));
+}
+
+bool Beyond(Real t, Real limit, Real h) {
+    return (h > 0 && t > limit) || (h < 0 && t < limit);
+}
+
+} // namespace
+
+StepOutcome HeunStep(VectorField& field, const StepRules& rules, Point3& p, Real& t, Real& h,
+                     Real limit) {
+    StepOutcome out{true, false, false};
+    const bool viewTest = rules.limits && !rules.mapped;
+    out.ok = (!viewTest || field.InView(p)) && field.Passes(p, t);
+    if (!out.ok)
+        return out;
+
+    const bool watchZero = rules.autonomous && !rules.timeWindow;
+    const Point3 f1 = FieldAt(field, p, t);
+    const Real len1 = Length(f1);
+    out.stop = watchZero && len1 < rules.zeroVector;
+    // An autonomous curve moves about |h| along itself per step; otherwise h is a time scale.
+    Real dt = h / (len1 + (rules.autonomous ? kLengthFloor : 1));
+    Real next = t + dt;
+    bool last = false;
+    if (Beyond(next, limit, h)) {
+        // A limit already behind the start of the step leaves the point where it is.
+        const Real r = std::max<Real>((limit - t) / dt, 0);
+        next = r > 0 ? limit : t;
+        h *= r;
+        dt *= r;
+        last = true;
+    }
+    t = next;
+
+    if (!out.stop) {
+        const Point3 k1 = dt * f1;
+        const Point3 q = p + k1;
+        if (viewTest)
+            out.ok = field.InView(q) && field.InView(p);
+        if (out.ok)
+            out.ok = field.Passes(p, t);
+        if (out.ok) {
+            const Point3 f2 = FieldAt(field, q, t);
+            if (watchZero)
+                out.stop = Length(f2) < rules.zeroVector;
+            if (rules.criticalAngle && !out.stop && !rules.timeWindow)
+                out.stop = Dot3(f1, f2) < 0;
+            const Point3 next = p + Real(0.5L) * (k1 + dt * f2);
+            out.moved = next != p;
+            p = next;
+        }
+    }
+    if (last)
+        out.ok = false;
+    return out;
+}
+
+Real TrajectoryStepSize(Real baseStep, std::int16_t density, bool backwards) {
+    Real h = baseStep;
+    if (density > 0)
+        h = baseStep / density;
+    else if (density < 0)
+        h = baseStep * -Real(density);
+    return backwards ? -h : h;
+}
+
+namespace {
+
+// One run in progress.
+class Run {
+public:
+    Run(VectorField& field, const RunSettings& settings, const Point3& start, Real t0,
+        TrajectorySink& sink)
+        : field_(field), s_(settings), sink_(sink), start_(start), p_(start), t_(t0),
+          h_(settings.step), flashTarget_(t0) {}
+
+    RunResult Go() {
+        RunResult r;
+        r.end = Loop();
+        r.last = p_;
+        r.t = t_;
+        r.key = key_;
+        r.steps = steps_;
+        return r;
+    }
+
+private:
+    RunEnd Loop() {
+        if (!std::isfinite(h_) || h_ == 0)
+            return RunEnd::Ended;
+        if (!sink_.Begin(p_, t_) || !field_.Passes(p_, t_))
+            return RunEnd::OutsideAtStart;
+        const bool flash = s_.flash && s_.flashInterval > 0;
+        for (;;) {
+            const StepOutcome o = flash ? Flash() : Step();
+            key_ = sink_.Stepped(p_, t_, o.moved);
+            if (travelled_ > s_.loopCheck && s_.rules.autonomous &&
+                TaxicabDistance3(p_, start_) < s_.loopTolerance) {
+                sink_.Closed(start_);
+                return RunEnd::Closed;
+            }
+            if (o.stop)
+                return RunEnd::Stationary;
+            if (key_ == kAbortKey)
+                return RunEnd::Aborted;
+            if (!o.ok)
+                return RunEnd::Ended;
+            if (steps_ >= s_.maxSteps)
+                return RunEnd::StepLimit;
+        }
+    }
+
+    StepOutcome Step() {
+        ++steps_;
+        const StepOutcome o = HeunStep(field_, s_.rules, p_, t_, h_, s_.endTime);
+        travelled_ += std::fabs(h_);
+        return o;
+    }
+
+    // Steps up to the next flash time; the point there is the flash. The run goes on while
+    // the flashes reach their times and the end time lies ahead; a flash cut short by the view
+    // or a condition ends it, since no later flash could move.
+    StepOutcome Flash() {
+        flashTarget_ += h_ > 0 ? s_.flashInterval : -s_.flashInterval;
+        const bool lastFlash = !Beyond(s_.endTime, flashTarget_, h_);
+        const Real limit = lastFlash ? s_.endTime : flashTarget_;
+        const Point3 before = p_;
+        Real h = h_;
+        StepOutcome o;
+        do {
+            ++steps_;
+            o = HeunStep(field_, s_.rules, p_, t_, h, limit);
+        } while (o.ok && !o.stop && steps_ < s_.maxSteps);
+        travelled_ += std::fabs(h);
+        return {t_ == limit && !lastFlash, o.stop, p_ != before};
+    }
+
+    VectorField& field_;
+    const RunSettings& s_;
+    TrajectorySink& sink_;
+    const Point3 start_;
+    Point3 p_;
+    Real t_;
+    Real h_;
+    Real flashTarget_;
+    Real travelled_ = 0;
+    std::int64_t steps_ = 0;
+    int key_ = 0;
+};
+
+} // namespace
+
+RunResult RunTrajectory(VectorField& field, const RunSettings& settings, const Point3& start,
+                        Real t0, TrajectorySink& sink) {
+    return Run(field, settings, start, t0, sink).Go();
+}
+
+FamilyPlan FamilyPlan::Of(bool family, std::int16_t steps, Real minimum, Real maximum) {
+    if (!family)
+        return {};
+    return {true, std::abs(int(steps)) + 1, minimum, maximum};
+}
+
+Real FamilyPlan::Value(int i) const {
+    if (i <= 0 || members <= 1)
+        return minimum;
+    if (i >= members - 1)
+        return maximum;
+    return minimum + i * ((maximum - minimum) / (members - 1));
+}

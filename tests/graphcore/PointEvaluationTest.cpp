@@ -1,0 +1,92 @@
+// Model points in a window's formula variables, the values of its trees there, and a trajectory
+// of parsed formulas run through the window.
+#include <array>
+
+#include "formula/VarTable.h"
+#include "framework/funcwin/FuncWin.h"
+#include "graphcore/PointEvaluation.h"
+#include "tests/graphcore/FormulaWindowTest.h"
+
+namespace {
+
+class PointEvaluationTest : public FormulaWindowTest<TFuncWin> {
+protected:
+    Complex Var(int slot) { return w_.Engine().vars.values[slot]; }
+};
+
+TEST_F(PointEvaluationTest, PointsSetTheVariablesByDimensionAndMode) {
+    struct Case {
+        bool complexMode;
+        std::int16_t dimension;
+        Complex x, y, z;
+    };
+    for (const Case& c :
+         {Case{false, 2, {1, 7}, {2, 7}, {9, 7}}, Case{false, 3, {1, 7}, {2, 7}, {3, 7}},
+          Case{true, 3, {9, 7}, {9, 7}, {1, 2}}}) {
+        w_.SetComplexMode(c.complexMode);
+        for (int slot : {VarTable::kX, VarTable::kY, VarTable::kZ})
+            w_.Engine().vars.values[slot] = {9, 7};
+        SetPointVars(w_, c.dimension, {1, 2, 3});
+        EXPECT_EQ(Var(VarTable::kX), c.x);
+        EXPECT_EQ(Var(VarTable::kY), c.y);
+        EXPECT_EQ(Var(VarTable::kZ), c.z);
+    }
+}
+
+TEST_F(PointEvaluationTest, UndefinedValuesAtAPoint) {
+    TreePtr below = Tree("1-x"), reciprocal = Tree("1/x"), log = Tree("ln(x)"), y = Tree("y");
+    struct Case {
+        ExprNode* condition;
+        Point3 p;
+        bool holds;
+    };
+    for (const Case& c : {Case{below.get(), {0, 0, 0}, true}, Case{below.get(), {2, 0, 0}, false},
+                          Case{reciprocal.get(), {0, 0, 0}, true},
+                          Case{log.get(), {-1, 0, 0}, true}, Case{nullptr, {0, 0, 0}, true}})
+        EXPECT_EQ(ConditionHolds(w_, 2, c.p, c.condition), c.holds) << double(c.p.x);
+
+    ExprNode* pair[2] = {y.get(), reciprocal.get()};
+    Point2 r{5, 5};
+    EXPECT_TRUE(EvaluatePair(w_, 2, 3, pair, r));
+    EXPECT_EQ(r, (Point2{3, 0.5L}));
+    EXPECT_FALSE(EvaluatePair(w_, 0, 3, pair, r));
+    EXPECT_EQ(r, (Point2{0, 0}));
+
+    ExprNode* field[3] = {y.get(), reciprocal.get(), nullptr};
+    Point3 v{5, 5, 5};
+    EXPECT_TRUE(EvaluateField(w_, 2, {4, 3, 0}, field, v));
+    EXPECT_EQ(v, (Point3{3, 0.25L, 0}));
+    EXPECT_FALSE(EvaluateField(w_, 2, {0, 3, 0}, field, v));
+    EXPECT_EQ(v, (Point3{0, 0, 0}));
+}
+
+// Starts only where the first point lies in the view.
+struct StartInView : TrajectorySink {
+    explicit StartInView(VectorField& field) : field(field) {}
+    bool Begin(const Point3& p, Real) override { return field.InView(p); }
+    VectorField& field;
+};
+
+TEST_F(PointEvaluationTest, ParsedLimitCycleClosesInTheWindow) {
+    TreePtr f = Tree("-y+x(1-x^2-y^2)"), g = Tree("x+y(1-x^2-y^2)");
+    TreePtr restriction = Tree("y+0.5");
+    Projection projection;
+    TreeField field(w_, projection, {f.get(), g.get(), nullptr, nullptr, nullptr});
+    RunSettings s;
+    s.step = 0.01L;
+    s.rules.zeroVector = 0.001L;
+    s.loopCheck = 0.05L;
+    s.loopTolerance = 0.007L;
+    s.endTime = 1e18L;
+    StartInView sink(field);
+    EXPECT_EQ(RunTrajectory(field, s, {1, 0, 0}, 0, sink).end, RunEnd::Closed);
+    EXPECT_EQ(RunTrajectory(field, s, {6, 0, 0}, 0, sink).end, RunEnd::OutsideAtStart);
+
+    // With the restriction y > -0.5 the curve ends where it would cross below.
+    TreeField restricted(w_, projection, {f.get(), g.get(), nullptr, nullptr, restriction.get()});
+    const RunResult r = RunTrajectory(restricted, s, {1, 0, 0}, 0, sink);
+    EXPECT_EQ(r.end, RunEnd::Ended);
+    EXPECT_NEAR(double(r.last.y), -0.5, 0.011);
+}
+
+} // namespace
