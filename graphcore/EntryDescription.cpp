@@ -358,3 +358,9 @@ void AppendFamilyText(const PlotItem& entry, std::string& text) {
         text +=
             FamilySuffix(entry.familyLetter, entry.familyMin, entry.familyMax, entry.familySteps);
 }
+
+std::string EntryFieldText(const PlotItem& entry, int k) {
+    if (entry.derivedKind > 0 && entry.derivedKind != 99)
+        return Word(kStrNotEditable);
+    return k >= 0 && k < kFormulaCount ? Text(entry, k) : std::string();
+}

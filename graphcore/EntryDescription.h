@@ -47,3 +47,7 @@ void AppendRangeText(const PlotItem& entry, std::string& text, std::string_view 
 
 // Appends the family suffix when the entry's family is on.
 void AppendFamilyText(const PlotItem& entry, std::string& text);
+
+// What the equation dialog shows in the formula field of text k: the text, or "nicht zu
+// bearbeiten" for a derived entry (other than the points of a graph), whose texts are made.
+std::string EntryFieldText(const PlotItem& entry, int k);

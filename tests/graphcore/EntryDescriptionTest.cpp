@@ -526,6 +526,19 @@ TEST(EntryDescriptionTest, SomeKindsAlsoMarkTheirFormulaTexts) {
     EXPECT_EQ(tangentPlane.texts[3], "nicht zu bearbeiten");
 }
 
+TEST(EntryDescriptionTest, FormulaFieldsOfDerivedEntriesAreNotEditable) {
+    const struct {
+        std::int16_t kind;
+        const char* field;
+    } cases[] = {{0, "x^2"}, {-1, "x^2"}, {99, "x^2"}, {68, "nicht zu bearbeiten"}};
+    for (const auto& c : cases) {
+        PlotItem e(201, 1, 100);
+        e.SetText(1, "x^2");
+        e.derivedKind = c.kind;
+        EXPECT_EQ(EntryFieldText(e, 1), c.field) << "kind " << c.kind;
+    }
+}
+
 TEST(EntryDescriptionTest, FamilySuffixOfTheListLine) {
     Inventory w;
     PlotItem& e = w.Add(201, {"", "a*x"});
