@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Complex.h"
 
@@ -33,3 +34,17 @@ struct MarkedPoint {
 void WriteMarkedPointImage(ByteWriter& out, const MarkedPoint& point);
 // Reads one image into `point`; on a short read `point` stays as it was.
 bool ReadMarkedPointImage(ByteReader& in, MarkedPoint& point);
+
+// Values closer than this count as equal when a point is added.
+inline constexpr Real kSameMarkedValue = 1e-13L;
+
+// Puts a new point at the head of the list unless one of the same kind with the same first
+// valueCount values (1 to 4; at least the first) is there. True when the point was added.
+bool AddMarkedPoint(std::vector<MarkedPoint>& marks, std::uint16_t kind,
+                    const std::array<Real, 4>& values, std::int16_t valueCount,
+                    std::string_view label);
+
+// The marked-point block of one entry: the count, then each point's image, newest first.
+void WriteMarkedPoints(ByteWriter& out, const std::vector<MarkedPoint>& marks);
+// On a fault the reader fails and marks stays as it was.
+bool ReadMarkedPoints(ByteReader& in, std::vector<MarkedPoint>& marks);

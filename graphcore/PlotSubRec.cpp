@@ -2,12 +2,36 @@
 
 #include "base/ByteReader.h"
 #include "base/ByteWriter.h"
+#include "graphcore/RecordBlock.h"
 #include "graphcore/RecordText.h"
 
 namespace {
 
 // The list link is kept in memory only; its 4 bytes are zero on file.
 constexpr std::size_t kLinkBytes = 4;
+
+void WriteItemWithTexts(ByteWriter& out, const PlotSubRec& item) {
+    WriteSubRecImage(out, item);
+    if (!item.IsTermItem())
+        return;
+    for (int k = 0; k < kTermTextCount; ++k) {
+        const std::string_view text =
+            item.texts ? (*item.texts)[static_cast<std::size_t>(k)] : std::string_view();
+        out.WriteCountedString(CutText(text, kTermTextChars));
+    }
+}
+
+bool ReadItemWithTexts(ByteReader& in, PlotSubRec& item) {
+    if (!ReadSubRecImage(in, item))
+        return false;
+    if (!item.IsTermItem())
+        return true;
+    item.AllocTexts();
+    for (std::string& text : *item.texts)
+        if (!in.ReadCountedStringCut(text, kTermTextChars))
+            return false;
+    return true;
+}
 
 } // namespace
 
@@ -103,4 +127,12 @@ bool ReadSubRecImage(ByteReader& in, PlotSubRec& item) {
         return false;
     item.CopyFieldsFrom(read);
     return true;
+}
+
+void WriteAttachedItems(ByteWriter& out, const std::vector<PlotSubRec>& items) {
+    WriteRecordBlock(out, items, WriteItemWithTexts);
+}
+
+bool ReadAttachedItems(ByteReader& in, std::vector<PlotSubRec>& items) {
+    return ReadRecordBlock(in, kSubRecImageBytes, items, ReadItemWithTexts);
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/PenRecord.h"
 #include "base/SpaceGeometry.h"
@@ -76,3 +77,10 @@ void WriteSubRecImage(ByteWriter& out, const PlotSubRec& item);
 // Reads one image into the fields of `item`; texts and trees stay. On a short read the item
 // stays as it was.
 bool ReadSubRecImage(ByteReader& in, PlotSubRec& item);
+
+// The attached-item block of one entry: the count, then each item's image, newest first; a
+// term item's four texts follow its image as counted strings.
+void WriteAttachedItems(ByteWriter& out, const std::vector<PlotSubRec>& items);
+// Term items get their texts (each cut to kTermTextChars characters) but no trees yet: the
+// window compiles them. On a fault the reader fails and items stays as it was.
+bool ReadAttachedItems(ByteReader& in, std::vector<PlotSubRec>& items);

@@ -113,3 +113,12 @@
 #define STR_SUM 343
 #define STR_GRADIENT 351
 #define STR_ANTIDERIVATIVE 352
+
+// Captions of the font slots of the graph windows, and the parameter-value caption.
+#define STR_FONT_AXIS_SCALE 115
+#define STR_FONT_EQUATIONS 116
+#define STR_FONT_TEXT_WINDOW 117
+#define STR_FONT_AXIS_NAMES 118
+#define STR_FONT_TABLE 119
+#define STR_FONT_INVENTORY 120
+#define STR_PARAM_VALUE_CAPTION 345 // the letter goes in place of the x

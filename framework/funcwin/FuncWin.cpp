@@ -11,15 +11,16 @@
 #include "framework/graphbase/KeyPolling.h"
 #include "platform/System.h"
 
-TFuncWin::TFuncWin(TWindow* parent, const char* title) : TGridWin(parent, title) {
+TFuncWin::TFuncWin(TWindow* parent, const char* title) : TZEBWint(parent, title) {
     engine_.evalAbort.poll = &PollAbortKey;
     engine_.evalAbort.context = this;
+    engine_.userFunctions.listener = this;
 }
 
 TFuncWin::~TFuncWin() = default;
 
 void TFuncWin::SetupWindow() {
-    TGridWin::SetupWindow();
+    TZEBWint::SetupWindow();
     BuildKeywordTable(engine_);
 }
 
@@ -100,4 +101,20 @@ std::uint16_t TFuncWin::ParseParamName(std::string& text, Real& value, std::uint
         text.resize(at);
     }
     return EvaluateText(text, value);
+}
+
+void TFuncWin::SetVarRange(unsigned slot, Real lower, Real upper) {
+    if (slot >= VarTable::kSlots)
+        return;
+    engine_.vars.lower[slot] = {lower, 0};
+    engine_.vars.upper[slot] = {upper, 0};
+}
+
+Complex TFuncWin::GetVarComplex(unsigned slot) const {
+    return slot < VarTable::kSlots ? engine_.vars.values[slot] : Complex{};
+}
+
+void TFuncWin::SetVarComplex(unsigned slot, const Complex& z) {
+    if (slot < VarTable::kSlots)
+        engine_.vars.values[slot] = z;
 }

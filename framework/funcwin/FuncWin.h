@@ -4,7 +4,7 @@
 // differentiating, reading number fields as formulas, and the variable table. The long loops
 // of an evaluation (SUM, PROD, ITER, BINOM) stop when the user presses A in the window.
 //
-// It stands on TGridWin for now; once the text and picture layers exist it moves above them.
+// It stands on the text layer TZEBWint.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,10 +12,14 @@
 
 #include "formula/FormulaEngine.h"
 #include "formula/Parser.h"
-#include "framework/gridwin/GridWin.h"
+#include "formula/Solve.h"
+#include "formula/UserFunctionBlock.h"
+#include "formula/UserFunctions.h"
+#include "formula/VarTableBlock.h"
+#include "framework/textanno/ZEBWint.h"
 #include "platform/Messages.h"
 
-class TFuncWin : public TGridWin {
+class TFuncWin : public TZEBWint, private UserFunctionsListener {
 public:
     TFuncWin(TWindow* parent, const char* title);
     ~TFuncWin() override;
@@ -56,8 +60,86 @@ public:
     // the text holds no "@".
     std::uint16_t ParseParamName(std::string& text, Real& value, std::uint32_t& slot);
     // The user-function dialog added or replaced a function: the document has changed. Graph
-    // windows recompile their graphs as well.
-    virtual void UserFunctionsChanged() { Modified = true; }
+    // windows recompile their graphs as well. The engine's function list tells the window
+    // through this too.
+    void UserFunctionsChanged() override { Modified = true; }
+
+    // ---- evaluation at a point and numeric solving ----
+    // (x, 0) into the slot (0..26; Z stays in complex mode), then Evaluate; out is the real part
+    // of the root's value whether or not the tree is defined. The slot keeps x.
+    bool EvaluateAt(ExprNode* tree, unsigned slot, Real x, Real& out) {
+        return ::EvaluateAt(engine_, tree, slot, x, out);
+    }
+    bool EvaluateAtComplex(ExprNode* tree, unsigned slot, const Complex& z, Complex& out) {
+        return ::EvaluateAtComplex(engine_, tree, slot, z, out);
+    }
+    // A zero of the tree in the slot's variable between a and b (a < b) by bisection down to
+    // the solver tolerance; one of the kSolve codes. The variable keeps its value.
+    std::int16_t SolveNumeric(ExprNode* tree, unsigned slot, Real a, Real& out, Real b) {
+        return ::SolveNumeric(engine_, tree, slot, a, out, b);
+    }
+    // The points of [a, b] where f and g agree, at most one per subinterval of n and at most
+    // count (the capacity on entry, the number found on return). Leaves the solver tolerance at
+    // (b - a) * 1e-16.
+    bool FindIntersections(const ExprNode* f, const ExprNode* g, Real a, Real b, Real* out,
+                           int& count, int n, unsigned slot) {
+        return ::FindIntersections(engine_, f, g, a, b, out, count, n, slot);
+    }
+    Real SolverTolerance() const { return engine_.solverTolerance; }
+    void SetSolverTolerance(Real width) { engine_.solverTolerance = width; }
+
+    // ---- jumps ----
+    // The evaluator raises the jump flag at a pole, step or branch between two evaluations
+    // while jump detection is on; plotters clear it before a point.
+    bool JumpFlag() const { return engine_.jumpFlag; }
+    void ClearJumpFlag() { engine_.jumpFlag = false; }
+    bool JumpDetection() const { return engine_.jumpDetection; }
+    void SetJumpDetection(bool on) { engine_.jumpDetection = on; }
+
+    // ---- keywords and template trees ----
+    // The code of the keyword, or 0; CIS, RE and IM only in complex mode.
+    std::uint16_t FindKeyword(std::string_view name) const { return ::FindKeyword(engine_, name); }
+    const TemplateNodes& Templates() const { return engine_.templates; }
+
+    // ---- user-defined functions ----
+    const UserFunctionList& UserFunctions() const { return engine_.userFunctions; }
+    // Checks and stores a function: 0, or 1000 * field (1 the name, 2 the formula) + code. The
+    // warnings 140 and 141 go to warn when one is given. Tells UserFunctionsChanged only
+    // through the dialog; a program that stores functions itself calls it when done.
+    std::uint16_t AddUserFunction(std::string_view name, std::string_view formula, bool oneArgument,
+                                  const UserFunctionWarning& warn = {},
+                                  UserFunctionId target = kNoUserFunction) {
+        return ::AddUserFunction(engine_, name, formula, oneArgument, warn, target);
+    }
+    void FreeUserFunctions() { ::FreeUserFunctions(engine_); }
+    // The document block: count, then 77 bytes per function.
+    void WriteUserFunctions(ByteWriter& out) const { ::WriteUserFunctions(engine_, out); }
+    // Reads the block into `block`; false when it is cut short. AdoptUserFunctions then replaces
+    // the window's functions, once the whole document has been read.
+    static bool ReadUserFunctions(ByteReader& in, UserFunctionBlock& block) {
+        return ::ReadUserFunctions(in, block);
+    }
+    void AdoptUserFunctions(UserFunctionBlock&& block) {
+        ::AdoptUserFunctions(engine_, std::move(block));
+    }
+
+    // ---- variable tables in documents ----
+    // Lower limits, values and upper limits: 27 complex numbers each in complex mode, else
+    // 27 real parts each.
+    void WriteVarTables(ByteWriter& out) const {
+        ::WriteVarTables(engine_.vars, out, ComplexMode());
+    }
+    // Reads the three tables into `into` (imaginary parts 0 in real form); false when cut short.
+    static bool ReadVarTables(ByteReader& in, bool complexForm, VarTable& into) {
+        return ::ReadVarTables(in, complexForm, into);
+    }
+    // Takes the limits and values read; the backup and the extra slots stay.
+    void AdoptVarTables(const VarTable& read) { ::AdoptVarTables(read, engine_.vars); }
+    const VarTable& Vars() const { return engine_.vars; }
+    void SetVarRange(unsigned slot, Real lower, Real upper);
+    // The whole complex value of a slot 0..26 (0 for another slot) and setting it unchanged.
+    Complex GetVarComplex(unsigned slot) const;
+    void SetVarComplex(unsigned slot, const Complex& z);
 
     bool Aborted() const { return engine_.evalAbort.aborted; }
     // Starts new work after an abort.

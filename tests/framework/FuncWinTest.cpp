@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "base/ByteReader.h"
+#include "base/ByteWriter.h"
+#include "framework/dialogs/FuncDlg.h"
 #include "framework/funcwin/FuncWin.h"
 #include "platform/FrameWindow.h"
 #include "tests/framework/TestGraphWindow.h"
@@ -116,6 +119,111 @@ TEST_F(FuncWinTest, ValueWithAParameterLetter) {
         EXPECT_EQ(value, c.value) << c.text;
         EXPECT_EQ(slot, c.slot) << c.text;
         EXPECT_EQ(text, c.rest) << c.text;
+    }
+}
+
+// Parses a formula through the window; the test fails when it does not parse.
+TreePtr Tree(TFuncWin& w, const char* text) {
+    ParseResult parsed = w.Parse(text);
+    EXPECT_EQ(parsed.code, 0) << text;
+    return std::move(parsed.tree);
+}
+
+TEST_F(FuncWinTest, ZerosAndIntersectionsThroughTheWindow) {
+    w_.SetVar(VarTable::kX, 7);
+    struct Case {
+        const char* f;
+        Real a, b, tolerance;
+        std::int16_t code;
+        Real zero;
+    };
+    for (const Case& c : {Case{"x", -1, 1, 1e-12L, kSolveFound, 0},
+                          Case{"x", -1, 1, 0.01L, kSolveNotAZero, 0.0078125L},
+                          Case{"x^2+1", -1, 1, 0.01L, kSolveNoSignChange, 99},
+                          Case{"ln(x)", -1, 2, 0.01L, kSolveUndefined, 99}}) {
+        TreePtr f = Tree(w_, c.f);
+        w_.SetSolverTolerance(c.tolerance);
+        Real zero = 99;
+        EXPECT_EQ(w_.SolveNumeric(f.get(), VarTable::kX, c.a, zero, c.b), c.code) << c.f;
+        EXPECT_NEAR(static_cast<double>(zero), static_cast<double>(c.zero), 1e-12) << c.f;
+        EXPECT_EQ(w_.GetVar(VarTable::kX), 7) << c.f; // the variable gets its value back
+    }
+
+    TreePtr sine = Tree(w_, "sin(x)");
+    TreePtr zero = Tree(w_, "0");
+    Real points[4] = {};
+    int count = 4;
+    EXPECT_TRUE(w_.FindIntersections(sine.get(), zero.get(), -1, 7, points, count, 16, 24));
+    ASSERT_EQ(count, 3);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(static_cast<double>(points[k]), k * 3.14159265358979, 1e-12);
+    EXPECT_EQ(w_.SolverTolerance(), 8 * 1e-16L);
+
+    Real value = 0;
+    EXPECT_TRUE(w_.EvaluateAt(sine.get(), VarTable::kX, 0.5L, value));
+    EXPECT_NEAR(static_cast<double>(value), 0.479425538604203, 1e-15);
+    EXPECT_EQ(w_.GetVar(VarTable::kX), 0.5L); // the slot keeps the point
+}
+
+TEST_F(FuncWinTest, FunctionsFromTheDialogReachTheFormulasAndTheDocument) {
+    TFuncDlg dialog(w_, w_.Engine());
+    ASSERT_TRUE(dialog.Create());
+    dialog.ShowWindow(SW_SHOW);
+    testseam::TypeText(dialog, kIde1, "k");
+    testseam::TypeText(dialog, kIde2, "x^3-x");
+    testseam::Click(dialog, kIdbApply);
+    EXPECT_TRUE(w_.Modified); // the dialog told the window
+    ASSERT_EQ(w_.AddUserFunction("g", "x*y", false), 0);
+    EXPECT_EQ(w_.AddUserFunction("sin", "x", true), 1000 * kFieldName + 122);
+
+    ByteWriter out;
+    w_.WriteUserFunctions(out);
+    EXPECT_EQ(out.Size(), 2u + 2 * 77);
+
+    TTestFuncWin other;
+    ASSERT_TRUE(other.Create()); // the keyword table comes with the set-up
+    ByteReader in(out.Bytes());
+    UserFunctionBlock block;
+    ASSERT_TRUE(TFuncWin::ReadUserFunctions(in, block));
+    other.AdoptUserFunctions(std::move(block));
+    Real value = 0;
+    EXPECT_EQ(other.EvaluateText("k(2)+g(2,5)", value), 0);
+    EXPECT_EQ(value, 16);
+    other.FreeUserFunctions();
+    EXPECT_EQ(other.EvaluateText("k(2)", value), 0); // now the product K * 2
+    EXPECT_EQ(value, 0);
+}
+
+TEST_F(FuncWinTest, VariableTablesInDocuments) {
+    w_.SetVar(1, 1.5L);
+    w_.SetVarRange(1, -2, 3);
+    for (bool complexMode : {false, true}) {
+        SCOPED_TRACE(complexMode);
+        w_.SetComplexMode(complexMode);
+        w_.SetVarComplex(2, {0.25L, complexMode ? 4.0L : 0.0L});
+        ByteWriter out;
+        w_.WriteVarTables(out);
+        ASSERT_EQ(out.Size(), complexMode ? 3u * 540 : 3u * 270);
+
+        TTestFuncWin other;
+        other.SetVar(VarTable::kX + 3, 9); // an extra slot: not part of the tables
+        ByteReader in(out.Bytes());
+        VarTable read = other.Vars();
+        ASSERT_TRUE(TFuncWin::ReadVarTables(in, complexMode, read));
+        EXPECT_TRUE(in.AtEnd());
+        other.AdoptVarTables(read);
+        EXPECT_EQ(other.Vars().values, w_.Vars().values);
+        EXPECT_EQ(other.Vars().lower[1], (Complex{-2, 0}));
+        EXPECT_EQ(other.Vars().upper[1], (Complex{3, 0}));
+        EXPECT_EQ(other.GetVar(VarTable::kX + 3), 9);
+
+        // A block cut short changes nothing.
+        std::vector<std::uint8_t> cut(out.Bytes().begin(), out.Bytes().end() - 1);
+        ByteReader shortIn(cut);
+        VarTable kept = other.Vars();
+        kept.values[5] = {42, 0};
+        EXPECT_FALSE(TFuncWin::ReadVarTables(shortIn, complexMode, kept));
+        EXPECT_EQ(kept.values[5], (Complex{42, 0}));
     }
 }
 

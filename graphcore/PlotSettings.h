@@ -1,0 +1,107 @@
+#pragma once
+// The settings that the plotting layers of a graph window share: the 3-D view box and the
+// observer, animation and photo series, integration intervals and strip counts, tolerances,
+// the options of the 3-D window and the window flags. Most of them travel in the graph
+// document (the document word, flag byte or real named beside them). Each field starts at the
+// value a new window has.
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "base/Complex.h"
+#include "base/SpaceGeometry.h"
+
+// Positions in PlotSettings::WindowFlags.
+inline constexpr int kFlagRealTime = 1;       // the time parameter "@" runs in real time
+inline constexpr int kFlagParamsAsValues = 6; // "Parameter als Werte"; stored inverted
+inline constexpr int kWindowFlagCount = 8;
+
+// Window kinds' dimensions.
+inline constexpr std::int16_t kDimension2D = 2;
+inline constexpr std::int16_t kDimension3D = 3;
+
+// A closed interval of reals.
+struct RealRange {
+    Real from = 0;
+    Real to = 0;
+    friend bool operator==(const RealRange&, const RealRange&) = default;
+};
+
+struct PlotSettings {
+    std::array<std::uint8_t, kWindowFlagCount> WindowFlags{0, 0, 0, 1, 0, 0, 0, 0};
+    std::int16_t Dimension = kDimension2D; // set by the window kind
+    std::int16_t ActiveMapEntry = -1;      // the map entry (types 401 to 403) of a mapper window
+    std::int16_t GraphCounter = 0;         // graphs added so far: picks the next graph colour
+    std::int16_t NewGraphPenWidth = 1;
+
+    // ---- 3-D view box and observer ----
+    Point3 BoxMin{0, 0, 0}; // document reals 53 to 55
+    Point3 BoxMax{2, 2, 2}; // document reals 56 to 58
+    Point3 BoxCentre{1, 1, 1};
+    Point3 AxisScale{1, 1, 1};
+    Point3 Observer{60, 80, 60}; // document reals 11 to 13
+    Point3 SavedObserver{60, 80, 60};
+    Point3 SavedBoxMax{2, 2, 2}; // document reals 17 to 19
+    Point3 SavedBoxMin{0, 0, 0}; // document reals 14 to 16
+    std::int16_t ProjectionMode = 3;
+    Real RotationStep = std::numbers::pi_v<Real> / 30; // document real 24
+
+    // ---- words of the document ----
+    std::int16_t HiddenLineDivisions = 12;             // word 18
+    std::int16_t PhotoCount = 30;                      // word 19
+    std::int16_t Flatness = 100;                       // word 10
+    std::int16_t RiemannWord = 0;                      // word 25
+    std::array<std::int16_t, 3> StereoWords{60, 8, 1}; // words 12, 17, 20
+    std::array<std::int16_t, 2> Label3DWords{3, 1};    // words 27, 26
+    std::int16_t LevelAxisSlot = 0; // axis filter of level-curve trajectories; 0 = none
+    std::int32_t WindowWord = 0;    // word 50
+
+    // ---- options of the 3-D window ----
+    std::uint8_t HideEdges = 0;       // "Kanten verdecken", word 2
+    std::uint8_t BoxVisible = 0;      // "Box sichtbar", flag byte 2
+    std::uint8_t ShowCoordinates = 0; // "Koordinaten", flag byte 13
+    std::uint8_t Dashed = 0;          // "Gestrichelte", flag byte 18
+    std::uint8_t SetAxisLength = 0;   // "Achsenlänge setzen ...", flag byte 7
+    std::uint8_t Cubic = 0;           // "Kubisch", word 37 (written as 137)
+    std::uint8_t TestParametric = 0;  // "bei Parametern": hidden-line tests against parametric
+                                      // surfaces; not stored
+    std::array<std::uint8_t, 3> DocumentFlags{}; // flag bytes 14 to 16
+    std::uint8_t Flash = 0;
+    std::uint8_t CriticalAngle = 1; // word 49
+    std::uint8_t InfiniteSlope = 1;
+    std::uint8_t ShowAllLevels = 0;
+    std::uint8_t LevelCurveMode = 0;
+    std::uint8_t NoDerivatives = 0; // no derivative or curvature trees (the function quiz)
+    std::uint8_t OwnsInventory = 1; // 0 in windows that show their owner's inventory
+    std::uint8_t ShowInventory = 0; // show the inventory dialog after a document was read
+
+    // ---- counts and delays ----
+    std::int32_t RegionPointCount = 10000; // real 37
+    std::int32_t TrajectoryDelay = 400;    // "Verzögerung" of follow mode, real 38
+    std::int32_t PhotoDelay = 150;         // between the frames of a photo series, real 39
+    std::int32_t SliderSteps = 100;        // real 42
+    std::int32_t SliderDivisor = 10;       // real 43
+    std::array<std::int32_t, 4> StripCounts{1000, 1000, 100, 100}; // reals 35, 46, 49, 52
+    // Reals 33/34, 44/45, 47/48, 50/51.
+    std::array<RealRange, 4> IntegrationIntervals{{{0, 5}, {0, 5}, {0, 5}, {0, 5}}};
+
+    // ---- reals ----
+    Real AnimationSpeed = 1;         // real 7, 0.1 to 10
+    Real LoopTolerance = 0.7L;       // pixels, real 20
+    Real ZeroVectorTolerance = 0.1L; // pixels, real 21
+    Real LoopCheckDistance = 5;      // pixels, real 22
+    Real HiddenLineStep = 1.0L / 12; // 1 / HiddenLineDivisions
+    Real FlatnessFactor = 0.1L;      // Flatness / 1000
+    Real PixelWidth = 0.1L;          // world width of a pixel before the first view set-up
+    Real RightButtonSetting = 0.1L;  // real 36
+    Real FlashInterval = 2 * std::numbers::pi_v<Real>;
+    Real HiddenLineTolerance = 0.1L;
+    Real LevelValue = 0;
+    Real LevelTolerance = std::exp(42.0L); // unbounded
+    Real StereoRatio = 0.75L;              // real 28
+    RealRange RevolutionRange{0, 1};       // reals 26, 27
+    RealRange RevolutionAngles{0, 2 * std::numbers::pi_v<Real>};
+    Point3 RevolutionAxis{0, 1, 0}; // a, b, c of the axis a x + b y = c
+    RealRange SectionRange{-5, 5};
+};

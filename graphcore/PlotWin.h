@@ -1,0 +1,162 @@
+#pragma once
+// TPlotWin: the first graph layer of every graph window, above the formula layer. It owns the
+// inventory of graph entries with their names, the term table behind the term texts, the
+// used-letter table and the settings the plotting layers share (PlotSettings); it gives the
+// lower layers the settings of a graph window, picks the help texts by dimension, and offers
+// the hooks through which the window kinds specialise drawing, hidden-line tests, time windows,
+// tool dialogs and the inventory size.
+//
+// The operations of the other graph-core facilities (compiling, descriptions, projection,
+// drawing ...) are members of this class defined in their own source files.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/SpaceGeometry.h"
+#include "formula/ExprTree.h"
+#include "framework/funcwin/FuncWin.h"
+#include "framework/textanno/TermRecord.h"
+#include "graphcore/PlotInventory.h"
+#include "graphcore/PlotSettings.h"
+#include "graphcore/ShadeRecord.h"
+#include "platform/GdiObjects.h"
+
+class TDC;
+class TFuncDlg;
+class TListBox;
+
+inline constexpr int kTermSlotCount = 51;
+// A term text of kind kTermKindBase + n keeps its formulas in term slot n.
+inline constexpr int kTermKindBase = 1000;
+inline constexpr int kUsedCodeCount = 256;
+inline constexpr int kDialogPositionCount = 70;
+inline constexpr std::uint16_t kPlotMouseMode = 125;
+inline constexpr ErrorCode kErrNoMoreRoom = 4; // "kein Platz mehr"
+// StoreTerms: term 1 is empty and not shown, so the term text goes.
+inline constexpr std::int16_t kTermTextEmpty = -12;
+
+// A remembered dialog position; (-1, -1) = none.
+struct DialogPosition {
+    std::int32_t x = -1;
+    std::int32_t y = -1;
+    friend bool operator==(const DialogPosition&, const DialogPosition&) = default;
+};
+
+class TPlotWin : public TFuncWin, public PlotSettings {
+public:
+    TPlotWin(TWindow* parent, const char* title);
+    ~TPlotWin() override;
+
+    // Base set-up, label line height, font captions, help texts of the dimension, list font,
+    // the time parameter's step, a readable readout colour.
+    void SetupWindow() override;
+    // Term table, prepared tree, user-function dialog and list font go before the lower layers.
+    void Destroy(int retVal = 0) override;
+    // Scale and axis-name fonts redraw the graphs; the label font is measured again; label and
+    // coordinate fonts redraw background and graphs.
+    void FontChanged(int slot) override;
+
+    // ---- hooks of the window kinds ----
+    // 77: enable or grey menu items by the inventory; nothing here.
+    virtual void UpdateMenuState(bool redrawMenuBar) {}
+    // 78: entry i appears in the inventory list.
+    virtual bool ListsEntry(int i) { return true; }
+    // 79: draws every graph; non-zero (the key) when the user stopped it.
+    virtual int PaintGraphs(TDC& dc);
+    // 80: rebuilds the invalid picture layers and copies the picture to dc.
+    virtual void DrawPicture(TDC& dc);
+    // 81: drawn straight onto dc after the picture was copied there.
+    virtual void PaintLevelCurves(TDC& dc);
+    // 82 to 86: the surface entry hides the point (already moved toward the observer).
+    virtual bool HiddenByCylindrical(int entry, const Point3& p);
+    virtual bool HiddenByImplicit(int entry, const Point3& p);
+    virtual bool HiddenByParametric(int entry, const Point3& p);
+    virtual bool HiddenByPlane(int entry, const Point3& p);
+    virtual bool HiddenByExplicit(int entry, const Point3& p);
+    // 87: one drawn trajectory step for the open time windows.
+    virtual void TimeWindowsStep(Real t0, Real t1, const Point3& p0, const Point3& p1,
+                                 std::int32_t pen);
+    // 88: a finished trajectory (entry, its start item) for the open time windows.
+    virtual void TimeWindowsDrawTrajectory(int entry, int startItem);
+    // 89: dependent windows redraw.
+    virtual void RefreshChildWindows();
+    // 90: the open tool dialogs bring their results up to date.
+    virtual void ShowToolDialogs();
+    // 91: rebuilds the entries derived from entry (-1: all derived entries).
+    virtual void RebuildDerived(int entry);
+    // 92: the 3-D boxes before a redraw.
+    virtual void RecomputeBoxes();
+    // 93: texts, pictures, labels and marks over the graphs.
+    virtual void PaintOverlays(TDC& dc);
+    // 94: the direction field of an equation entry; the key that stopped it, or 0.
+    virtual int DrawDirectionField(TDC& dc, int entry);
+    // 95: the 3-D observer moved.
+    virtual void ViewerMoved();
+    // 96: a marked point was added.
+    virtual void MarkedPointsChanged();
+    // 97: the value of the parameter in slot changed.
+    virtual void ParameterChanged(int slot);
+    // 98: one trajectory of entry from a start value; the key that stopped it, or 0.
+    virtual int DrawTrajectory(TDC& dc, int entry, int startItem);
+    // 99: a capacity of highest + 1 entries (PlotInventory::Resize).
+    virtual bool ResizeInventory(int highest, bool keep);
+    // 100: boxes, view and window again.
+    virtual void RecomputeScene();
+
+    // ---- inventory ----
+    // Room for one more entry; when full and show is set "kein Platz mehr" is shown.
+    bool HasRoom(bool show);
+    // Entry i is a polynomial through points (type 201 with the polynomial flag).
+    bool IsLagrange(int i) const;
+    // Tree 1 of entry i becomes A + X(B + X(C + ... + X(I + X * 0))): the nine coefficient
+    // letters of a polynomial.
+    void BuildPolyTemplate(int i);
+    // The position slot of an equation-dialog type: (code / 100 - 2) * 25 + code % 100; -1
+    // for a code outside the 70 slots.
+    static int KindIndex(int typeCode);
+
+    // ---- term texts ----
+    // Slot kind - 1000 into out; false for a kind that names no slot.
+    bool GetTerms(TermRecord& out, int kind) const;
+    // With checkOnly: the first parse error of a shown, non-empty term 1 to 3, else
+    // kTermTextEmpty when term 1 is empty and not shown, else 0. Otherwise stores the record
+    // in the slot of kind; a kind below 0 takes the next slot (kind becomes 1000 + slot), 4
+    // when all are taken; 17 for a kind that names no slot.
+    std::int16_t StoreTerms(const TermRecord& record, int& kind, bool checkOnly);
+    // The shown text of a term text: name, terms and their current values.
+    std::string TermText(int kind);
+    // Pieces of text split at "~", alternating literal text and formulas (a formula first when
+    // asked): formulas show their value with the decimals, "?" when they do not parse or have
+    // no value.
+    void FormatTermList(std::string_view text, std::string& out, bool startWithFormula,
+                        int decimals);
+    // The term slots are free again (the term texts were freed).
+    void ResetTermSlots() { TermSlotCounter = -1; }
+
+    // ---- fonts ----
+    // The label line height: the height of "M" in the label font plus 1.
+    void MeasureLabelHeight();
+    const TFont* ListFont() const { return ListFontHandle ? &*ListFontHandle : nullptr; }
+
+    // ---- fields ----
+    PlotInventory Inventory;
+    // One flag per tree code: the codes and parameter letters (64 + letter number) the
+    // window's formulas use.
+    std::array<bool, kUsedCodeCount> UsedLetters{};
+    std::array<TermRecord, kTermSlotCount> TermTable;
+    std::int16_t TermSlotCounter = -1; // highest slot handed out
+    std::array<DialogPosition, kDialogPositionCount> DialogPositions{};
+    // 0 - ABS(.): the integrator of trajectories puts its argument in.
+    TreePtr PreparedTree;
+    std::int16_t LabelLineHeight = 0;
+    std::optional<TFont> ListFontHandle;
+    std::unique_ptr<TFuncDlg> FuncDialog; // made on first use
+    std::vector<ShadeRecord> Shadings;    // newest first
+};
+
+// String 345 "aktueller x-Wert" with the letter in place of the x.
+std::string ParamValueCaption(char letter);
