@@ -326,6 +326,12 @@ TEST(EntryDescriptionTest, DerivedEntriesNameTheirSources) {
                                 e.extraReals[kPeriodLengthReal] = 1;
                             },
                             "per[der1{y = x}; 0.000000 <= x <= 1.000000]"},
+                           {"derivative whose sources run in a circle",
+                            [](Inventory& w) {
+                                w.Derive(201, 68, 1).entryWord = 1;
+                                w.Derive(201, 68, 0).entryWord = 1;
+                            },
+                            "der1{}"},
                            {"gradient of an equation",
                             [](Inventory& w) {
                                 w.Add(204, {}, "x^2+y^2=4");
