@@ -51,17 +51,46 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::pa
 }
 
 bool WriteFileReplacing(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-    const std::filesystem::path temporary = TemporaryNameBeside(path);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
+    ReplacingFile file(path);
+    return file.Write(bytes) && file.Commit();
+}
+
+ReplacingFile::ReplacingFile(const std::filesystem::path& target)
+    : target_(target), temporary_(TemporaryNameBeside(target)) {
+    fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    ok_ = fd_ >= 0;
+}
+
+ReplacingFile::~ReplacingFile() {
+    Discard();
+}
+
+bool ReplacingFile::Write(std::span<const std::uint8_t> bytes) {
+    ok_ = ok_ && WriteAll(fd_, bytes);
+    return ok_;
+}
+
+bool ReplacingFile::Commit() {
+    if (fd_ < 0)
         return false;
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
+    bool ok = ok_ && ::fsync(fd_) == 0;
+    ok = (::close(fd_) == 0) && ok;
+    fd_ = -1;
     if (ok)
-        ok = ::rename(temporary.c_str(), path.c_str()) == 0;
+        ok = ::rename(temporary_.c_str(), target_.c_str()) == 0;
     if (!ok)
-        ::unlink(temporary.c_str());
+        ::unlink(temporary_.c_str());
+    ok_ = false;
     return ok;
+}
+
+void ReplacingFile::Discard() {
+    if (fd_ < 0)
+        return;
+    ::close(fd_);
+    fd_ = -1;
+    ::unlink(temporary_.c_str());
+    ok_ = false;
 }
 
 std::int64_t FileLength(std::FILE* file) {

@@ -127,6 +127,7 @@ struct PixelPair {
 };
 
 struct PlotItem : PlotFields {
+    // Every field zero and nothing owned; Init gives the starting values.
     PlotItem() = default;
     // Init with the type, colour and count.
     PlotItem(std::int16_t type, std::int16_t colour, std::uint16_t count);

@@ -59,6 +59,10 @@
 #define IDT_SMALLSTEPS 30
 #define IDT_MEDIUMSTEPS 33
 
+// The PiCTeX dialog's labels of the picture width and the box number.
+#define IDT_TEX_BOX 7
+#define IDT_TEX_WIDTH 8
+
 // Style of every dialog: a modal frame with a caption and the dialog font.
 #define QV_DIALOG DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU
 #define QV_FONT "DejaVu Sans"

@@ -31,8 +31,11 @@
 #define STR_COLOUR_TEXT_PREFIX 56 // not in the table: the prefix is empty
 #define STR_TEXT_WINDOW 63
 #define STR_TEXT_FILTER 64
+#define STR_SUCCESS 88
+#define STR_PICTEX_SAVED 89
 #define STR_NOTES 93
 #define STR_AUTHOR 95
+#define STR_TEX_FILTER 98
 #define STR_FILTER_QV2 267
 #define STR_FILTER_MA2 268
 #define STR_FILTER_QV3 269

@@ -6,6 +6,7 @@
 // polar sectors, raster, axes with ticks, scale numbers, arrowheads and axis names. While a
 // PiCTeX export runs the drawing routines write PiCTeX instead.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,7 @@
 #include "framework/frame2d/ViewFrame.h"
 #include "framework/frame2d/ViewHistory.h"
 #include "framework/graphbase/ZEBWin.h"
+#include "framework/pictex/PictexFile.h"
 #include "framework/pictex/PictexWriter.h"
 #include "resources/Ids.h"
 
@@ -34,11 +36,13 @@ inline constexpr int kSlotGrid = 10;
 inline constexpr int kFontScale = 1;
 inline constexpr int kFontAxisNames = 5;
 
-// The 2-D frame's part of a document: the view, the axis settings and the graphs' line width.
+// The 2-D frame's part of a document: the view, the axis settings, the graphs' line width and
+// the output mode of PiCTeX exports.
 struct FrameDocument {
     ViewFrame View;
     AxisSettings Axes;
     std::int16_t PointSize = 2;
+    std::int32_t PictexMode = kPictexTexStandalone;
 };
 
 class TZEBWing : public TZEBWin, public FrameDocument, private ScaleLabelHook {
@@ -148,6 +152,16 @@ public:
     Real PlaneValue(Real x, Real y, Real z) const { return Plane.PlaneValue(x, y, z); }
 
     // ---- PiCTeX output ----
+    // Asks for the file and the options (the mode and the width stay with the window), then
+    // writes the head, the coordinate system for the view and phantom dots at its corners.
+    // True when the export may go on: the caller switches the output on, draws and calls
+    // PictexEnd. False when cancelled or when the file cannot be created (error shown).
+    bool ExportPictex();
+    // Writes the tail and puts the file in place of the chosen one; the output is off again.
+    // Says "PiCTeX Datei gespeichert", or shows the error and leaves no file when a write
+    // failed (an existing file stays as it was).
+    bool PictexEnd();
+    void PictexShadeSymbol() { Pictex.PictexShadeSymbol(); }
     bool PictexRunning() const { return Pictex.running; }
     // Where a drawing pass on dc goes: the PiCTeX export while it runs, else dc itself, with the
     // window's current label colours.
@@ -208,6 +222,8 @@ public:
     AxisMetrics Metrics;
     PictexWriter Pictex;
     CoordinatePainter Painter;
+    // The file of the running export.
+    std::unique_ptr<PictexFile> PictexOutput;
 
 protected:
     // Forgets the view history.

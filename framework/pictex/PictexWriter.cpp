@@ -24,14 +24,61 @@ void PictexWriter::Write(std::string_view text) {
         out_->write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
+void PictexWriter::WriteCommand(std::string_view text) {
+    std::string line(1, escape);
+    line += text;
+    line += kLineEnd;
+    Write(line);
+}
+
+void PictexWriter::PictexHead(int mode, int box) {
+    const bool standalone = IsPictexStandalone(mode);
+    const std::string p(1, escape);
+    if (standalone)
+        WriteCommand("font" + p + "fiverm = cmr5");
+    if (mode == kPictexLatexStandalone)
+        WriteCommand("input prepictex");
+    if (mode != kPictexTexInsertable)
+        WriteCommand("input pictex");
+    if (mode == kPictexLatexStandalone)
+        WriteCommand("input postpictex");
+    if (standalone)
+        WriteCommand("setbox" + std::to_string(box) + "=" + p + "vbox{");
+    WriteCommand("beginpicture");
+}
+
+void PictexWriter::PictexCoordinates(const std::string& xUnit, const std::string& yUnit) {
+    WriteCommand("setcoordinatesystem units <" + xUnit + "cm," + yUnit + "cm>");
+}
+
+void PictexWriter::PictexTail(int mode) {
+    WriteCommand(IsPictexStandalone(mode) ? "endpicture}" : "endpicture");
+}
+
+void PictexWriter::PictexPoint(const Point2& p) {
+    std::string line = Value(p.x) + " " + Value(p.y);
+    line += kLineEnd;
+    Write(line);
+}
+
+void PictexWriter::PictexDots() {
+    WriteCommand("multiput {.} at");
+}
+
+void PictexWriter::PictexPhantom(const Point2& p) {
+    Write(std::string(1, escape) + "put {" + escape + "phantom{.}} at ");
+    PictexPoint(p);
+}
+
+void PictexWriter::PictexShadeSymbol() {
+    WriteCommand("setshadesymbol <z,z,z,z> ({" + std::string(1, escape) + "fiverm .})");
+}
+
 void PictexWriter::PictexLine(const ViewFrame& view, const Point2& a, const Point2& b) {
     if (!view.InView(a.x, a.y) || !view.InView(b.x, b.y))
         return;
-    std::string line(1, escape);
-    line +=
-        "putrule from " + Value(a.x) + " " + Value(a.y) + " to " + Value(b.x) + " " + Value(b.y);
-    line += kLineEnd;
-    Write(line);
+    WriteCommand("putrule from " + Value(a.x) + " " + Value(a.y) + " to " + Value(b.x) + " " +
+                 Value(b.y));
 }
 
 void PictexWriter::PictexSegment(const ViewFrame& view, const Point2& a, const Point2& b,
@@ -129,10 +176,7 @@ void PictexWriter::PictexDashStyle(int style, bool reset) {
         default: break;
         }
     }
-    std::string line(1, escape);
-    line += word;
-    line += kLineEnd;
-    Write(line);
+    WriteCommand(word);
 }
 
 void PictexWriter::PictexText(std::string_view text, std::string_view orientation, const Point2& p,
@@ -161,9 +205,6 @@ bool PictexWriter::PictexShadeGrid(int density) {
         const int k = density < 0 ? 24 : kSpanSteps[static_cast<std::size_t>((density - 2) % 23)];
         span = FormatFixed(1.96L - 0.04L * k, 9, 7);
     }
-    std::string line(1, escape);
-    line += "setshadegrid span <" + span + "pt>";
-    line += kLineEnd;
-    Write(line);
+    WriteCommand("setshadegrid span <" + span + "pt>");
     return true;
 }

@@ -11,6 +11,16 @@
 #include "framework/docwin/NumberFormatSettings.h"
 #include "framework/frame2d/ViewFrame.h"
 
+// Output modes of an export: a standalone TeX or LaTeX2e file that sets a box, a TeX picture
+// that loads the macros itself, and a picture to insert where the macros are loaded.
+inline constexpr int kPictexTexStandalone = 0;
+inline constexpr int kPictexLatexStandalone = 1;
+inline constexpr int kPictexTexCompilable = 2;
+inline constexpr int kPictexTexInsertable = 3;
+inline constexpr bool IsPictexStandalone(int mode) {
+    return mode == kPictexTexStandalone || mode == kPictexLatexStandalone;
+}
+
 class PictexWriter {
 public:
     PictexWriter();
@@ -31,6 +41,22 @@ public:
     // 5 without one). The format must outlive the writer.
     void SetNumberFormat(const NumberFormatSettings& format) { format_ = &format; }
     std::string Value(Real v) const;
+
+    // The lines before the picture for the mode, ending with the beginpicture line; the
+    // standalone modes set box `box`.
+    void PictexHead(int mode, int box);
+    // The coordinate system in centimetres per world unit.
+    void PictexCoordinates(const std::string& xUnit, const std::string& yUnit);
+    // The endpicture line, closing the box in the standalone modes.
+    void PictexTail(int mode);
+    // One coordinate line, for lists opened by other commands.
+    void PictexPoint(const Point2& p);
+    // Opens a list of dots; the caller writes the points with PictexPoint.
+    void PictexDots();
+    // An invisible dot at p that widens the picture's box.
+    void PictexPhantom(const Point2& p);
+    // The symbol that shadings are drawn with.
+    void PictexShadeSymbol();
 
     // A rule from a to b when both lie in the view; else nothing.
     void PictexLine(const ViewFrame& view, const Point2& a, const Point2& b);
@@ -61,6 +87,9 @@ public:
     // Column shading of a polygon that is monotone along the sweep axis (x with vertical, else
     // y); false, and no columns written, when it cannot be shaded that way.
     bool PictexShade(std::span<const Point2> points, bool vertical, int density);
+
+    // A command line: the command prefix, the text and the line end.
+    void WriteCommand(std::string_view text);
 
 private:
     void Write(std::string_view text);

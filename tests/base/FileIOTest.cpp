@@ -45,6 +45,23 @@ TEST_F(FileIOTest, FailedWriteLeavesNoTraceAndTheOldTarget) {
     EXPECT_EQ(EntriesInDir(), 1u);
 }
 
+// A file written in pieces appears only when committed; one given up leaves nothing.
+TEST_F(FileIOTest, ReplacingFileAppearsOnlyWhenCommitted) {
+    const fs::path file = dir_ / "bild.tex";
+    {
+        ReplacingFile abandoned(file);
+        ASSERT_TRUE(abandoned.IsOpen());
+        EXPECT_TRUE(abandoned.Write(Bytes{1, 2}));
+    }
+    EXPECT_EQ(EntriesInDir(), 0u);
+    ReplacingFile written(file);
+    EXPECT_TRUE(written.Write(Bytes{1, 2}) && written.Write(Bytes{3}));
+    EXPECT_FALSE(fs::exists(file));
+    ASSERT_TRUE(written.Commit());
+    EXPECT_EQ(ReadFileBytes(file), (Bytes{1, 2, 3}));
+    EXPECT_EQ(EntriesInDir(), 1u);
+}
+
 TEST_F(FileIOTest, FileLengthKeepsThePosition) {
     const fs::path file = dir_ / "five.bin";
     ASSERT_TRUE(WriteFileReplacing(file, Bytes{1, 2, 3, 4, 5}));

@@ -114,4 +114,75 @@ TEST_F(PictexWriterTest, ArrowWithFilledHead) {
     EXPECT_NE(text.find("\\hshade"), std::string::npos);
 }
 
+// Segments along an axis are rules, kept only in view; slanted ones are plot lines wherever
+// they lie; one shorter than a fifth of a pixel writes nothing, not even its dots.
+TEST_F(PictexWriterTest, Segments) {
+    const Real tiny = view.pixelSize.x / 10;
+    const struct {
+        Point2 a, b;
+        int dots;
+        const char* text;
+    } cases[] = {
+        {{0, 0}, {0, 2}, 0, "\\putrule from 0.00 0.00 to 0.00 2.00\r\n"},
+        {{0, 0}, {0, 7}, 0, ""},
+        {{0, 0}, {9, 7}, 0, "\\plot 0.00 0.00 9.00 7.00 /\r\n"},
+        {{1, 1}, {2, 3}, 3, "\\setdots <3pt>\r\n\\plot 1.00 1.00 2.00 3.00 /\r\n\\setsolid\r\n"},
+        {{1, 1}, {1 + tiny, 1}, 3, ""},
+    };
+    for (const auto& c : cases) {
+        writer.PictexSegment(view, c.a, c.b, c.dots);
+        EXPECT_EQ(Take(), c.text) << c.a.x << "," << c.a.y << " " << c.b.x << "," << c.b.y;
+    }
+}
+
+TEST_F(PictexWriterTest, CurvesOfTwoPointsOrMore) {
+    writer.PictexBeginCurve();
+    writer.PictexCurvePoint({1, 2});
+    writer.PictexEndCurve();
+    EXPECT_EQ(Take(), "");
+    writer.PictexBeginCurve();
+    writer.PictexCurvePoint({1, 2});
+    writer.PictexCurvePoint({3, -4});
+    EXPECT_EQ(Take(), "");
+    writer.PictexEndCurve();
+    EXPECT_EQ(Take(), "\\plot \r\n1.00 2.00\r\n3.00 -4.00\r\n/\r\n");
+    EXPECT_EQ(writer.curvePoints, 0);
+}
+
+TEST_F(PictexWriterTest, PointListsPhantomsAndShadeSymbol) {
+    writer.PictexDots();
+    writer.PictexPoint({1, -2});
+    writer.PictexPhantom({-5, 4});
+    writer.PictexShadeSymbol();
+    EXPECT_EQ(Take(), "\\multiput {.} at\r\n"
+                      "1.00 -2.00\r\n"
+                      "\\put {\\phantom{.}} at -5.00 4.00\r\n"
+                      "\\setshadesymbol <z,z,z,z> ({\\fiverm .})\r\n");
+}
+
+TEST_F(PictexWriterTest, HeadAndTailOfEachMode) {
+    const std::string standaloneTail = "\\endpicture}\r\n";
+    const struct {
+        int mode;
+        const char* head;
+        std::string tail;
+    } modes[] = {
+        {kPictexTexStandalone,
+         "\\font\\fiverm = cmr5\r\n\\input pictex\r\n\\setbox7=\\vbox{\r\n\\beginpicture\r\n",
+         standaloneTail},
+        {kPictexLatexStandalone,
+         "\\font\\fiverm = cmr5\r\n\\input prepictex\r\n\\input pictex\r\n"
+         "\\input postpictex\r\n\\setbox7=\\vbox{\r\n\\beginpicture\r\n",
+         standaloneTail},
+        {kPictexTexCompilable, "\\input pictex\r\n\\beginpicture\r\n", "\\endpicture\r\n"},
+        {kPictexTexInsertable, "\\beginpicture\r\n", "\\endpicture\r\n"},
+    };
+    for (const auto& m : modes) {
+        writer.PictexHead(m.mode, 7);
+        EXPECT_EQ(Take(), m.head) << "mode " << m.mode;
+        writer.PictexTail(m.mode);
+        EXPECT_EQ(Take(), m.tail) << "mode " << m.mode;
+    }
+}
+
 } // namespace

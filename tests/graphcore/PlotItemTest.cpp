@@ -1,6 +1,7 @@
 // Setting up, copying and testing graph entries.
 #include <gtest/gtest.h>
 
+#include "base/ByteWriter.h"
 #include "formula/ExprTree.h"
 #include "graphcore/MarkedPoint.h"
 #include "graphcore/PlotItem.h"
@@ -118,6 +119,22 @@ TEST(PlotItemTest, ContainsPointIsStrictOnEveryFace) {
     for (const Point3& p : {Point3{0, 0.5L, 0.5L}, Point3{0.5L, 1, 0.5L}, Point3{0.5L, 0.5L, 0},
                             Point3{0.5L, 0.5L, 1.5L}})
         EXPECT_FALSE(item.ContainsPoint(p)) << p.x << " " << p.y << " " << p.z;
+}
+
+TEST(PlotItemTest, ClearOptionFlagsClearsTheTypeOptionsOnly) {
+    PlotItem item(201, 1, 50);
+    for (std::uint8_t* option :
+         {&item.familyOn, &item.fixedInterval, &item.visible, &item.pointOption, &item.restricted,
+          &item.checkOption, &item.boundsOn, &item.autonomous, &item.optionByte, &item.altMode,
+          &item.paramOption, &item.periodic, &item.arrowOption, &item.polynomial,
+          &item.polarOption})
+        *option = 1;
+    item.ClearOptionFlags();
+    ByteWriter out;
+    WritePlotItemImage(out, item);
+    // The option bytes 46 to 60 of the image.
+    const std::vector<std::uint8_t> options(out.Bytes().begin() + 46, out.Bytes().begin() + 61);
+    EXPECT_EQ(options, (std::vector<std::uint8_t>{1, 1, 1, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST(PlotItemTest, MeshAndSurfaceTypes) {
