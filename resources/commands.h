@@ -84,3 +84,9 @@
 #define CM_TEXT_HELP 351
 #define CM_TEXT_FIND_NEXT 352
 #define CM_TEXT_FIND 353
+
+// Texts of the graph windows; the two mouse modes in which a right click writes a text.
+#define CM_DELETE_TEXTS 113
+#define CM_SHOW_TEXTS 360
+#define CM_MOUSE_TEXT 123
+#define CM_MOUSE_TERMS 129

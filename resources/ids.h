@@ -59,6 +59,16 @@
 #define IDT_SMALLSTEPS 30
 #define IDT_MEDIUMSTEPS 33
 
+// The text dialogs: the term fields, the font button and the anchor list.
+#define IDE_TERM_2 220
+#define IDE_TERM_3 221
+#define IDE_TERM_NAME 222
+#define IDE_DECIMALS_1 223
+#define IDE_DECIMALS_2 224
+#define IDE_DECIMALS_3 225
+#define IDB_FONT 60
+#define IDL_ANCHORS 299
+
 // The PiCTeX dialog's labels of the picture width and the box number.
 #define IDT_TEX_BOX 7
 #define IDT_TEX_WIDTH 8

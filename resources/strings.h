@@ -43,6 +43,7 @@
 #define STR_HELP_TITLE 297
 #define STR_PI_SYMBOL_CAPTION 320
 #define STR_PI_SYMBOL_PROMPT 321
+#define STR_DELETE_TEXTS 69
 
 // Captions of the colour slots.
 #define STR_COLOUR_CURSOR 103

@@ -45,6 +45,16 @@ void DeviceTarget::Label(std::string& text, const Point2& anchor, const LabelAli
     DrawLabel(Device(), view_, labels_, text, anchor, align.horizontal, align.vertical);
 }
 
+void DeviceTarget::BoxedText(std::string_view text, const TextBox& box) {
+    if (!box.shown || box.corner.x < 0 || box.corner.y < 0)
+        return;
+    if (box.filled)
+        Device().FillRect(TRect(box.corner.x, box.corner.y, box.corner.x + box.extent.cx,
+                                box.corner.y + box.extent.cy),
+                          Device().GetBrush());
+    Device().TextOut(box.corner.x, box.corner.y, text);
+}
+
 void DeviceTarget::CurvePoint(const Point2& p) {
     PixelPoint c;
     view_.WorldToPixel(p.x, p.y, c);

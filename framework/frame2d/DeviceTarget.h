@@ -18,6 +18,7 @@ public:
     void Marker(const Point2& p, const MarkerShape& shape) override;
     void Arrowhead(const Point2& direction, const Point2& tip, const ArrowShape& shape) override;
     void Label(std::string& text, const Point2& anchor, const LabelAlign& align) override;
+    void BoxedText(std::string_view text, const TextBox& box) override;
     void BeginCurve() override { curveStarted_ = false; }
     void CurvePoint(const Point2& p) override;
     void EndCurve() override {}

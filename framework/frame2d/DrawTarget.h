@@ -44,6 +44,16 @@ struct LabelAlign {
     std::string_view orientation;
 };
 
+// A free text as measured on the device (its top left pixel and its size there) with the world
+// point its box is centred on.
+struct TextBox {
+    TPoint corner;
+    TSize extent;
+    Point2 centre;
+    bool shown = true;
+    bool filled = false; // on a box of the selected brush
+};
+
 class DrawTarget {
 public:
     explicit DrawTarget(TDC& dc) : dc_(dc) {}
@@ -73,6 +83,9 @@ public:
     // A text at the world anchor; a device may replace its hyphens (the text is changed in
     // place), an export writes it in math mode.
     virtual void Label(std::string& text, const Point2& anchor, const LabelAlign& align) = 0;
+    // A free text: a device writes it in the selected font at its corner when it is shown and
+    // the corner lies in the view; an export puts every text in math mode centred on its box.
+    virtual void BoxedText(std::string_view text, const TextBox& box) = 0;
     // A curve through world points: one line through all points of the curve. A curve of one
     // point draws nothing in an export.
     virtual void BeginCurve() = 0;

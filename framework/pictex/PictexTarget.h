@@ -25,6 +25,9 @@ public:
     void Label(std::string& text, const Point2& anchor, const LabelAlign& align) override {
         writer_.PictexText(text, align.orientation, anchor, true);
     }
+    void BoxedText(std::string_view text, const TextBox& box) override {
+        writer_.PictexText(text, {}, box.centre, true);
+    }
     void BeginCurve() override { writer_.PictexBeginCurve(); }
     void CurvePoint(const Point2& p) override { writer_.PictexCurvePoint(p); }
     void EndCurve() override { writer_.PictexEndCurve(); }

@@ -189,8 +189,11 @@ void PictexWriter::PictexText(std::string_view text, std::string_view orientatio
     if (math)
         line += "$";
     line += "} ";
-    line += orientation;
-    line += " at " + Value(p.x) + " " + Value(p.y);
+    if (!orientation.empty()) {
+        line += orientation;
+        line += " ";
+    }
+    line += "at " + Value(p.x) + " " + Value(p.y);
     line += kLineEnd;
     Write(line);
 }

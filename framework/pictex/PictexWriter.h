@@ -78,7 +78,8 @@ public:
     // Line style before a line (1 dots, 2 dashes, 3 and 4 dash patterns) or, with reset, solid
     // after it; nothing for styles below 1.
     void PictexDashStyle(int style, bool reset);
-    // A text placed with an orientation option such as "[t]" or "[r]"; with math in "$...$".
+    // A text placed with an orientation option such as "[t]" or "[r]" (none: centred); with
+    // math in "$...$".
     void PictexText(std::string_view text, std::string_view orientation, const Point2& p,
                     bool math);
 
