@@ -5,6 +5,7 @@
 #include "formula/NodeCodes.h"
 #include "formula/TreeBuilders.h"
 #include "framework/dialogs/FuncDlg.h"
+#include "platform/Controls.h"
 #include "platform/DC.h"
 #include "resources/Ids.h"
 #include "resources/Resources.h"
@@ -26,6 +27,10 @@ constexpr std::array<std::int32_t, kColourSlotCount - 1> kPlotColourCaptions{
 constexpr std::array<std::pair<int, std::int32_t>, 6> kPlotChangeCodes{
     {{2, 1}, {3, 1}, {4, 1}, {5, 1}, {10, 2}, {13, 3}}};
 constexpr int kSlotReadout = 14;
+
+// Texts and pictures may follow the point entries.
+constexpr std::uint16_t kTypePoint2D = 209;
+constexpr std::uint16_t kTypePoint3D = 309;
 
 // Font slots and their font-dialog captions.
 constexpr int kFontLabels = 2;
@@ -55,7 +60,11 @@ constexpr int kPolyLevels = 9;
 
 } // namespace
 
-TPlotWin::TPlotWin(TWindow* parent, const char* title) : TFuncWin(parent, title) {
+TPlotWin::TPlotWin(TWindow* parent, const char* title, PlotInventory* sharedInventory)
+    : TFuncWin(parent, title),
+      ownInventory_(sharedInventory ? nullptr : std::make_unique<PlotInventory>()),
+      Inventory(sharedInventory ? *sharedInventory : *ownInventory_) {
+    OwnsInventory = sharedInventory ? 0 : 1;
     Version = kGraphWindowVersion;
     ColourSlots = kPlotColourSlots;
     for (std::size_t slot = 1; slot < kColourSlotCount; ++slot)
@@ -69,6 +78,7 @@ TPlotWin::TPlotWin(TWindow* parent, const char* title) : TFuncWin(parent, title)
     Axes.namesShown = true;
     Axes.arrowsShown = true;
     PictureLayer = 1;
+    AnchorsAvailable = true;
     PreparedTree.reset(NewNode(kSub, NewConstantNode(0), NewNode(kAbs)));
     for (TermRecord& slot : TermTable)
         slot.Init();
@@ -127,6 +137,20 @@ void TPlotWin::FontChanged(int slot) {
     default: return;
     }
     Invalidate(false);
+}
+
+void TPlotWin::FillAnchorList(TListBox& list, int currentAnchor) {
+    list.ClearList();
+    ClearAnchorTable();
+    for (int i = 0; i <= Inventory.LastIndex; ++i) {
+        const std::uint16_t type = Inventory[i].type;
+        if (type != kTypePoint2D && type != kTypePoint3D)
+            continue;
+        AddAnchorLine(static_cast<std::int16_t>(i));
+        const int line = list.AddString(Inventory[i].texts[kDisplayText]);
+        if (i == currentAnchor)
+            list.SetSelIndex(line);
+    }
 }
 
 bool TPlotWin::ResizeInventory(int highest, bool keep) {

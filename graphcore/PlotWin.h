@@ -31,8 +31,6 @@ class TFuncDlg;
 class TListBox;
 
 inline constexpr int kTermSlotCount = 51;
-// A term text of kind kTermKindBase + n keeps its formulas in term slot n.
-inline constexpr int kTermKindBase = 1000;
 inline constexpr int kUsedCodeCount = 256;
 inline constexpr int kDialogPositionCount = 70;
 inline constexpr std::uint16_t kPlotMouseMode = 125;
@@ -48,62 +46,69 @@ struct DialogPosition {
 };
 
 class TPlotWin : public TFuncWin, public PlotSettings {
+    // The inventory of a window that has its own (declared first: Inventory refers to it).
+    std::unique_ptr<PlotInventory> ownInventory_;
+
 public:
-    TPlotWin(TWindow* parent, const char* title);
+    // A window with an inventory of its own, or one that shows the inventory of its owner
+    // (time, level-curve and stereogram windows; OwnsInventory 0). Such a window must not
+    // outlive the owner of the inventory.
+    TPlotWin(TWindow* parent, const char* title, PlotInventory* sharedInventory = nullptr);
     ~TPlotWin() override;
 
     // Base set-up, label line height, font captions, help texts of the dimension, list font,
     // the time parameter's step, a readable readout colour.
     void SetupWindow() override;
-    // Term table, prepared tree, user-function dialog and list font go before the lower layers.
+    // The user-function dialog closes and the list font goes before the lower layers.
     void Destroy(int retVal = 0) override;
     // Scale and axis-name fonts redraw the graphs; the label font is measured again; label and
     // coordinate fonts redraw background and graphs.
     void FontChanged(int slot) override;
 
     // ---- hooks of the window kinds ----
-    // 77: enable or grey menu items by the inventory; nothing here.
+    // The bodies of the hooks not defined here are in PlotWinHooks.cpp.
+    // Enable or grey menu items by the inventory; nothing here.
     virtual void UpdateMenuState(bool redrawMenuBar) {}
-    // 78: entry i appears in the inventory list.
+    // Entry i appears in the inventory list.
     virtual bool ListsEntry(int i) { return true; }
-    // 79: draws every graph; non-zero (the key) when the user stopped it.
+    // Draws every graph; non-zero (the key) when the user stopped it.
     virtual int PaintGraphs(TDC& dc);
-    // 80: rebuilds the invalid picture layers and copies the picture to dc.
+    // Rebuilds the invalid picture layers and copies the picture to dc.
     virtual void DrawPicture(TDC& dc);
-    // 81: drawn straight onto dc after the picture was copied there.
+    // Drawn straight onto dc after the picture was copied there.
     virtual void PaintLevelCurves(TDC& dc);
-    // 82 to 86: the surface entry hides the point (already moved toward the observer).
+    // The surface entry hides the point (already moved toward the observer).
     virtual bool HiddenByCylindrical(int entry, const Point3& p);
     virtual bool HiddenByImplicit(int entry, const Point3& p);
     virtual bool HiddenByParametric(int entry, const Point3& p);
     virtual bool HiddenByPlane(int entry, const Point3& p);
     virtual bool HiddenByExplicit(int entry, const Point3& p);
-    // 87: one drawn trajectory step for the open time windows.
+    // One drawn trajectory step for the open time windows.
     virtual void TimeWindowsStep(Real t0, Real t1, const Point3& p0, const Point3& p1,
                                  std::int32_t pen);
-    // 88: a finished trajectory (entry, its start item) for the open time windows.
+    // A finished trajectory (entry, its start item) for the open time windows.
     virtual void TimeWindowsDrawTrajectory(int entry, int startItem);
-    // 89: dependent windows redraw.
+    // Dependent windows redraw.
     virtual void RefreshChildWindows();
-    // 90: the open tool dialogs bring their results up to date.
+    // The open tool dialogs bring their results up to date.
     virtual void ShowToolDialogs();
-    // 91: rebuilds the entries derived from entry (-1: all derived entries).
+    // Rebuilds the entries derived from entry (-1: all derived entries).
     virtual void RebuildDerived(int entry);
-    // 92: the 3-D boxes before a redraw.
+    // The 3-D boxes before a redraw.
     virtual void RecomputeBoxes();
-    // 93: texts, pictures, labels and marks over the graphs.
+    // Texts, pictures, labels and marks over the graphs.
     virtual void PaintOverlays(TDC& dc);
-    // 94: the direction field of an equation entry; the key that stopped it, or 0.
+    // The direction field of an equation entry; the key that stopped it, or 0.
     virtual int DrawDirectionField(TDC& dc, int entry);
-    // 95: the 3-D observer moved.
+    // The 3-D observer moved.
     virtual void ViewerMoved();
-    // 96: a marked point was added.
+    // A marked point was added.
     virtual void MarkedPointsChanged();
-    // 97: the value of the parameter in slot changed.
+    // The value of the parameter in slot changed.
     virtual void ParameterChanged(int slot);
-    // 98: one trajectory of entry from a start value; the key that stopped it, or 0.
+    // One trajectory of entry from a start value; the key that stopped it, or 0.
     virtual int DrawTrajectory(TDC& dc, int entry, int startItem);
-    // 99: a capacity of highest + 1 entries (PlotInventory::Resize).
+    // A capacity of highest + 1 entries (PlotInventory::Resize).
     virtual bool ResizeInventory(int highest, bool keep);
     // 100: boxes, view and window again.
     virtual void RecomputeScene();
@@ -120,14 +125,21 @@ public:
     // for a code outside the 70 slots.
     static int KindIndex(int typeCode);
 
-    // ---- term texts ----
+    // ---- texts and term texts ----
+    // The point entries (types 209 and 309) in inventory order with their display texts.
+    void FillAnchorList(TListBox& list, int currentAnchor) override;
+    // Texts and term texts go; the term slots are free again.
+    void FreeTexts() override;
+    bool HasTexts() const override { return !Texts.empty() || !TermTexts.empty(); }
+    // A term text shows its terms with their current values (TermText); others their text.
+    void TextOf(const TextRecord& record, std::string& out) override;
     // Slot kind - 1000 into out; false for a kind that names no slot.
-    bool GetTerms(TermRecord& out, int kind) const;
+    bool GetTerms(TermRecord& out, int kind) override;
     // With checkOnly: the first parse error of a shown, non-empty term 1 to 3, else
     // kTermTextEmpty when term 1 is empty and not shown, else 0. Otherwise stores the record
     // in the slot of kind; a kind below 0 takes the next slot (kind becomes 1000 + slot), 4
     // when all are taken; 17 for a kind that names no slot.
-    std::int16_t StoreTerms(const TermRecord& record, int& kind, bool checkOnly);
+    std::int16_t StoreTerms(TermRecord& record, std::int16_t& kind, bool checkOnly) override;
     // The shown text of a term text: name, terms and their current values.
     std::string TermText(int kind);
     // Pieces of text split at "~", alternating literal text and formulas (a formula first when
@@ -135,8 +147,6 @@ public:
     // no value.
     void FormatTermList(std::string_view text, std::string& out, bool startWithFormula,
                         int decimals);
-    // The term slots are free again (the term texts were freed).
-    void ResetTermSlots() { TermSlotCounter = -1; }
 
     // ---- entry descriptions (PlotWinDescriptions.cpp) ----
     // The entry is one of the inventory's entries in use.
@@ -168,7 +178,7 @@ public:
     const TFont* ListFont() const { return ListFontHandle ? &*ListFontHandle : nullptr; }
 
     // ---- fields ----
-    PlotInventory Inventory;
+    PlotInventory& Inventory;
     // One flag per tree code: the codes and parameter letters (64 + letter number) the
     // window's formulas use.
     std::array<bool, kUsedCodeCount> UsedLetters{};
@@ -181,6 +191,7 @@ public:
     std::optional<TFont> ListFontHandle;
     std::unique_ptr<TFuncDlg> FuncDialog; // made on first use
     std::vector<ShadeRecord> Shadings;    // newest first
+    TextList EquationLabels;              // one per inventory entry, in inventory order
 };
 
 // String 345 "aktueller x-Wert" with the letter in place of the x.

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr std::size_t kShownTextMax = 1023;
+
 // Slot of a term-text kind, or -1.
 int TermSlot(int kind) {
     const int slot = kind - kTermKindBase;
@@ -35,7 +37,7 @@ int LastShownTerm(const TermRecord& slot) {
 
 } // namespace
 
-bool TPlotWin::GetTerms(TermRecord& out, int kind) const {
+bool TPlotWin::GetTerms(TermRecord& out, int kind) {
     const int slot = TermSlot(kind);
     if (slot < 0)
         return false;
@@ -49,7 +51,7 @@ bool TPlotWin::GetTerms(TermRecord& out, int kind) const {
     return true;
 }
 
-std::int16_t TPlotWin::StoreTerms(const TermRecord& record, int& kind, bool checkOnly) {
+std::int16_t TPlotWin::StoreTerms(TermRecord& record, std::int16_t& kind, bool checkOnly) {
     if (checkOnly) {
         for (std::size_t k = 0; k < TermRecord::kTermCount; ++k) {
             if (!record.flags[k] || record.strings[k].empty())
@@ -61,7 +63,7 @@ std::int16_t TPlotWin::StoreTerms(const TermRecord& record, int& kind, bool chec
     }
     if (kind < 0 && TermSlotCounter < kTermSlotCount - 1) {
         ++TermSlotCounter;
-        kind = kTermKindBase + TermSlotCounter;
+        kind = static_cast<std::int16_t>(kTermKindBase + TermSlotCounter);
     }
     if (kind < 0)
         return kErrNoMoreRoom;
@@ -75,6 +77,22 @@ std::int16_t TPlotWin::StoreTerms(const TermRecord& record, int& kind, bool chec
     to.decimals = record.decimals;
     to.hyphenCode = record.hyphenCode;
     return 0;
+}
+
+void TPlotWin::FreeTexts() {
+    Texts.clear();
+    TermTexts.clear();
+    TermSlotCounter = -1;
+}
+
+void TPlotWin::TextOf(const TextRecord& record, std::string& out) {
+    if (!record.IsTermText()) {
+        TFuncWin::TextOf(record, out);
+        return;
+    }
+    out = TermText(record.kind);
+    if (out.size() > kShownTextMax)
+        out.resize(kShownTextMax);
 }
 
 std::string TPlotWin::TermText(int kind) {

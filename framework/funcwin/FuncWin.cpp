@@ -11,7 +11,7 @@
 #include "framework/graphbase/KeyPolling.h"
 #include "platform/System.h"
 
-TFuncWin::TFuncWin(TWindow* parent, const char* title) : TZEBWint(parent, title) {
+TFuncWin::TFuncWin(TWindow* parent, const char* title) : LayerBase(parent, title) {
     engine_.evalAbort.poll = &PollAbortKey;
     engine_.evalAbort.context = this;
     engine_.userFunctions.listener = this;
@@ -20,8 +20,16 @@ TFuncWin::TFuncWin(TWindow* parent, const char* title) : TZEBWint(parent, title)
 TFuncWin::~TFuncWin() = default;
 
 void TFuncWin::SetupWindow() {
-    TZEBWint::SetupWindow();
+    LayerBase::SetupWindow();
     BuildKeywordTable(engine_);
+}
+
+void TFuncWin::AddDocumentParts(DocumentParts& parts) {
+    LayerBase::AddDocumentParts(parts);
+    parts.Add(FormulaDocument{engine_.vars, {}}, [this](FormulaDocument&& read) {
+        AdoptVarTables(read.Vars);
+        AdoptUserFunctions(std::move(read.Functions));
+    });
 }
 
 bool TFuncWin::PollAbortKey(void* window) {

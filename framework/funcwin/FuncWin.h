@@ -11,7 +11,10 @@
 #include <string_view>
 
 #include "formula/FormulaEngine.h"
+#include "formula/KernelsTrig.h"
 #include "formula/Parser.h"
+#include "formula/RevolutionIntegrands.h"
+#include "formula/Simplify.h"
 #include "formula/Solve.h"
 #include "formula/UserFunctionBlock.h"
 #include "formula/UserFunctions.h"
@@ -19,19 +22,35 @@
 #include "framework/textanno/ZEBWint.h"
 #include "platform/Messages.h"
 
+// The formula layer's part of a document while it is read: the variable tables and the user
+// functions.
+struct FormulaDocument {
+    VarTable Vars;
+    UserFunctionBlock Functions;
+};
+
 class TFuncWin : public TZEBWint, private UserFunctionsListener {
+    // The layer below; every chained call goes through this name.
+    using LayerBase = TZEBWint;
+
 public:
     TFuncWin(TWindow* parent, const char* title);
     ~TFuncWin() override;
 
     // The base set-up, then the keyword table, the code classes and the simplification switch.
     void SetupWindow() override;
+    // A read starts from the current tables and no user functions; the commit replaces the
+    // window's limits, values and functions.
+    void AddDocumentParts(DocumentParts& parts) override;
 
     // The engine itself, for parsing and tree work; evaluations go through Evaluate, which
     // delivers the input held back while the abort key was watched.
     FormulaEngine& Engine() { return engine_; }
     bool ComplexMode() const { return engine_.complexMode; }
     void SetComplexMode(bool on) { engine_.complexMode = on; }
+    // Parsed formulas and derivatives are simplified while on; set-up switches it on.
+    bool SimplifyOn() const { return engine_.simplifyOn; }
+    void SetSimplifyOn(bool on) { engine_.simplifyOn = on; }
 
     // ---- formulas ----
     // The tree of the text, which belongs to the caller, or the parser's error code.
@@ -42,6 +61,22 @@ public:
     // the evaluation has ended.
     bool Evaluate(ExprNode* tree);
     bool Simplify(ExprNode* tree);
+    // Replaces every subtree without variables by a constant of its value.
+    void FoldConstants(ExprNode* tree) { ::FoldConstants(engine_, tree); }
+    // The tangent in the window's mode; false where it is undefined (out 0). sign is -1 where
+    // the cosine is negative, else 1.
+    bool EvalTan(const Complex& z, Complex& out, std::int32_t& sign) const {
+        return ::EvalTan(engine_, z, out, sign);
+    }
+    // Volume integrands of the region between f (above) and g turning about an axis; target
+    // receives a new tree (RevolutionIntegrands.h): shells about x = k, washers about y = k.
+    void BuildShellIntegrand(ExprNode* target, const ExprNode* f, const ExprNode* g, Real k,
+                             bool mirrored) {
+        ::BuildShellIntegrand(engine_, target, f, g, k, mirrored);
+    }
+    void BuildWasherIntegrand(ExprNode* target, const ExprNode* f, const ExprNode* g, Real k) {
+        ::BuildWasherIntegrand(engine_, target, f, g, k);
+    }
     // A new tree in result: the derivative by the variable (X, Y, Z or T); false when a rule
     // fails.
     bool Differentiate(const ExprNode* tree, NodeCode variable, TreePtr& result);

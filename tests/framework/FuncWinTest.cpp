@@ -5,6 +5,8 @@
 
 #include "base/ByteReader.h"
 #include "base/ByteWriter.h"
+#include "formula/ExprTree.h"
+#include "formula/NodeCodes.h"
 #include "framework/dialogs/FuncDlg.h"
 #include "framework/funcwin/FuncWin.h"
 #include "platform/FrameWindow.h"
@@ -165,6 +167,34 @@ TEST_F(FuncWinTest, ZerosAndIntersectionsThroughTheWindow) {
     EXPECT_EQ(w_.GetVar(VarTable::kX), 0.5L); // the slot keeps the point
 }
 
+TEST_F(FuncWinTest, FoldingTangentAndSolidIntegrands) {
+    // X + (2 * A) with A = 3 stays; with A put in as a constant it folds to X + 6.
+    TreePtr tree(NewNode(kAdd, NewNode(kVarX), NewNode(kMul, NewConstantNode(2), NewNode(kVarA))));
+    ReplaceVarByConstant(tree.get(), kVarA, 3);
+    w_.FoldConstants(tree.get());
+    ASSERT_EQ(tree->right->code, kConst);
+    EXPECT_EQ(tree->right->value.re, 6);
+
+    Complex t;
+    std::int32_t sign = 0;
+    EXPECT_TRUE(w_.EvalTan({3 * 3.14159265358979L / 4, 0}, t, sign));
+    EXPECT_NEAR(static_cast<double>(t.re), -1, 1e-12);
+    EXPECT_EQ(sign, -1);
+
+    // Between f = 1 and g = 0 turning about x = 0: shells 2 pi X, washers pi.
+    TreePtr one = Tree(w_, "1");
+    TreePtr zero = Tree(w_, "0");
+    TreePtr shell(NewConstantNode(0));
+    TreePtr washer(NewConstantNode(0));
+    w_.BuildShellIntegrand(shell.get(), one.get(), zero.get(), 0, false);
+    w_.BuildWasherIntegrand(washer.get(), one.get(), zero.get(), 0);
+    Real value = 0;
+    ASSERT_TRUE(w_.EvaluateAt(shell.get(), VarTable::kX, 2, value));
+    EXPECT_NEAR(static_cast<double>(value), 4 * 3.14159265358979, 1e-12);
+    ASSERT_TRUE(w_.EvaluateAt(washer.get(), VarTable::kX, 2, value));
+    EXPECT_NEAR(static_cast<double>(value), 3.14159265358979, 1e-12);
+}
+
 TEST_F(FuncWinTest, FunctionsFromTheDialogReachTheFormulasAndTheDocument) {
     TFuncDlg dialog(w_, w_.Engine());
     ASSERT_TRUE(dialog.Create());
@@ -225,6 +255,35 @@ TEST_F(FuncWinTest, VariableTablesInDocuments) {
         EXPECT_FALSE(TFuncWin::ReadVarTables(shortIn, complexMode, kept));
         EXPECT_EQ(kept.values[5], (Complex{42, 0}));
     }
+}
+
+TEST_F(FuncWinTest, ADocumentReplacesTablesAndFunctionsWhenTheReadIsCommitted) {
+    ASSERT_EQ(w_.AddUserFunction("k", "x+1", true), 0);
+    w_.SetVar(1, 4);
+    TTestFuncWin source;
+    ASSERT_TRUE(source.Create());
+    ASSERT_EQ(source.AddUserFunction("g", "2x", true), 0);
+    source.SetVar(1, 7);
+    ByteWriter out;
+    source.WriteVarTables(out);
+    source.WriteUserFunctions(out);
+
+    DocumentParts parts;
+    w_.AddDocumentParts(parts);
+    FormulaDocument& read = parts.Get<FormulaDocument>();
+    ByteReader in(out.Bytes());
+    ASSERT_TRUE(TFuncWin::ReadVarTables(in, false, read.Vars));
+    ASSERT_TRUE(TFuncWin::ReadUserFunctions(in, read.Functions));
+    EXPECT_EQ(w_.GetVar(1), 4); // nothing changes before the whole document was read
+    ASSERT_EQ(w_.UserFunctions().size(), 1u);
+    EXPECT_EQ(w_.UserFunctions()[0].name, "K");
+
+    parts.Commit();
+    Real value = 0;
+    EXPECT_EQ(w_.EvaluateText("g(a)", value), 0);
+    EXPECT_EQ(value, 14);
+    ASSERT_EQ(w_.UserFunctions().size(), 1u);
+    EXPECT_EQ(w_.UserFunctions()[0].name, "G");
 }
 
 } // namespace

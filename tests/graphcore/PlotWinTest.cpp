@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "formula/NodeCodes.h"
+#include "framework/dialogs/FuncDlg.h"
 #include "graphcore/PlotWin.h"
+#include "platform/Controls.h"
+#include "platform/Dialog.h"
 #include "resources/Ids.h"
 #include "resources/Resources.h"
 #include "tests/framework/TestGraphWindow.h"
@@ -25,6 +28,9 @@ public:
 class PlotWinTest : public GraphWindowTest {};
 
 struct Default {
+    template <class A, class E>
+    Default(const char* n, A a, E e)
+        : name(n), actual(static_cast<Real>(a)), expected(static_cast<Real>(e)) {}
     const char* name;
     Real actual;
     Real expected;
@@ -186,6 +192,38 @@ TEST_F(PlotWinTest, SetUpByDimension) {
                                                 "Koordinaten"}));
 }
 
+TEST_F(PlotWinTest, FontChangesRedrawWhatUsesTheFont) {
+    TTestPlotWin w;
+    ASSERT_TRUE(w.Create());
+    struct Case {
+        int slot;
+        bool backgroundValid, graphsValid;
+    };
+    for (const Case& c : {Case{1, true, false}, Case{5, true, false}, Case{2, false, false},
+                          Case{8, false, false}, Case{4, true, true}, Case{7, true, true}}) {
+        w.LayerIsValid.fill(true);
+        w.FontChanged(c.slot);
+        EXPECT_EQ(w.LayerValid(0), c.backgroundValid) << c.slot;
+        EXPECT_EQ(w.LayerValid(1), c.graphsValid) << c.slot;
+    }
+    // A larger label font makes taller label lines.
+    const std::int16_t height = w.LabelLineHeight;
+    w.Fonts.fonts[2].lfHeight *= 3;
+    w.FontChanged(2);
+    EXPECT_GT(w.LabelLineHeight, height);
+}
+
+TEST_F(PlotWinTest, ClosingTheWindowClosesItsFunctionDialog) {
+    TTestPlotWin w;
+    ASSERT_TRUE(w.Create());
+    w.FuncDialog = std::make_unique<TFuncDlg>(w, w.Engine());
+    ASSERT_TRUE(w.FuncDialog->Create());
+    w.Destroy();
+    EXPECT_EQ(w.FuncDialog, nullptr);
+    EXPECT_EQ(w.ListFont(), nullptr);
+    EXPECT_EQ(w.GetHandle(), nullptr);
+}
+
 // Fills entries 0..last with curves named after their index.
 void Fill(TPlotWin& w, int last) {
     for (int i = 0; i <= last; ++i) {
@@ -236,6 +274,21 @@ TEST_F(PlotWinTest, ResizingKeepsOrDropsTheEntries) {
         EXPECT_EQ(w.Inventory.AuxTree(3)->value.re, 7);
         EXPECT_EQ(w.HasRoom(false), c.capacity > 36);
     }
+}
+
+TEST_F(PlotWinTest, AWindowCanShowItsOwnersInventory) {
+    TTestPlotWin owner;
+    Fill(owner, 2);
+    {
+        TPlotWin shower(nullptr, "Zeit", &owner.Inventory);
+        EXPECT_EQ(shower.OwnsInventory, 0);
+        EXPECT_EQ(shower.Inventory.Name(2).text, "f2");
+        ASSERT_TRUE(owner.ResizeInventory(49, true));
+        EXPECT_EQ(shower.Inventory.Capacity(), 50); // it follows a new capacity
+    }
+    EXPECT_EQ(owner.OwnsInventory, 1);
+    EXPECT_EQ(owner.Inventory.LastIndex, 2); // the entries stay with their owner
+    EXPECT_EQ(owner.Inventory[2].texts[0], "x^2");
 }
 
 TEST_F(PlotWinTest, PolynomialTemplateAndDialogSlots) {
@@ -300,8 +353,8 @@ TEST_F(PlotWinTest, TermTextsShowNamesFormulasAndValues) {
         {Terms({"a", "1/0", "x+", "n"}, {0, 1, 1, 0, 0}), "(?,?)"},
         {Terms({"a", "b", "", "Nur ~b~ cm"}, {0, 0, 0, 1, 0}), "Nur -2 cm "},
     };
-    for (const Case& c : cases) {
-        int kind = -1;
+    for (Case c : cases) {
+        std::int16_t kind = -1;
         ASSERT_EQ(w.StoreTerms(c.record, kind, false), 0);
         EXPECT_EQ(w.TermText(kind), c.text) << c.text;
         TermRecord back;
@@ -320,18 +373,18 @@ TEST_F(PlotWinTest, TermTextsShowNamesFormulasAndValues) {
 TEST_F(PlotWinTest, TermSlotsRunOutAndChecksReportFormulaErrors) {
     TTestPlotWin w;
     ASSERT_TRUE(w.Create());
-    const TermRecord record = Terms({"a", "", "", ""}, {1, 0, 0, 0, 0});
+    TermRecord record = Terms({"a", "", "", ""}, {1, 0, 0, 0, 0});
     for (int n = 0; n < kTermSlotCount; ++n) {
-        int kind = -1;
+        std::int16_t kind = -1;
         ASSERT_EQ(w.StoreTerms(record, kind, false), 0);
         EXPECT_EQ(kind, kTermKindBase + n);
     }
-    int kind = -1;
+    std::int16_t kind = -1;
     EXPECT_EQ(w.StoreTerms(record, kind, false), kErrNoMoreRoom); // the 52nd
     EXPECT_EQ(kind, -1);
     kind = kTermKindBase + kTermSlotCount;
     EXPECT_EQ(w.StoreTerms(record, kind, false), kErrOutOfRange);
-    w.ResetTermSlots();
+    w.FreeTexts();
     EXPECT_EQ(w.StoreTerms(record, kind = -1, false), 0);
     EXPECT_EQ(kind, kTermKindBase);
 
@@ -339,16 +392,76 @@ TEST_F(PlotWinTest, TermSlotsRunOutAndChecksReportFormulaErrors) {
         TermRecord record;
         std::int16_t code;
     };
-    for (const Check& c : {Check{Terms({"a", "", "", ""}, {1, 0, 0, 0, 0}), 0},
-                           Check{Terms({"", "b", "", ""}, {0, 1, 0, 0, 0}), kTermTextEmpty},
-                           Check{Terms({"", "", "", ""}, {1, 0, 0, 0, 0}), 0},
-                           Check{Terms({"a", "x+", "", ""}, {1, 0, 0, 0, 0}), 0},
-                           Check{Terms({"a", "x+", "", ""}, {1, 1, 0, 0, 0}),
-                                 static_cast<std::int16_t>(w.Parse("x+").code)}}) {
+    for (Check c : {Check{Terms({"a", "", "", ""}, {1, 0, 0, 0, 0}), 0},
+                    Check{Terms({"", "b", "", ""}, {0, 1, 0, 0, 0}), kTermTextEmpty},
+                    Check{Terms({"", "", "", ""}, {1, 0, 0, 0, 0}), 0},
+                    Check{Terms({"a", "x+", "", ""}, {1, 0, 0, 0, 0}), 0},
+                    Check{Terms({"a", "x+", "", ""}, {1, 1, 0, 0, 0}),
+                          static_cast<std::int16_t>(w.Parse("x+").code)}}) {
         kind = 5;
         EXPECT_EQ(w.StoreTerms(c.record, kind, true), c.code) << c.record.strings[1];
         EXPECT_EQ(kind, 5);
     }
+}
+
+// The lines of the dialog's list box.
+std::vector<std::string> Lines(TDialog& d, int id) {
+    auto* list = dynamic_cast<TListBox*>(d.GetDlgItem(id));
+    std::vector<std::string> lines;
+    for (int i = 0; list && i < list->GetCount(); ++i)
+        lines.push_back(list->GetString(i));
+    return lines;
+}
+
+TEST_F(PlotWinTest, TheTextDialogOffersPointEntriesAndWritesTermTexts) {
+    TTestPlotWin w;
+    ASSERT_TRUE(w.Create());
+    w.ShowWindow(SW_SHOW);
+    PumpWaitingMessages();
+    Fill(w, 3);
+    for (int i : {1, 3}) {
+        w.Inventory[i].Init(i == 1 ? 209 : 309, 6, 1);
+        w.Inventory[i].SetText(kDisplayText, "P" + std::to_string(i));
+    }
+    w.SetVar(1, 1.5L);
+
+    auto rightClick = [&w](std::uint16_t mode, testseam::DialogScript script) {
+        w.MouseMode = mode;
+        testseam::ScriptNextDialog(std::move(script));
+        testseam::PostMouse(w, WM_RBUTTONDOWN, {50, 50}, MK_RBUTTON);
+        PumpUntil([] { return testseam::PendingScripts() == 0; });
+        PumpWaitingMessages();
+    };
+    std::vector<std::string> anchors;
+    rightClick(kCmMouseText, [&anchors](TDialog& d) {
+        anchors = Lines(d, kIdlAnchors);
+        testseam::TypeText(d, kIde1, "Q");
+        testseam::Click(d, kIdr3);
+        testseam::Select(d, kIdlAnchors, 1);
+        testseam::Click(d, IDOK);
+    });
+    EXPECT_EQ(anchors, (std::vector<std::string>{"P1", "P3"}));
+    ASSERT_EQ(w.Texts.size(), 1u);
+    EXPECT_EQ(w.Texts[0].anchor, 3);
+
+    rightClick(kCmMouseTerms, [](TDialog& d) {
+        testseam::TypeText(d, kIde1, "a*2");
+        testseam::TypeText(d, kIdeTermName, "Wert");
+        testseam::Click(d, kIdx6); // show the name
+        testseam::Click(d, IDOK);
+    });
+    ASSERT_EQ(w.TermTexts.size(), 1u);
+    EXPECT_EQ(w.TermTexts[0].kind, kTermKindBase);
+    std::string shown;
+    w.TextOf(w.TermTexts[0], shown);
+    EXPECT_EQ(shown, "Wert 3.000");
+    w.TextOf(w.Texts[0], shown);
+    EXPECT_EQ(shown, "Q");
+
+    EXPECT_TRUE(w.HasTexts());
+    w.FreeTexts();
+    EXPECT_FALSE(w.HasTexts());
+    EXPECT_EQ(w.TermSlotCounter, -1);
 }
 
 } // namespace
