@@ -62,14 +62,27 @@ int TBitmap::Height() const {
     return impl_->image->height() / std::max(1, qRound(impl_->image->devicePixelRatio()));
 }
 
-std::unique_ptr<TBitmap> TBitmap::LoadBmpFile(const std::string& path) {
-    QImageReader reader(QString::fromLocal8Bit(path.c_str()), "bmp");
+namespace {
+
+std::unique_ptr<TBitmap> ReadImage(QImageReader& reader) {
     QImage img = reader.read();
     if (img.isNull())
         return nullptr;
     auto bmp = std::make_unique<TBitmap>(1, 1);
-    *bmp->impl_->image = img.convertToFormat(QImage::Format_RGB32);
+    *bmp->Impl().image = img.convertToFormat(QImage::Format_RGB32);
     return bmp;
+}
+
+} // namespace
+
+std::unique_ptr<TBitmap> TBitmap::LoadBmpFile(const std::string& path) {
+    QImageReader reader(QString::fromLocal8Bit(path.c_str()), "bmp");
+    return ReadImage(reader);
+}
+
+std::unique_ptr<TBitmap> TBitmap::LoadImageFile(const std::string& path) {
+    QImageReader reader(QString::fromLocal8Bit(path.c_str()));
+    return ReadImage(reader);
 }
 
 bool TBitmap::SaveBmpFile(const std::string& path) const {

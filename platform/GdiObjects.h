@@ -86,6 +86,9 @@ public:
     int Height() const;
     // Reads a Windows BMP file; null when the file is missing or not a readable bitmap.
     static std::unique_ptr<TBitmap> LoadBmpFile(const std::string& path);
+    // Reads a picture file of any format the platform knows (PNG, BMP, ...); null when it
+    // cannot be read.
+    static std::unique_ptr<TBitmap> LoadImageFile(const std::string& path);
     // Writes the bitmap as a 24-bit Windows BMP file.
     bool SaveBmpFile(const std::string& path) const;
 

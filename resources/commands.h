@@ -72,6 +72,12 @@
 #define CM_SQUARE_ZOOM 117
 #define CM_GRID 320
 
+// Pasted pictures and metafile output of the graph windows.
+#define CM_METAFILE_TO_CLIPBOARD 311
+#define CM_SAVE_EMF 370
+#define CM_HIGH_RESOLUTION 371
+#define CM_MOUSE_PASTE_PICTURE 124 // the mouse mode in which a right click pastes or edits
+
 // The text and notes windows (with CM_OPEN, CM_SAVE, CM_SAVE_AS, CM_PRINTER_SETUP,
 // CM_PRINT_AREA, CM_LONG_HYPHEN and CM_CLOSE).
 #define CM_TEXT_FROM_START 53

@@ -69,6 +69,9 @@
 #define IDB_FONT 60
 #define IDL_ANCHORS 299
 
+// The picture dialog (with IDL_ANCHORS).
+#define IDB_CUT 96
+
 // The PiCTeX dialog's labels of the picture width and the box number.
 #define IDT_TEX_BOX 7
 #define IDT_TEX_WIDTH 8

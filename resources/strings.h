@@ -44,6 +44,7 @@
 #define STR_PI_SYMBOL_CAPTION 320
 #define STR_PI_SYMBOL_PROMPT 321
 #define STR_DELETE_TEXTS 69
+#define STR_EMF_FILTER 99
 
 // Captions of the colour slots.
 #define STR_COLOUR_CURSOR 103

@@ -8,6 +8,7 @@ using ErrorCode = std::int16_t;
 inline constexpr ErrorCode kErrNone = 0;
 inline constexpr ErrorCode kErrNotUnderstood = 1;    // "unverständlich"
 inline constexpr ErrorCode kErrNotFound = 2;         // "nicht zu finden"
+inline constexpr ErrorCode kErrNoPicture = 5;       // "keine Grafik in der Ablage"
 inline constexpr ErrorCode kErrContradictory = 6;    // "widersprüchliche Daten"
 inline constexpr ErrorCode kErrVersion = 8;          // "Versionen nicht kompatibel!"
 inline constexpr ErrorCode kErrNothingToDo = 9;      // "nichts zu tun"

@@ -4,7 +4,7 @@
 // differentiating, reading number fields as formulas, and the variable table. The long loops
 // of an evaluation (SUM, PROD, ITER, BINOM) stop when the user presses A in the window.
 //
-// It stands on the text layer TZEBWint.
+// It stands on the picture layer TZEBWinm.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,7 +19,7 @@
 #include "formula/UserFunctionBlock.h"
 #include "formula/UserFunctions.h"
 #include "formula/VarTableBlock.h"
-#include "framework/textanno/ZEBWint.h"
+#include "framework/picwin/ZEBWinm.h"
 #include "platform/Messages.h"
 
 // The formula layer's part of a document while it is read: the variable tables and the user
@@ -29,9 +29,9 @@ struct FormulaDocument {
     UserFunctionBlock Functions;
 };
 
-class TFuncWin : public TZEBWint, private UserFunctionsListener {
+class TFuncWin : public TZEBWinm, private UserFunctionsListener {
     // The layer below; every chained call goes through this name.
-    using LayerBase = TZEBWint;
+    using LayerBase = TZEBWinm;
 
 public:
     TFuncWin(TWindow* parent, const char* title);

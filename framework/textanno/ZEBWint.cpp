@@ -142,8 +142,10 @@ void TZEBWint::DrawTexts(TDC& dc, TextList& list, int colourSlot) {
         const bool opaque = r.transparent == 0 && background;
         dc.SetBkMode(opaque ? OPAQUE : TRANSPARENT);
         LOGFONT lf = r.font;
+        // Scaled copies keep the screen's proportions: the screen font's height times the
+        // output factor, so a copy at factor 1 shows the text as the window does.
         if (ScaledOutput)
-            lf.lfHeight = -(std::abs(r.pointSize) * OutputFactor);
+            lf.lfHeight = r.font.lfHeight * OutputFactor;
         else if (Printing)
             lf.lfHeight =
                 -MulDiv(std::abs(r.pointSize), static_cast<int>(DeviceVerticalResolution), 72);

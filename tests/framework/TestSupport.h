@@ -10,6 +10,7 @@
 #include "platform/Messages.h"
 #include "platform/System.h"
 #include "platform/TestSeam.h"
+#include "platform/Window.h"
 
 // Runs pending toolkit events until the condition holds (bounded, never a timing assertion).
 inline bool PumpUntil(const std::function<bool()>& done) {
@@ -20,6 +21,17 @@ inline bool PumpUntil(const std::function<bool()>& done) {
         PumpWaitingMessages();
     }
     return true;
+}
+
+// Presses the left button at `from`, moves halfway and releases it at `to`, as a user drags;
+// the window has repainted afterwards.
+inline void DragWithMouse(TWindow& window, TPoint from, TPoint to) {
+    testseam::PostMouse(window, WM_LBUTTONDOWN, from, MK_LBUTTON);
+    testseam::PostMouse(window, WM_MOUSEMOVE, {(from.x + to.x) / 2, (from.y + to.y) / 2},
+                        MK_LBUTTON);
+    testseam::PostMouse(window, WM_LBUTTONUP, to, 0);
+    PumpWaitingMessages();
+    window.UpdateWindow();
 }
 
 // The texts of the standard message boxes shown so far, in UTF-8.

@@ -20,15 +20,7 @@ protected:
     void RightClick(TPoint p, testseam::DialogScript script) {
         TextWindowTest::RightClick(p, std::move(script), kCmMouseText);
     }
-    // Presses the left button at `from`, moves and releases it at `to`.
-    void Drag(TPoint from, TPoint to) {
-        testseam::PostMouse(*w_, WM_LBUTTONDOWN, from, MK_LBUTTON);
-        testseam::PostMouse(*w_, WM_MOUSEMOVE, {(from.x + to.x) / 2, (from.y + to.y) / 2},
-                            MK_LBUTTON);
-        testseam::PostMouse(*w_, WM_LBUTTONUP, to, 0);
-        PumpWaitingMessages();
-        w_->UpdateWindow();
-    }
+    void Drag(TPoint from, TPoint to) { DragWithMouse(*w_, from, to); }
 };
 
 // Types the text and presses OK.

@@ -1,0 +1,40 @@
+// Picture files that other programs wrote: a PNG is read with its pixels; a file that is no
+// picture gives none.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "platform/DC.h"
+#include "platform/GdiObjects.h"
+
+namespace {
+
+TEST(ImageFile, APngIsReadWithItsPixels) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("qv_imagefile_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    QImage image(7, 5, QImage::Format_RGB32);
+    image.fill(qRgb(255, 255, 255));
+    image.setPixel(6, 4, qRgb(0, 0, 255));
+    ASSERT_TRUE(image.save(QString::fromStdString((dir / "bild.png").string()), "PNG"));
+    std::ofstream((dir / "text.png").string()) << "kein Bild";
+
+    std::unique_ptr<TBitmap> read = TBitmap::LoadImageFile((dir / "bild.png").string());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Width(), 7);
+    EXPECT_EQ(read->Height(), 5);
+    TMemoryDC dc;
+    dc.SelectObject(*read);
+    EXPECT_EQ(dc.GetPixel(6, 4), RGB(0, 0, 255));
+    EXPECT_EQ(dc.GetPixel(0, 0), RGB(255, 255, 255));
+    dc.RestoreBitmap();
+    EXPECT_FALSE(TBitmap::LoadImageFile((dir / "text.png").string()));
+    EXPECT_FALSE(TBitmap::LoadImageFile((dir / "fehlt.png").string()));
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
