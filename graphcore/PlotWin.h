@@ -28,6 +28,7 @@
 #include "platform/GdiObjects.h"
 
 class TDC;
+class TEdit;
 class TFuncDlg;
 class TListBox;
 
@@ -152,6 +153,30 @@ public:
     // no value.
     void FormatTermList(std::string_view text, std::string& out, bool startWithFormula,
                         int decimals);
+
+    // ---- entry descriptions (PlotWinDescriptions.cpp) ----
+    // The entry is one of the inventory's entries in use.
+    bool HasEntry(int entry) const;
+    // Rebuilds the display text of the entry after a change: by type or by derived kind, then
+    // the cobweb suffix.
+    void FormatInventoryLine(int entry);
+    // The display text by the entry's type.
+    void DescribeEquation(int entry);
+    // The display text by the entry's derived kind (the rebuild of derived entries).
+    void DescribeEntry(int entry);
+    // Appends "; lower left x|t right upper" of the entry's range.
+    void AppendRangeText(int entry, std::string& text, std::string_view leftRelation,
+                         std::string_view rightRelation) const;
+    // Appends the family suffix of the inventory list when the entry's family is on.
+    void AppendFamilyText(int entry, std::string& text) const;
+    // Text k of the entry into the edit control, "nicht zu bearbeiten" for derived entries.
+    void ShowEntryText(int entry, int k, TEdit* edit) const;
+    // The point through the active map entry when the window maps points; true when it was
+    // mapped or no map applies, false where the map is undefined.
+    bool MapPoint(Point2& point);
+    bool MapPoint3D(Point3& point);
+    // Set by the mapper's range window: drawn points go through the active map entry.
+    bool MapsPoints = false;
 
     // ---- fonts ----
     // The label line height: the height of "M" in the label font plus 1.

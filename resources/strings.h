@@ -86,6 +86,39 @@
 #define STR_RANGE_TITLE 157    // "Wertebereich"
 #define STR_QUIZ_TITLE 205     // "Rate meine Gleichung"
 #define STR_NAME_TOO_LONG 1460 // a dropped or handed-over file name over the limit
+
+// Words of the entry descriptions (the display texts of the inventory).
+#define STR_LEFT_SIDE 122
+#define STR_RIGHT_SIDE 123
+#define STR_FAMILY 134
+#define STR_STEPS 135
+#define STR_X_AXIS 142
+#define STR_Y_AXIS 143
+#define STR_REFLECT 144
+#define STR_TUBE 145
+#define STR_ROTATE 146
+#define STR_AXIS 147
+#define STR_START_VALUE 148
+#define STR_COBWEB 150
+#define STR_COMPOSE 158
+#define STR_TRACE 164
+#define STR_START 173
+#define STR_ARM 198
+#define STR_NOT_EDITABLE 201
+#define STR_ROULETTE 202
+#define STR_POLYNOMIAL 204
+#define STR_PLANET_SYSTEM 216
+#define STR_EVOLUTE 219
+#define STR_POINTS 279
+#define STR_TURN 280
+#define STR_TURN_CENTRE 281
+#define STR_ANGLE 282
+#define STR_TANGENT STR_COLOUR_TANGENT // one text, "Tangente"
+#define STR_PLANE 330
+#define STR_SUM 343
+#define STR_GRADIENT 351
+#define STR_ANTIDERIVATIVE 352
+
 // Captions of the font slots of the graph windows, and the parameter-value caption.
 #define STR_FONT_AXIS_SCALE 115
 #define STR_FONT_EQUATIONS 116
