@@ -257,6 +257,25 @@ public:
     std::string TableSeparator = "\t"; // between the columns of a table row
     // ==== end of view transforms and projection ====
 
+    // ==== zoom box, window refresh and entry predicates (ZoomBox.cpp) ====
+    // Follows the mouse with an inverted rectangle from the anchor until the left button is
+    // released, then zooms into the rectangle (recorded in the view history; texts anchored to
+    // the view keep their place). A click without a drag changes nothing.
+    void ZoomBox(TPoint& anchor);
+    // The composed layer is out of date: rebuilt at the next paint, without erasing.
+    void Invalidate();
+    void Invalidate(bool erase) { TFuncWin::Invalidate(erase); }
+    // The point lies in the x-y range of the 3-D box (z not looked at).
+    bool InsideXYBox(const Point3& p) const;
+    // The point is farther from the box centre than 10000 box diagonals (taxicab distances).
+    bool BeyondViewerLimit(const Point3& p) const;
+    // The entry can give a value table (curves always, trajectories and sequences once they
+    // have a start item).
+    bool HasValueTable(int entry) const;
+    // The letters A to I in the tree become the entry's polynomial coefficients 0 to 8.
+    void SubstitutePolyCoeffs(int entry, ExprNode* tree) const;
+    // ==== end of zoom box ====
+
     // ---- fields ----
     PlotInventory& Inventory;
     // One flag per tree code: the codes and parameter letters (64 + letter number) the
