@@ -3,10 +3,12 @@
 // dialog, the shared tool dialogs and the time windows of the window.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "base/Complex.h"
 #include "graphcore/Plot1Win.h"
+#include "platform/GdiObjects.h"
 
 class TDialog;
 class TFnListDlg;
@@ -27,6 +29,42 @@ class TPlot11Win : public TPlot1Win {
 public:
     TPlot11Win(TWindow* parent, const char* title, PlotInventory* sharedInventory = nullptr);
     ~TPlot11Win() override;
+
+    // ==== point entries, traced curves and parametric curves (Plot11Points.cpp,
+    // Plot11Curves.cpp, Plot11Trace.cpp) ====
+    // Draws a point (209, 309) or the points of a point sequence (215) as markers with their
+    // coordinate lines and curves, for every member of the entry's family; the key polled
+    // afterwards, 0 while an animation frame is drawn.
+    int DrawEntry(TDC& dc, PlotItem& entry);
+    int DrawEntryByIndex(TDC& dc, int index);
+    // Draws the components of the implicit (204), intersection (317) or level curve found so
+    // far and, when the entry asks for a search, searches and traces further ones; the key that
+    // stopped it (A aborts).
+    int TraceImplicit(TDC& dc, int index);
+    // Some pixel of the 3 x 3 around q's pixel has the colour, or without a colour differs from
+    // the background: a curve is drawn there already.
+    bool NearPaintedPixel(TDC& dc, const Point3& q, std::optional<COLORREF> colour);
+    // The curve (x(T), y(T)) for T from t0 to t1 in n steps; an undefined point or one outside
+    // the view breaks it; dashed draws only the pieces from point 2k to 2k + 1.
+    void DrawParamCurve(TDC& dc, ExprNode* x, ExprNode* y, Real t0, Real t1, int n, bool dashed);
+    // The space curve (x, y, z)(T), projected; hidden points break it unless dashed.
+    void DrawParamCurve3D(TDC& dc, ExprNode* x, ExprNode* y, ExprNode* z, Real t0, Real t1, int n,
+                          bool dashed);
+    // The point of the surface entry at the parameters (u, v); false where a formula of it is
+    // undefined.
+    bool ProjectSurfacePoint(int index, Point3& p, Real u, Real v);
+    // A cross of 15 x 15 pixels at the point with the selected pen; nothing within 7 pixels of
+    // an edge of the client area.
+    using TPlot1Win::DrawMarker;
+    void DrawMarker(TDC& dc, const Point2& p);
+    // The coordinate lines of the point p of a point entry; nothing here.
+    virtual void DrawCoordinateLines(TDC& dc, PlotItem& entry, const Point3& p, const TPen& dotted,
+                                     const TPen& thick) {}
+    // The coordinate arcs of a point given in polar, cylindrical or spherical coordinates;
+    // nothing here.
+    virtual void DrawCoordinateCurves(TDC& dc, PlotItem& entry, const TPen& solid,
+                                      const TPen& dotted, const TPen& thick) {}
+    // ==== end of point entries and traced curves ====
 
     // ---- fields ----
     // Each dialog or window is made on first use and owned by this window as an adopted window

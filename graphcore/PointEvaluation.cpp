@@ -1,5 +1,7 @@
 #include "graphcore/PointEvaluation.h"
 
+#include <cmath>
+
 #include "formula/VarTable.h"
 
 namespace {
@@ -74,4 +76,12 @@ bool TreeField::InView(const Point3& p) {
     Point2 q;
     projection_.TransformPoint(p, q, 0);
     return w_.InView(q.x, q.y);
+}
+
+bool FiniteValue(TFuncWin& w, ExprNode* tree, Complex& z) {
+    if (tree == nullptr || !w.Evaluate(tree) || !std::isfinite(tree->value.re) ||
+        !std::isfinite(tree->value.im))
+        return false;
+    z = tree->value;
+    return true;
 }

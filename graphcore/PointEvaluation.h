@@ -42,3 +42,6 @@ private:
     const Projection& projection_;
     std::array<ExprNode*, 5> trees_;
 };
+
+// The tree's value; false when the tree is empty, undefined or not finite.
+bool FiniteValue(TFuncWin& w, ExprNode* tree, Complex& z);

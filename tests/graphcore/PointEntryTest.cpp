@@ -1,0 +1,152 @@
+// Points, point sequences and their families drawn as markers; parametric curves with breaks
+// and dashes; points of surface entries; the cross marker of the overlays.
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "graphcore/Plot11Win.h"
+#include "tests/graphcore/DrawingWindow.h"
+
+namespace {
+
+constexpr Real kPi = std::numbers::pi_v<Real>;
+constexpr std::int16_t kRed = 4; // palette index
+
+class TPointPlotWin : public TPlot11Win {
+public:
+    TPointPlotWin() : TPlot11Win(nullptr, "Unbenannt1.qv2") { WriteSettingsFlag = false; }
+};
+
+class PointEntryTest : public DrawingWindowTest<TPointPlotWin> {
+protected:
+    // Entry i of the type with the texts compiled.
+    PlotItem& Entry(int i, std::uint16_t type, const std::vector<std::string>& texts) {
+        w_->Inventory.LastIndex = std::int16_t(i);
+        PlotItem& e = w_->Inventory[i];
+        e.Init(std::int16_t(type), kRed, 0);
+        for (std::size_t k = 0; k < texts.size(); ++k)
+            e.SetText(int(k), texts[k]);
+        w_->CompileEntry(i);
+        return e;
+    }
+    TreePtr Tree(const char* text) {
+        ParseResult r = w_->Parse(text);
+        EXPECT_EQ(r.code, 0) << text;
+        return std::move(r.tree);
+    }
+};
+
+TEST_F(PointEntryTest, APolarPointIsDrawnAtItsCartesianPlace) {
+    PlotItem& e = Entry(0, 209, {"2", "pi/2"});
+    e.arrowOption = 1; // polar
+    Canvas c;
+    EXPECT_EQ(w_->DrawEntryByIndex(c.dc, 0), 0);
+    EXPECT_NEAR(double(e.extraReals[0]), 0, 1e-15);
+    EXPECT_NEAR(double(e.extraReals[1]), 2, 1e-15);
+    EXPECT_TRUE(PaintedNear(c, 0, 2, 0));
+    EXPECT_FALSE(PaintedNear(c, 2, 0, 3));
+    // The same place given as one complex number.
+    w_->SetComplexMode(true);
+    w_->SetVarComplex(9, {0, 1}); // I, the imaginary unit
+    PlotItem& z = Entry(0, 209, {"2i"});
+    z.altMode = 1;
+    Canvas d;
+    w_->DrawEntryByIndex(d.dc, 0);
+    EXPECT_EQ(d.PaintedCount(), c.PaintedCount());
+    EXPECT_TRUE(PaintedNear(d, 0, 2, 0));
+}
+
+TEST_F(PointEntryTest, PointSequenceDrawsOnlyTheValuesInItsRange) {
+    PlotItem& e = Entry(0, 215, {});
+    e.trees[1] = Tree("x/2"); // as the point-sequence tool copies it from the curve
+    e.typeSetting = 201;      // values are x of y = x/2
+    e.tangentYLetter = 24;    // X
+    e.reals = {-4, -1, 0, 2, 4};
+    e.linkedNumber = 5;
+    e.extraReals[3] = -1; // lowest
+    e.extraReals[4] = 2;  // highest
+    Canvas c;
+    w_->DrawEntryByIndex(c.dc, 0);
+    for (const Real x : {-4, -1, 0, 2, 4})
+        EXPECT_EQ(PaintedNear(c, x, x / 2, 0), x >= -1 && x <= 2) << double(x);
+}
+
+TEST_F(PointEntryTest, EveryFamilyMemberGetsItsPoint) {
+    PlotItem& e = Entry(0, 209, {"a", "1"});
+    e.familyOn = 1;
+    e.familyLetter = 1; // A
+    e.familySteps = 2;
+    e.familyMin = -3;
+    e.familyMax = 3;
+    Canvas c;
+    w_->DrawEntryByIndex(c.dc, 0);
+    for (const Real x : {-3, 0, 3})
+        EXPECT_TRUE(PaintedNear(c, x, 1, 0)) << double(x);
+    EXPECT_FALSE(PaintedNear(c, -1.5L, 1, 2));
+}
+
+TEST_F(PointEntryTest, ParametricCurvesBreakAtUndefinedPointsAndDash) {
+    // y = 1/T is undefined at T = 0: the two halves are not joined across the axis.
+    TreePtr x = Tree("t"), y = Tree("1/t"), zero = Tree("0");
+    Canvas c;
+    w_->DrawParamCurve(c.dc, x.get(), y.get(), -4, 4, 8, false);
+    EXPECT_TRUE(PaintedNear(c, -3, -1.0L / 3));
+    EXPECT_TRUE(PaintedNear(c, 3, 1.0L / 3));
+    EXPECT_FALSE(PaintedNear(c, 0, 0, 3));
+
+    // Dashes from point 2k to 2k + 1: [-4, -3], [-2, -1], [0, 1], [2, 3].
+    Canvas d;
+    w_->DrawParamCurve(d.dc, x.get(), zero.get(), -4, 4, 8, true);
+    for (const Real t : {-3.5L, -1.5L, 0.5L, 2.5L})
+        EXPECT_TRUE(PaintedNear(d, t, 0, 0)) << double(t);
+    for (const Real t : {-2.5L, -0.5L, 1.5L, 3.5L})
+        EXPECT_FALSE(PaintedNear(d, t, 0, 0)) << double(t);
+
+    // n = 1: one segment from t0 to t1.
+    Canvas e;
+    w_->DrawParamCurve(e.dc, x.get(), x.get(), -2, 2, 1, false);
+    for (const Real t : {-1.9L, 0.0L, 1.5L})
+        EXPECT_TRUE(PaintedNear(e, t, t, 1)) << double(t);
+}
+
+TEST_F(PointEntryTest, SurfacePointsByType) {
+    struct Case {
+        std::uint16_t type;
+        std::vector<std::string> texts;
+        Real u, v;
+        bool defined;
+        Point3 p;
+    };
+    for (const Case& c : {
+             Case{301, {"", "", "x*y"}, 2, 3, true, {2, 3, 6}},
+             Case{302, {"", "", "r+t"}, 2, kPi / 2, true, {0, 2, 2 + kPi / 2}},
+             Case{303, {"t", "u", "t+u"}, 1, 2, true, {1, 2, 3}},
+             Case{303, {"t", "u", "ln(t-u)"}, 1, 2, false, {}},
+         }) {
+        w_->Dimension = kDimension3D;
+        Entry(0, c.type, c.texts);
+        Point3 p;
+        ASSERT_EQ(w_->ProjectSurfacePoint(0, p, c.u, c.v), c.defined) << c.type;
+        if (!c.defined)
+            continue;
+        EXPECT_NEAR(double(p.x), double(c.p.x), 1e-15) << c.type;
+        EXPECT_NEAR(double(p.y), double(c.p.y), 1e-15) << c.type;
+        EXPECT_NEAR(double(p.z), double(c.p.z), 1e-15) << c.type;
+    }
+}
+
+TEST_F(PointEntryTest, CrossMarkerKeepsAwayFromTheEdges) {
+    Canvas c;
+    w_->DrawMarker(c.dc, Point2{0, 0});
+    const TPoint m = Pixel(0, 0);
+    EXPECT_TRUE(c.Painted(m.x, m.y - 7) && c.Painted(m.x - 7, m.y) && c.Painted(m.x, m.y));
+    EXPECT_FALSE(c.Painted(m.x, m.y - 8) || c.Painted(m.x + 1, m.y + 1));
+    EXPECT_EQ(c.PaintedCount(), 27); // two strokes of 14 pixels, their ends left out
+    Canvas d;
+    const Real nearEdge = w_->PixelToX(6);
+    w_->DrawMarker(d.dc, Point2{nearEdge, 0});
+    EXPECT_EQ(d.PaintedCount(), 0);
+}
+
+} // namespace
