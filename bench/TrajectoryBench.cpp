@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "bench/BenchTiming.h"
 #include "formula/Evaluator.h"
 #include "formula/ExprTree.h"
 #include "formula/FormulaEngine.h"
@@ -74,32 +75,6 @@ struct AlwaysInView : DyDxSink {
     bool Stepped(const Point2&) override { return true; }
 };
 struct NoDrawing : TrajectorySink {};
-
-double Microseconds(Clock::duration d) {
-    return std::chrono::duration<double, std::micro>(d).count();
-}
-
-// Times run() and bare() in turn every iteration and reports both and their ratio.
-template <typename Run, typename Bare>
-void TimeRounds(benchmark::State& state, Run run, Bare bare) {
-    Clock::duration runTime{}, bareTime{};
-    long rounds = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        run();
-        const auto t1 = Clock::now();
-        bare();
-        const auto t2 = Clock::now();
-        runTime += t1 - t0;
-        bareTime += t2 - t1;
-        ++rounds;
-    }
-    const double runUs = Microseconds(runTime) / rounds;
-    const double bareUs = Microseconds(bareTime) / rounds;
-    state.counters["run_us"] = runUs;
-    state.counters["bare_us"] = bareUs;
-    state.counters["ratio"] = runUs / bareUs;
-}
 
 void BM_RungeKutta(benchmark::State& state) {
     FormulaEngine w;

@@ -9,9 +9,7 @@
 #include <numbers>
 #include <vector>
 
-#include "base/Random.h"
-#include "graphcore/ComponentSearch.h"
-#include "graphcore/SignChange.h"
+#include "tests/support/PlaneTrace.h"
 
 namespace {
 
@@ -21,135 +19,32 @@ constexpr int kPixels = 300; // pixels across
 constexpr Real kPixel = 2 * kHalf / kPixels;
 
 using Scalar = std::function<Real(const Point3&)>;
-using Gradient = std::function<Point3(const Point3&)>;
+using GradientFn = std::function<Point3(const Point3&)>;
 
-// Pixels of the view that the traces set.
-struct Raster {
-    std::vector<bool> set = std::vector<bool>(kPixels * kPixels, false);
-
-    static bool ToPixel(const Point3& p, int& col, int& row) {
-        col = int(std::floor((p.x + kHalf) / kPixel));
-        row = int(std::floor((kHalf - p.y) / kPixel));
-        return col >= 0 && col < kPixels && row >= 0 && row < kPixels;
-    }
-    void Mark(const Point3& a, const Point3& b) {
-        const int n = 1 + int(TaxicabDistance3(a, b) / (kPixel / 4));
-        for (int i = 0; i <= n; ++i) {
-            int col, row;
-            if (ToPixel(a + (Real(i) / n) * (b - a), col, row))
-                set[row * kPixels + col] = true;
-        }
-    }
-    // A set pixel among the 3 x 3 around p.
-    bool Near(const Point3& p) const {
-        int col, row;
-        if (!ToPixel(p, col, row))
-            return false;
-        for (int c = col - 1; c <= col + 1; ++c)
-            for (int r = row - 1; r <= row + 1; ++r)
-                if (c >= 0 && c < kPixels && r >= 0 && r < kPixels && set[r * kPixels + c])
-                    return true;
-        return false;
-    }
-};
-
-// F's tangent field in the view, with the run's condition that it stays within a pixel of F = 0.
-struct Tangent : VectorField {
-    Tangent(const Scalar& f, const Gradient& g) : f(f), g(g) {}
-    bool Field(const Point3& p, Real, Point3& v) override {
-        const Point3 d = g(p);
-        v = {-d.y, d.x, 0};
-        return true;
-    }
-    bool Passes(const Point3& p, Real) override { return std::fabs(f(p)) < kPixel; }
-    bool InView(const Point3& p) override {
-        return std::fabs(p.x) <= kHalf && std::fabs(p.y) <= kHalf;
-    }
-    const Scalar& f;
-    const Gradient& g;
-};
-
-struct RasterSink : TrajectorySink {
-    RasterSink(Raster& raster, const Point3& start) : raster(raster), last(start) {}
-    int Stepped(const Point3& p, Real, bool moved) override {
-        if (moved) {
-            raster.Mark(last, p);
-            length += std::sqrt(Dot3(p - last, p - last));
-        }
-        last = p;
-        return 0;
-    }
-    void Closed(const Point3& start) override {
-        raster.Mark(last, start);
-        length += std::sqrt(Dot3(start - last, start - last));
-    }
-    Raster& raster;
-    Point3 last;
-    Real length = 0;
-};
-
-struct LambdaScalar : ScalarField {
-    explicit LambdaScalar(const Scalar& f) : f(f) {}
+struct LambdaCurve : PlaneCurve {
+    LambdaCurve(Scalar f, GradientFn g) : f(std::move(f)), g(std::move(g)) {}
     bool Value(const Point3& p, Real& v) override {
         v = f(p);
         return std::isfinite(v);
     }
-    const Scalar& f;
+    bool Gradient(const Point3& p, Point3& v) override {
+        v = g(p);
+        return true;
+    }
+    Scalar f;
+    GradientFn g;
 };
 
-// A plane window in miniature: the sign-change search in the view, the raster as what is
-// drawn, each component traced both ways as the windows trace it.
-struct RasterHost : ComponentSearchHost {
-    RasterHost(Scalar f, Gradient g, std::uint64_t seed = 1)
-        : f(std::move(f)), g(std::move(g)), random(seed) {}
-
-    bool FindStart(Point3& q) override {
-        LambdaScalar scalar(f);
-        return FindSignChange(scalar, random, {-kHalf, -kHalf, 0}, {2 * kHalf, 2 * kHalf, 0},
-                              1e-4L * 2 * kPixel, q);
-    }
-    bool Drawn(const Point3& q) override { return raster.Near(q); }
-    bool Accept(Point3& q) override { return std::fabs(f(q)) < kPixel; }
-    int Trace(const Point3& q) override {
-        starts.push_back(q);
-        Tangent field(f, g);
-        RunSettings s;
-        s.step = kPixel;
-        s.endTime = 1e18L;
-        s.rules.zeroVector = 0.1L * kPixel;
-        s.loopTolerance = 0.7L * kPixel;
-        s.loopCheck = 5 * kPixel;
-        RasterSink forward(raster, q);
-        const RunResult r = RunTrajectory(field, s, q, 0, forward);
-        traced += forward.length;
-        if (r.end == RunEnd::Closed)
-            return 0;
-        s.step = -s.step;
-        s.endTime = -s.endTime;
-        RasterSink backward(raster, q);
-        RunTrajectory(field, s, q, 0, backward);
-        traced += backward.length;
-        return 0;
-    }
-    int PollKey() override { return ++polls == abortAtPoll ? kAbortKey : pressed; }
-    void SetFamilyParameter(Real value) override { family.push_back(value); }
-
-    Scalar f;
-    Gradient g;
-    RandomGenerator random;
-    Raster raster;
-    std::vector<Point3> starts;
-    std::vector<Real> family;
-    Real traced = 0; // length of all traces
-    int polls = 0;
-    int abortAtPoll = -1;
-    int pressed = 0;
+// The search on a raster of the view for the curve F = 0.
+struct RasterHost : LambdaCurve, RasterSearch {
+    RasterHost(Scalar f, GradientFn g, std::uint64_t seed = 1)
+        : LambdaCurve(std::move(f), std::move(g)), RasterSearch(*this, kHalf, kPixels, seed) {}
 };
 
 struct CurveCase {
     const char* name;
     Scalar f;
-    Gradient g;
+    GradientFn g;
     int components; // at most: a trace may pass the crossing of a figure eight
     // A trace that passes the crossing can run over a lobe that an earlier one drew.
     bool tracedOnce;
@@ -229,15 +124,14 @@ TEST(ComponentSearchTest, CurvesAreTracedCompletelyEachComponentOnce) {
                 EXPECT_TRUE(host.raster.Near(p))
                     << c.name << " " << double(p.x) << "," << double(p.y);
             }
-            EXPECT_GT(host.traced, 0.98L * length) << c.name << seed;
-            EXPECT_LT(host.traced, (c.tracedOnce ? 1.02L : 2) * length) << c.name << seed;
+            EXPECT_GT(host.length, 0.98L * length) << c.name << seed;
+            EXPECT_LT(host.length, (c.tracedOnce ? 1.02L : 2) * length) << c.name << seed;
             // Nothing is drawn away from the curve.
             for (int row = 0; row < kPixels; ++row)
                 for (int col = 0; col < kPixels; ++col)
-                    if (host.raster.set[row * kPixels + col]) {
-                        const Point3 centre{-kHalf + (col + 0.5L) * kPixel,
-                                            kHalf - (row + 0.5L) * kPixel, 0};
-                        EXPECT_LT(CurveDistance(c, centre), 1.5L * kPixel) << c.name;
+                    if (host.raster.Set(col, row)) {
+                        EXPECT_LT(CurveDistance(c, host.raster.Centre(col, row)), 1.5L * kPixel)
+                            << c.name;
                     }
         }
 }

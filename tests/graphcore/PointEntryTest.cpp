@@ -2,6 +2,7 @@
 // and dashes; points of surface entries; the cross marker of the overlays.
 #include <cmath>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,23 @@ TEST_F(PointEntryTest, ParametricCurvesBreakAtUndefinedPointsAndDash) {
     w_->DrawParamCurve(e.dc, x.get(), x.get(), -2, 2, 1, false);
     for (const Real t : {-1.9L, 0.0L, 1.5L})
         EXPECT_TRUE(PaintedNear(e, t, t, 1)) << double(t);
+}
+
+TEST_F(PointEntryTest, DashesAreCurvesOfTheirOwnInAPictexExport) {
+    TreePtr x = Tree("t"), zero = Tree("0");
+    std::ostringstream tex;
+    w_->Pictex.SetOutput(&tex);
+    w_->Pictex.running = true;
+    Canvas c;
+    w_->DrawParamCurve(c.dc, x.get(), zero.get(), -4, 4, 8, true);
+    w_->Pictex.running = false;
+    w_->Pictex.SetOutput(nullptr);
+    const std::string text = tex.str(), open = "\\plot";
+    int curves = 0;
+    for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1))
+        ++curves;
+    EXPECT_EQ(curves, 4) << text;
+    EXPECT_EQ(c.PaintedCount(), 0);
 }
 
 TEST_F(PointEntryTest, SurfacePointsByType) {
