@@ -3,7 +3,6 @@
 // dialog, the shared tool dialogs and the time windows of the window.
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "base/Complex.h"
@@ -41,9 +40,6 @@ public:
     // far and, when the entry asks for a search, searches and traces further ones; the key that
     // stopped it (A aborts).
     int TraceImplicit(TDC& dc, int index);
-    // Some pixel of the 3 x 3 around q's pixel has the colour, or without a colour differs from
-    // the background: a curve is drawn there already.
-    bool NearPaintedPixel(TDC& dc, const Point3& q, std::optional<COLORREF> colour);
     // The curve (x(T), y(T)) for T from t0 to t1 in n steps; an undefined point or one outside
     // the view breaks it; dashed draws only the pieces from point 2k to 2k + 1.
     void DrawParamCurve(TDC& dc, ExprNode* x, ExprNode* y, Real t0, Real t1, int n, bool dashed);

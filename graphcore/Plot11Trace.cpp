@@ -1,0 +1,102 @@
+// TPlot11Win: implicit curves, intersection curves and level curves, traced as trajectories of
+// a tangent field from start points that a random search finds (ComponentSearch.h).
+#include <cmath>
+#include <optional>
+
+#include "graphcore/ComponentSearch.h"
+#include "graphcore/EntryTypeCodes.h"
+#include "graphcore/Plot11Win.h"
+#include "graphcore/PointEvaluation.h"
+
+using namespace type_code;
+
+namespace {
+
+constexpr std::uint16_t kIntersectionCurve = 317;
+constexpr int kSlotNewTrajectory = 8; // the colour slot new initial values take
+// In 3-D a start point counts as on the surface F = 0 when |F| is at most this.
+constexpr Real kSurfaceTolerance = 0.001L;
+
+// The window's services for one search of entry index.
+class WindowSearch final : public ComponentSearchHost {
+public:
+    WindowSearch(TPlot11Win& w, TDC& dc, int index, const TraceFrame& frame)
+        : w_(w), dc_(dc), index_(index), e_(w.Inventory[index]), frame_(frame),
+          f_(e_.trees[w.Dimension].get()) {
+        // A plane implicit curve is recognised by its own colour, anything else by any
+        // colour but the background's.
+        if (w.Dimension == kDimension2D && e_.type == kImplicit)
+            colour_ = w.PenColour(w.ValidColourIndex(e_.pen.colourIndex));
+    }
+
+    bool FindStart(Point3& q) override {
+        return f_ != nullptr && w_.FindSignChange(f_, frame_.min, frame_.size, q);
+    }
+    bool Drawn(const Point3& q) override { return w_.NearPaintedPixel(dc_, q, colour_); }
+    bool Accept(Point3& q) override {
+        w_.SetPointVars(q);
+        Complex f;
+        if (!FiniteValue(w_, f_, f))
+            return false;
+        // A sign change at a pole is no point of the curve: the trace would not start there.
+        if (w_.Dimension == kDimension2D)
+            return std::fabs(f.re) < w_.PixelWidth;
+        if (std::fabs(f.re) > kSurfaceTolerance)
+            return false;
+        const int k = e_.gridColour + 2; // the coordinate an intersection curve solves for
+        if (e_.type != kIntersectionCurve || k < 0 || k > 2)
+            return true;
+        Complex c;
+        if (!FiniteValue(w_, e_.trees[k].get(), c))
+            return false;
+        (k == 0 ? q.x : k == 1 ? q.y : q.z) = c.re;
+        return true;
+    }
+    int Trace(const Point3& q) override {
+        return w_.StartTrajectory(dc_, index_, q, 0, 0, frame_.selectors, w_.LevelAxisSlot,
+                                  e_.familyLetter, e_.pen.penWidth, -1);
+    }
+    int PollKey() override { return w_.PollKey(); }
+    void SetFamilyParameter(Real value) override { w_.SetVar(e_.familyLetter, value); }
+
+private:
+    TPlot11Win& w_;
+    TDC& dc_;
+    int index_;
+    PlotItem& e_;
+    TraceFrame frame_;
+    ExprNode* f_;
+    std::optional<COLORREF> colour_;
+};
+
+} // namespace
+
+int TPlot11Win::TraceImplicit(TDC& dc, int index) {
+    PlotItem& e = Inventory[index];
+    int key = DrawAllTrajectories(dc, index);
+    if (MapperWindow != 0 || key > 0 || e.paramOption == 0)
+        return key;
+
+    const std::int16_t savedColour = ColourSlots[kSlotNewTrajectory];
+    if (e.type == kImplicit || e.type == kIntersectionCurve)
+        ColourSlots[kSlotNewTrajectory] = e.pen.colourIndex;
+    Follow = e.type == kImplicit && e.periodic != 0 && !Printing;
+
+    const Rect4& view = View.viewBox;
+    const TraceWindow window{Dimension,
+                             ProjectionMode,
+                             LevelValue,
+                             {view.xMin, view.yMin, 0},
+                             {view.xMax, view.yMax, 0}};
+    WindowSearch search(*this, dc, index, TraceFrameFor(e.type, window, e.boxMin, e.boxMax));
+    ComponentSearchPlan plan;
+    plan.continuous = e.type == kImplicit && e.altMode != 0;
+    plan.pollKeys = !AnimationRunning;
+    plan.family = FamilyPlan::Of(e.familyOn != 0, e.familySteps, e.familyMin, e.familyMax);
+    key = SearchComponents(search, plan).key;
+
+    Follow = 0;
+    e.paramOption = 0;
+    ColourSlots[kSlotNewTrajectory] = savedColour;
+    return key;
+}

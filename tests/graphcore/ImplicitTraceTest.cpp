@@ -1,0 +1,122 @@
+// Implicit curves in a plane window: the circle, both branches of the hyperbola and the
+// lemniscate through its crossing are searched and traced completely, each component once,
+// kept as start values and drawn again without a new search; curves without points (none at
+// all, or only a pole) draw nothing.
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+
+#include "base/Random.h"
+#include "graphcore/Plot11Win.h"
+#include "tests/graphcore/DrawingWindow.h"
+
+namespace {
+
+constexpr Real kPi = std::numbers::pi_v<Real>;
+constexpr std::int16_t kRed = 4; // palette index
+
+class TTracePlotWin : public TPlot11Win {
+public:
+    TTracePlotWin() : TPlot11Win(nullptr, "Unbenannt1.qv2") { WriteSettingsFlag = false; }
+};
+
+class ImplicitTraceTest : public DrawingWindowTest<TTracePlotWin> {
+protected:
+    // The implicit curve F = 0 as entry 0, asking for a search.
+    PlotItem& Implicit(const char* f) {
+        w_->Inventory.LastIndex = 0;
+        PlotItem& e = w_->Inventory[0];
+        e.Init(204, kRed, 0);
+        e.SetText(2, f);
+        w_->CompileEntry(0);
+        e.paramOption = 1;
+        return e;
+    }
+    // Pixels painted on the canvas but not within 2 pixels of F = 0.
+    int PaintedOffCurve(const Canvas& c, const std::function<Real(Real, Real)>& f) const {
+        int n = 0;
+        const Real h = w_->View.pixelSize.x;
+        for (int py = 0; py < kCanvasHeight; ++py)
+            for (int px = 0; px < kCanvasWidth; ++px) {
+                if (!c.Painted(px, py))
+                    continue;
+                const Real x = w_->PixelToX(px) + h / 2, y = w_->PixelToY(py) - h / 2;
+                const Real fx = (f(x + h, y) - f(x - h, y)) / (2 * h);
+                const Real fy = (f(x, y + h) - f(x, y - h)) / (2 * h);
+                n += std::fabs(f(x, y)) / std::hypot(fx, fy) > 2 * h;
+            }
+        return n;
+    }
+};
+
+struct CurveCase {
+    const char* formula;
+    std::function<Real(Real, Real)> f;
+    std::size_t minStarts, maxStarts;  // start values kept: two per component not closed
+    std::function<Point2(Real)> point; // points of the curve in the view for s in [0, 1]
+};
+
+TEST_F(ImplicitTraceTest, CurvesAreTracedCompletelyAndKeptForTheNextPaint) {
+    const Real yEdge = 3.7L; // inside the view's y range of -3.75 to 3.75
+    const CurveCase cases[] = {
+        {"x^2+y^2-1", [](Real x, Real y) { return x * x + y * y - 1; }, 1, 1,
+         [](Real s) {
+             return Point2{std::cos(2 * kPi * s), std::sin(2 * kPi * s)};
+         }},
+        {"x^2-y^2-1", [](Real x, Real y) { return x * x - y * y - 1; }, 4, 4,
+         [=](Real s) {
+             const Real u = std::asinh(yEdge) * (4 * std::fmod(s, 0.5L) - 1);
+             return Point2{(s < 0.5L ? 1 : -1) * std::cosh(u), std::sinh(u)};
+         }},
+        // One start when a trace passes the crossing, else two lobes traced both ways.
+        {"(x^2+y^2)^2-2(x^2-y^2)",
+         [](Real x, Real y) { return (x * x + y * y) * (x * x + y * y) - 2 * (x * x - y * y); }, 1,
+         4,
+         [](Real s) {
+             const Real a = kPi * (2 * std::fmod(s, 0.5L) - 0.25L + (s < 0.5L ? 0 : 1));
+             const Real r = std::sqrt(std::max<Real>(2 * std::cos(2 * a), 0));
+             return Point2{r * std::cos(a), r * std::sin(a)};
+         }},
+    };
+    for (const CurveCase& c : cases) {
+        ProgramRandom().Seed(3);
+        PlotItem& e = Implicit(c.formula);
+        Canvas first;
+        EXPECT_EQ(w_->TraceImplicit(first.dc, 0), 0) << c.formula;
+        EXPECT_EQ(e.paramOption, 0) << c.formula;
+        EXPECT_GE(e.attached.size(), c.minStarts) << c.formula;
+        EXPECT_LE(e.attached.size(), c.maxStarts) << c.formula;
+        for (int i = 0; i <= 400; ++i) {
+            const Point2 p = c.point(i / 400.0L);
+            if (std::hypot(p.x, p.y) <= 0.1L) // the lemniscate near its crossing
+                continue;
+            EXPECT_TRUE(PaintedNear(first, p.x, p.y))
+                << c.formula << " at " << double(p.x) << "," << double(p.y);
+        }
+        EXPECT_EQ(PaintedOffCurve(first, c.f), 0) << c.formula;
+
+        // The next paint draws the kept components again and searches no more.
+        const std::size_t kept = e.attached.size();
+        Canvas again;
+        EXPECT_EQ(w_->TraceImplicit(again.dc, 0), 0);
+        EXPECT_EQ(e.attached.size(), kept);
+        for (int py = 0; py < kCanvasHeight; ++py)
+            for (int px = 0; px < kCanvasWidth; ++px)
+                ASSERT_EQ(again.Painted(px, py), first.Painted(px, py)) << c.formula;
+    }
+}
+
+TEST_F(ImplicitTraceTest, WithoutPointsNothingIsDrawnOrKept) {
+    // No solution at all; only a pole where F changes sign.
+    for (const char* f : {"x^2+y^2+1", "1/x"}) {
+        PlotItem& e = Implicit(f);
+        Canvas c;
+        EXPECT_EQ(w_->TraceImplicit(c.dc, 0), 0) << f;
+        EXPECT_EQ(c.PaintedCount(), 0) << f;
+        EXPECT_TRUE(e.attached.empty()) << f;
+        EXPECT_EQ(e.paramOption, 0) << f;
+    }
+}
+
+} // namespace
