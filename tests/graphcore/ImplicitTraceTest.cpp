@@ -8,28 +8,16 @@
 #include <string>
 
 #include "base/Random.h"
-#include "graphcore/Plot11Win.h"
-#include "tests/graphcore/DrawingWindow.h"
+#include "tests/graphcore/Plot11Window.h"
 
 namespace {
 
 constexpr Real kPi = std::numbers::pi_v<Real>;
-constexpr std::int16_t kRed = 4; // palette index
-
-class TTracePlotWin : public TPlot11Win {
-public:
-    TTracePlotWin() : TPlot11Win(nullptr, "Unbenannt1.qv2") { WriteSettingsFlag = false; }
-};
-
-class ImplicitTraceTest : public DrawingWindowTest<TTracePlotWin> {
+class ImplicitTraceTest : public Plot11WindowTest {
 protected:
     // The implicit curve F = 0 as entry 0, asking for a search.
     PlotItem& Implicit(const char* f) {
-        w_->Inventory.LastIndex = 0;
-        PlotItem& e = w_->Inventory[0];
-        e.Init(204, kRed, 0);
-        e.SetText(2, f);
-        w_->CompileEntry(0);
+        PlotItem& e = Entry(0, 204, {"", "", f});
         e.paramOption = 1;
         return e;
     }

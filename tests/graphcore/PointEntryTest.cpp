@@ -6,37 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "graphcore/Plot11Win.h"
-#include "tests/graphcore/DrawingWindow.h"
+#include "tests/graphcore/Plot11Window.h"
 
 namespace {
 
 constexpr Real kPi = std::numbers::pi_v<Real>;
-constexpr std::int16_t kRed = 4; // palette index
-
-class TPointPlotWin : public TPlot11Win {
-public:
-    TPointPlotWin() : TPlot11Win(nullptr, "Unbenannt1.qv2") { WriteSettingsFlag = false; }
-};
-
-class PointEntryTest : public DrawingWindowTest<TPointPlotWin> {
-protected:
-    // Entry i of the type with the texts compiled.
-    PlotItem& Entry(int i, std::uint16_t type, const std::vector<std::string>& texts) {
-        w_->Inventory.LastIndex = std::int16_t(i);
-        PlotItem& e = w_->Inventory[i];
-        e.Init(std::int16_t(type), kRed, 0);
-        for (std::size_t k = 0; k < texts.size(); ++k)
-            e.SetText(int(k), texts[k]);
-        w_->CompileEntry(i);
-        return e;
-    }
-    TreePtr Tree(const char* text) {
-        ParseResult r = w_->Parse(text);
-        EXPECT_EQ(r.code, 0) << text;
-        return std::move(r.tree);
-    }
-};
+using PointEntryTest = Plot11WindowTest;
 
 TEST_F(PointEntryTest, APolarPointIsDrawnAtItsCartesianPlace) {
     PlotItem& e = Entry(0, 209, {"2", "pi/2"});

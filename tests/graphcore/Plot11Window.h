@@ -1,0 +1,34 @@
+#pragma once
+// A headless window of the last graph layer that the 2-D and 3-D windows share, with entries
+// put into its inventory and compiled, and formulas parsed by it.
+#include <string>
+#include <vector>
+
+#include "graphcore/Plot11Win.h"
+#include "tests/graphcore/DrawingWindow.h"
+
+inline constexpr std::int16_t kRed = 4; // palette index of a dark colour
+
+class TTestPlot11Win : public TPlot11Win {
+public:
+    TTestPlot11Win() : TPlot11Win(nullptr, "Unbenannt1.qv2") { WriteSettingsFlag = false; }
+};
+
+class Plot11WindowTest : public DrawingWindowTest<TTestPlot11Win> {
+protected:
+    // Entry i (the last) of the type in red with the texts, compiled.
+    PlotItem& Entry(int i, std::uint16_t type, const std::vector<std::string>& texts) {
+        w_->Inventory.LastIndex = std::int16_t(i);
+        PlotItem& e = w_->Inventory[i];
+        e.Init(std::int16_t(type), kRed, 0);
+        for (std::size_t k = 0; k < texts.size(); ++k)
+            e.SetText(int(k), texts[k]);
+        w_->CompileEntry(i);
+        return e;
+    }
+    TreePtr Tree(const char* text) {
+        ParseResult r = w_->Parse(text);
+        EXPECT_EQ(r.code, 0) << text;
+        return std::move(r.tree);
+    }
+};
