@@ -38,7 +38,7 @@ public:
         return {-half_ + (col + 0.5L) * pixel_, half_ - (row + 0.5L) * pixel_, 0};
     }
     void Line(const Point3& a, const Point3& b) {
-        const int n = 1 + int(TaxicabDistance3(a, b) / (pixel_ / 4));
+        const int n = 1 + int(TaxicabDistance3(a, b) / pixel_);
         for (int i = 0; i <= n; ++i) {
             int col, row;
             if (ToPixel(a + (Real(i) / n) * (b - a), col, row))
