@@ -107,4 +107,37 @@ TEST_F(ImplicitTraceTest, WithoutPointsNothingIsDrawnOrKept) {
     }
 }
 
+TEST_F(ImplicitTraceTest, IntersectionCurveStartsOnTheSurfaceAtItsSolvedCoordinate) {
+    // The cylinder x^2 + y^2 = 1 met by z = 1, traced in a space window seen along z. A pole
+    // (1/x) changes sign too but is no point of the surface.
+    w_->Dimension = kDimension3D;
+    w_->BoxMin = {-2, -2, -2};
+    w_->BoxMax = {2, 2, 2};
+    for (const char* f : {"x^2+y^2-1", "1/x"}) {
+        ProgramRandom().Seed(3);
+        PlotItem& e = Entry(0, 317, {});
+        e.trees[3] = Tree(f);
+        e.trees[2] = Tree("1"); // z, the coordinate solved for (word 34 + 2 = 2)
+        e.trees[4] = Tree("-y");
+        e.trees[5] = Tree("x");
+        e.trees[6] = Tree("0");
+        e.boxMin = {-2, -2, -2};
+        e.boxMax = {2, 2, 2};
+        e.paramOption = 1;
+        Canvas c;
+        EXPECT_EQ(w_->TraceImplicit(c.dc, 0), 0) << f;
+        if (std::string(f) == "1/x") {
+            EXPECT_TRUE(e.attached.empty());
+            EXPECT_EQ(c.PaintedCount(), 0);
+            continue;
+        }
+        ASSERT_EQ(e.attached.size(), 1u); // a closed loop
+        const Point3 start = e.attached[0].start;
+        EXPECT_EQ(start.z, 1);
+        EXPECT_NEAR(double(std::hypot(start.x, start.y)), 1, 1e-4);
+        for (int i = 0; i < 100; ++i)
+            EXPECT_TRUE(PaintedNear(c, std::cos(i * kPi / 50), std::sin(i * kPi / 50))) << i;
+    }
+}
+
 } // namespace
