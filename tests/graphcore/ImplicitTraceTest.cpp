@@ -95,6 +95,18 @@ TEST_F(ImplicitTraceTest, CurvesAreTracedCompletelyAndKeptForTheNextPaint) {
     }
 }
 
+TEST_F(ImplicitTraceTest, ACurveInTheBackgroundColourIsTracedOnce) {
+    // Palette colour 1 is the white of the background: the pen draws its contrast colour, and
+    // that is what later starts on the curve find.
+    ProgramRandom().Seed(3);
+    PlotItem& e = Implicit("x^2+y^2-1");
+    e.pen.colourIndex = 1;
+    Canvas c;
+    EXPECT_EQ(w_->TraceImplicit(c.dc, 0), 0);
+    EXPECT_EQ(e.attached.size(), 1u);
+    EXPECT_TRUE(PaintedNear(c, 1, 0));
+}
+
 TEST_F(ImplicitTraceTest, WithoutPointsNothingIsDrawnOrKept) {
     // No solution at all; only a pole where F changes sign.
     for (const char* f : {"x^2+y^2+1", "1/x"}) {
