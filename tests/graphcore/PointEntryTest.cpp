@@ -62,6 +62,24 @@ TEST_F(PointEntryTest, EveryFamilyMemberGetsItsPoint) {
     EXPECT_FALSE(PaintedNear(c, -1.5L, 1, 2));
 }
 
+TEST_F(PointEntryTest, AnAnimatedFamilyShowsItsPointsInTheWindow) {
+    PlotItem& e = Entry(0, 209, {"a", "1"});
+    e.familyOn = 1;
+    e.familyLetter = 1;
+    e.familySteps = -2; // animated
+    e.familyMin = -3;
+    e.familyMax = 3;
+    e.typeWord = 1; // pause
+    Canvas c;
+    w_->DrawEntryByIndex(c.dc, 0);
+    TClientDC window(*w_);
+    for (const Real x : {-3, 0, 3}) {
+        const TPoint p = Pixel(x, 1);
+        EXPECT_EQ(window.GetPixel(p.x, p.y), c.dc.GetPixel(p.x, p.y)) << double(x);
+        EXPECT_TRUE(c.Painted(p.x, p.y)) << double(x);
+    }
+}
+
 TEST_F(PointEntryTest, ParametricCurvesBreakAtUndefinedPointsAndDash) {
     // y = 1/T is undefined at T = 0: the two halves are not joined across the axis.
     TreePtr x = Tree("t"), y = Tree("1/t"), zero = Tree("0");
