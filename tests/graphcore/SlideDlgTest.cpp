@@ -212,3 +212,59 @@ TEST_F(SlideDlgTest, CloseOnlyHidesTheDialog) {
 }
 
 } // namespace
+
+// A window whose graph is the curve y = f(x) of its first entry, drawn in black through every
+// pixel column, as the 2-D window's plotter draws an explicit curve.
+class TCurveWin : public TAnimationWin {
+public:
+    int PaintGraphs(TDC& dc) override {
+        ExprNode* f = Inventory[0].trees[1].get();
+        dc.SelectObject(TPen(RGB(0, 0, 0)));
+        for (int px = 0; px < PlotArea.width; ++px) {
+            Real y = 0;
+            EvaluateAt(f, VarTable::kX, PixelToX(px), y);
+            const TPoint p{px, YToPixel(y)};
+            if (px == 0)
+                dc.MoveTo(p);
+            dc.LineTo(p);
+        }
+        dc.RestorePen();
+        return 0;
+    }
+};
+
+class SliderCurveTest : public SlideDlgTest {};
+
+TEST_F(SliderCurveTest, MovingTheSliderRedrawsTheCurveWithTheNewParameter) {
+    TCurveWin w;
+    ASSERT_TRUE(w.Create());
+    w.ShowWindow(SW_SHOW);
+    PumpWaitingMessages();
+    w.UpdateClientSize();
+    w.SetupView(); // x and y from -5 to 5
+    w.SetParam('A', -10, 1, 10);
+    PlotItem& entry = w.Inventory[++w.Inventory.LastIndex];
+    entry.Init(201, 1, 50);
+    entry.SetText(1, "a*x");
+    w.CompileEntry(0);
+    TClientDC screen(w);
+    w.DrawPicture(screen);
+    // The curve passes within a pixel of the point.
+    const auto black = [&](Real x, Real y) {
+        TClientDC dc(w);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (dc.GetPixel(w.XToPixel(x) + dx, w.YToPixel(y) + dy) == RGB(0, 0, 0))
+                    return true;
+        return false;
+    };
+    ASSERT_TRUE(black(1, 1));
+    ASSERT_FALSE(black(0.5, 2.5));
+
+    TSlideDlg dialog(w, "SPARAM", 1);
+    ASSERT_TRUE(dialog.Create());
+    dialog.Slider()->Scroll(SB_THUMBPOSITION, 75);
+    EXPECT_EQ(w.GetVar(1), 5);
+    EXPECT_TRUE(black(0.5, 2.5)) << "the curve y = 5x";
+    EXPECT_FALSE(black(1, 1)) << "the curve y = x is gone";
+}
