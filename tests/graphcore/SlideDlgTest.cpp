@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "graphcore/Plot1Win.h"
 #include "graphcore/SlideDlg.h"
 #include "resources/Ids.h"
 #include "tests/framework/TestSupport.h"
@@ -211,8 +212,6 @@ TEST_F(SlideDlgTest, CloseOnlyHidesTheDialog) {
     EXPECT_NE(d.GetHandle(), nullptr);
 }
 
-} // namespace
-
 // A window whose graph is the curve y = f(x) of its first entry, drawn in black through every
 // pixel column, as the 2-D window's plotter draws an explicit curve.
 class TCurveWin : public TAnimationWin {
@@ -268,3 +267,42 @@ TEST_F(SliderCurveTest, MovingTheSliderRedrawsTheCurveWithTheNewParameter) {
     EXPECT_TRUE(black(0.5, 2.5)) << "the curve y = 5x";
     EXPECT_FALSE(black(1, 1)) << "the curve y = x is gone";
 }
+// The window keeps one dialog per slot and shows it again.
+TEST_F(SlideDlgTest, TheWindowKeepsItsSliderDialogsAndShowsThemAgain) {
+    TPlot1Win w(nullptr, "Unbenannt1.qv2");
+    w.WriteSettingsFlag = false;
+    ASSERT_TRUE(w.Create());
+    w.SetVarRange(1, -10, 10);
+    w.SetVar(1, 5);
+    const auto shown = [&](int slot) {
+        return w.SlideDialogs[slot] && w.SlideDialogs[slot]->IsWindowVisible();
+    };
+    w.ShowParamDialog(1);
+    TSlideDlg* letterA = w.SlideDialogs[1];
+    ASSERT_TRUE(shown(1));
+    EXPECT_EQ(testseam::TextOf(*letterA, kIde1), "5.00000");
+    ASSERT_TRUE(testseam::Click(*letterA, IDCANCEL));
+    EXPECT_FALSE(shown(1));
+    w.ShowParamDialog(1);
+    EXPECT_EQ(w.SlideDialogs[1], letterA);
+    EXPECT_TRUE(shown(1));
+
+    // The all-letters dialog and the letter dialogs hide each other; "@" stays.
+    w.ShowParamDialog(0);
+    w.ShowParamDialog(24);
+    EXPECT_FALSE(shown(1));
+    EXPECT_TRUE(shown(0));
+    EXPECT_EQ(w.SlideDialogs[24]->TemplateName(), "PARAMS");
+    w.ShowParamDialog(2);
+    EXPECT_FALSE(shown(24));
+    EXPECT_TRUE(shown(0));
+
+    // Limits and values changed elsewhere reach every dialog.
+    w.SetVarRange(1, 0, 20);
+    w.SetVar(1, 15);
+    w.RefreshSliders();
+    EXPECT_EQ(letterA->Slider()->GetPosition(), 75);
+    EXPECT_EQ(testseam::TextOf(*letterA, kIde1), "15.00000");
+}
+
+} // namespace
