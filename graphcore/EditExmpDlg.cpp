@@ -318,6 +318,7 @@ void TEditExmpDlg::ShowPointLabels() {
 // ---- buttons ----
 
 void TEditExmpDlg::CmColour1() {
+    window_.Slot6AskedByDialog = true;
     window_.CmColour(6);
     AfterColourButton();
 }
