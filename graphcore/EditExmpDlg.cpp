@@ -28,6 +28,12 @@ std::string LetterSuffix(int letter) {
 
 } // namespace
 
+std::string EquationTemplateName(const PlotItem& item) {
+    if (item.IsPolynomial())
+        return "EQUA" + std::to_string(kTypePolynomial);
+    return "EQUA" + std::to_string(item.type == 209 ? 309 : item.type);
+}
+
 TEditExmpDlg::TEditExmpDlg(TPlotWin& window, std::string_view templateName, int entry,
                            DialogPosition* position, std::uint32_t* changes)
     : PositionHolder{position ? TPoint{position->x, position->y} : TPoint{-1, -1}},

@@ -27,6 +27,10 @@ inline constexpr std::uint32_t kChangeStyle = 2;     // pen, colours or style: r
 inline constexpr std::uint32_t kChangeDrawing = 4;   // the drawing: redraw the entry
 inline constexpr std::uint32_t kChangeEndPoints = 8; // a segment asks for its end-point entries
 
+// The template of an entry's equation dialog: "EQUA" and the type code; "EQUA213" for a
+// polynomial and "EQUA309" for a point of the plane.
+std::string EquationTemplateName(const PlotItem& item);
+
 namespace equa_detail {
 // Holds the dialog's position while the base dialog is built with a pointer to it.
 struct PositionHolder {

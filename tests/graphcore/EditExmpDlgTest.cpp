@@ -55,12 +55,6 @@ protected:
         return item;
     }
 
-    static std::string TemplateOf(const PlotItem& item) {
-        if (item.IsPolynomial())
-            return "EQUA213";
-        return "EQUA" + std::to_string(item.type == 209 ? 309 : item.type);
-    }
-
     // Runs the dialog on the entry, lets `fill` act on it and clicks OK. A refused OK leaves
     // the dialog open; it then closes with Abbruch. The messages shown are returned.
     std::vector<std::string> Ok(int entry, const Fill& fill) {
@@ -70,7 +64,8 @@ protected:
             testseam::Click(d, IDOK);
         });
         changes_ = 0;
-        TEditExmpDlg dialog(w_, TemplateOf(w_.Inventory[entry]), entry, nullptr, &changes_);
+        TEditExmpDlg dialog(w_, EquationTemplateName(w_.Inventory[entry]), entry, nullptr,
+                            &changes_);
         result_ = dialog.Execute();
         return Messages();
     }
@@ -89,7 +84,7 @@ protected:
                 texts.push_back(Cp1252ToUtf8(testseam::TextOf(d, id)));
             testseam::Click(d, IDCANCEL);
         });
-        TEditExmpDlg dialog(w_, TemplateOf(w_.Inventory[entry]), entry, nullptr, nullptr);
+        TEditExmpDlg dialog(w_, EquationTemplateName(w_.Inventory[entry]), entry, nullptr, nullptr);
         dialog.Execute();
         return texts;
     }
@@ -523,7 +518,7 @@ TEST_F(EquationDialogTest, HelpOpensAtTheTopicOfTheType) {
             testseam::Click(d, kIdbEquaHelp);
             testseam::Click(d, IDCANCEL);
         });
-        TEditExmpDlg dialog(c.window, TemplateOf(inventory[0]), 0, nullptr, nullptr);
+        TEditExmpDlg dialog(c.window, EquationTemplateName(inventory[0]), 0, nullptr, nullptr);
         dialog.Execute();
         std::string selected = Cp1252ToUtf8(c.window.HelpWindow->Edit->GetSelectedText());
         for (char& ch : selected)
@@ -563,6 +558,57 @@ TEST_F(EquationDialogTest, ColourButtonsPointTheColourWindowAtTheirColour) {
     EXPECT_EQ(mesh.gridColour, 9);
     EXPECT_EQ(changes_, kChangeStyle);
     EXPECT_FALSE(w_.ColourWindowOpen());
+}
+
+TEST_F(EquationDialogTest, OkWritesWhatEachTypeDerivesFromItsFields) {
+    struct Case {
+        const char* what;
+        std::uint16_t type;
+        Fields fields;
+        std::function<bool(const PlotItem&)> holds;
+    };
+    const std::vector<Case> cases{
+        {"cylinder turns",
+         302,
+         {{E(23), "4pi"}},
+         [](const PlotItem& i) { return i.typeSetting == 1; }},
+        {"roulette ratios",
+         207,
+         {{E(35), "2"}, {E(36), "3"}},
+         [](const PlotItem& i) { return i.extraReals[3] == 0.5L && i.extraReals[4] == 1.5L; }},
+        {"map word",
+         401,
+         {{E(11), "z^2"}},
+         [](const PlotItem& i) { return i.typeMode == 4 && i.texts[0] == "z^2"; }},
+        {"sphere radius",
+         316,
+         {{E(14), "1+u"}},
+         [](const PlotItem& i) { return i.texts[0] == "(1+u)sin(u)cos(t)"; }},
+        {"plane point",
+         315,
+         {{E(14), "1,2,3"}, {E(15), "4"}},
+         [](const PlotItem& i) { return i.texts[3] == "1,2,3" && i.texts[5] == "4"; }},
+        {"implicit surface",
+         305,
+         {{E(18), "z=x*y"}},
+         [](const PlotItem& i) { return i.texts[3] == "x*y-(z)" && i.paramOption == 1; }},
+        {"line style",
+         208,
+         {{E(11), "1"}},
+         [](const PlotItem& i) { return i.pen.penStyle == 0 && i.fieldKind == 0; }},
+    };
+    for (const Case& c : cases) {
+        w_.Inventory.Clear();
+        PlotItem& item = Add(c.type, {{0, "1"}, {1, "2"}, {2, "3"}, {3, "1"}, {5, "1"}});
+        item.extraReals[1] = 1;
+        EXPECT_EQ(Type(0, c.fields), kAccepted) << c.what;
+        EXPECT_TRUE(c.holds(item)) << c.what;
+    }
+    w_.Inventory.Clear();
+    PlotItem& curve = Add(204, {{4, "x=y"}});
+    curve.attached.resize(2);
+    EXPECT_EQ(Type(0, {{E(27), "4"}}), kAccepted);
+    EXPECT_EQ(curve.attached[1].pen.penWidth, 4);
 }
 
 } // namespace
