@@ -300,7 +300,7 @@ void TEditExmpDlg::ShowPointLabels() {
         Show(kIdxEquaBase + 2, false);
         Show(kIdxEquaBase + 3, false);
     }
-    std::string caption(LoadStringRes(kStrEquaPoint));
+    std::string caption(LoadStringRes(kStrPoint));
     std::array<const char*, 3> labels{"x =", "y =", "z ="};
     if (complex) {
         caption += " z";
@@ -342,7 +342,7 @@ void TEditExmpDlg::CmFieldColour() {
 void TEditExmpDlg::CmPenColour() {
     int caption = kStrColourGraphs;
     if (IsType({209, 309}))
-        caption = kStrEquaPoint;
+        caption = kStrPoint;
     else if (type_ == 208)
         caption = kStrEquaLine;
     else if (IsType({205, 308}))
@@ -377,7 +377,7 @@ void TEditExmpDlg::CmHelp() {
     else if (type_ == 315)
         topic = kStrPlane;
     else if (type_ == 316)
-        topic = kStrEquaHelpSpherical;
+        topic = kStrSphericalCoords;
     window_.ShowHelpText(window_.MenuHelpNames[1], topic ? LoadStringRes(topic) : "");
 }
 

@@ -542,7 +542,7 @@ TEST_F(EquationDialogTest, ColourButtonsPointTheColourWindowAtTheirColour) {
     });
     TEditExmpDlg cancelled(w_, "EQUA309", 0, nullptr, nullptr);
     cancelled.Execute();
-    EXPECT_EQ(caption, kStrEquaPoint);
+    EXPECT_EQ(caption, kStrPoint);
     EXPECT_TRUE(shown);
     EXPECT_EQ(w_.CaptionIds[8], kStrColourGraphs);
     EXPECT_FALSE(w_.ColourWindowOpen()); // the dialog's colour window goes with it
