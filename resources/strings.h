@@ -143,3 +143,6 @@
 #define STR_CYLINDRICAL_COORDS 253 // "Zylinderkoord", also the topic of type 302
 #define STR_EQUA_HELP_RECURSION_3D 263
 #define STR_SPHERICAL_COORDS 277 // "Kugelkoord", also the topic of type 316
+
+// The caption while a photo series is taken: count, this text, total.
+#define STR_PHOTOS_TAKEN 124

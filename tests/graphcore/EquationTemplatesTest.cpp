@@ -79,19 +79,23 @@ TEST(EquationTemplates, EveryControlOfATypesRunsIsOnItsTemplate) {
                 << t.name << " edit " << k;
         }
         for (int k = 1; k <= kMaxButtonNumber; ++k) {
-            if (controls.HasCheck(k))
+            if (controls.HasCheck(k)) {
                 EXPECT_TRUE(
                     IsKind(dialog->FindControl(kIdxEquaBase + k), {ControlKind::AutoCheckBox}))
                     << t.name << " check " << k;
-            if (controls.HasRadio(k))
+            }
+            if (controls.HasRadio(k)) {
                 EXPECT_TRUE(
                     IsKind(dialog->FindControl(kIdrEquaBase + k), {ControlKind::AutoRadioButton}))
                     << t.name << " radio " << k;
+            }
         }
-        for (int k = 1; k <= kMaxLabelNumber; ++k)
-            if (controls.HasLabel(k))
+        for (int k = 1; k <= kMaxLabelNumber; ++k) {
+            if (controls.HasLabel(k)) {
                 EXPECT_TRUE(IsKind(dialog->FindControl(kIdtEquaBase + k), {ControlKind::LText}))
                     << t.name << " label " << k;
+            }
+        }
         EXPECT_GT(named, 0) << t.name;
         for (int id : {kIdbColour1, kIdbColour2, kIdbPenColour, kIdbFieldColour, kIdbGridColour}) {
             const bool wanted = std::find(t.colourButtons.begin(), t.colourButtons.end(), id) !=
