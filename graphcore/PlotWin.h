@@ -414,6 +414,9 @@ public:
     std::array<TermRecord, kTermSlotCount> TermTable;
     std::int16_t TermSlotCounter = -1; // highest slot handed out
     std::array<DialogPosition, kDialogPositionCount> DialogPositions{};
+    // An equation dialog's "Farbe 1" asks for colour slot 6 itself (the 3-D window otherwise
+    // answers a request for slot 6 with slot 9).
+    bool Slot6AskedByDialog = false;
     // 0 - ABS(.): the integrator of trajectories puts its argument in.
     TreePtr PreparedTree;
     std::int16_t LabelLineHeight = 0;

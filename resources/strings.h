@@ -128,5 +128,21 @@
 #define STR_FONT_INVENTORY 120
 #define STR_PARAM_VALUE_CAPTION 345 // the letter goes in place of the x
 
+// The equation dialogs: captions of the pen colour, the point caption ("Punkt"), the polar
+// angle's name, the complex recursion's label, the help topics by graph type and the names of
+// the coordinate kinds.
+#define STR_POINT 262
+#define STR_EQUA_LINE 337
+#define STR_EQUA_SEGMENT 244
+#define STR_EQUA_SURFACE 336
+#define STR_EQUA_THETA 278
+#define STR_EQUA_NEW_Z 288
+#define STR_EQUA_HELP_EXPLICIT 240
+#define STR_EQUA_HELP_2D_FIRST 241 // topic of type 202; + (code - 202) up to 212
+#define STR_EQUA_HELP_3D_FIRST 252 // topic of type 301; + (code - 301) up to 310
+#define STR_CYLINDRICAL_COORDS 253 // "Zylinderkoord", also the topic of type 302
+#define STR_EQUA_HELP_RECURSION_3D 263
+#define STR_SPHERICAL_COORDS 277 // "Kugelkoord", also the topic of type 316
+
 // The caption while a photo series is taken: count, this text, total.
 #define STR_PHOTOS_TAKEN 124
