@@ -10,9 +10,11 @@
 #include "graphcore/Plot0Win.h"
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
+#include "platform/MetaFile.h"
 #include "platform/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/framework/TestGraphWindow.h"
+#include "tests/platform/Canvas.h"
 
 namespace {
 
@@ -243,6 +245,22 @@ TEST_F(Plot0WinTest, ARightClickZoomsOrRecentresByTheMouseMode) {
     }
 }
 
+TEST_F(Plot0WinTest, ARightClickInTheTextModesOpensTheTextDialog) {
+    testseam::SetCancelUnscriptedModals(true);
+    for (int mode : {kCmMouseText, kCmMouseTerms, int(kMousePolynomial)}) {
+        SCOPED_TRACE(mode);
+        w_->MouseMode = static_cast<std::uint16_t>(mode);
+        const int dialogs = testseam::UnscriptedModalCount();
+        const Rect4 view = w_->View.viewBox;
+        testseam::PostMouse(*w_, WM_RBUTTONDOWN, {300, 100}, MK_RBUTTON);
+        PumpWaitingMessages();
+        EXPECT_EQ(testseam::UnscriptedModalCount() - dialogs, mode == kMousePolynomial ? 0 : 1);
+        EXPECT_EQ(w_->View.viewBox, view);
+        EXPECT_TRUE(w_->Texts.empty());
+    }
+    testseam::SetCancelUnscriptedModals(false);
+}
+
 TEST_F(Plot0WinTest, PrintingSkipsTheOverlaysAfterAStoppedGraphPass) {
     for (int key : {0, int('A')}) {
         SCOPED_TRACE(key);
@@ -256,6 +274,21 @@ TEST_F(Plot0WinTest, PrintingSkipsTheOverlaysAfterAStoppedGraphPass) {
         EXPECT_EQ(dc.GetPixel(70, 70), kRed);
         dc.RestoreBitmap();
         w_->ResetLayers();
+    }
+}
+
+TEST_F(Plot0WinTest, AMetafileHoldsTheGraphsAndTheBackgroundOnlyWhenAsked) {
+    w_->ColourSlots[0] = 2;
+    const COLORREF background = w_->GetColour(2);
+    for (bool withBackground : {false, true}) {
+        SCOPED_TRACE(withBackground);
+        w_->CopyWithBackground = withBackground;
+        const TEnhMetaFile picture = w_->RecordWindow();
+        Canvas played(640, 300);
+        picture.Play(played.dc, {0, 0, 640, 300});
+        EXPECT_EQ(played.dc.GetPixel(70, 70), kRed);
+        EXPECT_EQ(played.dc.GetPixel(300, 200), withBackground ? background : Canvas::kWhite);
+        EXPECT_EQ(w_->PlotArea.width, 640); // the window's own size again
     }
 }
 
