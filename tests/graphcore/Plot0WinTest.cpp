@@ -149,6 +149,26 @@ TEST_F(Plot0WinTest, LabelsFormAColumnAndTurnUpwardsAtTheBottomEdge) {
     EXPECT_TRUE(turned);
 }
 
+TEST_F(Plot0WinTest, APrintedLabelThatWasDraggedStandsCentredOnItsBox) {
+    AddEntry("y = x");
+    ShowLabels(); // measures the label's box on the screen
+    TextRecord& label = w_->EquationLabels[0];
+    w_->TextToAbsolute(label);
+    label.anchor = kAnchorDrawing;
+    const Point2 centre{(label.x + label.right) / 2, (label.y + label.bottom) / 2};
+    // A page twice the window's size: the box is twice as large, the text is not.
+    w_->Printing = true;
+    w_->PlotArea = {0, 0, 1280, 600};
+    w_->ComputeScale();
+    Canvas page(1280, 600);
+    w_->DrawLabels(page.dc);
+    const TRect ink = page.Bounds();
+    EXPECT_NEAR((ink.left + ink.right) / 2, w_->XToPixel(centre.x), 3);
+    EXPECT_NEAR((ink.top + ink.bottom) / 2, w_->YToPixel(centre.y), 3);
+    w_->Printing = false;
+    w_->ResetLayers();
+}
+
 TEST_F(Plot0WinTest, ResettingPutsEveryLabelBackIntoTheColumn) {
     AddEntry("y = 1");
     AddEntry("y = 2");
