@@ -79,3 +79,7 @@
 // Style of every dialog: a modal frame with a caption and the dialog font.
 #define QV_DIALOG DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU
 #define QV_FONT "DejaVu Sans"
+
+// Graph pickers: the lists of the first and the second graph.
+#define IDL_GRAPH_1 295
+#define IDL_GRAPH_2 296
