@@ -276,6 +276,20 @@ public:
     void SubstitutePolyCoeffs(int entry, ExprNode* tree) const;
     // ==== end of zoom box ====
 
+    // ==== parameter animation and photo series (PlotWinAnimate.cpp) ====
+    // Moves the parameter of the slot (0 "@", 1..23 A..W) and every slider linked to it frame
+    // by frame between their limits, drawing each frame off-screen and copying it to the
+    // window, until A is pressed. Space turns, S and L change the speed, P pauses. With the
+    // real-time flag "@" follows the clock in seconds (and stops at the end time when asked);
+    // keys other than A are then ignored. The parameters keep their last values.
+    void Animate(int slot, bool reverse, bool stopAtEnd, Real endTime);
+    // Renders photos 0..lastIndex (1 to 200) of the slot's parameter running from its lower to
+    // its upper limit, then plays them back cyclically or back and forth until A; space turns,
+    // L and S lengthen and shorten the wait between photos. A during the rendering ends the
+    // run without playback. The parameters get their old values back.
+    void TakePhotos(int slot, bool reverse, int lastIndex);
+    // ==== end of parameter animation ====
+
     // ---- fields ----
     PlotInventory& Inventory;
     // One flag per tree code: the codes and parameter letters (64 + letter number) the

@@ -83,3 +83,11 @@
 // Graph pickers: the lists of the first and the second graph.
 #define IDL_GRAPH_1 295
 #define IDL_GRAPH_2 296
+
+// The parameter slider dialogs: the slider, the letter list and the buttons.
+#define IDS_PARAM_SLIDER 295
+#define IDL_PARAM_LETTERS 296
+#define IDB_AUTO_REVERSE 738
+#define IDB_AUTO_CYCLE 740
+#define IDB_LEFT_LIMIT 804
+#define IDB_RIGHT_LIMIT 805
