@@ -18,6 +18,14 @@ public:
     TPlot0Win(TWindow* parent, const char* title, PlotInventory* sharedInventory = nullptr);
     ~TPlot0Win() override;
 
+    // ---- equation labels ----
+    // A hidden label for the entry that just entered the inventory (the last one), one line
+    // below the last label (above it at the bottom of the view); the index of the label that
+    // was last before, -1 when there was none.
+    int AddGraphLabel();
+    // The label of the entry shows the entry's display text again.
+    virtual void UpdateLabelText(int index);
+
     // ---- fields ----
     std::uint8_t ShadeToolFlag = 0; // kept for the shading tools
     std::uint8_t ShadeOption = 0;   // a shading option of the 2-D window, saved in the document
