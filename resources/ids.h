@@ -76,6 +76,20 @@
 #define IDT_TEX_BOX 7
 #define IDT_TEX_WIDTH 8
 
+// The equation dialogs: edit field k is IDE_EQUA_BASE + k, radio button IDR_EQUA_BASE + k,
+// check box IDX_EQUA_BASE + k, renamable label IDT_EQUA_BASE + k; the colour buttons of the
+// two surface colours, the graph pen, the direction field and the mesh grid; help.
+#define IDE_EQUA_BASE 200
+#define IDR_EQUA_BASE 250
+#define IDX_EQUA_BASE 270
+#define IDT_EQUA_BASE 280
+#define IDB_COLOUR_1 206
+#define IDB_COLOUR_2 207
+#define IDB_PEN_COLOUR 208
+#define IDB_FIELD_COLOUR 209
+#define IDB_GRID_COLOUR 210
+#define IDB_EQUA_HELP 354
+
 // Style of every dialog: a modal frame with a caption and the dialog font.
 #define QV_DIALOG DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU
 #define QV_FONT "DejaVu Sans"

@@ -130,3 +130,17 @@
 
 // The caption while a photo series is taken: count, this text, total.
 #define STR_PHOTOS_TAKEN 124
+
+// The equation dialogs: captions of the pen colour, the point caption, the polar angle's name,
+// the complex recursion's label and the help topics by graph type.
+#define STR_EQUA_POINT 262
+#define STR_EQUA_LINE 337
+#define STR_EQUA_SEGMENT 244
+#define STR_EQUA_SURFACE 336
+#define STR_EQUA_THETA 278
+#define STR_EQUA_NEW_Z 288
+#define STR_EQUA_HELP_EXPLICIT 240
+#define STR_EQUA_HELP_2D_FIRST 241 // topic of type 202; + (code - 202) up to 212
+#define STR_EQUA_HELP_3D_FIRST 252 // topic of type 301; + (code - 301) up to 310
+#define STR_EQUA_HELP_RECURSION_3D 263
+#define STR_EQUA_HELP_SPHERICAL 277
