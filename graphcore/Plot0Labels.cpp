@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kFontLabels = 2;
 constexpr std::size_t kLabelChars = 60;
 constexpr int kLabelInset = 3; // pixels from the view's left and top edges
 

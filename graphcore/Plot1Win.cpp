@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "graphcore/EditExmpDlg.h"
 #include "graphcore/SlideDlg.h"
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
@@ -47,9 +48,13 @@ void TPlot1Win::AppendGraph(std::uint16_t type, Real low, Real high, const NewEn
     entry.pen.penWidth = NewGraphPenWidth;
 }
 
-int TPlot1Win::RunEquationDialog(int, std::string_view, DialogPosition&, std::uint16_t& changes) {
-    changes = 0;
-    return IDCANCEL;
+int TPlot1Win::RunEquationDialog(int index, std::string_view templateName, DialogPosition& position,
+                                 std::uint16_t& changes) {
+    std::uint32_t bits = 0;
+    TEditExmpDlg dialog(*this, templateName, index, &position, &bits);
+    const int result = dialog.Execute();
+    changes = static_cast<std::uint16_t>(bits);
+    return result;
 }
 
 bool TPlot1Win::EditGraph(int index, bool isNew) {
@@ -114,14 +119,12 @@ bool TPlot1Win::EditGraph(int index, bool isNew) {
 void TPlot1Win::DrawNewGraph(int index) {
     SetFocus();
     SetProgressCaption(kProgressAbortHint);
-    TBitmap* graphs = Layers[kGraphLayer].get();
-    TBitmap* composed = Layers[kComposedLayer].get();
-    if (graphs && composed && LayerValid(kGraphLayer)) {
+    if (LayersFitPlotArea() && LayerValid(kGraphLayer)) {
         TClientDC window(*this);
         TMemoryDC graphDC(window);
         TMemoryDC composedDC(window);
-        graphDC.SelectObject(*graphs);
-        composedDC.SelectObject(*composed);
+        graphDC.SelectObject(*Layers[kGraphLayer]);
+        composedDC.SelectObject(*Layers[kComposedLayer]);
         graphDC.SetBkColor(GetColour(ColourSlots[0]));
         if (index > -1)
             DrawGraph(graphDC, index);
@@ -131,7 +134,9 @@ void TPlot1Win::DrawNewGraph(int index) {
         PaintOverlays(composedDC);
         window.BitBlt(PlotArea.left, PlotArea.top, PlotArea.width, PlotArea.height, composedDC, 0,
                       0);
+        graphDC.RestoreObjects();
         graphDC.RestoreBitmap();
+        composedDC.RestoreObjects();
         composedDC.RestoreBitmap();
     } else {
         // Nothing cached yet: the next paint draws every entry, this one included.

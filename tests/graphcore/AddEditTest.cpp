@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Dialog.h"
 #include "tests/graphcore/AddEditWindow.h"
 
 namespace {
@@ -100,6 +101,37 @@ TEST_F(AddEditTest, AnEditActsOnWhatTheDialogChanged) {
     w_.answer = [](PlotItem&, std::uint16_t&) { return IDOK; };
     w_.Modified = false;
     EXPECT_FALSE(w_.EditGraph(i, false));
+    EXPECT_FALSE(w_.Modified);
+}
+
+TEST_F(AddEditTest, TheEquationDialogEditsTheEntryAndRemembersItsPlace) {
+    const int i = Add(kExplicit, 1, "x");
+    MakeLayers();
+    w_.realDialog = true;
+    TPoint shownAt;
+    testseam::ScriptNextDialog([&](TDialog& d) {
+        shownAt = d.GetWindowRect().TopLeft();
+        testseam::TypeText(d, kIdeEquaBase + 12, "x^2-1");
+        testseam::Click(d, IDOK);
+    });
+    EXPECT_TRUE(w_.EditGraph(i, false));
+    w_.SetVar(24, 3);
+    ASSERT_TRUE(w_.Evaluate(w_.Inventory[i].trees[1].get()));
+    EXPECT_EQ(w_.Inventory[i].trees[1]->value.re, 8);
+    EXPECT_EQ(w_.EquationLabels[i].text, w_.Inventory[i].texts[kDisplayText]);
+    EXPECT_NE(w_.EquationLabels[i].text.find("x^2-1"), std::string::npos);
+    EXPECT_EQ(w_.fullRedraws, 1);
+    const DialogPosition& place = w_.DialogPositions[TPlotWin::KindIndex(kExplicit)];
+    EXPECT_EQ((TPoint{place.x, place.y}), shownAt);
+
+    // Abbruch changes nothing.
+    testseam::ScriptNextDialog([](TDialog& d) {
+        testseam::TypeText(d, kIdeEquaBase + 12, "sin(x)");
+        testseam::Click(d, IDCANCEL);
+    });
+    w_.Modified = false;
+    EXPECT_FALSE(w_.EditGraph(i, false));
+    EXPECT_EQ(w_.Inventory[i].texts[1], "x^2-1");
     EXPECT_FALSE(w_.Modified);
 }
 

@@ -29,6 +29,8 @@ public:
                           std::uint16_t& changes) override {
         const auto slot = static_cast<int>(&position - DialogPositions.data());
         dialogs.push_back({std::string(templateName), index, slot});
+        if (realDialog)
+            return TPlot1Win::RunEquationDialog(index, templateName, position, changes);
         changes = 0;
         return answer ? answer(Inventory[index], changes) : IDCANCEL;
     }
@@ -48,20 +50,12 @@ public:
         return 0;
     }
 
-    // The full redraw: background, every entry, the overlays.
-    void DrawPicture(TDC& dc) override {
+    // The graph pass of a full redraw: every entry in order.
+    int PaintGraphs(TDC& dc) override {
         ++fullRedraws;
-        if (!Layers[1] || !Layers[0])
-            return;
-        TMemoryDC graphs(dc);
-        graphs.SelectObject(*Layers[1]);
-        graphs.FillRect(TRect(0, 0, PlotArea.width, PlotArea.height),
-                        TBrush(GetColour(ColourSlots[0])));
         for (int i = 0; i <= Inventory.LastIndex; ++i)
-            DrawGraph(graphs, i);
-        graphs.RestoreBitmap();
-        LayerIsValid[1] = true;
-        LayerIsValid[0] = true;
+            DrawGraph(dc, i);
+        return 0;
     }
 
     void BeginPolyEdit(int index) override { polyEdits.push_back(index); }
@@ -69,6 +63,7 @@ public:
     void GraphsChanged(int index) override { graphsChanged.push_back(index); }
 
     DialogAnswer answer;
+    bool realDialog = false; // the equation dialog itself, driven by dialog scripts
     std::vector<DialogRun> dialogs;
     std::vector<int> drawn;
     std::vector<int> polyEdits;
@@ -98,10 +93,9 @@ protected:
         w_.Inventory[i].secondSource = second;
         return i;
     }
-    // Valid layers of the window's size, the graph layer on the background colour.
+    // The picture composed once: valid layers of the window's size.
     void MakeLayers() {
         TClientDC dc(w_);
-        w_.RebuildLayers(1, dc);
         w_.DrawPicture(dc);
         w_.fullRedraws = 0;
         w_.drawn.clear();
