@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Clipboard.h"
+#include "platform/MetaFile.h"
 #include "tests/graphcore/AddEditWindow.h"
 
 namespace {
@@ -19,6 +20,15 @@ TextRecord AnchoredText(const char* text, std::int16_t anchor, Real x, Real y) {
     r.x = x;
     r.y = y;
     return r;
+}
+
+PictureRecord AnchoredPicture(std::int32_t anchor) {
+    TScreenDC screen;
+    TMetaFileDC dc(screen, TRect(0, 0, 100, 100), "");
+    PictureRecord picture(dc.Close());
+    picture.anchor = anchor;
+    picture.bounds = {1, 2, 3, 4};
+    return picture;
 }
 
 class InventoryChanges : public AddEditTest {
@@ -50,6 +60,8 @@ TEST_F(InventoryChanges, DeletingASourceTakesItsWholeChainAndEverythingReferring
     w_.Texts = {AnchoredText("an d2", static_cast<std::int16_t>(d2), 1, 2),
                 AnchoredText("an d3", static_cast<std::int16_t>(d3), 0, 0),
                 AnchoredText("frei", kAnchorDrawing, 0, 0)};
+    w_.Pictures.push_back(AnchoredPicture(d2));
+    w_.Pictures.push_back(AnchoredPicture(d3));
     w_.ActiveMapEntry = static_cast<std::int16_t>(d3);
     MakeLayers();
 
@@ -69,6 +81,9 @@ TEST_F(InventoryChanges, DeletingASourceTakesItsWholeChainAndEverythingReferring
     EXPECT_EQ(w_.Shadings[0], (ShadeRecord{1, kShadeBelow}));
     EXPECT_EQ(w_.Shadings[1], (ShadeRecord{2, 1}));
     EXPECT_EQ(Anchors(), (std::vector<std::int16_t>{kAnchorView, 2, kAnchorDrawing}));
+    ASSERT_EQ(w_.Pictures.size(), 2u);
+    EXPECT_EQ(w_.Pictures[0].anchor, kNoAnchor);
+    EXPECT_EQ(w_.Pictures[1].anchor, 2);
     EXPECT_EQ(w_.ActiveMapEntry, 2);
     EXPECT_TRUE(w_.graphsChanged.empty());
 
