@@ -89,8 +89,8 @@ void TPlotWin::DrawPicture(TDC& target) {
 // ---- changes of parameters and colours ----
 
 void TPlotWin::ParameterChanged(int slot) {
-    if (slot < 0 ||
-        !UsedLetters[static_cast<std::size_t>(kTimeParameterCode + slot) % kUsedCodeCount])
+    const int code = kTimeParameterCode + slot;
+    if (slot < 0 || code >= kUsedCodeCount || !UsedLetters[static_cast<std::size_t>(code)])
         return;
     RecomputeBoxes();
     ShowToolDialogs();

@@ -4,6 +4,7 @@
 // mouse mode and keeps the equation labels (one per inventory entry).
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 #include "graphcore/PlotWin.h"
 
@@ -12,19 +13,63 @@ struct ShadeRegionList;
 
 inline constexpr std::int16_t kDefaultStepCount = 50;
 inline constexpr std::uint16_t kXorModeFirst = 891;
+// An equation label shows at most this many characters of its entry's display text.
+inline constexpr std::size_t kLabelTextChars = 60;
 
 class TPlot0Win : public TPlotWin {
 public:
     TPlot0Win(TWindow* parent, const char* title, PlotInventory* sharedInventory = nullptr);
     ~TPlot0Win() override;
 
-    // ---- equation labels ----
-    // A hidden label for the entry that just entered the inventory (the last one), one line
-    // below the last label (above it at the bottom of the view); the index of the label that
-    // was last before, -1 when there was none.
+    // ---- painting (Plot0Win.cpp) ----
+    // Nothing while a printout uses the drawing state; else PaintWindow, the normal caption and
+    // a pending menu refresh.
+    void Paint(TDC& dc, bool erase, TRect& rect) override;
+    // After a change of the client size the view is set up for the new size (recorded in the
+    // view history, view-anchored texts and labels keep their place in the frame) and the layers
+    // are made anew; then the picture, the level curves and the menu checks.
+    virtual void PaintWindow(TDC& dc);
+    // One printed page: graphs and overlays scaled for the device and clipped to the plot area;
+    // false when the user stopped the graphs.
+    bool PrintPicture(TDC& dc) override;
+    // The picture into a metafile at the device factor, on the background when asked.
+    void DrawToMetafile(TDC& dc) override;
+    // The composed picture with the overlays into a bitmap.
+    bool DrawToBitmap(TDC& dc) override;
+    // After printing: the client area's layers and view again.
+    void ResetLayers() override;
+    // View-anchored texts, term texts and equation labels keep their place in the frame.
+    void ViewScaleChanged(Real newHalfWidth, Real newHalfHeight, Real oldHalfWidth,
+                          Real oldHalfHeight) override;
+    // A point entry's coordinates; the view centre for anything else.
+    Point2 AnchorPoint(int object) override;
+
+    // ---- mouse (Plot0Win.cpp) ----
+    // By mouse mode: zoom box, drag of a text, picture or label, or the coordinate readout.
+    void EvLButtonDown(UINT modKeys, const TPoint& point) override;
+    // By mouse mode: zoom in about the click, edit a text or picture, or re-centre.
+    void EvRButtonDown(UINT modKeys, const TPoint& point) override;
+    // Drags the text, term text, picture or equation label under the pixel; the overlays are
+    // redrawn when something moved.
+    void DragLabel(const TPoint& point);
+    // Drags the equation label under the pixel; it then stays at the drop point in the
+    // drawing. False when no label is hit.
+    bool DragEquationLabel(const TPoint& point);
+
+    // ---- equation labels (EquationLabels.cpp) ----
+    // Appends the hidden label of the newest entry below the last label (one line above it at
+    // the bottom edge), or at the top left of the view; the index of the label that was last
+    // before, -1 when there was none.
     int AddGraphLabel();
-    // The label of the entry shows the entry's display text again.
+    // The first label numbered index or above shows the entry's display text again.
     virtual void UpdateLabelText(int index);
+    // Shown labels of visible entries in their entries' colours on opaque boxes.
+    void DrawLabels(TDC& dc);
+    // Every label goes back into the column at the top left of the view.
+    void ResetLabels();
+    void FreeLabels() { EquationLabels.clear(); }
+    // The first entry of one of the types, -1 when there is none.
+    int FindGraphOfTypes(std::initializer_list<std::uint16_t> types) const;
 
     // ---- fields ----
     std::uint8_t ShadeToolFlag = 0; // kept for the shading tools
@@ -38,4 +83,8 @@ public:
     std::int16_t DefaultStepCount = kDefaultStepCount;
     // Set after a document was read: the next paint brings the menu up to date.
     bool MenuRefreshPending = false;
+
+private:
+    // The display text of entry i as its label shows it.
+    std::string LabelText(int i) const;
 };

@@ -1,12 +1,15 @@
 #pragma once
 // Small helpers of the window tests: waiting for posted input to arrive and what the message
 // boxes said.
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "base/Cp1252.h"
+#include "platform/DC.h"
 #include "platform/Messages.h"
 #include "platform/System.h"
 #include "platform/TestSeam.h"
@@ -30,6 +33,21 @@ inline void ShowWithClientSize(TWindow& window, int width, int height) {
     window.MoveWindow(outer.left, outer.top, width + outer.Width() - inner.Width(),
                       height + outer.Height() - inner.Height());
     PumpWaitingMessages();
+}
+
+// The smallest rectangle around the client pixels in the rows fromRow..toRow - 1 whose colour
+// matches; right is negative when none does.
+inline TRect PixelBox(TWindow& window, const std::function<bool(COLORREF)>& match, int fromRow = 0,
+                      int toRow = INT_MAX) {
+    TClientDC dc(window);
+    const TRect client = window.GetClientRect();
+    TRect box{INT_MAX, INT_MAX, -1, -1};
+    for (int y = std::max(fromRow, 0); y < std::min(toRow, client.bottom); ++y)
+        for (int x = 0; x < client.right; ++x)
+            if (match(dc.GetPixel(x, y)))
+                box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                       std::max(box.bottom, y + 1)};
+    return box;
 }
 
 // Presses the left button at `from`, moves halfway and releases it at `to`, as a user drags;

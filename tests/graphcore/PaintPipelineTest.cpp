@@ -75,16 +75,9 @@ protected:
         w_->UpdateWindow();
     }
     COLORREF Pixel(int x, int y) { return TClientDC(*w_).GetPixel(x, y); }
-    // The smallest rectangle around the client pixels of the colour in the rows from..to.
     TRect PixelsOfColour(COLORREF colour, int fromRow, int toRow) {
-        TClientDC dc(*w_);
-        TRect box{10000, 10000, -1, -1};
-        for (int y = std::max(fromRow, 0); y < std::min(toRow, 300); ++y)
-            for (int x = 0; x < 400; ++x)
-                if (dc.GetPixel(x, y) == colour)
-                    box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
-                           std::max(box.bottom, y + 1)};
-        return box;
+        return PixelBox(
+            *w_, [colour](COLORREF c) { return c == colour; }, fromRow, toRow);
     }
     struct Counts {
         int graphs, overlays, levels;
