@@ -58,6 +58,12 @@ public:
         return 0;
     }
 
+    // The overlay pass of the graph windows' labels.
+    int PaintOverlays(TDC& dc) override {
+        DrawLabels(dc);
+        return 0;
+    }
+
     void BeginPolyEdit(int index) override { polyEdits.push_back(index); }
     void SetInventoryEditing(bool done) override { editing.push_back(done); }
     void GraphsChanged(int index) override { graphsChanged.push_back(index); }

@@ -87,7 +87,9 @@ TEST_F(InventoryChanges, DeletingASourceTakesItsWholeChainAndEverythingReferring
     EXPECT_EQ(w_.ActiveMapEntry, 2);
     EXPECT_TRUE(w_.graphsChanged.empty());
 
-    // The refreshed picture draws exactly the entries that remain.
+    // The refreshed picture draws exactly the entries that remain, with their labels.
+    for (TextRecord& label : w_.EquationLabels)
+        label.shown = 1;
     w_.EntriesChanged();
     EXPECT_EQ(w_.drawn, (std::vector<int>{0, 1, 2}));
     for (int i = 0; i <= 2; ++i)
