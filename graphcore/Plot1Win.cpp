@@ -5,7 +5,6 @@
 #include <string>
 
 #include "graphcore/EditExmpDlg.h"
-#include "graphcore/SlideDlg.h"
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
 
@@ -164,10 +163,4 @@ void TPlot1Win::InvalidateGraphs() {
     Modified = true;
     InvalidateLayer(kGraphLayer);
     Invalidate(false);
-}
-
-void TPlot1Win::RefreshSliders() {
-    for (TSlideDlg* dialog : SlideDialogs)
-        if (dialog)
-            dialog->SetScrollFromValue();
 }

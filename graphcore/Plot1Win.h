@@ -112,8 +112,6 @@ public:
     virtual void GraphEdited(std::uint16_t type) {}
     virtual void EditBodies() {}
     virtual void RebuildPolynomial() {}
-    // Every existing slider dialog shows its parameter's value.
-    virtual void RefreshSliders();
     virtual void TrajectoriesCleared() {}
     virtual void SetLinkedParameters(int index) {}
     // Exchanges two entries with their names, labels, shadings and anchored texts; false when
@@ -127,6 +125,14 @@ public:
     // its result (1 = OK) and the change word.
     virtual int RunEquationDialog(int index, std::string_view templateName,
                                   DialogPosition& position, std::uint16_t& changes);
+
+    // ---- slider dialogs (Plot1WinSliders.cpp) ----
+    // Shows the slider dialog of the slot (0 "@", 1..23 A..W, 24 all letters), made on first
+    // use, with the parameter's value. The all-letters dialog and the single-letter dialogs
+    // hide each other; the dialog of "@" stays.
+    void ShowParamDialog(int slot);
+    // Every slider dialog shows its parameter again after limits, steps or values changed.
+    virtual void RefreshSliders();
 
     // ---- fields ----
     // "Vorgaben nutzen"; child graph windows read their settings files only while it is off.

@@ -86,13 +86,13 @@ std::vector<TBitmap> MakePhotoBitmaps(const TDC& dc, int width, int height, int 
     return photos;
 }
 
-// One frame into the memory context: background, boxes, graphs and (unless the drawing was
-// stopped with A) the overlays; the key that stopped the graphs, or 0.
+// One frame into the memory context: background, boxes, implicit curves searched again, graphs and
+// (unless the drawing was stopped with A) the overlays; the key that stopped the graphs, or 0.
 int DrawAnimationFrame(TPlotWin& w, TDC& frame, int slot) {
     w.PaintPicture(frame);
     frame.SetBkColor(w.GetColour(w.ColourSlots[0]));
     w.RecomputeBoxes();
-    (void)slot;
+    w.InvalidateImplicitTraces(slot);
     const int key = w.PaintGraphs(frame);
     if (key != kAbortKey)
         w.PaintOverlays(frame);

@@ -36,6 +36,7 @@ TEST_F(AnimationTest, AutorevTurnsAtTheLimitAutozykStartsAgainAndAStops) {
     EXPECT_FALSE(w_.AnimationRunning);
     // The last frame stayed in the window until the whole picture was drawn again.
     EXPECT_EQ(w_.shownAtEnd, TAnimationWin::ColourOf(-7));
+    EXPECT_EQ(TClientDC(w_).GetPixel(10, 10), TAnimationWin::ColourOf(-7));
 }
 
 TEST_F(AnimationTest, LinkedSlidersMoveTogetherAndAnUnlinkedOneStays) {
@@ -181,6 +182,7 @@ TEST_F(PhotoTest, TheSeriesIsTakenThenPlayedUntilA) {
             EXPECT_EQ(w_.frames[k].a, k);
         EXPECT_EQ(w_.shownAtEnd, Photo(c.lastShown)) << c.keys;
         EXPECT_EQ(w_.GetVar(1), 2.5L) << "the old value comes back";
+        EXPECT_EQ(TClientDC(w_).GetPixel(10, 10), TAnimationWin::ColourOf(2.5L));
     }
     // The caption of the photo being taken names the photos made before it.
     EXPECT_EQ(w_.captions[4], "4 Fotos gemacht von 5");
