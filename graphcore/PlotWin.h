@@ -425,9 +425,11 @@ public:
     std::vector<ShadeRecord> Shadings;    // newest first
     TextList EquationLabels;              // one per inventory entry, in inventory order
 
-private:
+protected:
     // Both layer bitmaps exist with the size of the plot area.
     bool LayersFitPlotArea() const;
+
+private:
     // Background, background picture and every graph into the graph layer.
     void RebuildGraphLayer(const TDC& compatible);
 };

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "platform/detail/ControlImpl.h"
+#include "platform/detail/DCImpl.h"
 #include "platform/detail/Text.h"
 
 using namespace detail;
@@ -41,6 +42,23 @@ void TControl::SetText(std::string_view text) {
 
 std::string TControl::GetText() const {
     return GetCaption();
+}
+
+void TControl::SetFont(const LOGFONT& font) {
+    font_ = font;
+    hasFont_ = true;
+    if (QWidget* w = Impl().client)
+        w->setFont(MakeQFont(font_, 96));
+}
+
+std::string TControl::FontFace() const {
+    return hasFont_ ? std::string(font_.lfFaceName) : std::string();
+}
+
+void TControl::SetupWindow() {
+    TWindow::SetupWindow();
+    if (hasFont_)
+        SetFont(font_);
 }
 
 void detail::SetControlText(TWindow& control, std::string_view text) {

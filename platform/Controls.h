@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/LogFont.h"
 #include "platform/Window.h"
 
 // Notification codes.
@@ -59,9 +60,18 @@ public:
     std::string GetText() const;
     int GetTextLen() const { return static_cast<int>(GetText().size()); }
     bool IsFromTemplate() const { return fromTemplate_; }
+    // The control shows its text in this font (as WM_SETFONT does); before creation it is kept
+    // for the set-up.
+    void SetFont(const LOGFONT& font);
+    // The face of the font the control was given, empty when none was.
+    std::string FontFace() const;
+
+    void SetupWindow() override;
 
 private:
     bool fromTemplate_ = false;
+    bool hasFont_ = false;
+    LOGFONT font_{};
 };
 
 class TStatic : public TControl {

@@ -94,6 +94,10 @@
 #define QV_DIALOG DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU
 #define QV_FONT "DejaVu Sans"
 
+// Graph pickers: the lists of the first and the second graph.
+#define IDL_GRAPH_1 295
+#define IDL_GRAPH_2 296
+
 // The parameter slider dialogs: the slider, the letter list and the buttons.
 #define IDS_PARAM_SLIDER 295
 #define IDL_PARAM_LETTERS 296

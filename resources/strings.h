@@ -128,6 +128,9 @@
 #define STR_FONT_INVENTORY 120
 #define STR_PARAM_VALUE_CAPTION 345 // the letter goes in place of the x
 
+// The caption while a photo series is taken: count, this text, total.
+#define STR_PHOTOS_TAKEN 124
+
 // The equation dialogs: captions of the pen colour, the point caption ("Punkt"), the polar
 // angle's name, the complex recursion's label, the help topics by graph type and the names of
 // the coordinate kinds.
@@ -143,6 +146,3 @@
 #define STR_CYLINDRICAL_COORDS 253 // "Zylinderkoord", also the topic of type 302
 #define STR_EQUA_HELP_RECURSION_3D 263
 #define STR_SPHERICAL_COORDS 277 // "Kugelkoord", also the topic of type 316
-
-// The caption while a photo series is taken: count, this text, total.
-#define STR_PHOTOS_TAKEN 124
