@@ -3,9 +3,11 @@
 // value-table rows and the key A.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -101,6 +103,29 @@ TEST_F(TrajectoryDrawingTest, ARotationFromOneToZeroDrawsTheUnitCircleAndClosesI
     EXPECT_TRUE(w_->NearPaintedPixel(c.dc, {0, 1, 0}, std::nullopt));
     EXPECT_TRUE(w_->NearPaintedPixel(c.dc, {0, -1, 0}, RGB(0, 0, 0)));
     EXPECT_FALSE(w_->NearPaintedPixel(c.dc, {0, 0, 0}, std::nullopt));
+
+    // A new colour for the entry's start items shows at the next drawing.
+    w_->SetAttachedColour(0, 4);
+    Canvas recoloured;
+    w_->DrawAllTrajectories(recoloured.dc, 0);
+    EXPECT_TRUE(w_->NearPaintedPixel(recoloured.dc, {0, 1, 0}, w_->PenColour(4)));
+    EXPECT_FALSE(w_->NearPaintedPixel(recoloured.dc, {0, 1, 0}, RGB(0, 0, 0)));
+}
+
+TEST_F(TrajectoryDrawingTest, DuringAPictexExportATrajectoryIsOneCurveFromItsStartPoint) {
+    Entry(0, kSystem, {"-y", "x"});
+    std::ostringstream tex;
+    w_->Pictex.SetOutput(&tex);
+    w_->Pictex.running = true;
+    Canvas c;
+    bool closed = false;
+    Run(c, 0, {1, 0, 0}, -1, closed);
+    w_->Pictex.running = false;
+    EXPECT_EQ(c.PaintedCount(), 0);
+    const std::string text = tex.str();
+    EXPECT_EQ(text.find("\\plot"), text.rfind("\\plot")) << "one curve";
+    EXPECT_EQ(text.find("1.00000 0.00000"), text.find('\n') + 1) << text.substr(0, 80);
+    EXPECT_GT(std::count(text.begin(), text.end(), '\n'), 100);
 }
 
 TEST_F(TrajectoryDrawingTest, PointsWhereTheMapIsUndefinedOrInfiniteAreNeitherDrawnNorJoined) {
@@ -211,6 +236,22 @@ TEST_F(TrajectoryDrawingTest, KeyAStopsALongRunAndNoBackwardTwinFollows) {
     ASSERT_EQ(w_->Inventory[0].attached.size(), 1u);
     EXPECT_LT(w_->Inventory[0].attached[0].endTime, 2);
     EXPECT_GT(c.PaintedCount(), 0);
+}
+
+TEST_F(TrajectoryDrawingTest, KeyAWaitingWhenARunStartsStopsItAfterItsFirstStep) {
+    Entry(0, kSystem, {"-y", "x"});
+    w_->SetFocus();
+    Canvas c;
+    int key = -1;
+    w_->work = [&] {
+        testseam::PostKey(*w_, 'A');
+        key = w_->StartTrajectory(c.dc, 0, {1, 0, 0}, 0, 0, kOwnField, 0, 0, 1, -1);
+    };
+    testseam::PostMouse(*w_, WM_LBUTTONDOWN, {5, 5}, MK_LBUTTON);
+    ASSERT_TRUE(PumpUntil([&] { return key >= 0; }));
+    EXPECT_EQ(key, kAbortKey);
+    ASSERT_EQ(w_->Inventory[0].attached.size(), 1u);
+    EXPECT_LT(w_->Inventory[0].attached[0].endTime, 5 * w_->PixelWidth);
 }
 
 TEST_F(TrajectoryDrawingTest, ANewTrajectoryIsShownInTheWindowAndKeptInTheGraphLayer) {
