@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "graphcore/PointEvaluation.h"
 #include "platform/TestSeam.h"
@@ -27,6 +28,10 @@ class TKeyPlotWin : public TDrawingPlotWin {
 public:
     int steps = 0;
     int pressAfter = -1;
+    std::vector<std::pair<int, int>> finished; // (entry, start item) of every finished run
+    void TimeWindowsDrawTrajectory(int entry, int startItem) override {
+        finished.emplace_back(entry, startItem);
+    }
     std::function<void()> work;
     void EvLButtonDown(UINT, const TPoint&) override {
         if (work)
@@ -172,6 +177,28 @@ TEST_F(TrajectoryDrawingTest, BothWaysAddsABackwardTwinUnlessTheLoopClosed) {
     EXPECT_FALSE(PaintedNear(c, -2.5L, 1, 2) || PaintedNear(c, 2.5L, 1, 2));
     EXPECT_EQ(w_->Inventory[1].attached.size(), 1u);
     EXPECT_TRUE(PaintedNear(c, -2, 0));
+    // The time windows heard of each run.
+    EXPECT_EQ(w_->finished, (std::vector<std::pair<int, int>>{{0, 0}, {0, 0}, {1, 0}}));
+}
+
+TEST_F(TrajectoryDrawingTest, ATimeWindowDrawsEachCoordinateAgainstT) {
+    Entry(0, kSystem, {"-y", "x"});
+    w_->TimeWindow = 1;
+    w_->ProjectionMode = kProjectTimeSecond; // every coordinate of a 2-D window
+    Canvas c;
+    bool closed = false;
+    Run(c, 0, {1, 0, 0}, 4, closed);
+    for (Real t : {0.5L, 1.5L, 2.5L, 3.5L}) {
+        EXPECT_TRUE(PaintedNear(c, t, std::cos(t))) << t;
+        EXPECT_TRUE(PaintedNear(c, t, std::sin(t))) << t;
+    }
+    EXPECT_FALSE(PaintedNear(c, 4.5L, std::cos(4.5L), 3));
+    ExpectOnlyOn(
+        c,
+        [](Real t, Real y) {
+            return std::min(std::fabs(y - std::cos(t)), std::fabs(y - std::sin(t)));
+        },
+        2.5L);
 }
 
 TEST_F(TrajectoryDrawingTest, AFamilyDrawsEachMemberFromItsLiveStartValue) {
