@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "formula/VarTable.h"
 #include "graphcore/PointEvaluation.h"
 #include "platform/TestSeam.h"
 #include "tests/graphcore/DrawingWindow.h"
@@ -279,6 +280,30 @@ TEST_F(TrajectoryDrawingTest, KeyAWaitingWhenARunStartsStopsItAfterItsFirstStep)
     EXPECT_EQ(key, kAbortKey);
     ASSERT_EQ(w_->Inventory[0].attached.size(), 1u);
     EXPECT_LT(w_->Inventory[0].attached[0].endTime, 5 * w_->PixelWidth);
+}
+
+TEST_F(TrajectoryDrawingTest, TheEndPointOfARunIsFoundWithoutChangingTheItemOrTheVariables) {
+    Entry(0, kSystem, {"-y", "x"});
+    PlotSubRec& item = w_->AddInitialValue(0, {1, 0, 0}, 0, 1, kOwnField, 0, 0, 1, 1);
+    item.recordEnd = 0;
+    w_->SetVar(VarTable::kX, 7);
+    w_->Follow = 1; // still nothing is shown
+    const COLORREF before = TClientDC(*w_).GetPixel(Pixel(0, 1).x, Pixel(0, 1).y);
+
+    Point3 end;
+    Real t = std::numbers::pi_v<Real> / 2;
+    EXPECT_EQ(w_->TrajectoryEndPoint(0, item, end, t, false), 0);
+    EXPECT_NEAR(end.x, 0, 1e-3L);
+    EXPECT_NEAR(end.y, 1, 1e-3L);
+    EXPECT_NEAR(t, std::numbers::pi_v<Real> / 2, 1e-9L);
+    EXPECT_EQ(item.endTime, 1);
+    EXPECT_EQ(w_->GetVar(VarTable::kX), 7);
+    EXPECT_EQ(TClientDC(*w_).GetPixel(Pixel(0, 1).x, Pixel(0, 1).y), before);
+
+    // Keeping the stored end runs to t = 1.
+    EXPECT_EQ(w_->TrajectoryEndPoint(0, item, end, t, true), 0);
+    EXPECT_NEAR(end.x, std::cos(1.0L), 1e-3L);
+    EXPECT_NEAR(t, 1, 1e-9L);
 }
 
 TEST_F(TrajectoryDrawingTest, ANewTrajectoryIsShownInTheWindowAndKeptInTheGraphLayer) {
