@@ -162,6 +162,35 @@ TEST_F(TrajectoryDrawingTest, PointsWhereTheMapIsUndefinedOrInfiniteAreNeitherDr
     }
 }
 
+TEST_F(TrajectoryDrawingTest, In3DThePenLiftsBehindASurfaceAndComesDownWithoutAJoin) {
+    // Seen from (10, 0, 0): y to the right, z upward; a surface hides everything above z = 0.
+    w_->Dimension = kDimension3D;
+    w_->ProjectionMode = kProjectCentral;
+    w_->Observer = {10, 0, 0};
+    w_->SetViewVector({10, 0, 0});
+    w_->BoxMin = {-2, -2, -2};
+    w_->BoxMax = {2, 2, 2};
+    w_->HiddenLines = 1;
+    w_->hides = [](int, const Point3& p) { return p.z > 0; };
+    PlotItem& e = Entry(0, 310, {"0", "-z", "y"});
+    e.boxMin = w_->BoxMin;
+    e.boxMax = w_->BoxMax;
+    Entry(1, 301, {"0"});
+    Canvas c;
+    bool closed = false;
+    Run(c, 0, {0, 1, 0}, -1, closed);
+    EXPECT_TRUE(closed);
+    const auto painted = [&](const Point3& p, int r) {
+        TPoint pixel;
+        w_->ProjectToPixel(p, pixel);
+        return c.PaintedNear(pixel.x, pixel.y, r);
+    };
+    EXPECT_TRUE(painted({0, 0, -1}, 1));
+    EXPECT_TRUE(painted({0, 0.7071L, -0.7071L}, 1));
+    EXPECT_FALSE(painted({0, 0, 1}, 3));
+    EXPECT_FALSE(painted({0, 0, 0}, 5)); // no chord from where it hid to where it came back
+}
+
 TEST_F(TrajectoryDrawingTest, BothWaysAddsABackwardTwinUnlessTheLoopClosed) {
     Entry(0, kSystem, {"1", "0"});
     Entry(1, kSystem, {"-y", "x"});
