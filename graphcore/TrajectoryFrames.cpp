@@ -118,11 +118,11 @@ int DrawIntoGraphLayer(TPlotWin& w, Draw draw) {
     TMemoryDC graph(window), composed(window);
     graph.SelectObject(*w.Layers[kGraphLayer]);
     composed.SelectObject(*w.Layers[kComposedLayer]);
-    const int key = draw(graph);
+    int key = draw(graph);
     const int width = w.PlotArea.width, height = w.PlotArea.height;
     composed.BitBlt(0, 0, width, height, graph, 0, 0);
     if (key == 0)
-        w.PaintOverlays(composed);
+        key = w.PaintOverlays(composed);
     window.BitBlt(w.PlotArea.left, w.PlotArea.top, width, height, composed, 0, 0);
     w.Modified = true;
     w.SetCaption(false);
