@@ -74,6 +74,16 @@ PlotSubRec& TPlotWin::AddDyDxInitialValue(int entry, const Point3& p, Real step,
     return PushFront(e, std::move(item));
 }
 
+void TPlotWin::SetAttachedColour(int entry, std::int16_t colour) {
+    for (PlotSubRec& item : Inventory[entry].attached)
+        item.pen.colourIndex = colour;
+}
+
+void TPlotWin::SetAttachedWidth(int entry, std::int16_t width) {
+    for (PlotSubRec& item : Inventory[entry].attached)
+        item.pen.penWidth = width;
+}
+
 int TPlotWin::StartTrajectory(TDC& dc, int entry, const Point3& p, Real t0, int mode,
                               const std::array<std::int16_t, 3>& selectors, std::int16_t levelSlot,
                               std::int16_t paramSlot, std::int16_t penWidth, Real duration) {
@@ -108,11 +118,11 @@ int DrawIntoGraphLayer(TPlotWin& w, Draw draw) {
     TMemoryDC graph(window), composed(window);
     graph.SelectObject(*w.Layers[kGraphLayer]);
     composed.SelectObject(*w.Layers[kComposedLayer]);
-    const int key = draw(graph);
+    int key = draw(graph);
     const int width = w.PlotArea.width, height = w.PlotArea.height;
     composed.BitBlt(0, 0, width, height, graph, 0, 0);
     if (key == 0)
-        w.PaintOverlays(composed);
+        key = w.PaintOverlays(composed);
     window.BitBlt(w.PlotArea.left, w.PlotArea.top, width, height, composed, 0, 0);
     w.Modified = true;
     w.SetCaption(false);
