@@ -257,6 +257,40 @@ public:
     std::string TableSeparator = "\t"; // between the columns of a table row
     // ==== end of view transforms and projection ====
 
+    // ==== visibility and drawing of curve steps (EntryDrawing.cpp) ====
+    // Through the active map: MapPoint3D in 3-D, else MapPoint on (x, y); false where the map
+    // is undefined.
+    bool MapPointByDimension(Point3& p);
+    // 2-D: strictly inside the view box. 3-D: inside the box (bounds included) and not hidden
+    // by a visible surface.
+    bool IsPointVisible(const Point3& p);
+    // With hidden lines on: some visible surface hides the point, after it was moved toward the
+    // observer by the hidden-line tolerance (ten times that while a parametric surface is
+    // shown) so that a point on a surface is not hidden by that same surface.
+    bool IsPointHidden(const Point3& p);
+    // A dot at the world point: a filled circle of the size on a printer or when size > 0 (with
+    // the selected pen and brush), else the one pixel in the palette colour. False when the
+    // point lies outside the plot area or is not finite.
+    bool PlotPixel(TDC& dc, const Point2& p, int colour, int size);
+    // One step of a curve to the model point p at the time in T: from the previous world point
+    // to p's transform, cut to the view, as a segment, a dot (flash mode) or a point of the
+    // pending PiCTeX curve; in follow mode also on second (when given). previous becomes p's
+    // transform. Nothing is drawn when either end is not finite; false when nothing was drawn.
+    bool DrawStepSegment(TDC& first, TDC* second, const Point3& p, Point2& previous, int colour,
+                         int size);
+    // The coordinates against t of one step (time windows): (t0, previous.x)-(T, current.x),
+    // the same for y and, in 3-D, z; in follow mode also on second.
+    void DrawComponentSegments(TDC& first, TDC* second, Real previousT, const Point3& current,
+                               const Point3& previous);
+    // The line through a and b cut to the disc (DiscClip.h).
+    static int ClipSegmentToDisc(const Point2& centre, Real radius, Point2& a, Point2& b,
+                                 bool both);
+
+    std::uint8_t HiddenLines = 0;        // set by the 3-D windows
+    std::uint8_t ParametricSurfaces = 0; // a parametric surface is shown
+    std::uint8_t Follow = 0;             // "Verfolgen": steps also go straight to the window
+    // ==== end of visibility and drawing ====
+
     // ==== zoom box, window refresh and entry predicates (ZoomBox.cpp) ====
     // Follows the mouse with an inverted rectangle from the anchor until the left button is
     // released, then zooms into the rectangle (recorded in the view history; texts anchored to
