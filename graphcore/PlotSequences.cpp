@@ -83,8 +83,11 @@ public:
             d.SelectObject(pen_);
             d.SelectObject(brush_);
         });
-        if (pictex_)
-            w.Pictex.PictexBeginCurve();
+        if (pictex_) {
+            // The terms gather as the pending points of a list of dots.
+            w.Pictex.curve.clear();
+            w.Pictex.curvePoints = 0;
+        }
     }
     ~OrbitDrawer() {
         if (pictex_)

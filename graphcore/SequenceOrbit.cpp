@@ -38,18 +38,15 @@ OrbitResult RunOrbit(SuccessorMap& map, const OrbitSettings& settings, const Poi
         }
         p = next;
         r.key = sink.PollKey();
-        if (TaxicabDistance3(p, start) < settings.loopTolerance) {
-            closed = true;
+        closed = TaxicabDistance3(p, start) < settings.loopTolerance;
+        const bool admitted = sink.Admits(p);
+        if (admitted && r.key != kAbortKey)
+            continue;
+        // The returning term is not handed on: only the closing piece shows the return.
+        if (closed)
             sink.Closed(n, p);
-        }
-        if (!sink.Admits(p)) {
-            r.end = OrbitEnd::Left;
-            return r;
-        }
-        if (r.key == kAbortKey) {
-            r.end = OrbitEnd::Aborted;
-            return r;
-        }
+        r.end = admitted ? OrbitEnd::Aborted : OrbitEnd::Left;
+        return r;
     }
 }
 

@@ -25,7 +25,8 @@ class OrbitSink {
 public:
     // Term n (counted from 0) at p, in order.
     virtual void Term(std::int32_t n, const Point3& p) = 0;
-    // The successor p came back to the start after term n: the closing piece may be drawn.
+    // The successor p of term n came back to the start, but the orbit ends before handing it
+    // on (key or refused term): the closing piece from term n may be drawn.
     virtual void Closed(std::int32_t n, const Point3& p) {}
     // The successor p may follow; false ends the orbit before it (box or view left).
     virtual bool Admits(const Point3& p) { return true; }

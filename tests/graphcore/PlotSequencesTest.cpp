@@ -3,7 +3,10 @@
 // the abort key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
+#include <sstream>
 #include <string>
 
 #include "graphcore/FieldTrajectory.h"
@@ -18,13 +21,23 @@ constexpr std::int16_t kColour = 4;
 
 class PlotSequencesTest : public DrawingWindowTest<> {
 protected:
-    // Entry 0: the recursion new x = f, new y = g.
-    void Recursion(const char* f, const char* g, bool connect) {
+    // Entry 0: the recursion new x = f, new y = g, and with h new z = h in a 3-D window seen
+    // from (10, 0, 0), where a point (0, y, z) appears at (y, z), in the box -3 .. 3.
+    void Recursion(const char* f, const char* g, bool connect, const char* h = nullptr) {
         PlotItem& e = w_->Inventory[0];
-        e.Init(212, kColour, 80);
+        e.Init(h ? 312 : 212, kColour, 80);
         e.SetText(0, f);
         e.SetText(1, g);
         e.polarOption = connect ? 1 : 0; // "Punkte verbinden"
+        if (h) {
+            w_->Dimension = kDimension3D;
+            w_->ProjectionMode = kProjectCentral;
+            w_->Observer = {10, 0, 0};
+            w_->SetViewVector({10, 0, 0});
+            e.SetText(2, h);
+            e.boxMin = {-3, -3, -3};
+            e.boxMax = {3, 3, 3};
+        }
         w_->Inventory.LastIndex = 0;
         w_->CompileEntry(0);
         ASSERT_NE(e.trees[0], nullptr) << f;
@@ -139,20 +152,7 @@ TEST_F(PlotSequencesTest, ValueTableRowsInsteadOfDrawing) {
 }
 
 TEST_F(PlotSequencesTest, InSpaceTheOrbitEndsWhereItLeavesTheEntrysBox) {
-    // Seen from (10, 0, 0): a point (0, y, z) appears at (y, z).
-    w_->Dimension = kDimension3D;
-    w_->ProjectionMode = kProjectCentral;
-    w_->Observer = {10, 0, 0};
-    w_->SetViewVector({10, 0, 0});
-    PlotItem& e = w_->Inventory[0];
-    e.Init(312, kColour, 80);
-    e.SetText(0, "X");
-    e.SetText(1, "Y+1");
-    e.SetText(2, "Z-0.5");
-    e.boxMin = {-3, -3, -3};
-    e.boxMax = {3, 3, 3};
-    w_->Inventory.LastIndex = 0;
-    w_->CompileEntry(0);
+    Recursion("X", "Y+1", false, "Z-0.5");
     PlotSubRec& item = Start({0, 0, 1}, 10);
     std::string table;
     w_->IvpForTable(table, 0, item, 6, 1);
@@ -165,6 +165,71 @@ TEST_F(PlotSequencesTest, InSpaceTheOrbitEndsWhereItLeavesTheEntrysBox) {
     for (const Point2& q : {Point2{0, 1}, Point2{1, 0.5L}, Point2{2, 0}})
         EXPECT_TRUE(PaintedNear(c, q.x, q.y)) << double(q.x);
     EXPECT_FALSE(PaintedNear(c, 3, -0.5L, 3));
+}
+
+TEST_F(PlotSequencesTest, InSpaceAHiddenTermBreaksTheLine) {
+    Recursion("X", "Y+1", true, "Z");
+    w_->HiddenLines = 1;
+    PlotItem& surface = w_->Inventory[1];
+    surface.Init(301, kColour, 80);
+    surface.visible = 1;
+    w_->Inventory.LastIndex = 1;
+    w_->hides = [](int, const Point3& p) { return std::fabs(p.y - 1) < 0.2L; };
+    PlotSubRec& item = Start({0, -2, 0.5L}, 4);
+    Canvas c;
+    Iterate(c, item);
+    EXPECT_EQ(item.endTime, 4);
+    EXPECT_TRUE(PaintedNear(c, -1.5L, 0.5L)); // joined
+    EXPECT_TRUE(PaintedNear(c, 2, 0.5L));
+    for (const Real y : {0.5L, 1.0L, 1.5L})
+        EXPECT_FALSE(PaintedNear(c, y, 0.5L)) << double(y);
+}
+
+TEST_F(PlotSequencesTest, ATimeWindowShowsEveryCoordinateAgainstTheIndex) {
+    w_->ProjectionMode = kProjectTimeSecond; // 2-D: (n, x) and (n, y)
+    Recursion("X+1", "Y-1", true);
+    PlotSubRec& item = Start({0, 0, 0}, 3);
+    Canvas c;
+    Iterate(c, item);
+    for (const Real n : {1.0L, 1.5L, 2.0L, 2.5L, 3.0L}) {
+        EXPECT_TRUE(PaintedNear(c, n, n)) << double(n);
+        EXPECT_TRUE(PaintedNear(c, n, -n)) << double(n);
+        EXPECT_FALSE(PaintedNear(c, n, 0, 3)) << double(n); // x and y are not joined
+    }
+}
+
+TEST_F(PlotSequencesTest, PictexExportWritesTheTermsAsOneListOfDots) {
+    struct Case {
+        const char* what;
+        Real lastTerm;
+        int dots;
+        int sides;
+    };
+    // One dot cannot form a list: it is written twice.
+    for (const Case& k : {Case{"square", 10, 5, 4}, Case{"one term", 0, 2, 0}}) {
+        SCOPED_TRACE(k.what);
+        Recursion("-Y", "X", true);
+        PlotSubRec& item = Start({2, 1, 0}, k.lastTerm);
+        std::ostringstream tex;
+        w_->Pictex.SetOutput(&tex);
+        w_->Pictex.running = true;
+        Canvas c;
+        Iterate(c, item);
+        w_->Pictex.running = false;
+        const std::string out = tex.str();
+        // The sides of the square first, then the list of dots, ended by "/".
+        const std::size_t list = out.find("multiput {.} at");
+        ASSERT_NE(list, std::string::npos) << out;
+        EXPECT_EQ(out.find("multiput", list + 1), std::string::npos) << out;
+        int sides = 0;
+        for (std::size_t at = out.find("plot"); at < list; at = out.find("plot", at + 1))
+            ++sides;
+        EXPECT_EQ(sides, k.sides) << out; // each side once
+        const std::string dots = out.substr(out.find('\n', list) + 1);
+        EXPECT_EQ(std::count(dots.begin(), dots.end(), '\n'), k.dots + 1) << out;
+        EXPECT_EQ(dots.substr(dots.size() - 3), "/\r\n") << out;
+        EXPECT_NE(dots.find("2.00000 1.00000"), std::string::npos) << out;
+    }
 }
 
 TEST_F(PlotSequencesTest, FamilyMembersEachDrawEveryStartItem) {

@@ -90,8 +90,16 @@ TEST(SequenceOrbitTest, OrbitsEndAtTheirFirstStop) {
     };
     const Real inf = std::numeric_limits<Real>::infinity();
     const std::vector<Case> cases{
-        {"fixed point", [](Real x) { return x; }, 3, inf, -1, 1, OrbitEnd::Closed, {0}},
-        {"period 3", [](Real x) { return 1 / (1 - x); }, 2, inf, -1, 3, OrbitEnd::Closed, {2}},
+        {"fixed point", [](Real x) { return x; }, 3, inf, -1, 1, OrbitEnd::Closed, {}},
+        {"period 3", [](Real x) { return 1 / (1 - x); }, 2, inf, -1, 3, OrbitEnd::Closed, {}},
+        {"period 3, key A on the return",
+         [](Real x) { return 1 / (1 - x); },
+         2,
+         inf,
+         3,
+         2,
+         OrbitEnd::Aborted,
+         {2}},
         {"pole", [](Real x) { return 1 / x; }, 0, inf, -1, 0, OrbitEnd::Undefined, {}},
         {"no number",
          [](Real x) { return std::sqrt(x - 1); },
