@@ -113,8 +113,11 @@ public:
     virtual void MarkedPointsChanged();
     // The value of the parameter in slot changed.
     virtual void ParameterChanged(int slot);
-    // One trajectory of entry from a start value; the key that stopped it, or 0.
-    virtual int DrawTrajectory(TDC& dc, int entry, int startItem);
+    // The dy/dx solution of the entry's start item (Euler, modified Euler or Runge-Kutta by its
+    // method): drawn into dc, or, with a table, written as rows of x and y. The key that
+    // stopped it, or 0.
+    virtual int DrawTrajectory(TDC& dc, int entry, int startItem, std::string* table = nullptr,
+                               int width = 10, int decimals = 5);
     // A capacity of highest + 1 entries (PlotInventory::Resize).
     virtual bool ResizeInventory(int highest, bool keep);
     // 100: boxes, view and window again.
@@ -291,6 +294,52 @@ public:
     std::uint8_t ParametricSurfaces = 0; // a parametric surface is shown
     std::uint8_t Follow = 0;             // "Verfolgen": steps also go straight to the window
     // ==== end of visibility and drawing ====
+
+    // ==== initial-value trajectories (TrajectoryDrawing.cpp, TrajectoryFrames.cpp) ====
+    // Integrates the start item of the entry and draws it into dc (in follow mode also straight
+    // into the window), or with a table writes its rows instead. The pen lifts where a point is
+    // not visible or not defined and comes down again, without a join, where it is. closed is
+    // set when the curve came back to its start; t receives the time reached. A new item keeps
+    // that time as its end. The last key polled: kAbortKey when the user stopped the run.
+    int IntegrateTrajectory(TDC& dc, int entry, PlotSubRec& item, bool& closed, Real& t,
+                            std::string* table = nullptr, int width = 10, int decimals = 5);
+    // Every start item of the entry in the order they were added (dy/dx items through
+    // DrawTrajectory), until one returns a key; the level-curve window draws only the items of
+    // its axis and level.
+    int DrawAllTrajectories(TDC& dc, int entry);
+    // The direction field and every trajectory for each member of the entry's family.
+    int DrawIvpFamily(TDC& dc, int entry);
+    // A new start item at the head of the entry's list: the point at t0, running duration
+    // (negative: without end) forward, or backward when direction < 0, with the component
+    // selectors, level-axis slot, parameter slot and pen width; colour slot 8 is its colour.
+    PlotSubRec& AddInitialValue(int entry, const Point3& p, Real t0, int direction,
+                                const std::array<std::int16_t, 3>& selectors,
+                                std::int16_t levelSlot, std::int16_t paramSlot,
+                                std::int16_t penWidth, Real duration);
+    // A new dy/dx start item: the point, step, colour, method and pen width.
+    PlotSubRec& AddDyDxInitialValue(int entry, const Point3& p, Real step, std::int16_t colour,
+                                    std::int16_t method, std::int16_t penWidth);
+    // Adds and draws a start item forward (mode 1), backward (-1) or both ways (0); no
+    // backward twin after 'A' or a closed loop. The variables are as they were afterwards.
+    int StartTrajectory(TDC& dc, int entry, const Point3& p, Real t0, int mode,
+                        const std::array<std::int16_t, 3>& selectors, std::int16_t levelSlot,
+                        std::int16_t paramSlot, std::int16_t penWidth, Real duration);
+    // StartTrajectory with the entry's own field into the cached graph layer, then the overlays
+    // over it and the picture into the window; the caption asks for A meanwhile.
+    int DrawNewTrajectory(int entry, const Point3& p, Real t0, int mode, Real duration,
+                          std::int16_t penWidth);
+    // The entry's start item (index in its list) drawn again the same way.
+    int RedrawTrajectory(int entry, int startItem);
+    // Runs the start item without showing it, up to t unless keepEnd; out receives the last
+    // point and t the time reached. The variables and the item's end are as they were.
+    int TrajectoryEndPoint(int entry, PlotSubRec& item, Point3& out, Real& t, bool keepEnd);
+    // Some pixel of the 3 x 3 around the point's pixel is painted: of the colour when one is
+    // given, else differing from the background.
+    bool NearPaintedPixel(TDC& dc, const Point3& p, std::optional<COLORREF> colour) const;
+
+    // Start of the running trajectory; after a run its last point.
+    Point3 CurrentStart{};
+    // ==== end of initial-value trajectories ====
 
     // ==== zoom box, window refresh and entry predicates (ZoomBox.cpp) ====
     // Follows the mouse with an inverted rectangle from the anchor until the left button is

@@ -54,8 +54,4 @@ void TPlotWin::MarkedPointsChanged() {}
 
 void TPlotWin::ParameterChanged(int) {}
 
-int TPlotWin::DrawTrajectory(TDC&, int, int) {
-    return 0;
-}
-
 void TPlotWin::RecomputeScene() {}

@@ -1,0 +1,172 @@
+// TPlotWin: new start items, a trajectory started from a point (forward, backward or both),
+// drawn into the cached graph layer and shown at once, the end point of a run without showing
+// it, and the test for a curve already drawn at a point.
+#include <cmath>
+#include <utility>
+
+#include "formula/VarTable.h"
+#include "graphcore/PlotWin.h"
+#include "platform/DC.h"
+
+namespace {
+
+constexpr std::int16_t kComposedLayer = 0;
+constexpr std::int16_t kGraphLayer = 1;
+// Colour slot of new start items.
+constexpr int kStartItemColourSlot = 8;
+// The caption that asks for A while a trajectory is drawn.
+constexpr int kAbortCaption = 1;
+// A negative duration: practically without end.
+const Real kUnlimited = std::exp(42.0L);
+constexpr int kDyDxKind = 211;
+
+// The variable table back as it was when the scope ends.
+class SavedVariables {
+public:
+    explicit SavedVariables(TFuncWin& w) : w_(w), values_(w.Engine().vars.values) {}
+    ~SavedVariables() { w_.Engine().vars.values = values_; }
+    SavedVariables(const SavedVariables&) = delete;
+    SavedVariables& operator=(const SavedVariables&) = delete;
+
+private:
+    TFuncWin& w_;
+    decltype(VarTable::values) values_;
+};
+
+std::int16_t NextSerial(const PlotItem& e) {
+    return e.attached.empty() ? 0 : static_cast<std::int16_t>(e.attached.front().serial + 1);
+}
+
+PlotSubRec& PushFront(PlotItem& e, PlotSubRec&& item) {
+    item.serial = NextSerial(e);
+    e.attached.insert(e.attached.begin(), std::move(item));
+    return e.attached.front();
+}
+
+} // namespace
+
+PlotSubRec& TPlotWin::AddInitialValue(int entry, const Point3& p, Real t0, int direction,
+                                      const std::array<std::int16_t, 3>& selectors,
+                                      std::int16_t levelSlot, std::int16_t paramSlot,
+                                      std::int16_t penWidth, Real duration) {
+    PlotItem& e = Inventory[entry];
+    PlotSubRec item(e.type, selectors[0], selectors[1], selectors[2],
+                    static_cast<std::uint16_t>(levelSlot), static_cast<std::uint16_t>(paramSlot),
+                    1);
+    item.start = p;
+    item.startTime = t0;
+    const Real span = duration < 0 || std::isnan(duration) ? kUnlimited : duration;
+    item.endTime = direction < 0 ? t0 - span : t0 + span;
+    item.pen = {ColourSlots[kStartItemColourSlot], penWidth, 0};
+    item.paramValue = paramSlot > 0 ? GetVar(static_cast<unsigned>(paramSlot)) : 0;
+    return PushFront(e, std::move(item));
+}
+
+PlotSubRec& TPlotWin::AddDyDxInitialValue(int entry, const Point3& p, Real step,
+                                          std::int16_t colour, std::int16_t method,
+                                          std::int16_t penWidth) {
+    PlotItem& e = Inventory[entry];
+    PlotSubRec item(kDyDxKind, -1, -1, -1, static_cast<std::uint16_t>(method),
+                    static_cast<std::uint16_t>(-1), 1);
+    item.start = p;
+    item.step = step;
+    item.pen = {colour, penWidth, 0};
+    return PushFront(e, std::move(item));
+}
+
+int TPlotWin::StartTrajectory(TDC& dc, int entry, const Point3& p, Real t0, int mode,
+                              const std::array<std::int16_t, 3>& selectors, std::int16_t levelSlot,
+                              std::int16_t paramSlot, std::int16_t penWidth, Real duration) {
+    const SavedVariables saved(*this);
+    int forward = 0, backward = 0;
+    bool closed = false;
+    Real t = t0;
+    if (mode != -1) {
+        PlotSubRec& item =
+            AddInitialValue(entry, p, t0, 1, selectors, levelSlot, paramSlot, penWidth, duration);
+        forward = IntegrateTrajectory(dc, entry, item, closed, t);
+    }
+    if (mode != 1 && forward != kAbortKey && !closed) {
+        PlotSubRec& item =
+            AddInitialValue(entry, p, t0, -1, selectors, levelSlot, paramSlot, penWidth, duration);
+        backward = IntegrateTrajectory(dc, entry, item, closed, t);
+    }
+    return forward == kAbortKey || backward == kAbortKey ? kAbortKey : 0;
+}
+
+namespace {
+
+// Draws into the cached graph layer, lays the overlays over a copy of it and shows the result,
+// while the caption asks for A.
+template <typename Draw>
+int DrawIntoGraphLayer(TPlotWin& w, Draw draw) {
+    w.SetFocus();
+    w.SetProgressCaption(kAbortCaption);
+    TClientDC window(w);
+    if (w.Layer(kGraphLayer) == nullptr || w.Layer(kComposedLayer) == nullptr)
+        w.RebuildLayers(kGraphLayer, window);
+    TMemoryDC graph(window), composed(window);
+    graph.SelectObject(*w.Layers[kGraphLayer]);
+    composed.SelectObject(*w.Layers[kComposedLayer]);
+    const int key = draw(graph);
+    const int width = w.PlotArea.width, height = w.PlotArea.height;
+    composed.BitBlt(0, 0, width, height, graph, 0, 0);
+    if (key == 0)
+        w.PaintOverlays(composed);
+    window.BitBlt(w.PlotArea.left, w.PlotArea.top, width, height, composed, 0, 0);
+    w.Modified = true;
+    w.SetCaption(false);
+    return key;
+}
+
+} // namespace
+
+int TPlotWin::DrawNewTrajectory(int entry, const Point3& p, Real t0, int mode, Real duration,
+                                std::int16_t penWidth) {
+    return DrawIntoGraphLayer(*this, [&](TDC& graph) {
+        return StartTrajectory(graph, entry, p, t0, mode, {0, 1, 2}, 0, 0, penWidth, duration);
+    });
+}
+
+int TPlotWin::RedrawTrajectory(int entry, int startItem) {
+    PlotItem& e = Inventory[entry];
+    if (startItem < 0 || startItem >= std::ssize(e.attached))
+        return 0;
+    return DrawIntoGraphLayer(*this, [&](TDC& graph) {
+        bool closed = false;
+        Real t = 0;
+        return IntegrateTrajectory(graph, entry, e.attached[startItem], closed, t);
+    });
+}
+
+int TPlotWin::TrajectoryEndPoint(int entry, PlotSubRec& item, Point3& out, Real& t, bool keepEnd) {
+    TClientDC window(*this);
+    TMemoryDC hidden(window);
+    const SavedVariables saved(*this);
+    const Real storedEnd = item.endTime;
+    if (!keepEnd)
+        item.endTime = t;
+    bool closed = false;
+    const bool follow = std::exchange(Follow, std::uint8_t{0});
+    const int key = IntegrateTrajectory(hidden, entry, item, closed, t);
+    Follow = follow;
+    item.endTime = storedEnd;
+    out = CurrentStart;
+    return key;
+}
+
+bool TPlotWin::NearPaintedPixel(TDC& dc, const Point3& p, std::optional<COLORREF> colour) const {
+    Point2 q;
+    TransformPoint(p, q, 0);
+    TPoint pixel;
+    if (!std::isfinite(q.x) || !std::isfinite(q.y) || !WorldToPixel(q.x, q.y, pixel))
+        return false;
+    const COLORREF background = GetColour(ColourSlots[0]);
+    for (int x = pixel.x - 1; x <= pixel.x + 1; ++x)
+        for (int y = pixel.y - 1; y <= pixel.y + 1; ++y) {
+            const COLORREF c = dc.GetPixel(x, y);
+            if (colour ? c == *colour : c != background)
+                return true;
+        }
+    return false;
+}

@@ -1,0 +1,61 @@
+#pragma once
+// Draws a trajectory run as it goes: the pen comes down where a point is visible and defined
+// (after the window's map) and lifts where it is not, so that no piece joins across a gap;
+// steps go to the drawing context as segments, dots or PiCTeX curve points, in follow mode also
+// straight into the window, or become rows of a value table.
+#include <cstdint>
+#include <string>
+
+#include "graphcore/FieldTrajectory.h"
+
+class TDC;
+class TPlotWin;
+struct PlotItem;
+
+// The busy wait of follow mode after every step: 100 sine evaluations per unit of delay (the
+// delay bounded, so that a stored value cannot stall the window).
+void FollowDelay(std::int32_t delay);
+
+struct TrajectoryOutput {
+    TDC& dc;
+    TDC* window = nullptr;        // follow mode's second device
+    std::string* table = nullptr; // rows instead of drawing
+    int width = 10;
+    int decimals = 5;
+    int colour = 0;  // palette index of the pen, for dots
+    int dotSize = 0; // flash dots
+};
+
+class TrajectoryPainter final : public TrajectorySink {
+public:
+    TrajectoryPainter(TPlotWin& w, int entry, const TrajectoryOutput& out);
+
+    bool Begin(const Point3& p, Real t) override;
+    int Stepped(const Point3& p, Real t, bool moved) override;
+    void Closed(const Point3& start) override;
+    // Ends a pending PiCTeX curve.
+    void Finish();
+
+private:
+    // The point through the window's map; false where it is undefined or not finite.
+    bool Map(Point3& p) const;
+    bool VisibleAt(const Point3& p) const;
+    void PenDown(const Point3& m, Real t);
+    void PenUp();
+    void Step(const Point3& m, const Point3& p, Real t);
+    void Row(const Point3& m, Real t);
+    int PollKey();
+
+    TPlotWin& w_;
+    const PlotItem& entry_;
+    int entryIndex_;
+    TrajectoryOutput out_;
+    bool penDown_ = false;
+    bool componentsAgainstT_ = false;
+    bool timeWindowSteps_ = false;
+    Point2 previous_;  // screen point of the last drawn step
+    Point3 previousP_; // model point and its mapped point before the step
+    Point3 previousM_;
+    Real previousT_ = 0;
+    std::int32_t startClock_ = 0;
+};

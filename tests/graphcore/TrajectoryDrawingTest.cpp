@@ -1,0 +1,236 @@
+// Trajectories of initial values drawn into a canvas or the window: their pixels, the pen lifted
+// over undefined stretches, both directions, families with live start values, dy/dx solutions,
+// value-table rows and the key A.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <utility>
+
+#include "graphcore/PointEvaluation.h"
+#include "platform/TestSeam.h"
+#include "tests/graphcore/DrawingWindow.h"
+
+namespace {
+
+constexpr int kSystem = 210;
+constexpr int kSlope = 211;
+constexpr std::array<std::int16_t, 3> kOwnField{0, 1, 2};
+
+// A window that presses A for the user after a number of followed steps, and runs work from a
+// click as the drawing commands run from the user's input.
+class TKeyPlotWin : public TDrawingPlotWin {
+public:
+    int steps = 0;
+    int pressAfter = -1;
+    std::function<void()> work;
+    void EvLButtonDown(UINT, const TPoint&) override {
+        if (work)
+            std::exchange(work, nullptr)();
+    }
+    void TimeWindowsStep(Real, Real, const Point3&, const Point3&, std::int32_t) override {
+        if (++steps == pressAfter)
+            testseam::PostKey(*this, 'A');
+    }
+};
+
+class TrajectoryDrawingTest : public DrawingWindowTest<TKeyPlotWin> {
+protected:
+    void SetUp() override {
+        DrawingWindowTest::SetUp();
+        w_->ColourSlots[8] = 0; // black start items
+    }
+    // Entry i of the type with the formulas as trees 0, 1, 2 ...
+    PlotItem& Entry(int i, int type, std::initializer_list<const char*> formulas) {
+        PlotItem& e = w_->Inventory[i];
+        e.Init(static_cast<std::int16_t>(type), 0, 80);
+        e.visible = 1;
+        int k = 0;
+        for (const char* f : formulas)
+            e.trees[k++] = Tree(f);
+        if (w_->Inventory.LastIndex < i)
+            w_->Inventory.LastIndex = static_cast<std::int16_t>(i);
+        return e;
+    }
+    TreePtr Tree(const char* text) {
+        ParseResult r = w_->Parse(text);
+        EXPECT_EQ(r.code, 0) << text;
+        return std::move(r.tree);
+    }
+    int Run(Canvas& c, int entry, const Point3& p, Real duration, bool& closed) {
+        PlotSubRec& item = w_->AddInitialValue(entry, p, 0, 1, kOwnField, 0, 0, 1, duration);
+        Real t = 0;
+        return w_->IntegrateTrajectory(c.dc, entry, item, closed, t);
+    }
+    // Every painted pixel lies within tolerance pixels of the curve given by its distance.
+    template <typename Distance>
+    void ExpectOnlyOn(const Canvas& c, Distance distance, Real tolerance) {
+        const Real pixel = w_->View.pixelSize.x;
+        for (int y = 0; y < kCanvasHeight; ++y)
+            for (int x = 0; x < kCanvasWidth; ++x)
+                if (c.Painted(x, y))
+                    ASSERT_LT(distance(w_->PixelToX(x), w_->PixelToY(y)), tolerance * pixel)
+                        << x << "," << y;
+    }
+    Real Radius(Real x, Real y) const { return std::hypot(x, y); }
+};
+
+TEST_F(TrajectoryDrawingTest, ARotationFromOneToZeroDrawsTheUnitCircleAndClosesIt) {
+    Entry(0, kSystem, {"-y", "x"});
+    Canvas c;
+    bool closed = false;
+    EXPECT_EQ(Run(c, 0, {1, 0, 0}, -1, closed), 0);
+    EXPECT_TRUE(closed);
+    for (int k = 0; k < 24; ++k) {
+        const Real a = k * std::numbers::pi_v<Real> / 12;
+        EXPECT_TRUE(PaintedNear(c, std::cos(a), std::sin(a))) << k;
+    }
+    ExpectOnlyOn(
+        c, [&](Real x, Real y) { return std::fabs(Radius(x, y) - 1); }, 1.5L);
+
+    // The first run kept where it stopped: about one turn.
+    const PlotSubRec& item = w_->Inventory[0].attached.front();
+    EXPECT_EQ(item.recordEnd, 0);
+    EXPECT_NEAR(item.endTime, 2 * std::numbers::pi_v<Real>, 0.05L);
+    // Drawing it again paints the same pixels.
+    Canvas again;
+    EXPECT_EQ(w_->DrawAllTrajectories(again.dc, 0), 0);
+    EXPECT_EQ(again.PaintedCount(), c.PaintedCount());
+    EXPECT_TRUE(w_->NearPaintedPixel(c.dc, {0, 1, 0}, std::nullopt));
+    EXPECT_TRUE(w_->NearPaintedPixel(c.dc, {0, -1, 0}, RGB(0, 0, 0)));
+    EXPECT_FALSE(w_->NearPaintedPixel(c.dc, {0, 0, 0}, std::nullopt));
+}
+
+TEST_F(TrajectoryDrawingTest, PointsWhereTheMapIsUndefinedOrInfiniteAreNeitherDrawnNorJoined) {
+    struct Case {
+        const char* name;
+        const char* image;
+        Real gap;   // a place inside the stretch without value ...
+        int margin; // ... and how many pixels about it stay white
+    };
+    const Case cases[] = {
+        {"square root of a negative", "y+sqrt(x^2-1)-sqrt(x^2-1)", 0, 30},
+        {"overflow near x = 1 and -1", "y*exp(100/(x^2-1)^2)/exp(100/(x^2-1)^2)", 1, 0},
+    };
+    for (const Case& k : cases) {
+        Entry(0, kSystem, {"1", "0"});
+        Entry(1, 402, {"x", k.image});
+        w_->MapsPoints = true;
+        w_->ActiveMapEntry = 1;
+        Canvas c;
+        bool closed = false;
+        Run(c, 0, {-4.5L, 1, 0}, 9, closed);
+        EXPECT_TRUE(PaintedNear(c, -3, 1)) << k.name;
+        EXPECT_TRUE(PaintedNear(c, 3, 1)) << k.name; // drawn again after the gap
+        EXPECT_FALSE(PaintedNear(c, k.gap, 1, k.margin)) << k.name;
+        EXPECT_FALSE(PaintedNear(c, -k.gap, 1, k.margin)) << k.name;
+        ExpectOnlyOn(
+            c, [](Real, Real y) { return std::fabs(y - 1); }, 1.5L);
+    }
+}
+
+TEST_F(TrajectoryDrawingTest, BothWaysAddsABackwardTwinUnlessTheLoopClosed) {
+    Entry(0, kSystem, {"1", "0"});
+    Entry(1, kSystem, {"-y", "x"});
+    Canvas c;
+    EXPECT_EQ(w_->StartTrajectory(c.dc, 0, {0, 1, 0}, 0, 0, kOwnField, 0, 0, 1, 2), 0);
+    EXPECT_EQ(w_->StartTrajectory(c.dc, 1, {2, 0, 0}, 0, 0, kOwnField, 0, 0, 1, -1), 0);
+
+    const auto& line = w_->Inventory[0].attached;
+    ASSERT_EQ(line.size(), 2u);
+    EXPECT_EQ(line[0].serial, 1); // the backward twin heads the list
+    EXPECT_NEAR(line[0].endTime, -2, 1e-9L);
+    EXPECT_NEAR(line[1].endTime, 2, 1e-9L);
+    EXPECT_TRUE(PaintedNear(c, -1.5L, 1) && PaintedNear(c, 1.5L, 1));
+    EXPECT_FALSE(PaintedNear(c, -2.5L, 1, 2) || PaintedNear(c, 2.5L, 1, 2));
+    EXPECT_EQ(w_->Inventory[1].attached.size(), 1u);
+    EXPECT_TRUE(PaintedNear(c, -2, 0));
+}
+
+TEST_F(TrajectoryDrawingTest, AFamilyDrawsEachMemberFromItsLiveStartValue) {
+    PlotItem& e = Entry(0, kSystem, {"1", "0"});
+    e.familyOn = 1;
+    e.familyLetter = 1; // A
+    e.familySteps = 2;
+    e.familyMin = -2;
+    e.familyMax = 2;
+    PlotSubRec& item = w_->AddInitialValue(0, {}, 0, 1, kOwnField, 0, 0, 1, 6);
+    item.kind = kTermItemKindBase + kSystem;
+    item.recordEnd = 0;
+    const char* texts[] = {"-3", "A", "0", "0"};
+    for (int k = 0; k < 4; ++k)
+        item.trees[k] = Tree(texts[k]);
+
+    Canvas c;
+    EXPECT_EQ(w_->DrawIvpFamily(c.dc, 0), 0);
+    for (Real y : {-2.0L, 0.0L, 2.0L}) {
+        EXPECT_TRUE(PaintedNear(c, -2, y) && PaintedNear(c, 2, y)) << y;
+        EXPECT_FALSE(PaintedNear(c, -3.5L, y, 2) || PaintedNear(c, 3.5L, y, 2)) << y;
+    }
+    EXPECT_FALSE(PaintedNear(c, 0, 1, 3));
+    EXPECT_EQ(item.start.y, 2); // the last member's
+}
+
+TEST_F(TrajectoryDrawingTest, DyDxSolutionsAreDrawnOrListedAndStopAtTheSides) {
+    PlotItem& e = Entry(0, kSlope, {"0", "0", "x"});
+    e.boundsOn = 0;
+    w_->AddDyDxInitialValue(0, {-2, 1, 0}, 0.01L, 0, 2, 1); // Runge-Kutta
+    Canvas c;
+    EXPECT_EQ(w_->DrawAllTrajectories(c.dc, 0), 0);
+    const auto parabola = [](Real x) { return 1 + (x * x - 4) / 2; };
+    EXPECT_TRUE(PaintedNear(c, 0, parabola(0)));
+    EXPECT_TRUE(PaintedNear(c, 2, parabola(2)));
+    // Above the view from x = 2.9 on, back never: nothing to the right of the top edge.
+    ExpectOnlyOn(
+        c, [&](Real x, Real y) { return std::fabs(y - parabola(x)) / 4; }, 1.5L);
+    PlotSubRec& item = w_->Inventory[0].attached.front();
+    EXPECT_NEAR(item.endTime, 700, 1); // the steps done, from x = -2 to the right edge
+
+    item.endTime = 3;
+    std::string table;
+    w_->DrawTrajectory(c.dc, 0, 0, &table, -1, 2);
+    EXPECT_EQ(table, "-2.00\t1.00\r\n-1.99\t0.98\r\n-1.98\t0.96\r\n-1.97\t0.94\r\n");
+}
+
+TEST_F(TrajectoryDrawingTest, KeyAStopsALongRunAndNoBackwardTwinFollows) {
+    Entry(0, kSystem, {"-y", "x"});
+    w_->LoopCheckWorld = 1e30L; // the circle would never close
+    w_->Follow = 1;
+    w_->TrajectoryDelay = 0;
+    w_->pressAfter = 50;
+    w_->SetFocus();
+    Canvas c;
+    int key = -1;
+    w_->work = [&] { key = w_->StartTrajectory(c.dc, 0, {1, 0, 0}, 0, 0, kOwnField, 0, 0, 1, -1); };
+    testseam::PostMouse(*w_, WM_LBUTTONDOWN, {5, 5}, MK_LBUTTON);
+    ASSERT_TRUE(PumpUntil([&] { return key >= 0; }));
+    EXPECT_EQ(key, kAbortKey);
+    EXPECT_EQ(w_->steps, 50); // stopped by the key polled after the step it came in
+    ASSERT_EQ(w_->Inventory[0].attached.size(), 1u);
+    EXPECT_LT(w_->Inventory[0].attached[0].endTime, 2);
+    EXPECT_GT(c.PaintedCount(), 0);
+}
+
+TEST_F(TrajectoryDrawingTest, ANewTrajectoryIsShownInTheWindowAndKeptInTheGraphLayer) {
+    Entry(0, kSystem, {"-y", "x"});
+    EXPECT_EQ(w_->DrawNewTrajectory(0, {2, 0, 0}, 0, 1, -1, 1), 0);
+    EXPECT_TRUE(w_->Modified);
+    TClientDC window(*w_);
+    int onCircle = 0;
+    for (int k = 0; k < 12; ++k) {
+        const Real a = k * std::numbers::pi_v<Real> / 6;
+        const TPoint p = Pixel(2 * std::cos(a), 2 * std::sin(a));
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (window.GetPixel(p.x + dx, p.y + dy) == RGB(0, 0, 0)) {
+                    ++onCircle;
+                    dx = dy = 2;
+                }
+    }
+    EXPECT_EQ(onCircle, 12);
+    EXPECT_NE(window.GetPixel(Pixel(0, 0).x + 20, Pixel(0, 0).y + 20), RGB(0, 0, 0));
+}
+
+} // namespace
