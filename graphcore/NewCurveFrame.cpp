@@ -16,32 +16,17 @@ int TPlotWin::DrawOntoGraphLayer(const std::function<int(TDC&)>& draw) {
     SetFocus();
     SetProgressCaption(kAbortCaption);
     TClientDC window(*this);
-    int key = 0;
-    TBitmap* graph = Layers[kGraphLayer].get();
-    TBitmap* composed = Layers[kComposedLayer].get();
-    if (graph == nullptr || composed == nullptr || !LayerValid(kGraphLayer)) {
-        // No picture to add to yet: the curve runs (its first run records its end) and the next
-        // paint draws it with the rest.
-        TBitmap scratch(window, PlotArea.width, PlotArea.height);
-        TMemoryDC dc(window);
-        dc.SelectObject(scratch);
-        key = draw(dc);
-        dc.RestoreBitmap();
-        Invalidate();
-    } else {
-        TMemoryDC graphDc(window);
-        graphDc.SelectObject(*graph);
-        key = draw(graphDc);
-        TMemoryDC composedDc(window);
-        composedDc.SelectObject(*composed);
-        composedDc.BitBlt(0, 0, PlotArea.width, PlotArea.height, graphDc, 0, 0, SRCCOPY);
-        if (key == 0)
-            PaintOverlays(composedDc);
-        window.BitBlt(PlotArea.left, PlotArea.top, PlotArea.width, PlotArea.height, composedDc, 0,
-                      0, SRCCOPY);
-        composedDc.RestoreBitmap();
-        graphDc.RestoreBitmap();
-    }
+    if (Layer(kGraphLayer) == nullptr || Layer(kComposedLayer) == nullptr)
+        RebuildLayers(kGraphLayer, window);
+    TMemoryDC graph(window), composed(window);
+    graph.SelectObject(*Layers[kGraphLayer]);
+    composed.SelectObject(*Layers[kComposedLayer]);
+    const int key = draw(graph);
+    const int width = PlotArea.width, height = PlotArea.height;
+    composed.BitBlt(0, 0, width, height, graph, 0, 0);
+    if (key == 0)
+        PaintOverlays(composed);
+    window.BitBlt(PlotArea.left, PlotArea.top, width, height, composed, 0, 0);
     Modified = true;
     SetCaption(false);
     return key;

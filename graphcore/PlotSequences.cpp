@@ -1,6 +1,7 @@
 // TPlotWin: the orbits of recursion entries. Each start item of an entry yields the terms
 // x0, x1, ... of x(n+1) = F(x(n)), drawn as points of the item's pen, joined when the entry
 // connects its points, or written as value-table rows.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -18,9 +19,7 @@ constexpr int kNewItemColourSlot = 8;
 constexpr int kRunWidth = 8;
 constexpr int kRunDecimals = 4;
 
-bool IsSequenceType(std::uint16_t type) {
-    return type == type_code::kSequence || type == type_code::kSpaceSequence;
-}
+constexpr std::uint16_t kIntersectionCurve = 317;
 
 // The successor of a point by the entry's trees F, G and, in 3-D, H. A complex window takes
 // the point as z = x + iy and F alone as its successor.
@@ -283,8 +282,32 @@ int TPlotWin::DrawNewSequence(int entry, const Point3& p, std::int16_t penWidth,
 
 void TPlotWin::IvpForTable(std::string& table, int entry, PlotSubRec& item, int width,
                            int decimals) {
-    if (!HasEntry(entry) || !IsSequenceType(Inventory[entry].type))
+    if (!HasEntry(entry))
         return;
+    PlotItem& e = Inventory[entry];
     TClientDC dc(*this);
-    IterateSequence(dc, entry, item, &table, width, decimals);
+    switch (e.type) {
+    case type_code::kSystem:
+    case type_code::kSpaceSystem:
+    case kIntersectionCurve: {
+        bool closed = false;
+        Real t = item.startTime;
+        IntegrateTrajectory(dc, entry, item, closed, t, &table, width, decimals);
+        break;
+    }
+    case type_code::kSlopeField: {
+        // The hook takes the item by its place in the entry's list.
+        const auto at = std::find_if(e.attached.begin(), e.attached.end(),
+                                     [&](const PlotSubRec& r) { return &r == &item; });
+        if (at != e.attached.end())
+            DrawTrajectory(dc, entry, static_cast<int>(at - e.attached.begin()), &table, width,
+                           decimals);
+        break;
+    }
+    case type_code::kSequence:
+    case type_code::kSpaceSequence:
+        IterateSequence(dc, entry, item, &table, width, decimals);
+        break;
+    default: break;
+    }
 }

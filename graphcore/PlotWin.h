@@ -378,10 +378,9 @@ public:
     int DrawNewSequence(int entry, const Point3& p, std::int16_t penWidth, Real lastTerm);
     // One start item of a trajectory or recursion entry run as rows of a value table.
     void IvpForTable(std::string& table, int entry, PlotSubRec& item, int width, int decimals);
-    // Draws a new curve onto the cached graph layer (or, without a current picture, runs it
-    // and leaves the drawing to the next paint), lays the overlays over it unless the drawing
-    // returned a key, and shows the result; the caption says "Abbruch mit Taste A" meanwhile.
-    // The drawing's key.
+    // Draws a new curve onto the cached graph layer (made first when the window has none), lays
+    // the overlays over a copy of it unless the drawing returned a key, and shows the result;
+    // the caption says "Abbruch mit Taste A" meanwhile. The drawing's key.
     int DrawOntoGraphLayer(const std::function<int(TDC&)>& draw);
     // ==== end of recursive sequences ====
 

@@ -299,9 +299,14 @@ TEST_F(PlotSequencesTest, NewStartItemsAreNumberedAndShownAtOnce) {
     }
     EXPECT_TRUE(w_->Modified);
 
-    // Without a current picture the orbit still runs and records its count.
-    w_->LayerIsValid[1] = false;
+    // A window that has not painted yet gets its layers first.
+    w_->Layers = {};
     EXPECT_EQ(w_->DrawNewSequence(0, {1, 1, 0}, 2, 10), 0);
+    {
+        const TClientDC window(*w_);
+        const TPoint p = Pixel(-1, 1);
+        EXPECT_NE(window.GetPixel(p.x, p.y), kWhite);
+    }
     const auto& items = w_->Inventory[0].attached;
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].serial, 1);
@@ -310,6 +315,43 @@ TEST_F(PlotSequencesTest, NewStartItemsAreNumberedAndShownAtOnce) {
         EXPECT_EQ(item.kind, 212);
         EXPECT_EQ(item.pen.colourIndex, 5);
         EXPECT_EQ(item.endTime, 4);
+    }
+}
+
+// A window whose dy/dx solutions report which start item they were asked for.
+class TTableHookWin : public TDrawingPlotWin {
+public:
+    int DrawTrajectory(TDC&, int entry, int startItem, std::string* table, int width,
+                       int decimals) override {
+        if (table)
+            *table += "dy/dx item " + std::to_string(startItem) + "\r\n";
+        return 0;
+    }
+};
+
+using OtherTablesTest = DrawingWindowTest<TTableHookWin>;
+
+TEST_F(OtherTablesTest, ValueTablesOfOtherEntriesComeFromTheirOwnRuns) {
+    struct Case {
+        std::uint16_t type;
+        const char* lastRow;
+    };
+    // The older item starts at (0, 0) and runs x' = 1 up to t = 1.
+    for (const Case& k :
+         {Case{210, "   1.0   1.0   0.0\r\n"}, Case{211, "dy/dx item 1\r\n"}, Case{201, ""}}) {
+        SCOPED_TRACE(k.type);
+        PlotItem& e = w_->Inventory[0];
+        e.Init(static_cast<std::int16_t>(k.type), kColour, 80);
+        e.SetText(0, "1");
+        e.SetText(1, "0");
+        w_->Inventory.LastIndex = 0;
+        w_->CompileEntry(0);
+        w_->AddInitialValue(0, {0, 0, 0}, 0, 1, {0, 1, 2}, 0, 0, 1, 1);
+        w_->AddInitialValue(0, {1, 0, 0}, 0, 1, {0, 1, 2}, 0, 0, 1, 1);
+        std::string table;
+        w_->IvpForTable(table, 0, e.attached[1], 6, 1); // the older item
+        EXPECT_TRUE(table.ends_with(k.lastRow)) << table;
+        EXPECT_EQ(table.empty(), k.type == 201) << table;
     }
 }
 
