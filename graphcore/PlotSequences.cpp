@@ -3,11 +3,8 @@
 // connects its points, or written as value-table rows.
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <optional>
 
-#include "base/NumberHelpers.h"
-#include "formula/VarTable.h"
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/PlotWin.h"
 #include "graphcore/SequenceOrbit.h"
@@ -146,13 +143,13 @@ public:
 
 private:
     // Whether term n at p is drawn, with its mapped point m and screen point s. A term that the
-    // window's map leaves undefined is never drawn; in 3-D only terms in the view and not
-    // hidden are.
+    // window's map leaves undefined is never drawn; in a 3-D picture only terms in the view and
+    // not hidden are (against the index every coordinate's point is tested on its own).
     bool Shows(Point3& m, const Point3& p, std::int32_t n, Point2& s) {
         if (!w_.MapPointByDimension(m))
             return false;
         w_.TransformPoint(m, s, n);
-        if (!space_)
+        if (!space_ || againstIndex_)
             return true;
         return w_.InView(s.x, s.y) && !w_.IsPointHidden(p);
     }
