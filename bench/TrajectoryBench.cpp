@@ -7,19 +7,27 @@
 // evaluations that the run makes (Runge-Kutta for dy/dx: 4 slope evaluations a step; a field
 // trajectory in the plane: 2 field vectors of 2 components a step), timing both. The counters
 // give both times and their ratio; a ratio near 1 means the integrator adds little to the
-// evaluations.
+// evaluations. The drawn case runs a dy/dx start item of a graph window through its drawer into
+// an offscreen layer (map, view tests, key polling, segments) against the bare evaluations plus
+// the same polyline drawn segment by segment.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <vector>
 
 #include "formula/Evaluator.h"
 #include "formula/ExprTree.h"
 #include "formula/FormulaEngine.h"
 #include "formula/Keywords.h"
 #include "formula/Parser.h"
+#include "framework/frame2d/FrameDrawing.h"
 #include "graphcore/DyDxIntegrator.h"
 #include "graphcore/FieldTrajectory.h"
+#include "graphcore/PlotWin.h"
+#include "platform/Application.h"
+#include "platform/DC.h"
+#include "platform/Messages.h"
 
 namespace {
 
@@ -150,5 +158,103 @@ void BM_FieldTrajectory(benchmark::State& state) {
         });
 }
 BENCHMARK(BM_FieldTrajectory)->Unit(benchmark::kMicrosecond);
+
+void EnsureApplication() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "TrajectoryBench";
+    static char* argv[] = {name, nullptr};
+    static TApplication app(argc, argv, "Quorvil");
+}
+
+// A graph window of 1000 x 800 pixels with one dy/dx entry and its start item, and a layer of
+// the plot-area size to draw into.
+struct DrawnScene {
+    static constexpr int kWidth = 1000, kHeight = 800;
+
+    DrawnScene() {
+        w.WriteSettingsFlag = false;
+        w.ReadSettingsFlag = false;
+        if (!w.Create())
+            std::abort();
+        const TRect outer = w.GetWindowRect(), inner = w.GetClientRect();
+        w.MoveWindow(0, 0, kWidth + outer.Width() - inner.Width(),
+                     kHeight + outer.Height() - inner.Height());
+        w.ShowWindow(SW_SHOW);
+        PumpWaitingMessages();
+        w.SetupView();
+        PlotItem& e = w.Inventory[0];
+        e.Init(211, 0, 80);
+        ParseResult r = w.Parse("sin(x)cos(y)/2");
+        if (r.code != 0)
+            std::abort();
+        e.trees[2] = std::move(r.tree);
+        w.Inventory.LastIndex = 0;
+        w.AddDyDxInitialValue(0, {-4, 0, 0}, 8.0L / kSteps, 0, 2, 1); // to x = 4 in the view
+        dc.SelectObject(layer);
+    }
+    // One run of the start item; the steps it did.
+    Real Run() {
+        w.Inventory[0].attached.front().endTime = kSteps;
+        if (w.DrawTrajectory(dc, 0, 0) != 0)
+            std::abort();
+        return w.Inventory[0].attached.front().endTime;
+    }
+
+    struct Application {
+        Application() { EnsureApplication(); }
+    } application; // before the window
+    TPlotWin w{nullptr, "Unbenannt1.qv2"};
+    TBitmap layer{kWidth, kHeight};
+    TMemoryDC dc;
+};
+
+void BM_RungeKuttaDrawn(benchmark::State& state) {
+    DrawnScene scene;
+    TPlotWin& w = scene.w;
+    ExprNode* f = w.Inventory[0].trees[2].get();
+    // The polyline of the solution, for the bare drawing.
+    std::vector<Point2> polyline;
+    {
+        FormulaSlope exact(w.Engine(), "sin(x)cos(y)/2");
+        struct Collect : DyDxSink {
+            std::vector<Point2>& points;
+            explicit Collect(std::vector<Point2>& p) : points(p) {}
+            bool Stepped(const Point2& p) override {
+                points.push_back(p);
+                return true;
+            }
+        } collect(polyline);
+        DyDxRunSettings s;
+        s.method = DyDxMethod::RungeKutta;
+        s.step = 8.0L / kSteps;
+        s.stepCount = kSteps;
+        polyline.push_back({-4, 0});
+        RunDyDx(exact, s, {-4, 0}, true, collect);
+    }
+    const TPen pen = w.MakePen({0, 1, 0});
+    scene.dc.SelectObject(pen);
+    TimeRounds(
+        state,
+        [&] {
+            if (scene.Run() != kSteps)
+                std::abort();
+        },
+        [&] {
+            // Where the run evaluates: at each point, twice half a step on, and a step on.
+            FormulaEngine& e = w.Engine();
+            const Real h = 8.0L / kSteps;
+            for (int i = 0; i < kSteps; ++i) {
+                const Point2& p = polyline[i];
+                for (Real dx : {Real(0), h / 2, h / 2, h}) {
+                    SetXY(e, p.x + dx, p.y);
+                    benchmark::DoNotOptimize(Evaluate(e, f));
+                }
+            }
+            for (std::size_t i = 1; i < polyline.size(); ++i)
+                DrawSegment(scene.dc, w.View, polyline[i - 1], polyline[i], false);
+        });
+}
+BENCHMARK(BM_RungeKuttaDrawn)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -38,7 +38,7 @@ private:
 class DyDxPainter final : public DyDxSink {
 public:
     DyDxPainter(TPlotWin& w, bool bounded, const TrajectoryOutput& out)
-        : w_(w), bounded_(bounded), out_(out) {}
+        : w_(w), keys_(w), bounded_(bounded), out_(out) {}
 
     // The first point; false when the run may not go.
     bool Start(const Point2& p) {
@@ -68,7 +68,7 @@ public:
     }
 
     int PollKey() override {
-        const int key = w_.AnimationRunning ? 0 : w_.PollKey();
+        const int key = keys_.Poll();
         if (w_.Follow != 0)
             FollowDelay(w_.TrajectoryDelay);
         return key;
@@ -117,6 +117,7 @@ private:
     }
 
     TPlotWin& w_;
+    StepKeys keys_;
     bool bounded_;
     TrajectoryOutput out_;
     bool inside_ = false;
@@ -138,10 +139,8 @@ int TPlotWin::DrawTrajectory(TDC& dc, int entry, int startItem, std::string* tab
     if (startItem < 0 || startItem >= std::ssize(e.attached))
         return 0;
     PlotSubRec& item = e.attached[startItem];
-    TClientDC window(*this);
     const TPen pen = MakePen(item.pen);
-    dc.SelectObject(pen);
-    window.SelectObject(pen);
+    RunDevices devices(*this, dc, pen);
 
     DyDxRunSettings s;
     s.method = DyDxMethodOf(item.method);
@@ -149,14 +148,11 @@ int TPlotWin::DrawTrajectory(TDC& dc, int entry, int startItem, std::string* tab
     s.infiniteSlope = InfiniteSlope != 0;
     s.stepCount = StepCountOf(item.endTime);
     TreeSlope slope(*this, e.trees[kSlopeTree].get());
-    DyDxPainter painter(*this, e.boundsOn != 0, {dc, &window, table, width, decimals});
+    DyDxPainter painter(*this, e.boundsOn != 0, {dc, devices.Window(), table, width, decimals});
     const Point2 start{item.start.x, item.start.y};
     const bool going = painter.Start(start);
     const DyDxRunResult r = RunDyDx(slope, s, start, going, painter);
     painter.Finish();
     item.endTime = r.steps;
-
-    dc.RestorePen();
-    window.RestorePen();
     return r.key;
 }

@@ -9,6 +9,7 @@
 // The operations of the other graph-core facilities (compiling, descriptions, projection,
 // drawing ...) are members of this class defined in their own source files.
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -333,12 +334,18 @@ public:
     // Runs the start item without showing it, up to t unless keepEnd; out receives the last
     // point and t the time reached. The variables and the item's end are as they were.
     int TrajectoryEndPoint(int entry, PlotSubRec& item, Point3& out, Real& t, bool keepEnd);
+    // Every start item of the entry takes the pen colour or width (traced curves follow their
+    // entry).
+    void SetAttachedColour(int entry, std::int16_t colour);
+    void SetAttachedWidth(int entry, std::int16_t width);
     // Some pixel of the 3 x 3 around the point's pixel is painted: of the colour when one is
     // given, else differing from the background.
     bool NearPaintedPixel(TDC& dc, const Point3& p, std::optional<COLORREF> colour) const;
 
     // Start of the running trajectory; after a run its last point.
     Point3 CurrentStart{};
+    // Drawing loops poll the keys again from this time on (StepKeys).
+    std::chrono::steady_clock::time_point NextKeyPoll{};
     // ==== end of initial-value trajectories ====
 
     // ==== zoom box, window refresh and entry predicates (ZoomBox.cpp) ====

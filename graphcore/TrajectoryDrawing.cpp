@@ -68,12 +68,10 @@ int TPlotWin::IntegrateTrajectory(TDC& dc, int entry, PlotSubRec& item, bool& cl
     PlotItem& e = Inventory[entry];
     if (Flash != 0)
         SetGraphLineWidth(dc);
-    TClientDC window(*this);
     PenSpec spec = item.pen;
     spec.colourIndex = ValidColourIndex(spec.colourIndex);
     const TPen pen = MakePen(spec);
-    dc.SelectObject(pen);
-    window.SelectObject(pen);
+    RunDevices devices(*this, dc, pen);
 
     RunTrees trees = BuildRunTrees(e, item);
     const TracingLink link(*this, e, trees);
@@ -102,7 +100,8 @@ int TPlotWin::IntegrateTrajectory(TDC& dc, int entry, PlotSubRec& item, bool& cl
     s.loopTolerance = LoopToleranceWorld;
 
     TrajectoryPainter painter(
-        *this, entry, {dc, &window, table, width, decimals, spec.colourIndex, GraphPenWidth});
+        *this, entry,
+        {dc, devices.Window(), table, width, decimals, spec.colourIndex, GraphPenWidth});
     const RunResult r = RunTrajectory(field, s, item.start, item.startTime, painter);
     painter.Finish();
 
@@ -113,8 +112,6 @@ int TPlotWin::IntegrateTrajectory(TDC& dc, int entry, PlotSubRec& item, bool& cl
     t = r.t;
     Engine().vars.values[kSlotT].re = r.t;
     CurrentStart = r.last;
-    dc.RestorePen();
-    window.RestorePen();
     const auto index = &item - e.attached.data();
     if ((e.type == kSystem || e.type == kSpaceSystem) && index >= 0 &&
         index < std::ssize(e.attached))

@@ -70,6 +70,16 @@ PlotSubRec& TPlotWin::AddDyDxInitialValue(int entry, const Point3& p, Real step,
     return PushFront(e, std::move(item));
 }
 
+void TPlotWin::SetAttachedColour(int entry, std::int16_t colour) {
+    for (PlotSubRec& item : Inventory[entry].attached)
+        item.pen.colourIndex = colour;
+}
+
+void TPlotWin::SetAttachedWidth(int entry, std::int16_t width) {
+    for (PlotSubRec& item : Inventory[entry].attached)
+        item.pen.penWidth = width;
+}
+
 int TPlotWin::StartTrajectory(TDC& dc, int entry, const Point3& p, Real t0, int mode,
                               const std::array<std::int16_t, 3>& selectors, std::int16_t levelSlot,
                               std::int16_t paramSlot, std::int16_t penWidth, Real duration) {

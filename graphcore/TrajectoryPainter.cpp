@@ -1,6 +1,7 @@
 #include "graphcore/TrajectoryPainter.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "base/Clock.h"
@@ -26,7 +27,36 @@ bool IsSystem(int type) {
     return type == kTypeSystem2 || type == type_code::kSpaceSystem;
 }
 
+// Between two polls of the keys without follow mode.
+constexpr std::chrono::milliseconds kPollInterval{5};
+
 } // namespace
+
+int StepKeys::Poll() {
+    if (w_.AnimationRunning)
+        return 0;
+    if (w_.Follow == 0) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now < w_.NextKeyPoll)
+            return 0;
+        w_.NextKeyPoll = now + kPollInterval;
+    }
+    return w_.PollKey();
+}
+
+RunDevices::RunDevices(TPlotWin& w, TDC& dc, const TPen& pen) : dc_(dc) {
+    dc.SelectObject(pen);
+    if (w.Follow != 0) {
+        window_.emplace(w);
+        window_->SelectObject(pen);
+    }
+}
+
+RunDevices::~RunDevices() {
+    dc_.RestorePen();
+    if (window_)
+        window_->RestorePen();
+}
 
 void FollowDelay(std::int32_t delay) {
     const std::int64_t rounds =
@@ -38,7 +68,7 @@ void FollowDelay(std::int32_t delay) {
 }
 
 TrajectoryPainter::TrajectoryPainter(TPlotWin& w, int entry, const TrajectoryOutput& out)
-    : w_(w), entry_(w.Inventory[entry]), entryIndex_(entry), out_(out) {
+    : w_(w), keys_(w), entry_(w.Inventory[entry]), out_(out) {
     componentsAgainstT_ = w.ProjectionMode == w.Dimension + kProjectTimeX;
     timeWindowSteps_ = w.Follow != 0 && w.Flash == 0 && IsSystem(entry_.type);
     if (w.LevelCurveMode != 0)
@@ -146,7 +176,7 @@ void TrajectoryPainter::Row(const Point3& m, Real t) {
 }
 
 int TrajectoryPainter::PollKey() {
-    int key = w_.AnimationRunning ? 0 : w_.PollKey();
+    int key = keys_.Poll();
     if (w_.LevelCurveMode != 0 && ClockHundredths() - startClock_ > kLevelRunHundredths)
         key = kAbortKey;
     return key;

@@ -4,17 +4,47 @@
 // steps go to the drawing context as segments, dots or PiCTeX curve points, in follow mode also
 // straight into the window, or become rows of a value table.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "graphcore/FieldTrajectory.h"
+#include "platform/DC.h"
 
-class TDC;
 class TPlotWin;
 struct PlotItem;
 
 // The busy wait of follow mode after every step: 100 sine evaluations per unit of delay (the
 // delay bounded, so that a stored value cannot stall the window).
 void FollowDelay(std::int32_t delay);
+
+// The keys of a drawing loop: polled after every step while the user follows the curve, else
+// at most once per few milliseconds of all the window's loops together (a poll lets the
+// platform process its events, which costs more than a step), so that A still ends the run at
+// once. Nothing is polled while an animation draws: it reads the keys itself.
+class StepKeys {
+public:
+    explicit StepKeys(TPlotWin& w) : w_(w) {}
+    // The key pressed, or 0.
+    int Poll();
+
+private:
+    TPlotWin& w_;
+};
+
+// The pen of a run on its drawing context and, in follow mode, on the window itself (opened only
+// then); both get their pens back when the run ends.
+class RunDevices {
+public:
+    RunDevices(TPlotWin& w, TDC& dc, const TPen& pen);
+    ~RunDevices();
+    RunDevices(const RunDevices&) = delete;
+    RunDevices& operator=(const RunDevices&) = delete;
+    TDC* Window() { return window_ ? &*window_ : nullptr; }
+
+private:
+    TDC& dc_;
+    std::optional<TClientDC> window_;
+};
 
 struct TrajectoryOutput {
     TDC& dc;
@@ -47,8 +77,8 @@ private:
     int PollKey();
 
     TPlotWin& w_;
+    StepKeys keys_;
     const PlotItem& entry_;
-    int entryIndex_;
     TrajectoryOutput out_;
     bool penDown_ = false;
     bool componentsAgainstT_ = false;

@@ -3,12 +3,16 @@
 // value-table rows and the key A.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "formula/VarTable.h"
 #include "graphcore/PointEvaluation.h"
 #include "platform/TestSeam.h"
 #include "tests/graphcore/DrawingWindow.h"
@@ -25,6 +29,10 @@ class TKeyPlotWin : public TDrawingPlotWin {
 public:
     int steps = 0;
     int pressAfter = -1;
+    std::vector<std::pair<int, int>> finished; // (entry, start item) of every finished run
+    void TimeWindowsDrawTrajectory(int entry, int startItem) override {
+        finished.emplace_back(entry, startItem);
+    }
     std::function<void()> work;
     void EvLButtonDown(UINT, const TPoint&) override {
         if (work)
@@ -101,6 +109,29 @@ TEST_F(TrajectoryDrawingTest, ARotationFromOneToZeroDrawsTheUnitCircleAndClosesI
     EXPECT_TRUE(w_->NearPaintedPixel(c.dc, {0, 1, 0}, std::nullopt));
     EXPECT_TRUE(w_->NearPaintedPixel(c.dc, {0, -1, 0}, RGB(0, 0, 0)));
     EXPECT_FALSE(w_->NearPaintedPixel(c.dc, {0, 0, 0}, std::nullopt));
+
+    // A new colour for the entry's start items shows at the next drawing.
+    w_->SetAttachedColour(0, 4);
+    Canvas recoloured;
+    w_->DrawAllTrajectories(recoloured.dc, 0);
+    EXPECT_TRUE(w_->NearPaintedPixel(recoloured.dc, {0, 1, 0}, w_->PenColour(4)));
+    EXPECT_FALSE(w_->NearPaintedPixel(recoloured.dc, {0, 1, 0}, RGB(0, 0, 0)));
+}
+
+TEST_F(TrajectoryDrawingTest, DuringAPictexExportATrajectoryIsOneCurveFromItsStartPoint) {
+    Entry(0, kSystem, {"-y", "x"});
+    std::ostringstream tex;
+    w_->Pictex.SetOutput(&tex);
+    w_->Pictex.running = true;
+    Canvas c;
+    bool closed = false;
+    Run(c, 0, {1, 0, 0}, -1, closed);
+    w_->Pictex.running = false;
+    EXPECT_EQ(c.PaintedCount(), 0);
+    const std::string text = tex.str();
+    EXPECT_EQ(text.find("\\plot"), text.rfind("\\plot")) << "one curve";
+    EXPECT_EQ(text.find("1.00000 0.00000"), text.find('\n') + 1) << text.substr(0, 80);
+    EXPECT_GT(std::count(text.begin(), text.end(), '\n'), 100);
 }
 
 TEST_F(TrajectoryDrawingTest, PointsWhereTheMapIsUndefinedOrInfiniteAreNeitherDrawnNorJoined) {
@@ -147,6 +178,28 @@ TEST_F(TrajectoryDrawingTest, BothWaysAddsABackwardTwinUnlessTheLoopClosed) {
     EXPECT_FALSE(PaintedNear(c, -2.5L, 1, 2) || PaintedNear(c, 2.5L, 1, 2));
     EXPECT_EQ(w_->Inventory[1].attached.size(), 1u);
     EXPECT_TRUE(PaintedNear(c, -2, 0));
+    // The time windows heard of each run.
+    EXPECT_EQ(w_->finished, (std::vector<std::pair<int, int>>{{0, 0}, {0, 0}, {1, 0}}));
+}
+
+TEST_F(TrajectoryDrawingTest, ATimeWindowDrawsEachCoordinateAgainstT) {
+    Entry(0, kSystem, {"-y", "x"});
+    w_->TimeWindow = 1;
+    w_->ProjectionMode = kProjectTimeSecond; // every coordinate of a 2-D window
+    Canvas c;
+    bool closed = false;
+    Run(c, 0, {1, 0, 0}, 4, closed);
+    for (Real t : {0.5L, 1.5L, 2.5L, 3.5L}) {
+        EXPECT_TRUE(PaintedNear(c, t, std::cos(t))) << t;
+        EXPECT_TRUE(PaintedNear(c, t, std::sin(t))) << t;
+    }
+    EXPECT_FALSE(PaintedNear(c, 4.5L, std::cos(4.5L), 3));
+    ExpectOnlyOn(
+        c,
+        [](Real t, Real y) {
+            return std::min(std::fabs(y - std::cos(t)), std::fabs(y - std::sin(t)));
+        },
+        2.5L);
 }
 
 TEST_F(TrajectoryDrawingTest, AFamilyDrawsEachMemberFromItsLiveStartValue) {
@@ -211,6 +264,46 @@ TEST_F(TrajectoryDrawingTest, KeyAStopsALongRunAndNoBackwardTwinFollows) {
     ASSERT_EQ(w_->Inventory[0].attached.size(), 1u);
     EXPECT_LT(w_->Inventory[0].attached[0].endTime, 2);
     EXPECT_GT(c.PaintedCount(), 0);
+}
+
+TEST_F(TrajectoryDrawingTest, KeyAWaitingWhenARunStartsStopsItAfterItsFirstStep) {
+    Entry(0, kSystem, {"-y", "x"});
+    w_->SetFocus();
+    Canvas c;
+    int key = -1;
+    w_->work = [&] {
+        testseam::PostKey(*w_, 'A');
+        key = w_->StartTrajectory(c.dc, 0, {1, 0, 0}, 0, 0, kOwnField, 0, 0, 1, -1);
+    };
+    testseam::PostMouse(*w_, WM_LBUTTONDOWN, {5, 5}, MK_LBUTTON);
+    ASSERT_TRUE(PumpUntil([&] { return key >= 0; }));
+    EXPECT_EQ(key, kAbortKey);
+    ASSERT_EQ(w_->Inventory[0].attached.size(), 1u);
+    EXPECT_LT(w_->Inventory[0].attached[0].endTime, 5 * w_->PixelWidth);
+}
+
+TEST_F(TrajectoryDrawingTest, TheEndPointOfARunIsFoundWithoutChangingTheItemOrTheVariables) {
+    Entry(0, kSystem, {"-y", "x"});
+    PlotSubRec& item = w_->AddInitialValue(0, {1, 0, 0}, 0, 1, kOwnField, 0, 0, 1, 1);
+    item.recordEnd = 0;
+    w_->SetVar(VarTable::kX, 7);
+    w_->Follow = 1; // still nothing is shown
+    const COLORREF before = TClientDC(*w_).GetPixel(Pixel(0, 1).x, Pixel(0, 1).y);
+
+    Point3 end;
+    Real t = std::numbers::pi_v<Real> / 2;
+    EXPECT_EQ(w_->TrajectoryEndPoint(0, item, end, t, false), 0);
+    EXPECT_NEAR(end.x, 0, 1e-3L);
+    EXPECT_NEAR(end.y, 1, 1e-3L);
+    EXPECT_NEAR(t, std::numbers::pi_v<Real> / 2, 1e-9L);
+    EXPECT_EQ(item.endTime, 1);
+    EXPECT_EQ(w_->GetVar(VarTable::kX), 7);
+    EXPECT_EQ(TClientDC(*w_).GetPixel(Pixel(0, 1).x, Pixel(0, 1).y), before);
+
+    // Keeping the stored end runs to t = 1.
+    EXPECT_EQ(w_->TrajectoryEndPoint(0, item, end, t, true), 0);
+    EXPECT_NEAR(end.x, std::cos(1.0L), 1e-3L);
+    EXPECT_NEAR(t, 1, 1e-9L);
 }
 
 TEST_F(TrajectoryDrawingTest, ANewTrajectoryIsShownInTheWindowAndKeptInTheGraphLayer) {
