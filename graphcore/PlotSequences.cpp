@@ -3,11 +3,11 @@
 // connects its points, or written as value-table rows.
 #include <algorithm>
 #include <array>
-#include <optional>
 
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/PlotWin.h"
 #include "graphcore/SequenceOrbit.h"
+#include "graphcore/TrajectoryPainter.h"
 #include "platform/DC.h"
 
 namespace {
@@ -71,14 +71,10 @@ public:
           colour_(w.ValidColourIndex(item.pen.colourIndex)),
           size_(w.DeviceLineWidth(dc, item.pen.penWidth)),
           pen_(w.MakePen({colour_, 1, item.pen.penStyle})), brush_(w.GetColour(colour_)),
+          devices_(w, dc, pen_), window_(table == nullptr ? devices_.Window() : nullptr), keys_(w),
           space_(w.Dimension == kDimension3D), againstIndex_(w.ProjectionMode == w.Dimension + 9),
           connect_(entry.polarOption != 0), pictex_(w.PictexRunning()) {
-        if (w.Follow != 0 && table == nullptr)
-            window_.emplace(w);
-        ForEachDevice([this](TDC& d) {
-            d.SelectObject(pen_);
-            d.SelectObject(brush_);
-        });
+        ForEachDevice([this](TDC& d) { d.SelectObject(brush_); });
         if (pictex_) {
             // The terms gather as the pending points of a list of dots.
             w.Pictex.curve.clear();
@@ -88,10 +84,7 @@ public:
     ~OrbitDrawer() {
         if (pictex_)
             EndDots();
-        ForEachDevice([](TDC& d) {
-            d.RestorePen();
-            d.RestoreBrush();
-        });
+        ForEachDevice([](TDC& d) { d.RestoreBrush(); });
     }
     OrbitDrawer(const OrbitDrawer&) = delete;
     OrbitDrawer& operator=(const OrbitDrawer&) = delete;
@@ -139,7 +132,7 @@ public:
         return entry_.boundsOn == 0 || w_.PointInView(p);
     }
 
-    int PollKey() override { return w_.AnimationRunning ? 0 : w_.PollKey(); }
+    int PollKey() override { return keys_.Poll(); }
 
 private:
     // Whether term n at p is drawn, with its mapped point m and screen point s. A term that the
@@ -192,14 +185,13 @@ private:
     template <typename F>
     void ForEachDevice(F f) {
         f(dc_);
-        if (window_)
-            f(*window_);
+        if (TDC* window = devices_.Window())
+            f(*window);
     }
 
     TPlotWin& w_;
     const PlotItem& entry_;
     TDC& dc_;
-    std::optional<TClientDC> window_; // follow mode: the window sees every term at once
     std::string* table_;
     int width_;
     int decimals_;
@@ -207,6 +199,9 @@ private:
     int size_;
     TPen pen_;
     TBrush brush_;
+    RunDevices devices_;
+    TDC* window_; // follow mode: the window sees every term at once
+    StepKeys keys_;
     bool space_;
     bool againstIndex_;
     bool connect_;
