@@ -11,6 +11,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -373,6 +374,30 @@ public:
     // The letters A to I in the tree become the entry's polynomial coefficients 0 to 8.
     void SubstitutePolyCoeffs(int entry, ExprNode* tree) const;
     // ==== end of zoom box ====
+
+    // ==== recursive sequences (PlotSequences.cpp) ====
+    // The orbit of a start item of the recursion entry: its terms as points of the item's
+    // colour and size, joined by one-pixel lines of its style when the entry connects its
+    // points; with a table the rows n, x, y (and z in 3-D) instead of drawing. The first run
+    // records the index of the last term it reached as the item's count. The key that ended
+    // it ('A'), or 0.
+    int IterateSequence(TDC& dc, int entry, PlotSubRec& item, std::string* table, int width,
+                        int decimals);
+    // Every start item of the entry, newest first, for every member of its family, until a run
+    // returns a key.
+    int DrawSequenceFamily(TDC& dc, int entry);
+    // A new start item at the head of the entry's list: terms 0 to lastTerm, pen style 0.
+    void AddSequenceStart(int entry, const Point3& p, std::int16_t colour, std::int16_t penWidth,
+                          Real lastTerm);
+    // AddSequenceStart with the colour of slot 8, and its orbit shown at once.
+    int DrawNewSequence(int entry, const Point3& p, std::int16_t penWidth, Real lastTerm);
+    // One start item of a trajectory or recursion entry run as rows of a value table.
+    void IvpForTable(std::string& table, int entry, PlotSubRec& item, int width, int decimals);
+    // Draws a new curve onto the cached graph layer (made first when the window has none), lays
+    // the overlays over a copy of it unless the drawing returned a key, and shows the result;
+    // the caption says "Abbruch mit Taste A" meanwhile. The drawing's key.
+    int DrawOntoGraphLayer(const std::function<int(TDC&)>& draw);
+    // ==== end of recursive sequences ====
 
     // ==== parameter animation and photo series (PlotWinAnimate.cpp) ====
     // Moves the parameter of the slot (0 "@", 1..23 A..W) and every slider linked to it frame

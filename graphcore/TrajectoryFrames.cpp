@@ -10,12 +10,8 @@
 
 namespace {
 
-constexpr std::int16_t kComposedLayer = 0;
-constexpr std::int16_t kGraphLayer = 1;
 // Colour slot of new start items.
 constexpr int kStartItemColourSlot = 8;
-// The caption that asks for A while a trajectory is drawn.
-constexpr int kAbortCaption = 1;
 // A negative duration: practically without end.
 const Real kUnlimited = std::exp(42.0L);
 constexpr int kDyDxKind = 211;
@@ -104,36 +100,9 @@ int TPlotWin::StartTrajectory(TDC& dc, int entry, const Point3& p, Real t0, int 
     return forward == kAbortKey || backward == kAbortKey ? kAbortKey : 0;
 }
 
-namespace {
-
-// Draws into the cached graph layer, lays the overlays over a copy of it and shows the result,
-// while the caption asks for A.
-template <typename Draw>
-int DrawIntoGraphLayer(TPlotWin& w, Draw draw) {
-    w.SetFocus();
-    w.SetProgressCaption(kAbortCaption);
-    TClientDC window(w);
-    if (w.Layer(kGraphLayer) == nullptr || w.Layer(kComposedLayer) == nullptr)
-        w.RebuildLayers(kGraphLayer, window);
-    TMemoryDC graph(window), composed(window);
-    graph.SelectObject(*w.Layers[kGraphLayer]);
-    composed.SelectObject(*w.Layers[kComposedLayer]);
-    int key = draw(graph);
-    const int width = w.PlotArea.width, height = w.PlotArea.height;
-    composed.BitBlt(0, 0, width, height, graph, 0, 0);
-    if (key == 0)
-        key = w.PaintOverlays(composed);
-    window.BitBlt(w.PlotArea.left, w.PlotArea.top, width, height, composed, 0, 0);
-    w.Modified = true;
-    w.SetCaption(false);
-    return key;
-}
-
-} // namespace
-
 int TPlotWin::DrawNewTrajectory(int entry, const Point3& p, Real t0, int mode, Real duration,
                                 std::int16_t penWidth) {
-    return DrawIntoGraphLayer(*this, [&](TDC& graph) {
+    return DrawOntoGraphLayer([&](TDC& graph) {
         return StartTrajectory(graph, entry, p, t0, mode, {0, 1, 2}, 0, 0, penWidth, duration);
     });
 }
@@ -142,7 +111,7 @@ int TPlotWin::RedrawTrajectory(int entry, int startItem) {
     PlotItem& e = Inventory[entry];
     if (startItem < 0 || startItem >= std::ssize(e.attached))
         return 0;
-    return DrawIntoGraphLayer(*this, [&](TDC& graph) {
+    return DrawOntoGraphLayer([&](TDC& graph) {
         bool closed = false;
         Real t = 0;
         return IntegrateTrajectory(graph, entry, e.attached[startItem], closed, t);

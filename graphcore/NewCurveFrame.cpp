@@ -1,0 +1,33 @@
+// TPlotWin: showing a newly added curve at once. The curve is drawn onto the cached graph
+// layer without erasing it, the overlays are laid over a copy of that layer, and the result goes
+// to the window in one piece.
+#include "graphcore/PlotWin.h"
+#include "platform/DC.h"
+
+namespace {
+
+constexpr std::int16_t kComposedLayer = 0;
+constexpr std::int16_t kGraphLayer = 1;
+constexpr int kAbortCaption = 1; // "Abbruch mit Taste A"
+
+} // namespace
+
+int TPlotWin::DrawOntoGraphLayer(const std::function<int(TDC&)>& draw) {
+    SetFocus();
+    SetProgressCaption(kAbortCaption);
+    TClientDC window(*this);
+    if (Layer(kGraphLayer) == nullptr || Layer(kComposedLayer) == nullptr)
+        RebuildLayers(kGraphLayer, window);
+    TMemoryDC graph(window), composed(window);
+    graph.SelectObject(*Layers[kGraphLayer]);
+    composed.SelectObject(*Layers[kComposedLayer]);
+    int key = draw(graph);
+    const int width = PlotArea.width, height = PlotArea.height;
+    composed.BitBlt(0, 0, width, height, graph, 0, 0);
+    if (key == 0)
+        key = PaintOverlays(composed);
+    window.BitBlt(PlotArea.left, PlotArea.top, width, height, composed, 0, 0);
+    Modified = true;
+    SetCaption(false);
+    return key;
+}
