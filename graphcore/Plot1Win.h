@@ -25,4 +25,7 @@ public:
     // Made on first use; the window owns them as adopted windows (TWindow::Adopt).
     std::array<TSlideDlg*, kSliderSlotCount> SlideDialogs{};
     TTableWin* TableWindow = nullptr;
+    // The slider dialogs (0 "@", 1..23 A..W, 24 all parameters) a document shows when it is
+    // opened; kept in step with the dialogs and saved with the document.
+    std::array<std::uint8_t, kSliderAllParameters + 1> SliderDialogsShown{};
 };
