@@ -106,7 +106,7 @@ bool AnchorsNameEntries(const TextList& texts, int count) {
 bool IndexesNameEntries(const GraphBody& body) {
     const int count = static_cast<int>(body.entries.size());
     if (body.labels.size() != body.entries.size() || !AnchorsNameEntries(body.texts, count) ||
-        !AnchorsNameEntries(body.termTexts, count))
+        !AnchorsNameEntries(body.termTexts, count) || !AnchorsNameEntries(body.labels, count))
         return false;
     for (const PictureRecord& picture : body.pictures)
         if (picture.anchor != kNoAnchor && !IsEntry(picture.anchor, count))

@@ -1,6 +1,7 @@
 #include "graphcore/PlotEntryBlock.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/ByteReader.h"
 #include "base/ByteWriter.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr std::uint16_t kTypeImplicitCurve = 204;
 constexpr int kSequenceText = 3;
 constexpr std::uint16_t kTypeRevolution = 307;
+constexpr std::int16_t kDefaultMeshDivisions = 36;
+constexpr std::int16_t kDefaultCurvePoints = 150;
 
 bool IsImplicit(std::uint16_t type) {
     return type == kTypeImplicitCurve || type == kTypeImplicitSurface;
@@ -45,6 +48,16 @@ void UnpackPoints(PlotItem& item) {
         item.points[k] = {item.extraReals[2 * k], item.extraReals[2 * k + 1], 0};
 }
 
+// Mesh divisions and curve points divide ranges: a file's count below 1 becomes the default.
+void DefaultEmptyCounts(PlotFields& item) {
+    for (auto [count, fallback] : {std::pair{&item.meshDivisions1, kDefaultMeshDivisions},
+                                   std::pair{&item.meshDivisions2, kDefaultMeshDivisions},
+                                   std::pair{&item.curvePoints1, kDefaultCurvePoints},
+                                   std::pair{&item.curvePoints2, kDefaultCurvePoints}})
+        if (*count < 1)
+            *count = fallback;
+}
+
 bool ReadEntryParts(ByteReader& in, int fileVersion, std::size_t nameLength, PlotItem& item,
                     ItemName& name) {
     if (!ReadPlotItemImage(in, item))
@@ -63,6 +76,7 @@ bool ReadEntryParts(ByteReader& in, int fileVersion, std::size_t nameLength, Plo
         item.arrowOption = 1;
     if (item.IsPolynomial())
         UnpackPoints(item);
+    DefaultEmptyCounts(item);
     if (item.type == kTypePointSequence)
         item.linkedNumber =
             static_cast<std::int16_t>(ScanNumber(item.texts[kSequenceText], item.reals));

@@ -180,6 +180,15 @@ TEST_F(DocumentVersionsTest, ValuesOutOfRangeComeBackAsTheirDefaults) {
         Open(*w, f);
         EXPECT_EQ(c.read(*w), c.expected) << c.what;
     }
+
+    // Counts of an entry that divide its ranges.
+    DocumentFixture f(23);
+    PlotItem& surface = f.AddEntry(301);
+    surface.meshDivisions1 = 0;
+    surface.curvePoints2 = -4;
+    Open(*w, f);
+    EXPECT_EQ(w->Inventory[0].meshDivisions1, 36);
+    EXPECT_EQ(w->Inventory[0].curvePoints2, 150);
 }
 
 TEST_F(DocumentVersionsTest, TheInventoryReadsBackWithRoomForTenMore) {
