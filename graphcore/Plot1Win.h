@@ -18,6 +18,14 @@ public:
     TPlot1Win(TWindow* parent, const char* title, PlotInventory* sharedInventory = nullptr);
     ~TPlot1Win() override;
 
+    // ---- slider dialogs (Plot1WinSliders.cpp) ----
+    // Shows the slider dialog of the slot (0 "@", 1..23 A..W, 24 all letters), made on first
+    // use, with the parameter's value. The all-letters dialog and the single-letter dialogs
+    // hide each other; the dialog of "@" stays.
+    void ShowParamDialog(int slot);
+    // Every slider dialog shows its parameter again after limits, steps or values changed.
+    virtual void RefreshSliders();
+
     // ---- fields ----
     // "Vorgaben nutzen"; child graph windows read their settings files only while it is off.
     std::uint8_t UseDefaults = 1;

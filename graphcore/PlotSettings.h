@@ -91,4 +91,11 @@ struct PlotSettings : Projection, PixelLengths {
     RealRange RevolutionAngles{0, 2 * std::numbers::pi_v<Real>};
     Point3 RevolutionAxis{0, 1, 0}; // a, b, c of the axis a x + b y = c
     RealRange SectionRange{-5, 5};
+
+    // ---- animation ----
+    // "Regler verbinden": the sliders of the slots (0 "@", 1..23 A..W) that move together.
+    std::array<std::uint8_t, 24> LinkedSliders{};
+    // A real-time run of "@" has measured its per-frame step (kept in the imaginary part of
+    // "@"); stays set for the window's life.
+    bool TimeStepCalibrated = false;
 };

@@ -27,18 +27,15 @@ constexpr std::array<std::int32_t, kColourSlotCount - 1> kPlotColourCaptions{
 // selected graph (3).
 constexpr std::array<std::pair<int, std::int32_t>, 6> kPlotChangeCodes{
     {{2, 1}, {3, 1}, {4, 1}, {5, 1}, {10, 2}, {13, 3}}};
-constexpr int kSlotReadout = 14;
 
 // Texts and pictures may follow the point entries.
 constexpr std::uint16_t kTypePoint2D = 209;
 constexpr std::uint16_t kTypePoint3D = 309;
 
 // Font slots and their font-dialog captions.
-constexpr int kFontLabels = 2;
 constexpr int kFontText = 4;
 constexpr int kFontTable = 6;
 constexpr int kFontList = 7;
-constexpr int kFontReadout = 8;
 constexpr std::array<std::pair<int, std::uint32_t>, 7> kFontCaptions{
     {{kFontScale, kStrFontAxisScale},
      {kFontLabels, kStrFontEquations},

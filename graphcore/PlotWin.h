@@ -41,6 +41,10 @@ inline constexpr std::uint16_t kPlotMouseMode = 125;
 inline constexpr ErrorCode kErrNoMoreRoom = 4; // "kein Platz mehr"
 // StoreTerms: term 1 is empty and not shown, so the term text goes.
 inline constexpr std::int16_t kTermTextEmpty = -12;
+// Font slots of the equation labels and of the coordinate readout; the readout's colour slot.
+inline constexpr int kFontLabels = 2;
+inline constexpr int kFontReadout = 8;
+inline constexpr int kSlotReadout = 14;
 
 // A remembered dialog position; (-1, -1) = none.
 struct DialogPosition {
@@ -79,7 +83,9 @@ public:
     virtual bool ListsEntry(int i) { return true; }
     // Draws every graph; non-zero (the key) when the user stopped it.
     virtual int PaintGraphs(TDC& dc);
-    // Rebuilds the invalid picture layers and copies the picture to dc.
+    // Rebuilds the invalid picture layers (the graph layer also when the view or the axes
+    // changed), then copies the composed layer to dc; the level curves go on top when something
+    // was rebuilt. Without a change it is one copy.
     virtual void DrawPicture(TDC& dc);
     // Drawn straight onto dc after the picture was copied there.
     virtual void PaintLevelCurves(TDC& dc);
@@ -102,15 +108,17 @@ public:
     virtual void RebuildDerived(int entry);
     // The 3-D boxes before a redraw.
     virtual void RecomputeBoxes();
-    // Texts, pictures, labels and marks over the graphs.
-    virtual void PaintOverlays(TDC& dc);
+    // Texts, pictures, labels and marks over the graphs; non-zero (the key) when the user
+    // stopped it.
+    virtual int PaintOverlays(TDC& dc);
     // The direction field of an equation entry; the key that stopped it, or 0.
     virtual int DrawDirectionField(TDC& dc, int entry);
     // The 3-D observer moved.
     virtual void ViewerMoved();
     // A marked point was added.
     virtual void MarkedPointsChanged();
-    // The value of the parameter in slot changed.
+    // The value of the parameter in slot (0 "@", 1.. A..) changed: when a formula uses it, the
+    // boxes, the tool dialogs, the implicit curves, the picture and the child windows follow.
     virtual void ParameterChanged(int slot);
     // One trajectory of entry from a start value; the key that stopped it, or 0.
     virtual int DrawTrajectory(TDC& dc, int entry, int startItem);
@@ -276,6 +284,45 @@ public:
     void SubstitutePolyCoeffs(int entry, ExprNode* tree) const;
     // ==== end of zoom box ====
 
+    // ==== parameter animation and photo series (PlotWinAnimate.cpp) ====
+    // Moves the parameter of the slot (0 "@", 1..23 A..W) and every slider linked to it frame
+    // by frame between their limits, drawing each frame off-screen and copying it to the
+    // window, until A is pressed. Space turns, S and L change the speed, P pauses. With the
+    // real-time flag "@" follows the clock in seconds (and stops at the end time when asked);
+    // keys other than A are then ignored. The parameters keep their last values.
+    void Animate(int slot, bool reverse, bool stopAtEnd, Real endTime);
+    // Renders photos 0..lastIndex (1 to 200) of the slot's parameter running from its lower to
+    // its upper limit, then plays them back cyclically or back and forth until A; space turns,
+    // L and S lengthen and shorten the wait between photos. A during the rendering ends the
+    // run without playback. The parameters get their old values back.
+    void TakePhotos(int slot, bool reverse, int lastIndex);
+    // ==== end of parameter animation ====
+
+    // ==== paint pipeline, colour and parameter changes, coordinate readout (PaintPipeline.cpp)
+    // The colour slot with this change code was changed: the layers it shows in are redrawn.
+    void ColourChanged(int changeCode) override;
+    // Modified with at least one entry, or notes changed in the notes window.
+    bool CanSave() override;
+    // Entries of the type, hidden and derived ones included.
+    int CountEntriesOfKind(std::uint16_t type) const;
+    // The clicked point becomes the view centre, the half-width factor times the current one.
+    void CentreOnClick(const TPoint& p, Real factor);
+    // "(x,y)" with the characters open and close when positive ("x y" without close); in a
+    // complex window "x + yi" or "x - |y|i".
+    std::string FormatCoordReadout(Real a, Real b, int open, int close) const;
+    // The readout of the clicked pixel in the readout font and colour, centred above the
+    // cursor, kept inside the client width and moved below the cursor near the top edge; the
+    // bottom-left corner where it stands.
+    TPoint DrawCoordReadout(TDC& dc, const TPoint& p);
+    // Shows the readout of the clicked pixel until the left button is released.
+    void TrackMouse(const TPoint& p);
+    // The segment from p to p + d with an arrowhead of size at p + d (or their PiCTeX form).
+    void DrawArrow(TDC& dc, const Point2& p, const Point2& d, Real size);
+    // Implicit curves (except one whose family runs over this parameter) forget their traced
+    // pieces and are searched again at their next drawing.
+    void InvalidateImplicitTraces(int slot);
+    // ==== end of paint pipeline ====
+
     // ---- fields ----
     PlotInventory& Inventory;
     // One flag per tree code: the codes and parameter letters (64 + letter number) the
@@ -291,6 +338,12 @@ public:
     std::unique_ptr<TFuncDlg> FuncDialog; // made on first use
     std::vector<ShadeRecord> Shadings;    // newest first
     TextList EquationLabels;              // one per inventory entry, in inventory order
+
+private:
+    // Both layer bitmaps exist with the size of the plot area.
+    bool LayersFitPlotArea() const;
+    // Background, background picture and every graph into the graph layer.
+    void RebuildGraphLayer(const TDC& compatible);
 };
 
 // String 345 "aktueller x-Wert" with the letter in place of the x.

@@ -6,8 +6,6 @@ int TPlotWin::PaintGraphs(TDC&) {
     return 0;
 }
 
-void TPlotWin::DrawPicture(TDC&) {}
-
 void TPlotWin::PaintLevelCurves(TDC&) {}
 
 bool TPlotWin::HiddenByCylindrical(int, const Point3&) {
@@ -42,7 +40,9 @@ void TPlotWin::RebuildDerived(int) {}
 
 void TPlotWin::RecomputeBoxes() {}
 
-void TPlotWin::PaintOverlays(TDC&) {}
+int TPlotWin::PaintOverlays(TDC&) {
+    return 0;
+}
 
 int TPlotWin::DrawDirectionField(TDC&, int) {
     return 0;
@@ -51,8 +51,6 @@ int TPlotWin::DrawDirectionField(TDC&, int) {
 void TPlotWin::ViewerMoved() {}
 
 void TPlotWin::MarkedPointsChanged() {}
-
-void TPlotWin::ParameterChanged(int) {}
 
 int TPlotWin::DrawTrajectory(TDC&, int, int) {
     return 0;

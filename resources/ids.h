@@ -79,3 +79,11 @@
 // Style of every dialog: a modal frame with a caption and the dialog font.
 #define QV_DIALOG DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU
 #define QV_FONT "DejaVu Sans"
+
+// The parameter slider dialogs: the slider, the letter list and the buttons.
+#define IDS_PARAM_SLIDER 295
+#define IDL_PARAM_LETTERS 296
+#define IDB_AUTO_REVERSE 738
+#define IDB_AUTO_CYCLE 740
+#define IDB_LEFT_LIMIT 804
+#define IDB_RIGHT_LIMIT 805

@@ -127,3 +127,6 @@
 #define STR_FONT_TABLE 119
 #define STR_FONT_INVENTORY 120
 #define STR_PARAM_VALUE_CAPTION 345 // the letter goes in place of the x
+
+// The caption while a photo series is taken: count, this text, total.
+#define STR_PHOTOS_TAKEN 124

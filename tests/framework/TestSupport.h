@@ -23,6 +23,15 @@ inline bool PumpUntil(const std::function<bool()>& done) {
     return true;
 }
 
+// Shows the window with a client area of width x height pixels and lets it take the size.
+inline void ShowWithClientSize(TWindow& window, int width, int height) {
+    window.ShowWindow(SW_SHOW);
+    const TRect outer = window.GetWindowRect(), inner = window.GetClientRect();
+    window.MoveWindow(outer.left, outer.top, width + outer.Width() - inner.Width(),
+                      height + outer.Height() - inner.Height());
+    PumpWaitingMessages();
+}
+
 // Presses the left button at `from`, moves halfway and releases it at `to`, as a user drags;
 // the window has repainted afterwards.
 inline void DragWithMouse(TWindow& window, TPoint from, TPoint to) {

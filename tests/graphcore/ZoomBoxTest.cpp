@@ -29,11 +29,7 @@ protected:
         GraphWindowTest::SetUp();
         w_ = std::make_unique<TZoomPlotWin>();
         ASSERT_TRUE(w_->Create());
-        w_->ShowWindow(SW_SHOW);
-        const TRect outer = w_->GetWindowRect(), inner = w_->GetClientRect();
-        w_->MoveWindow(outer.left, outer.top, 400 + outer.Width() - inner.Width(),
-                       300 + outer.Height() - inner.Height());
-        PumpWaitingMessages();
+        ShowWithClientSize(*w_, 400, 300);
         w_->SetupView();
         w_->UpdateWindow();
     }
