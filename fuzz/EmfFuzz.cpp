@@ -6,20 +6,11 @@
 #include <memory>
 #include <span>
 
-#include "platform/Application.h"
+#include "fuzz/FuzzApplication.h"
 #include "platform/MetaFile.h"
 
-namespace {
-
-TApplication* app = nullptr;
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int appArgc = 1;
-    static char* appArgv[] = {(*argv)[0], nullptr};
-    app = new TApplication(appArgc, appArgv, "Quorvil");
+    StartFuzzApplication((*argv)[0]);
     return 0;
 }
 

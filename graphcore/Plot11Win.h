@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Complex.h"
+#include "graphcore/GraphDocumentPart.h"
 #include "graphcore/Plot1Win.h"
 #include "platform/GdiObjects.h"
 
@@ -87,4 +88,35 @@ public:
     TIvpDlg* SequenceDialog = nullptr;
     std::array<TTimeWin*, kTimeWindowCount> TimeWindows{};
     TDataWin* CheckDataWindow = nullptr;
+
+    // ==== the document body (Plot11WinDocument.cpp) ====
+    // Writes the header and the body to the file in FileData and puts it in place; false, with
+    // any existing file untouched, when it could not be written. The window does not change.
+    bool WriteBody() override;
+    // Reads the body into the parts of the read; 11 ("Datei ist nicht zu öffnen") for a file
+    // that cannot be read or is damaged, 8 for a newer version. The window changes only when
+    // the whole file was read: then the entries are compiled and the window is rebuilt.
+    ErrorCode ReadBody(DocumentParts& parts) override;
+    // The graph layers' part of a read starts as a reset window's.
+    void AddDocumentParts(DocumentParts& parts) override;
+    // The attached items of a planet system as written: each body's start point, real and
+    // three formula texts from the entry's state rows.
+    std::vector<PlotSubRec> PackBodyValues(int i) const;
+    // Hooks of the reader, empty here: after the whole document was taken; for every
+    // polynomial entry; for every planet system; and to show the inventory dialog.
+    virtual void FileLoaded() {}
+    virtual void BuildVertexList(int i) {}
+    virtual void UnpackEntryValues(int i) {}
+    virtual void OpenInventoryDialog() {}
+
+private:
+    // Puts a document read into the graph layers and rebuilds the window from it.
+    void AdoptDocument(GraphDocumentPart&& read);
+    void AdoptEntries(GraphDocumentPart& read);
+    void CompileDocument();
+    void ShowDocumentWindows(const GraphDocumentPart& read);
+    // The settings of the window's layers as the settings blocks carry them.
+    UpperLayerSettings CurrentUpperSettings() const;
+    void WriteEntries(ByteWriter& out) const;
+    void WriteBodyTail(ByteWriter& out);
 };

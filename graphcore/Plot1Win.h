@@ -141,6 +141,9 @@ public:
     // Made on first use; the window owns them as adopted windows (TWindow::Adopt).
     std::array<TSlideDlg*, kSliderSlotCount> SlideDialogs{};
     TTableWin* TableWindow = nullptr;
+    // The slider dialogs (0 "@", 1..23 A..W, 24 all parameters) a document shows when it is
+    // opened; kept in step with the dialogs and saved with the document.
+    std::array<std::uint8_t, kSliderAllParameters + 1> SliderDialogsShown{};
 
 private:
     // A deep copy of the source at LastIndex + 1 with its label and name.

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds a fuzz target with clang, AddressSanitizer and UndefinedBehaviorSanitizer and runs it
-# for the given number of seconds (default 900). Targets: formula (default) and emf (the
-# metafile player). Inputs that fail land in fuzz/artifacts/.
-#   scripts/fuzz.sh [seconds] [formula|emf]
+# for the given number of seconds (default 900). Targets: formula (default), emf (the metafile
+# player) and document (the graph-document reader). Inputs that fail land in fuzz/artifacts/.
+#   scripts/fuzz.sh [seconds] [formula|emf|document]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-900}
@@ -10,6 +10,7 @@ target=${2:-formula}
 case "$target" in
   formula) seeds=fuzz/seeds; corpus=fuzz/corpus; maxlen=256 ;;
   emf) seeds=fuzz/seeds-emf; corpus=fuzz/corpus-emf; maxlen=16384 ;;
+  document) seeds=fuzz/seeds-document; corpus=fuzz/corpus-document; maxlen=32768 ;;
   *) echo "unknown fuzz target: $target" >&2; exit 2 ;;
 esac
 bash scripts/install-deps.sh

@@ -45,8 +45,11 @@ private:
         ByteWriter writer;
     };
     struct Reading {
+        // A constructor of its own: clang 14 does not see a nested class with member
+        // initialisers as default-constructible inside the enclosing class.
+        Reading() : reader(std::span<const std::uint8_t>()) {}
         std::vector<std::uint8_t> bytes;
-        ByteReader reader{std::span<const std::uint8_t>()};
+        ByteReader reader;
     };
     std::optional<Writing> writing_;
     std::optional<Reading> reading_;

@@ -49,9 +49,11 @@ void CollectIds(const Lexer& lex, RcModel& model) {
         const std::optional<int> value = IdValue(lex, name);
         if (!value)
             continue;
-        const auto same = std::find_if(model.ids.begin(), model.ids.end(), [&](const RcId& id) {
-            return id.name == name || CppIdName(id.name) == CppIdName(name);
-        });
+        // The binding is captured by an init-capture: clang 14 cannot capture it by name.
+        const auto same =
+            std::find_if(model.ids.begin(), model.ids.end(), [&macro = name](const RcId& id) {
+                return id.name == macro || CppIdName(id.name) == CppIdName(macro);
+            });
         if (same == model.ids.end()) {
             model.ids.push_back(RcId{name, *value, pos});
         } else if (same->name != name) {
