@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "base/FileIO.h"
 #include "framework/dialogs/FuncDlg.h"
+#include "framework/docwin/DocumentFile.h"
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/Plot0Win.h"
 #include "platform/Menu.h"
@@ -42,8 +44,17 @@ public:
             items.AppendItem("item", id);
         SetMenu(std::move(menu));
     }
-    int PaintGraphs(TDC&) override { return 0; }
-    int PaintOverlays(TDC&) override { return 0; }
+    // While an export runs, the graphs are one line and the overlays another.
+    int PaintGraphs(TDC&) override {
+        if (PictexRunning())
+            PictexLine({0, 0}, {1, 1});
+        return 0;
+    }
+    int PaintOverlays(TDC&) override {
+        if (PictexRunning())
+            PictexLine({0, 0}, {-1, 1});
+        return 0;
+    }
 };
 
 // What the input dialog showed when it was answered.
@@ -264,6 +275,24 @@ TEST_F(PlotOptions, UserFunctionDialogIsMadeOnceAndShownAgain) {
     EXPECT_TRUE(testseam::ChooseMenuItem(*w_, kCmUserFunctions));
     EXPECT_EQ(w_->FuncDialog.get(), first);
     EXPECT_TRUE(w_->FuncDialog->IsWindowVisible());
+}
+
+TEST_F(PlotOptions, PictexExportWritesGraphsAndOverlaysBetweenHeadAndTail) {
+    AddEntries(1);
+    const std::string path = Path("bild.tex");
+    testseam::AnswerNextChooser(true, path);
+    ScriptNextDialog([](TDialog& d) { Click(d, IDOK); });
+    EXPECT_TRUE(testseam::ChooseMenuItem(*w_, kCmPictex));
+    const auto bytes = ReadFileBytes(PathFromText(path));
+    ASSERT_TRUE(bytes);
+    const std::string text(bytes->begin(), bytes->end());
+    const auto graph = text.find("putrule from 0.00000 0.00000 to 1.00000 1.00000");
+    const auto overlay = text.find("putrule from 0.00000 0.00000 to -1.00000 1.00000");
+    EXPECT_LT(text.find("\\setlinear"), graph);
+    EXPECT_LT(graph, overlay);
+    EXPECT_LT(overlay, text.find("\\endpicture"));
+    EXPECT_FALSE(w_->PictexRunning());
+    EXPECT_EQ(Messages(), std::vector<std::string>{"PiCTeX Datei gespeichert"});
 }
 
 } // namespace
