@@ -71,6 +71,41 @@ public:
     // The first entry of one of the types, -1 when there is none.
     int FindGraphOfTypes(std::initializer_list<std::uint16_t> types) const;
 
+    // ---- option commands (Plot0WinOptions.cpp) ----
+    bool Find(TEventInfo& ev) override;
+    // Mouse modes, toggles, mixing modes and linked sliders; then the lower layers' marks.
+    void UpdateMenuChecks(bool redrawMenuBar) override;
+    // Asks the point size; true when a new value was stored.
+    virtual bool CmFlashPointSize();
+    // A new mixing mode of colour-filled shadings (891 opaque, 892 XNOR, 893 XOR).
+    void SetXorMode(std::uint16_t mode);
+    // The letters A..W whose sliders are linked, in order; two or more link anything.
+    std::string LinkedLetters() const;
+    void CmNextGraphBlack();
+    void CmMouseMode(UINT id);
+    void CmFlashPointSizeCmd();
+    void CmLoopTol();
+    void CmZeroVectorTol();
+    void CmFlashInterval();
+    void CmFlatness();
+    void CmHiddenLineTests();
+    void CmThickPrint();
+    void CmInventorySize();
+    void CmLinkSliders();
+    void CmCriticalAngle();
+    void CmInfiniteSlope();
+    void CmFlash();
+    void CmColourFill();
+    void CmXorOpaque() { SetXorMode(kXorModeFirst); }
+    void CmXorNot() { SetXorMode(kXorModeFirst + 1); }
+    void CmXor() { SetXorMode(kXorModeFirst + 2); }
+    void CmResetLabels() { ResetLabels(); }
+    void CmLibrary();
+    void CmUserFunctions();
+    void CmPictex();
+    void CeResetLabels(TCommandEnabler& ce);
+    void CePictex(TCommandEnabler& ce);
+
     // ---- fields ----
     std::uint8_t ShadeToolFlag = 0; // kept for the shading tools
     std::uint8_t ShadeOption = 0;   // a shading option of the 2-D window, saved in the document
@@ -85,6 +120,15 @@ public:
     bool MenuRefreshPending = false;
 
 private:
+    // Flips a toggle byte and refreshes the check marks.
+    void Toggle(std::uint8_t& flag);
+    // A formula of at least `lowest`, asked with its value; false on cancel or refusal.
+    bool AskFormulaOption(int captionId, int promptId, Real lowest, Real& value);
+    // A whole number of at least `lowest` that fits 16 bits; a smaller one shows `error`.
+    bool AskIntegerOption(int captionId, int promptId, int lowest, ErrorCode error,
+                          std::int16_t& value);
+    // Repaints the graph layer and the window.
+    void RedrawGraphs();
     // The display text of entry i as its label shows it.
     std::string LabelText(int i) const;
 };

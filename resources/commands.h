@@ -96,3 +96,31 @@
 #define CM_SHOW_TEXTS 360
 #define CM_MOUSE_TEXT 123
 #define CM_MOUSE_TERMS 129
+
+// The option commands every graph window shares.
+#define CM_PICTEX 70
+#define CM_MOUSE_MODE_FIRST 120 // 120 .. 129: the mouse modes (126 has no menu item)
+#define CM_MOUSE_ZOOM_BOX 121
+#define CM_MOUSE_TRAJECTORIES 122
+#define CM_MOUSE_COORDINATES 125
+#define CM_MOUSE_DRAW 127
+#define CM_MOUSE_CURSOR 128
+#define CM_PARSER_HELP 505
+#define CM_LINK_SLIDERS 627
+#define CM_INVENTORY_SIZE 628
+#define CM_FLASH 727
+#define CM_FLASH_INTERVAL 728
+#define CM_ZERO_VECTOR_TOLERANCE 732
+#define CM_LOOP_TOLERANCE 733
+#define CM_CRITICAL_ANGLE 734
+#define CM_POINT_SIZE 737
+#define CM_HIDDEN_LINE_TESTS 759
+#define CM_FLATNESS 763
+#define CM_INFINITE_SLOPE 790
+#define CM_NEXT_GRAPH_BLACK 796
+#define CM_COLOUR_FILL 811
+#define CM_THICK_PRINT 814
+#define CM_RESET_LABELS 819
+#define CM_XOR_OPAQUE 891
+#define CM_XOR_NOT 892
+#define CM_XOR 893

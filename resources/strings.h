@@ -146,3 +146,19 @@
 #define STR_CYLINDRICAL_COORDS 253 // "Zylinderkoord", also the topic of type 302
 #define STR_EQUA_HELP_RECURSION_3D 263
 #define STR_SPHERICAL_COORDS 277 // "Kugelkoord", also the topic of type 316
+
+// Captions and prompts of the option commands of the graph windows.
+#define STR_ZERO_VECTOR_CAPTION 125
+#define STR_IN_PIXELS 126
+#define STR_LOOP_CAPTION 127
+#define STR_WHOLE_NUMBER_CAPTION 128
+#define STR_FLATNESS_PROMPT 129
+#define STR_POINT_SIZE_PROMPT 130
+#define STR_TESTS_PER_POINT 131
+#define STR_HIDDEN_LINES 132
+#define STR_FLASH_INTERVAL_CAPTION 133
+#define STR_CURRENT_VALUE 152
+#define STR_INVENTORY_SIZE 287
+#define STR_EXTRA_PRINT_WIDTH 331
+#define STR_LINKED_SLIDERS 334
+#define STR_WHICH_SLIDERS 335
