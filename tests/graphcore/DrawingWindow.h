@@ -42,13 +42,13 @@ private:
 };
 
 // A white bitmap of the plot-area size with a black pen and brush selected.
-struct Canvas {
+struct PlotCanvas {
     TBitmap bitmap{kCanvasWidth, kCanvasHeight};
     TMemoryDC dc;
     TPen pen{RGB(0, 0, 0)};
     TBrush brush{RGB(0, 0, 0)};
 
-    Canvas() {
+    PlotCanvas() {
         dc.SelectObject(bitmap);
         dc.FillRect(TRect(0, 0, kCanvasWidth, kCanvasHeight), TBrush(kWhite));
         dc.SelectObject(pen);
@@ -91,7 +91,7 @@ protected:
         GraphWindowTest::TearDown();
     }
     TPoint Pixel(Real x, Real y) const { return {w_->XToPixel(x), w_->YToPixel(y)}; }
-    bool PaintedNear(const Canvas& c, Real x, Real y, int r = 1) const {
+    bool PaintedNear(const PlotCanvas& c, Real x, Real y, int r = 1) const {
         const TPoint p = Pixel(x, y);
         return c.PaintedNear(p.x, p.y, r);
     }

@@ -111,7 +111,7 @@ TEST_F(EntryDrawingTest, HiddenPointsAskEachVisibleSurfaceFromAPointMovedTowardT
 }
 
 TEST_F(EntryDrawingTest, PlotPixelSetsOnePixelOrADotAndRefusesPointsOutside) {
-    Canvas c;
+    PlotCanvas c;
     const int red = 4; // a palette entry
     ASSERT_TRUE(w_->PlotPixel(c.dc, {1, 1}, red, 0));
     const TPoint p = Pixel(1, 1);
@@ -131,7 +131,7 @@ TEST_F(EntryDrawingTest, PlotPixelSetsOnePixelOrADotAndRefusesPointsOutside) {
     EXPECT_EQ(c.PaintedCount(), before);
 
     // A printer always gets the dot.
-    Canvas printed;
+    PlotCanvas printed;
     w_->Printing = true;
     ASSERT_TRUE(w_->PlotPixel(printed.dc, {1, 1}, red, 2));
     w_->Printing = false;
@@ -146,25 +146,25 @@ void Steps(TPlotWin& w, TDC& dc, TDC* second, std::initializer_list<Point3> poin
 }
 
 TEST_F(EntryDrawingTest, CurveStepsAreSegmentsOrDotsAndGoToTheWindowOnlyWhenFollowed) {
-    Canvas c, window;
+    PlotCanvas c, window;
     Steps(*w_, c.dc, &window.dc, {{-4, 0, 0}, {0, 0, 0}, {0, 3, 0}});
     EXPECT_TRUE(PaintedNear(c, -2, 0));
     EXPECT_TRUE(PaintedNear(c, 0, 1.5L));
     EXPECT_FALSE(PaintedNear(c, -2, 1.5L, 5));
     EXPECT_EQ(window.PaintedCount(), 0);
 
-    Canvas flashed, followed;
+    PlotCanvas flashed, followed;
     w_->Flash = 1;
     w_->Follow = 1;
     Steps(*w_, flashed.dc, &followed.dc, {{-4, 0, 0}, {0, 0, 0}, {0, 3, 0}});
-    for (Canvas* d : {&flashed, &followed}) {
+    for (PlotCanvas* d : {&flashed, &followed}) {
         EXPECT_TRUE(PaintedNear(*d, 0, 0) && PaintedNear(*d, 0, 3));
         EXPECT_FALSE(PaintedNear(*d, -2, 0, 3));
     }
 }
 
 TEST_F(EntryDrawingTest, AStepBackIntoTheViewStartsWhereTheCurveReallyWas) {
-    Canvas c;
+    PlotCanvas c;
     Steps(*w_, c.dc, nullptr, {{0, 0, 0}, {20, -10, 0}, {0, 3, 0}});
     // The way out along y = -x/2 is cut at the right edge.
     EXPECT_TRUE(PaintedNear(c, 4, -2));
@@ -175,7 +175,7 @@ TEST_F(EntryDrawingTest, AStepBackIntoTheViewStartsWhereTheCurveReallyWas) {
 }
 
 TEST_F(EntryDrawingTest, UndefinedPointsAreNeitherDrawnNorJoined) {
-    Canvas c;
+    PlotCanvas c;
     const Real nan = std::numeric_limits<Real>::quiet_NaN();
     Steps(*w_, c.dc, nullptr, {{-4, 1, 0}, {-2, 1, 0}, {nan, 1, 0}, {2, 1, 0}, {4, 1, 0}});
     EXPECT_TRUE(PaintedNear(c, -3, 1));
@@ -184,7 +184,7 @@ TEST_F(EntryDrawingTest, UndefinedPointsAreNeitherDrawnNorJoined) {
 }
 
 TEST_F(EntryDrawingTest, StepsDuringAPictexExportBecomePointsOfTheCurve) {
-    Canvas c;
+    PlotCanvas c;
     std::ostringstream tex;
     w_->Pictex.SetOutput(&tex);
     w_->Pictex.running = true;
@@ -199,7 +199,7 @@ TEST_F(EntryDrawingTest, StepsDuringAPictexExportBecomePointsOfTheCurve) {
 }
 
 TEST_F(EntryDrawingTest, ComponentSegmentsDrawEachCoordinateAgainstT) {
-    Canvas c;
+    PlotCanvas c;
     w_->SetVar(kSlotT, 4);
     w_->DrawComponentSegments(c.dc, nullptr, -4, {3, -3, 0}, {1, -1, 0});
     EXPECT_TRUE(PaintedNear(c, 0, 2));  // x from 1 to 3

@@ -22,7 +22,7 @@ protected:
         return e;
     }
     // Pixels painted on the canvas but not within 2 pixels of F = 0.
-    int PaintedOffCurve(const Canvas& c, const std::function<Real(Real, Real)>& f) const {
+    int PaintedOffCurve(const PlotCanvas& c, const std::function<Real(Real, Real)>& f) const {
         int n = 0;
         const Real h = w_->View.pixelSize.x;
         for (int py = 0; py < kCanvasHeight; ++py)
@@ -70,7 +70,7 @@ TEST_F(ImplicitTraceTest, CurvesAreTracedCompletelyAndKeptForTheNextPaint) {
     for (const CurveCase& c : cases) {
         ProgramRandom().Seed(3);
         PlotItem& e = Implicit(c.formula);
-        Canvas first;
+        PlotCanvas first;
         EXPECT_EQ(w_->TraceImplicit(first.dc, 0), 0) << c.formula;
         EXPECT_EQ(e.paramOption, 0) << c.formula;
         EXPECT_GE(e.attached.size(), c.minStarts) << c.formula;
@@ -86,7 +86,7 @@ TEST_F(ImplicitTraceTest, CurvesAreTracedCompletelyAndKeptForTheNextPaint) {
 
         // The next paint draws the kept components again and searches no more.
         const std::size_t kept = e.attached.size();
-        Canvas again;
+        PlotCanvas again;
         EXPECT_EQ(w_->TraceImplicit(again.dc, 0), 0);
         EXPECT_EQ(e.attached.size(), kept);
         for (int py = 0; py < kCanvasHeight; ++py)
@@ -101,7 +101,7 @@ TEST_F(ImplicitTraceTest, ACurveInTheBackgroundColourIsTracedOnce) {
     ProgramRandom().Seed(3);
     PlotItem& e = Implicit("x^2+y^2-1");
     e.pen.colourIndex = 1;
-    Canvas c;
+    PlotCanvas c;
     EXPECT_EQ(w_->TraceImplicit(c.dc, 0), 0);
     EXPECT_EQ(e.attached.size(), 1u);
     EXPECT_TRUE(PaintedNear(c, 1, 0));
@@ -111,7 +111,7 @@ TEST_F(ImplicitTraceTest, WithoutPointsNothingIsDrawnOrKept) {
     // No solution at all; only a pole where F changes sign.
     for (const char* f : {"x^2+y^2+1", "1/x"}) {
         PlotItem& e = Implicit(f);
-        Canvas c;
+        PlotCanvas c;
         EXPECT_EQ(w_->TraceImplicit(c.dc, 0), 0) << f;
         EXPECT_EQ(c.PaintedCount(), 0) << f;
         EXPECT_TRUE(e.attached.empty()) << f;
@@ -136,7 +136,7 @@ TEST_F(ImplicitTraceTest, IntersectionCurveStartsOnTheSurfaceAtItsSolvedCoordina
         e.boxMin = {-2, -2, -2};
         e.boxMax = {2, 2, 2};
         e.paramOption = 1;
-        Canvas c;
+        PlotCanvas c;
         EXPECT_EQ(w_->TraceImplicit(c.dc, 0), 0) << f;
         if (std::string(f) == "1/x") {
             EXPECT_TRUE(e.attached.empty());

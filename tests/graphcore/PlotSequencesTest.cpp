@@ -46,7 +46,7 @@ protected:
         w_->AddSequenceStart(0, p, kColour, width, lastTerm);
         return w_->Inventory[0].attached.front();
     }
-    int Iterate(Canvas& c, PlotSubRec& item) {
+    int Iterate(PlotCanvas& c, PlotSubRec& item) {
         return w_->IterateSequence(c.dc, 0, item, nullptr, 8, 4);
     }
 };
@@ -58,7 +58,7 @@ TEST_F(PlotSequencesTest, PeriodFourOrbitIsDrawnClosedAndJoinedWhenAsked) {
         SCOPED_TRACE(connect ? "joined" : "points");
         Recursion("-Y", "X", connect);
         PlotSubRec& item = Start(corners[0], 10);
-        Canvas c;
+        PlotCanvas c;
         EXPECT_EQ(Iterate(c, item), 0);
         EXPECT_EQ(item.endTime, 4); // closed after four terms: the count records it
         EXPECT_EQ(item.recordEnd, 0);
@@ -82,7 +82,7 @@ TEST_F(PlotSequencesTest, TermsThatAreNotDrawnBreakTheLine) {
         Recursion("X+1", "1/(X*X+0.01)", true);
         w_->Inventory[0].boundsOn = limits ? 1 : 0;
         PlotSubRec& item = Start({-3, 0, 0}, 7);
-        Canvas c;
+        PlotCanvas c;
         Iterate(c, item);
         EXPECT_EQ(item.endTime, limits ? 3 : 7);
         EXPECT_TRUE(PaintedNear(c, -0.5L, (1 / 4.01L + 1 / 1.01L) / 2)); // joined
@@ -94,7 +94,7 @@ TEST_F(PlotSequencesTest, TermsThatAreNotDrawnBreakTheLine) {
     // An undefined successor ends the orbit after its last defined term: x = 3 has none.
     Recursion("X+1", "SQRT(2-X)", true);
     PlotSubRec& ending = Start({-3, 0, 0}, 20);
-    Canvas d;
+    PlotCanvas d;
     Iterate(d, ending);
     EXPECT_EQ(ending.endTime, 6);
     EXPECT_TRUE(PaintedNear(d, 3, 0));
@@ -160,7 +160,7 @@ TEST_F(PlotSequencesTest, InSpaceTheOrbitEndsWhereItLeavesTheEntrysBox) {
     EXPECT_EQ(table, "     0   0.0   0.0   1.0\r\n     1   0.0   1.0   0.5\r\n"
                      "     2   0.0   2.0   0.0\r\n");
     EXPECT_EQ(item.endTime, 2);
-    Canvas c;
+    PlotCanvas c;
     Iterate(c, item);
     for (const Point2& q : {Point2{0, 1}, Point2{1, 0.5L}, Point2{2, 0}})
         EXPECT_TRUE(PaintedNear(c, q.x, q.y)) << double(q.x);
@@ -176,7 +176,7 @@ TEST_F(PlotSequencesTest, InSpaceAHiddenTermBreaksTheLine) {
     w_->Inventory.LastIndex = 1;
     w_->hides = [](int, const Point3& p) { return std::fabs(p.y - 1) < 0.2L; };
     PlotSubRec& item = Start({0, -2, 0.5L}, 4);
-    Canvas c;
+    PlotCanvas c;
     Iterate(c, item);
     EXPECT_EQ(item.endTime, 4);
     EXPECT_TRUE(PaintedNear(c, -1.5L, 0.5L)); // joined
@@ -189,7 +189,7 @@ TEST_F(PlotSequencesTest, ATimeWindowShowsEveryCoordinateAgainstTheIndex) {
     w_->ProjectionMode = kProjectTimeSecond; // 2-D: (n, x) and (n, y)
     Recursion("X+1", "Y-1", true);
     PlotSubRec& item = Start({0, 0, 0}, 3);
-    Canvas c;
+    PlotCanvas c;
     Iterate(c, item);
     for (const Real n : {1.0L, 1.5L, 2.0L, 2.5L, 3.0L}) {
         EXPECT_TRUE(PaintedNear(c, n, n)) << double(n);
@@ -213,7 +213,7 @@ TEST_F(PlotSequencesTest, PictexExportWritesTheTermsAsOneListOfDots) {
         std::ostringstream tex;
         w_->Pictex.SetOutput(&tex);
         w_->Pictex.running = true;
-        Canvas c;
+        PlotCanvas c;
         Iterate(c, item);
         w_->Pictex.running = false;
         const std::string out = tex.str();
@@ -242,7 +242,7 @@ TEST_F(PlotSequencesTest, FamilyMembersEachDrawEveryStartItem) {
     e.familyMax = 3;
     Start({0, 1, 0}, 1);
     Start({0, -1, 0}, 1);
-    Canvas c;
+    PlotCanvas c;
     EXPECT_EQ(w_->DrawSequenceFamily(c.dc, 0), 0);
     for (const Real y : {1.0L, -1.0L}) {
         for (const Real x : {0.0L, 1.0L, 2.0L, 3.0L})
@@ -259,7 +259,7 @@ TEST_F(PlotSequencesTest, KeyAEndsTheRunAndTheRestOfTheFamily) {
     w_->SetFocus();
     const TModalLoop loop(*w_); // as inside a handler: keys wait for the polls
     testseam::PostKey(*w_, 'A');
-    Canvas c;
+    PlotCanvas c;
     EXPECT_EQ(w_->DrawSequenceFamily(c.dc, 0), kAbortKey);
     // The newest item runs first and stops soon after the key came; the older one never runs.
     EXPECT_LT(w_->Inventory[0].attached[0].endTime, 1000)
@@ -271,7 +271,7 @@ TEST_F(PlotSequencesTest, StoredCountsOutsideTheRangeAreKeptInIt) {
     Recursion("X+1", "Y", false);
     for (const Real stored : {-5.0L, std::numeric_limits<Real>::quiet_NaN()}) {
         PlotSubRec& item = Start({0, 0, 0}, stored);
-        Canvas c;
+        PlotCanvas c;
         Iterate(c, item);
         EXPECT_EQ(item.endTime, 0); // only the start term
         EXPECT_TRUE(PaintedNear(c, 0, 0));

@@ -16,7 +16,7 @@ using PointEntryTest = Plot11WindowTest;
 TEST_F(PointEntryTest, APolarPointIsDrawnAtItsCartesianPlace) {
     PlotItem& e = Entry(0, 209, {"2", "pi/2"});
     e.arrowOption = 1; // polar
-    Canvas c;
+    PlotCanvas c;
     EXPECT_EQ(w_->DrawEntryByIndex(c.dc, 0), 0);
     EXPECT_NEAR(double(e.extraReals[0]), 0, 1e-15);
     EXPECT_NEAR(double(e.extraReals[1]), 2, 1e-15);
@@ -27,7 +27,7 @@ TEST_F(PointEntryTest, APolarPointIsDrawnAtItsCartesianPlace) {
     w_->SetVarComplex(9, {0, 1}); // I, the imaginary unit
     PlotItem& z = Entry(0, 209, {"2i"});
     z.altMode = 1;
-    Canvas d;
+    PlotCanvas d;
     w_->DrawEntryByIndex(d.dc, 0);
     EXPECT_EQ(d.PaintedCount(), c.PaintedCount());
     EXPECT_TRUE(PaintedNear(d, 0, 2, 0));
@@ -42,7 +42,7 @@ TEST_F(PointEntryTest, PointSequenceDrawsOnlyTheValuesInItsRange) {
     e.linkedNumber = 5;
     e.extraReals[3] = -1; // lowest
     e.extraReals[4] = 2;  // highest
-    Canvas c;
+    PlotCanvas c;
     w_->DrawEntryByIndex(c.dc, 0);
     for (const Real x : {-4, -1, 0, 2, 4})
         EXPECT_EQ(PaintedNear(c, x, x / 2, 0), x >= -1 && x <= 2) << double(x);
@@ -55,7 +55,7 @@ TEST_F(PointEntryTest, EveryFamilyMemberGetsItsPoint) {
     e.familySteps = 2;
     e.familyMin = -3;
     e.familyMax = 3;
-    Canvas c;
+    PlotCanvas c;
     w_->DrawEntryByIndex(c.dc, 0);
     for (const Real x : {-3, 0, 3})
         EXPECT_TRUE(PaintedNear(c, x, 1, 0)) << double(x);
@@ -70,7 +70,7 @@ TEST_F(PointEntryTest, AnAnimatedFamilyShowsItsPointsInTheWindow) {
     e.familyMin = -3;
     e.familyMax = 3;
     e.typeWord = 1; // pause
-    Canvas c;
+    PlotCanvas c;
     w_->DrawEntryByIndex(c.dc, 0);
     TClientDC window(*w_);
     for (const Real x : {-3, 0, 3}) {
@@ -83,14 +83,14 @@ TEST_F(PointEntryTest, AnAnimatedFamilyShowsItsPointsInTheWindow) {
 TEST_F(PointEntryTest, ParametricCurvesBreakAtUndefinedPointsAndDash) {
     // y = 1/T is undefined at T = 0: the two halves are not joined across the axis.
     TreePtr x = Tree("t"), y = Tree("1/t"), zero = Tree("0");
-    Canvas c;
+    PlotCanvas c;
     w_->DrawParamCurve(c.dc, x.get(), y.get(), -4, 4, 8, false);
     EXPECT_TRUE(PaintedNear(c, -3, -1.0L / 3));
     EXPECT_TRUE(PaintedNear(c, 3, 1.0L / 3));
     EXPECT_FALSE(PaintedNear(c, 0, 0, 3));
 
     // Dashes from point 2k to 2k + 1: [-4, -3], [-2, -1], [0, 1], [2, 3].
-    Canvas d;
+    PlotCanvas d;
     w_->DrawParamCurve(d.dc, x.get(), zero.get(), -4, 4, 8, true);
     for (const Real t : {-3.5L, -1.5L, 0.5L, 2.5L})
         EXPECT_TRUE(PaintedNear(d, t, 0, 0)) << double(t);
@@ -98,7 +98,7 @@ TEST_F(PointEntryTest, ParametricCurvesBreakAtUndefinedPointsAndDash) {
         EXPECT_FALSE(PaintedNear(d, t, 0, 0)) << double(t);
 
     // n = 1: one segment from t0 to t1.
-    Canvas e;
+    PlotCanvas e;
     w_->DrawParamCurve(e.dc, x.get(), x.get(), -2, 2, 1, false);
     for (const Real t : {-1.9L, 0.0L, 1.5L})
         EXPECT_TRUE(PaintedNear(e, t, t, 1)) << double(t);
@@ -109,7 +109,7 @@ TEST_F(PointEntryTest, DashesAreCurvesOfTheirOwnInAPictexExport) {
     std::ostringstream tex;
     w_->Pictex.SetOutput(&tex);
     w_->Pictex.running = true;
-    Canvas c;
+    PlotCanvas c;
     w_->DrawParamCurve(c.dc, x.get(), zero.get(), -4, 4, 8, true);
     w_->Pictex.running = false;
     w_->Pictex.SetOutput(nullptr);
@@ -148,13 +148,13 @@ TEST_F(PointEntryTest, SurfacePointsByType) {
 }
 
 TEST_F(PointEntryTest, CrossMarkerKeepsAwayFromTheEdges) {
-    Canvas c;
+    PlotCanvas c;
     w_->DrawMarker(c.dc, Point2{0, 0});
     const TPoint m = Pixel(0, 0);
     EXPECT_TRUE(c.Painted(m.x, m.y - 7) && c.Painted(m.x - 7, m.y) && c.Painted(m.x, m.y));
     EXPECT_FALSE(c.Painted(m.x, m.y - 8) || c.Painted(m.x + 1, m.y + 1));
     EXPECT_EQ(c.PaintedCount(), 27); // two strokes of 14 pixels, their ends left out
-    Canvas d;
+    PlotCanvas d;
     const Real nearEdge = w_->PixelToX(6);
     w_->DrawMarker(d.dc, Point2{nearEdge, 0});
     EXPECT_EQ(d.PaintedCount(), 0);

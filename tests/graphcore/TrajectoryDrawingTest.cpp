@@ -67,14 +67,14 @@ protected:
         EXPECT_EQ(r.code, 0) << text;
         return std::move(r.tree);
     }
-    int Run(Canvas& c, int entry, const Point3& p, Real duration, bool& closed) {
+    int Run(PlotCanvas& c, int entry, const Point3& p, Real duration, bool& closed) {
         PlotSubRec& item = w_->AddInitialValue(entry, p, 0, 1, kOwnField, 0, 0, 1, duration);
         Real t = 0;
         return w_->IntegrateTrajectory(c.dc, entry, item, closed, t);
     }
     // Every painted pixel lies within tolerance pixels of the curve given by its distance.
     template <typename Distance>
-    void ExpectOnlyOn(const Canvas& c, Distance distance, Real tolerance) {
+    void ExpectOnlyOn(const PlotCanvas& c, Distance distance, Real tolerance) {
         const Real pixel = w_->View.pixelSize.x;
         for (int y = 0; y < kCanvasHeight; ++y)
             for (int x = 0; x < kCanvasWidth; ++x)
@@ -87,7 +87,7 @@ protected:
 
 TEST_F(TrajectoryDrawingTest, ARotationFromOneToZeroDrawsTheUnitCircleAndClosesIt) {
     Entry(0, kSystem, {"-y", "x"});
-    Canvas c;
+    PlotCanvas c;
     bool closed = false;
     EXPECT_EQ(Run(c, 0, {1, 0, 0}, -1, closed), 0);
     EXPECT_TRUE(closed);
@@ -103,7 +103,7 @@ TEST_F(TrajectoryDrawingTest, ARotationFromOneToZeroDrawsTheUnitCircleAndClosesI
     EXPECT_EQ(item.recordEnd, 0);
     EXPECT_NEAR(item.endTime, 2 * std::numbers::pi_v<Real>, 0.05L);
     // Drawing it again paints the same pixels.
-    Canvas again;
+    PlotCanvas again;
     EXPECT_EQ(w_->DrawAllTrajectories(again.dc, 0), 0);
     EXPECT_EQ(again.PaintedCount(), c.PaintedCount());
     EXPECT_TRUE(w_->NearPaintedPixel(c.dc, {0, 1, 0}, std::nullopt));
@@ -112,7 +112,7 @@ TEST_F(TrajectoryDrawingTest, ARotationFromOneToZeroDrawsTheUnitCircleAndClosesI
 
     // A new colour for the entry's start items shows at the next drawing.
     w_->SetAttachedColour(0, 4);
-    Canvas recoloured;
+    PlotCanvas recoloured;
     w_->DrawAllTrajectories(recoloured.dc, 0);
     EXPECT_TRUE(w_->NearPaintedPixel(recoloured.dc, {0, 1, 0}, w_->PenColour(4)));
     EXPECT_FALSE(w_->NearPaintedPixel(recoloured.dc, {0, 1, 0}, RGB(0, 0, 0)));
@@ -123,7 +123,7 @@ TEST_F(TrajectoryDrawingTest, DuringAPictexExportATrajectoryIsOneCurveFromItsSta
     std::ostringstream tex;
     w_->Pictex.SetOutput(&tex);
     w_->Pictex.running = true;
-    Canvas c;
+    PlotCanvas c;
     bool closed = false;
     Run(c, 0, {1, 0, 0}, -1, closed);
     w_->Pictex.running = false;
@@ -150,7 +150,7 @@ TEST_F(TrajectoryDrawingTest, PointsWhereTheMapIsUndefinedOrInfiniteAreNeitherDr
         Entry(1, 402, {"x", k.image});
         w_->MapsPoints = true;
         w_->ActiveMapEntry = 1;
-        Canvas c;
+        PlotCanvas c;
         bool closed = false;
         Run(c, 0, {-4.5L, 1, 0}, 9, closed);
         EXPECT_TRUE(PaintedNear(c, -3, 1)) << k.name;
@@ -176,7 +176,7 @@ TEST_F(TrajectoryDrawingTest, In3DThePenLiftsBehindASurfaceAndComesDownWithoutAJ
     e.boxMin = w_->BoxMin;
     e.boxMax = w_->BoxMax;
     Entry(1, 301, {"0"});
-    Canvas c;
+    PlotCanvas c;
     bool closed = false;
     Run(c, 0, {0, 1, 0}, -1, closed);
     EXPECT_TRUE(closed);
@@ -194,7 +194,7 @@ TEST_F(TrajectoryDrawingTest, In3DThePenLiftsBehindASurfaceAndComesDownWithoutAJ
 TEST_F(TrajectoryDrawingTest, BothWaysAddsABackwardTwinUnlessTheLoopClosed) {
     Entry(0, kSystem, {"1", "0"});
     Entry(1, kSystem, {"-y", "x"});
-    Canvas c;
+    PlotCanvas c;
     EXPECT_EQ(w_->StartTrajectory(c.dc, 0, {0, 1, 0}, 0, 0, kOwnField, 0, 0, 1, 2), 0);
     EXPECT_EQ(w_->StartTrajectory(c.dc, 1, {2, 0, 0}, 0, 0, kOwnField, 0, 0, 1, -1), 0);
 
@@ -215,7 +215,7 @@ TEST_F(TrajectoryDrawingTest, ATimeWindowDrawsEachCoordinateAgainstT) {
     Entry(0, kSystem, {"-y", "x"});
     w_->TimeWindow = 1;
     w_->ProjectionMode = kProjectTimeSecond; // every coordinate of a 2-D window
-    Canvas c;
+    PlotCanvas c;
     bool closed = false;
     Run(c, 0, {1, 0, 0}, 4, closed);
     for (Real t : {0.5L, 1.5L, 2.5L, 3.5L}) {
@@ -245,7 +245,7 @@ TEST_F(TrajectoryDrawingTest, AFamilyDrawsEachMemberFromItsLiveStartValue) {
     for (int k = 0; k < 4; ++k)
         item.trees[k] = Tree(texts[k]);
 
-    Canvas c;
+    PlotCanvas c;
     EXPECT_EQ(w_->DrawIvpFamily(c.dc, 0), 0);
     for (Real y : {-2.0L, 0.0L, 2.0L}) {
         EXPECT_TRUE(PaintedNear(c, -2, y) && PaintedNear(c, 2, y)) << y;
@@ -259,7 +259,7 @@ TEST_F(TrajectoryDrawingTest, DyDxSolutionsAreDrawnOrListedAndStopAtTheSides) {
     PlotItem& e = Entry(0, kSlope, {"0", "0", "x"});
     e.boundsOn = 0;
     w_->AddDyDxInitialValue(0, {-2, 1, 0}, 0.01L, 0, 2, 1); // Runge-Kutta
-    Canvas c;
+    PlotCanvas c;
     EXPECT_EQ(w_->DrawAllTrajectories(c.dc, 0), 0);
     const auto parabola = [](Real x) { return 1 + (x * x - 4) / 2; };
     EXPECT_TRUE(PaintedNear(c, 0, parabola(0)));
@@ -283,7 +283,7 @@ TEST_F(TrajectoryDrawingTest, KeyAStopsALongRunAndNoBackwardTwinFollows) {
     w_->TrajectoryDelay = 0;
     w_->pressAfter = 50;
     w_->SetFocus();
-    Canvas c;
+    PlotCanvas c;
     int key = -1;
     w_->work = [&] { key = w_->StartTrajectory(c.dc, 0, {1, 0, 0}, 0, 0, kOwnField, 0, 0, 1, -1); };
     testseam::PostMouse(*w_, WM_LBUTTONDOWN, {5, 5}, MK_LBUTTON);
@@ -298,7 +298,7 @@ TEST_F(TrajectoryDrawingTest, KeyAStopsALongRunAndNoBackwardTwinFollows) {
 TEST_F(TrajectoryDrawingTest, KeyAWaitingWhenARunStartsStopsItAfterItsFirstStep) {
     Entry(0, kSystem, {"-y", "x"});
     w_->SetFocus();
-    Canvas c;
+    PlotCanvas c;
     int key = -1;
     w_->work = [&] {
         testseam::PostKey(*w_, 'A');
