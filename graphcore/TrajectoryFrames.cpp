@@ -144,6 +144,8 @@ bool TPlotWin::NearPaintedPixel(TDC& dc, const Point3& p, std::optional<COLORREF
     for (int x = pixel.x - 1; x <= pixel.x + 1; ++x)
         for (int y = pixel.y - 1; y <= pixel.y + 1; ++y) {
             const COLORREF c = dc.GetPixel(x, y);
+            if (c == CLR_INVALID) // beyond the picture: nothing is painted there
+                continue;
             if (colour ? c == *colour : c != background)
                 return true;
         }

@@ -109,6 +109,8 @@ TEST_F(TrajectoryDrawingTest, ARotationFromOneToZeroDrawsTheUnitCircleAndClosesI
     EXPECT_TRUE(w_->NearPaintedPixel(c.dc, {0, 1, 0}, std::nullopt));
     EXPECT_TRUE(w_->NearPaintedPixel(c.dc, {0, -1, 0}, RGB(0, 0, 0)));
     EXPECT_FALSE(w_->NearPaintedPixel(c.dc, {0, 0, 0}, std::nullopt));
+    // At the corner of the view the neighbours beyond the picture count as unpainted.
+    EXPECT_FALSE(w_->NearPaintedPixel(c.dc, {-5, 3.75L, 0}, std::nullopt));
 
     // A new colour for the entry's start items shows at the next drawing.
     w_->SetAttachedColour(0, 4);
