@@ -68,9 +68,9 @@ int TPlotWin::IntegrateTrajectory(TDC& dc, int entry, PlotSubRec& item, bool& cl
     PlotItem& e = Inventory[entry];
     if (Flash != 0)
         SetGraphLineWidth(dc);
-    PenSpec spec = item.pen;
-    spec.colourIndex = ValidColourIndex(spec.colourIndex);
-    const TPen pen = MakePen(spec);
+    PenSpec style = item.pen;
+    style.colourIndex = ValidColourIndex(style.colourIndex);
+    const TPen pen = MakePen(style);
     RunDevices devices(*this, dc, pen);
 
     RunTrees trees = BuildRunTrees(e, item);
@@ -101,7 +101,7 @@ int TPlotWin::IntegrateTrajectory(TDC& dc, int entry, PlotSubRec& item, bool& cl
 
     TrajectoryPainter painter(
         *this, entry,
-        {dc, devices.Window(), table, width, decimals, spec.colourIndex, GraphPenWidth});
+        {dc, devices.Window(), table, width, decimals, style.colourIndex, GraphPenWidth});
     const RunResult r = RunTrajectory(field, s, item.start, item.startTime, painter);
     painter.Finish();
 
