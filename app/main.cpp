@@ -5,6 +5,7 @@
 
 #include "base/GlobalConstants.h"
 #include "framework/launcher/Plot.h"
+#include "plot2d/Plot2Win.h"
 
 int main(int argc, char** argv) {
     if (!InitGlobalConstants()) {
@@ -12,6 +13,9 @@ int main(int argc, char** argv) {
                              "precision.\n");
         return 1;
     }
-    const WindowKinds kinds;
+    WindowKinds kinds;
+    kinds.plot2d = [](TWindow& parent, const std::string& title) -> std::unique_ptr<TZEBWin> {
+        return std::make_unique<TPlot2Win>(&parent, title.c_str());
+    };
     return OwlMain(argc, argv, kinds);
 }
