@@ -2,10 +2,38 @@
 // TPlotAWin: the identity of a 2-D graph window (window kind, menu, settings file, file filter),
 // the switch that joins or separates plotted points, the linked 3-D windows and the 2-D
 // operations for derived curves and trajectories.
+#include <cstdint>
+
 #include "tools/Plot111Win.h"
 
 class TPlotAWin : public TPlot111Win {
 public:
     TPlotAWin(TWindow* parent, const char* title);
     ~TPlotAWin() override;
+
+    bool Find(TEventInfo& ev) override;
+    // The linked 3-D windows are asked too: one that refuses keeps this window open.
+    bool CanClose() override;
+    // The linked 3-D windows close with this window.
+    void Destroy(int retVal = 0) override;
+    // "&Punkte verbinden" is checked while plotted points are joined.
+    void UpdateMenuChecks(bool redrawMenuBar) override;
+    // The inventory lists the 2-D entries (201..299) whose listed flag is not negative.
+    bool ListsEntry(int i) override;
+
+    // Command 702: joins or separates plotted points; every graph is drawn again.
+    void CmConnectPoints();
+    // Every shading of the window goes.
+    void FreeShadeList() { Shadings.clear(); }
+
+    // ---- fields ----
+    // Set: curves are plotted as single points.
+    bool DontConnect = false;
+    // The entry to which a left click in mouse mode 125 adds a data point; -1 none.
+    std::int16_t MouseDataGraph = -1;
+    // The linked 3-D windows for solids of revolution ("Rotation.qv3") and section solids
+    // ("Sections.qv3"), made by those commands on first use and adopted by this window, which
+    // frees them with itself; none until then.
+    TZEBWin* RevolutionWindow = nullptr;
+    TZEBWin* SectionsWindow = nullptr;
 };

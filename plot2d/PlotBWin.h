@@ -3,8 +3,34 @@
 // two small point markers.
 #include "plot2d/PlotAWin.h"
 
+class TIvp11Dlg;
+class TTraceDlg;
+class TZeroDlg;
+class TInterCCDlg;
+class TExtrDlg;
+class TShadeDlg;
+
 class TPlotBWin : public TPlotAWin {
 public:
     TPlotBWin(TWindow* parent, const char* title);
     ~TPlotBWin() override;
+
+    // The x(t), y(t) or xy(t) time window exists and is shown; the fourth is not looked at.
+    virtual bool TimeWindowOpen();
+
+    // A downward arrow whose tip is the world point: strokes from 5 pixels up-left, 5 pixels
+    // up-right and 12 pixels up, with the selected pen; nothing unless the tip has 5 pixels of
+    // room left and right and 12 above.
+    void DrawDownArrowMarker(TDC& dc, Real x, Real y);
+    // A diagonal cross with arms of 7 pixels centred on the world point, with the selected pen;
+    // nothing unless it has 7 pixels of room on every side.
+    void DrawXMarker(TDC& dc, Real x, Real y);
+
+    // ---- tool-dialog slots: made by their launchers on first use, owned by the window ----
+    TIvp11Dlg* Ivp11Dialog = nullptr;
+    TTraceDlg* TraceDialog = nullptr;
+    TZeroDlg* ZeroDialog = nullptr;
+    TInterCCDlg* InterDialog = nullptr;
+    TExtrDlg* ExtremaDialog = nullptr;
+    TShadeDlg* ShadeDialog = nullptr;
 };

@@ -124,3 +124,78 @@
 #define CM_XOR_OPAQUE 891
 #define CM_XOR_NOT 892
 #define CM_XOR 893
+
+// ==== the 2-D window's menu and keys (menus.rc PLOT2MENU) ====
+// Parameters, sliders and the graph core's lists.
+#define CM_PARAMETER_FIRST 600 // 600 + k: slider of "@" (k = 0), A..W (1..23), all (24)
+#define CM_PARAMETER_ALL 624
+#define CM_PARAMS_AS_VALUES 831
+#define CM_SLIDER_STEPS 1169
+#define CM_LINKED_WINDOW 874
+#define CM_USE_DEFAULTS 49 // "Vorgaben nutzen" in the graph windows
+#define CM_INVENTORY_TEXT 762
+#define CM_TOGGLE_POINTS 820
+#define CM_TOGGLE_LABELS 821
+#define CM_TABLE 757
+// The graph windows' tools of the core.
+#define CM_SHOW_INVENTORY 504
+#define CM_POINT_SEQUENCE 507
+#define CM_POINT_LIST 508
+#define CM_TIME_WINDOW_FIRST 630 // 630 + k: time window k (x(t), y(t), xy(t), xyz(t))
+#define CM_ARC_LENGTH 723
+#define CM_COMBINATIONS 750
+#define CM_LINE_INTEGRAL 832
+#define CM_CHECK_DATA 866
+#define CM_DISTANCE 875
+#define CM_TRACE_TRAJECTORY 882
+// New equations.
+#define CM_NEW_EXPLICIT 901
+#define CM_NEW_POLAR 902
+#define CM_NEW_PARAMETRIC 903
+#define CM_NEW_IMPLICIT 904
+#define CM_NEW_SEGMENT 905
+#define CM_NEW_LINE 908
+#define CM_NEW_POINT 909
+#define CM_NEW_SYSTEM 910
+#define CM_NEW_DYDX 911
+#define CM_NEW_RECURSION 912
+#define CM_NEW_POLYNOMIAL 913
+#define CM_NEW_POLAR_POINT 914
+#define CM_NEW_POLAR_SEGMENT 916
+// View, drawing and mouse.
+#define CM_CONNECT_POINTS 702
+#define CM_FIT_WINDOW 765
+#define CM_REDRAW 809
+#define CM_IMPLICIT_AUTO_UPDATE 810
+#define CM_MOUSE_DATA 735
+#define CM_MOUSE_POLYNOMIAL 126 // the mouse mode while a polynomial is edited; no menu item
+// Tools on one graph.
+#define CM_ZEROS 707
+#define CM_TRACE 708
+#define CM_EXTREMES 709
+#define CM_SECTOR_AREA 716
+#define CM_RIEMANN_ONE 721
+#define CM_VOLUME_OF_REVOLUTION 746
+#define CM_SURFACE_OF_REVOLUTION 784
+#define CM_CURVE_ROTATE 747
+#define CM_TRANSLATE 706
+#define CM_REFLECT 704
+#define CM_ROTATE 705
+#define CM_ROULETTES 789
+#define CM_EVOLUTE 792
+#define CM_IVP_SYSTEM 780
+#define CM_IVP_DYDX 781
+#define CM_IVP_SEQUENCE 782
+// Tools on two graphs and shadings.
+#define CM_INTERSECTIONS 710
+#define CM_RIEMANN_TWO 722
+#define CM_VOLUME_TWO 812
+#define CM_SECTION_SOLID 786
+#define CM_SHADE 713
+#define CM_REGIONS 769
+// Polynomial editing (menu LAGMENU).
+#define CM_POLY_ACCEPT 822
+#define CM_POLY_ATTRIBUTES 823
+#define CM_POLY_COORDINATES 824
+#define CM_SHOW_POLYNOMIAL 825
+// ==== end of the 2-D window's menu and keys ====

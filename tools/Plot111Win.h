@@ -2,8 +2,7 @@
 // TPlot111Win: the layer between the graph-window core and the 2-D and 3-D window chains. It owns
 // the window's trajectory trace dialog and the command that opens it.
 #include "graphcore/Plot11Win.h"
-
-class TTraceTrajDlg;
+#include "tools/TraceTrajMaker.h"
 
 class TPlot111Win : public TPlot11Win {
 public:
@@ -11,8 +10,21 @@ public:
     ~TPlot111Win() override;
 
     void SetupWindow() override;
+    bool Find(TEventInfo& ev) override;
+    // Closes the trajectory trace; the window frees it with itself.
     void Destroy(int retVal = 0) override;
+    // A shown trajectory trace lists the start values again.
+    void TrajectoriesCleared() override;
+
+    // "&Kurvenverlauf ...": makes the trajectory trace at its first use, then shows it as it
+    // was left (its lists are not refilled).
+    void TraceTrajectory();
+    // Enabled while some system entry of the window's dimension (210 or 310) has a start
+    // value, and only when the program can make the dialog.
+    void CeTraceTrajectory(TCommandEnabler& ce);
+    // Some entry of the type has at least one start value.
+    bool HasStartValueOfType(std::uint16_t type) const;
 
     // The trajectory trace, made at its first command; owned by the window as an adopted window.
-    TTraceTrajDlg* TraceTrajDialog = nullptr;
+    TComboDlg* TraceTrajDialog = nullptr;
 };

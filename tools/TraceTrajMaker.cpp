@@ -1,0 +1,6 @@
+#include "tools/TraceTrajMaker.h"
+
+TraceTrajMaker& TraceTrajDialogMaker() {
+    static TraceTrajMaker maker;
+    return maker;
+}
