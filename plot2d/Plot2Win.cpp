@@ -24,6 +24,7 @@ void TPlot2Win::SetupWindow() {
 }
 
 void TPlot2Win::Destroy(int retVal) {
-    StoreDefaults();
+    if (GetHandle())
+        StoreDefaults();
     TPlotEWin::Destroy(retVal);
 }

@@ -1,0 +1,24 @@
+#pragma once
+// A headless 2-D window of 400 x 300 pixels showing -5..5 by -3.75..3.75, with entries put into
+// its inventory, and the canvas of the graph-core tests to draw on.
+#include <cstdint>
+
+#include "plot2d/Plot2Win.h"
+#include "tests/graphcore/DrawingWindow.h"
+
+inline constexpr std::int16_t kEntryColour = 4; // palette index of a dark colour
+
+class TTestPlot2Win : public TPlot2Win {
+public:
+    TTestPlot2Win() : TPlot2Win(nullptr, "Unbenannt1.qv2") { WriteSettingsFlag = false; }
+};
+
+// Entry i (the last) of the window: the type in the colour.
+inline PlotItem& PutEntry(TPlotWin& w, int i, std::uint16_t type, std::int16_t colour) {
+    w.Inventory.LastIndex = static_cast<std::int16_t>(i);
+    PlotItem& e = w.Inventory[i];
+    e.Init(static_cast<std::int16_t>(type), colour, 0);
+    return e;
+}
+
+using Plot2WindowTest = DrawingWindowTest<TTestPlot2Win>;
