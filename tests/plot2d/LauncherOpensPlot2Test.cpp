@@ -61,6 +61,8 @@ TEST_F(LauncherOpensPlot2, F2OpensA2DWindowWithItsMenuBarAndKeys) {
     EXPECT_EQ(Cp1252ToUtf8(first.text), "&1. y = f(x) ...\tF1");
     EXPECT_TRUE(testseam::MenuItem(*w, kCmConnectPoints).checked);
     EXPECT_FALSE(testseam::MenuItem(*w, kCmTraceTrajectory).enabled);
+    EXPECT_TRUE(testseam::MenuItem(*w, kCmFileNew).enabled);
+    EXPECT_FALSE(testseam::MenuItem(*w, kCmZeros).enabled) << "no graph to work on";
     EXPECT_EQ(w->GetAcceleratorTable().Entries().size(), 29u);
 }
 

@@ -125,6 +125,28 @@ TEST_F(Plot2WindowTest, ConnectPointsTogglesItsCheckAndRedrawsTheGraphs) {
     EXPECT_TRUE(MenuItem(*w_, kCmConnectPoints).checked);
 }
 
+// A linked 3-D window that asks its own question when it is to close.
+class TAskingWin : public TZEBWin {
+public:
+    explicit TAskingWin(TWindow* parent) : TZEBWin(parent, "Rotation.qv3") {
+        ReadSettingsFlag = WriteSettingsFlag = false;
+    }
+    bool CanClose() override { return consent; }
+    bool consent = false;
+};
+
+TEST_F(Plot2WindowTest, ALinkedSolidWindowThatRefusesKeepsTheWindowOpen) {
+    auto& solids = w_->Adopt(std::make_unique<TAskingWin>(w_.get()));
+    ASSERT_TRUE(solids.Create());
+    w_->RevolutionWindow = &solids;
+    EXPECT_FALSE(w_->CanClose()) << "its unsaved solid is not lost";
+    solids.consent = true;
+    EXPECT_TRUE(w_->CanClose());
+    w_->Destroy();
+    EXPECT_EQ(solids.GetHandle(), nullptr) << "it closes with the window";
+    EXPECT_EQ(w_->RevolutionWindow, nullptr);
+}
+
 // A trajectory trace that counts how often its lists were filled again.
 class TCountingTrace : public TComboDlg {
 public:
