@@ -43,6 +43,19 @@ TEST_F(Plot2WindowTest, ResetDocumentEmptiesTheWindowAndCentresTheView) {
     EXPECT_EQ(w_->GetVar(kVarE - kVarAt), std::numbers::e_v<Real>);
 }
 
+TEST_F(Plot2WindowTest, TheInventoryListsTwoDimensionalEntriesNotMarkedUnlisted) {
+    const struct {
+        std::uint16_t type;
+        std::int16_t listedFlag;
+        bool listed;
+    } cases[] = {{201, 0, true}, {299, 4, true}, {219, 0, true}, {201, -1, false},
+                 {301, 0, false}, {401, 0, false}};
+    for (const auto& c : cases) {
+        PutEntry(*w_, 0, c.type, kEntryColour).typeMode = c.listedFlag;
+        EXPECT_EQ(w_->ListsEntry(0), c.listed) << c.type << " " << c.listedFlag;
+    }
+}
+
 // Draws the marker with its tip or centre at the pixel; the painted pixels.
 template <class Draw>
 int MarkerPixels(TTestPlot2Win& w, int px, int py, Draw draw) {
