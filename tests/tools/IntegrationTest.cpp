@@ -164,6 +164,12 @@ TEST_F(IntegrationTest, IntegralsWithClosedFormsComeOutRight) {
          arcLength(0, 2 * kPi, 1000),
          2 * kPi,
          1e-15},
+        {"arc length of a plane curve in a 3-D window",
+         3,
+         {{203, {"t", "2t"}}},
+         arcLength(0, 1, 10),
+         std::sqrt(5.0L),
+         1e-17},
         {"arc length of a helix",
          3,
          {{304, {"cos(t)", "sin(t)", "t"}}},
@@ -226,6 +232,19 @@ TEST_F(IntegrationTest, IntegralsWithClosedFormsComeOutRight) {
         EXPECT_EQ(w_->GetVar(kIntegrateX), 0.25L) << "the variables are as they were";
         EXPECT_EQ(w_->GetVar(kIntegrateT), 0.5L);
     }
+}
+
+TEST_F(IntegrationTest, CurvesWithoutDerivativeTreesAreDifferentiatedWhenIntegrated) {
+    Entries(2, {{210, {"-y", "x"}}, {203, {"cos(t)", "sin(t)"}}});
+    for (const int k : {4, 5})
+        w_->Inventory[1].trees[k].reset();
+    w_->LineLeft = w_->SumLeft = 0;
+    w_->LineRight = w_->SumRight = 2 * kPi;
+    Real value = 0;
+    EXPECT_EQ(LineIntegral(*w_, 0, 1, value), kIntegrationDone);
+    EXPECT_NEAR(value, 2 * kPi, 1e-12);
+    EXPECT_EQ(ArcLength(*w_, 1), kIntegrationDone);
+    EXPECT_NEAR(w_->SumResults[kSimpsonRule], 2 * kPi, 1e-15);
 }
 
 TEST_F(IntegrationTest, KeyAStopsALongIntegrationAndOtherKeysChangeNothing) {
