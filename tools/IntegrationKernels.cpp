@@ -12,6 +12,9 @@ namespace {
 constexpr int kAbortCaption = 1; // "Abbruch mit Taste A"
 constexpr Real kSixth = 1.0L / 6;
 constexpr Real kUndefined = std::numeric_limits<Real>::quiet_NaN();
+// Strips between two looks at the keys: reading the clock that spaces the polls costs about as
+// much as an evaluation.
+constexpr std::uint32_t kStripsPerPoll = 16;
 
 // One integration from start to end: samples the integrand, polls the stop key between strips
 // and gives the window's variables back as it found them. It keeps its own copy of them, so a
@@ -43,7 +46,8 @@ public:
     void SetReal(unsigned slot, Real x) { Slot(slot).re = x; }
     // After a strip: false once the integration has ended, by the key A or a failed sample.
     bool Next() {
-        if (code_ == kIntegrationDone && keys_.Poll() == kAbortKey)
+        if (code_ == kIntegrationDone && ++strips_ % kStripsPerPoll == 0 &&
+            keys_.Poll() == kAbortKey)
             code_ = kIntegrationStopped;
         return code_ == kIntegrationDone;
     }
@@ -60,6 +64,7 @@ private:
     const decltype(VarTable::extra) extra_;
     StepKeys keys_;
     std::uint16_t code_ = kIntegrationDone;
+    std::uint32_t strips_ = 0;
 };
 
 // Whether the tree, slot, strip count and limits can be integrated: 0, or the error code.
