@@ -10,8 +10,6 @@ namespace {
 
 constexpr std::uint16_t kCubicOn = kBlockPresent;
 constexpr int kFirstSliderFlag = 22;
-constexpr int kSecondIntervalReal = 44; // then a, b and the strip count per interval
-constexpr int kIntervalRealStride = 3;
 
 // A slot written as 0 or 1 whose every non-zero value reads as on.
 struct Switch {
@@ -88,6 +86,14 @@ void VisitPoint(Io& io, int k, Point3& p) {
     io.Real(k, p.x);
     io.Real(k + 1, p.y);
     io.Real(k + 2, p.z);
+}
+
+// An interval and its strip count in three reals from k on.
+template <class Io>
+void VisitInterval(Io& io, int k, Real& low, Real& high, std::int32_t& strips) {
+    io.Real(k, low);
+    io.Real(k + 1, high);
+    io.Count(k + 2, strips, false);
 }
 
 template <class Io>
@@ -190,9 +196,7 @@ void VisitReals(Io& io, const SettingsRefs& r) {
     io.Real(26, p.RevolutionRange.from);
     io.Real(27, p.RevolutionRange.to);
     io.Real(28, p.StereoRatio);
-    io.Real(33, p.IntegrationIntervals[0].from);
-    io.Real(34, p.IntegrationIntervals[0].to);
-    io.Count(35, p.StripCounts[0], false);
+    VisitInterval(io, 33, p.SumLeft, p.SumRight, p.SumStrips);
     io.Real(36, p.RightButtonSetting);
     io.Count(37, p.RegionPointCount, false);
     io.Count(38, p.TrajectoryDelay, false);
@@ -200,12 +204,9 @@ void VisitReals(Io& io, const SettingsRefs& r) {
     io.Real(41, v.aspect);
     io.Count(42, p.SliderSteps, true);
     io.Count(43, p.SliderDivisor, true);
-    for (int i = 1; i < 4; ++i) {
-        const int k = kSecondIntervalReal + (i - 1) * kIntervalRealStride;
-        io.Real(k, p.IntegrationIntervals[i].from);
-        io.Real(k + 1, p.IntegrationIntervals[i].to);
-        io.Count(k + 2, p.StripCounts[i], false);
-    }
+    VisitInterval(io, 44, p.LineLeft, p.LineRight, p.LineStrips);
+    VisitInterval(io, 47, p.FluxTLow, p.FluxTHigh, p.FluxTStrips);
+    VisitInterval(io, 50, p.FluxULow, p.FluxUHigh, p.FluxUStrips);
     VisitPoint(io, 53, p.BoxMin);
     VisitPoint(io, 56, p.BoxMax);
     io.Real(59, r.upper.mapperValue.re, kMapperRealsVersion, 0);
@@ -245,15 +246,19 @@ void CorrectFrame(FrameDocument& frame) {
     a.arrowLength = static_cast<std::int16_t>(a.tickLength * 7 / 10);
 }
 
+// A line or flux interval: an upper limit not above the lower one becomes lower + 1, fewer than
+// two strips the default.
+void CorrectInterval(Real low, Real& high, std::int32_t& strips, std::int32_t fallback) {
+    if (!(high >= low + 1e-16L))
+        high = low + 1;
+    DefaultUnless(strips, strips >= 2, fallback);
+}
+
 void CorrectIntervals(PlotSettings& p) {
-    static constexpr std::array<std::int32_t, 4> kDefaultStrips{1000, 1000, 100, 100};
-    DefaultUnless(p.StripCounts[0], p.StripCounts[0] >= 1, kDefaultStrips[0]);
-    for (int i = 1; i < 4; ++i) {
-        RealRange& range = p.IntegrationIntervals[i];
-        if (!(range.to >= range.from + 1e-16L))
-            range.to = range.from + 1;
-        DefaultUnless(p.StripCounts[i], p.StripCounts[i] >= 2, kDefaultStrips[i]);
-    }
+    DefaultUnless(p.SumStrips, p.SumStrips >= 1, 1000);
+    CorrectInterval(p.LineLeft, p.LineRight, p.LineStrips, 1000);
+    CorrectInterval(p.FluxTLow, p.FluxTHigh, p.FluxTStrips, 100);
+    CorrectInterval(p.FluxULow, p.FluxUHigh, p.FluxUStrips, 100);
 }
 
 void CorrectPlot(PlotSettings& p) {

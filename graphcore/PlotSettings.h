@@ -11,6 +11,7 @@
 
 #include "base/Complex.h"
 #include "base/SpaceGeometry.h"
+#include "graphcore/IntegrationSettings.h"
 #include "graphcore/PixelLengths.h"
 #include "graphcore/Projection.h"
 
@@ -26,8 +27,9 @@ struct RealRange {
     friend bool operator==(const RealRange&, const RealRange&) = default;
 };
 
-// The projection (dimension, mode, box, observer) and the trajectory lengths are bases.
-struct PlotSettings : Projection, PixelLengths {
+// The projection (dimension, mode, box, observer), the trajectory lengths and the integration
+// settings are bases.
+struct PlotSettings : Projection, PixelLengths, IntegrationSettings {
     std::array<std::uint8_t, kWindowFlagCount> WindowFlags{0, 0, 0, 1, 0, 0, 0, 0};
     std::int16_t ActiveMapEntry = -1; // the map entry (types 401 to 403) of a mapper window
     std::int16_t GraphCounter = 0;    // graphs added so far: picks the next graph colour
@@ -73,9 +75,6 @@ struct PlotSettings : Projection, PixelLengths {
     std::int32_t PhotoDelay = 150;         // between the frames of a photo series, real 39
     std::int32_t SliderSteps = 100;        // real 42
     std::int32_t SliderDivisor = 10;       // real 43
-    std::array<std::int32_t, 4> StripCounts{1000, 1000, 100, 100}; // reals 35, 46, 49, 52
-    // Reals 33/34, 44/45, 47/48, 50/51.
-    std::array<RealRange, 4> IntegrationIntervals{{{0, 5}, {0, 5}, {0, 5}, {0, 5}}};
 
     // ---- reals ----
     Real AnimationSpeed = 1;         // real 7, 0.1 to 10

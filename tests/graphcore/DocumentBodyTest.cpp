@@ -70,7 +70,11 @@ TEST_F(DocumentBodyTest, EverythingComesBackAndSavesToTheSameBytes) {
     EXPECT_EQ(r.View.viewCentre, source->View.viewCentre);
     EXPECT_EQ(r.View.viewBox, source->View.viewBox);
     EXPECT_EQ(r.Observer, source->Observer);
-    EXPECT_EQ(r.StripCounts, source->StripCounts);
+    EXPECT_EQ(r.SumStrips, source->SumStrips);
+    EXPECT_EQ(r.LineStrips, source->LineStrips);
+    EXPECT_EQ(r.FluxTStrips, source->FluxTStrips);
+    EXPECT_EQ(r.FluxUStrips, source->FluxUStrips);
+    EXPECT_EQ(r.FluxTHigh, source->FluxTHigh);
     EXPECT_EQ(r.XorMode, 892);
     EXPECT_EQ(r.DefaultStepCount, 70);
     EXPECT_EQ(r.SliderDialogsShown, source->SliderDialogsShown);

@@ -174,8 +174,12 @@ inline void DocumentWindowTest::FillRichWindow(TDocPlotWin& w) {
     w.AnimationSpeed = 2.5L;
     w.SliderSteps = 50;
     w.SliderDivisor = 5;
-    w.StripCounts = {10, 20, 30, 40};
-    w.IntegrationIntervals[2] = {1, 4};
+    w.SumStrips = 10;
+    w.LineStrips = 20;
+    w.FluxTStrips = 30;
+    w.FluxUStrips = 40;
+    w.FluxTLow = 1;
+    w.FluxTHigh = 4;
     w.Observer = {7, 8, 9};
     w.HiddenLineDivisions = 6;
     w.HiddenLineStep = 1.0L / 6;

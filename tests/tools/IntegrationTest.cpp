@@ -1,0 +1,333 @@
+// The integration kernels and the integrals of entries against values known in closed form, the
+// key A stopping them, and what they do with integrands and limits they cannot integrate.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/TestSeam.h"
+#include "tests/framework/TestSupport.h"
+#include "tests/graphcore/Plot11Window.h"
+#include "tools/IntegrationBuilders.h"
+#include "tools/IntegrationKernels.h"
+
+namespace {
+
+constexpr Real kPi = std::numbers::pi_v<Real>;
+
+struct EntryText {
+    std::uint16_t type;
+    std::vector<std::string> texts;
+};
+
+// A window that runs work from a click, as the tool dialogs run their computations from the
+// user's input, so that the keys pressed meanwhile wait in its queue.
+class TIntegrationWin : public TTestPlot11Win {
+public:
+    std::function<void()> work;
+    void EvLButtonDown(UINT, const TPoint&) override {
+        if (work)
+            std::exchange(work, nullptr)();
+    }
+};
+
+class IntegrationTest : public DrawingWindowTest<TIntegrationWin> {
+protected:
+    // Entries 0, 1 ... of the window of the dimension, compiled.
+    void Entries(std::int16_t dimension, const std::vector<EntryText>& entries) {
+        w_->Dimension = dimension;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            PlotItem& e = w_->Inventory[int(i)];
+            e.Init(std::int16_t(entries[i].type), kRed, 0);
+            for (std::size_t k = 0; k < entries[i].texts.size(); ++k)
+                e.SetText(int(k), entries[i].texts[k]);
+            w_->Inventory.LastIndex = std::int16_t(i);
+            w_->CompileEntry(int(i));
+        }
+    }
+    TreePtr Tree(const char* text) {
+        ParseResult r = w_->Parse(text);
+        EXPECT_EQ(r.code, 0) << text;
+        return std::move(r.tree);
+    }
+    // Runs the computation from a click, with the key pressed just before it starts.
+    void RunAfterKey(UINT key, const std::function<void()>& computation) {
+        bool done = false;
+        w_->SetFocus();
+        w_->work = [&] {
+            testseam::PostKey(*w_, key);
+            computation();
+            done = true;
+        };
+        testseam::PostMouse(*w_, WM_LBUTTONDOWN, {5, 5}, MK_LBUTTON);
+        ASSERT_TRUE(PumpUntil([&] { return done; }));
+    }
+};
+
+TEST_F(IntegrationTest, SixSumsOfTheSquareAreTheirClosedForms) {
+    const TreePtr f = Tree("x^2");
+    w_->SumLeft = 0;
+    w_->SumRight = 1;
+    for (const int n : {1, 2, 3, 7, 1000}) {
+        SCOPED_TRACE(n);
+        w_->SumStrips = n;
+        ASSERT_EQ(IntegrateSums(*w_, f.get(), kIntegrateX), kIntegrationDone);
+        const Real k = n;
+        const Real left = (k - 1) * (2 * k - 1) / (6 * k * k);
+        const Real right = (k + 1) * (2 * k + 1) / (6 * k * k);
+        const auto& s = w_->SumResults;
+        EXPECT_NEAR(s[kLeftRule], left, 1e-16);
+        EXPECT_NEAR(s[kMidpointRule], (4 * k * k - 1) / (12 * k * k), 1e-16);
+        EXPECT_NEAR(s[kRightRule], right, 1e-16);
+        EXPECT_NEAR(s[kTrapezoidRule], (left + right) / 2, 1e-16);
+        EXPECT_NEAR(s[kSimpsonRule], 1.0L / 3, 1e-17);
+        // x^2 grows: a point of each strip gives a value between its two ends.
+        EXPECT_GE(s[kRandomPointRule], left);
+        EXPECT_LE(s[kRandomPointRule], right);
+    }
+}
+
+TEST_F(IntegrationTest, IntegralsWithClosedFormsComeOutRight) {
+    using Run = std::function<std::uint16_t(TPlotWin&, Real&)>;
+    // The Simpson element of the arc-length sums over [a, b] in n strips.
+    auto arcLength = [](Real a, Real b, std::int32_t n) -> Run {
+        return [=](TPlotWin& w, Real& out) {
+            w.SumLeft = a;
+            w.SumRight = b;
+            w.SumStrips = n;
+            const std::uint16_t code = ArcLength(w, 0);
+            out = w.SumResults[kSimpsonRule];
+            return code;
+        };
+    };
+    auto line = [](Real a, Real b, std::int32_t n) -> Run {
+        return [=](TPlotWin& w, Real& out) {
+            w.LineLeft = a;
+            w.LineRight = b;
+            w.LineStrips = n;
+            return LineIntegral(w, 0, 1, out);
+        };
+    };
+    auto flux = [](RealRange t, RealRange u) -> Run {
+        return [=](TPlotWin& w, Real& out) {
+            w.FluxTLow = t.from;
+            w.FluxTHigh = t.to;
+            w.FluxULow = u.from;
+            w.FluxUHigh = u.to;
+            return FluxIntegral(w, 0, 1, out);
+        };
+    };
+    const EntryText sphere{303, {"cos(u)cos(t)", "cos(u)sin(t)", "sin(u)"}};
+    const EntryText turnedSphere{303, {"cos(t)cos(u)", "cos(t)sin(u)", "sin(t)"}};
+    struct Case {
+        const char* name;
+        std::int16_t dimension;
+        std::vector<EntryText> entries;
+        Run run;
+        Real exact;
+        Real tolerance;
+    };
+    const std::vector<Case> cases = {
+        {"Simpson's rule is exact for a cubic",
+         2,
+         {},
+         [&](TPlotWin& w, Real& out) {
+             const TreePtr f = Tree("x^3-2x^2+x+1");
+             return IntegrateSimpson(w, f.get(), kIntegrateX, 3, {-1, 2}, out);
+         },
+         9.0L / 4,
+         1e-17},
+        {"double integral of x y over [0, 2] x [1, 3]",
+         2,
+         {},
+         [&](TPlotWin& w, Real& out) {
+             const TreePtr f = Tree("x*y");
+             return IntegrateSimpson2D(w, f.get(), {kIntegrateX, kIntegrateY, 2, 3, {0, 2}, {1, 3}},
+                                       out);
+         },
+         8,
+         1e-17},
+        {"arc length of y = x over [0, 1]",
+         2,
+         {{201, {"", "x"}}},
+         arcLength(0, 1, 10),
+         std::sqrt(2.0L),
+         1e-17},
+        {"arc length of the circle r = 1",
+         2,
+         {{202, {"", "", "1"}}},
+         arcLength(0, 2 * kPi, 1000),
+         2 * kPi,
+         1e-15},
+        {"arc length of a plane curve in a 3-D window",
+         3,
+         {{203, {"t", "2t"}}},
+         arcLength(0, 1, 10),
+         std::sqrt(5.0L),
+         1e-17},
+        {"arc length of a helix",
+         3,
+         {{304, {"cos(t)", "sin(t)", "t"}}},
+         arcLength(0, 2 * kPi, 1000),
+         2 * kPi * std::sqrt(2.0L),
+         1e-15},
+        {"line integral of a gradient: the potential difference",
+         2,
+         {{210, {"2x*y", "x^2+cos(y)"}}, {203, {"cos(t)", "sin(t)"}}},
+         line(0, kPi / 2, 1000),
+         std::sin(1.0L),
+         1e-12},
+        {"line integral of (-y, x) round the unit circle",
+         2,
+         {{210, {"-y", "x"}}, {203, {"cos(t)", "sin(t)"}}},
+         line(0, 2 * kPi, 1000),
+         2 * kPi,
+         1e-12},
+        {"line integral in space",
+         3,
+         {{310, {"y*z", "x*z", "x*y"}}, {304, {"t", "t^2", "t^3"}}},
+         line(0, 2, 1000),
+         64,
+         1e-9},
+        {"flux of a constant field through a tilted patch",
+         3,
+         {{310, {"0", "0", "1"}}, {303, {"t", "u", "t+u"}}},
+         flux({0, 2}, {0, 3}),
+         6,
+         1e-15},
+        {"flux of (x, y, z) out of the unit sphere",
+         3,
+         {{310, {"x", "y", "z"}}, sphere},
+         flux({0, 2 * kPi}, {-kPi / 2, kPi / 2}),
+         4 * kPi,
+         1e-7},
+        {"the same with t and u exchanged",
+         3,
+         {{310, {"x", "y", "z"}}, turnedSphere},
+         flux({-kPi / 2, kPi / 2}, {0, 2 * kPi}),
+         -4 * kPi,
+         1e-7},
+        {"surface area of an eighth of the unit sphere",
+         3,
+         {sphere},
+         [](TPlotWin& w, Real& out) {
+             return SurfaceArea(w, 0, 100, 100, {0, kPi / 2}, {0, kPi / 2}, out);
+         },
+         kPi / 2,
+         1e-9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Entries(c.dimension, c.entries);
+        w_->SetVar(kIntegrateX, 0.25L);
+        w_->SetVar(kIntegrateT, 0.5L);
+        Real value = 0;
+        EXPECT_EQ(c.run(*w_, value), kIntegrationDone);
+        EXPECT_NEAR(value, c.exact, c.tolerance);
+        EXPECT_EQ(w_->GetVar(kIntegrateX), 0.25L) << "the variables are as they were";
+        EXPECT_EQ(w_->GetVar(kIntegrateT), 0.5L);
+    }
+}
+
+TEST_F(IntegrationTest, CurvesWithoutDerivativeTreesAreDifferentiatedWhenIntegrated) {
+    Entries(2, {{210, {"-y", "x"}}, {203, {"cos(t)", "sin(t)"}}});
+    for (const int k : {4, 5})
+        w_->Inventory[1].trees[k].reset();
+    w_->LineLeft = w_->SumLeft = 0;
+    w_->LineRight = w_->SumRight = 2 * kPi;
+    Real value = 0;
+    EXPECT_EQ(LineIntegral(*w_, 0, 1, value), kIntegrationDone);
+    EXPECT_NEAR(value, 2 * kPi, 1e-12);
+    EXPECT_EQ(ArcLength(*w_, 1), kIntegrationDone);
+    EXPECT_NEAR(w_->SumResults[kSimpsonRule], 2 * kPi, 1e-15);
+}
+
+TEST_F(IntegrationTest, KeyAStopsALongIntegrationAndOtherKeysChangeNothing) {
+    Entries(2, {{201, {"", "x"}}, {303, {"t", "u", "t*u"}}});
+    const std::int32_t kLong = 2'000'000'000;
+    struct Case {
+        const char* name;
+        UINT key;
+        std::function<std::uint16_t()> run;
+        std::uint16_t code;
+    };
+    Real value = 0;
+    const std::vector<Case> cases = {
+        {"sums", 'A',
+         [&] {
+             w_->SumStrips = kLong;
+             return ArcLength(*w_, 0);
+         },
+         kIntegrationStopped},
+        {"double integral", 'A',
+         [&] {
+             return SurfaceArea(*w_, 1, kLong, kLong, {0, 1}, {0, 1}, value);
+         },
+         kIntegrationStopped},
+        {"another key", 'B',
+         [&] {
+             w_->SumStrips = 10;
+             w_->SumLeft = 0;
+             w_->SumRight = 1;
+             return ArcLength(*w_, 0);
+         },
+         kIntegrationDone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::uint16_t code = 1;
+        RunAfterKey(c.key, [&] { code = c.run(); });
+        EXPECT_EQ(code, c.code);
+        EXPECT_EQ(w_->GetCaption(), "Unbenannt1.qv2") << "the normal caption is back";
+    }
+    EXPECT_NEAR(w_->SumResults[kSimpsonRule], std::sqrt(2.0L), 1e-17);
+}
+
+TEST_F(IntegrationTest, UndefinedIntegrandsAndUnusableLimitsGiveNoNumber) {
+    Entries(2, {{204, {"", "", "x^2+y^2=1"}}});
+    const Real inf = std::numeric_limits<Real>::infinity();
+    struct Case {
+        const char* name;
+        const char* formula;
+        std::int32_t strips;
+        RealRange range;
+        std::uint16_t code;
+    };
+    const std::vector<Case> cases = {
+        {"undefined at some points", "sqrt(x)", 10, {-1, 1}, kErrNotIntegrable},
+        {"a pole at a node", "1/x", 10, {0, 1}, kErrNotIntegrable},
+        {"overflow", "exp(x)", 10, {0, 20000}, kErrNotIntegrable},
+        {"no strips", "x", 0, {0, 1}, kErrStripsOutOfRange},
+        {"negative strips", "x", -3, {0, 1}, kErrStripsOutOfRange},
+        {"infinite limit", "x", 10, {0, inf}, kErrStripsOutOfRange},
+        {"limit not a number", "x", 10, {std::nan(""), 1}, kErrStripsOutOfRange},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TreePtr f = Tree(c.formula);
+        Real value = 0;
+        EXPECT_EQ(IntegrateSimpson(*w_, f.get(), kIntegrateX, c.strips, c.range, value), c.code);
+        EXPECT_TRUE(std::isnan(value));
+        w_->SumLeft = c.range.from;
+        w_->SumRight = c.range.to;
+        w_->SumStrips = c.strips;
+        EXPECT_EQ(IntegrateSums(*w_, f.get(), kIntegrateX), c.code);
+        for (const Real s : w_->SumResults)
+            EXPECT_TRUE(std::isnan(s));
+        EXPECT_EQ(IntegrateSimpson2D(*w_, f.get(),
+                                     {kIntegrateX, kIntegrateY, c.strips, 2, c.range, {0, 1}},
+                                     value),
+                  c.code);
+        EXPECT_TRUE(std::isnan(value));
+    }
+    w_->SumStrips = 10;
+    EXPECT_EQ(ArcLength(*w_, 0), kErrNotIntegrable) << "an implicit curve";
+    EXPECT_EQ(ArcLength(*w_, 5), kErrNotIntegrable) << "no such entry";
+}
+
+} // namespace

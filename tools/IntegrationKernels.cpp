@@ -1,0 +1,204 @@
+#include "tools/IntegrationKernels.h"
+
+#include <cmath>
+#include <limits>
+
+#include "base/Random.h"
+#include "graphcore/PlotWin.h"
+#include "graphcore/TrajectoryPainter.h"
+
+namespace {
+
+constexpr int kAbortCaption = 1; // "Abbruch mit Taste A"
+constexpr Real kSixth = 1.0L / 6;
+constexpr Real kUndefined = std::numeric_limits<Real>::quiet_NaN();
+// Strips between two looks at the keys: reading the clock that spaces the polls costs about as
+// much as an evaluation.
+constexpr std::uint32_t kStripsPerPoll = 16;
+
+// One integration from start to end: samples the integrand, polls the stop key between strips
+// and gives the window's variables back as it found them. It keeps its own copy of them, so a
+// caller's SaveVars backup stays untouched.
+class Integration {
+public:
+    explicit Integration(TPlotWin& w)
+        : w_(w), vars_(w.Engine().vars), values_(vars_.values), extra_(vars_.extra), keys_(w) {
+        w.ResetAbort(); // new work: long loops inside the integrand may run again
+    }
+    ~Integration() {
+        vars_.values = values_;
+        vars_.extra = extra_;
+    }
+    Integration(const Integration&) = delete;
+    Integration& operator=(const Integration&) = delete;
+
+    // f with the slot's variable at (x, 0); 0 once the value is undefined or not finite, which
+    // ends the integration (or the key A pressed inside a long loop of the integrand).
+    Real At(ExprNode* f, unsigned slot, Real x) {
+        Slot(slot) = {x, 0};
+        if (w_.Evaluate(f) && std::isfinite(f->value.re))
+            return f->value.re;
+        if (code_ == kIntegrationDone)
+            code_ = w_.Aborted() ? kIntegrationStopped : kErrNotIntegrable;
+        return 0;
+    }
+    // The real part of the slot; its imaginary part stays.
+    void SetReal(unsigned slot, Real x) { Slot(slot).re = x; }
+    // After a strip: false once the integration has ended, by the key A or a failed sample.
+    bool Next() {
+        if (code_ == kIntegrationDone && ++strips_ % kStripsPerPoll == 0 &&
+            keys_.Poll() == kAbortKey)
+            code_ = kIntegrationStopped;
+        return code_ == kIntegrationDone;
+    }
+    std::uint16_t Code() const { return code_; }
+
+private:
+    Complex& Slot(unsigned slot) {
+        return slot < VarTable::kSlots ? vars_.values[slot] : vars_.extra[slot - VarTable::kSlots];
+    }
+
+    TPlotWin& w_;
+    VarTable& vars_;
+    const decltype(VarTable::values) values_;
+    const decltype(VarTable::extra) extra_;
+    StepKeys keys_;
+    std::uint16_t code_ = kIntegrationDone;
+    std::uint32_t strips_ = 0;
+};
+
+// Whether the tree, slot, strip count and limits can be integrated: 0, or the error code.
+std::uint16_t CheckPlan(const ExprNode* f, unsigned slot, std::int32_t n, RealRange r) {
+    if (f == nullptr || slot >= VarTable::kSlots + VarTable::kExtra)
+        return kErrNotIntegrable;
+    if (n < 1 || !std::isfinite(r.from) || !std::isfinite(r.to) || !std::isfinite(r.to - r.from))
+        return kErrStripsOutOfRange;
+    return kIntegrationDone;
+}
+
+Real StripWidth(RealRange r, std::int32_t n) {
+    return (r.to - r.from) / n;
+}
+
+// The right end of strip i of n: the upper limit itself for the last one, so that rounding never
+// moves it.
+Real StripEnd(RealRange r, std::int32_t n, std::int32_t i, Real h) {
+    return i == n ? r.to : r.from + i * h;
+}
+
+// Simpson's rule inside a running integration; the sum is partial when it ended early.
+Real Simpson(Integration& run, ExprNode* f, unsigned slot, std::int32_t n, RealRange r) {
+    const Real h = StripWidth(r, n);
+    Real xl = r.from;
+    Real fl = run.At(f, slot, xl);
+    Real sum = 0;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const Real xr = StripEnd(r, n, i, h);
+        const Real fm = run.At(f, slot, (xl + xr) * 0.5L);
+        const Real fr = run.At(f, slot, xr);
+        sum += fl + 4 * fm + fr;
+        xl = xr;
+        fl = fr;
+        if (!run.Next())
+            break;
+    }
+    return sum * h * kSixth;
+}
+
+} // namespace
+
+ProgressCaption::ProgressCaption(TPlotWin& w) : w_(w), shown_(!w.AnimationRunning) {
+    if (!shown_)
+        return;
+    w.SetFocus();
+    w.SetProgressCaption(kAbortCaption);
+}
+
+ProgressCaption::~ProgressCaption() {
+    if (shown_)
+        w_.SetCaption(false);
+}
+
+std::uint16_t IntegrateSums(TPlotWin& w, ExprNode* f, unsigned slot) {
+    auto& s = w.SumResults;
+    const RealRange r{w.SumLeft, w.SumRight};
+    const std::int32_t n = w.SumStrips;
+    if (const std::uint16_t code = CheckPlan(f, slot, n, r)) {
+        s.fill(kUndefined);
+        return code;
+    }
+    s.fill(0);
+    Integration run(w);
+    const Real h = StripWidth(r, n);
+    Real x0 = r.from;
+    Real f0 = run.At(f, slot, x0);
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const Real x1 = StripEnd(r, n, i, h);
+        const Real xr = x0 + RandomBetween(0, 1) * h;
+        const Real f1 = run.At(f, slot, x1);
+        const Real fr = run.At(f, slot, xr);
+        const Real fm = run.At(f, slot, (x0 + x1) * 0.5L);
+        s[kLeftRule] += f0;
+        s[kMidpointRule] += fm;
+        s[kRightRule] += f1;
+        s[kTrapezoidRule] += f0 + f1;
+        s[kSimpsonRule] += f0 + 4 * fm + f1;
+        s[kRandomPointRule] += fr;
+        x0 = x1;
+        f0 = f1;
+        if (!run.Next())
+            break;
+    }
+    for (const int rule : {kLeftRule, kMidpointRule, kRightRule, kRandomPointRule})
+        s[rule] *= h;
+    s[kTrapezoidRule] *= h * 0.5L;
+    s[kSimpsonRule] *= h * kSixth;
+    if (run.Code() == kErrNotIntegrable)
+        s.fill(kUndefined);
+    return run.Code();
+}
+
+std::uint16_t IntegrateSimpson(TPlotWin& w, ExprNode* f, unsigned slot, std::int32_t n,
+                               RealRange range, Real& out) {
+    out = kUndefined;
+    if (const std::uint16_t code = CheckPlan(f, slot, n, range))
+        return code;
+    Integration run(w);
+    const Real value = Simpson(run, f, slot, n, range);
+    if (run.Code() != kErrNotIntegrable)
+        out = value;
+    return run.Code();
+}
+
+std::uint16_t IntegrateSimpson2D(TPlotWin& w, ExprNode* f, const DoubleIntegral& p, Real& out) {
+    out = kUndefined;
+    if (const std::uint16_t code = CheckPlan(f, p.innerSlot, p.innerStrips, p.inner))
+        return code;
+    const std::int32_t n = p.outerStrips;
+    if (const std::uint16_t code = CheckPlan(f, p.outerSlot, n, p.outer))
+        return code;
+    ProgressCaption caption(w);
+    Integration run(w);
+    // The inner integral at an outer node.
+    const auto inner = [&](Real x) {
+        run.SetReal(p.outerSlot, x);
+        return Simpson(run, f, p.innerSlot, p.innerStrips, p.inner);
+    };
+    const Real h = StripWidth(p.outer, n);
+    Real xl = p.outer.from;
+    Real gl = inner(xl);
+    Real sum = 0;
+    for (std::int32_t i = 1; i <= n && run.Code() == kIntegrationDone; ++i) {
+        const Real xr = StripEnd(p.outer, n, i, h);
+        const Real gm = inner((xl + xr) * 0.5L);
+        const Real gr = inner(xr);
+        sum += gl + 4 * gm + gr;
+        xl = xr;
+        gl = gr;
+        if (!run.Next())
+            break;
+    }
+    if (run.Code() != kErrNotIntegrable)
+        out = sum * h * kSixth;
+    return run.Code();
+}

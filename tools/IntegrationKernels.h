@@ -1,0 +1,65 @@
+#pragma once
+// The numeric core of the integral tools of the graph windows: six sums of one integral at once,
+// Simpson's rule, and Simpson's rule nested for double integrals. They integrate a compiled tree
+// in one variable slot of the window's formula layer (X 24, T 20, U 21), with every parameter at
+// its current value, and give the window's variables back as they found them.
+//
+// Each returns a code: 0 done; 65 (the key A) when the user stopped it, the results are then
+// partial and the caller shows nothing; 102 "nicht zu integrieren" when the integrand is
+// undefined or not finite at a sample point (results NaN); 17 "jenseits der Grenzen" for a
+// strip count below 1 or a limit that is not a finite number. Trees belong to the caller.
+#include <cstdint>
+
+#include "formula/ExprNode.h"
+#include "formula/NodeCodes.h"
+#include "graphcore/PlotSettings.h"
+
+class TPlotWin;
+
+inline constexpr std::uint16_t kIntegrationDone = 0;
+inline constexpr std::uint16_t kIntegrationStopped = 65;  // the key A
+inline constexpr std::uint16_t kErrStripsOutOfRange = 17; // "jenseits der Grenzen"
+inline constexpr std::uint16_t kErrNotIntegrable = 102;   // "nicht zu integrieren"
+
+// Variable slots of the integration variables.
+inline constexpr unsigned kIntegrateX = kVarX - kVarAt;
+inline constexpr unsigned kIntegrateY = kVarY - kVarAt;
+inline constexpr unsigned kIntegrateT = kVarT - kVarAt;
+inline constexpr unsigned kIntegrateU = kVarU - kVarAt;
+
+// Over [SumLeft, SumRight] in SumStrips strips, into SumResults: the left-end, midpoint,
+// right-end, trapezoid, Simpson and random-point sums (one random point per strip). Each strip
+// reuses the value at its left end: 3n + 1 evaluations.
+std::uint16_t IntegrateSums(TPlotWin& w, ExprNode* f, unsigned slot);
+
+// Simpson's rule over [range.from, range.to] in n strips: 2n + 1 evaluations.
+std::uint16_t IntegrateSimpson(TPlotWin& w, ExprNode* f, unsigned slot, std::int32_t n,
+                               RealRange range, Real& out);
+
+// The double integral by Simpson's rule in both variables: the inner variable over its range in
+// m strips for each of the 2n + 1 nodes of the outer variable over its range in n strips. Moves
+// the focus to the window and shows "Abbruch mit Taste A" meanwhile.
+struct DoubleIntegral {
+    unsigned innerSlot = kIntegrateT;
+    unsigned outerSlot = kIntegrateU;
+    std::int32_t innerStrips = 100;
+    std::int32_t outerStrips = 100;
+    RealRange inner;
+    RealRange outer;
+};
+std::uint16_t IntegrateSimpson2D(TPlotWin& w, ExprNode* f, const DoubleIntegral& plan, Real& out);
+
+// While it lives the window has the keyboard focus (the stop key is polled on it) and its caption
+// says "Abbruch mit Taste A"; afterwards the normal caption is back. Nothing changes while an
+// animation runs.
+class ProgressCaption {
+public:
+    explicit ProgressCaption(TPlotWin& w);
+    ~ProgressCaption();
+    ProgressCaption(const ProgressCaption&) = delete;
+    ProgressCaption& operator=(const ProgressCaption&) = delete;
+
+private:
+    TPlotWin& w_;
+    bool shown_ = false;
+};
