@@ -3,6 +3,7 @@
 // systems, dy/dx equations and sequences.
 #include "framework/dialogs/Dlg.h"
 #include "framework/docwin/PasswordBlock.h"
+#include "graphcore/ComboDlg.h"
 #include "plot2d/PlotCWin.h"
 #include "resources/Ids.h"
 
@@ -12,7 +13,7 @@ bool TPlotCWin::Find(TEventInfo& ev) {
     const auto newEntry = [](UINT id) {
         return Table::CommandRange(id, id, &C::CmNewEquation, &C::CeRoom);
     };
-    const auto tool = [](UINT id) { return Table::CommandRange(id, id, &C::CmTool, &C::CeTool); };
+    const auto tool = [](UINT id) { return Table::CommandRange(id, id, &C::CmToolDialog, &C::CeToolDialog); };
     static const Table table{
         newEntry(kCmNewExplicit),
         newEntry(kCmNewPolar),
@@ -93,8 +94,11 @@ void TPlotCWin::UpdateMenuState(bool selectLast) {
     RefillToolLists({Reflect, Rotate, Translate, Distance});
     // While a tool adds its point entry the other lists, and the current graphs, stay.
     if (!FreezeToolLists) {
-        RefillToolLists({Shade, Trace, Inter, Zero, SurfRev, Riemann, Roulette, Evolute, Sector,
-                         Revolve, Extrema, Ivp10, Ivp11, Ivp12, Region, Section, VolTwo});
+        RefillToolLists({Shade, Trace});
+        if (TraceTrajDialog)
+            TraceTrajDialog->RefillList();
+        RefillToolLists({Inter, Zero, SurfRev, Riemann, Roulette, Evolute, Sector, Revolve,
+                         Extrema, Ivp10, Ivp11, Ivp12, Region, Section, VolTwo});
         for (std::uint16_t type : {210, 211, 212})
             ToolSelections[type - 210u] = static_cast<std::int16_t>(FindGraphOfTypes({type}));
     }

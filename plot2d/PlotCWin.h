@@ -97,7 +97,8 @@ public:
     // New point entries in (x;y) and in (r;t).
     void CmNewPoint() { NewPointEntry(false); }
     void CmNewPolarPoint() { NewPointEntry(true); }
-    // Asks for a new point entry; the graph core's point entry joins here.
+    // Asks for a new point entry: the graph core's point entry (TPlot11Win::NewPoint) joins
+    // here; nothing until then.
     virtual void NewPointEntry(bool polar) {}
 
     void CeRoom(TCommandEnabler& ce);
@@ -113,9 +114,9 @@ public:
     // "&Maus ...": the graph that left clicks give data points; with one, mouse mode 125.
     void CmMouseData();
     // Runs the launcher of a tool command (its dialog made on first use, else shown again).
-    void CmTool(UINT command);
+    void CmToolDialog(UINT command);
     // A tool command is offered while its graphs are there and its dialog class exists.
-    void CeTool(TCommandEnabler& ce);
+    void CeToolDialog(TCommandEnabler& ce);
     // The open tool dialogs follow a new parameter value.
     void ShowToolDialogs() override;
     // The graph of the initial-value dialog in use (dy/dt, dy/dx or sequence), -1 none.

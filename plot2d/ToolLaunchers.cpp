@@ -129,7 +129,7 @@ TDlg& TPlotCWin::MakeToolDialog(const ToolLaunch& launch) {
     return dialog;
 }
 
-void TPlotCWin::CmTool(UINT command) {
+void TPlotCWin::CmToolDialog(UINT command) {
     const ToolLaunch* launch = FindToolLaunch(command);
     if (!launch || !ToolDialogClassOf(launch->slot).make)
         return;
@@ -187,7 +187,7 @@ void TPlotCWin::CmMouseData() {
     UpdateMenuChecks(false);
 }
 
-void TPlotCWin::CeTool(TCommandEnabler& ce) {
+void TPlotCWin::CeToolDialog(TCommandEnabler& ce) {
     const ToolLaunch* launch = FindToolLaunch(ce.GetId());
     ce.Enable(launch && ToolAvailable(*launch));
 }

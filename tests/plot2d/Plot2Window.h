@@ -20,10 +20,16 @@ public:
     }
     void BeginPolyEdit(int index) override { polyEdits.push_back(index); }
     void SetInventoryEditing(bool done) override { editing.push_back(done); }
+    void RefillInventoryList(bool selectLast) override { inventoryRefills.push_back(selectLast); }
+    bool InventoryDialogShown() const override { return inventoryShown; }
+    void BringInventoryDialogUp() override { ++inventoryRaised; }
 
     std::vector<int> drawn;
     std::vector<int> polyEdits;
     std::vector<bool> editing;
+    std::vector<bool> inventoryRefills;
+    bool inventoryShown = false;
+    int inventoryRaised = 0;
 };
 
 class Plot2WindowTest : public FormulaWindowTest<TTestPlot2Win> {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/docwin/PasswordBlock.h"
 #include "graphcore/ComboDlg.h"
 #include "platform/TestSeam.h"
 #include "resources/Ids.h"
@@ -236,6 +237,35 @@ TEST_F(ToolCommandTest, FrozenToolListsRefillOnlyTheTransformingDialogs) {
                            Refill(ToolSlot::Translate), Refill(ToolSlot::Zero),
                            Refill(ToolSlot::Ivp10)}));
     EXPECT_EQ(w_.ToolSelections[0], system);
+}
+
+TEST_F(ToolCommandTest, TheInventoryDialogComesUpWhenDueUnlessTheDocumentProtectsIt) {
+    struct Case {
+        const char* what;
+        bool pending;
+        bool shown;
+        std::int16_t protection;
+        bool unlocked;
+        int raised;
+    };
+    const Case cases[] = {
+        {"pending", true, false, 0, false, 1},
+        {"shown", false, true, 0, false, 1},
+        {"hidden, not pending", false, false, 0, false, 0},
+        {"protected", true, true, kProtectInventory, false, 0},
+        {"protected, password given", true, false, kProtectInventory, true, 1},
+    };
+    for (const Case& c : cases) {
+        w_.InventoryPending = c.pending;
+        w_.inventoryShown = c.shown;
+        w_.ProtectionFlags = c.protection;
+        w_.Unlocked = c.unlocked;
+        w_.inventoryRaised = 0;
+        w_.UpdateMenuState(true);
+        EXPECT_EQ(w_.inventoryRaised, c.raised) << c.what;
+        EXPECT_EQ(w_.InventoryPending, c.pending && c.raised == 0) << c.what;
+    }
+    EXPECT_EQ(w_.inventoryRefills, std::vector<bool>(std::size(cases), true));
 }
 
 TEST_F(ToolCommandTest, MouseDataDialogChoosesTheGraphThatLeftClicksFill) {
