@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "plot2d/PlotBWin.h"
+#include "plot2d/ToolLaunchers.h"
 
 class TRiemDlg;
 class TRoulDlg;
@@ -76,4 +77,74 @@ public:
     // Angles between graphs are given in degrees.
     bool AngleInDegrees = false;
     // ==== end of defaults block, reset and menu checks ====
+
+    // ==== new equations, menu state and tool launchers (NewEquations.cpp, MenuState.cpp,
+    // ToolLaunchers.cpp) ====
+    // Commands of the menus and their enablers, then TPlotBWin's table.
+    bool Find(TEventInfo& ev) override;
+    // After every change of the inventory: the inventory list (its last entry selected when
+    // asked), the tool dialogs' graph lists, the current systems, dy/dx equations and
+    // sequences, and the inventory dialog when it is due.
+    void UpdateMenuState(bool selectLast) override;
+
+    // A new entry of the command's kind (901-905, 908, 910-912, 916), filled in by the
+    // equation dialog; cancel leaves the inventory and the next colour as they were.
+    void CmNewEquation(UINT command);
+    // A new polynomial through three points about the view's centre, edited with the mouse.
+    void CmNewPolynomial();
+    // The equation dialog on the polynomial being edited.
+    void CmPolyAttributes();
+    // New point entries in (x;y) and in (r;t).
+    void CmNewPoint() { NewPointEntry(false); }
+    void CmNewPolarPoint() { NewPointEntry(true); }
+    // Asks for a new point entry: the graph core's point entry (TPlot11Win::NewPoint) joins
+    // here; nothing until then.
+    virtual void NewPointEntry(bool polar) {}
+
+    void CeRoom(TCommandEnabler& ce);
+    void CeHasEntries(TCommandEnabler& ce);
+    void CePolyEdited(TCommandEnabler& ce);
+    void CeTrajectoryMouse(TCommandEnabler& ce);
+
+    // The inventory dialog's part of the menu state; nothing until the window has one.
+    virtual void RefillInventoryList(bool selectLast) {}
+    virtual bool InventoryDialogShown() const { return false; }
+    virtual void BringInventoryDialogUp() {}
+
+    // "&Maus ...": the graph that left clicks give data points; with one, mouse mode 125.
+    void CmMouseData();
+    // Runs the launcher of a tool command (its dialog made on first use, else shown again).
+    void CmToolDialog(UINT command);
+    // A tool command is offered while its graphs are there and its dialog class exists.
+    void CeToolDialog(TCommandEnabler& ce);
+    // The open tool dialogs follow a new parameter value.
+    void ShowToolDialogs() override;
+    // The graph of the initial-value dialog in use (dy/dt, dy/dx or sequence), -1 none.
+    virtual std::int16_t ToolDialogGraph();
+    // Deletes the tool dialogs whose graphs have left the inventory, or all of them.
+    void CloseToolDialogs(bool all) override;
+    // The dialog in the slot, null when none was made; shown: made and not hidden.
+    TDlg* ToolDialog(ToolSlot slot) const { return ToolDialogs[ToSlotIndex(slot)]; }
+    bool ToolDialogShown(ToolSlot slot) const;
+
+    // One dialog per tool slot, owned by the window as adopted windows.
+    std::array<TDlg*, kToolSlotCount> ToolDialogs{};
+    // Set while a tool adds a point entry: the menu state then leaves most graph lists alone.
+    bool FreezeToolLists = false;
+    // The inventory dialog is to be shown at the next menu-state update.
+    bool InventoryPending = false;
+
+private:
+    // The steps after OK that the command's kind asks for before and after drawing.
+    void FinishNewEntry(UINT command, int index);
+    // The inventory holds an entry of a type in the list.
+    bool HasGraphOfTypes(TypeList types) const;
+    // The command's tool is offered: its dialog class exists and its graphs are there.
+    bool ToolAvailable(const ToolLaunch& launch) const;
+    TDlg& MakeToolDialog(const ToolLaunch& launch);
+    void CloseToolDialog(ToolSlot slot);
+    void RefillToolLists(std::initializer_list<ToolSlot> slots);
+    void LaunchInitialValueDialog(const ToolLaunch& launch);
+    void LaunchToolDialog(const ToolLaunch& launch);
+    // ==== end of new equations, menu state and tool launchers ====
 };
