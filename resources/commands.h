@@ -124,3 +124,6 @@
 #define CM_XOR_OPAQUE 891
 #define CM_XOR_NOT 892
 #define CM_XOR 893
+
+// The inventory dialog of the graph windows.
+#define CM_SHOW_INVENTORY 504
