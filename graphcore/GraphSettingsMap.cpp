@@ -146,7 +146,7 @@ void VisitFlags(Io& io, const SettingsRefs& r) {
     AxisSettings& a = r.frame.Axes;
     PlotSettings& p = r.plot;
     io.Flag(0, r.frame.View.cornerMode);
-    io.Flag(1, p.ShowInventory);
+    io.Flag(1, p.ShowInventoryOnOpen);
     io.Flag(2, p.BoxVisible);
     io.Flag(3, a.rasterShown);
     io.Flag(4, a.axesShown);

@@ -107,7 +107,7 @@ public:
     virtual void FileLoaded() {}
     virtual void BuildVertexList(int i) {}
     virtual void UnpackEntryValues(int i) {}
-    virtual void OpenInventoryDialog() {}
+    virtual void OpenInventoryDialog();
 
 private:
     // Puts a document read into the graph layers and rebuilds the window from it.
@@ -119,4 +119,30 @@ private:
     UpperLayerSettings CurrentUpperSettings() const;
     void WriteEntries(ByteWriter& out) const;
     void WriteBodyTail(ByteWriter& out);
+
+public:
+    // ==== inventory dialog (Plot11Inventory.cpp) ====
+    // The lower layers' set-up, then the inventory dialog, made hidden.
+    void SetupWindow() override;
+    bool Find(TEventInfo& ev) override;
+    // Shows the inventory dialog on top with its caption, unless the document protects its
+    // inventory and the password is not given.
+    void ShowInventory();
+    // False, after "am Bearbeiten", while the inventory dialog is busy with an edit.
+    bool InventoryIdle();
+    // The inventory dialog lists the entries again, the last one selected or none (what the
+    // window kinds do after the inventory changed).
+    void RefillInventory(bool selectLast);
+    // After a document was read: the dialog is refilled with entry 0 selected, and hidden when
+    // hide is set.
+    void ResetInventoryDialog(bool hide);
+    // false: the inventory dialog is busy while an entry is edited; true frees it.
+    void SetInventoryEditing(bool done) override;
+    // The inventory's new capacity; with keep the dialog lists the entries again.
+    bool ResizeInventory(int highest, bool keep) override;
+    // The inventory font (slot 7) is made again and the dialog lists the entries in it.
+    void FontChanged(int slot) override;
+    void CmShowInventory() { ShowInventory(); }
+    void CeShowInventory(TCommandEnabler& ce) { ce.Enable(!Inventory.Empty()); }
+    // ==== end of inventory dialog ====
 };

@@ -8,6 +8,7 @@
 #include "framework/textwin/NoteWin.h"
 #include "graphcore/AttachedCompile.h"
 #include "graphcore/DocSettings.h"
+#include "graphcore/FnListDlg.h"
 #include "graphcore/GraphBody.h"
 #include "graphcore/Plot11Win.h"
 #include "graphcore/PlotEntryBlock.h"
@@ -127,7 +128,12 @@ bool TPlot11Win::WriteBody() {
     WriteDocSettings(out, s);
     WriteEntries(out);
     WriteBodyTail(out);
-    return DocFile.CommitWrite();
+    if (!DocFile.CommitWrite())
+        return false;
+    // The document may have a new name.
+    if (InventoryDialog)
+        InventoryDialog->UpdateTitle();
+    return true;
 }
 
 // ---- reading ----
@@ -195,8 +201,10 @@ void TPlot11Win::CompileDocument() {
 void TPlot11Win::ShowDocumentWindows(const GraphDocumentPart& read) {
     const bool printing = SimultaneousPrint;
     if (printing)
-        ShowInventory = 0;
-    if (ShowInventory != 0 && (ProtectionFlags & kProtectInventory) == 0)
+        ShowInventoryOnOpen = 0;
+    const bool inventoryProtected = (ProtectionFlags & kProtectInventory) != 0;
+    ResetInventoryDialog(printing || inventoryProtected);
+    if (ShowInventoryOnOpen != 0 && !inventoryProtected)
         OpenInventoryDialog();
     if (!NotesWindow || printing)
         return;

@@ -155,4 +155,16 @@ private:
     // Texts and pictures that follow entries take the entries' new indices (map: old to new,
     // -1 deleted); those of deleted entries keep their place, relative to the view centre.
     void ReanchorFollowers(const std::vector<int>& map);
+
+public:
+    // ==== inventory dialog hooks (FnListDlg.cpp) ====
+    // The entry tools that window kinds open from the inventory dialog: the value table, the
+    // family dialog ("Schar") and the cobweb dialog ("Netz"). A kind that offers one answers
+    // HasEntryTool with true and overrides its opener; the dialog greys the button otherwise.
+    enum class EntryTool { Table, Family, Cobweb };
+    virtual bool HasEntryTool(EntryTool tool) const { return false; }
+    virtual void OpenTable(int index) {}
+    virtual void OpenFamilyDlg(int index) {}
+    virtual void OpenWebDlg(int index) {}
+    // ==== end of inventory dialog hooks ====
 };

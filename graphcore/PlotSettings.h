@@ -67,7 +67,7 @@ struct PlotSettings : Projection, PixelLengths, IntegrationSettings {
     std::uint8_t LevelCurveMode = 0;
     std::uint8_t NoDerivatives = 0; // no derivative or curvature trees (the function quiz)
     std::uint8_t OwnsInventory = 1; // 0 in windows that show their owner's inventory
-    std::uint8_t ShowInventory = 0; // show the inventory dialog after a document was read
+    std::uint8_t ShowInventoryOnOpen = 0; // show the inventory dialog after a document was read
 
     // ---- counts and delays ----
     std::int32_t RegionPointCount = 10000; // real 37

@@ -105,3 +105,17 @@
 #define IDB_AUTO_CYCLE 740
 #define IDB_LEFT_LIMIT 804
 #define IDB_RIGHT_LIMIT 805
+
+// The inventory dialog "INVENT": the entry list, the hidden field that passes a display text
+// to the clipboard, and the entry buttons (edit, delete and "Ablage" are IDB_EDIT, IDB_DELETE
+// and IDB_COPY). 797 swaps two entries or derives one; 798 is the window kind's tool.
+#define IDL_INVENTORY 293
+#define IDE_INVENTORY_CLIP 219
+#define IDB_ENTRY_COPY 739
+#define IDB_TABLE 757
+#define IDB_FAMILY 818
+#define IDB_GRAPH_VISIBLE 736
+#define IDB_EQUATION_LABEL 744
+#define IDB_ENTRY_NAME 793
+#define IDB_SWAP_DERIVE 797
+#define IDB_KIND_TOOL 798

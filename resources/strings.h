@@ -162,3 +162,15 @@
 #define STR_EXTRA_PRINT_WIDTH 331
 #define STR_LINKED_SLIDERS 334
 #define STR_WHICH_SLIDERS 335
+
+// The inventory dialog: caption, the prefix of hidden entries, button captions by window kind
+// and selection, and the name question.
+#define STR_INVENTORY_FOR 165
+#define STR_HIDDEN_PREFIX 166
+#define STR_NAME_LENGTH 322
+#define STR_EXAMPLE_DESCRIPTION 323
+#define STR_MAKE_ACTIVE 340
+#define STR_DERIVE 341
+#define STR_LEVELS 342
+#define STR_SWAP 1475
+#define STR_TABLE STR_FONT_TABLE // one text, "Tabelle"

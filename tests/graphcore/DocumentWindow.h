@@ -184,7 +184,7 @@ inline void DocumentWindowTest::FillRichWindow(TDocPlotWin& w) {
     w.HiddenLineDivisions = 6;
     w.HiddenLineStep = 1.0L / 6;
     w.Cubic = 1;
-    w.ShowInventory = 1;
+    w.ShowInventoryOnOpen = 1;
     w.XorMode = 892;
     w.ColourFill = 1;
     w.DefaultStepCount = 70;

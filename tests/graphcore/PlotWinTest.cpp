@@ -109,7 +109,7 @@ TEST_F(PlotWinTest, ANewWindowHasTheDefaultsOfAGraphWindow) {
         {"saved observer z", w.SavedObserver.z, 60},
         {"saved box max y", w.SavedBoxMax.y, 2},
         {"saved box min x", w.SavedBoxMin.x, 0},
-        {"show inventory", w.ShowInventory, 0},
+        {"show inventory", w.ShowInventoryOnOpen, 0},
         {"term slot counter", w.TermSlotCounter, -1},
         {"dialog position 0 x", w.DialogPositions[0].x, -1},
         {"dialog position 69 y", w.DialogPositions[69].y, -1},

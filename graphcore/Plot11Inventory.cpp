@@ -1,0 +1,90 @@
+// The inventory dialog of the window: made hidden with the window, shown by "Inventar ...",
+// refilled after inventory changes and marked busy while an entry is edited.
+#include <memory>
+
+#include "framework/docwin/PasswordBlock.h"
+#include "graphcore/FnListDlg.h"
+#include "graphcore/Plot11Win.h"
+#include "resources/Ids.h"
+
+namespace {
+
+constexpr ErrorCode kErrBusy = 111; // "am Bearbeiten"
+constexpr int kFontInventory = 7;
+
+using Table = TResponseTable<TPlot11Win>;
+
+const Table& Responses() {
+    static const Table table{
+        Table::Command(kCmShowInventory, &TPlot11Win::CmShowInventory,
+                       &TPlot11Win::CeShowInventory),
+    };
+    return table;
+}
+
+} // namespace
+
+void TPlot11Win::SetupWindow() {
+    TPlot1Win::SetupWindow();
+    InventoryDialog = &Adopt(std::make_unique<TFnListDlg>(*this, InventoryTemplate));
+    InventoryDialog->Create();
+    InventoryDialog->HideWindow();
+}
+
+bool TPlot11Win::Find(TEventInfo& ev) {
+    return Responses().Find(*this, ev) || TPlot1Win::Find(ev);
+}
+
+void TPlot11Win::ShowInventory() {
+    if (!InventoryDialog || !CheckAccess(kProtectInventory))
+        return;
+    SetCaption(false);
+    InventoryDialog->UpdateTitle();
+    InventoryDialog->ShowWindow(SW_SHOW);
+    InventoryDialog->SetHidden(false);
+    InventoryDialog->BringWindowToTop();
+}
+
+void TPlot11Win::OpenInventoryDialog() {
+    ShowInventory();
+}
+
+bool TPlot11Win::InventoryIdle() {
+    if (!InventoryDialog || !InventoryDialog->Busy)
+        return true;
+    ShowError(kErrBusy);
+    return false;
+}
+
+void TPlot11Win::RefillInventory(bool selectLast) {
+    if (InventoryDialog)
+        InventoryDialog->FillList(selectLast ? Inventory.LastIndex : -1);
+}
+
+void TPlot11Win::ResetInventoryDialog(bool hide) {
+    if (!InventoryDialog)
+        return;
+    if (hide)
+        InventoryDialog->HideWindow();
+    InventoryDialog->FillList(0);
+}
+
+void TPlot11Win::SetInventoryEditing(bool done) {
+    if (InventoryDialog)
+        InventoryDialog->Busy = !done;
+}
+
+bool TPlot11Win::ResizeInventory(int highest, bool keep) {
+    if (!TPlot1Win::ResizeInventory(highest, keep))
+        return false;
+    if (keep && InventoryDialog)
+        InventoryDialog->FillList(0);
+    return true;
+}
+
+void TPlot11Win::FontChanged(int slot) {
+    if (slot != kFontInventory)
+        return TPlot1Win::FontChanged(slot);
+    ListFontHandle.emplace(Fonts.fonts[kFontInventory]);
+    RefillInventory(false);
+}
