@@ -165,6 +165,51 @@ void ShowMember(TPlotCWin& w, TDC& dc, const PlotItem& e) {
     BusyDelay(e.typeWord);
 }
 
+// The range and the steps of the samples. A bounded explicit curve is sampled inside the view
+// only, as densely as a curve across the whole view; false when it lies outside the view.
+bool SamplesOf(const TPlotCWin& w, const PlotItem& e, bool bounded, SampleGrid& grid) {
+    grid = {e.rangeMin1, e.rangeMax1, CurveSteps(e.density, w.PlotArea.width)};
+    if (!bounded)
+        return true;
+    const Rect4& box = w.View.viewBox;
+    if (box.xMax < grid.a + kViewOverlap || grid.b < box.xMin + kViewOverlap)
+        return false;
+    grid.a = std::max(grid.a, box.xMin);
+    grid.b = std::min(grid.b, box.xMax);
+    grid.steps = BoundedCurveSteps(grid.steps, grid.a, grid.b, w.View.halfWidth);
+    return true;
+}
+
+// One curve's sampling, the same for every member of its family.
+struct CurveRun {
+    CurvePlotter& plotter;
+    CurveSink& sink;
+    SampleGrid grid;
+    unsigned slot;
+};
+
+// Every member of the entry's family (the one curve without a family), each with its tangent
+// arrowhead and, when the family is shown member by member, shown at once; the last key.
+int DrawMembers(TPlotCWin& w, TDC& dc, PlotItem& e, const CurveRun& run) {
+    const FamilyPlan family =
+        FamilyPlan::Of(e.familyOn != 0, e.familySteps, e.familyMin, e.familyMax);
+    const bool memberByMember = e.familyOn != 0 && e.familySteps < 0;
+    int key = 0;
+    for (int m = 0; m < family.members; ++m) {
+        if (family.family)
+            w.SetVar(static_cast<unsigned>(e.familyLetter), family.Value(m));
+        key = run.plotter.Run(run.grid);
+        run.sink.Lift();
+        if (key == CurvePlotter::kAbort)
+            break;
+        if (e.type == kParametric && e.arrowOption != 0)
+            DrawTangentArrow(w, dc, e, run.slot);
+        if (memberByMember)
+            ShowMember(w, dc, e);
+    }
+    return key;
+}
+
 } // namespace
 
 std::uint16_t TPlotCWin::DrawGraph(TDC& dc, int index) {
@@ -220,30 +265,21 @@ std::uint16_t TPlotCWin::DrawCurve(TDC& dc, int index) {
     const bool gridLine = e.type == kParametric && e.typeSetting == kMapperGridSlot;
     if (gridLine)
         e.pen.penWidth = Printing ? Axes.axisWidth.y : Axes.axisWidth.x;
-
-    SampleGrid grid{e.rangeMin1, e.rangeMax1, 1};
     const bool bounded = e.type == kExplicit && e.fixedInterval != 0 && RangeWindow == 0;
-    if (bounded) {
-        const Rect4& box = View.viewBox;
-        if (box.xMax < grid.a + kViewOverlap || grid.b < box.xMin + kViewOverlap)
-            return 0;
-        grid.a = std::max(grid.a, box.xMin);
-        grid.b = std::min(grid.b, box.xMax);
-    }
+    SampleGrid grid;
+    if (!SamplesOf(*this, e, bounded, grid))
+        return 0;
     const bool decorated =
         RangeWindow == 0 && (bounded || e.type == kPolar || (e.type == kParametric && !gridLine));
     const EndSizes sizes = decorated ? EndSizes::Of(e) : EndSizes{};
-    const int base = CurveSteps(e.density, PlotArea.width);
-    grid.steps = bounded ? BoundedCurveSteps(base, grid.a, grid.b, View.halfWidth) : base;
 
     const int colour = ValidColourIndex(e.pen.colourIndex);
     const TPen pen = MakePenFromParts(colour, e.pen.penWidth, e.pen.penStyle);
     const TBrush brush(GetColour(colour));
     dc.SelectObject(pen);
     dc.SelectObject(brush);
-
-    const unsigned slot = CurveSlot(e);
     SetJumpDetection(e.pointOption == 0);
+    const unsigned slot = CurveSlot(e);
     CurveEvaluator f(Engine(), KindOf(e), TreesOf(e, NoDerivatives == 0), slot, e.restricted != 0);
     WindowFrame frame(*this);
     PictexCurveSink tex(Pictex);
@@ -253,23 +289,7 @@ std::uint16_t TPlotCWin::DrawCurve(TDC& dc, int index) {
                       : DontConnect   ? static_cast<CurveSink&>(dots)
                                       : static_cast<CurveSink&>(lines);
     CurvePlotter plotter(f, frame, sink);
-
-    const FamilyPlan family =
-        FamilyPlan::Of(e.familyOn != 0, e.familySteps, e.familyMin, e.familyMax);
-    const bool memberByMember = e.familyOn != 0 && e.familySteps < 0;
-    int key = 0;
-    for (int m = 0; m < family.members && key != CurvePlotter::kAbort; ++m) {
-        if (family.family)
-            SetVar(static_cast<unsigned>(e.familyLetter), family.Value(m));
-        key = plotter.Run(grid);
-        sink.Lift();
-        if (key == CurvePlotter::kAbort)
-            break;
-        if (e.type == kParametric && e.arrowOption != 0)
-            DrawTangentArrow(*this, dc, e, slot);
-        if (memberByMember)
-            ShowMember(*this, dc, e);
-    }
+    const int key = DrawMembers(*this, dc, e, {plotter, sink, grid, slot});
     dc.RestoreBrush();
     if (key != CurvePlotter::kAbort)
         DrawEndMarks(*this, dc, sizes, plotter, brush);

@@ -122,6 +122,27 @@ TEST_F(CurveDrawingTest, QuotientsBreakOnlyAtPolesWithinTheView) {
     }
 }
 
+TEST_F(CurveDrawingTest, UnjoinedPointsShowEverySampleOfTheDensity) {
+    // 400 pixels: density -4 gives 100 steps, -8 gives 50; a bounded curve over half the view
+    // keeps the samples per pixel.
+    struct Case {
+        std::int16_t density;
+        Real a;
+        bool bounded;
+        int dots;
+    };
+    w_->DontConnect = true;
+    for (const Case& k : {Case{-4, -5, false, 101}, Case{-8, -5, false, 51},
+                          Case{-4, 0, true, 51}}) {
+        PlotItem& e = Explicit("x/10", k.a, 5);
+        e.density = k.density;
+        e.fixedInterval = k.bounded;
+        PlotCanvas c;
+        Draw(c);
+        EXPECT_EQ(c.PaintedCount(), k.dots) << k.density << " " << k.a;
+    }
+}
+
 TEST_F(CurveDrawingTest, ABoundedCurveIsSampledInsideTheViewOnly) {
     struct Case {
         Real a, b;
