@@ -100,6 +100,18 @@ TEST_F(CurveDrawingTest, TangentDoesNotJoinItsBranchesAcrossThePoles) {
             EXPECT_FALSE(PaintedNear(c, pole, y)) << pole << " " << y;
 }
 
+TEST_F(CurveDrawingTest, StepsAreJoinedOnlyWithoutJumpDetection) {
+    // "@" after the density: the riser of floor(x) at x = 1 is drawn.
+    for (std::uint8_t noJumpCheck : {0, 1}) {
+        Explicit("floor(x)").pointOption = noJumpCheck;
+        PlotCanvas c;
+        Draw(c);
+        EXPECT_TRUE(PaintedNear(c, 0.5L, 0));
+        EXPECT_EQ(PaintedNear(c, 1, 0.5L), noJumpCheck != 0);
+        EXPECT_TRUE(w_->JumpDetection());
+    }
+}
+
 TEST_F(CurveDrawingTest, QuotientsBreakOnlyAtPolesWithinTheView) {
     // In the view y = -100 .. 100 the samples of 1/x next to 0 (at +-0.0125, density 1) lie in
     // the view; at density -21 those of sin(x)/x lie at +-0.26, where the curve is near 1.
