@@ -126,8 +126,9 @@ public:
     CurvePlotter(CurveEvaluator& f, CurveFrame& frame, CurveSink& sink)
         : f_(f), frame_(frame), sink_(sink) {}
 
-    // The samples of the grid, polling the keys after each; the last key polled. Ends early
-    // when A was pressed.
+    // The samples of the grid, polling the keys after each; the last key polled. A run starts
+    // a new piece (members of a family are never joined) and ends early when A was pressed.
+    // A sample on the far side of a jump begins the next piece.
     int Run(const SampleGrid& grid);
 
     CurveEnd first;
