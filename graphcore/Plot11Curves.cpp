@@ -15,18 +15,6 @@ constexpr int kSlotR = 18;
 constexpr int kSlotU = 21;
 constexpr int kCrossArm = 7; // pixels from the centre of the cross to its ends
 
-// The real values of the trees, in order up to the first that is undefined.
-template <std::size_t N>
-bool RealValues(TFuncWin& w, ExprNode* const (&trees)[N], Real (&out)[N]) {
-    for (std::size_t k = 0; k < N; ++k) {
-        Complex z;
-        if (!FiniteValue(w, trees[k], z))
-            return false;
-        out[k] = z.re;
-    }
-    return true;
-}
-
 // Joins the drawable points of T = t0 + j (t1 - t0) / n, j = 0 to n (t1 exactly at n), that
 // at(T, world point) reports; a point that is not drawable or outside the view breaks the curve,
 // and dashed breaks it after every odd j. In a PiCTeX export every piece is one curve.

@@ -45,3 +45,15 @@ private:
 
 // The tree's value; false when the tree is empty, undefined or not finite.
 bool FiniteValue(TFuncWin& w, ExprNode* tree, Complex& z);
+
+// The real parts of the trees' values, in order up to the first that is undefined.
+template <std::size_t N>
+bool RealValues(TFuncWin& w, ExprNode* const (&trees)[N], Real (&out)[N]) {
+    for (std::size_t k = 0; k < N; ++k) {
+        Complex z;
+        if (!FiniteValue(w, trees[k], z))
+            return false;
+        out[k] = z.re;
+    }
+    return true;
+}

@@ -147,4 +147,29 @@ private:
     void LaunchInitialValueDialog(const ToolLaunch& launch);
     void LaunchToolDialog(const ToolLaunch& launch);
     // ==== end of new equations, menu state and tool launchers ====
+    // ==== entry drawing and curves (EntryDrawing2D.cpp) ====
+    // The graph pass draws each entry through this hook: DrawEntryByType.
+    std::uint16_t DrawGraph(TDC& dc, int index) override;
+    // Draws one visible entry by its type with the parameters as they are (a polynomial being
+    // edited with its coefficients in A..I) and gives them back afterwards. The key polled
+    // last, 65 (A) when the user stopped the drawing; 0 for an invisible entry.
+    std::uint16_t DrawEntryByType(TDC& dc, int index);
+    // Explicit, polar and parametric curves with their families, tangent arrow and end marks.
+    std::uint16_t DrawCurve(TDC& dc, int index);
+    // A circle at a curve end: size > 0 a dot filled with the brush, size < 0 an open circle on
+    // the background; its radius grows with the resolution of the output.
+    void DrawEndMarker(TDC& dc, const Point2& p, int size, const TBrush& brush);
+    // An arrowhead with its tip at a curve end, pointing along direction: filled with the brush
+    // when size > 0, open when size < 0.
+    void DrawEndArrow(TDC& dc, const Point2& p, int size, const Point2& direction,
+                      const TBrush& brush);
+
+private:
+    std::uint16_t DrawByType(TDC& dc, int index);
+    // Segments, integral curves, roulettes, lines and dy/dx entries: their plotters come with
+    // their tools; until then such an entry draws nothing.
+    std::uint16_t DrawToolEntry(TDC& dc, int index);
+
+public:
+    // ==== end of entry drawing and curves ====
 };

@@ -1,0 +1,96 @@
+// Cost of drawing an explicit curve over the cost of its evaluations and of the platform drawing
+// the same polyline.
+//
+//   cmake -S . -B build-bench -G Ninja -DQV_BENCH=ON -DCMAKE_BUILD_TYPE=Release
+//   cmake --build build-bench && build-bench/bench/CurveDrawBench
+//
+// Each round samples y = f(x) at 1,000 points across the view [-5, 5] x [-4, 4] of a 1000 x 800
+// bitmap with the curve plotter (jump and pole watch, view test, key polls, pixel mapping and
+// polylines), then evaluates f at the same 1,000 points itself, maps them and draws them as one
+// polyline. A ratio near 1 means the plotter adds little to the evaluations and the lines.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdlib>
+
+#include "bench/BenchTiming.h"
+#include "formula/Evaluator.h"
+#include "formula/FormulaEngine.h"
+#include "formula/Keywords.h"
+#include "formula/Parser.h"
+#include "framework/frame2d/FrameDrawing.h"
+#include "platform/Application.h"
+#include "plot2d/CurvePlotter.h"
+
+namespace {
+
+constexpr int kWidth = 1000;
+constexpr int kHeight = 800;
+constexpr int kSamples = 1000;
+
+void EnsureApplication() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "CurveDrawBench";
+    static char* argv[] = {name, nullptr};
+    static TApplication app(argc, argv, "Quorvil");
+}
+
+// The view test of a window without a map; no key is ever pressed.
+struct ViewOnly : CurveFrame {
+    explicit ViewOnly(const ViewFrame& v) : view(v) {}
+    bool Visible(Point2& p) override { return view.InView(p.x, p.y); }
+    int PollKey() override { return 0; }
+    const ViewFrame& view;
+};
+
+void BM_ExplicitCurve(benchmark::State& state, const char* formula) {
+    EnsureApplication();
+    FormulaEngine w;
+    BuildKeywordTable(w);
+    ParseResult parsed = Parse(w, formula);
+    if (parsed.code != 0)
+        std::abort();
+    ExprNode* f = parsed.tree.get();
+    ViewFrame view;
+    view.viewBox = {-5, 5, -4, 4};
+    view.ComputeScale({0, 0, kWidth, kHeight});
+    TBitmap bitmap(kWidth, kHeight);
+    TMemoryDC dc;
+    dc.SelectObject(bitmap);
+    const TPen pen(RGB(0, 0, 160));
+    dc.SelectObject(pen);
+    const SampleGrid grid{-5, 5, kSamples - 1};
+    std::array<TPoint, kSamples> points{};
+
+    TimeRounds(
+        state,
+        [&] {
+            CurveEvaluator curve(w, CurveKind::Explicit, {nullptr, f, nullptr, nullptr},
+                                 VarTable::kX, false);
+            ViewOnly frame(view);
+            PolylineSink lines(dc, view);
+            CurvePlotter plotter(curve, frame, lines);
+            benchmark::DoNotOptimize(plotter.Run(grid));
+        },
+        [&] {
+            const Real h = (grid.b - grid.a) / grid.steps;
+            int n = 0;
+            for (int i = 0; i < kSamples; ++i) {
+                const Real x = grid.a + i * h;
+                w.vars.values[VarTable::kX] = {x, 0};
+                if (!Evaluate(w, f))
+                    continue;
+                PixelPoint c;
+                view.WorldToPixel(x, f->value.re, c);
+                points[static_cast<std::size_t>(n++)] = ToTPoint(c);
+            }
+            dc.Polyline(points.data(), n);
+        });
+}
+
+BENCHMARK_CAPTURE(BM_ExplicitCurve, parabola, "x^2/8-3");
+BENCHMARK_CAPTURE(BM_ExplicitCurve, wave, "3*sin(2*x)*exp(-x^2/20)");
+BENCHMARK_CAPTURE(BM_ExplicitCurve, quotient, "x/(x^2+1)+1/(x-7)");
+
+} // namespace

@@ -1,0 +1,188 @@
+#pragma once
+// The sampling of the 2-D window's curves: explicit curves y = f(x), polar curves r = f(t) and
+// parametric curves (x(t); y(t)). A curve is evaluated at evenly spaced values of its variable;
+// the pen lifts at samples that are undefined, not finite, on the far side of a jump or outside
+// the view, and where a quotient's divisor changes sign between two samples with the curve
+// leaving the view in between (a pole that the evaluator's jump watch does not see), so that
+// no line ever joins two pieces across a gap. The pieces go to a sink: lines on a device,
+// dots, or PiCTeX curves. Nothing here allocates while sampling.
+#include <array>
+#include <cstdint>
+
+#include "base/PlaneGeometry.h"
+#include "formula/ExprNode.h"
+#include "framework/frame2d/ViewFrame.h"
+#include "platform/DC.h"
+
+class FormulaEngine;
+class PictexWriter;
+
+enum class CurveKind : std::uint8_t { Explicit, Polar, Parametric };
+
+// Samples a curve takes: density d > 0 gives d (W + 1) steps over the width of W pixels,
+// d < 0 gives (W + 1) / |d|. A density of 0 (a damaged document) counts as 1, and one beyond
+// the equation dialog's limit of 10000 as that limit.
+int CurveSteps(int density, int widthPixels);
+// The steps of a curve on [a, b] inside a view of half-width w, so that the samples per pixel
+// stay those of the whole view: base (b - a) / (2 w), rounded, at least 1.
+int BoundedCurveSteps(int baseSteps, Real a, Real b, Real halfWidth);
+
+// Samples i = 0 .. steps at a, a + h, a + 2h, ..., the value accumulated step by step and the
+// last one exactly b.
+struct SampleGrid {
+    Real a = 0;
+    Real b = 1;
+    int steps = 1;
+};
+
+// The signs of the divisors of a tree's quotients after an evaluation (constant divisors are
+// left out); at most kMaxWatched of them are watched.
+class QuotientSigns {
+public:
+    static constexpr int kMaxWatched = 32;
+    void Watch(const ExprNode* tree);
+    // Bit k set: the divisor of watched quotient k was negative at the last evaluation.
+    std::uint32_t Now() const;
+    bool Empty() const { return count_ == 0; }
+
+private:
+    std::array<const ExprNode*, kMaxWatched> divisors_{};
+    int count_ = 0;
+};
+
+// The trees of a curve, borrowed from its entry.
+struct CurveTrees {
+    ExprNode* x = nullptr;      // polar and parametric curves
+    ExprNode* y = nullptr;      // f(x), or y(t)
+    ExprNode* radius = nullptr; // polar curves with only positive r
+    ExprNode* slope = nullptr;  // explicit curves: f'(x); empty without derivatives
+};
+
+enum class SampleState : std::uint8_t { Point, Undefined, Jump };
+
+// The world point of a curve at a value of its variable, through the formula engine.
+class CurveEvaluator {
+public:
+    CurveEvaluator(FormulaEngine& w, CurveKind kind, const CurveTrees& trees, unsigned slot,
+                   bool positiveROnly);
+
+    // Sets the variable to t and evaluates: p becomes (t, f(t)) or (x(t), y(t)) when the curve
+    // has a finite point there, also on the far side of a jump.
+    SampleState At(Real t, Point2& p);
+    // f' at the t of the last sample of an explicit curve; false when there is none.
+    bool Slope(Real& slope);
+    CurveKind Kind() const { return kind_; }
+    const QuotientSigns& Quotients() const { return quotients_; }
+
+private:
+    bool Value(ExprNode* tree, Real& v);
+
+    FormulaEngine& w_;
+    CurveKind kind_;
+    CurveTrees trees_;
+    unsigned slot_;
+    bool positiveROnly_;
+    QuotientSigns quotients_;
+};
+
+// What a curve is drawn in: the window's map and view, and its keys.
+class CurveFrame {
+public:
+    // p through the window's map; false where the map is undefined or p lies outside the view.
+    virtual bool Visible(Point2& p) = 0;
+    // The key pressed, or 0.
+    virtual int PollKey() = 0;
+
+protected:
+    ~CurveFrame() = default;
+};
+
+// Where the pieces of a curve go.
+class CurveSink {
+public:
+    // A visible point; joined: the line from the previous point belongs to the curve.
+    virtual void Plot(const Point2& p, bool joined) = 0;
+    // The current piece ends.
+    virtual void Lift() = 0;
+
+protected:
+    ~CurveSink() = default;
+};
+
+// The most recent defined sample at an end of the curve, with the slope there (explicit
+// curves).
+struct CurveEnd {
+    bool defined = false;
+    Point2 point;
+    Real slope = 0;
+};
+
+// Runs the samples of one member of a curve after another; the ends hold the latest defined
+// samples at i = 0 and i = n over all runs.
+class CurvePlotter {
+public:
+    static constexpr int kAbort = 65; // 'A'
+
+    CurvePlotter(CurveEvaluator& f, CurveFrame& frame, CurveSink& sink)
+        : f_(f), frame_(frame), sink_(sink) {}
+
+    // The samples of the grid, polling the keys after each; the last key polled. A run starts
+    // a new piece (members of a family are never joined) and ends early when A was pressed.
+    // A sample on the far side of a jump begins the next piece.
+    int Run(const SampleGrid& grid);
+
+    CurveEnd first;
+    CurveEnd last;
+
+private:
+    void Take(Real t, bool firstSample, bool lastSample);
+    void KeepEnd(CurveEnd& end, const Point2& p);
+    void Lift();
+    // A pole lies between the joined sample at t0 and the one at t1: somewhere between them,
+    // where the divisor that changed its sign crosses 0, the curve leaves the view or has no
+    // value. The evaluator's nodes are left as at t1.
+    bool PoleBetween(Real t0, Real t1, std::uint32_t signs0, std::uint32_t signs1);
+
+    CurveEvaluator& f_;
+    CurveFrame& frame_;
+    CurveSink& sink_;
+    bool penDown_ = false;
+    Real previousT_ = 0;
+    std::uint32_t previousSigns_ = 0;
+};
+
+// Pieces as lines with the pen selected on a device, one polyline per piece (its last pixel
+// left out, as lines are drawn).
+class PolylineSink final : public CurveSink {
+public:
+    PolylineSink(TDC& dc, const ViewFrame& view) : dc_(dc), view_(view) {}
+    ~PolylineSink() { Lift(); }
+    PolylineSink(const PolylineSink&) = delete;
+    PolylineSink& operator=(const PolylineSink&) = delete;
+
+    void Plot(const Point2& p, bool joined) override;
+    void Lift() override;
+
+private:
+    static constexpr int kBatch = 256;
+    TDC& dc_;
+    const ViewFrame& view_;
+    std::array<TPoint, kBatch> points_{};
+    int count_ = 0;
+};
+
+// Pieces as PiCTeX curves of the export's writer.
+class PictexCurveSink final : public CurveSink {
+public:
+    explicit PictexCurveSink(PictexWriter& writer) : writer_(writer) {}
+    ~PictexCurveSink() { Lift(); }
+    PictexCurveSink(const PictexCurveSink&) = delete;
+    PictexCurveSink& operator=(const PictexCurveSink&) = delete;
+
+    void Plot(const Point2& p, bool joined) override;
+    void Lift() override;
+
+private:
+    PictexWriter& writer_;
+    bool open_ = false;
+};

@@ -1,0 +1,204 @@
+// Sampling of curves: how many samples, which of them are joined into pieces, the ends of the
+// curve and the key that stops it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "formula/FormulaEngine.h"
+#include "formula/Keywords.h"
+#include "formula/Parser.h"
+#include "plot2d/CurvePlotter.h"
+
+namespace {
+
+TEST(CurveStepsTest, DensityMultipliesOrDividesTheColumnsOfTheView) {
+    struct Case {
+        int density, width, steps;
+    };
+    for (const Case& c : {Case{1, 100, 101}, Case{2, 100, 202}, Case{-2, 100, 50},
+                          Case{0, 100, 101}, Case{-500, 100, 1}, Case{32000, 9, 100000}}) {
+        EXPECT_EQ(CurveSteps(c.density, c.width), c.steps) << c.density << " " << c.width;
+    }
+}
+
+TEST(CurveStepsTest, ABoundedCurveKeepsTheSamplesPerPixelOfTheView) {
+    struct Case {
+        Real a, b;
+        int steps;
+    };
+    // 101 steps across the view [-5, 5].
+    for (const Case& c :
+         {Case{-5, 5, 101}, Case{-5, 0.5L, 56}, Case{-1, 1, 20}, Case{2, 2, 1}, Case{3, 2, 1}}) {
+        EXPECT_EQ(BoundedCurveSteps(101, c.a, c.b, 5), c.steps) << c.a << " " << c.b;
+    }
+}
+
+// Points inside the box are visible; polls return A at the given poll.
+struct BoxFrame : CurveFrame {
+    Real xMin = -5, xMax = 5, yMin = -5, yMax = 5;
+    int abortAt = -1;
+    int polls = 0;
+    bool Visible(Point2& p) override {
+        return xMin <= p.x && p.x <= xMax && yMin <= p.y && p.y <= yMax;
+    }
+    int PollKey() override { return ++polls == abortAt ? CurvePlotter::kAbort : 0; }
+};
+
+// The pieces of the curve as the sink received them.
+struct PieceSink : CurveSink {
+    std::vector<std::vector<Point2>> pieces;
+    void Plot(const Point2& p, bool joined) override {
+        if (!joined || pieces.empty())
+            pieces.emplace_back();
+        pieces.back().push_back(p);
+    }
+    void Lift() override {}
+    // Some piece joins samples on both sides of x.
+    bool JoinsAcross(Real x) const {
+        for (const auto& piece : pieces)
+            for (std::size_t k = 1; k < piece.size(); ++k)
+                if ((piece[k - 1].x < x) != (piece[k].x < x))
+                    return true;
+        return false;
+    }
+    std::size_t Points() const {
+        std::size_t n = 0;
+        for (const auto& piece : pieces)
+            n += piece.size();
+        return n;
+    }
+};
+
+class CurvePlotterTest : public ::testing::Test {
+protected:
+    CurvePlotterTest() { BuildKeywordTable(w); }
+    ExprNode* Tree(const char* text) {
+        ParseResult r = Parse(w, text);
+        EXPECT_EQ(r.code, 0) << text;
+        trees.push_back(std::move(r.tree));
+        return trees.back().get();
+    }
+    PieceSink Explicit(const char* f, const SampleGrid& grid, bool jumps = true) {
+        w.jumpDetection = jumps;
+        CurveEvaluator e(w, CurveKind::Explicit, {nullptr, Tree(f), nullptr, nullptr}, VarTable::kX,
+                         false);
+        PieceSink sink;
+        CurvePlotter plotter(e, frame, sink);
+        plotter.Run(grid);
+        w.jumpDetection = true;
+        return sink;
+    }
+
+    FormulaEngine w;
+    std::vector<TreePtr> trees;
+    BoxFrame frame;
+};
+
+TEST_F(CurvePlotterTest, PiecesBreakWhereTheCurveHasNoValueOrJumpsOrLeavesTheView) {
+    struct Case {
+        const char* what;
+        const char* f;
+        Real yLimit;
+        std::size_t pieces;
+        std::vector<Real> notJoinedAcross;
+        std::vector<Real> joinedAcross;
+    };
+    const Real pole = std::numbers::pi_v<Real> / 2;
+    const Case cases[] = {
+        {"continuous", "x^2", 30, 1, {}, {0}},
+        // The samples next to 0 lie at +-0.0495, where 1/x is +-20.2: inside the view, and the
+        // jump watch does not see so large a divisor; the pole is found between them.
+        {"pole of a quotient", "1/x", 25, 2, {0}, {-1, 1}},
+        {"pole inside a function", "exp(1/x)", 25, 2, {0}, {-1}},
+        {"removable gap", "sin(x)/x", 25, 1, {}, {0}},
+        {"jumping function", "tan(x)", 10, 5, {-pole, pole}, {0}},
+        {"no value", "sqrt(x)", 25, 1, {0}, {1}},
+        {"leaving the view", "x^3", 8, 1, {2.1L, -2.1L}, {0}},
+        {"steps", "floor(x)", 25, 11, {-1, 0, 1}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frame.yMin = -c.yLimit;
+        frame.yMax = c.yLimit;
+        const PieceSink sink = Explicit(c.f, {-5, 5, 101});
+        EXPECT_EQ(sink.pieces.size(), c.pieces);
+        for (Real x : c.notJoinedAcross)
+            EXPECT_FALSE(sink.JoinsAcross(x)) << x;
+        for (Real x : c.joinedAcross)
+            EXPECT_TRUE(sink.JoinsAcross(x)) << x;
+    }
+}
+
+TEST_F(CurvePlotterTest, WithoutJumpDetectionStepsAreJoinedButPolesStillBreakTheCurve) {
+    frame.yMin = -25;
+    frame.yMax = 25;
+    const PieceSink steps = Explicit("floor(x)", {-5, 5, 101}, false);
+    EXPECT_EQ(steps.pieces.size(), 1u);
+    const PieceSink pole = Explicit("1/x", {-5, 5, 101}, false);
+    EXPECT_FALSE(pole.JoinsAcross(0));
+}
+
+TEST_F(CurvePlotterTest, InfiniteValuesAreNeverPlotted) {
+    frame.xMin = frame.yMin = -INFINITY;
+    frame.xMax = frame.yMax = INFINITY;
+    const PieceSink sink = Explicit("exp(exp(x))", {8, 10, 20});
+    ASSERT_FALSE(sink.pieces.empty());
+    for (const auto& piece : sink.pieces)
+        for (const Point2& p : piece)
+            EXPECT_TRUE(std::isfinite(p.y)) << p.x;
+    EXPECT_LT(sink.Points(), 21u);
+}
+
+TEST_F(CurvePlotterTest, TheEndsKeepTheFirstAndLastSampleWithTheSlopeThere) {
+    frame.yMax = 10;
+    CurveEvaluator e(w, CurveKind::Explicit, {nullptr, Tree("x^2"), nullptr, Tree("2*x")},
+                     VarTable::kX, false);
+    PieceSink sink;
+    CurvePlotter plotter(e, frame, sink);
+    EXPECT_EQ(plotter.Run({-2, 3, 7}), 0);
+    EXPECT_EQ(sink.Points(), 8u);
+    ASSERT_TRUE(plotter.first.defined && plotter.last.defined);
+    EXPECT_EQ(plotter.first.point, (Point2{-2, 4}));
+    EXPECT_NEAR(plotter.first.slope, -4, 1e-15L);
+    EXPECT_EQ(plotter.last.point, (Point2{3, 9})); // exactly b, not the accumulated value
+    EXPECT_NEAR(plotter.last.slope, 6, 1e-15L);
+}
+
+TEST_F(CurvePlotterTest, AnEndWithoutValueIsNotKept) {
+    CurveEvaluator e(w, CurveKind::Explicit, {nullptr, Tree("sqrt(x)"), nullptr, nullptr},
+                     VarTable::kX, false);
+    PieceSink sink;
+    CurvePlotter plotter(e, frame, sink);
+    plotter.Run({-1, 1, 10});
+    EXPECT_FALSE(plotter.first.defined);
+    EXPECT_TRUE(plotter.last.defined);
+}
+
+TEST_F(CurvePlotterTest, KeyAStopsTheSamplesAtOnce) {
+    frame.abortAt = 5;
+    CurveEvaluator e(w, CurveKind::Explicit, {nullptr, Tree("x"), nullptr, nullptr}, VarTable::kX,
+                     false);
+    PieceSink sink;
+    CurvePlotter plotter(e, frame, sink);
+    EXPECT_EQ(plotter.Run({-1, 1, 100}), CurvePlotter::kAbort);
+    EXPECT_EQ(sink.Points(), 5u);
+    EXPECT_FALSE(plotter.last.defined);
+}
+
+TEST_F(CurvePlotterTest, APolarCurveWithOnlyPositiveRadiiLeavesOutTheRest) {
+    // r = t - 3 in polar form, t from 0 to 6.
+    const CurveTrees polar{Tree("(t-3)*cos(t)"), Tree("(t-3)*sin(t)"), Tree("t-3"), nullptr};
+    for (bool positive : {false, true}) {
+        CurveEvaluator e(w, CurveKind::Polar, polar, 20, positive);
+        PieceSink sink;
+        CurvePlotter plotter(e, frame, sink);
+        plotter.Run({0, 6, 6});
+        // Samples at t = 0 .. 6; r = 0 at t = 3 counts as not positive.
+        EXPECT_EQ(sink.Points(), positive ? 3u : 7u);
+        EXPECT_EQ(plotter.first.defined, !positive);
+    }
+}
+
+} // namespace

@@ -1,0 +1,82 @@
+// The 2-D window's drawing of one entry: which entries draw, the parameters around the drawing
+// and the key that stops it.
+#include <gtest/gtest.h>
+
+#include "platform/TestSeam.h"
+#include "tests/plot2d/CurveWindow.h"
+
+namespace {
+
+using EntryDispatchTest = CurveWindowTest;
+
+TEST_F(EntryDispatchTest, EachEntryIsDrawnByItsTypesPlotter) {
+    struct Case {
+        const char* what;
+        std::uint16_t type;
+        std::vector<std::string> texts;
+        bool visible;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"curve", 201, {"", "x/2"}, true, true},
+        {"hidden curve", 201, {"", "x/2"}, false, false},
+        {"point", 209, {"1", "0.5"}, true, true},
+        {"segment, drawn by its tool", 205, {"-1", "-0.5", "1", "0.5"}, true, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        PlotItem& e = Curve(0, k.type, k.texts, -5, 5);
+        e.visible = k.visible;
+        PlotCanvas c;
+        EXPECT_EQ(Draw(c), 0);
+        EXPECT_EQ(PaintedNear(c, 1, 0.5L), k.drawn);
+    }
+}
+
+TEST_F(EntryDispatchTest, AHiddenEntryDoesNotTakeTheKeys) {
+    Explicit("x").visible = 0;
+    w_->SetFocus();
+    const TModalLoop loop(*w_); // as inside a handler: keys wait for the polls
+    testseam::PostKey(*w_, 'A');
+    PlotCanvas c;
+    EXPECT_EQ(Draw(c), 0);
+    EXPECT_EQ(w_->PollKey(), 'A');
+}
+
+TEST_F(EntryDispatchTest, KeyAStopsACurveWithoutItsEndMarks) {
+    PlotItem& e = Explicit("x/4+A", -2, 2);
+    e.fixedInterval = 1;
+    e.extraReals[16] = 3; // a dot at the right end
+    e.familyOn = 1;
+    e.familySteps = 20;
+    w_->SetFocus();
+    const TModalLoop loop(*w_);
+    testseam::PostKey(*w_, 'A');
+    PlotCanvas c;
+    EXPECT_EQ(Draw(c), 'A');
+    EXPECT_FALSE(PaintedNear(c, 2, 0.5L, 3));
+    EXPECT_FALSE(PaintedNear(c, 0, 1, 3)); // no later member
+}
+
+TEST_F(EntryDispatchTest, APolynomialBeingEditedIsDrawnWithItsOwnCoefficients) {
+    // A + X (B + X (C + ...)) with the coefficients 1 and 2: y = 1 + 2x.
+    PlotItem& e = Curve(0, 213, {}, -5, 5);
+    ASSERT_TRUE(w_->IsLagrange(0));
+    ASSERT_GE(e.reals.size(), 2u);
+    e.reals[0] = 1;
+    e.reals[1] = 2;
+    for (std::uint16_t mode : {kPlotMouseMode, std::uint16_t(126)}) {
+        SCOPED_TRACE(mode);
+        w_->MouseMode = mode;
+        for (unsigned letter = 1; letter <= 9; ++letter)
+            w_->SetVar(letter, 0);
+        PlotCanvas c;
+        Draw(c);
+        EXPECT_EQ(PaintedNear(c, 1, 3), mode == 126);
+        EXPECT_EQ(PaintedNear(c, 1, 0), mode != 126);
+        EXPECT_EQ(w_->GetVar(1), 0); // A and B as they were
+        EXPECT_EQ(w_->GetVar(2), 0);
+    }
+}
+
+} // namespace
