@@ -147,6 +147,8 @@ private:
     void LaunchInitialValueDialog(const ToolLaunch& launch);
     void LaunchToolDialog(const ToolLaunch& launch);
     // ==== end of new equations, menu state and tool launchers ====
+
+public:
     // ==== entry drawing and curves (EntryDrawing2D.cpp) ====
     // The graph pass draws each entry through this hook: DrawEntryByType.
     std::uint16_t DrawGraph(TDC& dc, int index) override;
