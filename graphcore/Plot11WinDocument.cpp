@@ -198,6 +198,7 @@ void TPlot11Win::ShowDocumentWindows(const GraphDocumentPart& read) {
         ShowInventory = 0;
     if (ShowInventory != 0 && (ProtectionFlags & kProtectInventory) == 0)
         OpenInventoryDialog();
+    ShowDocumentSliders(read.upper.sliderDialogsShown, printing);
     if (!NotesWindow || printing)
         return;
     const bool show = read.upper.notesShown && (ProtectionFlags & kProtectNotes) == 0;

@@ -155,4 +155,37 @@ private:
     // Texts and pictures that follow entries take the entries' new indices (map: old to new,
     // -1 deleted); those of deleted entries keep their place, relative to the view centre.
     void ReanchorFollowers(const std::vector<int>& map);
+
+    // ==== menu commands (Plot1WinCommands.cpp) ====
+public:
+    bool Find(TEventInfo& ev) override;
+    // "Vorgaben nutzen", "Parameter als Werte" and the options of the 3-D window; then the
+    // lower layers' marks.
+    void UpdateMenuChecks(bool redrawMenuBar) override;
+    // Every equation label takes the opposite of the first label's shown state.
+    virtual void ToggleLabels();
+    // Opens the value table starting at the entry. Nothing here: the window kinds that have a
+    // table window override it together with HasTableWindow.
+    virtual void OpenTable(int index) {}
+    virtual bool HasTableWindow() const { return false; }
+    // The display texts of the entries the window lists, one line each (CR LF).
+    std::string InventoryText();
+    // The slider dialog of the slot was hidden: the document no longer shows it.
+    void SliderDialogHidden(int slot) override;
+    // After a document was read: every slider dialog is hidden, then those it shows are opened
+    // (none while printing, when the document's flags are kept).
+    void ShowDocumentSliders(const std::array<std::uint8_t, kSliderAllParameters + 1>& shown,
+                             bool printing);
+    void CmSliderSteps();
+    void CmInventoryText();
+    void CmTogglePoints();
+    void CmToggleLabels() { ToggleLabels(); }
+    void CmUseDefaults();
+    void CmParameter(UINT id);
+    void CmParamsAsValues();
+    void CmTable() { OpenTable(0); }
+    void CeTable(TCommandEnabler& ce);
+    // The 3-D rotation turns about the z-axis (off in a new window, not kept in documents).
+    std::uint8_t RotateAboutAxis = 0;
+    // ==== end of menu commands ====
 };

@@ -124,3 +124,35 @@
 #define CM_XOR_OPAQUE 891
 #define CM_XOR_NOT 892
 #define CM_XOR 893
+
+// ==== graph-window menu and tool commands (Plot1WinCommands.cpp, Plot11WinCommands.cpp) ====
+#define CM_SHOW_INVENTORY 504
+#define CM_POINT_SEQUENCE 507
+#define CM_POINT_LIST 508
+#define CM_PARAMETER_FIRST 600 // 600 + k: the slider dialog of slot k (0 "@", 1..23 A..W)
+#define CM_PARAMETER_ALL 624   // the all-parameters slider dialog
+#define CM_TIME_WINDOW_FIRST 630 // 630 + k: time window k (x(t), y(t), xy(t) or z(t), xyz(t))
+#define CM_TIME_WINDOW_LAST 633
+#define CM_ARC_LENGTH 723
+#define CM_COMBINATIONS 750
+#define CM_TABLE 757
+#define CM_INVENTORY_TEXT 762
+#define CM_TOGGLE_POINTS 820
+#define CM_TOGGLE_LABELS 821
+#define CM_PARAMS_AS_VALUES 831
+#define CM_LINE_INTEGRAL 832
+#define CM_CHECK_DATA 866
+#define CM_DISTANCE 875
+#define CM_SLIDER_STEPS 1169
+// Options of the 3-D window whose check marks every graph window keeps.
+#define CM_SHOW_AXIS_NAMES 116
+#define CM_AXIS_ARROWS 118 // no menu item sends it
+#define CM_CUBIC 700
+#define CM_BOX_VISIBLE 773
+#define CM_SHOW_COORDINATES 775
+#define CM_HIDE_EDGES 776
+#define CM_TEST_PARAMETRIC 788
+#define CM_DASHED 794
+#define CM_SET_AXIS_LENGTH 830
+#define CM_ROTATE_ABOUT_AXIS 991 // no menu item sends it
+// ==== end of graph-window menu and tool commands ====

@@ -162,3 +162,7 @@
 #define STR_EXTRA_PRINT_WIDTH 331
 #define STR_LINKED_SLIDERS 334
 #define STR_WHICH_SLIDERS 335
+
+// ==== graph-window menu commands (Plot1WinCommands.cpp) ====
+#define STR_INVENTORY_FOR 165
+// ==== end of graph-window menu commands ====
