@@ -212,6 +212,13 @@ TEST_F(GraphMenuCommands, TheInventoryIsListedInTheNotesWithoutLosingThem) {
     notes.TakeControlText();
     EXPECT_EQ(notes.TextBuffer, "Aufgabe 3\r\ny = x^2\r\nP(1;2)\r\n");
 
+    // The listing stops before the first line that would not fit the notes window.
+    notes.TextBuffer = std::string(63985, 'a');
+    notes.ShowText();
+    ASSERT_TRUE(Choose(kCmInventoryText));
+    notes.TakeControlText();
+    EXPECT_EQ(notes.TextBuffer, std::string(63985, 'a') + "\r\ny = x^2\r\n");
+
     // A protected inventory is listed only after the password.
     w_->ProtectionFlags = kProtectInventory;
     w_->Passwords.password = "geheim";
@@ -331,18 +338,22 @@ TEST_F(GraphMenuCommands, ToolCommandsWaitForTheirGraphsAndForALayerThatMakesThe
 
 TEST_F(GraphMenuCommands, ANewPointIsEditedAtOnceAndACancelLeavesNothing) {
     struct Case {
+        std::int16_t dimension;
         std::int16_t system;
         bool ok;
         const char* caption;
         const char* x;
         std::uint8_t anglesGiven, cartesian, complex;
     } cases[] = {
-        {kPointCartesian, true, "Punkt (x;y)", "2.54", 0, 1, 0},
-        {kPointPolar, true, "Punkt (r;t)", "2.54", 1, 0, 0},
-        {kPointComplex, true, "Punkt z", "2.0+1.6i", 0, 0, 1},
-        {kPointPolar, false, "Punkt (r;t)", "2.54", 0, 0, 0},
+        {kDimension2D, kPointCartesian, true, "Punkt (x;y)", "2.54", 0, 1, 0},
+        {kDimension2D, kPointPolar, true, "Punkt (r;t)", "2.54", 1, 0, 0},
+        {kDimension2D, kPointComplex, true, "Punkt z", "2.0+1.6i", 0, 0, 1},
+        {kDimension2D, kPointPolar, false, "Punkt (r;t)", "2.54", 0, 0, 0},
+        {kDimension3D, kPointSpherical, true, nullptr, "2.54", 1, 1, 0},
     };
     for (const Case& c : cases) {
+        w_->Dimension = c.dimension;
+        w_->Axes.axesShown = false;
         w_->Inventory.LastIndex = -1;
         w_->EquationLabels.clear();
         w_->GraphCounter = 3;
@@ -354,7 +365,8 @@ TEST_F(GraphMenuCommands, ANewPointIsEditedAtOnceAndACancelLeavesNothing) {
             Click(d, c.ok ? IDOK : IDCANCEL);
         });
         w_->NewPoint(c.system);
-        EXPECT_EQ(caption, c.caption);
+        if (c.caption)
+            EXPECT_EQ(caption, c.caption);
         EXPECT_EQ(x, c.x);
         if (c.system != kPointComplex)
             EXPECT_EQ(y, "pi/3");
@@ -366,7 +378,8 @@ TEST_F(GraphMenuCommands, ANewPointIsEditedAtOnceAndACancelLeavesNothing) {
         }
         ASSERT_EQ(w_->Inventory.LastIndex, 0);
         const PlotItem& p = w_->Inventory[0];
-        EXPECT_EQ(p.type, 209);
+        EXPECT_EQ(p.type, c.dimension == kDimension3D ? 309 : 209);
+        EXPECT_EQ(w_->Axes.axesShown, c.dimension == kDimension3D); // the first point in 3-D
         EXPECT_EQ(p.typeChoice, c.system);
         EXPECT_EQ(p.arrowOption, c.anglesGiven);
         EXPECT_EQ(p.polarOption, c.cartesian);
