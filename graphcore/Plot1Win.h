@@ -187,5 +187,7 @@ public:
     void CeTable(TCommandEnabler& ce);
     // The 3-D rotation turns about the z-axis (off in a new window, not kept in documents).
     std::uint8_t RotateAboutAxis = 0;
+    // The notes as the last inventory listing left them.
+    std::string NotesListing;
     // ==== end of menu commands ====
 };

@@ -127,7 +127,14 @@ void TPlot1Win::CmInventoryText() {
         return;
     TNoteWin& notes = *NotesWindow;
     notes.TakeControlText();
+    // A listing of an earlier command is replaced; notes of the user keep the listing below
+    // them and must not be lost unasked.
+    if (notes.TextBuffer == NotesListing)
+        notes.TextBuffer.clear();
+    else if (!notes.TextBuffer.empty() || notes.IsTextModified())
+        Modified = true;
     notes.TextBuffer = WithListing(std::move(notes.TextBuffer), InventoryText());
+    NotesListing = notes.TextBuffer;
     notes.ShowText();
     notes.ShowWindow(SW_SHOW);
     notes.Hidden = false;

@@ -198,12 +198,22 @@ TEST_F(GraphMenuCommands, SliderStepsAreStoredOrRefusedWithTheOldStepsKept) {
 TEST_F(GraphMenuCommands, TheInventoryIsListedInTheNotesWithoutLosingThem) {
     AddEntry(201, "y = x^2");
     AddEntry(209, "P(1;2)");
+    w_->Modified = false;
     ASSERT_TRUE(Choose(kCmInventoryText));
     TNoteWin& notes = *w_->NotesWindow;
     EXPECT_FALSE(notes.Hidden);
     EXPECT_EQ(notes.GetCaption(), Utf8ToCp1252("Inventar für Unbenannt1.qv2"));
     notes.TakeControlText();
     EXPECT_EQ(notes.TextBuffer, "y = x^2\r\nP(1;2)\r\n");
+    EXPECT_FALSE(w_->Modified); // the listing alone is not worth a question
+
+    // A new listing replaces the earlier one.
+    AddEntry(201, "y = 2x");
+    ASSERT_TRUE(Choose(kCmInventoryText));
+    notes.TakeControlText();
+    EXPECT_EQ(notes.TextBuffer, "y = x^2\r\nP(1;2)\r\ny = 2x\r\n");
+    EXPECT_FALSE(w_->Modified);
+    w_->Inventory.LastIndex = 1;
 
     // Notes the user wrote stay above the listing.
     notes.TextBuffer = "Aufgabe 3";
@@ -211,6 +221,7 @@ TEST_F(GraphMenuCommands, TheInventoryIsListedInTheNotesWithoutLosingThem) {
     ASSERT_TRUE(Choose(kCmInventoryText));
     notes.TakeControlText();
     EXPECT_EQ(notes.TextBuffer, "Aufgabe 3\r\ny = x^2\r\nP(1;2)\r\n");
+    EXPECT_TRUE(w_->Modified);
 
     // The listing stops before the first line that would not fit the notes window.
     notes.TextBuffer = std::string(63985, 'a');
