@@ -12,16 +12,6 @@ namespace {
 constexpr ErrorCode kErrBusy = 111; // "am Bearbeiten"
 constexpr int kFontInventory = 7;
 
-using Table = TResponseTable<TPlot11Win>;
-
-const Table& Responses() {
-    static const Table table{
-        Table::Command(kCmShowInventory, &TPlot11Win::CmShowInventory,
-                       &TPlot11Win::CeShowInventory),
-    };
-    return table;
-}
-
 } // namespace
 
 void TPlot11Win::SetupWindow() {
@@ -29,10 +19,6 @@ void TPlot11Win::SetupWindow() {
     InventoryDialog = &Adopt(std::make_unique<TFnListDlg>(*this, InventoryTemplate));
     InventoryDialog->Create();
     InventoryDialog->HideWindow();
-}
-
-bool TPlot11Win::Find(TEventInfo& ev) {
-    return Responses().Find(*this, ev) || TPlot1Win::Find(ev);
 }
 
 void TPlot11Win::ShowInventory() {

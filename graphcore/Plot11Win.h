@@ -25,6 +25,30 @@ class TDataWin;
 // Time windows: 0 x(t), 1 y(t), 2 xy(t) (2-D) or z(t) (3-D), 3 xyz(t).
 inline constexpr int kTimeWindowCount = 4;
 
+// ==== point entries and tool commands (Plot11WinCommands.cpp) ====
+class TDlg;
+// The shared tool dialogs and windows that the graph windows' menus open.
+enum class SharedTool : std::uint8_t {
+    ArcLength,     // TArcLenDlg "ARCLEN" on kCurveToolTypes
+    PointList,     // TManyPtDlg "MANYPTS"
+    Combinations,  // TCombineDlg "COMBOS"
+    CheckData,     // TDataWin
+    Distance,      // TDistDlg "DIST" on kDistanceTypes2D or kDistanceTypes3D
+    LineIntegral,  // the line-integral dialog "RIEM4"
+    PointSequence, // TPtListDlg "PTLIST" on kCurveToolTypes
+    TimeWindow,    // TTimeWin k
+};
+// Graph types handed to the tool dialogs, ended by -1.
+inline constexpr std::array<int, 5> kCurveToolTypes{201, 202, 203, 304, -1};
+inline constexpr std::array<int, 2> kDistanceTypes2D{209, -1};
+inline constexpr std::array<int, 2> kDistanceTypes3D{309, -1};
+// Coordinate systems of new point entries.
+inline constexpr std::int16_t kPointCartesian = 0;
+inline constexpr std::int16_t kPointPolar = 1; // cylindrical in 3-D
+inline constexpr std::int16_t kPointSpherical = 2;
+inline constexpr std::int16_t kPointComplex = 4;
+// ==== end of point entries and tool commands ====
+
 class TPlot11Win : public TPlot1Win {
 public:
     TPlot11Win(TWindow* parent, const char* title, PlotInventory* sharedInventory = nullptr);
@@ -124,6 +148,7 @@ public:
     // ==== inventory dialog (Plot11Inventory.cpp) ====
     // The lower layers' set-up, then the inventory dialog, made hidden.
     void SetupWindow() override;
+    // The tool commands and the inventory command (Plot11WinCommands.cpp).
     bool Find(TEventInfo& ev) override;
     // Shows the inventory dialog on top with its caption, unless the document protects its
     // inventory and the password is not given.
@@ -145,4 +170,21 @@ public:
     void CmShowInventory() { ShowInventory(); }
     void CeShowInventory(TCommandEnabler& ce) { ce.Enable(!Inventory.Empty()); }
     // ==== end of inventory dialog ====
+    // ==== point entries and tool commands (Plot11WinCommands.cpp) ====
+public:
+    // A new point entry edited at once in the point dialog "EQUA309": system 0 cartesian, 1
+    // polar (2-D) or cylindrical (3-D), 2 spherical, 4 one complex number. A cancelled dialog
+    // leaves no entry, label or name behind and keeps the colour counter.
+    void NewPoint(std::int16_t system);
+    // Opens the tool's dialog or window (k: the time window), made on first use and shown with
+    // ShowToolDialog. Nothing here: the layer that defines a tool overrides both functions.
+    virtual void OpenTool(SharedTool tool, int k) {}
+    virtual bool ProvidesTool(SharedTool tool) const { return false; }
+    // Shows a tool dialog, clears its hidden flag and brings it to the top.
+    static void ShowToolDialog(TDlg& dialog);
+    // The window holds graphs the tool can work on.
+    bool ToolHasGraphs(SharedTool tool) const;
+    void CmTool(UINT id);
+    void CeTool(TCommandEnabler& ce);
+    // ==== end of point entries and tool commands ====
 };

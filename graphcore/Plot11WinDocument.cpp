@@ -206,6 +206,7 @@ void TPlot11Win::ShowDocumentWindows(const GraphDocumentPart& read) {
     ResetInventoryDialog(printing || inventoryProtected);
     if (ShowInventoryOnOpen != 0 && !inventoryProtected)
         OpenInventoryDialog();
+    ShowDocumentSliders(read.upper.sliderDialogsShown, printing);
     if (!NotesWindow || printing)
         return;
     const bool show = read.upper.notesShown && (ProtectionFlags & kProtectNotes) == 0;

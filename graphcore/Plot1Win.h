@@ -167,4 +167,34 @@ public:
     virtual void OpenFamilyDlg(int index) {}
     virtual void OpenWebDlg(int index) {}
     // ==== end of inventory dialog hooks ====
+    // ==== menu commands (Plot1WinCommands.cpp) ====
+public:
+    bool Find(TEventInfo& ev) override;
+    // "Vorgaben nutzen", "Parameter als Werte" and the options of the 3-D window; then the
+    // lower layers' marks.
+    void UpdateMenuChecks(bool redrawMenuBar) override;
+    // Every equation label takes the opposite of the first label's shown state.
+    virtual void ToggleLabels();
+    // The display texts of the entries the window lists, one line each (CR LF).
+    std::string InventoryText();
+    // The slider dialog of the slot was hidden: the document no longer shows it.
+    void SliderDialogHidden(int slot) override;
+    // After a document was read: every slider dialog is hidden, then those it shows are opened
+    // (none while printing, when the document's flags are kept).
+    void ShowDocumentSliders(const std::array<std::uint8_t, kSliderAllParameters + 1>& shown,
+                             bool printing);
+    void CmSliderSteps();
+    void CmInventoryText();
+    void CmTogglePoints();
+    void CmToggleLabels() { ToggleLabels(); }
+    void CmUseDefaults();
+    void CmParameter(UINT id);
+    void CmParamsAsValues();
+    void CmTable() { OpenTable(0); }
+    void CeTable(TCommandEnabler& ce);
+    // The 3-D rotation turns about the z-axis (off in a new window, not kept in documents).
+    std::uint8_t RotateAboutAxis = 0;
+    // The notes as the last inventory listing left them.
+    std::string NotesListing;
+    // ==== end of menu commands ====
 };

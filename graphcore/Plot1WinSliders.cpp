@@ -19,6 +19,7 @@ void TPlot1Win::ShowParamDialog(int slot) {
     dialog->UpdateDisplay();
     dialog->BringWindowToTop();
     dialog->SetHidden(false);
+    SliderDialogsShown[slot] = 1;
     if (slot == kSliderAllParameters) {
         for (int letter = 1; letter < kSliderAllParameters; ++letter)
             if (SlideDialogs[letter])
@@ -35,4 +36,18 @@ void TPlot1Win::RefreshSliders() {
         dialog->SetScrollFromValue();
         dialog->UpdateDisplay();
     }
+}
+
+void TPlot1Win::ShowDocumentSliders(const std::array<std::uint8_t, kSliderAllParameters + 1>& shown,
+                                    bool printing) {
+    for (TSlideDlg* dialog : SlideDialogs)
+        if (dialog)
+            dialog->HideWindow();
+    if (printing) {
+        SliderDialogsShown = shown;
+        return;
+    }
+    for (int slot = 0; slot <= kSliderAllParameters; ++slot)
+        if (shown[slot])
+            ShowParamDialog(slot);
 }

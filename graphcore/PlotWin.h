@@ -464,6 +464,13 @@ protected:
 private:
     // Background, background picture and every graph into the graph layer.
     void RebuildGraphLayer(const TDC& compatible);
+
+    // ==== slider dialogs shown (Plot1WinCommands.cpp) ====
+public:
+    // The slider dialog of the slot (0 "@", 1..23 A..W, 24 all parameters) was hidden;
+    // nothing here.
+    virtual void SliderDialogHidden(int slot) {}
+    // ==== end of slider dialogs shown ====
 };
 
 // String 345 "aktueller x-Wert" with the letter in place of the x.

@@ -84,6 +84,7 @@ void TParamBar::MoveThumb(int position) {
 
 TSlideDlg::TSlideDlg(TPlotWin& window, std::string_view templateName, int slot)
     : TDlg(&window, templateName), window_(window),
+      windowSlot_(std::clamp(slot, 0, kAllLettersSlot)),
       slot_(slot >= kAllLettersSlot ? 1 : std::max(slot, 0)), allLetters_(slot >= kAllLettersSlot),
       value_(std::make_unique<TEdit>(this, kIde1, kValueChars + 1)),
       photoField_(std::make_unique<TEdit>(this, kIde2)),
@@ -95,6 +96,11 @@ TSlideDlg::TSlideDlg(TPlotWin& window, std::string_view templateName, int slot)
 }
 
 TSlideDlg::~TSlideDlg() = default;
+
+void TSlideDlg::HideWindow() {
+    TDlg::HideWindow();
+    window_.SliderDialogHidden(windowSlot_);
+}
 
 void TSlideDlg::SetupWindow() {
     TDlg::SetupWindow();

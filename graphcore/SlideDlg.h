@@ -50,6 +50,8 @@ public:
     void CmOk() override;
     // "Schließen": hidden, kept for the next use.
     void CmCancel() override { HideWindow(); }
+    // Hides the dialog and tells the window, which keeps the shown dialogs for its document.
+    void HideWindow() override;
     void CmLeftLimit() { SetLimit(false); }
     void CmRightLimit() { SetLimit(true); }
     void CmAutoReverse() { RunAnimation(true); }
@@ -80,6 +82,7 @@ private:
     int ThumbOf(Real value) const;
 
     TPlotWin& window_;
+    int windowSlot_; // the window's slot of the dialog (24 for all letters)
     int slot_;
     bool allLetters_;
     std::unique_ptr<TEdit> value_;

@@ -95,11 +95,8 @@ public:
     // The equation dialog on the polynomial being edited.
     void CmPolyAttributes();
     // New point entries in (x;y) and in (r;t).
-    void CmNewPoint() { NewPointEntry(false); }
-    void CmNewPolarPoint() { NewPointEntry(true); }
-    // Asks for a new point entry: the graph core's point entry (TPlot11Win::NewPoint) joins
-    // here; nothing until then.
-    virtual void NewPointEntry(bool polar) {}
+    void CmNewPoint() { NewPoint(kPointCartesian); }
+    void CmNewPolarPoint() { NewPoint(kPointPolar); }
 
     void CeRoom(TCommandEnabler& ce);
     void CeHasEntries(TCommandEnabler& ce);

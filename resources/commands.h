@@ -199,3 +199,17 @@
 #define CM_POLY_COORDINATES 824
 #define CM_SHOW_POLYNOMIAL 825
 // ==== end of the 2-D window's menu and keys ====
+// ==== graph-window menu and tool commands (Plot1WinCommands.cpp, Plot11WinCommands.cpp) ====
+#define CM_TIME_WINDOW_LAST 633
+// Options of the 3-D window whose check marks every graph window keeps.
+#define CM_SHOW_AXIS_NAMES 116
+#define CM_AXIS_ARROWS 118 // no menu item sends it
+#define CM_CUBIC 700
+#define CM_BOX_VISIBLE 773
+#define CM_SHOW_COORDINATES 775
+#define CM_HIDE_EDGES 776
+#define CM_TEST_PARAMETRIC 788
+#define CM_DASHED 794
+#define CM_SET_AXIS_LENGTH 830
+#define CM_ROTATE_ABOUT_AXIS 991 // no menu item sends it
+// ==== end of graph-window menu and tool commands ====

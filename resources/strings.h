@@ -174,3 +174,5 @@
 #define STR_LEVELS 342
 #define STR_SWAP 1475
 #define STR_TABLE STR_FONT_TABLE // one text, "Tabelle"
+// ==== graph-window menu commands (Plot1WinCommands.cpp) ====
+// ==== end of graph-window menu commands ====

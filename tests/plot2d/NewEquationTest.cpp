@@ -150,3 +150,20 @@ TEST_F(NewEquationTest, FullInventoryAddsNothingAndSaysSo) {
 }
 
 } // namespace
+
+TEST_F(NewEquationTest, PointCommandsOpenThePointDialogInTheirCoordinates) {
+    struct Case {
+        UINT command;
+        std::uint8_t anglesGiven;
+    };
+    for (const Case c : {Case{kCmNewPoint, 0}, Case{kCmNewPolarPoint, 1}}) {
+        const Seen seen = Run(c.command, IDCANCEL);
+        EXPECT_EQ(seen.type, 209) << c.command;
+        EXPECT_EQ(seen.arrowOption, c.anglesGiven) << c.command;
+        EXPECT_EQ(w_.Inventory.LastIndex, -1) << c.command;
+    }
+    Run(kCmNewPolarPoint, IDOK);
+    ASSERT_EQ(w_.Inventory.LastIndex, 0);
+    EXPECT_EQ(w_.Inventory[0].type, 209);
+    EXPECT_EQ(w_.GraphCounter, 1);
+}

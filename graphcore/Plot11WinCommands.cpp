@@ -1,0 +1,155 @@
+// New point entries and the commands of the shared tool dialogs: which graphs each tool needs
+// and how an opened tool dialog comes forward.
+#include <algorithm>
+#include <initializer_list>
+
+#include "framework/dialogs/Dlg.h"
+#include "graphcore/EntryTypeCodes.h"
+#include "graphcore/Plot11Win.h"
+#include "resources/Ids.h"
+
+namespace {
+
+using namespace type_code;
+
+// The tool a command opens and the time window it picks.
+struct ToolCommand {
+    UINT id;
+    SharedTool tool;
+    int k;
+};
+
+constexpr ToolCommand kToolCommands[] = {
+    {kCmArcLength, SharedTool::ArcLength, 0},
+    {kCmPointList, SharedTool::PointList, 0},
+    {kCmCombinations, SharedTool::Combinations, 0},
+    {kCmCheckData, SharedTool::CheckData, 0},
+    {kCmDistance, SharedTool::Distance, 0},
+    {kCmLineIntegral, SharedTool::LineIntegral, 0},
+    {kCmPointSequence, SharedTool::PointSequence, 0},
+    {kCmTimeWindowFirst, SharedTool::TimeWindow, 0},
+    {kCmTimeWindowFirst + 1, SharedTool::TimeWindow, 1},
+    {kCmTimeWindowFirst + 2, SharedTool::TimeWindow, 2},
+    {kCmTimeWindowLast, SharedTool::TimeWindow, 3},
+};
+
+const ToolCommand* FindToolCommand(UINT id) {
+    const auto* it = std::find_if(std::begin(kToolCommands), std::end(kToolCommands),
+                                  [id](const ToolCommand& c) { return c.id == id; });
+    return it == std::end(kToolCommands) ? nullptr : it;
+}
+
+} // namespace
+
+bool TPlot11Win::Find(TEventInfo& ev) {
+    using Table = TResponseTable<TPlot11Win>;
+    static const Table table{
+        Table::CommandRange(kCmArcLength, kCmArcLength, &TPlot11Win::CmTool, &TPlot11Win::CeTool),
+        Table::CommandRange(kCmPointList, kCmPointList, &TPlot11Win::CmTool, &TPlot11Win::CeTool),
+        Table::CommandRange(kCmCombinations, kCmCombinations, &TPlot11Win::CmTool,
+                            &TPlot11Win::CeTool),
+        Table::CommandRange(kCmCheckData, kCmCheckData, &TPlot11Win::CmTool, &TPlot11Win::CeTool),
+        Table::CommandRange(kCmDistance, kCmDistance, &TPlot11Win::CmTool, &TPlot11Win::CeTool),
+        Table::Command(kCmShowInventory, &TPlot11Win::CmShowInventory,
+                       &TPlot11Win::CeShowInventory),
+        Table::CommandRange(kCmLineIntegral, kCmLineIntegral, &TPlot11Win::CmTool,
+                            &TPlot11Win::CeTool),
+        Table::CommandRange(kCmPointSequence, kCmPointSequence, &TPlot11Win::CmTool,
+                            &TPlot11Win::CeTool),
+        Table::CommandRange(kCmTimeWindowFirst, kCmTimeWindowLast, &TPlot11Win::CmTool,
+                            &TPlot11Win::CeTool),
+    };
+    return table.Find(*this, ev) || TPlot1Win::Find(ev);
+}
+
+// ---- tool commands ----
+
+void TPlot11Win::ShowToolDialog(TDlg& dialog) {
+    dialog.ShowWindow(SW_SHOW);
+    dialog.SetHidden(false);
+    dialog.BringWindowToTop();
+}
+
+bool TPlot11Win::ToolHasGraphs(SharedTool tool) const {
+    const bool space = Dimension == kDimension3D;
+    const auto has = [this](std::initializer_list<std::uint16_t> types) {
+        return FindGraphOfTypes(types) >= 0;
+    };
+    switch (tool) {
+    case SharedTool::ArcLength:
+    case SharedTool::PointSequence: return has({201, 202, 203, 304});
+    case SharedTool::Combinations:
+        return space ? has({301, 302, 303, 304, 315, 316}) || has({310, 312})
+                     : has({201, 202, 203, 210, 211, 212});
+    case SharedTool::CheckData: return !Inventory.Empty();
+    case SharedTool::Distance: {
+        const std::uint16_t point = space ? kSpacePoint : kPlanePoint;
+        int points = 0;
+        for (int i = 0; i <= Inventory.LastIndex; ++i)
+            points += Inventory[i].type == point ? 1 : 0;
+        return points >= 2;
+    }
+    case SharedTool::LineIntegral:
+        return has({space ? kSpaceSystem : kSystem}) &&
+               has({space ? kSpaceCurve : kParametric});
+    case SharedTool::PointList:
+    case SharedTool::TimeWindow: return true;
+    }
+    return false;
+}
+
+void TPlot11Win::CmTool(UINT id) {
+    if (const ToolCommand* command = FindToolCommand(id))
+        OpenTool(command->tool, command->k);
+}
+
+void TPlot11Win::CeTool(TCommandEnabler& ce) {
+    const ToolCommand* command = FindToolCommand(ce.GetId());
+    ce.Enable(command && ProvidesTool(command->tool) && ToolHasGraphs(command->tool));
+}
+
+// ---- point entries ----
+
+void TPlot11Win::NewPoint(std::int16_t system) {
+    if (!HasRoom(true))
+        return;
+    const bool space = Dimension == kDimension3D;
+    AppendGraph(space ? kSpacePoint : kPlanePoint, 0, 1, {"2.54", "pi/3", "pi/4", "", ""});
+    const int i = Inventory.LastIndex;
+    PlotItem& point = Inventory[i];
+    if (system == kPointComplex)
+        point.SetText(0, "2.0+1.6i");
+    point.pen.penWidth = PointSize;
+    point.arrowOption = system == kPointPolar || system == kPointSpherical; // angles given
+    point.polarOption = system == kPointCartesian || space;
+    point.polynomial = 0;
+    point.altMode = system == kPointComplex;
+    point.typeChoice = system;
+
+    SetInventoryEditing(false);
+    std::uint16_t changes = 0;
+    DialogPosition unused;
+    const int slot = KindIndex(kSpacePoint);
+    DialogPosition& position = slot >= 0 ? DialogPositions[slot] : unused;
+    const int result = RunEquationDialog(i, "EQUA309", position, changes);
+    SetInventoryEditing(true);
+    if (result != IDOK) {
+        point.Free();
+        Inventory.Name(i).Clear();
+        --Inventory.LastIndex;
+        return;
+    }
+    ++GraphCounter;
+    if (space && Inventory.LastIndex == 0) {
+        Axes.axesShown = true;
+        UpdateMenuChecks(false);
+    }
+    CompileEntry(i);
+    AddGraphLabel();
+    if (space)
+        GraphChanged(i, true);
+    else
+        DrawNewGraph(i);
+    UpdateMenuState(true);
+    SetFocus();
+}
