@@ -111,7 +111,8 @@ public:
     virtual void AfterEditHook(std::uint16_t type) {}
     virtual void GraphEdited(std::uint16_t type) {}
     virtual void EditBodies() {}
-    virtual void RebuildPolynomial() {}
+    // Refits the coefficients of the polynomial through points i to its points; 0 when fitted.
+    virtual std::uint16_t RebuildPolynomial(int i) { return 0; }
     virtual void TrajectoriesCleared() {}
     virtual void SetLinkedParameters(int index) {}
     // Exchanges two entries with their names, labels, shadings and anchored texts; false when
@@ -197,4 +198,11 @@ public:
     // The notes as the last inventory listing left them.
     std::string NotesListing;
     // ==== end of menu commands ====
+
+public:
+    // ==== entries renumbered (Plot1WinInventory.cpp) ====
+    // After a deletion: the window's own references to entries follow them (map: old index
+    // to new, -1 deleted); nothing here.
+    virtual void EntriesRenumbered(std::span<const int> map) {}
+    // ==== end of entries renumbered ====
 };

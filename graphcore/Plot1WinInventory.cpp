@@ -129,6 +129,7 @@ void TPlot1Win::DeleteGraphs(std::span<const int> indices) {
     } else if (ActiveMapEntry >= 0) {
         ActiveMapEntry = mapped(ActiveMapEntry);
     }
+    EntriesRenumbered(map);
 }
 
 void TPlot1Win::ReanchorFollowers(const std::vector<int>& map) {

@@ -29,10 +29,12 @@ bool TPlotCWin::Find(TEventInfo& ev) {
         newEntry(kCmNewRecursion),
         Table::Command(kCmNewPolynomial, &C::CmNewPolynomial, &C::CeRoom),
         Table::Command(kCmPolyAttributes, &C::CmPolyAttributes),
-        // The handlers of 825, 824 and 822 belong to the polynomial editor, those of 809, 810
-        // and 765 to the view commands; their entries join here with them.
+        // The handlers of 825, 824 and 822 belong to the polynomial editor; their entries join
+        // here with it.
         Table::EnablerOnly(kCmShowPolynomial, &C::CePolyEdited),
-        Table::EnablerOnly(kCmRedraw, &C::CeHasEntries),
+        Table::Command(kCmRedraw, &C::CmRedraw, &C::CeHasEntries),
+        Table::Command(kCmFitWindow, &C::CmFitWindow),
+        Table::Command(kCmImplicitAutoUpdate, &C::CmImplicitUpdate),
         Table::Command(kCmMouseData, &C::CmMouseData, &C::CeHasEntries),
         Table::EnablerOnly(kCmMouseTrajectories, &C::CeTrajectoryMouse),
         tool(kCmTrace),

@@ -137,7 +137,7 @@ void TPlotCWin::CmNewPolynomial() {
     entry.altMode = 1; // "Punkte immer sichtbar"
     FormatInventoryLine(i);
     entry.SetText(1, entry.texts[kDisplayText]);
-    RebuildPolynomial();
+    RebuildPolynomial(i);
     CompileEntry(i);
     AddGraphLabel();
     // The inventory dialog stays busy until the edit is accepted.

@@ -1,6 +1,5 @@
 #include "plot2d/Plot2Win.h"
 
-#include "platform/DC.h"
 #include "resources/Ids.h"
 
 TPlot2Win::TPlot2Win(TWindow* parent, const char* title) : TPlotEWin(parent, title) {}
@@ -9,17 +8,9 @@ TPlot2Win::~TPlot2Win() = default;
 
 void TPlot2Win::SetupWindow() {
     TPlotEWin::SetupWindow();
-    if (OpenStartFile() != kErrNone) {
-        ResetDocument();
-        ApplyDefaults();
-        if (MouseMode < kCmMouseZoomBox || MouseMode > kCmMousePolynomial)
-            MouseMode = kCmMouseCoordinates;
-        MoveWindow(Placement.x, Placement.y, Placement.width, Placement.height);
-    }
-    SetupView();
-    TClientDC dc(*this);
-    RebuildLayers(PictureLayer, dc);
-    UpdateMenuChecks(true);
+    if (OpenStartFile() != kErrNone)
+        StartFromDefaults();
+    ShowNewPicture();
     BringWindowToTop();
 }
 

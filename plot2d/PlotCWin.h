@@ -171,4 +171,79 @@ private:
 
 public:
     // ==== end of entry drawing and curves ====
+
+public:
+    // ==== view hooks, fitting, derived entries, mouse modes and window start (ViewHooks.cpp,
+    // FitWindow.cpp, DerivedRebuild.cpp, Mouse2D.cpp, WindowStart.cpp) ====
+    // Every change of the view first marks the implicit curves for a new search while
+    // "Implizit aktualisieren" is on: the recording changes (zoom, shift, zoom box, view
+    // dialog, centring on a click), the step back and the default view.
+    void SetCentreAndWidth(Real x, Real y, Real halfWidth) override;
+    void ChangeView(Real x, Real y, Real hx, Real hy, bool byCorners) override;
+    void LastView() override;
+    // The frame's default view; both scales label every tick again.
+    void DefaultView() override;
+    // The core's set-up, then the explicit graphs and integral curves without a fixed
+    // interval take the view's x range as their range.
+    void SetupView() override;
+    void DomainsFollowView();
+    // The clicked pixel becomes the centre, the half-width factor times the current one.
+    virtual void CentreViewAt(const TPoint& p, Real factor);
+    // The view becomes the box of the visible curves, segments and points (and of the partial
+    // sums of sum entries in complex windows) with a margin of 3 %; nothing when none of them
+    // has a value.
+    virtual void FitWindow();
+    // Every implicit curve forgets its components and searches the view again at its next
+    // drawing, within the view.
+    void RefreshImplicit();
+    // 765 "&Fenster anpassen", 809 "N&eu zeichnen", 810 "Implizit a&ktualisieren".
+    void CmFitWindow() { FitWindow(); }
+    void CmRedraw();
+    void CmImplicitUpdate();
+
+    // Rebuilds entry i and every entry derived from it, directly or through others, in
+    // inventory order (-1: every derived entry); then the used letters.
+    void RebuildDerived(int i) override;
+    // A polynomial through points read from a document takes its nine stored points, is
+    // fitted, and its coefficients go into its formula.
+    void BuildVertexList(int i) override;
+
+    // The fields of the initial-value dialog in use as a trajectory started by a click reads
+    // them; code is that of a field that could not be read (then nothing is drawn).
+    struct MouseStart {
+        std::uint16_t code = 0;
+        std::int16_t direction = 1;    // dy/dt: 1 forward, -1 backward, 0 both ways
+        std::int16_t penWidth = 1;     // the dialog's density
+        std::int32_t delay = 400;      // the follow mode's wait count
+        Real step = 0.01L;             // dy/dx
+        std::int16_t method = 0;       // dy/dx
+        std::int32_t termCount = 1;    // sequences
+    };
+    virtual MouseStart ReadMouseStart(int graph) { return {}; }
+    // The dialog of the graph shows the start value just drawn.
+    virtual void MouseStartDrawn(int graph) {}
+    // A solution of the initial-value dialog in use, started at the clicked point; drawn step
+    // by step with follow. 0, the code of a field that could not be read, or 9 when no
+    // initial-value dialog is in use with one of its graphs.
+    std::uint16_t MouseTrajectory(const TPoint& p, bool follow);
+    // A data point ("Cursor") at the world point for the graph that takes mouse data; nothing
+    // when that graph has gone.
+    void AddMouseDataPoint(const Point2& p);
+    // The graph that takes mouse data follows its entry when entries are deleted or swapped,
+    // and is none once its entry has gone.
+    void EntriesRenumbered(std::span<const int> map) override;
+    bool MoveGraph(int a, int b) override;
+    // The buttons by mouse mode (121 zoom, 122 trajectories, 123 texts, 124 pictures, 125
+    // coordinates and data points, 126 polynomial points, 129 terms).
+    void EvLButtonDown(UINT modKeys, const TPoint& point) override;
+    void EvRButtonDown(UINT modKeys, const TPoint& point) override;
+    // The start of a window without a document: an empty document with the stored defaults,
+    // a mouse mode of the menu (else the coordinates), the stored place.
+    void StartFromDefaults();
+    // The view set up for the client area, the picture layers made anew, the menu checks.
+    void ShowNewPicture();
+    // Dragging and adding the points of the polynomial being edited; nothing here.
+    virtual void DragPolyPoint(const TPoint& p) {}
+    virtual void AddPolyPoint(const TPoint& p) {}
+    // ==== end of view hooks, fitting, derived entries, mouse modes and window start ====
 };

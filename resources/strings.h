@@ -131,6 +131,10 @@
 // The caption while a photo series is taken: count, this text, total.
 #define STR_PHOTOS_TAKEN 124
 
+// The label of a data point recorded by a click, and the title of a linked 2-D window.
+#define STR_CURSOR 192
+#define STR_LINKED_WINDOW_TITLE 272
+
 // The equation dialogs: captions of the pen colour, the point caption ("Punkt"), the polar
 // angle's name, the complex recursion's label, the help topics by graph type and the names of
 // the coordinate kinds.

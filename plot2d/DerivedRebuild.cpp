@@ -1,0 +1,56 @@
+// Derived entries follow their sources: after an edit, a compile or a read, every entry derived
+// from a changed one is rebuilt in inventory order, where a derived entry stands after its
+// sources. Polynomials through points read from a document take their points back.
+#include <algorithm>
+#include <vector>
+
+#include "graphcore/EntryReferences.h"
+#include "plot2d/PlotCWin.h"
+
+namespace {
+
+constexpr std::int16_t kKindVectorField = 71; // derivative trees of another entry
+constexpr std::int16_t kKindEndPoint = 125;   // an end point of a segment
+constexpr std::int16_t kKindValueCopy = 180;  // a parameter put in as its value
+constexpr std::size_t kPolynomialPoints = 9;
+
+} // namespace
+
+void TPlotCWin::RebuildDerived(int i) {
+    const int last = Inventory.LastIndex;
+    if (last < 0)
+        return;
+    std::vector<bool> changed(static_cast<std::size_t>(last) + 1, false);
+    const auto isChanged = [&](int j) { return j >= 0 && j <= last && changed[std::size_t(j)]; };
+    for (int j = 0; j <= last; ++j)
+        changed[std::size_t(j)] = j == i || i < 0;
+    for (int j = std::max(i, 0); j <= last; ++j) {
+        PlotItem& e = Inventory[j];
+        bool due = isChanged(j);
+        ForEachSourceRef(e, [&](std::int16_t source) { due = due || isChanged(source); });
+        if (e.derivedKind < 1 || !due)
+            continue;
+        changed[std::size_t(j)] = true;
+        // Kinds whose builders other tools bring are marked rebuilt all the same, so the
+        // entries derived from them follow.
+        switch (e.derivedKind) {
+        case kKindVectorField: RebuildDerivedGraph(j); break;
+        case kDerivedSegmentEnd: RebuildLinkedPoint(j); break;
+        case kKindValueCopy: SubstituteParamValues(j); break;
+        default: break;
+        }
+        UpdateLabelText(j);
+    }
+    ScanUsedSymbols();
+}
+
+void TPlotCWin::BuildVertexList(int i) {
+    if (!HasEntry(i) || !IsLagrange(i))
+        return;
+    PlotItem& e = Inventory[i];
+    e.points.resize(kPolynomialPoints);
+    for (std::size_t k = 0; k < kPolynomialPoints; ++k)
+        e.points[k] = {e.extraReals[2 * k], e.extraReals[2 * k + 1], 0};
+    RebuildPolynomial(i);
+    SubstitutePolyCoeffs(i, e.trees[1].get());
+}
