@@ -119,4 +119,12 @@ private:
     UpperLayerSettings CurrentUpperSettings() const;
     void WriteEntries(ByteWriter& out) const;
     void WriteBodyTail(ByteWriter& out);
+
+public:
+    // ==== point sequences follow their source (PointSequence.cpp) ====
+    // Reads the values of the point sequence at index again and copies the range, the fixed
+    // interval and the first three formulas of its source curve (201, 202, 203, 304) into it,
+    // then its description; nothing when the source is gone or of another type.
+    void RebuildPointSequence(int index) override;
+    // ==== end of point sequences ====
 };

@@ -155,4 +155,11 @@ private:
     // Texts and pictures that follow entries take the entries' new indices (map: old to new,
     // -1 deleted); those of deleted entries keep their place, relative to the view centre.
     void ReanchorFollowers(const std::vector<int>& map);
+
+public:
+    // ==== point sequences follow their source (Plot1Win.cpp, PointSequence.cpp) ====
+    // Reads the values of the point sequence at index again and copies the range and formulas
+    // of its source curve into it; nothing here.
+    virtual void RebuildPointSequence(int index) {}
+    // ==== end of point sequences ====
 };
