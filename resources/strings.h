@@ -162,3 +162,11 @@
 #define STR_EXTRA_PRINT_WIDTH 331
 #define STR_LINKED_SLIDERS 334
 #define STR_WHICH_SLIDERS 335
+
+// ==== words of a start item's inventory text (DescribeIvp) ====
+#define STR_LEVEL_CURVES 100 // "-Höhenlinien", after the letter of the level axis
+#define STR_TERMS 101
+#define STR_FORWARD 207
+#define STR_BACKWARD 208
+#define STR_FIRST_OF 325
+// ==== end of words of a start item's inventory text ====
