@@ -126,6 +126,8 @@ private:
             }
             if (o.stop)
                 return RunEnd::Stationary;
+            if (sink_.Joined())
+                return RunEnd::Joined;
             if (key_ == kAbortKey)
                 return RunEnd::Aborted;
             if (!o.ok)

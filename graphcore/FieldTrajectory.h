@@ -2,7 +2,8 @@
 // The one integrator of the vector-field trajectories (systems x' = f, y' = g, z' = h, traced
 // implicit curves and surfaces, intersection and level curves): a Heun step on the field
 // normalised by its length, and the run that repeats it until the end time, the edge of the
-// view, a failed condition, a stationary point, a closed loop or the abort key.
+// view, a failed condition, a stationary point, a closed loop, a curve drawn before or the
+// abort key.
 #include <cstdint>
 #include <numbers>
 
@@ -72,6 +73,8 @@ public:
     virtual int Stepped(const Point3& p, Real t, bool moved) { return 0; }
     // The loop closed at p: the closing step to the start may be drawn.
     virtual void Closed(const Point3& start) {}
+    // Asked after every step: the run reached a curve drawn before it and ends there.
+    virtual bool Joined() { return false; }
 
 protected:
     ~TrajectorySink() = default;
@@ -82,6 +85,7 @@ enum class RunEnd : std::uint8_t {
     Ended,          // end time reached, view left or a condition failed
     Stationary,     // stationary point or reversal
     Closed,         // back at the start after a loop
+    Joined,         // reached a curve drawn before
     Aborted,        // the abort key
     StepLimit,      // the step bound
 };

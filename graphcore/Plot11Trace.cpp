@@ -7,6 +7,7 @@
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/Plot11Win.h"
 #include "graphcore/PointEvaluation.h"
+#include "graphcore/TraceInk.h"
 
 using namespace type_code;
 
@@ -69,12 +70,38 @@ private:
     std::optional<COLORREF> colour_;
 };
 
+// The window traces the entry's runs with this ink while the scope lasts.
+class TracingInkScope {
+public:
+    TracingInkScope(TPlotWin& w, int entry, TraceInk* ink) : w_(w) {
+        w.TracingInk = ink;
+        w.TracingInkEntry = ink != nullptr ? entry : -1;
+    }
+    ~TracingInkScope() {
+        w_.TracingInk = nullptr;
+        w_.TracingInkEntry = -1;
+    }
+    TracingInkScope(const TracingInkScope&) = delete;
+    TracingInkScope& operator=(const TracingInkScope&) = delete;
+
+private:
+    TPlotWin& w_;
+};
+
 } // namespace
 
 int TPlot11Win::TraceImplicit(TDC& dc, int index) {
     PlotItem& e = Inventory[index];
+    const bool searching = MapperWindow == 0 && e.paramOption != 0;
+    // A plane curve's runs ink their pixels, the kept components' first, so that a new run
+    // ends where it meets a part already drawn (a figure eight's other lobe behind its
+    // crossing) instead of drawing it again.
+    std::optional<TraceInk> ink;
+    if (searching && Dimension == kDimension2D)
+        ink.emplace(View.area.width + 1, View.area.height + 1);
+    const TracingInkScope inking(*this, index, ink ? &*ink : nullptr);
     int key = DrawAllTrajectories(dc, index);
-    if (MapperWindow != 0 || key > 0 || e.paramOption == 0)
+    if (!searching || key > 0)
         return key;
 
     const std::int16_t savedColour = ColourSlots[kSlotNewTrajectory];

@@ -187,4 +187,12 @@ public:
     void CmTool(UINT id);
     void CeTool(TCommandEnabler& ce);
     // ==== end of point entries and tool commands ====
+
+public:
+    // ==== point sequences follow their source (PointSequence.cpp) ====
+    // Reads the values of the point sequence at index again and copies the range, the fixed
+    // interval and the first three formulas of its source curve (201, 202, 203, 304) into it,
+    // then its description; nothing when the source is gone or of another type.
+    void RebuildPointSequence(int index) override;
+    // ==== end of point sequences ====
 };

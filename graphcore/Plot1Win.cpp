@@ -90,6 +90,8 @@ bool TPlot1Win::EditGraph(int index, bool isNew) {
         CompileEntry(index);
     }
     RebuildDerived(index);
+    if (type == kTypePointSequence && changes >= kChangeDrawing) // the values or more changed
+        RebuildPointSequence(index);
     UpdateLabelText(index);
     const bool full = Dimension == kDimension3D && changes != 0 && changes != kChangedPen;
     if (isNew || (type > 300 && type < 400))

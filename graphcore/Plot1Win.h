@@ -205,4 +205,11 @@ public:
     // to new, -1 deleted); nothing here.
     virtual void EntriesRenumbered(std::span<const int> map) {}
     // ==== end of entries renumbered ====
+
+public:
+    // ==== point sequences follow their source (Plot1Win.cpp, PointSequence.cpp) ====
+    // Reads the values of the point sequence at index again and copies the range and formulas
+    // of its source curve into it; nothing here.
+    virtual void RebuildPointSequence(int index) {}
+    // ==== end of point sequences ====
 };

@@ -33,6 +33,7 @@ class TDC;
 class TEdit;
 class TFuncDlg;
 class TListBox;
+class TraceInk;
 
 // A term text of kind kTermKindBase + n (framework/textanno/TextRecord.h) keeps its formulas
 // in term slot n.
@@ -471,6 +472,18 @@ public:
     // nothing here.
     virtual void SliderDialogHidden(int slot) {}
     // ==== end of slider dialogs shown ====
+public:
+    // ==== start items: the ink of traced curves and the inventory text (TrajectoryDrawing.cpp,
+    // Plot11Trace.cpp, PlotWinDescriptions.cpp) ====
+    // The one-line inventory text of a start item with d decimals: its start point (a term
+    // item's formulas), then by kind its steps and method, its number of terms, its level axis
+    // or its time range forward or backward; at most a display line long.
+    std::string DescribeIvp(const PlotSubRec& item, int decimals) const;
+    // While the components of a traced curve are searched: the ink of its runs and the entry,
+    // so that a new run ends where it reaches a part an earlier run drew.
+    TraceInk* TracingInk = nullptr;
+    int TracingInkEntry = -1;
+    // ==== end of start items ====
 };
 
 // String 345 "aktueller x-Wert" with the letter in place of the x.

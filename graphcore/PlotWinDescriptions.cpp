@@ -1,11 +1,43 @@
-// The display texts of the window's entries, the formula fields of the equation dialog and
-// points through the current map entry: TPlotWin's side of EntryDescription and PointMapping.
+// The display texts of the window's entries and start items, the formula fields of the equation
+// dialog and points through the current map entry: TPlotWin's side of EntryDescription and
+// PointMapping.
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include "base/NumberFormat.h"
+#include "base/NumberHelpers.h"
+#include "graphcore/DescriptionText.h"
 #include "graphcore/EntryDescription.h"
 #include "graphcore/PlotWin.h"
 #include "graphcore/PointMapping.h"
 #include "platform/Controls.h"
+#include "resources/Ids.h"
 
 namespace {
+
+// Kinds of start items (modulo the term-item base) with texts of their own.
+constexpr int kDyDxItem = 211;
+constexpr int kSequenceItem = 212;
+constexpr int kLevelItem = 301;
+constexpr int kSurfaceLevelItem = 305;
+// More decimals than a list line shows are not asked for.
+constexpr int kMaxIvpDecimals = 18;
+
+const char* MethodName(std::int16_t method) {
+    switch (method) {
+    case 0: return " Euler";
+    case 1: return " mod Euler";
+    default: return " Runge-Kutta";
+    }
+}
+
+// "x" for the level axis of slot 24, "y" for 25, "z" for 26; nothing for any other slot.
+std::string LevelAxisLetter(std::int16_t slot) {
+    if (slot < kAxisSlotX || slot > kAxisSlotZ)
+        return {};
+    return std::string(1, ParameterLetter(slot, true));
+}
 
 // The window as the descriptions read it.
 class WindowDescriptions final : public DescriptionContext {
@@ -71,6 +103,39 @@ void TPlotWin::AppendFamilyText(int entry, std::string& text) const {
 void TPlotWin::ShowEntryText(int entry, int k, TEdit* edit) const {
     if (edit && HasEntry(entry))
         edit->SetText(EntryFieldText(Inventory[entry], k));
+}
+
+std::string TPlotWin::DescribeIvp(const PlotSubRec& item, int decimals) const {
+    const int d = std::clamp(decimals, 0, kMaxIvpDecimals);
+    const auto number = [d](Real v) { return FormatFixed(v, d + 2, d); };
+    const int coordinates = Dimension == kDimension3D ? 3 : 2;
+    const Real start[] = {item.start.x, item.start.y, item.start.z};
+    std::string text = "(";
+    for (int k = 0; k < coordinates; ++k) {
+        if (k > 0)
+            text += ",";
+        text += item.IsTermItem() && item.texts ? (*item.texts)[k] : number(start[k]);
+    }
+    switch (item.kind % kTermItemKindBase) {
+    case kDyDxItem:
+        text += ") " + Word(kStrSteps) + " " + number(item.step) + MethodName(item.method);
+        break;
+    case kSequenceItem:
+        // Terms 0 to N: N + 1 of them.
+        text += ") = " + Word(kStrFirstOf) + " " +
+                std::to_string(std::int64_t{RoundToInt(item.endTime)} + 1) + " " + Word(kStrTerms);
+        break;
+    case kLevelItem:
+    case kSurfaceLevelItem:
+        text += ") " + LevelAxisLetter(item.method) + Word(kStrLevelCurves);
+        break;
+    default:
+        text += ") t = " + number(item.startTime) + " " +
+                Word(item.endTime < item.startTime ? kStrBackward : kStrForward) +
+                " t = " + number(item.endTime);
+        break;
+    }
+    return CutToDisplayText(std::move(text));
 }
 
 bool TPlotWin::MapPoint(Point2& point) {

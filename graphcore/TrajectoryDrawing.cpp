@@ -99,9 +99,12 @@ int TPlotWin::IntegrateTrajectory(TDC& dc, int entry, PlotSubRec& item, bool& cl
     }
     s.loopTolerance = LoopToleranceWorld;
 
-    TrajectoryPainter painter(
-        *this, entry,
-        {dc, devices.Window(), table, width, decimals, style.colourIndex, GraphPenWidth});
+    // A first run of a traced curve's search ends where it reaches an earlier run's curve;
+    // later runs draw up to the end the first one recorded.
+    TraceInk* ink = TracingInkEntry == entry && table == nullptr ? TracingInk : nullptr;
+    TrajectoryPainter painter(*this, entry,
+                              {dc, devices.Window(), table, width, decimals, style.colourIndex,
+                               GraphPenWidth, ink, item.recordEnd != 0});
     const RunResult r = RunTrajectory(field, s, item.start, item.startTime, painter);
     painter.Finish();
 

@@ -8,6 +8,7 @@
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/PlotWin.h"
 #include "graphcore/PointEvaluation.h"
+#include "graphcore/TraceInk.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ bool TrajectoryPainter::Begin(const Point3& p, Real t) {
     w_.TransformPoint(m, screen, t);
     if (!w_.InView(screen.x, screen.y))
         return false;
+    Ink(m, true);
     if (w_.Dimension != kDimension3D || w_.IsPointVisible(p))
         PenDown(m, t);
     previousM_ = m;
@@ -128,12 +130,14 @@ int TrajectoryPainter::Stepped(const Point3& p, Real t, bool moved) {
     const bool visible = VisibleAt(p) && Map(m);
     if (!visible) {
         PenUp();
+        inked_ = false;
     } else if (moved) {
         w_.Engine().vars.values[kSlotT].re = t;
         if (!penDown_)
             PenDown(m, t);
         else
             Step(m, p, t);
+        Ink(m, false);
     }
     const int key = PollKey();
     if (w_.Follow != 0)
@@ -180,6 +184,27 @@ int TrajectoryPainter::PollKey() {
     if (w_.LevelCurveMode != 0 && ClockHundredths() - startClock_ > kLevelRunHundredths)
         key = kAbortKey;
     return key;
+}
+
+void TrajectoryPainter::Ink(const Point3& m, bool begin) {
+    if (out_.ink == nullptr)
+        return;
+    Point2 q;
+    w_.TransformPoint(m, q, 0);
+    TPoint pixel;
+    const bool inPicture =
+        std::isfinite(q.x) && std::isfinite(q.y) && w_.WorldToPixel(q.x, q.y, pixel);
+    const int x = pixel.x - w_.View.area.left;
+    const int y = pixel.y - w_.View.area.top;
+    if (begin) {
+        out_.ink->BeginRun(x, y);
+    } else if (inPicture && inked_) {
+        out_.ink->Line(inkX_, inkY_, x, y);
+        joined_ = out_.endAtInk && out_.ink->ReachesEarlierRun(x, y);
+    }
+    inked_ = inPicture;
+    inkX_ = x;
+    inkY_ = y;
 }
 
 void TrajectoryPainter::Finish() {

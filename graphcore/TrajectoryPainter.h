@@ -11,6 +11,7 @@
 #include "platform/DC.h"
 
 class TPlotWin;
+class TraceInk;
 struct PlotItem;
 
 // The busy wait of follow mode after every step: 100 sine evaluations per unit of delay (the
@@ -54,6 +55,10 @@ struct TrajectoryOutput {
     int decimals = 5;
     int colour = 0;  // palette index of the pen, for dots
     int dotSize = 0; // flash dots
+    // The ink of the traced curve's runs while its components are searched: the run inks its
+    // pixels and, when it may end early, ends where it reaches an earlier run's ink.
+    TraceInk* ink = nullptr;
+    bool endAtInk = false;
 };
 
 class TrajectoryPainter final : public TrajectorySink {
@@ -63,6 +68,7 @@ public:
     bool Begin(const Point3& p, Real t) override;
     int Stepped(const Point3& p, Real t, bool moved) override;
     void Closed(const Point3& start) override;
+    bool Joined() override { return joined_; }
     // Ends a pending PiCTeX curve.
     void Finish();
 
@@ -75,6 +81,8 @@ private:
     void Step(const Point3& m, const Point3& p, Real t);
     void Row(const Point3& m, Real t);
     int PollKey();
+    // Inks the way to the mapped point m; false when its pixel lies outside the picture.
+    void Ink(const Point3& m, bool begin);
 
     TPlotWin& w_;
     StepKeys keys_;
@@ -88,4 +96,8 @@ private:
     Point3 previousM_;
     Real previousT_ = 0;
     std::int32_t startClock_ = 0;
+    bool inked_ = false; // the ink holds the run's way up to (inkX_, inkY_)
+    int inkX_ = 0;
+    int inkY_ = 0;
+    bool joined_ = false;
 };

@@ -178,5 +178,10 @@
 #define STR_LEVELS 342
 #define STR_SWAP 1475
 #define STR_TABLE STR_FONT_TABLE // one text, "Tabelle"
-// ==== graph-window menu commands (Plot1WinCommands.cpp) ====
-// ==== end of graph-window menu commands ====
+// ==== words of a start item's inventory text (DescribeIvp) ====
+#define STR_LEVEL_CURVES 100 // "-Höhenlinien", after the letter of the level axis
+#define STR_TERMS 101
+#define STR_FORWARD 207
+#define STR_BACKWARD 208
+#define STR_FIRST_OF 325
+// ==== end of words of a start item's inventory text ====

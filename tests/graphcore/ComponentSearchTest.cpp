@@ -1,7 +1,7 @@
 // The search for the components of traced curves: a circle, both branches of a hyperbola and
-// both lobes of a lemniscate are traced completely and each once, on a raster of pixels that
-// stands in for the window; the attempts, the abort key, "Fortwährend" and families; where the
-// windows search and along which field.
+// the lemniscate through its crossing are traced completely and each part once, on a raster of
+// pixels that stands in for the window; the attempts, the abort key, "Fortwährend" and
+// families; where the windows search and along which field.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -45,9 +45,9 @@ struct CurveCase {
     const char* name;
     Scalar f;
     GradientFn g;
-    int components; // at most: a trace may pass the crossing of a figure eight
-    // A trace that passes the crossing can run over a lobe that an earlier one drew.
-    bool tracedOnce;
+    // Components traced: the figure eight is one closed run when the first trace passes its
+    // crossing, else its two lobes, the second ending where it meets the first.
+    int minComponents, maxComponents;
     std::function<Point3(Real)> point; // the curve in the view at s of [0, 1]
 };
 
@@ -58,7 +58,7 @@ std::vector<CurveCase> Curves() {
          [](const Point3& p) {
              return Point3{2 * p.x, 2 * p.y, 0};
          },
-         1, true,
+         1, 1,
          [](Real s) {
              return Point3{std::cos(2 * kPi * s), std::sin(2 * kPi * s), 0};
          }},
@@ -66,7 +66,7 @@ std::vector<CurveCase> Curves() {
          [](const Point3& p) {
              return Point3{2 * p.x, -2 * p.y, 0};
          },
-         2, true,
+         2, 2,
          [](Real s) {
              // Both branches up to 2 pixels from the edges x = +-3 of the view.
              const Real u = std::acosh(kHalf - 2 * kPixel) * (4 * std::fmod(s, 0.5L) - 1);
@@ -78,7 +78,7 @@ std::vector<CurveCase> Curves() {
              const Real r2 = p.x * p.x + p.y * p.y;
              return Point3{4 * p.x * r2 - 4 * p.x, 4 * p.y * r2 + 4 * p.y, 0};
          },
-         2, false,
+         1, 2,
          [](Real s) {
              // The right lobe for angles of -pi/4 to pi/4, the left one from 3pi/4 to 5pi/4.
              const Real a = kPi * (2 * std::fmod(s, 0.5L) - 0.25L + (s < 0.5L ? 0 : 1));
@@ -97,13 +97,13 @@ Real CurveDistance(const CurveCase& c, const Point3& p) {
 
 TEST(ComponentSearchTest, CurvesAreTracedCompletelyEachComponentOnce) {
     for (const CurveCase& c : Curves())
-        for (const std::uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
             RasterHost host(c.f, c.g, seed);
             const ComponentSearchResult r = SearchComponents(host, {});
             EXPECT_EQ(r.key, 0) << c.name;
             EXPECT_EQ(r.attempts, kComponentSearchAttempts) << c.name;
-            ASSERT_GE(r.traced, 1) << c.name;
-            EXPECT_LE(r.traced, c.components) << c.name;
+            ASSERT_GE(r.traced, c.minComponents) << c.name << seed;
+            ASSERT_LE(r.traced, c.maxComponents) << c.name << seed;
             if (r.traced == 2) { // one start on each side of the y axis
                 EXPECT_LT(host.starts.at(0).x * host.starts.at(1).x, 0) << c.name;
             }
@@ -125,7 +125,7 @@ TEST(ComponentSearchTest, CurvesAreTracedCompletelyEachComponentOnce) {
                     << c.name << " " << double(p.x) << "," << double(p.y);
             }
             EXPECT_GT(host.length, 0.98L * length) << c.name << seed;
-            EXPECT_LT(host.length, (c.tracedOnce ? 1.02L : 2) * length) << c.name << seed;
+            EXPECT_LT(host.length, 1.02L * length) << c.name << seed;
             // Nothing is drawn away from the curve.
             for (int row = 0; row < kPixels; ++row)
                 for (int col = 0; col < kPixels; ++col)

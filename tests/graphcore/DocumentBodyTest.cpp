@@ -13,27 +13,6 @@ namespace {
 
 class DocumentBodyTest : public DocumentWindowTest {};
 
-// Same entries: fields, texts, names, marked points, attached items, point buffers.
-void ExpectSameEntries(TDocPlotWin& a, TDocPlotWin& b) {
-    ASSERT_EQ(a.Inventory.LastIndex, b.Inventory.LastIndex);
-    for (int i = 0; i <= a.Inventory.LastIndex; ++i) {
-        const PlotItem& x = a.Inventory[i];
-        const PlotItem& y = b.Inventory[i];
-        // The fields as the document carries them: a polynomial's points in its reals.
-        EXPECT_EQ(EntryImageFields(x), EntryImageFields(y)) << i;
-        EXPECT_EQ(x.points, y.points) << i;
-        EXPECT_EQ(x.texts, y.texts) << i;
-        EXPECT_EQ(a.Inventory.Name(i), b.Inventory.Name(i)) << i;
-        EXPECT_EQ(x.marks, y.marks) << i;
-        ASSERT_EQ(x.attached.size(), y.attached.size()) << i;
-        for (std::size_t k = 0; k < x.attached.size(); ++k) {
-            EXPECT_EQ(x.attached[k].start, y.attached[k].start) << i;
-            EXPECT_EQ(x.attached[k].serial, y.attached[k].serial) << i;
-            EXPECT_EQ(x.attached[k].texts, y.attached[k].texts) << i;
-        }
-    }
-}
-
 TEST_F(DocumentBodyTest, EverythingComesBackAndSavesToTheSameBytes) {
     auto source = NewWindow();
     FillRichWindow(*source);

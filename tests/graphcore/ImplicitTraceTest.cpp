@@ -41,7 +41,8 @@ protected:
 struct CurveCase {
     const char* formula;
     std::function<Real(Real, Real)> f;
-    std::size_t minStarts, maxStarts;  // start values kept: two per component not closed
+    // Start values kept, two per component not closed: one or the other count.
+    std::size_t starts, otherStarts;
     std::function<Point2(Real)> point; // points of the curve in the view for s in [0, 1]
 };
 
@@ -57,7 +58,8 @@ TEST_F(ImplicitTraceTest, CurvesAreTracedCompletelyAndKeptForTheNextPaint) {
              const Real u = std::asinh(yEdge) * (4 * std::fmod(s, 0.5L) - 1);
              return Point2{(s < 0.5L ? 1 : -1) * std::cosh(u), std::sinh(u)};
          }},
-        // One start when a trace passes the crossing, else two lobes traced both ways.
+        // One closed run through the crossing, or both lobes, each traced both ways up to it:
+        // a later run ends where it meets the earlier one instead of drawing its lobe again.
         {"(x^2+y^2)^2-2(x^2-y^2)",
          [](Real x, Real y) { return (x * x + y * y) * (x * x + y * y) - 2 * (x * x - y * y); }, 1,
          4,
@@ -67,32 +69,33 @@ TEST_F(ImplicitTraceTest, CurvesAreTracedCompletelyAndKeptForTheNextPaint) {
              return Point2{r * std::cos(a), r * std::sin(a)};
          }},
     };
-    for (const CurveCase& c : cases) {
-        ProgramRandom().Seed(3);
-        PlotItem& e = Implicit(c.formula);
-        PlotCanvas first;
-        EXPECT_EQ(w_->TraceImplicit(first.dc, 0), 0) << c.formula;
-        EXPECT_EQ(e.paramOption, 0) << c.formula;
-        EXPECT_GE(e.attached.size(), c.minStarts) << c.formula;
-        EXPECT_LE(e.attached.size(), c.maxStarts) << c.formula;
-        for (int i = 0; i <= 400; ++i) {
-            const Point2 p = c.point(i / 400.0L);
-            if (std::hypot(p.x, p.y) <= 0.1L) // the lemniscate near its crossing
-                continue;
-            EXPECT_TRUE(PaintedNear(first, p.x, p.y))
-                << c.formula << " at " << double(p.x) << "," << double(p.y);
-        }
-        EXPECT_EQ(PaintedOffCurve(first, c.f), 0) << c.formula;
+    for (const CurveCase& c : cases)
+        for (const int seed : {1, 3, 4, 9, 12}) {
+            ProgramRandom().Seed(seed);
+            PlotItem& e = Implicit(c.formula);
+            PlotCanvas first;
+            EXPECT_EQ(w_->TraceImplicit(first.dc, 0), 0) << c.formula;
+            EXPECT_EQ(e.paramOption, 0) << c.formula;
+            EXPECT_TRUE(e.attached.size() == c.starts || e.attached.size() == c.otherStarts)
+                << c.formula << " seed " << seed << ": " << e.attached.size();
+            for (int i = 0; i <= 400; ++i) {
+                const Point2 p = c.point(i / 400.0L);
+                if (std::hypot(p.x, p.y) <= 0.1L) // the lemniscate near its crossing
+                    continue;
+                EXPECT_TRUE(PaintedNear(first, p.x, p.y))
+                    << c.formula << " at " << double(p.x) << "," << double(p.y);
+            }
+            EXPECT_EQ(PaintedOffCurve(first, c.f), 0) << c.formula;
 
-        // The next paint draws the kept components again and searches no more.
-        const std::size_t kept = e.attached.size();
-        PlotCanvas again;
-        EXPECT_EQ(w_->TraceImplicit(again.dc, 0), 0);
-        EXPECT_EQ(e.attached.size(), kept);
-        for (int py = 0; py < kCanvasHeight; ++py)
-            for (int px = 0; px < kCanvasWidth; ++px)
-                ASSERT_EQ(again.Painted(px, py), first.Painted(px, py)) << c.formula;
-    }
+            // The next paint draws the kept components again and searches no more.
+            const std::size_t kept = e.attached.size();
+            PlotCanvas again;
+            EXPECT_EQ(w_->TraceImplicit(again.dc, 0), 0);
+            EXPECT_EQ(e.attached.size(), kept);
+            for (int py = 0; py < kCanvasHeight; ++py)
+                for (int px = 0; px < kCanvasWidth; ++px)
+                    ASSERT_EQ(again.Painted(px, py), first.Painted(px, py)) << c.formula;
+        }
 }
 
 TEST_F(ImplicitTraceTest, ACurveInTheBackgroundColourIsTracedOnce) {

@@ -1,11 +1,14 @@
-// Deleting and swapping entries with everything that refers to them, the entries built from
-// others (vector field, segment end points), and point entries made in bulk.
+// Deleting and swapping entries with everything that refers to them, also through saving and
+// reopening the document, the entries built from others (vector field, segment end points),
+// and point entries made in bulk.
 #include <string>
 #include <vector>
 
 #include "platform/Clipboard.h"
 #include "platform/MetaFile.h"
 #include "tests/graphcore/AddEditWindow.h"
+#include "tests/graphcore/DocumentWindow.h"
+#include "tests/graphcore/DrawingWindow.h"
 
 namespace {
 
@@ -101,6 +104,118 @@ TEST_F(InventoryChanges, DeletingASourceTakesItsWholeChainAndEverythingReferring
     w_.DeleteGraphs(last);
     EXPECT_EQ(w_.ActiveMapEntry, -1);
     EXPECT_EQ(w_.graphsChanged, std::vector<int>{-1});
+}
+
+class DeletedChainDocument : public DocumentWindowTest {
+protected:
+    // Every reference of the window names an entry it has, and one entry per label.
+    static void ExpectReferencesInRange(TDocPlotWin& w) {
+        const int last = w.Inventory.LastIndex;
+        const auto inRange = [last](int i) { return i <= last; };
+        for (int i = 0; i <= last; ++i) {
+            const PlotItem& e = w.Inventory[i];
+            if (e.derivedKind < 1)
+                continue;
+            EXPECT_TRUE(e.firstSource >= 0 && e.firstSource < i) << i;
+            EXPECT_TRUE(e.secondSource < i) << i;
+        }
+        for (const ShadeRecord& shade : w.Shadings) {
+            EXPECT_TRUE(shade.firstGraph >= 0 && inRange(shade.firstGraph));
+            EXPECT_TRUE(inRange(shade.second));
+        }
+        for (const TextRecord& text : w.Texts)
+            EXPECT_TRUE(inRange(text.anchor)) << text.text;
+        for (const PictureRecord& picture : w.Pictures)
+            EXPECT_TRUE(inRange(picture.anchor));
+        ASSERT_EQ(static_cast<int>(w.EquationLabels.size()), last + 1);
+        for (int i = 0; i <= last; ++i)
+            EXPECT_EQ(w.EquationLabels[static_cast<std::size_t>(i)].number, i);
+        EXPECT_TRUE(inRange(w.ActiveMapEntry));
+    }
+};
+
+TEST_F(DeletedChainDocument, SavedAndReopenedItNamesOnlyTheEntriesThatRemain) {
+    auto w = NewWindow();
+    Add(*w, 201, "").SetText(1, "x^2");  // 0 the source
+    Add(*w, 209, "1").SetText(1, "2");   // 1 a point
+    PlotItem& points = Add(*w, 215, ""); // 2 points on 0
+    points.SetText(3, "-1; 0.5");
+    points.derivedKind = 99;
+    points.firstSource = 0;
+    PlotItem& chained = Add(*w, 201); // 3 from 2 and 1
+    chained.derivedKind = 82;
+    chained.firstSource = 2;
+    chained.secondSource = 1;
+    PlotItem& circle = Add(*w, 204, "");    // 4 traced
+    circle.SetText(2, "(x+3)^2+(y-3)^2-1"); // within the canvas's corner of the picture
+    circle.paramOption = 1;
+    circle.arrowOption = 1;         // as reading it leaves it
+    PlotItem& other = Add(*w, 201); // 5 from 4 and 1
+    other.derivedKind = 5;
+    other.firstSource = 4;
+    other.secondSource = 1;
+    w->Inventory.Name(4).Set("Kreis");
+    w->Shadings = {{0, kShadeAbove}, {4, 3}, {4, kShadeBelow}, {5, 4}, {1, 2}};
+    const std::int16_t anchors[] = {2, 3, 4, kAnchorDrawing};
+    for (const std::int16_t anchor : anchors) {
+        TextRecord& text = w->Texts.emplace_back();
+        text.text = "an " + std::to_string(anchor);
+        text.anchor = anchor;
+    }
+    w->Pictures.emplace_back(RedPicture(20, 10)).anchor = 3;
+    w->Pictures.emplace_back(RedPicture(20, 10)).anchor = 1;
+    w->ActiveMapEntry = 3;
+    w->SetupView();
+    CompileAll(*w);
+    w->RebuildPointSequence(2);
+    {
+        PlotCanvas c;
+        w->TraceImplicit(c.dc, 4);
+        w->DrawEntryByIndex(c.dc, 2);
+    }
+    ASSERT_FALSE(circle.attached.empty());
+    const std::size_t traced = circle.attached.size();
+
+    const int deleted[] = {0};
+    w->DeleteGraphs(deleted);
+
+    // The point, the circle and the entry from it remain; the circle draws its kept pieces.
+    ASSERT_EQ(w->Inventory.LastIndex, 2);
+    EXPECT_EQ(w->Inventory[1].type, 204);
+    EXPECT_EQ(w->Inventory.Name(1).text, "Kreis");
+    EXPECT_EQ(w->Inventory[2].firstSource, 1);
+    EXPECT_EQ(w->Inventory[2].secondSource, 0);
+    EXPECT_EQ(w->Inventory[1].attached.size(), traced);
+    ExpectReferencesInRange(*w);
+    {
+        PlotCanvas c;
+        EXPECT_EQ(w->TraceImplicit(c.dc, 1), 0);
+        EXPECT_EQ(w->DrawEntryByIndex(c.dc, 0), 0);
+        TClientDC window(*w);
+        w->DrawPicture(window);
+    }
+    const std::string saved = Save(*w, "geloescht.qv2");
+
+    auto reopened = NewWindow();
+    ASSERT_EQ(Read(*reopened, saved), kErrNone);
+    ExpectSameEntries(*w, *reopened);
+    ExpectReferencesInRange(*reopened);
+    EXPECT_EQ(reopened->Shadings, w->Shadings);
+    ASSERT_EQ(reopened->Texts.size(), 4u);
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(reopened->Texts[k].text, w->Texts[k].text);
+        EXPECT_EQ(reopened->Texts[k].anchor, w->Texts[k].anchor);
+    }
+    EXPECT_EQ(reopened->Texts[2].anchor, 1); // the circle's
+    ASSERT_EQ(reopened->Pictures.size(), 2u);
+    EXPECT_EQ(reopened->Pictures[1].anchor, 0); // the point's
+    {
+        PlotCanvas c;
+        EXPECT_EQ(reopened->TraceImplicit(c.dc, 1), 0);
+        EXPECT_GT(c.PaintedCount(), 0);
+        TClientDC window(*reopened);
+        reopened->DrawPicture(window);
+    }
 }
 
 TEST_F(InventoryChanges, ASegmentsEndPointsNameItsTextsNotOtherEntries) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/TestSeam.h"
+#include "resources/Ids.h"
 #include "tests/graphcore/Plot11Window.h"
 
 namespace {
@@ -46,6 +48,44 @@ TEST_F(PointEntryTest, PointSequenceDrawsOnlyTheValuesInItsRange) {
     w_->DrawEntryByIndex(c.dc, 0);
     for (const Real x : {-4, -1, 0, 2, 4})
         EXPECT_EQ(PaintedNear(c, x, x / 2, 0), x >= -1 && x <= 2) << double(x);
+}
+
+TEST_F(PointEntryTest, AnEditedPointSequenceTakesItsSourceCurveAgain) {
+    // The curve y = x^2 on the fixed interval [-1, 1.2], and a point sequence on it that still
+    // holds an older formula and range of the curve.
+    PlotItem& curve = Entry(0, 201, {"", "x^2"});
+    curve.fixedInterval = 1;
+    curve.rangeMin1 = -1;
+    curve.rangeMax1 = 1.2L;
+    PlotItem& sequence = Entry(1, 215, {"", "", "", "1"});
+    sequence.derivedKind = 99;
+    sequence.firstSource = 0;
+    sequence.trees[1] = Tree("x+1");
+    sequence.extraReals[3] = -5;
+    sequence.extraReals[4] = 5;
+
+    testseam::ScriptNextDialog([](TDialog& d) {
+        testseam::TypeText(d, kIdeEquaBase + 14, "-1; 0.5, 1.5");
+        testseam::Click(d, IDOK);
+    });
+    ASSERT_TRUE(w_->EditGraph(1, false));
+    EXPECT_EQ(sequence.linkedNumber, 3);
+    EXPECT_EQ(sequence.fixedInterval, 1);
+    EXPECT_EQ(sequence.extraReals[3], -1);
+    EXPECT_EQ(sequence.extraReals[4], 1.2L);
+    EXPECT_NE(sequence.texts[kDisplayText].find("-1; 0.5, 1.5"), std::string::npos);
+    PlotCanvas c;
+    w_->DrawEntryByIndex(c.dc, 1);
+    EXPECT_TRUE(PaintedNear(c, -1, 1, 0));
+    EXPECT_TRUE(PaintedNear(c, 0.5L, 0.25L, 0));
+    EXPECT_FALSE(PaintedNear(c, 0.5L, 1.5L, 3));  // the older formula
+    EXPECT_FALSE(PaintedNear(c, 1.5L, 2.25L, 3)); // beyond the curve's interval
+
+    // Without its source the sequence keeps what it has.
+    sequence.firstSource = 7;
+    w_->RebuildPointSequence(1);
+    EXPECT_EQ(sequence.extraReals[4], 1.2L);
+    EXPECT_TRUE(sequence.trees[1]);
 }
 
 TEST_F(PointEntryTest, EveryFamilyMemberGetsItsPoint) {

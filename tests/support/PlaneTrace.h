@@ -2,7 +2,8 @@
 // A plane window in miniature for the component search of traced curves, without a window: the
 // view [-half, half]^2 as a raster of pixels that the traces set, the sign-change search in the
 // view, and each component traced both ways along the tangent field (-F_y, F_x) with the
-// condition |F| < one pixel, closing loops. Used by the tests and the benchmark.
+// condition |F| < one pixel, closing loops and ending where a run reaches the ink of an earlier
+// one, as the windows trace. Used by the tests and the benchmark.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "base/Random.h"
 #include "graphcore/ComponentSearch.h"
 #include "graphcore/SignChange.h"
+#include "graphcore/TraceInk.h"
 
 // F and its gradient; false where undefined.
 class PlaneCurve : public ScalarField {
@@ -45,6 +47,12 @@ public:
                 set_[row * pixels_ + col] = true;
         }
     }
+    // The pixel of p, also beyond the view; true inside it.
+    bool ToPixel(const Point3& p, int& col, int& row) const {
+        col = int(std::floor((p.x + half_) / pixel_));
+        row = int(std::floor((half_ - p.y) / pixel_));
+        return col >= 0 && col < pixels_ && row >= 0 && row < pixels_;
+    }
     // A set pixel among the 3 x 3 around p's.
     bool Near(const Point3& p) const {
         int col, row;
@@ -58,12 +66,6 @@ public:
     }
 
 private:
-    bool ToPixel(const Point3& p, int& col, int& row) const {
-        col = int(std::floor((p.x + half_) / pixel_));
-        row = int(std::floor((half_ - p.y) / pixel_));
-        return col >= 0 && col < pixels_ && row >= 0 && row < pixels_;
-    }
-
     Real half_;
     int pixels_;
     Real pixel_;
@@ -73,7 +75,7 @@ private:
 class RasterSearch : public ComponentSearchHost {
 public:
     RasterSearch(PlaneCurve& curve, Real half, int pixels, std::uint64_t seed)
-        : raster(half, pixels), curve_(curve), half_(half), random_(seed) {}
+        : raster(half, pixels), ink(pixels, pixels), curve_(curve), half_(half), random_(seed) {}
 
     bool FindStart(Point3& q) override {
         return FindSignChange(curve_, random_, {-half_, -half_, 0}, {2 * half_, 2 * half_, 0},
@@ -104,6 +106,7 @@ public:
     void SetFamilyParameter(Real value) override { family.push_back(value); }
 
     PixelRaster raster;
+    TraceInk ink;
     std::vector<Point3> starts;
     std::vector<Real> family;
     Real length = 0; // of all traces
@@ -133,6 +136,8 @@ private:
         explicit Sink(RasterSearch& s) : s(s) {}
         bool Begin(const Point3& p, Real) override {
             last = p;
+            s.raster.ToPixel(p, col, row);
+            s.ink.BeginRun(col, row);
             return true;
         }
         int Stepped(const Point3& p, Real, bool moved) override {
@@ -142,12 +147,19 @@ private:
             return 0;
         }
         void Closed(const Point3& start) override { To(start); }
+        bool Joined() override { return joined; }
         void To(const Point3& p) {
             s.raster.Line(last, p);
             s.length += std::sqrt(Dot3(p - last, p - last));
+            const int fromCol = col, fromRow = row;
+            s.raster.ToPixel(p, col, row);
+            s.ink.Line(fromCol, fromRow, col, row);
+            joined = s.ink.ReachesEarlierRun(col, row);
         }
         RasterSearch& s;
         Point3 last;
+        int col = 0, row = 0; // the pixel of last
+        bool joined = false;
     };
 
     RunEnd Run(Tangent& field, const RunSettings& s, const Point3& q) {
