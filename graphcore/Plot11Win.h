@@ -167,7 +167,7 @@ public:
     bool ResizeInventory(int highest, bool keep) override;
     // The inventory font (slot 7) is made again and the dialog lists the entries in it.
     void FontChanged(int slot) override;
-    void CmShowInventory() { ShowInventory(); }
+    void CmShowInventory() { OpenInventoryDialog(); }
     void CeShowInventory(TCommandEnabler& ce) { ce.Enable(!Inventory.Empty()); }
     // ==== end of inventory dialog ====
     // ==== point entries and tool commands (Plot11WinCommands.cpp) ====
