@@ -246,4 +246,15 @@ public:
     virtual void DragPolyPoint(const TPoint& p) {}
     virtual void AddPolyPoint(const TPoint& p) {}
     // ==== end of view hooks, fitting, derived entries, mouse modes and window start ====
+
+public:
+    // ==== the graph pass (GraphPass.cpp) ====
+    // Axes and grid, then every entry but points and point sequences, then those; stops at the
+    // first entry whose drawing the user ended (its key code, else 0).
+    int PaintGraphs(TDC& dc) override;
+    // ==== end of the graph pass ====
+
+private:
+    // The point entries (points true) or all others, in inventory order; the first non-zero key.
+    int DrawEntries(TDC& dc, bool points);
 };
