@@ -1,14 +1,7 @@
 #pragma once
-// TPlotBWin: the first tool-dialog slots of the 2-D window, whether a time window is open, and
-// two small point markers.
+// TPlotBWin: whether a time window of the 2-D window is open, and two small point markers. The
+// tool dialogs are kept by slot in TPlotCWin's launcher table.
 #include "plot2d/PlotAWin.h"
-
-class TIvp11Dlg;
-class TTraceDlg;
-class TZeroDlg;
-class TInterCCDlg;
-class TExtrDlg;
-class TShadeDlg;
 
 class TPlotBWin : public TPlotAWin {
 public:
@@ -25,12 +18,4 @@ public:
     // A diagonal cross with arms of 7 pixels centred on the world point, with the selected pen;
     // nothing unless it has 7 pixels of room on every side.
     void DrawXMarker(TDC& dc, Real x, Real y);
-
-    // ---- tool-dialog slots: made by their launchers on first use, owned by the window ----
-    TIvp11Dlg* Ivp11Dialog = nullptr;
-    TTraceDlg* TraceDialog = nullptr;
-    TZeroDlg* ZeroDialog = nullptr;
-    TInterCCDlg* InterDialog = nullptr;
-    TExtrDlg* ExtremaDialog = nullptr;
-    TShadeDlg* ShadeDialog = nullptr;
 };

@@ -9,18 +9,6 @@
 #include "plot2d/PlotBWin.h"
 #include "plot2d/ToolLaunchers.h"
 
-class TRiemDlg;
-class TRoulDlg;
-class TEvolDlg;
-class TRevDlg;
-class TSectorDlg;
-class TSectionDlg;
-class TSurfDlg;
-class TReflDlg;
-class TRotaDlg;
-class TTranDlg;
-class T2VolDlg;
-
 // The working storage of the polynomial fit through at most nine points.
 struct PolyFitStorage {
     std::array<std::array<Real, 9>, 9> a{};
@@ -52,19 +40,6 @@ public:
     void UpdateMenuChecks(bool redrawMenuBar) override;
     // The defaults block came from a settings file of this window kind.
     bool DefaultsReadForThisKind() const;
-
-    // ---- tool-dialog slots: made by their launchers on first use, owned by the window ----
-    TRiemDlg* RiemannDialog = nullptr;
-    TRoulDlg* RouletteDialog = nullptr;
-    TEvolDlg* EvoluteDialog = nullptr;
-    TRevDlg* RevolveDialog = nullptr;
-    TSectorDlg* SectorDialog = nullptr;
-    TSectionDlg* SectionDialog = nullptr;
-    TSurfDlg* SurfRevDialog = nullptr;
-    TReflDlg* ReflectDialog = nullptr;
-    TRotaDlg* RotateDialog = nullptr;
-    TTranDlg* TranslateDialog = nullptr;
-    T2VolDlg* VolTwoDialog = nullptr;
 
     // ---- polynomial editing ----
     // New polynomial points are typed in a dialog ("&Koordinaten (x;y) ...").
