@@ -7,12 +7,15 @@
 #include "formula/NodeCodes.h"
 #include "framework/dialogs/InpDlg.h"
 #include "graphcore/EntryReferences.h"
+#include "graphcore/EntryTypeCodes.h"
 #include "graphcore/Plot1Win.h"
 #include "graphcore/SlideDlg.h"
 #include "platform/Clipboard.h"
 #include "resources/Ids.h"
 
 namespace {
+
+using namespace type_code;
 
 using Table = TResponseTable<TFnListDlg>;
 using EntryTool = TPlot1Win::EntryTool;
@@ -22,13 +25,8 @@ constexpr int kListExtent = 1000;
 constexpr std::uint16_t kMouseEditMode = 126;
 constexpr ErrorCode kErrBusy = 111;  // "am Bearbeiten"
 constexpr ErrorCode kErrNoCopy = 19; // "nicht zu kopieren"
-constexpr std::uint16_t kTypeImplicit = 204;
-constexpr std::uint16_t kTypeSpacePoint = 309;
 constexpr std::uint16_t kTypeIntersection = 317;
 constexpr std::uint16_t kTypeBodies3D = 319;
-constexpr std::uint16_t kTypeExplicitSurface = 301;
-constexpr std::uint16_t kTypeSpaceCurve = 304;
-constexpr std::uint16_t kTypeSpaceSegment = 308;
 
 bool IsTwoD(std::uint16_t type) {
     return type > 200 && type < 300;
@@ -231,8 +229,8 @@ bool TFnListDlg::Allows(UINT id) const {
     case kIdbFamily:
         return e && !polynomial && !(e->type == kTypeExplicit && e->polarOption) &&
                !IsBodies(e->type) &&
-               (IsTwoD(e->type) || e->type == kTypeSpaceCurve || e->type == kTypeSpaceSegment ||
-                e->type == kTypeSpacePoint) &&
+               (IsTwoD(e->type) || e->type == kSpaceCurve || e->type == kSpaceSegment ||
+                e->type == kSpacePoint) &&
                window_.HasEntryTool(EntryTool::Family);
     case kIdbGraphVisible: return any([](const PlotItem& x) { return IsGraphType(x.type); });
     case kIdbEquationLabel:
@@ -243,8 +241,8 @@ bool TFnListDlg::Allows(UINT id) const {
         if (!e)
             return false;
         if (threeD_)
-            return e->type == kTypeExplicitSurface || e->type == kTypeImplicitSurface;
-        return e->type >= kTypeExplicit && e->type <= kTypeImplicit &&
+            return e->type == kExplicitSurface || e->type == kTypeImplicitSurface;
+        return e->type >= kTypeExplicit && e->type <= kImplicit &&
                TPlot1Win::CanDifferentiate(e->trees[1].get());
     case kIdbKindTool:
         if (!e || IsBodies(e->type))
@@ -410,7 +408,7 @@ void TFnListDlg::CmSwapOrDerive() {
         return;
     if (threeD_)
         window_.OpenLevelDialog();
-    else if (window_.Inventory[entries[0]].type == kTypeImplicit)
+    else if (window_.Inventory[entries[0]].type == kImplicit)
         window_.AddDerivedGraph(entries[0]);
     else
         window_.NewDerivative();

@@ -1,13 +1,16 @@
 // The 2-D window's graph pass: the coordinate system, then every entry in inventory order with
 // points and point sequences last, so that they stand above the curves.
+#include "graphcore/EntryTypeCodes.h"
 #include "plot2d/PlotCWin.h"
 
 namespace {
 
+using namespace type_code;
+
 constexpr int kAbortCaption = 1; // "Abbruch mit Taste A"
 
 bool IsPointEntry(std::uint16_t type) {
-    return type == 209 || type == 215;
+    return type == kPlanePoint || type == kPointSequence;
 }
 
 } // namespace
