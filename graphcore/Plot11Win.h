@@ -13,14 +13,8 @@
 class TDialog;
 class TFnListDlg;
 class TCentroidDlg;
-class TArcLenDlg;
-class TPtListDlg;
-class TManyPtDlg;
-class TCombineDlg;
-class TDistDlg;
 class TIvpDlg;
 class TTimeWin;
-class TDataWin;
 
 // Time windows: 0 x(t), 1 y(t), 2 xy(t) (2-D) or z(t) (3-D), 3 xyz(t).
 inline constexpr int kTimeWindowCount = 4;
@@ -38,6 +32,8 @@ enum class SharedTool : std::uint8_t {
     PointSequence, // TPtListDlg "PTLIST" on kCurveToolTypes
     TimeWindow,    // TTimeWin k
 };
+// The tools before TimeWindow are kept one per window (the time windows are kept apart).
+inline constexpr int kSharedToolCount = static_cast<int>(SharedTool::TimeWindow);
 // Graph types handed to the tool dialogs, ended by -1.
 inline constexpr std::array<int, 5> kCurveToolTypes{201, 202, 203, 304, -1};
 inline constexpr std::array<int, 2> kDistanceTypes2D{209, -1};
@@ -90,12 +86,10 @@ public:
     // ---- fields ----
     // Each dialog or window is made on first use and owned by this window as an adopted window
     // (TWindow::Adopt); closing a tool dialog only hides it.
-    TDialog* LineIntegralDialog = nullptr;
+    // The shared tools' dialogs and windows by SharedTool (arc length, point list, combinations,
+    // check data, distance, line integral, point sequence).
+    std::array<TWindow*, kSharedToolCount> SharedTools{};
     TDialog* FluxIntegralDialog = nullptr; // 3-D
-    TPtListDlg* PointSequenceDialog = nullptr;
-    TManyPtDlg* PointListDialog = nullptr;
-    TCombineDlg* CombineDialog = nullptr;
-    TDistDlg* DistanceDialog = nullptr;
     std::string InventoryTemplate = "INVENT";
     // Entry selections of the 2-D and 3-D tools.
     std::array<std::int16_t, 3> ToolSelections{-1, -1, -1};
@@ -107,11 +101,9 @@ public:
     Real MapperScale = 5.0L;
     TFnListDlg* InventoryDialog = nullptr;
     TCentroidDlg* ImplicitShadeDialog = nullptr;
-    TArcLenDlg* ArcLengthDialog = nullptr;
     TIvpDlg* IvpDialog = nullptr;
     TIvpDlg* SequenceDialog = nullptr;
     std::array<TTimeWin*, kTimeWindowCount> TimeWindows{};
-    TDataWin* CheckDataWindow = nullptr;
 
     // ==== the document body (Plot11WinDocument.cpp) ====
     // Writes the header and the body to the file in FileData and puts it in place; false, with
@@ -176,10 +168,18 @@ public:
     // polar (2-D) or cylindrical (3-D), 2 spherical, 4 one complex number. A cancelled dialog
     // leaves no entry, label or name behind and keeps the colour counter.
     void NewPoint(std::int16_t system);
-    // Opens the tool's dialog or window (k: the time window), made on first use and shown with
-    // ShowToolDialog. Nothing here: the layer that defines a tool overrides both functions.
-    virtual void OpenTool(SharedTool tool, int k) {}
-    virtual bool ProvidesTool(SharedTool tool) const { return false; }
+    // Opens the tool's dialog or window (k: the time window), made on first use through the
+    // class registered for the tool (RegisterSharedTool) and shown with ShowToolDialog.
+    virtual void OpenTool(SharedTool tool, int k);
+    // A class is registered for the tool.
+    virtual bool ProvidesTool(SharedTool tool) const;
+    // The tool's dialog or window once it was made, else null.
+    TWindow* SharedToolWindow(SharedTool tool) const;
+    // Shown tools whose class asks for it bring their results up to date.
+    void RefreshSharedTools();
+    void ShowToolDialogs() override { RefreshSharedTools(); }
+    // The tool's graph lists are filled again, when it was made and its class asks for it.
+    void RefillSharedTool(SharedTool tool);
     // Shows a tool dialog, clears its hidden flag and brings it to the top.
     static void ShowToolDialog(TDlg& dialog);
     // The window holds graphs the tool can work on.

@@ -1,11 +1,14 @@
 // New point entries and the commands of the shared tool dialogs: which graphs each tool needs
 // and how an opened tool dialog comes forward.
 #include <algorithm>
+#include <cstddef>
 #include <initializer_list>
+#include <memory>
 
 #include "framework/dialogs/Dlg.h"
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/Plot11Win.h"
+#include "graphcore/SharedToolDialogs.h"
 #include "resources/Ids.h"
 
 namespace {
@@ -96,6 +99,59 @@ bool TPlot11Win::ToolHasGraphs(SharedTool tool) const {
     case SharedTool::TimeWindow: return true;
     }
     return false;
+}
+
+TWindow* TPlot11Win::SharedToolWindow(SharedTool tool) const {
+    const auto index = static_cast<std::size_t>(tool);
+    return index < SharedTools.size() ? SharedTools[index] : nullptr;
+}
+
+bool TPlot11Win::ProvidesTool(SharedTool tool) const {
+    return SharedToolClassOf(tool).make != nullptr;
+}
+
+void TPlot11Win::OpenTool(SharedTool tool, int) {
+    const auto index = static_cast<std::size_t>(tool);
+    const SharedToolClass& toolClass = SharedToolClassOf(tool);
+    if (index >= SharedTools.size() || !toolClass.make)
+        return;
+    TWindow*& kept = SharedTools[index];
+    const bool made = kept == nullptr;
+    if (made) {
+        std::unique_ptr<TWindow> window = toolClass.make(*this);
+        if (!window)
+            return;
+        kept = &Adopt(std::move(window));
+        kept->Create();
+    }
+    auto* dialog = dynamic_cast<TDlg*>(kept);
+    const bool wasHidden = !made && (dialog ? dialog->IsHidden() : !kept->IsWindowVisible());
+    if (dialog) {
+        ShowToolDialog(*dialog);
+    } else {
+        kept->ShowWindow(SW_SHOW);
+        kept->BringWindowToTop();
+    }
+    if (wasHidden && toolClass.reshow)
+        toolClass.reshow(*kept);
+}
+
+void TPlot11Win::RefreshSharedTools() {
+    for (std::size_t i = 0; i < SharedTools.size(); ++i) {
+        TWindow* tool = SharedTools[i];
+        const auto refresh = SharedToolClassOf(static_cast<SharedTool>(i)).refresh;
+        if (!tool || !refresh)
+            continue;
+        const auto* dialog = dynamic_cast<const TDlg*>(tool);
+        if (dialog ? !dialog->IsHidden() : tool->IsWindowVisible())
+            refresh(*tool);
+    }
+}
+
+void TPlot11Win::RefillSharedTool(SharedTool tool) {
+    if (TWindow* window = SharedToolWindow(tool))
+        if (const auto refill = SharedToolClassOf(tool).refillList)
+            refill(*window);
 }
 
 void TPlot11Win::CmTool(UINT id) {

@@ -93,7 +93,8 @@ void TPlotCWin::UpdateMenuState(bool selectLast) {
     using enum ToolSlot;
     RefillInventoryList(selectLast);
     // These tools change the inventory themselves and always list it as it is.
-    RefillToolLists({Reflect, Rotate, Translate, Distance});
+    RefillToolLists({Reflect, Rotate, Translate});
+    RefillSharedTool(SharedTool::Distance);
     // While a tool adds its point entry the other lists, and the current graphs, stay.
     if (!FreezeToolLists) {
         RefillToolLists({Shade, Trace});

@@ -193,7 +193,8 @@ void TPlotCWin::CeToolDialog(TCommandEnabler& ce) {
 }
 
 void TPlotCWin::ShowToolDialogs() {
-    for (ToolSlot slot : {Trace, Ivp10, Distance})
+    TPlotBWin::ShowToolDialogs();
+    for (ToolSlot slot : {Trace, Ivp10})
         if (const auto refresh = ToolDialogClassOf(slot).refresh; refresh && ToolDialogShown(slot))
             refresh(*ToolDialog(slot));
 }
@@ -239,6 +240,4 @@ void TPlotCWin::CloseToolDialogs(bool all) {
         CloseToolDialog(Ivp12);
     if (gone(kImplicit))
         CloseToolDialog(Region);
-    if (all)
-        CloseToolDialog(Distance);
 }

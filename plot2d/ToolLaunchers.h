@@ -35,7 +35,6 @@ enum class ToolSlot {
     Ivp10,     // dy/dt trajectories "IVP10"
     Ivp12,     // sequence start values "IVP12"
     Region,    // regions defined by inequalities "CENTROID"
-    Distance,  // "DIST"
     Count
 };
 inline constexpr int kToolSlotCount = static_cast<int>(ToolSlot::Count);
