@@ -6,6 +6,7 @@
 #include "base/GlobalConstants.h"
 #include "framework/launcher/Plot.h"
 #include "plot2d/Plot2Win.h"
+#include "plot2d/ToolClasses2D.h"
 
 int main(int argc, char** argv) {
     if (!InitGlobalConstants()) {
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
                              "precision.\n");
         return 1;
     }
+    RegisterToolClasses2D();
     WindowKinds kinds;
     kinds.plot2d = [](TWindow& parent, const std::string& title) -> std::unique_ptr<TZEBWin> {
         return std::make_unique<TPlot2Win>(&parent, title.c_str());

@@ -1,0 +1,7 @@
+#include "tools/SharedToolClasses.h"
+
+#include "graphcore/SharedToolDialogs.h"
+
+void RegisterSharedToolClasses() {
+    // One line per tool: RegisterSharedTool(SharedTool::..., {...}).
+}
