@@ -119,3 +119,8 @@
 #define IDB_ENTRY_NAME 793
 #define IDB_SWAP_DERIVE 797
 #define IDB_KIND_TOOL 798
+// ==== interval dialogs (PreRiemDlg.cpp) ====
+// The compute button ("Länge", "Fläche", "Wert", "Volumen =", "Flächeninhalt") and the result.
+#define IDB_INTERVAL_COMPUTE 761
+#define IDT_INTERVAL_RESULT 235
+// ==== end of interval dialogs ====

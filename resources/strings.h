@@ -185,3 +185,11 @@
 #define STR_BACKWARD 208
 #define STR_FIRST_OF 325
 // ==== end of words of a start item's inventory text ====
+// ==== interval dialogs (PreRiemDlg.cpp) ====
+// Labels of the data rows of the interval dialogs.
+#define STR_INTERVAL_ROW 175 // the default: "(links,rechts,Wert,Teilung)"
+#define STR_ARC_LENGTH 176
+#define STR_AREA 189
+#define STR_REVOLUTION_VOLUME 190
+#define STR_REVOLUTION_SURFACE 191
+// ==== end of interval dialogs ====
