@@ -1,9 +1,15 @@
 #include "plot2d/ToolClasses2D.h"
 
+#include "plot2d/RevDlg.h"
+#include "plot2d/SectorDlg.h"
 #include "plot2d/ToolLaunchers.h"
+#include "plot2d/VolTwoDlg.h"
 #include "tools/SharedToolClasses.h"
 
 void RegisterToolClasses2D() {
     RegisterSharedToolClasses();
     // One line per tool: RegisterToolDialog(ToolSlot::..., {...}).
+    RegisterToolDialog(ToolSlot::Revolve, RevDlgClass());
+    RegisterToolDialog(ToolSlot::Sector, SectorDlgClass());
+    RegisterToolDialog(ToolSlot::VolTwo, VolTwoDlgClass());
 }

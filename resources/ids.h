@@ -124,3 +124,8 @@
 #define IDB_INTERVAL_COMPUTE 761
 #define IDT_INTERVAL_RESULT 235
 // ==== end of interval dialogs ====
+// ==== volumes and areas of revolution (RevDlg.cpp) ====
+// The axis buttons of "REVOLVE": the x-axis and the y-axis.
+#define IDB_X_AXIS 714
+#define IDB_Y_AXIS 715
+// ==== end of volumes and areas of revolution ====

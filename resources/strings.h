@@ -193,3 +193,6 @@
 #define STR_REVOLUTION_VOLUME 190
 #define STR_REVOLUTION_SURFACE 191
 // ==== end of interval dialogs ====
+// ==== volumes and areas of revolution (RevDlg.cpp) ====
+#define STR_VOLUME 199 // the compute button of a volume
+// ==== end of volumes and areas of revolution ====

@@ -194,3 +194,8 @@ std::uint16_t SurfaceArea(TPlotWin& w, int surface, std::int32_t m, std::int32_t
         return g.code;
     return IntegrateSimpson2D(w, g.tree.get(), {kIntegrateT, kIntegrateU, m, n, t, u}, out);
 }
+
+std::uint16_t CurveVelocity(TFuncWin& w, const PlotItem& curve, int d, NodeCode variable,
+                            std::array<TreePtr, 3>& v) {
+    return Velocity(w, curve, d, variable, v);
+}

@@ -5,6 +5,7 @@
 // integrieren" for an entry of another type or without the trees it needs, 117 "nicht
 // abzuleiten" when a derivative cannot be formed. Each moves the focus to the window and shows
 // "Abbruch mit Taste A" while it runs.
+#include <array>
 #include <cstdint>
 
 #include "formula/ExprTree.h"
@@ -47,3 +48,9 @@ std::uint16_t FluxIntegral(TPlotWin& w, int field, int surface, Real& out);
 // increasing ranges.
 std::uint16_t SurfaceArea(TPlotWin& w, int surface, std::int32_t m, std::int32_t n, RealRange t,
                           RealRange u, Real& out);
+
+// The derivatives of the curve's trees 0 .. d - 1 (x, y, z) by its variable into v: its own
+// derivative trees where compiling made them, else formed here. 0; 102 when the curve lacks a
+// tree; 117 when a derivative cannot be formed.
+std::uint16_t CurveVelocity(TFuncWin& w, const PlotItem& curve, int d, NodeCode variable,
+                            std::array<TreePtr, 3>& v);

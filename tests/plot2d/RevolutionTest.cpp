@@ -1,0 +1,158 @@
+// Volumes and surfaces of revolution, sector areas and volumes between two graphs against their
+// closed forms, and what they do with axes, entries and integrands they cannot use.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "plot2d/RevolutionIntegrals.h"
+#include "tests/plot2d/Plot2Window.h"
+
+namespace {
+
+constexpr Real kPi = std::numbers::pi_v<Real>;
+
+struct RevolutionEntry {
+    std::uint16_t type;
+    std::vector<std::string> texts;
+};
+
+using RevolutionRun = std::function<std::uint16_t(TPlotWin&)>;
+
+RevolutionRun Volume(RevolutionAxis axis) {
+    return [=](TPlotWin& w) { return VolumeOfRevolution(w, 0, axis); };
+}
+RevolutionRun Surface(RevolutionAxis axis) {
+    return [=](TPlotWin& w) { return RevolutionSurface(w, 0, axis); };
+}
+RevolutionRun Sector() {
+    return [](TPlotWin& w) { return SectorArea(w, 0); };
+}
+RevolutionRun Between(TurnAxis axis, Real c) {
+    return [=](TPlotWin& w) { return VolumeBetweenGraphs(w, 0, 1, axis, c); };
+}
+
+constexpr RevolutionAxis kXAxis{0, 1, 0};
+constexpr RevolutionAxis kYAxis{1, 0, 0};
+
+class RevolutionTest : public Plot2WindowTest {
+protected:
+    // Entries 0, 1 ... compiled, the interval and the strips set.
+    void Prepare(const std::vector<RevolutionEntry>& entries, Real a, Real b, std::int32_t n) {
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            PlotItem& e = PutEntry(*w_, int(i), entries[i].type, kEntryColour);
+            for (std::size_t k = 0; k < entries[i].texts.size(); ++k)
+                e.SetText(int(k), entries[i].texts[k]);
+            w_->CompileEntry(int(i));
+        }
+        w_->SumLeft = a;
+        w_->SumRight = b;
+        w_->SumStrips = n;
+    }
+};
+
+const RevolutionEntry kOne{201, {"", "1"}};
+const RevolutionEntry kTwo{201, {"", "2"}};
+const RevolutionEntry kZero{201, {"", "0"}};
+const RevolutionEntry kSine{201, {"", "sin(x)"}};
+
+TEST_F(RevolutionTest, ValuesMatchTheirClosedForms) {
+    struct Case {
+        const char* name;
+        std::vector<RevolutionEntry> entries;
+        Real a, b;
+        RevolutionRun run;
+        Real exact;
+    };
+    const Real sqrt2 = std::sqrt(2.0L);
+    const std::vector<Case> cases = {
+        {"y = 1 on [0, 2] about the x-axis: volume", {kOne}, 0, 2, Volume(kXAxis), 2 * kPi},
+        {"y = 1 on [0, 2] about the x-axis: surface", {kOne}, 0, 2, Surface(kXAxis), 4 * kPi},
+        {"the x-axis as 0x + 2y = 0: volume", {kOne}, 0, 2, Volume({0, 2, 0}), 2 * kPi},
+        {"the x-axis as 0x + 2y = 0: surface", {kOne}, 0, 2, Surface({0, 2, 0}), 4 * kPi},
+        {"y = x on [0, 1]: the cone", {{201, {"", "x"}}}, 0, 1, Volume(kXAxis), kPi / 3},
+        {"sin on [0, pi]: volume", {kSine}, 0, kPi, Volume(kXAxis), kPi * kPi / 2},
+        {"sin on [0, pi]: surface", {kSine}, 0, kPi, Surface(kXAxis),
+         2 * kPi * (sqrt2 + std::log(1 + sqrt2))},
+        {"y = x^2 on [0, 1] about the y-axis", {{201, {"", "x^2"}}}, 0, 1, Volume(kYAxis), kPi / 2},
+        {"y = x on [0, 1] about the y-axis: surface", {{201, {"", "x"}}}, 0, 1, Surface(kYAxis),
+         kPi * sqrt2},
+        {"y = 2 about the line y = 1", {kTwo}, 0, 3, Volume({0, 1, 1}), 3 * kPi},
+        {"a segment parallel to the axis x + y = 0: the cylinder", {{203, {"t", "1-t"}}}, 0, 1,
+         Volume({1, 1, 0}), kPi / sqrt2},
+        {"the same: its mantle", {{203, {"t", "1-t"}}}, 0, 1, Surface({1, 1, 0}), 2 * kPi},
+        {"a segment across the axis x + y = 0 sweeps a disc", {{203, {"t", "t"}}}, 0, 1,
+         Surface({1, 1, 0}), 2 * kPi},
+        {"the disc has no volume", {{203, {"t", "t"}}}, 0, 1, Volume({1, 1, 0}), 0},
+        {"the circle r = 1 about the x-axis: the sphere", {{202, {"", "", "1"}}}, 0, kPi,
+         Volume(kXAxis), 4 * kPi / 3},
+        {"sector of r = 1 over [0, 2 pi]", {{202, {"", "", "1"}}}, 0, 2 * kPi, Sector(), kPi},
+        {"sector of y = 1 over [0, 1]: a triangle", {kOne}, 0, 1, Sector(), 0.5L},
+        {"sector of the spiral r = t over [0, 2 pi]", {{202, {"", "", "t"}}}, 0, 2 * kPi, Sector(),
+         4 * kPi * kPi * kPi / 3},
+        {"f = 2, g = 1 about y = 0", {kTwo, kOne}, 0, 1, Between(TurnAxis::Horizontal, 0),
+         3 * kPi},
+        {"f and g swapped", {kOne, kTwo}, 0, 1, Between(TurnAxis::Horizontal, 0), -3 * kPi},
+        {"f = 2, g = 1 about y = 1", {kTwo, kOne}, 0, 1, Between(TurnAxis::Horizontal, 1), kPi},
+        {"sin and 0 about y = 0", {kSine, kZero}, 0, kPi, Between(TurnAxis::Horizontal, 0),
+         kPi * kPi / 2},
+        {"f = 1, g = 0 about x = 0 on [1, 2]", {kOne, kZero}, 1, 2,
+         Between(TurnAxis::Vertical, 0), 3 * kPi},
+        {"left of the axis on [-2, -1]", {kOne, kZero}, -2, -1, Between(TurnAxis::Vertical, 0),
+         3 * kPi},
+        {"both sides on [-1, 2]: the overlap once", {kOne, kZero}, -1, 2,
+         Between(TurnAxis::Vertical, 0), 4 * kPi},
+        {"both sides, the left one longer, on [-2, 1]", {kOne, kZero}, -2, 1,
+         Between(TurnAxis::Vertical, 0), 4 * kPi},
+        {"about x = 1 on [2, 3]", {kOne, kZero}, 2, 3, Between(TurnAxis::Vertical, 1), 3 * kPi},
+        {"sin and 0 about x = 0 by shells", {kSine, kZero}, 0, kPi, Between(TurnAxis::Vertical, 0),
+         2 * kPi * kPi},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prepare(c.entries, c.a, c.b, 1000);
+        EXPECT_EQ(c.run(*w_), kIntegrationDone);
+        EXPECT_NEAR(w_->SumResults[kSimpsonRule], c.exact, 1e-9);
+        EXPECT_EQ(w_->SumLeft, c.a) << "the interval stays as entered";
+        EXPECT_EQ(w_->SumRight, c.b);
+    }
+}
+
+TEST_F(RevolutionTest, UnusableAxesEntriesAndIntegrandsGiveCodesAndNoValue) {
+    struct Case {
+        const char* name;
+        std::vector<RevolutionEntry> entries;
+        RevolutionRun run;
+        std::uint16_t code;
+    };
+    const Real infinite = std::numeric_limits<Real>::infinity();
+    const std::vector<Case> cases = {
+        {"axis a = b = 0", {kOne}, Volume({0, 0, 1}), kErrContradictory},
+        {"axis a, b near 0", {kOne}, Surface({1e-9L, 0, 0}), kErrContradictory},
+        {"an infinite axis", {kOne}, Volume({infinite, 0, 0}), kErrContradictory},
+        {"an axis at infinity", {kOne}, Volume({0, 1, infinite}), kErrContradictory},
+        {"an implicit curve", {{204, {"", "", "xx+yy=1"}}}, Volume(kXAxis), kErrNotIntegrable},
+        {"no entry there", {kOne}, [](TPlotWin& w) { return SectorArea(w, 5); },
+         kErrNotIntegrable},
+        {"a graph undefined inside the interval", {{201, {"", "sqrt(x)"}}}, Volume(kXAxis),
+         kErrNotIntegrable},
+        {"a pole at the lower limit", {{201, {"", "1/(x+1)"}}}, Sector(), kErrNotIntegrable},
+        {"two graphs, one a polar curve", {kOne, {202, {"", "", "1"}}},
+         Between(TurnAxis::Horizontal, 0), kErrNotIntegrable},
+        {"an undefined graph between two", {{201, {"", "ln(x)"}}, kZero},
+         Between(TurnAxis::Vertical, 0), kErrNotIntegrable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prepare(c.entries, -1, 1, 100);
+        w_->SumResults.fill(7);
+        EXPECT_EQ(c.run(*w_), c.code);
+        EXPECT_TRUE(std::isnan(w_->SumResults[kSimpsonRule])) << "no value is left";
+    }
+}
+
+} // namespace
