@@ -234,3 +234,37 @@ TEST_F(VolumeDialogTest, BadInputGivesAMessageAndChangesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VolumeDialogTest, KeyAStopsTheComputationAndNothingIsShownOrKept) {
+    const int one = Add(201, 1, "1");
+    Add(201, 1, "0");
+    struct Case {
+        const char* name;
+        UINT command;
+        ToolSlot slot;
+        int radio;
+    };
+    const std::vector<Case> cases = {
+        {"volume of revolution", kCmVolumeOfRevolution, ToolSlot::Revolve, 0},
+        {"sector area", kCmSectorArea, ToolSlot::Sector, 0},
+        {"shells on both sides of the axis", kCmVolumeTwo, ToolSlot::VolTwo, kIdr2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TPreRiemDlg& d = Open(c.command, c.slot);
+        testseam::Select(d, kIdlGraph1, one);
+        if (c.radio)
+            testseam::Click(d, c.radio);
+        testseam::PostKey(w_, 'A');
+        Compute(d, {{kIde1, "-1"}, {kIde2, "2"}, {kIde3, "2*10^9"}});
+        EXPECT_TRUE(testseam::MessageBoxes().empty());
+        EXPECT_EQ(Shown(d), "");
+        EXPECT_TRUE(Rows(one).empty());
+        EXPECT_EQ(w_.SumLeft, -1) << "the interval as entered";
+        EXPECT_EQ(w_.SumRight, 2);
+    }
+}
+
+} // namespace
