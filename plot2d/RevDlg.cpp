@@ -21,6 +21,22 @@ std::uint16_t ReadAxisField(TPlotWin& w, const TEdit& field, std::size_t chars, 
     return code == 0 && !std::isfinite(value) ? std::uint16_t(kErrOutOfRange) : code;
 }
 
+std::uint16_t ReadIntervalThen(TPreRiemDlg& dialog, const std::function<std::uint16_t()>& readOwn) {
+    TPlotWin& w = dialog.Window;
+    const Real left = w.SumLeft;
+    const Real right = w.SumRight;
+    const std::int32_t strips = w.SumStrips;
+    if (const std::uint16_t code = dialog.TPreRiemDlg::ReadInterval())
+        return code;
+    const std::uint16_t code = readOwn();
+    if (code != 0) {
+        w.SumLeft = left;
+        w.SumRight = right;
+        w.SumStrips = strips;
+    }
+    return code;
+}
+
 TRevDlg::TRevDlg(TPlotWin& window, std::span<const int> types)
     : TPreRiemDlg(window, "REVOLVE", types),
       a_(std::make_unique<TEdit>(this, kIde4, kAxisFieldChars + 1)),
@@ -67,19 +83,19 @@ void TRevDlg::SetAxis(const RevolutionAxis& axis) {
 }
 
 std::uint16_t TRevDlg::ReadInterval() {
-    RevolutionAxis axis;
-    std::uint16_t code = TPreRiemDlg::ReadInterval();
-    if (code == 0)
-        code = ReadAxisField(Window, *a_, kAxisFieldChars, axis.a);
-    if (code == 0)
-        code = ReadAxisField(Window, *b_, kAxisFieldChars, axis.b);
-    if (code == 0 && !IsLine({axis.a, axis.b, 0}))
-        code = kErrContradictory;
-    if (code == 0)
-        code = ReadAxisField(Window, *c_, kAxisFieldChars, axis.c);
-    if (code == 0)
-        Axis = axis;
-    return code;
+    return ReadIntervalThen(*this, [this] {
+        RevolutionAxis axis;
+        std::uint16_t code = ReadAxisField(Window, *a_, kAxisFieldChars, axis.a);
+        if (code == 0)
+            code = ReadAxisField(Window, *b_, kAxisFieldChars, axis.b);
+        if (code == 0 && !IsLine({axis.a, axis.b, 0}))
+            code = kErrContradictory;
+        if (code == 0)
+            code = ReadAxisField(Window, *c_, kAxisFieldChars, axis.c);
+        if (code == 0)
+            Axis = axis;
+        return code;
+    });
 }
 
 std::uint16_t TRevDlg::Compute() {

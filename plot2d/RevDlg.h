@@ -6,6 +6,7 @@
 // every computation.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -23,6 +24,10 @@ inline constexpr std::uint16_t kSurfaceRow = 56;
 // An axis field read as a formula, its first chars characters: 0, the reader's code, or 17
 // "jenseits der Grenzen" for a value that is no finite number.
 std::uint16_t ReadAxisField(TPlotWin& w, const TEdit& field, std::size_t chars, Real& value);
+
+// The dialog's interval fields (TPreRiemDlg::ReadInterval), then its own fields by readOwn; when
+// these fail, the window's interval and strip count are as they were before.
+std::uint16_t ReadIntervalThen(TPreRiemDlg& dialog, const std::function<std::uint16_t()>& readOwn);
 
 class TRevDlg : public TPreRiemDlg {
 public:

@@ -33,15 +33,17 @@ void T2VolDlg::SetupWindow() {
     axis_->SetText("0.0");
 }
 
+std::uint16_t T2VolDlg::ReadInterval() {
+    return ReadIntervalThen(
+        *this, [this] { return ReadAxisField(Window, *axis_, kAxisFieldChars, axisValue_); });
+}
+
 std::uint16_t T2VolDlg::Compute() {
     if (SelectedPosition2 < 0)
         return kErrChooseGraph;
-    Real c = 0;
-    if (const std::uint16_t code = ReadAxisField(Window, *axis_, kAxisFieldChars, c))
-        return code;
     const TurnAxis axis =
         horizontal_->GetCheck() == BF_CHECKED ? TurnAxis::Horizontal : TurnAxis::Vertical;
-    return VolumeBetweenGraphs(Window, Selected, Selected2, axis, c);
+    return VolumeBetweenGraphs(Window, Selected, Selected2, axis, axisValue_);
 }
 
 ToolDialogClass VolTwoDlgClass() {

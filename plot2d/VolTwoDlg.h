@@ -20,11 +20,14 @@ public:
 
     // The base set-up, then "y =" checked and the axis at 0.0.
     void SetupWindow() override;
-    // Reads c, then the volume: washers about y = c (f below g counts negative), shells about
-    // x = c (both sides of the axis, their overlap once).
+    // The interval, then the axis value c.
+    std::uint16_t ReadInterval() override;
+    // Washers about y = c (f below g counts negative), shells about x = c (both sides of the
+    // axis, their overlap once).
     std::uint16_t Compute() override;
 
 private:
+    Real axisValue_ = 0;
     std::unique_ptr<TRadioButton> horizontal_;
     std::unique_ptr<TRadioButton> vertical_;
     std::unique_ptr<TEdit> axis_;

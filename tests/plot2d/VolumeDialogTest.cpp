@@ -230,6 +230,11 @@ TEST_F(VolumeDialogTest, BadInputGivesAMessageAndChangesNothing) {
         EXPECT_EQ(Shown(d), shown) << "no value is shown";
         EXPECT_EQ(Rows(c.graph).size(), rows) << "no row is kept";
         EXPECT_EQ(testseam::TextOf(d, c.fields[0].id), c.fields[0].text) << "the field as typed";
+        if (std::string(c.message) == "nicht zu integrieren")
+            continue; // the fields were read: the interval is the one entered
+        EXPECT_EQ(w_.SumLeft, 0) << "a field that fails leaves the interval as before";
+        EXPECT_EQ(w_.SumRight, 1);
+        EXPECT_EQ(w_.SumStrips, 10);
     }
 }
 
