@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "framework/dialogs/Dlg.h"
+#include "graphcore/DocumentNameFollower.h"
 #include "platform/Controls.h"
 
 class TPlot1Win;
 
-class TFnListDlg : public TDlg {
+class TFnListDlg : public TDlg, public DocumentNameFollower {
 public:
     TFnListDlg(TPlot1Win& window, std::string_view templateName);
     ~TFnListDlg() override;
@@ -32,6 +33,7 @@ public:
     void FillList(int select);
     // "Inventar für " and the document's file name.
     void UpdateTitle();
+    void DocumentNameChanged() override { UpdateTitle(); }
     // The selected lines as the list shows them; a list of one line counts as selected.
     void EvSelChange();
 

@@ -29,6 +29,11 @@ void TPlot11Win::ShowInventory() {
     InventoryDialog->ShowWindow(SW_SHOW);
     InventoryDialog->SetHidden(false);
     InventoryDialog->BringWindowToTop();
+    InventoryPending = false;
+}
+
+bool TPlot11Win::InventoryShown() const {
+    return InventoryDialog && !InventoryDialog->IsHidden();
 }
 
 void TPlot11Win::OpenInventoryDialog() {

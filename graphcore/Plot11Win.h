@@ -195,4 +195,50 @@ public:
     // then its description; nothing when the source is gone or of another type.
     void RebuildPointSequence(int index) override;
     // ==== end of point sequences ====
+
+public:
+    // ==== window life, closing tools and time windows (Plot11Win.cpp, Plot11WinCommands.cpp,
+    // Plot11WinTimeWindows.cpp) ====
+    // "Neu": unless an entry is being edited, the window is emptied, named "Unbenannt" with the
+    // extension of its dimension and drawn again; the inventory dialog is hidden with an empty
+    // list.
+    void FileNew() override;
+    // The shared tool dialogs and the time windows go before the lower layers.
+    void Destroy(int retVal = 0) override;
+    // After saving: every dialog of the window whose caption carries the document's name
+    // renews it.
+    void ClearModified() override;
+    // The view, then every time window takes this window's world lengths and pixel width.
+    void SetupView() override;
+    // Every entry is compiled again and the picture drawn again.
+    void UserFunctionsChanged() override;
+    // Shared tools that show marked points bring them up to date.
+    void MarkedPointsChanged() override;
+    // Closes the shared tool dialogs whose graphs are gone; every one of them with all.
+    void CloseToolDialogs(bool all) override;
+    // An open dialog of the tool still has graphs to work on. In a 3-D window the combinations
+    // need both surfaces or curves and differential equations or recursions.
+    bool ToolKeepsGraphs(SharedTool tool) const;
+    // Time window k (0 x(t), 1 y(t), 2 xy(t) or z(t), 3 xyz(t)), made on first use through the
+    // registered time-window class, with this window's loop tolerance, shown on top.
+    void OpenTimeWindow(int k);
+    // The trajectory hooks reach every time window that exists and is shown.
+    void TimeWindowsStep(Real t0, Real t1, const Point3& p0, const Point3& p1,
+                         std::int32_t pen) override;
+    void TimeWindowsDrawTrajectory(int entry, int startItem) override;
+    void RefreshChildWindows() override;
+    // The inventory dialog is shown; documents record it.
+    bool InventoryShown() const;
+    // Set by "Neu", which hides the inventory dialog with the old document: the dialog is to be
+    // shown at the next menu-state update. Cleared when it is shown.
+    bool InventoryPending = false;
+
+private:
+    void CloseSharedTool(SharedTool tool);
+    void CloseTimeWindows();
+    // Calls f(window, its graph layers) for each time window that exists (and is not hidden,
+    // with shownOnly).
+    template <class F>
+    void ForTimeWindows(bool shownOnly, F f);
+    // ==== end of window life, closing tools and time windows ====
 };

@@ -9,6 +9,7 @@
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/Plot11Win.h"
 #include "graphcore/SharedToolDialogs.h"
+#include "graphcore/TimeWindowLink.h"
 #include "resources/Ids.h"
 
 namespace {
@@ -101,16 +102,46 @@ bool TPlot11Win::ToolHasGraphs(SharedTool tool) const {
     return false;
 }
 
+bool TPlot11Win::ToolKeepsGraphs(SharedTool tool) const {
+    // An open combination dialog of a 3-D window works on both groups at once.
+    if (tool == SharedTool::Combinations && Dimension == kDimension3D)
+        return FindGraphOfTypes({301, 302, 303, 304, 315, 316}) >= 0 &&
+               FindGraphOfTypes({310, 312}) >= 0;
+    return ToolHasGraphs(tool);
+}
+
+void TPlot11Win::CloseSharedTool(SharedTool tool) {
+    const auto index = static_cast<std::size_t>(tool);
+    if (index >= SharedTools.size() || !SharedTools[index])
+        return;
+    TWindow* closing = SharedTools[index];
+    SharedTools[index] = nullptr;
+    closing->Destroy(IDCANCEL);
+}
+
+void TPlot11Win::CloseToolDialogs(bool all) {
+    TPlot1Win::CloseToolDialogs(all);
+    for (int i = 0; i < kSharedToolCount; ++i) {
+        const auto tool = static_cast<SharedTool>(i);
+        if (SharedToolWindow(tool) && (all || !ToolKeepsGraphs(tool)))
+            CloseSharedTool(tool);
+    }
+}
+
 TWindow* TPlot11Win::SharedToolWindow(SharedTool tool) const {
     const auto index = static_cast<std::size_t>(tool);
     return index < SharedTools.size() ? SharedTools[index] : nullptr;
 }
 
 bool TPlot11Win::ProvidesTool(SharedTool tool) const {
+    if (tool == SharedTool::TimeWindow)
+        return TimeWindowClassOf().make && TimeWindowClassOf().view;
     return SharedToolClassOf(tool).make != nullptr;
 }
 
-void TPlot11Win::OpenTool(SharedTool tool, int) {
+void TPlot11Win::OpenTool(SharedTool tool, int k) {
+    if (tool == SharedTool::TimeWindow)
+        return OpenTimeWindow(k);
     const auto index = static_cast<std::size_t>(tool);
     const SharedToolClass& toolClass = SharedToolClassOf(tool);
     if (index >= SharedTools.size() || !toolClass.make)

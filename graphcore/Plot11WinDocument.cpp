@@ -23,6 +23,8 @@ constexpr std::size_t kBodyStartRow = 60;
 constexpr std::size_t kBodyRealRow = 24;
 constexpr std::size_t kBodyValueRow = 72;
 constexpr std::size_t kLabelChars = 60;
+// The flag byte that reopens the inventory dialog with the document.
+constexpr int kFlagInventoryShown = 1;
 
 bool ShowsNotes(const TZEBWin& w) {
     return w.NotesWindow && !w.NotesWindow->Hidden;
@@ -124,6 +126,7 @@ bool TPlot11Win::WriteBody() {
     s.words[kWordPicture] = HasPicture() ? kBlockPresent : 0;
     s.words[kWordTermTexts] = TermTexts.empty() ? kTermTextsAbsent : kTermTextsPresent;
     s.flags[kFlagNoNotes] = HasNotes ? 0 : 1;
+    s.flags[kFlagInventoryShown] = InventoryShown() ? 1 : 0;
     ByteWriter& out = DocFile.Out();
     WriteDocSettings(out, s);
     WriteEntries(out);

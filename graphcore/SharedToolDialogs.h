@@ -17,6 +17,7 @@ struct SharedToolClass {
     Step reshow = nullptr;  // shown again after it was hidden
     Step refresh = nullptr; // a parameter value changed while it is shown
     Step refillList = nullptr; // the inventory changed: its graph lists are filled again
+    Step marksChanged = nullptr; // marked points were added or removed
 };
 
 // The class of a tool; a class registered again replaces the earlier one. The time windows are

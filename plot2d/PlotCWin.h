@@ -78,10 +78,10 @@ public:
     void CePolyEdited(TCommandEnabler& ce);
     void CeTrajectoryMouse(TCommandEnabler& ce);
 
-    // The inventory dialog's part of the menu state; nothing until the window has one.
-    virtual void RefillInventoryList(bool selectLast) {}
-    virtual bool InventoryDialogShown() const { return false; }
-    virtual void BringInventoryDialogUp() {}
+    // The inventory dialog's part of the menu state.
+    virtual void RefillInventoryList(bool selectLast) { RefillInventory(selectLast); }
+    virtual bool InventoryDialogShown() const { return InventoryShown(); }
+    virtual void BringInventoryDialogUp() { ShowInventory(); }
 
     // "&Maus ...": the graph that left clicks give data points; with one, mouse mode 125.
     void CmMouseData();
@@ -103,8 +103,6 @@ public:
     std::array<TDlg*, kToolSlotCount> ToolDialogs{};
     // Set while a tool adds a point entry: the menu state then leaves most graph lists alone.
     bool FreezeToolLists = false;
-    // The inventory dialog is to be shown at the next menu-state update.
-    bool InventoryPending = false;
 
 private:
     // The steps after OK that the command's kind asks for before and after drawing.

@@ -173,9 +173,9 @@
 #define STR_HIDDEN_PREFIX 166
 #define STR_NAME_LENGTH 322
 #define STR_EXAMPLE_DESCRIPTION 323
-#define STR_MAKE_ACTIVE 340
-#define STR_DERIVE 341
-#define STR_LEVELS 342
+#define STR_MAKE_ACTIVE 384
+#define STR_DERIVE 385
+#define STR_LEVELS 386
 #define STR_SWAP 1475
 #define STR_TABLE STR_FONT_TABLE // one text, "Tabelle"
 // ==== words of a start item's inventory text (DescribeIvp) ====
@@ -196,3 +196,6 @@
 // ==== volumes and areas of revolution (RevDlg.cpp) ====
 #define STR_VOLUME 199 // the compute button of a volume
 // ==== end of volumes and areas of revolution ====
+// ==== time windows of a graph window (Plot11WinTimeWindows.cpp) ====
+#define STR_TIME_WINDOW 162 // "Zeitfenster", the caption a new time window starts with
+// ==== end of time windows of a graph window ====

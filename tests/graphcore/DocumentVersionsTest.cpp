@@ -290,7 +290,7 @@ TEST_F(DocumentVersionsTest, NotesAndInventoryReopenUnlessProtected) {
         auto w = NewWindow();
         w->NotesWindow->ShowWindow(SW_SHOW);
         w->NotesWindow->Hidden = false;
-        w->ShowInventoryOnOpen = 1;
+        w->ShowInventory();
         w->Passwords.password = "pw";
         w->ProtectionFlags = c.protection;
         auto back = NewWindow();

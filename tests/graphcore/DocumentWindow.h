@@ -25,7 +25,10 @@ public:
                                  "Plot2D Dateien (*.QV2)|*.qv2", "qv2");
         FileData.FileName = InitialName;
     }
-    void OpenInventoryDialog() override { ++inventoryOpened; }
+    void OpenInventoryDialog() override {
+        ++inventoryOpened;
+        TPlot11Win::OpenInventoryDialog();
+    }
     void FileLoaded() override { ++filesLoaded; }
 
     int inventoryOpened = 0;
@@ -206,7 +209,7 @@ inline void DocumentWindowTest::FillRichWindow(TDocPlotWin& w) {
     w.HiddenLineDivisions = 6;
     w.HiddenLineStep = 1.0L / 6;
     w.Cubic = 1;
-    w.ShowInventoryOnOpen = 1;
+    w.ShowInventory();
     w.XorMode = 892;
     w.ColourFill = 1;
     w.DefaultStepCount = 70;
