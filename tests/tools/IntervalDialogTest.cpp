@@ -92,11 +92,23 @@ TEST_F(IntervalDialog, ArcLengthsOfClosedFormsAreShownAndRecordedOnce) {
     const Real parabola = std::sqrt(5.0L) / 2 + std::asinh(2.0L) / 4;
     const std::vector<Case> cases = {
         {"line", 201, {"", "2x+1"}, {"0", "1", "4"}, 0, 1, std::sqrt(5.0L), 4},
-        {"quarter circle", 203, {"cos(t)", "sin(t)"}, {"0", "pi/2", "10^3"}, 0, kPi / 2,
-         kPi / 2, 1000},
+        {"quarter circle",
+         203,
+         {"cos(t)", "sin(t)"},
+         {"0", "pi/2", "10^3"},
+         0,
+         kPi / 2,
+         kPi / 2,
+         1000},
         {"parabola", 201, {"", "x^2"}, {"0", "1", "1000"}, 0, 1, parabola, 1000},
-        {"half circle, polar", 202, {"", "", "2"}, {"-pi/2", "pi/2", "8"}, -kPi / 2, kPi / 2,
-         2 * kPi, 8},
+        {"half circle, polar",
+         202,
+         {"", "", "2"},
+         {"-pi/2", "pi/2", "8"},
+         -kPi / 2,
+         kPi / 2,
+         2 * kPi,
+         8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
