@@ -6,8 +6,10 @@
 // Each iteration integrates a formula by Simpson's rule over 100,000 strips in a graph window
 // (2n + 1 evaluations, the variables kept, the stop key polled after every strip), then makes the
 // same number of bare evaluations of the tree at points of the interval. The six sums do
-// 3n + 1 evaluations with one random point per strip. A ratio near 1 means the kernel adds
-// little to the evaluations.
+// 3n + 1 evaluations with one random point per strip. The arc length of an entry builds the
+// integrand |r'| from the entry's trees and runs the six sums over 1,000,000 strips, beside as
+// many bare evaluations of that integrand. A ratio near 1 means the kernel adds little to the
+// evaluations.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -17,6 +19,7 @@
 #include "graphcore/PlotWin.h"
 #include "platform/Application.h"
 #include "platform/Messages.h"
+#include "tools/IntegrationBuilders.h"
 #include "tools/IntegrationKernels.h"
 
 namespace {
@@ -90,5 +93,30 @@ void BM_Sums(benchmark::State& state) {
         [&] { scene.Bare(3L * kStrips + 1); });
 }
 BENCHMARK(BM_Sums)->Unit(benchmark::kMicrosecond);
+
+void BM_ArcLength(benchmark::State& state) {
+    constexpr std::int32_t kArcStrips = 1'000'000;
+    Scene scene("0");
+    PlotItem& curve = scene.w.Inventory[0];
+    curve.Init(201, 1, 0);
+    curve.SetText(1, "sin(x)exp(-x^2)");
+    scene.w.Inventory.LastIndex = 0;
+    scene.w.CompileEntry(0);
+    Integrand speed = ArcLengthIntegrand(scene.w, curve);
+    if (speed.code != kIntegrationDone)
+        std::abort();
+    scene.f = std::move(speed.tree);
+    scene.w.SumLeft = 0;
+    scene.w.SumRight = 1;
+    scene.w.SumStrips = kArcStrips;
+    TimeRounds(
+        state,
+        [&] {
+            if (ArcLength(scene.w, 0) != kIntegrationDone)
+                std::abort();
+        },
+        [&] { scene.Bare(3L * kArcStrips + 1); });
+}
+BENCHMARK(BM_ArcLength)->Unit(benchmark::kMillisecond);
 
 } // namespace

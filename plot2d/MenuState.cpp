@@ -98,6 +98,7 @@ void TPlotCWin::UpdateMenuState(bool selectLast) {
     // While a tool adds its point entry the other lists, and the current graphs, stay.
     if (!FreezeToolLists) {
         RefillToolLists({Shade, Trace});
+        RefillSharedTool(SharedTool::ArcLength);
         if (TraceTrajDialog)
             TraceTrajDialog->RefillList();
         RefillToolLists({Inter, Zero, SurfRev, Riemann, Roulette, Evolute, Sector, Revolve,

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <limits>
 
+#include "base/NumberHelpers.h"
 #include "framework/docwin/ErrorCodes.h"
 #include "graphcore/IntegrationSettings.h"
-#include "base/NumberHelpers.h"
 #include "graphcore/PlotWin.h"
 #include "platform/Controls.h"
 #include "platform/ResponseTable.h"
@@ -67,7 +67,8 @@ bool TPreRiemDlg::Find(TEventInfo& ev) {
 std::uint16_t TPreRiemDlg::ReadInterval() {
     std::string lowerText = FieldText(*lower_);
     Real lower = 0;
-    std::uint16_t code = CheckFinite(Window.ParseParamName(lowerText, lower, LimitParameter), lower);
+    std::uint16_t code =
+        CheckFinite(Window.ParseParamName(lowerText, lower, LimitParameter), lower);
     Real upper = 0;
     if (code == 0)
         code = CheckFinite(Window.EvaluateText(FieldText(*upper_), upper), upper);
