@@ -185,3 +185,8 @@
 #define STR_BACKWARD 208
 #define STR_FIRST_OF 325
 // ==== end of words of a start item's inventory text ====
+// ==== labels of the marked points of the zeros and extrema dialogs (plot2d/ZeroDlg.cpp,
+// plot2d/ExtremaDlg.cpp) ====
+#define STR_ZEROS_LABEL 182
+#define STR_EXTREMUM_LABEL 184
+// ==== end of labels of the marked points of the zeros and extrema dialogs ====

@@ -76,10 +76,8 @@ TEST_F(FoundPointTest, AStoredValueGoesIntoTheLetterAndItsOpenSlider) {
                           Case{27, 1, false}, Case{2, kNaN, false}, Case{2, kInf, false}}) {
         const Complex before = w_.GetVarComplex(c.slot);
         EXPECT_EQ(w_.StoreFoundValue(c.slot, c.value), c.stored) << c.slot;
-        if (c.stored)
-            EXPECT_EQ(w_.GetVar(c.slot), c.value) << c.slot;
-        else
-            EXPECT_EQ(w_.GetVarComplex(c.slot), before) << c.slot;
+        const Complex expected = c.stored ? Complex{c.value, 0} : before;
+        EXPECT_EQ(w_.GetVarComplex(c.slot), expected) << c.slot;
     }
 }
 
