@@ -1,5 +1,6 @@
 #include "plot2d/ToolClasses2D.h"
 
+#include "plot2d/ExtremaDlg.h"
 #include "plot2d/ToolLaunchers.h"
 #include "plot2d/ZeroDlg.h"
 #include "tools/SharedToolClasses.h"
@@ -8,4 +9,5 @@ void RegisterToolClasses2D() {
     RegisterSharedToolClasses();
     // One line per tool: RegisterToolDialog(ToolSlot::..., {...}).
     RegisterToolDialog(ToolSlot::Zero, ZeroDialogClass());
+    RegisterToolDialog(ToolSlot::Extrema, ExtremaDialogClass());
 }
