@@ -5,9 +5,7 @@
 
 #include "base/GlobalConstants.h"
 #include "graphcore/EntryTypeCodes.h"
-#include "graphcore/MarkedPoint.h"
 #include "platform/Controls.h"
-#include "platform/ResponseTable.h"
 #include "plot2d/FoundPoint.h"
 #include "plot2d/PlotCWin.h"
 #include "plot2d/SubintervalSearch.h"
@@ -58,45 +56,21 @@ void FillLines(TComboBox& combo, std::initializer_list<const char*> lines) {
 } // namespace
 
 TExtrDlg::TExtrDlg(TPlotCWin& window, std::string_view templateName, std::span<const int> types)
-    : TComboDlg(window, templateName, types), PlotWindow(window),
+    : TSearchDlg(window, templateName, types, kResultChars),
       quantities_(std::make_unique<TComboBox>(this, kIdlExtremumQuantity)),
-      storeWhat_(std::make_unique<TComboBox>(this, kIdlStoreWhat)),
-      letters_(std::make_unique<TComboBox>(this, kIdlStoreLetter)),
-      result_(std::make_unique<TStatic>(this, kIdt1, kResultChars + 1)) {
-    ListDerived = true;
-    ListPolynomials = true;
-}
+      storeWhat_(std::make_unique<TComboBox>(this, kIdlStoreWhat)) {}
 
 TExtrDlg::~TExtrDlg() = default;
 
-void TExtrDlg::SetupWindow() {
-    TComboDlg::SetupWindow();
-    FillLetterCombo(*letters_, kStoreLetters);
-    StoreSlot = 1;
-    Subinterval = 0;
-    NextExtremum();
-}
-
-bool TExtrDlg::Find(TEventInfo& ev) {
-    using Table = TResponseTable<TExtrDlg>;
-    static const Table table{
-        Table::Command(kIdbSearchNext, &TExtrDlg::NextExtremum),
-        Table::Command(kIdbStoreValue, &TExtrDlg::CmStore, &TExtrDlg::CeStore),
-        Table::Command(kIdbFoundPoint, &TExtrDlg::CmPoint, &TExtrDlg::CePoint),
-    };
-    return table.Find(*this, ev) || TComboDlg::Find(ev);
-}
-
 void TExtrDlg::EvChildNotify(UINT id, UINT notifyCode) {
     if (notifyCode != CBN_SELCHANGE) {
-        TComboDlg::EvChildNotify(id, notifyCode);
+        TSearchDlg::EvChildNotify(id, notifyCode);
         return;
     }
     switch (static_cast<int>(id)) {
     case kIdlExtremumQuantity: QuantityChanged(); break;
     case kIdlStoreWhat: StoreWhatChanged(); break;
-    case kIdlStoreLetter: StoreSlot = static_cast<std::int16_t>(letters_->GetSelIndex() + 1); break;
-    default: TComboDlg::EvChildNotify(id, notifyCode);
+    default: TSearchDlg::EvChildNotify(id, notifyCode);
     }
 }
 
@@ -207,69 +181,28 @@ void TExtrDlg::NextExtremum() {
 }
 
 void TExtrDlg::ShowResult(bool found) {
-    Found = false;
-    std::string text = "?";
-    if (found) {
-        const auto line = [&](const char* name, Real value) {
-            return name + FoundValueText(Window, value, kValueChars) + "\r\n";
-        };
-        text = line("x = ", ResultX()) + line("y = ", ResultY());
-        if (MarkKind >= kFirstCurveKind)
-            text += line(MarkKind == kSlopeKind ? "y' = " : "r = ", ResultThird());
-        if (MarkKind >= kFirstCurveKind && MarkKind < kSlopeKind)
-            text += line("t = ", ResultT());
-        if (AddMarkedPoint(Window.Inventory[Selected].marks, MarkKind, Result, markCount_,
-                           MarkLabel))
-            Window.Modified = true;
-        Window.MarkedPointsChanged();
-        Found = true;
-    }
-    Window.Invalidate();
-    result_->SetText(text);
-    EnableButtons();
-}
-
-void TExtrDlg::CmStore() {
-    if (!Found)
+    if (!found) {
+        ShowNotFound("?");
         return;
-    switch (StoreWhat) {
-    case kQuantityX: PlotWindow.StoreFoundValue(StoreSlot, ResultX()); break;
-    case kQuantityY: PlotWindow.StoreFoundValue(StoreSlot, ResultY()); break;
-    case kQuantityR:
-    case kQuantitySlope: PlotWindow.StoreFoundValue(StoreSlot, ResultThird()); break;
-    case kQuantityT: PlotWindow.StoreFoundValue(StoreSlot, ResultT()); break;
-    default: break;
     }
-}
-
-void TExtrDlg::CmPoint() {
-    if (CanAddFoundPoint(PlotWindow, Found))
-        AddFoundPointEntry(PlotWindow, ResultX(), ResultY());
-    EnableButtons();
-}
-
-void TExtrDlg::CePoint(TCommandEnabler& ce) {
-    ce.Enable(CanAddFoundPoint(PlotWindow, Found));
-}
-
-std::optional<Point2> TExtrDlg::MarkedResult() const {
-    if (!Found || IsHidden())
-        return std::nullopt;
-    return Point2{ResultX(), ResultY()};
-}
-
-void TExtrDlg::EnableButtons() {
-    ApplyButtonEnablers(*this, {kIdbStoreValue, kIdbFoundPoint});
-}
-
-const ToolDialogClass& ExtremaDialogClass() {
-    static const ToolDialogClass extrema{
-        .make = [](TPlotCWin& window, const ToolLaunch& launch,
-                   std::int16_t*) -> std::unique_ptr<TDlg> {
-            return std::make_unique<TExtrDlg>(window, launch.templateName, launch.types);
-        },
-        .afterShow = [](TDlg& d) { static_cast<TExtrDlg&>(d).NextExtremum(); },
-        .refillList = [](TDlg& d) { static_cast<TExtrDlg&>(d).RefillList(); },
+    const auto line = [&](const char* name, Real value) {
+        return name + FoundValueText(Window, value, kValueChars) + "\r\n";
     };
-    return extrema;
+    std::string text = line("x = ", ResultX()) + line("y = ", ResultY());
+    if (MarkKind >= kFirstCurveKind)
+        text += line(MarkKind == kSlopeKind ? "y' = " : "r = ", ResultThird());
+    if (MarkKind >= kFirstCurveKind && MarkKind < kSlopeKind)
+        text += line("t = ", ResultT());
+    ShowFound(text, MarkKind, Result, markCount_, MarkLabel);
+}
+
+std::optional<Real> TExtrDlg::StoredValue() const {
+    switch (StoreWhat) {
+    case kQuantityX: return ResultX();
+    case kQuantityY: return ResultY();
+    case kQuantityR:
+    case kQuantitySlope: return ResultThird();
+    case kQuantityT: return ResultT();
+    default: return std::nullopt;
+    }
 }

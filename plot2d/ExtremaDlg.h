@@ -8,17 +8,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
-#include <span>
 #include <string>
-#include <string_view>
 
-#include "base/PlaneGeometry.h"
-#include "graphcore/ComboDlg.h"
-#include "plot2d/ToolLaunchers.h"
-
-class TPlotCWin;
-class TStatic;
+#include "plot2d/SearchDlg.h"
 
 // Quantity codes: the variable slots of R, T, X and Y, and Y' beyond them.
 inline constexpr std::int16_t kQuantityR = 18;
@@ -27,18 +19,15 @@ inline constexpr std::int16_t kQuantityX = 24;
 inline constexpr std::int16_t kQuantityY = 25;
 inline constexpr std::int16_t kQuantitySlope = 27; // Y'
 
-class TExtrDlg : public TComboDlg {
+class TExtrDlg : public TSearchDlg {
 public:
     TExtrDlg(TPlotCWin& window, std::string_view templateName, std::span<const int> types);
     ~TExtrDlg() override;
 
-    // The picker's set-up (which chooses the first graph), the letters A to Z with A chosen,
-    // the search from the start of the range.
-    void SetupWindow() override;
-    bool Find(TEventInfo& ev) override;
     void EvChildNotify(UINT id, UINT notifyCode) override;
     // A graph was chosen: its curve variable, its quantities and values to store, a search.
     void SelectionChanged() override;
+    void Search() override { NextExtremum(); }
 
     // The quantity of the line chosen in its list; a search when it changed.
     void QuantityChanged();
@@ -48,42 +37,33 @@ public:
     void NextExtremum();
     void ShowResult(bool found);
 
-    void CmStore();
-    void CmPoint();
-    void CeStore(TCommandEnabler& ce) { ce.Enable(Found); }
-    void CePoint(TCommandEnabler& ce);
-
-    // The point the window marks for this dialog: (x, y) while it is shown and found.
-    std::optional<Point2> MarkedResult() const;
-
     Real ResultX() const { return Result[0]; }
     Real ResultY() const { return Result[1]; }
     Real ResultThird() const { return Result[2]; } // r, or y' for type 201
     Real ResultT() const { return Result[3]; }
 
-    TPlotCWin& PlotWindow;
     std::int16_t CurveVar = kQuantityX; // X for y = f(x), else T
     std::int16_t Quantity = 0;          // 0 until a graph was chosen
     std::int16_t StoreWhat = kQuantityX;
-    std::int16_t StoreSlot = 1; // 1 A .. 26 Z
     std::string MarkLabel;
     std::uint16_t MarkKind = 0;
     std::array<Real, 4> Result{}; // x, y, r or y', t: the value block of the marked point
-    bool Found = false;
-    std::int16_t Subinterval = 0;
+
+protected:
+    std::optional<Real> StoredValue() const override;
+    Point2 ResultPoint() const override { return {ResultX(), ResultY()}; }
 
 private:
     bool Explicit() const;
     // The values at the curve parameter s; false when one is not a finite number.
     bool ValuesAt(Real s);
-    void EnableButtons();
 
     std::int16_t markCount_ = 2; // values of the marked point that count
     std::unique_ptr<TComboBox> quantities_;
     std::unique_ptr<TComboBox> storeWhat_;
-    std::unique_ptr<TComboBox> letters_;
-    std::unique_ptr<TStatic> result_;
 };
 
 // The class of the extrema slot of the 2-D window's launchers.
-const ToolDialogClass& ExtremaDialogClass();
+inline const ToolDialogClass& ExtremaDialogClass() {
+    return SearchDialogClass<TExtrDlg>();
+}

@@ -4,9 +4,6 @@
 
 #include "base/GlobalConstants.h"
 #include "graphcore/EntryTypeCodes.h"
-#include "graphcore/MarkedPoint.h"
-#include "platform/Controls.h"
-#include "platform/ResponseTable.h"
 #include "plot2d/FoundPoint.h"
 #include "plot2d/PlotCWin.h"
 #include "plot2d/SubintervalSearch.h"
@@ -36,40 +33,7 @@ bool IsVerticalPiece(const PlotItem& g) {
 } // namespace
 
 TZeroDlg::TZeroDlg(TPlotCWin& window, std::string_view templateName, std::span<const int> types)
-    : TComboDlg(window, templateName, types), PlotWindow(window),
-      result_(std::make_unique<TStatic>(this, kIdt1, kResultChars + 1)),
-      letters_(std::make_unique<TComboBox>(this, kIdlStoreLetter)) {
-    ListDerived = true;
-    ListPolynomials = true;
-}
-
-TZeroDlg::~TZeroDlg() = default;
-
-void TZeroDlg::SetupWindow() {
-    TComboDlg::SetupWindow();
-    FillLetterCombo(*letters_, kStoreLetters);
-    StoreSlot = 1;
-    Subinterval = 0;
-    Found = false;
-    NextZero();
-}
-
-bool TZeroDlg::Find(TEventInfo& ev) {
-    using Table = TResponseTable<TZeroDlg>;
-    static const Table table{
-        Table::Command(kIdbSearchNext, &TZeroDlg::NextZero),
-        Table::Command(kIdbStoreValue, &TZeroDlg::CmStore, &TZeroDlg::CeStore),
-        Table::Command(kIdbFoundPoint, &TZeroDlg::CmPoint, &TZeroDlg::CePoint),
-    };
-    return table.Find(*this, ev) || TComboDlg::Find(ev);
-}
-
-void TZeroDlg::EvChildNotify(UINT id, UINT notifyCode) {
-    if (static_cast<int>(id) == kIdlStoreLetter && notifyCode == CBN_SELCHANGE)
-        StoreSlot = static_cast<std::int16_t>(letters_->GetSelIndex() + 1);
-    else
-        TComboDlg::EvChildNotify(id, notifyCode);
-}
+    : TSearchDlg(window, templateName, types, kResultChars) {}
 
 void TZeroDlg::NextZero() {
     if (!Window.HasEntry(Selected)) {
@@ -102,58 +66,11 @@ void TZeroDlg::NextZero() {
 }
 
 void TZeroDlg::ShowResult(std::int16_t code) {
-    Found = false;
-    std::string text;
-    if (code == kSearchNotFound) {
-        text = LoadStringRes(kStrErrorBase + kErrorNotFound);
-    } else if (code != kSearchFound) {
-        text = LoadStringRes(kStrErrorBase + kErrorTooMany);
-    } else {
-        text = FoundValueText(Window, ZeroX(), kResultChars);
-        if (AddMarkedPoint(Window.Inventory[Selected].marks, kZeroMarkKind, ZeroValues, 1,
-                           LoadStringRes(kStrZerosLabel)))
-            Window.Modified = true;
-        Window.MarkedPointsChanged();
-        Found = true;
-    }
-    Window.Invalidate();
-    result_->SetText(text);
-    EnableButtons();
-}
-
-void TZeroDlg::CmStore() {
-    if (Found)
-        PlotWindow.StoreFoundValue(StoreSlot, ZeroX());
-}
-
-void TZeroDlg::CmPoint() {
-    if (CanAddFoundPoint(PlotWindow, Found))
-        AddFoundPointEntry(PlotWindow, ZeroX(), 0);
-    EnableButtons();
-}
-
-void TZeroDlg::CePoint(TCommandEnabler& ce) {
-    ce.Enable(CanAddFoundPoint(PlotWindow, Found));
-}
-
-std::optional<Point2> TZeroDlg::MarkedResult() const {
-    if (!Found || IsHidden())
-        return std::nullopt;
-    return Point2{ZeroX(), 0};
-}
-
-void TZeroDlg::EnableButtons() {
-    ApplyButtonEnablers(*this, {kIdbStoreValue, kIdbFoundPoint});
-}
-
-const ToolDialogClass& ZeroDialogClass() {
-    static const ToolDialogClass zeros{
-        .make = [](TPlotCWin& window, const ToolLaunch& launch,
-                   std::int16_t*) -> std::unique_ptr<TDlg> {
-            return std::make_unique<TZeroDlg>(window, launch.templateName, launch.types);
-        },
-        .afterShow = [](TDlg& d) { static_cast<TZeroDlg&>(d).NextZero(); },
-        .refillList = [](TDlg& d) { static_cast<TZeroDlg&>(d).RefillList(); },
-    };
-    return zeros;
+    if (code == kSearchNotFound)
+        ShowNotFound(std::string(LoadStringRes(kStrErrorBase + kErrorNotFound)));
+    else if (code != kSearchFound)
+        ShowNotFound(std::string(LoadStringRes(kStrErrorBase + kErrorTooMany)));
+    else
+        ShowFound(FoundValueText(Window, ZeroX(), kResultChars), kZeroMarkKind, ZeroValues, 1,
+                  LoadStringRes(kStrZerosLabel));
 }
