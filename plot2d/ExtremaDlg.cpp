@@ -29,11 +29,11 @@ struct QuantityRule {
 };
 
 constexpr QuantityRule kRules[] = {
-    {kQuantityY, true, 5, 30, " y: (x,y)", 2},           // dy/dx
-    {kQuantitySlope, true, 6, 34, " y': (x,y,y')", 3},   // y''
-    {kQuantityY, false, 5, 31, " y: (x,y,r,t)", 4},      // dy/dt
-    {kQuantityX, false, 4, 32, " x: (x,y,r,t)", 4},      // dx/dt
-    {kQuantityR, false, 6, 33, " r: (x,y,r,t)", 4},      // dr/dt, or d(x^2 + y^2)/dt
+    {kQuantityY, true, 5, 30, " y: (x,y)", 2},         // dy/dx
+    {kQuantitySlope, true, 6, 34, " y': (x,y,y')", 3}, // y''
+    {kQuantityY, false, 5, 31, " y: (x,y,r,t)", 4},    // dy/dt
+    {kQuantityX, false, 4, 32, " x: (x,y,r,t)", 4},    // dx/dt
+    {kQuantityR, false, 6, 33, " r: (x,y,r,t)", 4},    // dr/dt, or d(x^2 + y^2)/dt
 };
 
 const QuantityRule* RuleFor(std::int16_t quantity, bool explicitGraph) {
@@ -154,9 +154,8 @@ bool TExtrDlg::ValuesAt(Real s) {
 
 void TExtrDlg::NextExtremum() {
     const QuantityRule* rule = RuleFor(Quantity, Explicit());
-    ExprNode* tree = rule && Window.HasEntry(Selected)
-                         ? Window.Inventory[Selected].trees[rule->tree].get()
-                         : nullptr;
+    ExprNode* tree =
+        rule && HasGraph() ? Window.Inventory[Selected].trees[rule->tree].get() : nullptr;
     if (!tree) {
         ShowResult(false);
         return;

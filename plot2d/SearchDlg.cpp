@@ -7,8 +7,8 @@
 #include "plot2d/PlotCWin.h"
 #include "resources/Ids.h"
 
-TSearchDlg::TSearchDlg(TPlotCWin& window, std::string_view templateName,
-                       std::span<const int> types, std::size_t resultChars)
+TSearchDlg::TSearchDlg(TPlotCWin& window, std::string_view templateName, std::span<const int> types,
+                       std::size_t resultChars)
     : TComboDlg(window, templateName, types), PlotWindow(window), resultChars_(resultChars),
       result_(std::make_unique<TStatic>(this, kIdt1, resultChars + 1)),
       letters_(std::make_unique<TComboBox>(this, kIdlStoreLetter)) {
@@ -41,6 +41,10 @@ void TSearchDlg::EvChildNotify(UINT id, UINT notifyCode) {
         StoreSlot = static_cast<std::int16_t>(letters_->GetSelIndex() + 1);
     else
         TComboDlg::EvChildNotify(id, notifyCode);
+}
+
+bool TSearchDlg::HasGraph() const {
+    return SelectedPosition >= 0 && Window.HasEntry(Selected);
 }
 
 void TSearchDlg::CmStore() {

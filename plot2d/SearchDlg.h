@@ -59,6 +59,8 @@ protected:
     void ShowNotFound(const std::string& text);
 
     std::size_t ResultChars() const { return resultChars_; }
+    // A graph is chosen in the list and still in the inventory.
+    bool HasGraph() const;
 
 private:
     void Show(const std::string& text);

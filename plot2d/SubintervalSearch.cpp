@@ -34,8 +34,8 @@ SearchOutcome SearchSubintervals(Real lo, Real hi, std::int16_t& next, Subinterv
 bool TreeZeroJudge::SmallAt(Real x, Real bound) {
     const Complex kept = window_.GetVarComplex(slot_);
     Real value = 0;
-    const bool small = window_.EvaluateAt(f_, slot_, x, value) && std::isfinite(value) &&
-                       std::fabs(value) < bound;
+    const bool small =
+        window_.EvaluateAt(f_, slot_, x, value) && std::isfinite(value) && std::fabs(value) < bound;
     window_.SetVarComplex(slot_, kept);
     return small;
 }

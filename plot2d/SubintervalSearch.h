@@ -66,9 +66,12 @@ struct SearchOutcome {
 // found, next unchanged.
 SearchOutcome SearchSubintervals(Real lo, Real hi, std::int16_t& next, SubintervalJudge& judge);
 
-// The same with any callable PieceOutcome(Real a, Real b, Real& x) as the judge.
+// A callable PieceOutcome(Real a, Real b, Real& x) that judges one subinterval.
 template <class F>
-    requires std::is_invocable_r_v<PieceOutcome, F&, Real, Real, Real&>
+concept PieceJudgeFunction = std::is_invocable_r_v<PieceOutcome, F&, Real, Real, Real&>;
+
+// The same with such a callable as the judge.
+template <PieceJudgeFunction F>
 SearchOutcome SearchSubintervals(Real lo, Real hi, std::int16_t& next, F&& judge) {
     struct Adapter final : SubintervalJudge {
         explicit Adapter(F& f) : f_(f) {}
@@ -90,8 +93,8 @@ class TreeZeroJudge final : public SubintervalJudge {
 public:
     TreeZeroJudge(TFuncWin& window, ExprNode* f, ExprNode* derivative, unsigned slot,
                   Real acceptBelow, Real touchingBelow)
-        : window_(window), f_(f), derivative_(derivative), slot_(slot),
-          acceptBelow_(acceptBelow), touchingBelow_(touchingBelow) {}
+        : window_(window), f_(f), derivative_(derivative), slot_(slot), acceptBelow_(acceptBelow),
+          touchingBelow_(touchingBelow) {}
 
     PieceOutcome Judge(Real a, Real b, Real& x) override;
 

@@ -36,7 +36,7 @@ TZeroDlg::TZeroDlg(TPlotCWin& window, std::string_view templateName, std::span<c
     : TSearchDlg(window, templateName, types, kResultChars) {}
 
 void TZeroDlg::NextZero() {
-    if (!Window.HasEntry(Selected)) {
+    if (!HasGraph()) {
         ShowResult(kSearchNotFound);
         return;
     }
@@ -55,8 +55,8 @@ void TZeroDlg::NextZero() {
         return;
     }
     Window.SetSolverTolerance(ZeroTolerance(lo, hi));
-    TreeZeroJudge judge(Window, f, g.trees[kSlopeTree].get(), VarTable::kX,
-                        Window.View.halfHeight, TouchingTolerance(lo, hi));
+    TreeZeroJudge judge(Window, f, g.trees[kSlopeTree].get(), VarTable::kX, Window.View.halfHeight,
+                        TouchingTolerance(lo, hi));
     Window.SaveVars();
     const SearchOutcome outcome = SearchSubintervals(lo, hi, Subinterval, judge);
     Window.RestoreVars();

@@ -99,7 +99,11 @@ TEST_F(ZeroDialogTest, ZerosOfCurvesSegmentsAndLines) {
         {"segment", 205, {"-1", "-2", "3", "2"}, {-1, 3, -2, 2}, "1.00000", 1},
         {"line x + 2y = 2", 208, {"1", "2", "2"}, {-5, 5, -1.5L, 3.5L}, "2.00000", 2},
         {"vertical segment across", 205, {"2", "-1", "2", "3"}, {2, 2, -1, 3}, "2.00000", 2},
-        {"vertical segment above", 205, {"2", "1", "2", "3"}, {2, 2, 1, 3}, "nicht zu finden",
+        {"vertical segment above",
+         205,
+         {"2", "1", "2", "3"},
+         {2, 2, 1, 3},
+         "nicht zu finden",
          kNone},
     };
     for (const Case& c : cases) {
@@ -121,11 +125,15 @@ TEST_F(ZeroDialogTest, ZerosOfCurvesSegmentsAndLines) {
     }
 }
 
-TEST_F(ZeroDialogTest, TouchingZeroIsFoundThroughTheDerivative) {
-    Explicit("x^2");
+TEST_F(ZeroDialogTest, TouchingZeroIsFoundThroughTheDerivativeAndMarkedOnce) {
+    const PlotItem& g = Explicit("x^2");
     TZeroDlg& d = Open();
     ASSERT_TRUE(d.Found);
     EXPECT_LT(std::fabs(d.ZeroX()), 1e-18L);
+    ASSERT_TRUE(Click(d, kIdbSearchNext));
+    EXPECT_TRUE(d.Found);
+    // Found three times, marked once.
+    EXPECT_EQ(g.marks.size(), 1u);
 }
 
 TEST_F(ZeroDialogTest, ChoosingAnotherGraphSearchesItFromWhereTheSearchStopped) {
