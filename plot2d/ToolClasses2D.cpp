@@ -1,9 +1,11 @@
 #include "plot2d/ToolClasses2D.h"
 
+#include "plot2d/ExtremaDlg.h"
 #include "plot2d/RevDlg.h"
 #include "plot2d/SectorDlg.h"
 #include "plot2d/ToolLaunchers.h"
 #include "plot2d/VolTwoDlg.h"
+#include "plot2d/ZeroDlg.h"
 #include "tools/SharedToolClasses.h"
 
 void RegisterToolClasses2D() {
@@ -12,4 +14,6 @@ void RegisterToolClasses2D() {
     RegisterToolDialog(ToolSlot::Revolve, RevDlgClass());
     RegisterToolDialog(ToolSlot::Sector, SectorDlgClass());
     RegisterToolDialog(ToolSlot::VolTwo, VolTwoDlgClass());
+    RegisterToolDialog(ToolSlot::Zero, ZeroDialogClass());
+    RegisterToolDialog(ToolSlot::Extrema, ExtremaDialogClass());
 }

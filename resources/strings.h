@@ -199,3 +199,8 @@
 // ==== time windows of a graph window (Plot11WinTimeWindows.cpp) ====
 #define STR_TIME_WINDOW 162 // "Zeitfenster", the caption a new time window starts with
 // ==== end of time windows of a graph window ====
+// ==== labels of the marked points of the zeros and extrema dialogs (plot2d/ZeroDlg.cpp,
+// plot2d/ExtremaDlg.cpp) ====
+#define STR_ZEROS_LABEL 182
+#define STR_EXTREMUM_LABEL 184
+// ==== end of labels of the marked points of the zeros and extrema dialogs ====

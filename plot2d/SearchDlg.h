@@ -1,0 +1,86 @@
+#pragma once
+// TSearchDlg: what the one-graph search dialogs of the 2-D window (zeros, extrema) share. A
+// request searches the chosen graph from the subinterval where the last one stopped; a result
+// is shown, stored with the graph as a marked point, can be put into a parameter letter
+// ("speichern") and added as a point entry ("Punkt"); both buttons work only on a result.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "base/PlaneGeometry.h"
+#include "graphcore/ComboDlg.h"
+#include "plot2d/ToolLaunchers.h"
+
+class TPlotCWin;
+class TStatic;
+
+class TSearchDlg : public TComboDlg {
+public:
+    // resultChars: the length of the result text.
+    TSearchDlg(TPlotCWin& window, std::string_view templateName, std::span<const int> types,
+               std::size_t resultChars);
+    ~TSearchDlg() override;
+
+    // The picker's set-up (which chooses the first graph), the letters A to Z with A chosen,
+    // then a search from the start of the range.
+    void SetupWindow() override;
+    bool Find(TEventInfo& ev) override;
+    void EvChildNotify(UINT id, UINT notifyCode) override;
+
+    // One request: from subinterval Subinterval on; ends in ShowFound or ShowNotFound.
+    virtual void Search() = 0;
+
+    void CmStore();
+    void CmPoint();
+    void CeStore(TCommandEnabler& ce) { ce.Enable(Found); }
+    void CePoint(TCommandEnabler& ce);
+
+    // The point the window marks for this dialog while it is shown and has a result.
+    std::optional<Point2> MarkedResult() const;
+
+    TPlotCWin& PlotWindow;
+    std::int16_t StoreSlot = 1;   // letter of "speichern": 1 A .. 26 Z
+    std::int16_t Subinterval = 0; // next subinterval to search
+    bool Found = false;
+
+protected:
+    // The value "speichern" stores; none stores nothing.
+    virtual std::optional<Real> StoredValue() const = 0;
+    // Where the result lies in the plane.
+    virtual Point2 ResultPoint() const = 0;
+
+    // The result text, and the result marked with the chosen graph (the first count values).
+    void ShowFound(const std::string& text, std::uint16_t kind, const std::array<Real, 4>& values,
+                   std::int16_t count, std::string_view label);
+    void ShowNotFound(const std::string& text);
+
+    std::size_t ResultChars() const { return resultChars_; }
+    // A graph is chosen in the list and still in the inventory.
+    bool HasGraph() const;
+
+private:
+    void Show(const std::string& text);
+
+    std::size_t resultChars_;
+    std::unique_ptr<TStatic> result_;
+    std::unique_ptr<TComboBox> letters_;
+};
+
+// The launcher class of a search dialog: made with the launch's template and types, one more
+// search after every show, a new list when the inventory changed.
+template <class Dialog>
+const ToolDialogClass& SearchDialogClass() {
+    static const ToolDialogClass searchClass{
+        .make = [](TPlotCWin& window, const ToolLaunch& launch,
+                   std::int16_t*) -> std::unique_ptr<TDlg> {
+            return std::make_unique<Dialog>(window, launch.templateName, launch.types);
+        },
+        .afterShow = [](TDlg& d) { static_cast<TSearchDlg&>(d).Search(); },
+        .refillList = [](TDlg& d) { static_cast<TSearchDlg&>(d).RefillList(); },
+    };
+    return searchClass;
+}
