@@ -36,4 +36,17 @@ public:
     // frees them with itself; none until then.
     TZEBWin* RevolutionWindow = nullptr;
     TZEBWin* SectionsWindow = nullptr;
+
+public:
+    // ==== found points of the search dialogs (FoundPoint.cpp) ====
+    // A point entry at (x, y) as the last entry: default colour, the window's point size, its
+    // texts x and y in fixed notation with 14 decimals; compiled, listed, labelled, drawn
+    // alone, and the menu state follows. False, and nothing added, when the inventory is full
+    // or a coordinate is not a finite number or too long for a formula text.
+    bool AddFoundPoint(Real x, Real y);
+    // The value into the real part of the parameter slot (1 A .. 23 W, 24 X, 25 Y, 26 Z); an
+    // open slider dialog of that letter shows it. Nothing is redrawn. False, and nothing
+    // stored, for another slot or a value that is not a finite number.
+    bool StoreFoundValue(int slot, Real value);
+    // ==== end of found points ====
 };

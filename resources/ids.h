@@ -119,3 +119,16 @@
 #define IDB_ENTRY_NAME 793
 #define IDB_SWAP_DERIVE 797
 #define IDB_KIND_TOOL 798
+
+// ==== the search dialogs: zeros, extrema, intersections (plot2d/FoundPoint.cpp) ====
+// The next result; store the value chosen in IDL_STORE_WHAT into the letter of
+// IDL_STORE_LETTER; a point entry at the result. The result text is IDT_1.
+#define IDB_SEARCH_NEXT 743
+#define IDB_STORE_VALUE 57
+#define IDB_FOUND_POINT 712
+#define IDL_STORE_WHAT 297
+#define IDL_STORE_LETTER 298
+// The extrema dialog: what to take the extremum of, and the "als" before the letter.
+#define IDL_EXTREMUM_QUANTITY 296
+#define IDT_STORE_AS 6
+// ==== end of the search dialogs ====
