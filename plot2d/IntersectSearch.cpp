@@ -5,14 +5,13 @@
 
 #include "framework/funcwin/FuncWin.h"
 #include "graphcore/TreeParts.h"
+#include "plot2d/SubintervalSearch.h"
 
 using namespace tree_parts;
 
 namespace {
 
-constexpr int kSubintervals = 101;
-constexpr Real kSubintervalFactor = 0.009900990099009901L; // 1/101
-constexpr int kMostFailures = 10;
+// |D| at a touching crossing, where D does not change sign.
 constexpr Real kTouchingZero = 1e-16L;
 
 constexpr unsigned SlotOf(NodeCode code) {
@@ -152,26 +151,6 @@ bool CrossingAt(TFuncWin& w, const Pairing& p, Real s, Real slack, Crossing& out
     return ok;
 }
 
-// One subinterval: a change of sign of D, or else a touching zero where D' changes sign and
-// D vanishes. failed counts subintervals with a zero end point but no change of sign.
-bool SolveSubinterval(TFuncWin& w, ExprNode* d, ExprNode* slope, unsigned slot, Real a, Real b,
-                      int& failed, Real& s) {
-    const std::int16_t code = w.SolveNumeric(d, slot, a, s, b);
-    if (code == kSolveFound)
-        return true;
-    if (code < 0) {
-        ++failed;
-        return false;
-    }
-    if (!slope || w.SolveNumeric(slope, slot, a, s, b) != kSolveFound)
-        return false;
-    w.SaveVars();
-    Real value = 0;
-    const bool touching = w.EvaluateAt(d, slot, s, value) && std::fabs(value) < kTouchingZero;
-    w.RestoreVars();
-    return touching;
-}
-
 } // namespace
 
 int CrossingCase(CrossingKind f, CrossingKind g) {
@@ -214,30 +193,22 @@ int FindNextCrossing(TFuncWin& w, const CrossingGraph& f, const CrossingGraph& g
         const bool inside = c >= p.lo && c <= p.hi;
         return inside && CrossingAt(w, p, c, tolerance, out) ? kCrossingFound : kCrossingNotFound;
     }
-    if (!(p.lo < p.hi) || !std::isfinite(p.hi - p.lo))
-        return kCrossingNotFound;
     const TreePtr d = Difference(p);
-    TreePtr slope;
     if (!d)
         return kCrossingNotFound;
+    TreePtr slope;
     if (!w.Differentiate(d.get(), p.variable, slope))
         slope.reset();
     w.SetSolverTolerance(tolerance);
-
-    const unsigned slot = SlotOf(p.variable);
-    const Real step = (p.hi - p.lo) * kSubintervalFactor;
-    int failed = 0;
-    std::int16_t k = subinterval < 0 || subinterval >= kSubintervals ? std::int16_t{0} : subinterval;
-    for (int examined = 0; examined < kSubintervals; ++examined) {
-        const Real a = p.lo + k * step;
-        k = static_cast<std::int16_t>((k + 1) % kSubintervals);
-        Real s = 0;
-        if (SolveSubinterval(w, d.get(), slope.get(), slot, a, a + step, failed, s) &&
-            CrossingAt(w, p, s, tolerance, out)) {
-            subinterval = k;
-            return kCrossingFound;
-        }
-    }
-    subinterval = k;
-    return failed > kMostFailures ? kCrossingTooMany : kCrossingNotFound;
+    // A change of sign of D counts where the bisection closed on it (its value is small
+    // there); a touching crossing where D' changes sign and D vanishes. The point must lie on
+    // the other graph too.
+    TreeZeroJudge zero(w, d.get(), slope.get(), SlotOf(p.variable), kNoBound, kTouchingZero);
+    const auto judge = [&](Real a, Real b, Real& s) {
+        const PieceOutcome piece = zero.Judge(a, b, s);
+        if (piece == PieceOutcome::Accepted && !CrossingAt(w, p, s, tolerance, out))
+            return PieceOutcome::Rejected;
+        return piece;
+    };
+    return SearchSubintervals(p.lo, p.hi, subinterval, judge).code;
 }

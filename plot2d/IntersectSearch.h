@@ -9,6 +9,7 @@
 
 #include "base/PlaneGeometry.h"
 #include "plot2d/IntersectGraph.h"
+#include "plot2d/SubintervalSearch.h"
 
 class TFuncWin;
 
@@ -20,9 +21,9 @@ inline constexpr int kBothImplicitCase = 8;
 int CrossingCase(CrossingKind f, CrossingKind g);
 
 // Outcomes of a search.
-inline constexpr int kCrossingNotFound = 0;
-inline constexpr int kCrossingFound = 1;
-inline constexpr int kCrossingTooMany = 10; // the graphs coincide on a stretch
+inline constexpr int kCrossingNotFound = kSearchNotFound;
+inline constexpr int kCrossingFound = kSearchFound;
+inline constexpr int kCrossingTooMany = kSearchTooMany; // the graphs coincide on a stretch
 
 struct Crossing {
     Point2 point;

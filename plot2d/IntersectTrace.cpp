@@ -5,14 +5,14 @@
 
 #include "base/GeometryConstants.h"
 #include "graphcore/PlotWin.h"
+#include "plot2d/SubintervalSearch.h"
 
 namespace {
 
 using geometry::kHalfPi;
 using geometry::kPi;
 
-constexpr int kStepsPerComponent = 101;
-constexpr Real kStepFactor = 0.009900990099009901L; // 1/101
+constexpr int kStepsPerComponent = kSubintervalCount;
 constexpr int kMostHalvings = 101;
 constexpr Real kHit = 1e-16L;    // F this small: the point lies on f
 constexpr Real kNotAZero = 1e-5L; // F this large where the sign changes: a pole, not f
@@ -92,7 +92,7 @@ std::vector<const PlotSubRec*> TracedComponents(const PlotItem& g) {
 
 void BeginComponent(TraceWalk& walk, const PlotSubRec& component) {
     walk.start = component.start;
-    walk.step = (component.endTime - component.startTime) * kStepFactor;
+    walk.step = (component.endTime - component.startTime) * kSubintervalFactor;
     walk.started = true;
 }
 

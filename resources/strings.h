@@ -185,3 +185,6 @@
 #define STR_BACKWARD 208
 #define STR_FIRST_OF 325
 // ==== end of words of a start item's inventory text ====
+// ==== the intersection dialog ====
+#define STR_INTERSECTION_LABEL 183 // label of the marked crossings
+// ==== end of the intersection dialog ====
