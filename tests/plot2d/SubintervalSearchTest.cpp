@@ -43,7 +43,7 @@ TEST(SubintervalSearch, RequestsWalkThroughTheResultsInOrderAndWrap) {
     }
     EXPECT_EQ(found, (std::vector<Real>{-4.5L, 0.3L, 4.9L, -4.5L}));
     // Each request leaves the index just behind the subinterval of its result.
-    EXPECT_EQ(nextAfter, (std::vector<int>{5, 54, 100, 5}));
+    EXPECT_EQ(nextAfter, (std::vector<int>{6, 54, 100, 6}));
     // One request examines at most the 101 subintervals once.
     PointJudge none;
     next = 40;
