@@ -1,14 +1,14 @@
 #include "plot2d/IntersectDlg.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "base/GeometryConstants.h"
-#include "plot2d/FoundPoint.h"
-#include "plot2d/PlotCWin.h"
+#include "framework/docwin/ErrorCodes.h"
 #include "platform/Controls.h"
 #include "platform/ResponseTable.h"
+#include "plot2d/FoundPoint.h"
+#include "plot2d/PlotCWin.h"
 #include "resources/Ids.h"
 #include "resources/Resources.h"
 
@@ -19,9 +19,11 @@ constexpr std::int16_t kMarkValueCount = 2;
 constexpr int kResultChars = 100;
 // The longest value the result shows in the window's format; three fit the result.
 constexpr std::size_t kValueChars = 24;
-constexpr int kErrorTwoGraphs = 23;  // "zwei aussuchen"
+constexpr int kErrorTwoGraphs = 23;   // "zwei aussuchen"
 constexpr int kErrorMissingData = 24; // "fehlende Daten"
+constexpr int kErrorTooMany = 116;    // "zu viele"
 constexpr std::int16_t kStoreX = 24;
+constexpr std::int16_t kStoreY = 25;
 constexpr std::int16_t kStoreAngle = 26;
 // The width at which the bisection stops, per unit of the view's half-width.
 constexpr Real kToleranceOfView = 1e-13L;
@@ -103,10 +105,10 @@ void TInterCCDlg::NextIntersection() {
     const CrossingGraph graphG = DescribeCrossingGraph(Plot, Plot.Inventory[g], view);
     const Real tolerance = Plot.View.halfWidth * kToleranceOfView;
     Crossing crossing;
-    const int code =
-        CrossingCase(graphF.kind, graphG.kind) == kBothImplicitCase
-            ? FindNextTracedCrossing(Plot, g, graphF, graphG, tolerance, Walk, Subinterval, crossing)
-            : FindNextCrossing(Plot, graphF, graphG, tolerance, Subinterval, crossing);
+    const int code = CrossingCase(graphF.kind, graphG.kind) == kBothImplicitCase
+                         ? FindNextTracedCrossing(Plot, g, graphF, graphG, tolerance, Walk,
+                                                  Subinterval, crossing)
+                         : FindNextCrossing(Plot, graphF, graphG, tolerance, Subinterval, crossing);
     if (code == kCrossingFound)
         Found = crossing;
     ShowResult(code);
@@ -120,9 +122,9 @@ void TInterCCDlg::ShowResult(int code) {
     Status = code;
     std::string text;
     if (code == kCrossingNotFound) {
-        text = LoadStringRes(kStrErrorBase + 2);
+        text = LoadStringRes(kStrErrorBase + kErrNotFound);
     } else if (code != kCrossingFound) {
-        text = LoadStringRes(kStrErrorBase + 116);
+        text = LoadStringRes(kStrErrorBase + kErrorTooMany);
     } else {
         const Real angle = Plot.AngleInDegrees ? Found.angle * 180 / geometry::kPi : Found.angle;
         text = "x = " + Shown(Found.point.x) + "\r\ny = " + Shown(Found.point.y) +
@@ -134,8 +136,8 @@ void TInterCCDlg::ShowResult(int code) {
         const std::string label(LoadStringRes(kStrIntersectionLabel));
         for (int entry : {int(Selected), int(Selected2)})
             if (Plot.HasEntry(entry))
-                AddMarkedPoint(Plot.Inventory[entry].marks, kIntersectionMark, values, kMarkValueCount,
-                           label);
+                AddMarkedPoint(Plot.Inventory[entry].marks, kIntersectionMark, values,
+                               kMarkValueCount, label);
         Plot.MarkedPointsChanged();
     }
     Plot.Invalidate();
@@ -159,9 +161,10 @@ void TInterCCDlg::CmNext() {
 }
 
 void TInterCCDlg::CmStore() {
-    const Real values[] = {Found.point.x, Found.point.y, Found.angle};
-    const Real value = values[std::clamp<int>(StoreWhat - kStoreX, 0, 2)];
     // The angle is stored in radians whatever the dialog shows.
+    const Real value = StoreWhat == kStoreAngle ? Found.angle
+                       : StoreWhat == kStoreY   ? Found.point.y
+                                                : Found.point.x;
     if (!std::isfinite(value)) {
         Plot.ShowError(kErrorMissingData);
         return;
@@ -194,8 +197,7 @@ void TInterCCDlg::UpdateButtons() {
 
 const ToolDialogClass& IntersectionDialogClass() {
     static const ToolDialogClass kClass{
-        .make = [](TPlotCWin& w, const ToolLaunch& launch,
-                   std::int16_t*) -> std::unique_ptr<TDlg> {
+        .make = [](TPlotCWin& w, const ToolLaunch& launch, std::int16_t*) -> std::unique_ptr<TDlg> {
             return std::make_unique<TInterCCDlg>(w, launch.templateName, launch.types);
         },
         .afterShow = [](TDlg& d) { static_cast<TInterCCDlg&>(d).NextIntersection(); },

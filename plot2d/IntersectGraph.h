@@ -1,6 +1,6 @@
 #pragma once
 // One graph as the intersection search sees it: an explicit graph y(x) over an x-range, a
-// vertical piece x = c over a y-range, a curve (x(t), y(t)) over a t-range, or an implicit
+// vertical line x = c over a y-range, a curve (x(t), y(t)) over a t-range, or an implicit
 // curve F(x, y) = 0 with its gradient. Segments and lines are explicit unless vertical.
 #include "base/SmallRecords.h"
 #include "formula/ExprNode.h"
@@ -27,10 +27,10 @@ struct CrossingGraph {
     // The x-range of an explicit graph or the t-range of a curve.
     Real lo = 0;
     Real hi = 0;
-    // The y-range of a vertical piece (and of a straight explicit piece).
+    // The y-range of a vertical line (and of a segment or line).
     Real yLo = 0;
     Real yHi = 0;
-    // x of a vertical piece.
+    // x of a vertical line.
     Real verticalX = 0;
 };
 

@@ -32,8 +32,8 @@ struct Pairing {
 Pairing PairingOf(int crossingCase, const CrossingGraph& f, const CrossingGraph& g) {
     // Cases whose followed graph is f; in the others it is g.
     constexpr int kAlongF[] = {0, 2, 3, 6, 9, 12, 13};
-    const bool alongF = std::find(std::begin(kAlongF), std::end(kAlongF), crossingCase) !=
-                        std::end(kAlongF);
+    const bool alongF =
+        std::find(std::begin(kAlongF), std::end(kAlongF), crossingCase) != std::end(kAlongF);
     Pairing p{alongF ? &f : &g, alongF ? &g : &f};
     switch (p.along->kind) {
     case Curve: p.variable = kVarT; break;
@@ -124,7 +124,7 @@ Point2 DirectionOf(TFuncWin& w, const CrossingGraph& g) {
 }
 
 // The other graph is there at the point: inside an explicit graph's x-range or a vertical
-// piece's y-range.
+// line's y-range.
 bool OnOtherGraph(const CrossingGraph& other, const Point2& p, Real slack) {
     switch (other.kind) {
     case Explicit: return p.x >= other.lo - slack && p.x <= other.hi + slack;
@@ -187,7 +187,7 @@ int FindNextCrossing(TFuncWin& w, const CrossingGraph& f, const CrossingGraph& g
     if (crossingCase == kNoCrossingCase || crossingCase == kBothImplicitCase)
         return kCrossingNotFound;
     const Pairing p = PairingOf(crossingCase, f, g);
-    // An explicit graph meets a vertical piece at its x, if at all.
+    // An explicit graph meets a vertical line at its x, if at all.
     if (p.other->kind == Vertical && p.along->kind == Explicit) {
         const Real c = p.other->verticalX;
         const bool inside = c >= p.lo && c <= p.hi;
@@ -205,10 +205,10 @@ int FindNextCrossing(TFuncWin& w, const CrossingGraph& f, const CrossingGraph& g
     // the other graph too.
     TreeZeroJudge zero(w, d.get(), slope.get(), SlotOf(p.variable), kNoBound, kTouchingZero);
     const auto judge = [&](Real a, Real b, Real& s) {
-        const PieceOutcome piece = zero.Judge(a, b, s);
-        if (piece == PieceOutcome::Accepted && !CrossingAt(w, p, s, tolerance, out))
+        const PieceOutcome outcome = zero.Judge(a, b, s);
+        if (outcome == PieceOutcome::Accepted && !CrossingAt(w, p, s, tolerance, out))
             return PieceOutcome::Rejected;
-        return piece;
+        return outcome;
     };
     return SearchSubintervals(p.lo, p.hi, subinterval, judge).code;
 }

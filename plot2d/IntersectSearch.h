@@ -1,6 +1,6 @@
 #pragma once
 // Where two graphs meet, one crossing per request. One graph is followed along its own
-// variable (x of an explicit graph, t of a curve, y of a vertical piece) and the other one's
+// variable (x of an explicit graph, t of a curve, y of a vertical line) and the other one's
 // equation, with that graph's point put in, is solved by bisection in 101 subintervals,
 // starting behind the crossing found last. At the crossing the angle between the two graphs
 // is the unsigned angle between their directions.
@@ -14,7 +14,7 @@
 class TFuncWin;
 
 // The pairing of two graph kinds, f first: 0..14, or kNoCrossingCase for two curves, two
-// vertical pieces, two implicit curves (they are walked along a traced curve instead) or an
+// vertical lines, two implicit curves (they are walked along a traced curve instead) or an
 // unusable graph.
 inline constexpr int kNoCrossingCase = -1;
 inline constexpr int kBothImplicitCase = 8;

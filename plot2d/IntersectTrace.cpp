@@ -14,7 +14,7 @@ using geometry::kPi;
 
 constexpr int kStepsPerComponent = kSubintervalCount;
 constexpr int kMostHalvings = 101;
-constexpr Real kHit = 1e-16L;    // F this small: the point lies on f
+constexpr Real kHit = 1e-16L;     // F this small: the point lies on f
 constexpr Real kNotAZero = 1e-5L; // F this large where the sign changes: a pole, not f
 constexpr unsigned kSlotX = 24;
 constexpr unsigned kSlotY = 25;
@@ -41,8 +41,8 @@ bool Advance(TPlotWin& w, int g, PlotSubRec& work, const Point3& from, Real leng
 
 // One step along g from `from`: the point where F changes sign, narrowed by halving the step.
 // `end` receives the end of the whole step (or `from` when the curve cannot be followed).
-bool CrossingOnStep(TPlotWin& w, int g, PlotSubRec work, ExprNode* f, const Point3& from,
-                    Real step, Real tolerance, Point3& end, Point3& at) {
+bool CrossingOnStep(TPlotWin& w, int g, PlotSubRec work, ExprNode* f, const Point3& from, Real step,
+                    Real tolerance, Point3& end, Point3& at) {
     end = from;
     Real f0 = 0, f1 = 0;
     if (!ValueAt(w, f, from, f0) || !Advance(w, g, work, from, step, end) ||
@@ -98,9 +98,9 @@ void BeginComponent(TraceWalk& walk, const PlotSubRec& component) {
 
 } // namespace
 
-int FindNextTracedCrossing(TPlotWin& w, int gEntry, const CrossingGraph& f,
-                           const CrossingGraph& g, Real tolerance, TraceWalk& walk,
-                           std::int16_t& subinterval, Crossing& out) {
+int FindNextTracedCrossing(TPlotWin& w, int gEntry, const CrossingGraph& f, const CrossingGraph& g,
+                           Real tolerance, TraceWalk& walk, std::int16_t& subinterval,
+                           Crossing& out) {
     const std::vector<const PlotSubRec*> components = TracedComponents(w.Inventory[gEntry]);
     const int count = static_cast<int>(components.size());
     if (count == 0 || f.kind != CrossingKind::Implicit || g.kind != CrossingKind::Implicit)

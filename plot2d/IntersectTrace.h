@@ -22,6 +22,6 @@ struct TraceWalk {
 // walk; subinterval counts the steps on the current component. Not found when g has no traced
 // component. The angle is the one between the gradients, 0..pi/2. The window's variables are
 // as they were afterwards.
-int FindNextTracedCrossing(TPlotWin& w, int gEntry, const CrossingGraph& f,
-                           const CrossingGraph& g, Real tolerance, TraceWalk& walk,
-                           std::int16_t& subinterval, Crossing& out);
+int FindNextTracedCrossing(TPlotWin& w, int gEntry, const CrossingGraph& f, const CrossingGraph& g,
+                           Real tolerance, TraceWalk& walk, std::int16_t& subinterval,
+                           Crossing& out);
