@@ -1,6 +1,7 @@
 #include "plot2d/ToolClasses2D.h"
 
 #include "plot2d/ExtremaDlg.h"
+#include "plot2d/IntersectDlg.h"
 #include "plot2d/RevDlg.h"
 #include "plot2d/SectorDlg.h"
 #include "plot2d/ToolLaunchers.h"
@@ -16,4 +17,5 @@ void RegisterToolClasses2D() {
     RegisterToolDialog(ToolSlot::VolTwo, VolTwoDlgClass());
     RegisterToolDialog(ToolSlot::Zero, ZeroDialogClass());
     RegisterToolDialog(ToolSlot::Extrema, ExtremaDialogClass());
+    RegisterToolDialog(ToolSlot::Inter, IntersectionDialogClass());
 }

@@ -204,3 +204,6 @@
 #define STR_ZEROS_LABEL 182
 #define STR_EXTREMUM_LABEL 184
 // ==== end of labels of the marked points of the zeros and extrema dialogs ====
+// ==== the intersection dialog ====
+#define STR_INTERSECTION_LABEL 183 // label of the marked crossings
+// ==== end of the intersection dialog ====
