@@ -195,4 +195,10 @@ public:
     // then its description; nothing when the source is gone or of another type.
     void RebuildPointSequence(int index) override;
     // ==== end of point sequences ====
+
+    // ==== the check-data window follows the data rows (CheckDataHook.cpp) ====
+public:
+    // A data row was added to some entry: the check-data window, once made, lists again.
+    void MarkedPointsChanged() override;
+    // ==== end of the check-data window follows the data rows ====
 };

@@ -193,3 +193,12 @@
 #define STR_REVOLUTION_VOLUME 190
 #define STR_REVOLUTION_SURFACE 191
 // ==== end of interval dialogs ====
+// ==== line integrals, flux and the check-data window (LineIntDlg.cpp, DataWin.cpp) ====
+#define STR_LINE_INTEGRAL 349 // "Kurvenintegral"
+#define STR_FLUX_INTEGRAL 350 // "Flächenintegral"
+#define STR_DATA_TITLE 170
+#define STR_NO_DATA 171
+#define STR_DATA_FOR 172
+#define STR_DELETE_DATA_QUESTION 174
+#define STR_DATA_FILE_NAME 209
+// ==== end of line integrals, flux and the check-data window ====
