@@ -99,6 +99,7 @@ void TPlotCWin::UpdateMenuState(bool selectLast) {
     if (!FreezeToolLists) {
         RefillToolLists({Shade, Trace});
         RefillSharedTool(SharedTool::ArcLength);
+        RefillSharedTool(SharedTool::LineIntegral);
         if (TraceTrajDialog)
             TraceTrajDialog->RefillList();
         RefillToolLists({Inter, Zero, SurfRev, Riemann, Roulette, Evolute, Sector, Revolve,

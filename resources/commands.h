@@ -213,3 +213,7 @@
 #define CM_SET_AXIS_LENGTH 830
 #define CM_ROTATE_ABOUT_AXIS 991 // no menu item sends it
 // ==== end of graph-window menu and tool commands ====
+// ==== the check-data window (DataWin.cpp) ====
+#define CM_NEXT_DATA_ENTRY 745
+#define CM_DELETE_DATA 52
+// ==== end of the check-data window ====

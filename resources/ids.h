@@ -142,3 +142,12 @@
 #define IDL_EXTREMUM_QUANTITY 296
 #define IDT_STORE_AS 6
 // ==== end of the search dialogs ====
+// ==== the line-integral and flux dialogs "RIEM4" (LineIntDlg.cpp) ====
+// The t range and strips are IDE_1..IDE_3 (labels IDT_1, IDT_2, IDT_LINE_T_STRIPS), the u
+// range and strips IDE_4..IDE_6 (labels IDT_LINE_U_MIN, IDT_LINE_U_MAX, IDT_LINE_U_STRIPS);
+// "Wert =" and the result are those of the interval dialogs.
+#define IDT_LINE_U_MIN 233
+#define IDT_LINE_U_MAX 234
+#define IDT_LINE_T_STRIPS 236
+#define IDT_LINE_U_STRIPS 237
+// ==== end of the line-integral and flux dialogs ====

@@ -207,3 +207,12 @@
 // ==== the intersection dialog ====
 #define STR_INTERSECTION_LABEL 183 // label of the marked crossings
 // ==== end of the intersection dialog ====
+// ==== line integrals, flux and the check-data window (LineIntDlg.cpp, DataWin.cpp) ====
+#define STR_LINE_INTEGRAL 349 // "Kurvenintegral"
+#define STR_FLUX_INTEGRAL 350 // "Flächenintegral"
+#define STR_DATA_TITLE 170
+#define STR_NO_DATA 171
+#define STR_DATA_FOR 172
+#define STR_DELETE_DATA_QUESTION 174
+#define STR_DATA_FILE_NAME 209
+// ==== end of line integrals, flux and the check-data window ====

@@ -2,10 +2,19 @@
 
 #include "graphcore/SharedToolDialogs.h"
 #include "tools/ArcLenDlg.h"
+#include "tools/DataWin.h"
 #include "tools/DistDlg.h"
+#include "tools/LineIntDlg.h"
 
 void RegisterSharedToolClasses() {
     // One line per tool: RegisterSharedTool(SharedTool::..., {...}).
     RegisterSharedTool(SharedTool::ArcLength, {MakeArcLenDlg, nullptr, nullptr, RefillArcLenDlg});
     RegisterSharedTool(SharedTool::Distance, {MakeDistDlg, nullptr, RefreshDistDlg, RefillDistDlg});
+    RegisterSharedTool(SharedTool::LineIntegral,
+                       {.make = MakeLineDlg, .reshow = RefillLineDlg, .refillList = RefillLineDlg});
+    RegisterSharedTool(SharedTool::CheckData,
+                       {.make = MakeDataWin,
+                        .reshow = ReshowDataWin,
+                        .refillList = RefillDataWin,
+                        .marksChanged = RefillDataWin});
 }

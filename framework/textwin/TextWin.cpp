@@ -55,7 +55,7 @@ TTextWin::~TTextWin() = default;
 void TTextWin::SetupWindow() {
     TFontWin::SetupWindow();
     Edit->SetFont(Fonts.fonts[TextFontSlot]);
-    Edit->LimitText(kTextWindowLimit);
+    Edit->LimitText(static_cast<UINT>(TextLimit));
     ShowText();
     MoveWindow(Placement.x, Placement.y, Placement.width, Placement.height);
     TFrameWindow::SetCaption(Title);
@@ -112,7 +112,7 @@ void TTextWin::ShowChangedText(bool changed) {
 }
 
 void TTextWin::TakeControlText() {
-    TextBuffer = LimitWindowText(Edit->GetText());
+    TextBuffer = LimitWindowText(Edit->GetText(), TextLimit);
 }
 
 bool TTextWin::IsTextModified() const {

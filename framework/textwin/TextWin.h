@@ -3,11 +3,13 @@
 // characters of plain text: the help windows, the text-output windows and the notes window.
 // It reads and writes plain text files, searches without regard to case, replaces hyphens,
 // changes its font and prints page by page.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "framework/docwin/FontWin.h"
+#include "framework/textwin/TextWindowText.h"
 #include "resources/Ids.h"
 
 class TPrinter;
@@ -51,7 +53,7 @@ public:
     bool FindText(std::string_view pattern);
     // Scrolls so that the line of the selection's end is the n-th visible line.
     void ScrollSelectionToLine(int n);
-    // The control's text into the text buffer (at most 64000 characters).
+    // The control's text into the text buffer (at most TextLimit characters).
     void TakeControlText();
     // Typed changes, or changes made through commands that rewrote the control.
     bool IsTextModified() const;
@@ -81,6 +83,9 @@ public:
     std::unique_ptr<TRichEdit> Edit;
     int TextFontSlot;
     std::string TextBuffer;
+    // Most characters the control and the buffer hold; 0 for a window that lists data of any
+    // length (it must be set before the window is created).
+    std::size_t TextLimit = kTextWindowLimit;
     bool FromStart = true;
 
 private:

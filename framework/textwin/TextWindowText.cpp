@@ -25,9 +25,9 @@ unsigned char FoldCase(unsigned char c) {
 
 } // namespace
 
-std::string LimitWindowText(std::string_view text) {
+std::string LimitWindowText(std::string_view text, std::size_t limit) {
     const std::size_t zero = text.find('\0');
-    return std::string(text.substr(0, std::min(zero, kTextWindowLimit)));
+    return std::string(text.substr(0, limit == 0 ? zero : std::min(zero, limit)));
 }
 
 bool SameLetterNoCase(char a, char b) {

@@ -12,9 +12,9 @@
 // Most characters a text window holds.
 inline constexpr std::size_t kTextWindowLimit = 64000;
 
-// The text up to its first zero byte, cut to kTextWindowLimit characters: also how a text
+// The text up to its first zero byte, cut to `limit` characters (0: not cut): also how a text
 // file is read (its bytes unchanged).
-std::string LimitWindowText(std::string_view text);
+std::string LimitWindowText(std::string_view text, std::size_t limit = kTextWindowLimit);
 
 // Windows-1252 letters compared without regard to case (A-Z, the accented capitals
 // 0xC0-0xDE except the multiplication sign, and Š, Œ, Ž, Ÿ).

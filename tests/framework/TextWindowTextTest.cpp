@@ -42,6 +42,9 @@ TEST(TextWindowText, TextsAreLimitedTo64000Characters) {
     EXPECT_EQ(LimitWindowText(std::string(70000, 'q')).size(), kTextWindowLimit);
     EXPECT_EQ(LimitWindowText(std::string("ab\0cd", 5)), "ab");
     EXPECT_EQ(TextFileBytes("ab"), (std::vector<unsigned char>{'a', 'b', 0}));
+    // A window that lists data of any length takes the limit 0.
+    EXPECT_EQ(LimitWindowText(std::string(70000, 'q'), 0).size(), 70000u);
+    EXPECT_EQ(LimitWindowText(std::string("ab\0cd", 5), 0), "ab");
 }
 
 TEST(HelpText, CutAtTheMarkerAndTheLimit) {
