@@ -232,4 +232,12 @@ public:
 private:
     // The point entries (points true) or all others, in inventory order; the first non-zero key.
     int DrawEntries(TDC& dc, bool points);
+
+public:
+    // ==== integral curves and Riemann strips (IntegralCurveDrawing.cpp, RiemannStrips.cpp) ====
+    // An integral curve from its start value (its start letter's value when it has one),
+    // walked out to both ends of its range, with its family and its end marks when its domain
+    // is fixed; 65 when the user stopped it with A, another key pressed meanwhile, or 0.
+    std::uint16_t DrawIntegralCurve(TDC& dc, int index);
+    // ==== end of integral curves and Riemann strips ====
 };
