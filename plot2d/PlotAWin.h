@@ -46,5 +46,8 @@ public:
     // The integrand again from the sources and the range clamped into theirs; false, with no
     // integrand left, when the sources are gone or their fixed domains do not overlap.
     bool RebuildIntegralCurve(int i);
+    // The six sums of entry f, or of f - g (g >= 0), over the window's interval into
+    // SumResults, with "Abbruch mit Taste A" in the caption meanwhile; the kernel's code.
+    std::uint16_t RunRiemann(int f, int g);
     // ==== end of integral curves and Riemann sums ====
 };

@@ -193,3 +193,6 @@
 #define STR_REVOLUTION_VOLUME 190
 #define STR_REVOLUTION_SURFACE 191
 // ==== end of interval dialogs ====
+// ==== Riemann sums (RiemDlg.cpp) ====
+#define STR_INTEGRATE 194 // the caption of "RIEM"
+// ==== end of Riemann sums ====
