@@ -125,13 +125,13 @@
 #define IDT_INTERVAL_RESULT 235
 // ==== end of interval dialogs ====
 // ==== Riemann sums (RiemDlg.cpp) ====
-// "+" and "--" step the strip count; "Stammfunktion" adds the integral curve; "Farbe" shares its
-// id with the strip-count field (IDE_3): its click is the command, the field's notifications
-// are not. The statics of the sums by rule (the parabola's is IDT_INTERVAL_RESULT).
+// "+" and "--" step the strip count; "Stammfunktion" adds the integral curve; "Farbe" picks the
+// colour of the strips (an id of its own: the strip-count field is IDE_3). The statics of the
+// sums by rule (the parabola's is IDT_INTERVAL_RESULT).
 #define IDB_MORE_STRIPS 751
 #define IDB_FEWER_STRIPS 752
 #define IDB_ANTIDERIVATIVE 760
-#define IDB_STRIPS_COLOUR 213
+#define IDB_STRIPS_COLOUR 753
 #define IDT_RIEMANN_LEFT 231
 #define IDT_RIEMANN_MIDPOINT 232
 #define IDT_RIEMANN_RIGHT 233
