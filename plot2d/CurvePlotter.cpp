@@ -11,6 +11,7 @@
 #include "formula/NodeCodes.h"
 #include "framework/frame2d/FrameDrawing.h"
 #include "framework/pictex/PictexWriter.h"
+#include "graphcore/PlotWin.h"
 
 namespace {
 
@@ -214,3 +215,13 @@ void PictexCurveSink::Lift() {
         writer_.PictexEndCurve();
     open_ = false;
 }
+
+void DotSink::Plot(const Point2& p, bool) {
+    w_.PlotPixel(dc_, p, colour_, 0);
+}
+
+CurveOutput::CurveOutput(TPlotWin& w, TDC& dc, int colour, bool dots)
+    : tex_(w.Pictex), lines_(dc, w.View), dots_(w, dc, colour),
+      sink_(w.PictexRunning() ? static_cast<CurveSink*>(&tex_)
+            : dots            ? static_cast<CurveSink*>(&dots_)
+                              : static_cast<CurveSink*>(&lines_)) {}

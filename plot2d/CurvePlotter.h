@@ -16,6 +16,7 @@
 
 class FormulaEngine;
 class PictexWriter;
+class TPlotWin;
 
 enum class CurveKind : std::uint8_t { Explicit, Polar, Parametric };
 
@@ -185,4 +186,33 @@ public:
 private:
     PictexWriter& writer_;
     bool open_ = false;
+};
+
+// "Punkte verbinden" off: every point one dot of the curve's colour.
+class DotSink final : public CurveSink {
+public:
+    DotSink(TPlotWin& w, TDC& dc, int colour) : w_(w), dc_(dc), colour_(colour) {}
+    void Plot(const Point2& p, bool) override;
+    void Lift() override {}
+
+private:
+    TPlotWin& w_;
+    TDC& dc_;
+    int colour_;
+};
+
+// Where a curve of the window goes: PiCTeX curves while the window exports, single dots of the
+// colour when points are not joined, else lines with the pen selected on the device.
+class CurveOutput {
+public:
+    CurveOutput(TPlotWin& w, TDC& dc, int colour, bool dots);
+    CurveOutput(const CurveOutput&) = delete;
+    CurveOutput& operator=(const CurveOutput&) = delete;
+    CurveSink& Sink() { return *sink_; }
+
+private:
+    PictexCurveSink tex_;
+    PolylineSink lines_;
+    DotSink dots_;
+    CurveSink* sink_;
 };

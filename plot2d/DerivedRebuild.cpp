@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "graphcore/EntryReferences.h"
+#include "plot2d/IntegralCurve.h"
 #include "plot2d/PlotCWin.h"
 
 namespace {
@@ -35,6 +36,7 @@ void TPlotCWin::RebuildDerived(int i) {
         // entries derived from them follow.
         switch (e.derivedKind) {
         case kKindVectorField: RebuildDerivedGraph(j); break;
+        case kDerivedIntegralCurve: RebuildIntegralCurve(j); break;
         case kDerivedSegmentEnd: RebuildLinkedPoint(j); break;
         case kKindValueCopy: SubstituteParamValues(j); break;
         default: break;

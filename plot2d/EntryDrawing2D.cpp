@@ -65,19 +65,6 @@ private:
     StepKeys keys_;
 };
 
-// "Punkte verbinden" off: every point one dot of the curve's colour.
-class DotSink final : public CurveSink {
-public:
-    DotSink(TPlotCWin& w, TDC& dc, int colour) : w_(w), dc_(dc), colour_(colour) {}
-    void Plot(const Point2& p, bool) override { w_.PlotPixel(dc_, p, colour_, 0); }
-    void Lift() override {}
-
-private:
-    TPlotCWin& w_;
-    TDC& dc_;
-    int colour_;
-};
-
 // The size of an end mark as stored: its whole part, within the equation dialog's limit.
 int EndSize(Real stored) {
     if (!std::isfinite(stored))
@@ -249,10 +236,10 @@ std::uint16_t TPlotCWin::DrawByType(TDC& dc, int index) {
     return static_cast<std::uint16_t>(key);
 }
 
-std::uint16_t TPlotCWin::DrawToolEntry(TDC&, int index) {
+std::uint16_t TPlotCWin::DrawToolEntry(TDC& dc, int index) {
     switch (Inventory[index].type) {
+    case kIntegral: return DrawIntegralCurve(dc, index);
     case kSegment:    // segments
-    case kIntegral:   // integral curves
     case kRoulette:   // roulettes
     case kLine:       // lines
     case kSlopeField: // dy/dx entries
@@ -282,12 +269,8 @@ std::uint16_t TPlotCWin::DrawCurve(TDC& dc, int index) {
     const unsigned slot = CurveSlot(e);
     CurveEvaluator f(Engine(), KindOf(e), TreesOf(e, NoDerivatives == 0), slot, e.restricted != 0);
     WindowFrame frame(*this);
-    PictexCurveSink tex(Pictex);
-    PolylineSink lines(dc, View);
-    DotSink dots(*this, dc, colour);
-    CurveSink& sink = PictexRunning() ? static_cast<CurveSink&>(tex)
-                      : DontConnect   ? static_cast<CurveSink&>(dots)
-                                      : static_cast<CurveSink&>(lines);
+    CurveOutput output(*this, dc, colour, DontConnect);
+    CurveSink& sink = output.Sink();
     CurvePlotter plotter(f, frame, sink);
     const int key = DrawMembers(*this, dc, e, {plotter, sink, grid, slot});
     dc.RestoreBrush();

@@ -49,4 +49,16 @@ public:
     // stored, for another slot or a value that is not a finite number.
     bool StoreFoundValue(int slot, Real value);
     // ==== end of found points ====
+    // ==== integral curves and Riemann sums (IntegralCurve.cpp, RiemDlg.cpp) ====
+    // A new integral curve of entry f, or of f - g (g >= 0; -1 for f alone), from SumLeft;
+    // with a letter 1..23 (A..W) that parameter takes SumLeft and the start follows it. 0, 4
+    // when the inventory is full, 1 when the curve cannot be built (nothing is added then).
+    std::uint16_t NewIntegralCurve(int f, int g, int letter);
+    // The integrand again from the sources and the range clamped into theirs; false, with no
+    // integrand left, when the sources are gone or their fixed domains do not overlap.
+    bool RebuildIntegralCurve(int i);
+    // The six sums of entry f, or of f - g (g >= 0), over the window's interval into
+    // SumResults, with "Abbruch mit Taste A" in the caption meanwhile; the kernel's code.
+    std::uint16_t RunRiemann(int f, int g);
+    // ==== end of integral curves and Riemann sums ====
 };

@@ -230,4 +230,18 @@ public:
 private:
     // The point entries (points true) or all others, in inventory order; the first non-zero key.
     int DrawEntries(TDC& dc, bool points);
+
+public:
+    // ==== integral curves and Riemann strips (IntegralCurveDrawing.cpp, RiemannStrips.cpp) ====
+    // An integral curve from its start value (its start letter's value when it has one),
+    // walked out to both ends of its range, with its family and its end marks when its domain
+    // is fixed; 65 when the user stopped it with A, another key pressed meanwhile, or 0.
+    std::uint16_t DrawIntegralCurve(TDC& dc, int index);
+    // The overlays of the layers below, then the strips of the Riemann dialog; 0.
+    int PaintOverlays(TDC& dc) override;
+    // While the Riemann dialog exists (shown or hidden), reads it without messages and, when
+    // that succeeds and "Darstellung" is checked, draws the strips of its first checked rule
+    // over f (between f and g in mode 2) in colour slot 13; 65 when A stopped them.
+    int DrawRiemannStrips(TDC& dc);
+    // ==== end of integral curves and Riemann strips ====
 };

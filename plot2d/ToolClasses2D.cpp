@@ -3,6 +3,7 @@
 #include "plot2d/ExtremaDlg.h"
 #include "plot2d/IntersectDlg.h"
 #include "plot2d/RevDlg.h"
+#include "plot2d/RiemDlg.h"
 #include "plot2d/SectorDlg.h"
 #include "plot2d/ToolLaunchers.h"
 #include "plot2d/VolTwoDlg.h"
@@ -18,4 +19,5 @@ void RegisterToolClasses2D() {
     RegisterToolDialog(ToolSlot::Zero, ZeroDialogClass());
     RegisterToolDialog(ToolSlot::Extrema, ExtremaDialogClass());
     RegisterToolDialog(ToolSlot::Inter, IntersectionDialogClass());
+    RegisterToolDialog(ToolSlot::Riemann, RiemannDialogClass());
 }

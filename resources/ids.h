@@ -151,3 +151,17 @@
 #define IDT_LINE_T_STRIPS 236
 #define IDT_LINE_U_STRIPS 237
 // ==== end of the line-integral and flux dialogs ====
+// ==== Riemann sums (RiemDlg.cpp) ====
+// "+" and "--" step the strip count; "Stammfunktion" adds the integral curve; "Farbe" picks the
+// colour of the strips (an id of its own: the strip-count field is IDE_3). The statics of the
+// sums by rule (the parabola's is IDT_INTERVAL_RESULT).
+#define IDB_MORE_STRIPS 751
+#define IDB_FEWER_STRIPS 752
+#define IDB_ANTIDERIVATIVE 760
+#define IDB_STRIPS_COLOUR 753
+#define IDT_RIEMANN_LEFT 231
+#define IDT_RIEMANN_MIDPOINT 232
+#define IDT_RIEMANN_RIGHT 233
+#define IDT_RIEMANN_TRAPEZOID 234
+#define IDT_RIEMANN_RANDOM 236
+// ==== end of Riemann sums ====

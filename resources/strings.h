@@ -216,3 +216,6 @@
 #define STR_DELETE_DATA_QUESTION 174
 #define STR_DATA_FILE_NAME 209
 // ==== end of line integrals, flux and the check-data window ====
+// ==== Riemann sums (RiemDlg.cpp) ====
+#define STR_INTEGRATE 194 // the caption of "RIEM"
+// ==== end of Riemann sums ====
