@@ -52,7 +52,7 @@ void EnsureApplication() {
 }
 
 // Seconds of processor time this thread has used: on a busy machine the wall clock also counts
-// the time other processes had the processor.
+// the time other processes had the processor, so the stages are compared in this time.
 double ThreadSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -163,44 +163,41 @@ void BM_Autozyk(benchmark::State& state) {
         pens.emplace_back(w.GetColour(e.pen.colourIndex), e.pen.penWidth, PS_SOLID);
     }
 
+    // Each stage in processor time of this thread; the frames also by the wall clock.
     using Clock = std::chrono::steady_clock;
-    using Us = std::chrono::duration<double, std::micro>;
-    Clock::duration frameTime{}, evalTime{}, drawTime{};
-    double frameCpu = 0;
+    Clock::duration wall{};
+    double frameTime = 0, evalTime = 0, drawTime = 0;
     long frames = 0;
     for (auto _ : state) {
         w.frames = 0;
         w.framesWanted = kFramesPerRun;
-        const double c0 = ThreadSeconds();
-        const auto t0 = Clock::now();
+        const auto start = Clock::now();
+        const double t0 = ThreadSeconds();
         w.Animate(kSlotA, false, false, 0);
-        const auto t1 = Clock::now();
-        frameCpu += ThreadSeconds() - c0;
+        const double t1 = ThreadSeconds();
+        wall += Clock::now() - start;
         for (int r = 0; r < w.frames; ++r)
             EvaluateCurves(w, nullptr);
-        const auto t2 = Clock::now();
+        const double t2 = ThreadSeconds();
         for (int r = 0; r < w.frames; ++r)
             for (int k = 0; k < kCurves; ++k) {
                 canvas.SelectObject(pens[static_cast<std::size_t>(k)]);
                 const auto& p = polylines[static_cast<std::size_t>(k)];
                 canvas.Polyline(p.data(), static_cast<int>(p.size()));
             }
-        const auto t3 = Clock::now();
+        const double t3 = ThreadSeconds();
         frameTime += t1 - t0;
         evalTime += t2 - t1;
         drawTime += t3 - t2;
         frames += w.frames;
     }
     canvas.RestoreBitmap();
-    const double frameUs = Us(frameTime).count() / double(frames);
-    const double evalUs = Us(evalTime).count() / double(frames);
-    const double drawUs = Us(drawTime).count() / double(frames);
-    state.counters["fps"] = 1e6 / frameUs;
-    state.counters["fps_cpu"] = double(frames) / frameCpu;
-    state.counters["frame_us"] = frameUs;
-    state.counters["eval_share"] = evalUs / frameUs;
-    state.counters["draw_share"] = drawUs / frameUs;
-    state.counters["compose_share"] = (frameUs - evalUs - drawUs) / frameUs;
+    state.counters["fps"] = double(frames) / frameTime;
+    state.counters["fps_wall"] = double(frames) / std::chrono::duration<double>(wall).count();
+    state.counters["frame_us"] = 1e6 * frameTime / double(frames);
+    state.counters["eval_share"] = evalTime / frameTime;
+    state.counters["draw_share"] = drawTime / frameTime;
+    state.counters["compose_share"] = (frameTime - evalTime - drawTime) / frameTime;
 }
 
 BENCHMARK(BM_Autozyk)->Unit(benchmark::kMillisecond)->MinTime(3.0);
