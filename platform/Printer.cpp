@@ -179,6 +179,9 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(folder + "/" + name + ".pdf");
     }
+    // A PDF page is drawn over the whole paper, so the painter must start at the paper's
+    // corner: inside the margins the picture would come out shrunk and shifted.
+    printer.setFullPage(toPdf);
     printer.setDocName(title);
     int minPage = 0, maxPage = 0, fromPage = 0, toPage = 0;
     printout.GetDialogInfo(minPage, maxPage, fromPage, toPage);

@@ -536,66 +536,117 @@ void DrawArc(DCImpl& dc, TRect r, TPoint start, TPoint end) {
     ApplyMask(dc, arc);
 }
 
+namespace {
+
+// Calls span(a, b) for each run a..b of row y within x0..x1 that the clip lets through; the
+// clip's rectangles do not overlap, so each pixel comes once.
+template <class Span>
+void ForEachClipSpan(const DCImpl& dc, int y, int x0, int x1, Span span) {
+    for (const QRect& r : dc.clipRects) {
+        if (y < r.top() || y > r.bottom())
+            continue;
+        const int a = std::max(x0, r.left()), b = std::min(x1, r.right());
+        if (a <= b)
+            span(a, b);
+    }
+}
+
+// Whether the result of the raster operation depends on the pattern: its minterms with the
+// pattern bit set differ from those without.
+bool UsesPattern(std::uint8_t rop) {
+    return (rop >> 4) != (rop & 0x0F);
+}
+
+} // namespace
+
 void PatternBlt(DCImpl& dc, QRect r, const TBrush& brush, std::uint8_t rop) {
-    if (!dc.Valid())
+    if (!dc.Valid() || brush.GetStyle() == BS_NULL)
         return;
     r &= dc.LogicalRect();
-    int sc = dc.Scale();
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        for (int x = r.left(); x <= r.right(); ++x) {
-            if (!dc.InClip(x, y))
-                continue;
-            bool draw = false;
-            std::uint32_t pat = BrushPixel(dc, brush, x, y, draw);
-            if (!draw && brush.GetStyle() == BS_NULL)
-                continue;
+    const int sc = dc.Scale();
+    const bool hatched = brush.GetStyle() == BS_HATCHED;
+    const std::uint32_t solid = ToRgb(brush.GetColor());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        ForEachClipSpan(dc, y, r.left(), r.right(), [&](int a, int b) {
             for (int j = 0; j < sc; ++j) {
                 auto* line = reinterpret_cast<std::uint32_t*>(dc.target->scanLine(y * sc + j));
-                for (int i = 0; i < sc; ++i) {
-                    std::uint32_t& px = line[x * sc + i];
-                    px = kAlpha | Rop3(rop, pat, 0, px & kRgbMask);
+                if (!hatched && rop == 0xF0) {
+                    std::fill(line + a * sc, line + (b + 1) * sc, kAlpha | solid);
+                    continue;
+                }
+                for (int x = a; x <= b; ++x) {
+                    bool draw = false;
+                    const std::uint32_t pat = hatched ? BrushPixel(dc, brush, x, y, draw) : solid;
+                    for (int i = 0; i < sc; ++i) {
+                        std::uint32_t& px = line[x * sc + i];
+                        px = kAlpha | Rop3(rop, pat, 0, px & kRgbMask);
+                    }
                 }
             }
-        }
-    }
+        });
 }
 
 void BlockBlt(DCImpl& dst, QRect dstRect, const DCImpl& src, QRect srcRect, std::uint8_t rop) {
     if (!dst.Valid() || !src.Valid() || dstRect.isEmpty() || srcRect.isEmpty())
         return;
     // Works on device pixels; clip, bounds and pattern are tested on the logical pixel.
-    int ds = dst.Scale();
-    int ss = src.Scale();
-    QRect srcLogical = src.LogicalRect();
-    QRect dstLogical = dst.LogicalRect();
-    // Copy the source block first so that overlapping blocks of one surface work.
-    QImage block = src.target->copy(QRect(srcRect.left() * ss, srcRect.top() * ss,
-                                          srcRect.width() * ss, srcRect.height() * ss));
-    long long bw = block.width();
-    long long bh = block.height();
-    int dw = dstRect.width() * ds;
-    int dh = dstRect.height() * ds;
+    const int ds = dst.Scale();
+    const int ss = src.Scale();
+    const QRect srcLogical = src.LogicalRect();
+    const QRect dstLogical = dst.LogicalRect();
+    const QRect srcDevice(srcRect.left() * ss, srcRect.top() * ss, srcRect.width() * ss,
+                          srcRect.height() * ss);
+    // A block of the destination's own surface is copied first, so that overlapping blocks
+    // work; another surface is read in place.
+    QImage copy;
+    if (src.target == dst.target)
+        copy = src.target->copy(srcDevice);
+    const QImage& from = copy.isNull() ? *src.target : copy;
+    const QPoint origin = copy.isNull() ? srcDevice.topLeft() : QPoint(0, 0);
+    const long long bw = srcDevice.width();
+    const long long bh = srcDevice.height();
+    const int dw = dstRect.width() * ds;
+    const int dh = dstRect.height() * ds;
+    const int left = dstRect.left() * ds;
+    const bool pattern = UsesPattern(rop);
+    const bool unscaled = bw == dw;
+    // The device columns whose source pixel lies within the source surface.
+    const long long sxLow = (srcLogical.left() - srcRect.left()) * ss;
+    const long long sxHigh = (srcLogical.right() + 1 - srcRect.left()) * ss - 1;
     for (int j = 0; j < dh; ++j) {
-        int yDev = dstRect.top() * ds + j;
-        int y = yDev / ds;
+        const int yDev = dstRect.top() * ds + j;
+        const int y = yDev / ds;
         if (yDev < 0 || y > dstLogical.bottom())
             continue;
-        int sy = static_cast<int>(j * bh / dh);
-        bool srcRowOk = srcLogical.contains(srcLogical.left(), srcRect.top() + sy / ss);
+        const int sy = static_cast<int>(j * bh / dh);
+        if (!srcLogical.contains(srcLogical.left(), srcRect.top() + sy / ss))
+            continue;
         auto* line = reinterpret_cast<std::uint32_t*>(dst.target->scanLine(yDev));
-        const auto* sline = reinterpret_cast<const std::uint32_t*>(block.constScanLine(sy));
-        for (int i = 0; i < dw; ++i) {
-            int xDev = dstRect.left() * ds + i;
-            int x = xDev / ds;
-            if (xDev < 0 || x > dstLogical.right() || !dst.InClip(x, y))
-                continue;
-            int sx = static_cast<int>(i * bw / dw);
-            if (!srcRowOk || !srcLogical.contains(srcRect.left() + sx / ss, srcLogical.top()))
-                continue;
-            bool draw = false;
-            std::uint32_t pat = BrushPixel(dst, dst.brush, x, y, draw);
-            line[xDev] = kAlpha | Rop3(rop, pat, sline[sx] & kRgbMask, line[xDev] & kRgbMask);
-        }
+        const auto* sline =
+            reinterpret_cast<const std::uint32_t*>(from.constScanLine(origin.y() + sy));
+        const int xFirst = std::max(dstRect.left(), 0);
+        const int xLast = std::min(dstRect.left() + dstRect.width() - 1, dstLogical.right());
+        ForEachClipSpan(dst, y, xFirst, xLast, [&](int a, int b) {
+            const int first = a * ds - left, end = std::min((b + 1) * ds - left, dw);
+            if (unscaled && rop == 0xCC) { // a plain copy
+                const long long from = std::max<long long>(first, sxLow);
+                const long long to = std::min<long long>(end - 1, sxHigh);
+                for (long long i = from; i <= to; ++i)
+                    line[left + i] = kAlpha | (sline[origin.x() + i] & kRgbMask);
+                return;
+            }
+            for (int i = first; i < end; ++i) {
+                const long long sx = unscaled ? i : i * bw / dw;
+                if (sx < sxLow || sx > sxHigh)
+                    continue;
+                const int xDev = left + i;
+                bool draw = false;
+                const std::uint32_t pat =
+                    pattern ? BrushPixel(dst, dst.brush, xDev / ds, y, draw) : 0;
+                const std::uint32_t source = sline[origin.x() + sx] & kRgbMask;
+                line[xDev] = kAlpha | Rop3(rop, pat, source, line[xDev] & kRgbMask);
+            }
+        });
     }
 }
 
