@@ -1,9 +1,11 @@
 #include "platform/Dialog.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QPointer>
 #include <QRadioButton>
 #include <QWidget>
 
@@ -173,6 +175,9 @@ void TDialog::SetupWindow() {
 }
 
 int TDialog::Execute() {
+    // The keyboard goes back to the window that had it once the dialog ends, so that its keys
+    // work at once.
+    const QPointer<QWidget> focusBefore = QApplication::focusWidget();
     if (!Create())
         return -1;
     modal_ = true;
@@ -195,6 +200,10 @@ int TDialog::Execute() {
     if (GetHandle())
         TWindow::Destroy(result_);
     modal_ = false;
+    if (focusBefore && focusBefore->isVisible()) {
+        focusBefore->activateWindow();
+        focusBefore->setFocus(Qt::OtherFocusReason);
+    }
     return result_;
 }
 
