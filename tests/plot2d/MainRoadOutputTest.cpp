@@ -14,6 +14,8 @@
 #include "framework/docwin/DocumentFile.h"
 #include "platform/Printer.h"
 #include "platform/TestSeam.h"
+#include "plot2d/RiemDlg.h"
+#include "plot2d/ToolLaunchers.h"
 #include "resources/Ids.h"
 #include "tests/plot2d/MainRoadPicture.h"
 #include "tests/plot2d/Plot2Window.h"
@@ -120,6 +122,35 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
+    // Prints the window through the menu to a PDF page and reads the page back.
+    void PrintPage(Picture& paper) {
+        testseam::SetPrintOutputFolder(dir_.string());
+        w_->Printer->SetResolution(kDpi);
+        testseam::AnswerNextChooser(true); // the print dialog
+        ASSERT_TRUE(testseam::ChooseMenuItem(*w_, kCmPrint));
+        testseam::SetPrintOutputFolder({});
+        const fs::path pdf = PathFromText(w_->Printer->LastOutput());
+        ASSERT_EQ(pdf.extension(), ".pdf");
+        const fs::path png = dir_ / "seite.png";
+        ASSERT_TRUE(RenderPdfPage(pdf, png, kDpi));
+        const std::unique_ptr<TBitmap> page = TBitmap::LoadImageFile(png.string());
+        ASSERT_NE(page, nullptr);
+        TMemoryDC dc;
+        dc.SelectObject(*page);
+        paper = TakePicture(dc, page->Width(), page->Height());
+        dc.RestoreBitmap();
+    }
+    // Ink within radius pixels of the world point on the printed page.
+    bool InkNear(const Picture& paper, Real x, Real y, int radius) const {
+        const ViewFrame& printed = w_->printedView;
+        const int px = printed.XToPixel(x), py = printed.YToPixel(y);
+        for (int dy = -radius; dy <= radius; ++dy)
+            for (int dx = -radius; dx <= radius; ++dx)
+                if (Ink(paper.At(px + dx, py + dy)))
+                    return true;
+        return false;
+    }
+
     Picture screen_;
     std::vector<COLORREF> colours_;
 };
@@ -127,21 +158,8 @@ protected:
 TEST_F(MainRoadOutput, PrintedPageShowsTheCurvesWhereTheScreenDoes) {
     if (!HasRenderer())
         GTEST_SKIP() << "no PDF renderer (pdftoppm or gs) installed";
-    testseam::SetPrintOutputFolder(dir_.string());
-    w_->Printer->SetResolution(kDpi);
-    testseam::AnswerNextChooser(true); // the print dialog
-    ASSERT_TRUE(testseam::ChooseMenuItem(*w_, kCmPrint));
-    testseam::SetPrintOutputFolder({});
-    const fs::path pdf = PathFromText(w_->Printer->LastOutput());
-    ASSERT_EQ(pdf.extension(), ".pdf");
-    const fs::path png = dir_ / "seite.png";
-    ASSERT_TRUE(RenderPdfPage(pdf, png, kDpi));
-    const std::unique_ptr<TBitmap> page = TBitmap::LoadImageFile(png.string());
-    ASSERT_NE(page, nullptr);
-    TMemoryDC dc;
-    dc.SelectObject(*page);
-    const Picture paper = TakePicture(dc, page->Width(), page->Height());
-    dc.RestoreBitmap();
+    Picture paper;
+    ASSERT_NO_FATAL_FAILURE(PrintPage(paper));
 
     // Each curve pixel of the screen, taken to the world and on to the page, has ink within a
     // pixel of the page's scale.
@@ -149,14 +167,7 @@ TEST_F(MainRoadOutput, PrintedPageShowsTheCurvesWhereTheScreenDoes) {
     const Real scale = printed.pixelSize.x > 0 ? w_->View.pixelSize.x / printed.pixelSize.x : 0;
     ASSERT_GT(scale, 1); // the page has the finer raster
     const int r = static_cast<int>(std::ceil(scale)) + 1;
-    const auto inkNear = [&](Real x, Real y, int radius) {
-        const int px = printed.XToPixel(x), py = printed.YToPixel(y);
-        for (int dy = -radius; dy <= radius; ++dy)
-            for (int dx = -radius; dx <= radius; ++dx)
-                if (Ink(paper.At(px + dx, py + dy)))
-                    return true;
-        return false;
-    };
+    const auto inkNear = [&](Real x, Real y, int radius) { return InkNear(paper, x, y, radius); };
     const std::vector<TPoint> curve = CurvePixels();
     ASSERT_GT(curve.size(), 500u);
     std::size_t missing = 0;
@@ -169,6 +180,36 @@ TEST_F(MainRoadOutput, PrintedPageShowsTheCurvesWhereTheScreenDoes) {
         EXPECT_TRUE(inkNear(x, y, 2)) << x;
         EXPECT_FALSE(inkNear(x, -y, 2)) << x;
     }
+}
+
+// The strips of a Riemann sum reach the page as the screen shows them: the left rule for
+// y = xsin(x) on [1, 3] in two strips has its sides at x = 1, 2, 3 and its top at f(1), f(2).
+TEST_F(MainRoadOutput, PrintedPageShowsTheRiemannStrips) {
+    if (!HasRenderer())
+        GTEST_SKIP() << "no PDF renderer (pdftoppm or gs) installed";
+    RegisterToolDialog(ToolSlot::Riemann, RiemannDialogClass());
+    ASSERT_TRUE(w_->RouteCommand(kCmRiemannOne));
+    TDlg* d = w_->ToolDialog(ToolSlot::Riemann);
+    ASSERT_NE(d, nullptr);
+    testseam::TypeText(*d, kIde1, "1");
+    testseam::TypeText(*d, kIde2, "3");
+    testseam::TypeText(*d, kIde3, "2");
+    // Points of the strips away from both curves.
+    const Point2 strip[] = {{1, 0.4L}, {2, 0.4L}, {2.5L, 2 * std::sin(2.0L)}};
+    Picture before;
+    ASSERT_NO_FATAL_FAILURE(PrintPage(before));
+    for (const Point2& p : strip)
+        EXPECT_FALSE(InkNear(before, p.x, p.y, 2)) << "before the sum " << p.x << " " << p.y;
+
+    testseam::Click(*d, kIdx1); // left end points
+    testseam::Click(*d, kIdx7); // "Darstellung"
+    testseam::Click(*d, kIdbIntervalCompute); // "Flächeninhalt"
+    Picture paper;
+    ASSERT_NO_FATAL_FAILURE(PrintPage(paper));
+    for (const Point2& p : strip)
+        EXPECT_TRUE(InkNear(paper, p.x, p.y, 2)) << p.x << " " << p.y;
+    EXPECT_FALSE(InkNear(paper, 1.5L, 0.4L, 2)); // strips are outlines
+    RegisterToolDialog(ToolSlot::Riemann, {});
 }
 
 TEST_F(MainRoadOutput, PictexExportFollowsTheScreensCurves) {
