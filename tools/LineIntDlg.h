@@ -11,7 +11,7 @@
 
 #include "base/Complex.h"
 #include "graphcore/ComboDlg.h"
-#include "tools/LineIntLimits.h"
+#include "tools/StripRange.h"
 
 class TPlot11Win;
 class TPlotWin;

@@ -2,9 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
-#include <limits>
 
-#include "base/NumberHelpers.h"
 #include "framework/docwin/ErrorCodes.h"
 #include "graphcore/IntegrationSettings.h"
 #include "graphcore/PlotWin.h"
@@ -12,19 +10,14 @@
 #include "platform/ResponseTable.h"
 #include "resources/Ids.h"
 #include "resources/Resources.h"
+#include "tools/StripRange.h"
 
 namespace {
 
 constexpr std::uint16_t kErrChooseGraph = 15; // "Auswahl treffen"
-constexpr Real kMostStrips = std::numeric_limits<std::int32_t>::max();
 
 std::string FieldText(const TEdit& field) {
     return field.GetText().substr(0, kLimitFieldChars);
-}
-
-// A limit must be a number the kernels can step through.
-std::uint16_t CheckFinite(std::uint16_t code, Real value) {
-    return code == 0 && !std::isfinite(value) ? kErrOutOfRange : code;
 }
 
 } // namespace
@@ -67,26 +60,15 @@ bool TPreRiemDlg::Find(TEventInfo& ev) {
 std::uint16_t TPreRiemDlg::ReadInterval() {
     std::string lowerText = FieldText(*lower_);
     Real lower = 0;
-    std::uint16_t code =
-        CheckFinite(Window.ParseParamName(lowerText, lower, LimitParameter), lower);
-    Real upper = 0;
+    StripRange range;
+    std::uint16_t code = Window.ParseParamName(lowerText, lower, LimitParameter);
     if (code == 0)
-        code = CheckFinite(Window.EvaluateText(FieldText(*upper_), upper), upper);
-    Real strips = 0;
-    if (code == 0)
-        code = Window.EvaluateText(FieldText(*strips_), strips);
-    // Written so that a count that is no number is refused as well.
-    if (code == 0 && !(strips >= 1 && strips <= kMostStrips))
-        code = kErrOutOfRange;
-    // The limits themselves are compared: a margin added to the lower one is lost at large
-    // magnitudes and would let equal limits through.
-    if (code == 0 && !(upper > lower))
-        code = kErrContradictory;
+        code = ReadStripRangeAbove(Window, lower, FieldText(*upper_), FieldText(*strips_), range);
     if (code != 0)
         return code;
-    Window.SumLeft = lower;
-    Window.SumRight = upper;
-    Window.SumStrips = RoundToInt(strips);
+    Window.SumLeft = range.low;
+    Window.SumRight = range.high;
+    Window.SumStrips = range.strips;
     return 0;
 }
 

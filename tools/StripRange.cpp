@@ -1,4 +1,4 @@
-#include "tools/LineIntLimits.h"
+#include "tools/StripRange.h"
 
 #include <cmath>
 
@@ -16,12 +16,21 @@ std::uint16_t ReadLimit(TFuncWin& w, const std::string& text, Real& value) {
 } // namespace
 
 std::uint16_t ReadStripRange(TFuncWin& w, const TypedRange& typed, StripRange& out) {
+    Real low = 0;
+    if (const std::uint16_t code = ReadLimit(w, typed.low, low))
+        return code;
+    return ReadStripRangeAbove(w, low, typed.high, typed.strips, out);
+}
+
+std::uint16_t ReadStripRangeAbove(TFuncWin& w, Real low, const std::string& high,
+                                  const std::string& strips, StripRange& out) {
     StripRange read;
-    if (const std::uint16_t code = ReadLimit(w, typed.low, read.low))
+    read.low = low;
+    if (!std::isfinite(low))
+        return kErrOutOfRange;
+    if (const std::uint16_t code = ReadLimit(w, high, read.high))
         return code;
-    if (const std::uint16_t code = ReadLimit(w, typed.high, read.high))
-        return code;
-    if (const std::uint16_t code = w.ReadNumber(typed.strips, 1, kMaxStrips, read.strips))
+    if (const std::uint16_t code = w.ReadNumber(strips, 1, kMaxStrips, read.strips))
         return code;
     // The limits themselves are compared: an added tolerance vanishes beside large limits.
     if (!(read.high > read.low))

@@ -1,6 +1,6 @@
 #pragma once
-// The integration ranges of the line-integral and flux dialogs as typed: a lower and an upper
-// limit and a strip count, each a formula read at the window's current parameters.
+// Integration ranges as typed in the tool dialogs: a lower and an upper limit and a strip
+// count, each a formula read at the window's current parameters.
 #include <cstdint>
 #include <string>
 
@@ -27,3 +27,7 @@ inline constexpr std::int32_t kMaxStrips = 2147483647;
 // is not a finite number or a strip count outside 1 .. kMaxStrips, 6 "widersprüchliche Daten"
 // when the upper limit is not above the lower one. `out` changes only when all succeed.
 std::uint16_t ReadStripRange(TFuncWin& w, const TypedRange& typed, StripRange& out);
+// The same after a lower limit read otherwise (the interval dialogs read theirs with a
+// parameter name): the upper limit, the strip count and their checks.
+std::uint16_t ReadStripRangeAbove(TFuncWin& w, Real low, const std::string& high,
+                                  const std::string& strips, StripRange& out);
