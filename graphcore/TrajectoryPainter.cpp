@@ -63,7 +63,7 @@ void FollowDelay(std::int32_t delay) {
     const std::int64_t rounds =
         std::int64_t(kFollowRoundsPerUnit) * std::clamp(delay, 0, kMaxFollowDelay);
     volatile Real angle = 0.123456789L;
-    volatile Real discarded = 0;
+    [[maybe_unused]] volatile Real discarded = 0;
     for (std::int64_t i = 0; i < rounds; ++i)
         discarded = std::sin(angle);
 }

@@ -13,7 +13,7 @@
 
 #include "base/Complex.h"
 
-class ExprNode;
+struct ExprNode;
 class TFuncWin;
 
 inline constexpr int kSubintervalCount = 101;

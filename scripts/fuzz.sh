@@ -14,7 +14,6 @@ case "$target" in
   *) echo "unknown fuzz target: $target" >&2; exit 2 ;;
 esac
 bash scripts/install-deps.sh
-command -v clang++ >/dev/null || apt-get install -y -q clang
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
       -DQV_SANITIZE=ON -DQV_FUZZ=ON -DQV_TESTS=OFF
 cmake --build build/fuzz --target "fuzz_$target"

@@ -3,8 +3,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON
-cmake --build build/test
+# clang compiles the project in about two thirds of the time g++ takes.
+cmake -S . -B build/check -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DQV_SANITIZE=ON
+cmake --build build/check
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+# Instrumented frames are several times larger than the program's own: the deepest formulas the
+# parser accepts need more than the default 8 MiB of stack here.
+ulimit -s 32768
+ctest --test-dir build/check --output-on-failure -j "$(nproc)"
