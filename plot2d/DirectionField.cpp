@@ -29,7 +29,8 @@ constexpr int kRestrictionTree = 3;
 // Draws the marks of one entry through one pass target.
 class FieldMarks {
 public:
-    FieldMarks(TPlotCWin& w, TDC& dc, const PlotItem& e) : w_(w), dc_(dc), e_(e), pass_(w.TargetFor(dc)) {}
+    FieldMarks(TPlotCWin& w, TDC& dc, const PlotItem& e)
+        : w_(w), dc_(dc), e_(e), pass_(w.TargetFor(dc)) {}
 
     void At(const Point2& p) {
         Point2 d;

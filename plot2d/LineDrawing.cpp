@@ -35,7 +35,8 @@ std::uint16_t TPlotCWin::DrawLineEntry(TDC& dc, int index) {
         MakePenFromParts(ValidColourIndex(e.pen.colourIndex), e.pen.penWidth, e.pen.penStyle);
     dc.SelectObject(pen);
     const Rect4& v = View.viewBox;
-    const Real reach = std::fabs(v.xMin) + std::fabs(v.xMax) + std::fabs(v.yMax) + std::fabs(v.yMin);
+    const Real reach =
+        std::fabs(v.xMin) + std::fabs(v.xMax) + std::fabs(v.yMax) + std::fabs(v.yMin);
     const Point2 px = View.pixelSize;
     const Rect4 inner{v.xMin + px.x, v.xMax - px.x, v.yMin + px.y, v.yMax - px.y};
     const FamilyPlan family =
@@ -50,7 +51,8 @@ std::uint16_t TPlotCWin::DrawLineEntry(TDC& dc, int index) {
         if (RangeWindow != 0) {
             if (DrawnLineEnds(e, p, q))
                 DrawMappedSegment(dc, p, q);
-        } else if (RealValues(*this, trees, abc) && FarPoints(abc[0], abc[1], abc[2], reach, p, q) &&
+        } else if (RealValues(*this, trees, abc) &&
+                   FarPoints(abc[0], abc[1], abc[2], reach, p, q) &&
                    ClipSegmentToRect4(inner, p, q, true)) {
             PassTarget pass = TargetFor(dc);
             (*pass).DashStyle(e.pen.penStyle, false);

@@ -73,9 +73,19 @@ TEST_F(DirectionFieldTest, MarksAreLeftOutWhereTheFieldGivesNone) {
         Point2 marked, unmarked;
     };
     const Case cases[] = {
-        {"1/x is undefined on x = 0", kSlopeField, {"", "", "1/x"}, false, kProjectXY,
-         {1.5L, 0}, {0, 0}},
-        {"restricted to 0 < x", kSystem, {"1", "1", "", "x"}, true, kProjectXY, {1.5L, 1.5L},
+        {"1/x is undefined on x = 0",
+         kSlopeField,
+         {"", "", "1/x"},
+         false,
+         kProjectXY,
+         {1.5L, 0},
+         {0, 0}},
+        {"restricted to 0 < x",
+         kSystem,
+         {"1", "1", "", "x"},
+         true,
+         kProjectXY,
+         {1.5L, 1.5L},
          {-1.5L, 1.5L}},
         {"in a time window", kSlopeField, {"", "", "x"}, false, kProjectTimeX, {}, {1.5L, 0}},
     };

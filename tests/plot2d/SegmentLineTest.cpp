@@ -32,8 +32,12 @@ TEST_F(SegmentLineTest, SegmentsAreClippedToTheViewAndKeepTheirDrawnBox) {
         bool notVertical;
     };
     const Case cases[] = {
-        {"beyond the top right corner", {"0", "0", "10", "10"}, false, {3, 3},
-         {0, 3.75L, 0, 3.75L}, true},
+        {"beyond the top right corner",
+         {"0", "0", "10", "10"},
+         false,
+         {3, 3},
+         {0, 3.75L, 0, 3.75L},
+         true},
         {"vertical", {"1", "0", "1", "3"}, false, {1, 2}, {1, 1, 0, 3}, false},
         {"in (r;t)", {"2", "pi/2", "2", "0"}, true, {1, 1}, {0, 2, 0, 2}, true},
     };
