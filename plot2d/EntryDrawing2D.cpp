@@ -239,10 +239,10 @@ std::uint16_t TPlotCWin::DrawByType(TDC& dc, int index) {
 std::uint16_t TPlotCWin::DrawToolEntry(TDC& dc, int index) {
     switch (Inventory[index].type) {
     case kIntegral: return DrawIntegralCurve(dc, index);
-    case kSegment:    // segments
-    case kRoulette:   // roulettes
-    case kLine:       // lines
-    case kSlopeField: // dy/dx entries
+    case kSegment: return DrawSegmentEntry(dc, index);
+    case kLine: return DrawLineEntry(dc, index);
+    case kSlopeField: return DrawOdeEntry(dc, index);
+    case kRoulette: // roulettes
     default: return 0;
     }
 }

@@ -29,9 +29,9 @@ bool TPlotCWin::Find(TEventInfo& ev) {
         newEntry(kCmNewRecursion),
         Table::Command(kCmNewPolynomial, &C::CmNewPolynomial, &C::CeRoom),
         Table::Command(kCmPolyAttributes, &C::CmPolyAttributes),
-        // The handlers of 825, 824 and 822 belong to the polynomial editor; their entries join
-        // here with it.
-        Table::EnablerOnly(kCmShowPolynomial, &C::CePolyEdited),
+        Table::Command(kCmShowPolynomial, &C::CmShowPolynomial, &C::CePolyEdited),
+        Table::Command(kCmPolyAccept, &C::CmPolyAccept, &C::CePolyEdited),
+        Table::Command(kCmPolyCoordinates, &C::CmPolyCoordinates),
         Table::Command(kCmRedraw, &C::CmRedraw, &C::CeHasEntries),
         Table::Command(kCmFitWindow, &C::CmFitWindow),
         Table::Command(kCmImplicitAutoUpdate, &C::CmImplicitUpdate),

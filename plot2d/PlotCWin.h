@@ -215,9 +215,9 @@ public:
     void StartFromDefaults();
     // The view set up for the client area, the picture layers made anew, the menu checks.
     void ShowNewPicture();
-    // Dragging and adding the points of the polynomial being edited; nothing here.
-    virtual void DragPolyPoint(const TPoint& p) {}
-    virtual void AddPolyPoint(const TPoint& p) {}
+    // Dragging and adding the points of the polynomial being edited (PolyEdit.cpp).
+    virtual void DragPolyPoint(const TPoint& p);
+    virtual void AddPolyPoint(const TPoint& p);
     // ==== end of view hooks, fitting, derived entries, mouse modes and window start ====
 
 public:
@@ -244,4 +244,55 @@ public:
     // over f (between f and g in mode 2) in colour slot 13; 65 when A stopped them.
     int DrawRiemannStrips(TDC& dc);
     // ==== end of integral curves and Riemann strips ====
+
+public:
+    // ==== segments, lines, direction fields, anchor lines and polynomial points
+    // (SegmentDrawing.cpp, LineDrawing.cpp, DirectionField.cpp, AnchorLines.cpp, PolyEdit.cpp) ====
+    // The segment from (a;b) to (c;d) ((r;t) pairs in polar form) clipped to the view, with its
+    // arrowheads, for every member of its family; stores the drawn piece's box; always 0.
+    std::uint16_t DrawSegmentEntry(TDC& dc, int index);
+    // The line ax + by = c ending one pixel inside the view's border, for every member of its
+    // family; stores its drawn ends; the key pressed, or 0.
+    std::uint16_t DrawLineEntry(TDC& dc, int index);
+    // The image of the segment AB under the window's map as a polyline of 100 steps.
+    void DrawMappedSegment(TDC& dc, const Point2& a, const Point2& b);
+    // A dy/dx entry: for each family member its stored solutions, then its direction field;
+    // the key that stopped it, or 0.
+    std::uint16_t DrawOdeEntry(TDC& dc, int index);
+    // The direction or vector field of a dy/dx or dy/dt entry on a grid of equal screen cells
+    // about the view's centre; the key that stopped it, or 0.
+    int DrawDirectionField(TDC& dc, int entry) override;
+    // The mark of one grid point: a direction of the entry's mark length centred on p, or a
+    // vector arrow from p; nothing where the field is undefined, zero or restricted.
+    void DrawFieldMark(TDC& dc, int entry, const Point2& p);
+    // "Anker": the perpendiculars from the point to both axes.
+    void DrawCoordinateLines(TDC& dc, PlotItem& entry, const Point3& p, const TPen& dotted,
+                             const TPen& thick) override;
+    // "Bogen" of a point in (r;t): the radius and the arc from angle 0 to t.
+    void DrawCoordinateCurves(TDC& dc, PlotItem& entry, const TPen& solid, const TPen& dotted,
+                              const TPen& thick) override;
+
+    // The mouse edits the points of polynomial i (mouse mode 126, menu "LAGMENU").
+    void BeginPolyEdit(int i) override;
+    // 822 "Übernehmen": the coefficients become numbers in the formula; back to mode 125.
+    void CmPolyAccept();
+    // Refits polynomial i through its points; 0, or 14 when they admit no polynomial (two
+    // points with one x): the coefficients then stay as they were.
+    std::uint16_t RebuildPolynomial(int i) override;
+    // The point of the edited polynomial within 4 pixels of (x, y) in both directions, the
+    // first in index order; -1 none.
+    int FindPolyPoint(Real x, Real y) const;
+    // 824 "Koordinaten (x;y) ...": new points are typed in a dialog.
+    void CmPolyCoordinates();
+    // 825 "Gleichung anzeigen ...": the coefficients in the text window.
+    void CmShowPolynomial();
+
+private:
+    // Point k of the edited polynomial moves to (x, y), or a new last point when k < 0; the
+    // picture follows.
+    void SetPolyPoint(int k, const Point2& p);
+    void DeletePolyPoint(int k);
+    void RefitAndRedraw();
+    std::string SavedDocumentName;
+    // ==== end of segments, lines, direction fields, anchor lines and polynomial points ====
 };

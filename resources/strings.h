@@ -219,3 +219,7 @@
 // ==== Riemann sums (RiemDlg.cpp) ====
 #define STR_INTEGRATE 194 // the caption of "RIEM"
 // ==== end of Riemann sums ====
+// ==== polynomial through points (plot2d/PolyEdit.cpp) ====
+#define STR_POLY_EDIT_NAME 203     // the document name while a polynomial is edited
+#define STR_POLY_COEFFICIENTS 206  // caption of the coefficient listing, before the entry's text
+// ==== end of polynomial through points ====

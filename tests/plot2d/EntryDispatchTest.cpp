@@ -21,7 +21,7 @@ TEST_F(EntryDispatchTest, EachEntryIsDrawnByItsTypesPlotter) {
         {"curve", 201, {"", "x/2"}, true, true},
         {"hidden curve", 201, {"", "x/2"}, false, false},
         {"point", 209, {"1", "0.5"}, true, true},
-        {"segment, drawn by its tool", 205, {"-1", "-0.5", "1", "0.5"}, true, false},
+        {"segment", 205, {"-1", "-0.5", "1", "0.5"}, true, true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);

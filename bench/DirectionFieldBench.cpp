@@ -1,0 +1,138 @@
+// Cost of drawing direction fields over the cost of the formula evaluations they make.
+//
+//   cmake -S . -B build-bench -G Ninja -DQV_BENCH=ON -DCMAKE_BUILD_TYPE=Release
+//   cmake --build build-bench && build-bench/bench/DirectionFieldBench
+//
+// A 2-D window of 800 x 800 pixels draws the field of dy/dx = sin(x)cos(y)/2 with 40 rows (41 x 41
+// grid points) into an offscreen layer; the bare round evaluates F at the same grid points (each
+// mirrored point as the field visits it). The entry case draws the whole dy/dx entry: 20
+// Runge-Kutta solutions of 2,000 steps each and its field, against the evaluations of both. The
+// counters give both times and their ratio (run_us / bare_us).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "bench/BenchTiming.h"
+#include "formula/Evaluator.h"
+#include "formula/VarTable.h"
+#include "platform/Application.h"
+#include "platform/DC.h"
+#include "platform/Messages.h"
+#include "plot2d/PlotCWin.h"
+
+namespace {
+
+constexpr int kRows = 40;
+constexpr int kSolutions = 20;
+constexpr int kSteps = 2000;
+constexpr const char* kSlope = "sin(x)cos(y)/2";
+
+void EnsureApplication() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "DirectionFieldBench";
+    static char* argv[] = {name, nullptr};
+    static TApplication app(argc, argv, "Quorvil");
+}
+
+class BenchWindow : public TPlotCWin {
+public:
+    BenchWindow() : TPlotCWin(nullptr, "Unbenannt1.qv2") {
+        WriteSettingsFlag = false;
+        ReadSettingsFlag = false;
+    }
+};
+
+// A 2-D window with one dy/dx entry showing its direction field, and a layer to draw into.
+struct FieldScene {
+    static constexpr int kSize = 800;
+
+    explicit FieldScene(int solutions) {
+        if (!w.Create())
+            std::abort();
+        const TRect outer = w.GetWindowRect(), inner = w.GetClientRect();
+        w.MoveWindow(0, 0, kSize + outer.Width() - inner.Width(),
+                     kSize + outer.Height() - inner.Height());
+        w.ShowWindow(SW_SHOW);
+        PumpWaitingMessages();
+        w.SetupView();
+        PlotItem& e = w.Inventory[0];
+        e.Init(211, 0, 80);
+        ParseResult r = w.Parse(kSlope);
+        if (r.code != 0)
+            std::abort();
+        e.trees[2] = std::move(r.tree);
+        e.fieldKind = 1;
+        e.fieldRows = kRows;
+        e.boundsOn = 0; // solutions go on above and below the view: every step is made
+        w.Inventory.LastIndex = 0;
+        for (int k = 0; k < solutions; ++k) {
+            PlotSubRec& item =
+                w.AddDyDxInitialValue(0, {-4.9L, -4.5L + 0.45L * k, 0}, 9.8L / kSteps, 0, 2, 1);
+            item.endTime = kSteps;
+        }
+        dc.SelectObject(layer);
+    }
+    // F at every grid point the field visits; the number of evaluations.
+    long EvaluateGrid() {
+        FormulaEngine& engine = w.Engine();
+        ExprNode* f = w.Inventory[0].trees[2].get();
+        const Real step = (w.View.viewBox.yMax - w.View.viewBox.yMin) / kRows;
+        long n = 0;
+        for (int i = 0; w.View.viewBox.xMin < -i * step; ++i)
+            for (int j = 0; w.View.viewBox.yMin < -j * step; ++j)
+                for (Real sx : {Real(-1), Real(1)})
+                    for (Real sy : {Real(-1), Real(1)}) {
+                        engine.vars.values[VarTable::kX] = {sx * i * step, 0};
+                        engine.vars.values[VarTable::kY] = {sy * j * step, 0};
+                        benchmark::DoNotOptimize(Evaluate(engine, f));
+                        ++n;
+                    }
+        return n;
+    }
+
+    struct Application {
+        Application() { EnsureApplication(); }
+    } application; // before the window
+    BenchWindow w;
+    TBitmap layer{kSize, kSize};
+    TMemoryDC dc;
+};
+
+void BM_DirectionField40x40(benchmark::State& state) {
+    FieldScene scene(0);
+    TimeRounds(
+        state,
+        [&] {
+            if (scene.w.DrawDirectionField(scene.dc, 0) != 0)
+                std::abort();
+        },
+        [&] { benchmark::DoNotOptimize(scene.EvaluateGrid()); });
+}
+BENCHMARK(BM_DirectionField40x40)->Unit(benchmark::kMicrosecond);
+
+void BM_DyDxEntryWithSolutions(benchmark::State& state) {
+    FieldScene scene(kSolutions);
+    FormulaEngine& engine = scene.w.Engine();
+    ExprNode* f = scene.w.Inventory[0].trees[2].get();
+    TimeRounds(
+        state,
+        [&] {
+            for (PlotSubRec& item : scene.w.Inventory[0].attached)
+                item.endTime = kSteps;
+            if (scene.w.DrawOdeEntry(scene.dc, 0) != 0)
+                std::abort();
+        },
+        [&] {
+            // Four slope evaluations per Runge-Kutta step, then the field's.
+            for (int i = 0; i < kSolutions * kSteps * 4; ++i) {
+                engine.vars.values[VarTable::kX] = {-4.9L + i * 1e-6L, 0};
+                engine.vars.values[VarTable::kY] = {i * 1e-6L, 0};
+                benchmark::DoNotOptimize(Evaluate(engine, f));
+            }
+            benchmark::DoNotOptimize(scene.EvaluateGrid());
+        });
+}
+BENCHMARK(BM_DyDxEntryWithSolutions)->Unit(benchmark::kMicrosecond);
+
+} // namespace

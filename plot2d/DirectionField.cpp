@@ -1,0 +1,153 @@
+// TPlotCWin: dy/dx entries with their solutions, and the direction or vector fields of dy/dx and
+// dy/dt entries: one mark per point of a grid of equal screen cells laid symmetrically about the
+// view's centre, each of one screen length whatever the field's size.
+#include <algorithm>
+#include <cmath>
+
+#include "framework/docwin/ScreenMetrics.h"
+#include "graphcore/EntryTypeCodes.h"
+#include "graphcore/PointEvaluation.h"
+#include "plot2d/PlotCWin.h"
+
+using namespace type_code;
+
+namespace {
+
+constexpr int kDirections = 1;
+constexpr int kVectors = 2;
+constexpr int kMaxRows = 100;
+constexpr int kMaxColumns = 4000;
+constexpr Real kBorderSlack = 1e-16L;
+constexpr Real kZeroSquare = 1e-16L;
+constexpr Real kZeroLength = 1e-13L;
+constexpr Real kRestrictionFloor = 1e-16L;
+constexpr Real kHeadShare = 0.3L;
+// Tree positions: F of dy/dx = F(x;y); f, g and the restriction r of x' = f, y' = g.
+constexpr int kSlopeTree = 2;
+constexpr int kRestrictionTree = 3;
+
+// Draws the marks of one entry through one pass target.
+class FieldMarks {
+public:
+    FieldMarks(TPlotCWin& w, TDC& dc, const PlotItem& e)
+        : w_(w), dc_(dc), e_(e), pass_(w.TargetFor(dc)) {}
+
+    void At(const Point2& p) {
+        Point2 d;
+        if (!Direction(p, d))
+            return;
+        if (e_.type == kSystem && e_.fieldKind == kVectors) {
+            if (w_.InView(p.x, p.y))
+                w_.DrawArrow(dc_, p, d, kHeadShare * e_.typeReal);
+            return;
+        }
+        Point2 end = p + d, start = p - d;
+        if (!w_.InView(end.x, end.y))
+            end = p;
+        if (!w_.InView(start.x, start.y))
+            start = p;
+        (*pass_).Segment(start, end, false);
+    }
+
+private:
+    // The field at p scaled to the mark length; false where it gives no mark.
+    bool Direction(const Point2& p, Point2& d) {
+        const bool slope = e_.type == kSlopeField;
+        ExprNode* const trees[2] = {slope ? e_.trees[kSlopeTree].get() : e_.trees[0].get(),
+                                    slope ? nullptr : e_.trees[1].get()};
+        Point2 v;
+        if ((slope && trees[0] == nullptr) || !w_.EvaluatePair(p.x, p.y, trees, v))
+            return false;
+        d = slope ? Point2{1, v.x} : v;
+        if (slope && !Normalize2(d))
+            return false;
+        const Real dy = w_.View.cornerMode ? d.y / w_.View.aspect : d.y;
+        const Real square = d.x * d.x + dy * dy;
+        const Real length = square < kZeroSquare ? 0 : std::sqrt(square);
+        if (!(length >= kZeroLength) || !Allowed())
+            return false;
+        d = e_.typeReal / length * d;
+        return std::isfinite(d.x) && std::isfinite(d.y);
+    }
+    // The restriction "Einschränkung 0 <" of a system holds at the point just evaluated.
+    bool Allowed() {
+        if (e_.type != kSystem || e_.restricted == 0)
+            return true;
+        ExprNode* r = e_.trees[kRestrictionTree].get();
+        return r != nullptr && w_.Evaluate(r) && r->value.re >= kRestrictionFloor;
+    }
+
+    TPlotCWin& w_;
+    TDC& dc_;
+    const PlotItem& e_;
+    PassTarget pass_;
+};
+
+// The grid's spacings: rows over the view's height, columns as wide on screen as rows are high;
+// false when the view gives no grid.
+bool GridSteps(const TPlotCWin& w, int rows, Point2& step) {
+    const Rect4& box = w.View.viewBox;
+    const Real y0 = box.yMin + kBorderSlack, y1 = box.yMax - kBorderSlack;
+    const Real width = w.PlotArea.width, height = w.PlotArea.height;
+    step.y = (y1 - y0) / std::clamp(rows, 1, kMaxRows);
+    step.x = height * w.View.halfWidth * step.y / (width * w.View.halfHeight);
+    return std::isfinite(step.x) && std::isfinite(step.y) && step.x > 0 && step.y > 0;
+}
+
+} // namespace
+
+std::uint16_t TPlotCWin::DrawOdeEntry(TDC& dc, int index) {
+    const PlotItem& e = Inventory[index];
+    const FamilyPlan plan =
+        FamilyPlan::Of(e.familyOn != 0, e.familySteps, e.familyMin, e.familyMax);
+    const int key = RunFamily(
+        plan, [&](Real value) { SetVar(static_cast<unsigned>(e.familyLetter), value); },
+        [&](int) {
+            const int k = DrawAllTrajectories(dc, index);
+            return k != 0 ? k : DrawDirectionField(dc, index);
+        });
+    return static_cast<std::uint16_t>(key);
+}
+
+int TPlotCWin::DrawDirectionField(TDC& dc, int entry) {
+    if (!HasEntry(entry))
+        return 0;
+    PlotItem& e = Inventory[entry];
+    Point2 step;
+    if (Dimension != kDimension2D || ProjectionMode != kProjectXY || e.fieldKind < kDirections ||
+        !GridSteps(*this, e.fieldRows, step))
+        return 0;
+    if (!Printing) {
+        const Real pixels = e.fieldMarkLength * 0.001L * CurrentScreenMetrics().width;
+        e.typeReal = pixels * View.pixelSize.x * (e.fieldKind == kDirections ? 0.5L : 1);
+    }
+    const int colour = ValidColourIndex(e.typeSetting);
+    const TPen pen = MakePenFromParts(colour, e.pen.penWidth, 0);
+    const TBrush brush(GetColour(colour));
+    dc.SelectObject(pen);
+    dc.SelectObject(brush);
+    FieldMarks marks(*this, dc, e);
+    const Point2 c = View.viewCentre;
+    const Real x0 = View.viewBox.xMin + kBorderSlack, y0 = View.viewBox.yMin + kBorderSlack;
+    int key = 0;
+    // Counted steps: the loops end even where subtracting a step no longer changes a coordinate.
+    for (int i = 0; i < kMaxColumns && c.x - i * step.x > x0 && key == 0; ++i) {
+        const Real px = c.x - i * step.x;
+        for (int j = 0; j <= kMaxRows && c.y - j * step.y > y0; ++j) {
+            const Real py = c.y - j * step.y;
+            marks.At({px, py});
+            marks.At({2 * c.x - px, py});
+            marks.At({2 * c.x - px, 2 * c.y - py});
+            marks.At({px, 2 * c.y - py});
+        }
+        key = AnimationRunning ? 0 : PollKey();
+    }
+    dc.RestoreBrush();
+    dc.RestorePen();
+    return key;
+}
+
+void TPlotCWin::DrawFieldMark(TDC& dc, int entry, const Point2& p) {
+    if (HasEntry(entry))
+        FieldMarks(*this, dc, Inventory[entry]).At(p);
+}

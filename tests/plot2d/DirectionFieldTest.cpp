@@ -1,0 +1,137 @@
+// Direction and vector fields of dy/dx and dy/dt entries as a user sees them: marks of one
+// screen length on a grid of square screen cells about the view's centre, none where the field
+// is undefined, zero or restricted; dy/dx entries draw their solutions before their field.
+#include <gtest/gtest.h>
+
+#include "graphcore/EntryTypeCodes.h"
+#include "platform/System.h"
+#include "tests/plot2d/CurveWindow.h"
+
+namespace {
+
+using namespace type_code;
+
+// A screen of 1000 pixels: a mark length of 1.5 % is 15 pixels.
+class DirectionFieldTest : public CurveWindowTest {
+protected:
+    void SetUp() override {
+        CurveWindowTest::SetUp();
+        SetScreenSizeForTest(1000, 800);
+    }
+    // The entry with its field in the colour of the curves.
+    PlotItem& Field(std::uint16_t type, const std::vector<std::string>& texts, int mode) {
+        PlotItem& e = Curve(0, type, texts, 0, 1);
+        e.fieldKind = std::int16_t(mode);
+        e.typeSetting = kCurveColour;
+        return e;
+    }
+    // Painted within r pixels of the pixel (dx, dy) away from the world point.
+    bool PaintedAt(const PlotCanvas& c, Point2 p, int dx, int dy, int r = 0) const {
+        const TPoint q = Pixel(p.x, p.y);
+        return c.PaintedNear(q.x + dx, q.y + dy, r);
+    }
+};
+
+TEST_F(DirectionFieldTest, SlopesOfDyDxEqualsXGrowAwayFromTheMiddleColumn) {
+    PlotItem& e = Field(kSlopeField, {"", "", "x"}, 1);
+    PlotCanvas c;
+    EXPECT_EQ(Draw(c), 0);
+    EXPECT_NEAR(e.typeReal, 7.5L * w_->View.pixelSize.x, 1e-18L); // half of 15 pixels
+    // Grid cells of 0.375 square: horizontal marks along x = 0, 15 pixels long in all.
+    const Point2 centre{0, 0};
+    EXPECT_TRUE(PaintedAt(c, centre, 6, 0) && PaintedAt(c, centre, -6, 0));
+    EXPECT_FALSE(PaintedAt(c, centre, 9, 0) || PaintedAt(c, centre, 0, 4));
+    // Slope 1.5 at (1.5, 0) and -1.5 at (-1.5, 0.75): up to the right, and down to the right.
+    const Point2 right{1.5L, 0}, left{-1.5L, 0.75L};
+    EXPECT_TRUE(PaintedAt(c, right, 3, -5, 1) && PaintedAt(c, right, -3, 5, 1));
+    EXPECT_FALSE(PaintedAt(c, right, 5, 0) || PaintedAt(c, right, 0, -7));
+    EXPECT_TRUE(PaintedAt(c, left, 3, 5, 1) && PaintedAt(c, left, -3, -5, 1));
+}
+
+TEST_F(DirectionFieldTest, TheVectorFieldOfARotationHasNoMarkAtTheOriginAndArrowsOfOneLength) {
+    PlotItem& e = Field(kSystem, {"-y", "x"}, 2);
+    PlotCanvas c;
+    EXPECT_EQ(Draw(c), 0);
+    EXPECT_NEAR(e.typeReal, 15 * w_->View.pixelSize.x, 1e-18L);
+    EXPECT_FALSE(PaintedAt(c, {0, 0}, 0, 0, 4));
+    // (0, 0.75) at x = 0.75 and (0, 3) at x = 3: both arrows point up, 15 pixels long.
+    for (Real x : {0.75L, 3.0L}) {
+        SCOPED_TRACE(double(x));
+        EXPECT_TRUE(PaintedAt(c, {x, 0}, 0, -10));
+        EXPECT_FALSE(PaintedAt(c, {x, 0}, 0, 6));
+        EXPECT_FALSE(PaintedAt(c, {x, 0}, 0, -19));
+    }
+}
+
+TEST_F(DirectionFieldTest, MarksAreLeftOutWhereTheFieldGivesNone) {
+    struct Case {
+        const char* what;
+        std::uint16_t type;
+        std::vector<std::string> texts;
+        bool restricted;
+        std::int16_t projection;
+        Point2 marked, unmarked;
+    };
+    const Case cases[] = {
+        {"1/x is undefined on x = 0",
+         kSlopeField,
+         {"", "", "1/x"},
+         false,
+         kProjectXY,
+         {1.5L, 0},
+         {0, 0}},
+        {"restricted to 0 < x",
+         kSystem,
+         {"1", "1", "", "x"},
+         true,
+         kProjectXY,
+         {1.5L, 1.5L},
+         {-1.5L, 1.5L}},
+        {"in a time window", kSlopeField, {"", "", "x"}, false, kProjectTimeX, {}, {1.5L, 0}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        w_->ProjectionMode = k.projection;
+        PlotItem& e = Curve(0, k.type, {}, 0, 1);
+        e.restricted = k.restricted;
+        for (std::size_t t = 0; t < k.texts.size(); ++t)
+            e.SetText(int(t), k.texts[t]);
+        w_->CompileEntry(0);
+        e.fieldKind = 1;
+        PlotCanvas c;
+        Draw(c);
+        EXPECT_FALSE(PaintedAt(c, k.unmarked, 0, 0, 3));
+        if (k.projection == kProjectXY)
+            EXPECT_TRUE(PaintedAt(c, k.marked, 0, 0, 1));
+    }
+    w_->ProjectionMode = kProjectXY;
+}
+
+TEST_F(DirectionFieldTest, ADamagedRowCountStillGivesAFiniteField) {
+    for (std::int16_t rows : {std::int16_t(0), std::int16_t(-5), std::int16_t(32000)}) {
+        SCOPED_TRACE(rows);
+        PlotItem& e = Field(kSlopeField, {"", "", "x"}, 1);
+        e.fieldRows = rows;
+        PlotCanvas c;
+        EXPECT_EQ(Draw(c), 0);
+        EXPECT_GT(c.PaintedCount(), 0);
+    }
+}
+
+TEST_F(DirectionFieldTest, ADyDxEntryDrawsItsSolutionsBeforeItsField) {
+    PlotItem& e = Field(kSlopeField, {"", "", "0"}, 0); // no field: only the solution
+    PlotSubRec start;
+    start.kind = kSlopeField;
+    start.start = {-4, 1, 0};
+    start.step = 0.01L;
+    start.method = 2;
+    start.endTime = 1;
+    start.pen = {kCurveColour, 1, 0};
+    e.attached.push_back(start);
+    PlotCanvas c;
+    EXPECT_EQ(Draw(c), 0);
+    EXPECT_TRUE(PaintedNear(c, 2, 1));
+    EXPECT_FALSE(PaintedNear(c, 2, 0.5L, 3));
+}
+
+} // namespace
