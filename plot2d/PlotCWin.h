@@ -244,4 +244,22 @@ public:
     // over f (between f and g in mode 2) in colour slot 13; 65 when A stopped them.
     int DrawRiemannStrips(TDC& dc);
     // ==== end of integral curves and Riemann strips ====
+
+public:
+    // ==== shadings and inequality regions of the graph pass (GraphPass.cpp, ShadeDrawing.cpp)
+    // ====
+    // The shadings under the graphs: bounds tied to parameters take the parameters' values
+    // first; then only the intersection of all shadings ("Schnitt"), or every shading, newest
+    // first, filled in the raster mode of the colour variant or hatched. The context draws
+    // with its former raster mode afterwards.
+    void DrawShadeRecords(TDC& dc);
+    // The regions given by inequalities, drawn after the shadings and before the axes; nothing
+    // here: the region hatching implements it.
+    virtual void DrawRegions(TDC& dc) {}
+
+private:
+    // Bounded shadings whose pattern code names parameters take those parameters' real parts
+    // as their bounds (and keep them).
+    void FollowShadeLetters();
+    // ==== end of shadings and inequality regions ====
 };
