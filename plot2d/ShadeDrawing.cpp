@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "base/NumberHelpers.h"
 #include "base/Random.h"
@@ -123,7 +124,9 @@ bool ShadeDrawing::RowsAt(const Region& r, Real x, Rows& rows) {
     };
     rows.upper = row(span.upper);
     rows.lower = row(span.lower);
-    rows.diff = RoundToInt(v.YToPixelF(span.upper)) - RoundToInt(v.YToPixelF(span.lower));
+    const std::int64_t diff = std::int64_t{RoundToInt(v.YToPixelF(span.upper))} -
+                              RoundToInt(v.YToPixelF(span.lower));
+    rows.diff = static_cast<int>(std::clamp<std::int64_t>(diff, INT32_MIN, INT32_MAX));
     rows.side = span.side;
     const int height = v.area.height;
     rows.upper = std::clamp(rows.upper, 0, height);
@@ -273,6 +276,7 @@ void ShadeDrawing::FillColumns(const Region& r, bool skipEmpty) {
                     rows = there;
                 rows.upper = rows.lower = (rows.upper + rows.lower) / 2;
                 rows.diff = 0;
+                rows.side = 0;
                 close = restart = true;
             } else if (c == end) {
                 close = true;
