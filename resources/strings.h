@@ -219,3 +219,8 @@
 // ==== Riemann sums (RiemDlg.cpp) ====
 #define STR_INTEGRATE 194 // the caption of "RIEM"
 // ==== end of Riemann sums ====
+// ==== shadings (ShadeDlg.cpp) ====
+#define STR_SHADE_BETWEEN 185 // "zwischen"
+#define STR_SHADE_ABOVE 186   // "über"
+#define STR_SHADE_BELOW 187   // "unter"
+// ==== end of shadings ====
