@@ -1,5 +1,8 @@
 #include "graphcore/ShadeRecord.h"
 
+#include <algorithm>
+#include <array>
+
 #include "base/ByteReader.h"
 #include "base/ByteWriter.h"
 #include "graphcore/RecordBlock.h"
@@ -27,6 +30,12 @@ bool ReadShadeRecordImage(ByteReader& in, ShadeRecord& shade) {
     return true;
 }
 
+HatchPhase HatchPhaseOf(int hatch) {
+    static constexpr std::array<HatchPhase, 9> kPhases{
+        {{0, 0}, {2, 1}, {0, 2}, {1, 0}, {2, 2}, {0, 1}, {2, 0}, {1, 2}, {1, 1}}};
+    return kPhases[static_cast<std::size_t>((hatch % 9 + 9) % 9)];
+}
+
 ShadeLetters ShadeRecord::BoundLetters() const {
     const int q = pattern / 9;
     return {q % 25, q / 25};
@@ -51,6 +60,11 @@ bool ReadShadeBlock(ByteReader& in, int fileVersion, std::vector<ShadeRecord>& s
     std::vector<ShadeRecord> read;
     if (!ReadRecordBlock(in, kShadeRecordBytes, read, ReadShadeRecordImage))
         return false;
+    // The dialog writes pattern codes of 0 and more only.
+    if (std::any_of(read.begin(), read.end(), [](const ShadeRecord& s) { return s.pattern < 0; })) {
+        in.Fail(ReadError::Malformed);
+        return false;
+    }
     if (fileVersion < kShadeLettersVersion)
         for (ShadeRecord& shade : read)
             shade.pattern = static_cast<std::int16_t>(shade.pattern % 9);

@@ -19,6 +19,14 @@ inline constexpr std::int16_t kShadeBelow = -2;
 // Documents before this version stored the hatch alone as the pattern code.
 inline constexpr int kShadeLettersVersion = 9;
 
+// The dot of a hatch inside its cell of 3 x 3 pixels. Hatch k (0 to 8) puts its dots at
+// a distinct offset, so that nine overlapping hatches keep separate dots.
+struct HatchPhase {
+    int column = 0;
+    int row = 0;
+};
+HatchPhase HatchPhaseOf(int hatch);
+
 struct ShadeLetters {
     int lower = 0; // 0 none, 1 to 23 the parameters A to W
     int upper = 0;
@@ -48,6 +56,6 @@ bool ReadShadeRecordImage(ByteReader& in, ShadeRecord& shade);
 // the writer.
 void WriteShadeBlock(ByteWriter& out, std::span<const ShadeRecord> shades);
 // Reads a block written by a document of the given version; on any fault (a count that is
-// negative or larger than the data, a short record) the reader fails and shades stays as it
-// was.
+// negative or larger than the data, a short record, a negative pattern code) the reader fails
+// and shades stays as it was.
 bool ReadShadeBlock(ByteReader& in, int fileVersion, std::vector<ShadeRecord>& shades);

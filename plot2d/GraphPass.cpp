@@ -1,17 +1,47 @@
-// The 2-D window's graph pass: the coordinate system, then every entry in inventory order with
-// points and point sequences last, so that they stand above the curves.
+// The 2-D window's graph pass: the shadings and the regions of inequalities under everything,
+// then the coordinate system, then every entry in inventory order with points and point
+// sequences last, so that they stand above the curves.
 #include "graphcore/EntryTypeCodes.h"
 #include "plot2d/PlotCWin.h"
+#include "plot2d/ShadeDrawing.h"
 
 namespace {
 
 using namespace type_code;
 
 constexpr int kAbortCaption = 1; // "Abbruch mit Taste A"
+constexpr int kFirstLetter = 1;  // A
+constexpr int kLastLetter = 23;  // W
 
 bool IsPointEntry(std::uint16_t type) {
     return type == kPlanePoint || type == kPointSequence;
 }
+
+bool IsLetter(int letter) {
+    return letter >= kFirstLetter && letter <= kLastLetter;
+}
+
+// The raster operation of a colour variant of filled shadings.
+int RasterOfVariant(std::uint16_t variant) {
+    switch (variant) {
+    case kXorModeFirst + 1: return R2_NOTXORPEN;
+    case kXorModeFirst + 2: return R2_XORPEN;
+    default: return R2_COPYPEN;
+    }
+}
+
+// A raster operation for the life of the object; the former one afterwards.
+class RasterMode {
+public:
+    RasterMode(TDC& dc, int rop) : dc_(dc), former_(dc.SetROP2(rop)) {}
+    ~RasterMode() { dc_.SetROP2(former_); }
+    RasterMode(const RasterMode&) = delete;
+    RasterMode& operator=(const RasterMode&) = delete;
+
+private:
+    TDC& dc_;
+    int former_;
+};
 
 } // namespace
 
@@ -23,6 +53,8 @@ int TPlotCWin::PaintGraphs(TDC& dc) {
     SetFocus(); // the abort key A must reach this window
     if (!AnimationRunning)
         SetProgressCaption(kAbortCaption);
+    DrawShadeRecords(dc);
+    DrawRegions(dc);
     DrawAxes(dc);
     int key = DrawEntries(dc, false);
     if (key == 0)
@@ -40,4 +72,34 @@ int TPlotCWin::DrawEntries(TDC& dc, bool points) {
             return key;
     }
     return 0;
+}
+
+void TPlotCWin::FollowShadeLetters() {
+    const auto& values = Engine().vars.values;
+    for (ShadeRecord& shade : Shadings) {
+        if (!shade.bounded || shade.pattern <= 8)
+            continue;
+        const ShadeLetters letters = shade.BoundLetters();
+        if (IsLetter(letters.lower))
+            shade.lowerBound = values[static_cast<std::size_t>(letters.lower)].re;
+        if (IsLetter(letters.upper))
+            shade.upperBound = values[static_cast<std::size_t>(letters.upper)].re;
+    }
+}
+
+void TPlotCWin::DrawShadeRecords(TDC& dc) {
+    FollowShadeLetters();
+    if (Shadings.empty())
+        return;
+    ShadeDrawing shading(*this, dc);
+    if (ShadeOption) {
+        if (ColourFill)
+            shading.FillIntersection();
+        else
+            shading.HatchIntersection();
+        return;
+    }
+    const RasterMode raster(dc, ColourFill ? RasterOfVariant(XorMode) : dc.GetROP2());
+    for (const ShadeRecord& shade : Shadings)
+        shading.Draw(shade);
 }

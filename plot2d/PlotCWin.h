@@ -295,4 +295,22 @@ private:
     void RefitAndRedraw();
     std::string SavedDocumentName;
     // ==== end of segments, lines, direction fields, anchor lines and polynomial points ====
+
+public:
+    // ==== shadings and inequality regions of the graph pass (GraphPass.cpp, ShadeDrawing.cpp)
+    // ====
+    // The shadings under the graphs: bounds tied to parameters take the parameters' values
+    // first; then only the intersection of all shadings ("Schnitt"), or every shading, newest
+    // first, filled in the raster mode of the colour variant or hatched. The context draws
+    // with its former raster mode afterwards.
+    void DrawShadeRecords(TDC& dc);
+    // The regions given by inequalities, drawn after the shadings and before the axes; nothing
+    // here: the region hatching implements it.
+    virtual void DrawRegions(TDC& dc) {}
+
+private:
+    // Bounded shadings whose pattern code names parameters take those parameters' real parts
+    // as their bounds (and keep them).
+    void FollowShadeLetters();
+    // ==== end of shadings and inequality regions ====
 };

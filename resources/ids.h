@@ -165,3 +165,12 @@
 #define IDT_RIEMANN_TRAPEZOID 234
 #define IDT_RIEMANN_RANDOM 236
 // ==== end of Riemann sums ====
+// ==== shadings (ShadeDlg.cpp) ====
+// Graph f is IDL_GRAPH_1, g IDL_GRAPH_2; "Über", "Unter", "Zwischen" IDR_1..IDR_3; the interval
+// box IDX_1 with its ends IDE_1 and IDE_2; "Schnitt" IDX_2; "Farbe" IDB_COLOUR_1; "Schraffur"
+// IDB_APPLY; "Löschen" IDB_DELETE.
+#define IDL_SHADES 294
+#define IDB_DELETE_ALL 54
+#define IDT_SHADE_FROM 9
+#define IDT_SHADE_TO 13
+// ==== end of shadings ====

@@ -223,3 +223,8 @@
 #define STR_POLY_EDIT_NAME 203     // the document name while a polynomial is edited
 #define STR_POLY_COEFFICIENTS 206  // caption of the coefficient listing, before the entry's text
 // ==== end of polynomial through points ====
+// ==== shadings (ShadeDlg.cpp) ====
+#define STR_SHADE_BETWEEN 185 // "zwischen"
+#define STR_SHADE_ABOVE 186   // "über"
+#define STR_SHADE_BELOW 187   // "unter"
+// ==== end of shadings ====

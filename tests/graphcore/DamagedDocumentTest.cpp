@@ -123,6 +123,7 @@ TEST_F(DamagedDocumentTest, DamagedDocumentsAreRefusedAndTheWindowKeepsItsOwn) {
         {"a source below -1", [](auto& w) { w.Inventory[2].firstSource = -3; }},
         {"a shading of no entry", [](auto& w) { w.Shadings[0].firstGraph = 3; }},
         {"a shading under no entry", [](auto& w) { w.Shadings[0].second = 7; }},
+        {"a shading of a negative pattern code", [](auto& w) { w.Shadings[0].pattern = -4; }},
         {"a text on no entry", [](auto& w) { w.Texts[0].anchor = 3; }},
         {"a text on an unknown anchor", [](auto& w) { w.Texts[0].anchor = -3; }},
         {"a picture on no entry", [](auto& w) { w.Pictures[0].anchor = 9; }},

@@ -1,0 +1,141 @@
+// One full 2-D graph pass in a window of 1000 x 800 pixels: three shadings (a hatch, a hatch
+// between two crossing graphs and one bounded to an interval), the regions of inequalities,
+// the coordinate system with grid and scale numbers, and ten explicit curves; once hatched and
+// once filled. Beside the pass each stage is timed alone, and its share of the pass reported.
+// The scene has no inequalities yet: the region stage times the window's region hook as it is.
+//
+//   cmake -S . -B build/rel -G Ninja -DQV_BENCH=ON -DCMAKE_BUILD_TYPE=Release
+//   cmake --build build/rel --target GraphPassBench && build/rel/bench/GraphPassBench
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <time.h>
+#include <unistd.h>
+
+#include "platform/Application.h"
+#include "platform/DC.h"
+#include "platform/GdiObjects.h"
+#include "platform/System.h"
+#include "plot2d/Plot2Win.h"
+
+namespace {
+
+constexpr int kWidth = 1000;
+constexpr int kHeight = 800;
+constexpr int kCurves = 10;
+
+void EnsureApplication() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "GraphPassBench";
+    static char* argv[] = {name, nullptr};
+    static TApplication& app = *std::make_unique<TApplication>(argc, argv, "Quorvil").release();
+    (void)app;
+}
+
+// Processor time of this thread: on a busy machine the wall clock counts other processes too.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+class TPassBenchWin : public TPlot2Win {
+public:
+    TPassBenchWin() : TPlot2Win(nullptr, "Unbenannt1.qv2") { WriteSettingsFlag = false; }
+};
+
+struct PassScene {
+    PassScene() {
+        folder = std::filesystem::temp_directory_path() /
+                 ("qv_graphpass_bench" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder);
+        SetSettingsFolderForTest(folder.string() + "/");
+        SetScreenSizeForTest(1920, 1080);
+        w = std::make_unique<TPassBenchWin>();
+        w->Create();
+        w->ShowWindow(SW_SHOW);
+        const TRect outer = w->GetWindowRect(), inner = w->GetClientRect();
+        w->MoveWindow(outer.left, outer.top, kWidth + outer.Width() - inner.Width(),
+                      kHeight + outer.Height() - inner.Height());
+        PumpWaitingMessages();
+        w->UpdateClientSize();
+        w->SetupView();
+        AxisSettings& axes = w->Axes;
+        axes.axesShown = axes.namesShown = true;
+        axes.gridFlags = kGridRectangular + 15;
+        axes.scaleFlags = kScaleNumbersX + kScaleNumbersY;
+        const Rect4 box = w->View.viewBox;
+        for (int k = 0; k < kCurves; ++k) {
+            const std::string f = std::to_string(1 + k % 3) + "sin(" + std::to_string(k + 1) +
+                                  "x/4)+" + std::to_string(k - 5) + "/2";
+            w->AppendGraph(201, box.xMin, box.xMax, {"", f, "", "", ""});
+            w->CompileEntry(k);
+        }
+        w->Shadings = {{0, kShadeAbove, 0, 0, 0, 0, 5},
+                       {3, 4, 1, 0, 0, 0, 9},
+                       {7, kShadeBelow, 2, 1, -2, 3, 12}};
+    }
+    ~PassScene() {
+        w.reset();
+        SetSettingsFolderForTest("");
+        SetScreenSizeForTest(0, 0);
+        std::filesystem::remove_all(folder);
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<TPassBenchWin> w;
+};
+
+void BM_GraphPass(benchmark::State& state, bool fill) {
+    EnsureApplication();
+    PassScene scene;
+    TPassBenchWin& w = *scene.w;
+    w.ColourFill = fill ? 1 : 0;
+    TBitmap bitmap(kWidth, kHeight);
+    TMemoryDC dc;
+    dc.SelectObject(bitmap);
+    const TBrush white(RGB(255, 255, 255));
+    const TRect all(0, 0, kWidth, kHeight);
+
+    double pass = 0, shades = 0, regions = 0, axes = 0, curves = 0;
+    long rounds = 0;
+    for (auto _ : state) {
+        dc.FillRect(all, white);
+        const double t0 = ThreadSeconds();
+        benchmark::DoNotOptimize(w.PaintGraphs(dc));
+        const double t1 = ThreadSeconds();
+        dc.FillRect(all, white);
+        const double t2 = ThreadSeconds();
+        w.DrawShadeRecords(dc);
+        const double t3 = ThreadSeconds();
+        w.DrawRegions(dc);
+        const double t4 = ThreadSeconds();
+        w.DrawAxes(dc);
+        const double t5 = ThreadSeconds();
+        for (int k = 0; k < kCurves; ++k)
+            w.DrawGraph(dc, k);
+        const double t6 = ThreadSeconds();
+        pass += t1 - t0;
+        shades += t3 - t2;
+        regions += t4 - t3;
+        axes += t5 - t4;
+        curves += t6 - t5;
+        ++rounds;
+    }
+    state.counters["pass_ms"] = 1e3 * pass / double(rounds);
+    state.counters["shade_share"] = shades / pass;
+    state.counters["region_share"] = regions / pass;
+    state.counters["axes_share"] = axes / pass;
+    state.counters["curve_share"] = curves / pass;
+    state.counters["rest_share"] = (pass - shades - regions - axes - curves) / pass;
+}
+
+BENCHMARK_CAPTURE(BM_GraphPass, hatched, false)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_GraphPass, filled, true)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
