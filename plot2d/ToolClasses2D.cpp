@@ -2,6 +2,7 @@
 
 #include "plot2d/ExtremaDlg.h"
 #include "plot2d/IntersectDlg.h"
+#include "plot2d/RegionTools2D.h"
 #include "plot2d/RevDlg.h"
 #include "plot2d/RiemDlg.h"
 #include "plot2d/SectorDlg.h"
@@ -20,4 +21,5 @@ void RegisterToolClasses2D() {
     RegisterToolDialog(ToolSlot::Extrema, ExtremaDialogClass());
     RegisterToolDialog(ToolSlot::Inter, IntersectionDialogClass());
     RegisterToolDialog(ToolSlot::Riemann, RiemannDialogClass());
+    RegisterToolDialog(ToolSlot::Region, CentroidDialogClass());
 }

@@ -219,3 +219,7 @@
 // ==== Riemann sums (RiemDlg.cpp) ====
 #define STR_INTEGRATE 194 // the caption of "RIEM"
 // ==== end of Riemann sums ====
+// ==== regions defined by inequalities (CentroidDlg.cpp) ====
+#define STR_CENTROID_HELP_WORD 149    // the help text's search word
+#define STR_DELETE_INEQUALITIES 167   // the question of "Alles löschen"
+// ==== end of regions defined by inequalities ====
