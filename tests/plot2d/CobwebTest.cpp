@@ -201,6 +201,7 @@ TEST_F(CobwebTest, TheFamilyDialogTakesALetterAToQAndAnOrderedRange) {
         testseam::ClearMessageBoxes();
         testseam::ScriptNextDialog([&](TDialog& d) {
             EXPECT_EQ(d.GetCaption(), "Schar [y = x/4+C]");
+            testseam::PressKey(d, VK_RETURN); // Enter neither draws nor closes
             testseam::TypeText(d, kIde4, k.letter);
             testseam::TypeText(d, kIde1, k.min);
             testseam::TypeText(d, kIde2, k.max);
