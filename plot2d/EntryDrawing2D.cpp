@@ -13,6 +13,7 @@
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/PointEvaluation.h"
 #include "graphcore/TrajectoryPainter.h"
+#include "plot2d/CobwebDiagram.h"
 #include "plot2d/CurvePlotter.h"
 #include "plot2d/PlotCWin.h"
 
@@ -189,6 +190,7 @@ int DrawMembers(TPlotCWin& w, TDC& dc, PlotItem& e, const CurveRun& run) {
         run.sink.Lift();
         if (key == CurvePlotter::kAbort)
             break;
+        DrawCobweb(w, dc, e);
         if (e.type == kParametric && e.arrowOption != 0)
             DrawTangentArrow(w, dc, e, run.slot);
         if (memberByMember)
@@ -272,6 +274,7 @@ std::uint16_t TPlotCWin::DrawCurve(TDC& dc, int index) {
     CurveOutput output(*this, dc, colour, DontConnect);
     CurveSink& sink = output.Sink();
     CurvePlotter plotter(f, frame, sink);
+    DrawCobwebDiagonal(*this, dc, e);
     const int key = DrawMembers(*this, dc, e, {plotter, sink, grid, slot});
     dc.RestoreBrush();
     if (key != CurvePlotter::kAbort)

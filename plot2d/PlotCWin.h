@@ -304,13 +304,26 @@ public:
     // first, filled in the raster mode of the colour variant or hatched. The context draws
     // with its former raster mode afterwards.
     void DrawShadeRecords(TDC& dc);
-    // The regions given by inequalities, drawn after the shadings and before the axes; nothing
-    // here: the region hatching implements it.
-    virtual void DrawRegions(TDC& dc) {}
+    // The regions given by inequalities, drawn after the shadings and before the axes, by the
+    // window's region mode: the intersection of all inequalities hatched in the region colour
+    // with a phase drawn anew on every pass, or each inequality in its own colour and phase;
+    // nothing in centroid mode (RegionHatch2D.cpp).
+    void DrawRegions(TDC& dc);
 
 private:
     // Bounded shadings whose pattern code names parameters take those parameters' real parts
     // as their bounds (and keep them).
     void FollowShadeLetters();
     // ==== end of shadings and inequality regions ====
+
+public:
+    // ==== families and cobwebs (FamilyAndCobwebDialogs.cpp) ====
+    // The inventory dialog offers "Schar" and "Netz" (and what the lower layers offer).
+    bool HasEntryTool(EntryTool tool) const override;
+    // The family or cobweb dialog of the entry, modal; after "Zeichnen" or "Löschen" the
+    // entry's inventory line, the menu state and the picture follow, and the document counts
+    // as changed.
+    void OpenFamilyDlg(int index) override;
+    void OpenWebDlg(int index) override;
+    // ==== end of families and cobwebs ====
 };

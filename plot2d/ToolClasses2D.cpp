@@ -2,6 +2,7 @@
 
 #include "plot2d/ExtremaDlg.h"
 #include "plot2d/IntersectDlg.h"
+#include "plot2d/RegionTools2D.h"
 #include "plot2d/RevDlg.h"
 #include "plot2d/RiemDlg.h"
 #include "plot2d/SectorDlg.h"
@@ -22,4 +23,5 @@ void RegisterToolClasses2D() {
     RegisterToolDialog(ToolSlot::Inter, IntersectionDialogClass());
     RegisterToolDialog(ToolSlot::Riemann, RiemannDialogClass());
     RegisterToolDialog(ToolSlot::Shade, ShadeDialogClass());
+    RegisterToolDialog(ToolSlot::Region, CentroidDialogClass());
 }

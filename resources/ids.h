@@ -174,3 +174,21 @@
 #define IDT_SHADE_FROM 9
 #define IDT_SHADE_TO 13
 // ==== end of shadings ====
+// ==== regions defined by inequalities (CentroidDlg.cpp) ====
+// The implicit entries (IDL_GRAPH_1) and the inequalities (IDL_GRAPH_2); an equation becomes
+// L < R or L > R; "Löschen" is IDB_DELETE; the sample count IDE_2 with its label IDT_2, the
+// centroid readout IDT_1 and "Erzeuge" IDB_APPLY; help IDB_EQUA_HELP. The colour button keeps
+// the number 211 of the template.
+#define IDB_TO_LESS 770
+#define IDB_TO_GREATER 771
+#define IDB_REGION_COLOUR 211
+// ==== end of regions defined by inequalities ====
+// ==== families and cobwebs (FamilyDlg.cpp, WebDlg.cpp) ====
+// "FAM": minimum IDE_1, maximum IDE_2, steps IDE_3, letter IDE_4, delay IDE_5, "Verfolgen"
+// IDX_1. "WEB": "Konstant" IDR_1 with the start value IDE_1, "Parameter" IDR_2 with the letter
+// list, steps IDE_2, arrows IDX_1 with their size IDE_3, "x-Achse" IDX_2, and the cobweb
+// colour (a button id of its own: IDE_2 is the steps field). Both draw with IDB_APPLY
+// ("Zeichnen") and switch off with IDB_DELETE ("Löschen").
+#define IDL_WEB_LETTER 295
+#define IDB_WEB_COLOUR 799
+// ==== end of families and cobwebs ====

@@ -228,3 +228,7 @@
 #define STR_SHADE_ABOVE 186   // "über"
 #define STR_SHADE_BELOW 187   // "unter"
 // ==== end of shadings ====
+// ==== regions defined by inequalities (CentroidDlg.cpp) ====
+#define STR_CENTROID_HELP_WORD 149    // the help text's search word
+#define STR_DELETE_INEQUALITIES 167   // the question of "Alles löschen"
+// ==== end of regions defined by inequalities ====

@@ -1,0 +1,7 @@
+#pragma once
+// The 2-D window's side of the regions given by inequalities: the launcher class of the
+// region dialog "CENTROID".
+#include "plot2d/ToolLaunchers.h"
+
+// Made on the first "implizit ..."; its controls and lists follow every inventory change.
+ToolDialogClass CentroidDialogClass();
