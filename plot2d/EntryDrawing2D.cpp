@@ -239,8 +239,8 @@ std::uint16_t TPlotCWin::DrawByType(TDC& dc, int index) {
 std::uint16_t TPlotCWin::DrawToolEntry(TDC& dc, int index) {
     switch (Inventory[index].type) {
     case kIntegral: return DrawIntegralCurve(dc, index);
+    case kRoulette: return DrawRoulette(dc, index);
     case kSegment:    // segments
-    case kRoulette:   // roulettes
     case kLine:       // lines
     case kSlopeField: // dy/dx entries
     default: return 0;

@@ -244,4 +244,12 @@ public:
     // over f (between f and g in mode 2) in colour slot 13; 65 when A stopped them.
     int DrawRiemannStrips(TDC& dc);
     // ==== end of integral curves and Riemann strips ====
+
+public:
+    // ==== roulettes (RouletteDrawing.cpp) ====
+    // The roulette entry rolled from its start forward to its maximum, then backward to its
+    // minimum, with its family; the steps of a pass follow the zoom and the density, bounded by
+    // what the view can show. 65 when A stopped it, another key pressed meanwhile, or 0.
+    std::uint16_t DrawRoulette(TDC& dc, int index);
+    // ==== end of roulettes ====
 };

@@ -2,8 +2,10 @@
 
 #include "plot2d/ExtremaDlg.h"
 #include "plot2d/IntersectDlg.h"
+#include "plot2d/ReflectDlg.h"
 #include "plot2d/RevDlg.h"
 #include "plot2d/RiemDlg.h"
+#include "plot2d/RouletteDlg.h"
 #include "plot2d/SectorDlg.h"
 #include "plot2d/ToolLaunchers.h"
 #include "plot2d/VolTwoDlg.h"
@@ -20,4 +22,9 @@ void RegisterToolClasses2D() {
     RegisterToolDialog(ToolSlot::Extrema, ExtremaDialogClass());
     RegisterToolDialog(ToolSlot::Inter, IntersectionDialogClass());
     RegisterToolDialog(ToolSlot::Riemann, RiemannDialogClass());
+    RegisterToolDialog(ToolSlot::Reflect, ReflectDialogClass());
+    RegisterToolDialog(ToolSlot::Rotate, RotateDialogClass());
+    RegisterToolDialog(ToolSlot::Translate, TranslateDialogClass());
+    RegisterToolDialog(ToolSlot::Roulette, RouletteDialogClass());
+    RegisterToolDialog(ToolSlot::Evolute, EvoluteDialogClass());
 }

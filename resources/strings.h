@@ -219,3 +219,11 @@
 // ==== Riemann sums (RiemDlg.cpp) ====
 #define STR_INTEGRATE 194 // the caption of "RIEM"
 // ==== end of Riemann sums ====
+
+// ==== graphs made from graphs: moves, roulettes, evolutes, combinations
+// (dialogs-construct.rc) ====
+#define STR_COMPOSE_BUTTON 341 // "f <-- g"
+#define STR_PARALLEL_PART 347 // "paral"
+#define STR_NORMAL_PART 348 // "senk"
+#define STR_TRANSLATE_BY 374 // plus the window's dimension: "Verschieben um [a;b]" ...
+// ==== end of graphs made from graphs ====
