@@ -147,7 +147,7 @@ TEST_F(MoveDialogTest, CombinationsFollowTheirSourcesAndOfferWhatThePairAllows) 
 }
 
 TEST_F(MoveDialogTest, EveryErrorTheseToolsGiveHasItsText) {
-    for (int code : {1, 4, 6, 9, 17, 26, 110, 114})
+    for (int code : {1, 4, 6, 9, 17, 108, 110, 114})
         EXPECT_FALSE(std::string(LoadStringRes(kStrErrorBase + code)).empty()) << code;
 }
 
