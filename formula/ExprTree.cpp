@@ -123,6 +123,18 @@ ExprNode* SubstitutedCopy(const ExprNode* tree, NodeCode code, const ExprNode* r
     return copy;
 }
 
+void SubstitutePair(ExprNode* tree, NodeCode code1, const ExprNode* r1, NodeCode code2,
+                    const ExprNode* r2) {
+    if (!r1 || !r2)
+        return;
+    VisitPostOrder(tree, [&](ExprNode& n) {
+        if (n.code == code1)
+            TakeOver(&n, CloneTree(r1));
+        else if (n.code == code2)
+            TakeOver(&n, CloneTree(r2));
+    });
+}
+
 int ReplaceVarByVar(ExprNode* tree, NodeCode oldCode, NodeCode newCode) {
     int count = 0;
     VisitPostOrder(tree, [&](ExprNode& n) {

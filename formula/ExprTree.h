@@ -59,6 +59,11 @@ void VisitPostOrder(ExprNode* tree, F&& f) {
 // changes nothing.
 void SubstituteVar(ExprNode* tree, NodeCode code, const ExprNode* replacement);
 ExprNode* SubstitutedCopy(const ExprNode* tree, NodeCode code, const ExprNode* replacement);
+// Both at once: every node of code1 takes a fresh copy of r1 and every node of code2 one of r2,
+// so a copy of either is never rewritten by the other (X, Y -> Y, X swaps them). Both
+// replacements must be given.
+void SubstitutePair(ExprNode* tree, NodeCode code1, const ExprNode* r1, NodeCode code2,
+                    const ExprNode* r2);
 // Every node of oldCode becomes a leaf of newCode. Returns the number of nodes replaced.
 int ReplaceVarByVar(ExprNode* tree, NodeCode oldCode, NodeCode newCode);
 // Every node of oldCode gets newCode; links untouched.

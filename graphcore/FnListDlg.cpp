@@ -411,7 +411,7 @@ void TFnListDlg::CmSwapOrDerive() {
     else if (window_.Inventory[entries[0]].type == kImplicit)
         window_.AddDerivedGraph(entries[0]);
     else
-        window_.NewDerivative();
+        window_.NewDerivative(entries[0]);
 }
 
 void TFnListDlg::CmKindTool() {

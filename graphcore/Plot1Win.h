@@ -89,7 +89,8 @@ public:
     static bool CanDifferentiate(const ExprNode* tree);
 
     // ---- hooks of the window kinds ----
-    virtual void NewDerivative() {}
+    // The derivative of the entry as a new entry (the inventory dialog's command).
+    virtual void NewDerivative(int source) {}
     // Draws one entry; non-zero when the user stopped it with A.
     virtual std::uint16_t DrawGraph(TDC& dc, int index) { return 0; }
     virtual void EditBox() {}

@@ -39,7 +39,7 @@ void TPlotCWin::RebuildDerived(int i) {
         case kDerivedIntegralCurve: RebuildIntegralCurve(j); break;
         case kDerivedSegmentEnd: RebuildLinkedPoint(j); break;
         case kKindValueCopy: SubstituteParamValues(j); break;
-        default: break;
+        default: RebuildConstruction(j); break;
         }
         UpdateLabelText(j);
     }

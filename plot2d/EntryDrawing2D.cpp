@@ -244,7 +244,7 @@ std::uint16_t TPlotCWin::DrawToolEntry(TDC& dc, int index) {
     case kSegment: return DrawSegmentEntry(dc, index);
     case kLine: return DrawLineEntry(dc, index);
     case kSlopeField: return DrawOdeEntry(dc, index);
-    case kRoulette: // roulettes
+    case kRoulette: return DrawRoulette(dc, index);
     default: return 0;
     }
 }

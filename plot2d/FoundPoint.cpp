@@ -95,8 +95,3 @@ bool AddFoundPointEntry(TPlotCWin& window, Real x, Real y) {
     return window.AddFoundPoint(x, y);
 }
 
-void ApplyButtonEnablers(TDialog& dialog, std::initializer_list<int> buttons) {
-    for (int id : buttons)
-        if (TWindow* button = dialog.GetDlgItem(id))
-            button->EnableWindow(dialog.QueryCommand(static_cast<UINT>(id)).IsEnabled());
-}

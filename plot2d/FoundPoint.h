@@ -28,6 +28,3 @@ bool CanAddFoundPoint(TPlotCWin& window, bool found);
 // The point button: AddFoundPoint while the tool dialogs keep their graph lists (so that the
 // open search dialogs do not search again because the inventory grew).
 bool AddFoundPointEntry(TPlotCWin& window, Real x, Real y);
-
-// Enables or greys each button of the dialog as its command enabler says.
-void ApplyButtonEnablers(TDialog& dialog, std::initializer_list<int> buttons);

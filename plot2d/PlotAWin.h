@@ -3,6 +3,7 @@
 // the switch that joins or separates plotted points, the linked 3-D windows and the 2-D
 // operations for derived curves and trajectories.
 #include <cstdint>
+#include <string_view>
 
 #include "tools/Plot111Win.h"
 
@@ -61,4 +62,41 @@ public:
     // SumResults, with "Abbruch mit Taste A" in the caption meanwhile; the kernel's code.
     std::uint16_t RunRiemann(int f, int g);
     // ==== end of integral curves and Riemann sums ====
+
+public:
+    // ==== graphs made from graphs: derivatives, reflections, turns, shifts, roulettes and
+    // evolutes (DerivativeEntries.cpp, ReflectEntries.cpp, TranslateEntries.cpp,
+    // RouletteEntries.cpp, EvoluteEntries.cpp) ====
+    // The derivative of a curve (201 f'(x), 202 r'(t), 203 (x'(t), y'(t))) as a new last
+    // entry in the source's colour; nothing when there is no room ("kein Platz mehr") or it
+    // cannot be differentiated.
+    void NewDerivative(int source) override;
+    bool RebuildDerivative(int i);
+    // The image of the source under a reflection (kinds 101 x-axis, 102 y-axis, 103 x = y,
+    // 104 a x + b y = c) or a turn (105 about (b, c) by pi, 106 by the angle a about (b, c));
+    // with showLine also the mirror line while a slot is free. A text that does not parse adds
+    // nothing.
+    void NewTransformed(int source, std::int16_t kind, std::string_view a, std::string_view b,
+                        std::string_view c, bool showLine);
+    // Reflections, turns and shifts (kinds 101-106, 110) again from their sources and texts;
+    // false when a text does not parse or the source is gone.
+    bool RebuildTransformed(int i);
+    // The mirror line (kind 100) compiled from its own texts.
+    void RebuildMirrorLine(int i);
+    // The source shifted by (a, b); c is kept. 0, 4 (no room), 110 for a point or segment in
+    // polar form, the parser's code of a or b, 6 when a or b holds X or Y.
+    std::uint16_t NewTranslation(int source, std::string_view a, std::string_view b,
+                                 std::string_view c);
+    // A circle of the radius rolling along the source (201-203) from start, on its left side
+    // or its right; the point on the arm traces the roulette over [min, max]. 0 or 4.
+    std::uint16_t NewRoulette(int source, bool left, Real min, Real start, Real max, Real radius,
+                              Real arm);
+    bool RebuildRoulette(int i);
+    // The locus of the centres of curvature of the source (201-203). 0 or 4.
+    std::uint16_t NewEvolute(int source);
+    bool RebuildEvolute(int i);
+    // Rebuilds entry i when its kind is one of these constructions or a combination of two
+    // graphs; false for another kind.
+    bool RebuildConstruction(int i);
+    // ==== end of graphs made from graphs ====
 };

@@ -326,4 +326,12 @@ public:
     void OpenFamilyDlg(int index) override;
     void OpenWebDlg(int index) override;
     // ==== end of families and cobwebs ====
+
+public:
+    // ==== roulettes (RouletteDrawing.cpp) ====
+    // The roulette entry rolled from its start forward to its maximum, then backward to its
+    // minimum, with its family; the steps of a pass follow the zoom and the density, bounded by
+    // what the view can show. 65 when A stopped it, another key pressed meanwhile, or 0.
+    std::uint16_t DrawRoulette(TDC& dc, int index);
+    // ==== end of roulettes ====
 };

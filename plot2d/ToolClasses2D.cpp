@@ -2,9 +2,11 @@
 
 #include "plot2d/ExtremaDlg.h"
 #include "plot2d/IntersectDlg.h"
+#include "plot2d/ReflectDlg.h"
 #include "plot2d/RegionTools2D.h"
 #include "plot2d/RevDlg.h"
 #include "plot2d/RiemDlg.h"
+#include "plot2d/RouletteDlg.h"
 #include "plot2d/SectorDlg.h"
 #include "plot2d/ShadeDlg.h"
 #include "plot2d/ToolLaunchers.h"
@@ -24,4 +26,9 @@ void RegisterToolClasses2D() {
     RegisterToolDialog(ToolSlot::Riemann, RiemannDialogClass());
     RegisterToolDialog(ToolSlot::Shade, ShadeDialogClass());
     RegisterToolDialog(ToolSlot::Region, CentroidDialogClass());
+    RegisterToolDialog(ToolSlot::Reflect, ReflectDialogClass());
+    RegisterToolDialog(ToolSlot::Rotate, RotateDialogClass());
+    RegisterToolDialog(ToolSlot::Translate, TranslateDialogClass());
+    RegisterToolDialog(ToolSlot::Roulette, RouletteDialogClass());
+    RegisterToolDialog(ToolSlot::Evolute, EvoluteDialogClass());
 }

@@ -192,3 +192,14 @@
 #define IDL_WEB_LETTER 295
 #define IDB_WEB_COLOUR 799
 // ==== end of families and cobwebs ====
+
+// ==== graphs made from graphs: moves, roulettes, evolutes, combinations
+// (dialogs-construct.rc) ====
+#define IDB_UNDO_LAST 98 // "Zurück": the last entry goes
+#define IDB_COMBINE_PLUS 751
+#define IDB_COMBINE_MINUS 752
+#define IDB_COMBINE_TIMES 753
+#define IDB_COMBINE_DIVIDE 754 // "f / g", or "f paral g" for two vector fields
+#define IDB_COMBINE_COMPOSE 755 // "f <-- g" (2-D), "f X g" (3-D)
+#define IDB_COMBINE_POWER 756 // "f ^ g", or "f senk g" for two vector fields
+// ==== end of graphs made from graphs ====

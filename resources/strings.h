@@ -232,3 +232,11 @@
 #define STR_CENTROID_HELP_WORD 149    // the help text's search word
 #define STR_DELETE_INEQUALITIES 167   // the question of "Alles löschen"
 // ==== end of regions defined by inequalities ====
+
+// ==== graphs made from graphs: moves, roulettes, evolutes, combinations
+// (dialogs-construct.rc) ====
+#define STR_COMPOSE_BUTTON 341 // "f <-- g"
+#define STR_PARALLEL_PART 347 // "paral"
+#define STR_NORMAL_PART 348 // "senk"
+#define STR_TRANSLATE_BY 374 // plus the window's dimension: "Verschieben um [a;b]" ...
+// ==== end of graphs made from graphs ====

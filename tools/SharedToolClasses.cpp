@@ -2,6 +2,7 @@
 
 #include "graphcore/SharedToolDialogs.h"
 #include "tools/ArcLenDlg.h"
+#include "tools/CombineDlg.h"
 #include "tools/DataWin.h"
 #include "tools/DistDlg.h"
 #include "tools/LineIntDlg.h"
@@ -17,4 +18,5 @@ void RegisterSharedToolClasses() {
                         .reshow = ReshowDataWin,
                         .refillList = RefillDataWin,
                         .marksChanged = RefillDataWin});
+    RegisterSharedTool(SharedTool::Combinations, CombineDlgClass());
 }

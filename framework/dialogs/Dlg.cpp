@@ -47,3 +47,9 @@ void TDlg::HideWindow() {
     ShowWindow(SW_HIDE);
     hidden_ = true;
 }
+
+void ApplyButtonEnablers(TDialog& dialog, std::initializer_list<int> buttons) {
+    for (int id : buttons)
+        if (TWindow* button = dialog.GetDlgItem(id))
+            button->EnableWindow(dialog.QueryCommand(static_cast<UINT>(id)).IsEnabled());
+}

@@ -2,6 +2,7 @@
 // TDlg: base of every dialog of the program. It places the dialog beside its parent window
 // (or at a caller-owned remembered position), stores the position back when the dialog ends,
 // and lets modeless dialogs hide instead of closing.
+#include <initializer_list>
 #include <string_view>
 
 #include "platform/Dialog.h"
@@ -30,3 +31,6 @@ private:
     TPoint* position_;
     bool hidden_ = false;
 };
+
+// Enables or greys each button of the dialog as its command enabler says.
+void ApplyButtonEnablers(TDialog& dialog, std::initializer_list<int> buttons);

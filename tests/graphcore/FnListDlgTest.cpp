@@ -34,7 +34,7 @@ public:
     void OpenTable(int i) override { opened.push_back("table " + std::to_string(i)); }
     void OpenFamilyDlg(int i) override { opened.push_back("family " + std::to_string(i)); }
     void OpenWebDlg(int i) override { opened.push_back("cobweb " + std::to_string(i)); }
-    void NewDerivative() override { opened.push_back("derivative"); }
+    void NewDerivative(int) override { opened.push_back("derivative"); }
 
     std::function<int(int)> answer;
     bool tools = true;
