@@ -244,4 +244,11 @@ public:
     // over f (between f and g in mode 2) in colour slot 13; 65 when A stopped them.
     int DrawRiemannStrips(TDC& dc);
     // ==== end of integral curves and Riemann strips ====
+
+public:
+    // ==== the trace dialog's slider (TraceDialog2D.cpp) ====
+    // The parameter sliders, then the trace dialog's slider for the window's step count, also
+    // while it is hidden.
+    void RefreshSliders() override;
+    // ==== end of the trace dialog's slider ====
 };

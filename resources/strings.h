@@ -219,3 +219,10 @@
 // ==== Riemann sums (RiemDlg.cpp) ====
 #define STR_INTEGRATE 194 // the caption of "RIEM"
 // ==== end of Riemann sums ====
+// ==== the trace dialog (tools/TraceDlg.cpp) ====
+#define STR_UNDEFINED 85
+#define STR_SLOPE 275
+#define STR_CURVATURE 284
+#define STR_SPEED 285
+#define STR_COMPONENTS 286
+// ==== end of the trace dialog ====
