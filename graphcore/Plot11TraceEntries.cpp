@@ -18,18 +18,17 @@ constexpr Real kTangentHalfRange2D = 5;
 constexpr Real kTangentHalfRange3D = 1;
 constexpr std::uint16_t kErrNotApproximable = 106;
 
-// The derived kinds whose entries a Taylor polynomial may start from: own formulas, the
-// combinations and the composition.
+// The derived kinds whose entries a Taylor polynomial may start from: own formulas (kinds
+// below 1), the combinations and the composition.
 bool Approximable(std::int16_t kind) {
     switch (kind) {
-    case 0:
     case 42:
     case 43:
     case 45:
     case 47:
     case 94:
     case 177: return true;
-    default: return kind < 0;
+    default: return kind < 1;
     }
 }
 

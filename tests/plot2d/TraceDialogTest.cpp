@@ -126,7 +126,7 @@ TEST_F(TraceDialogTest, ReadoutsAreTheMathematicsInTheNumberFormat) {
             ASSERT_TRUE(Click(d, kIdx2));
         }
         EXPECT_EQ(d.PointTextShown(), c.point);
-        EXPECT_EQ(d.InfoTextShown(), c.info);
+        EXPECT_EQ(Cp1252ToUtf8(d.InfoTextShown()), c.info);
     }
     EXPECT_TRUE(testseam::MessageBoxes().empty());
 }

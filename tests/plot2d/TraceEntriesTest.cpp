@@ -148,3 +148,60 @@ TEST_F(TraceEntriesTest, WhatCannotBeBuiltAddsNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// The solution of x' = 2, y' = 0 from (a, 0) at t = 0 stands at (a + 2t, 0).
+class TrajectoryEntriesTest : public TraceWindowTest {
+protected:
+    void SetUp() override {
+        TraceWindowTest::SetUp();
+        PlotItem& system = Add(210, {"2", "0"});
+        system.extraReals[kLastStepReal] = 0.01L;
+    }
+    static PlotSubRec Start(bool byFormulas) {
+        PlotSubRec start(byFormulas ? 1001 : 210, 0, 1, 2, 2, 0, 1);
+        if (byFormulas)
+            for (int k = 0; k < 4; ++k)
+                start.SetText(k, k == 0 ? "a" : "0");
+        start.start = {1, 0, 0};
+        return start;
+    }
+    Real At(int entry, int k, Real t) {
+        w_->SetVar(kSlotT, t);
+        return ValueOf(w_->Inventory[entry].trees[static_cast<std::size_t>(k)].get());
+    }
+};
+
+TEST_F(TrajectoryEntriesTest, PointsVectorsAndLinesStandAtTheSolution) {
+    w_->AddTrajectoryPoint(0, Start(false), 1);
+    w_->AddTrajectoryVector(0, Start(false), 1, 79, 1, 2);
+    w_->AddTrajectoryVector(0, Start(false), 1, 80, 0, 2);
+    ASSERT_EQ(w_->Inventory.LastIndex, 3);
+    EXPECT_NEAR(double(At(1, 0, 0)), 3.0, 1e-12);
+    EXPECT_NEAR(double(At(1, 1, 0)), 0.0, 1e-12);
+    // A vector of length 1 where the field has length 2: the range 0..0.5.
+    const PlotItem& vector = w_->Inventory[2];
+    EXPECT_EQ(vector.type, 203);
+    EXPECT_EQ(vector.rangeMax1, 0.5L);
+    EXPECT_EQ(vector.arrowOption, 1);
+    EXPECT_NEAR(double(At(2, 0, 0.5L)), 4.0, 1e-12);
+    // The line's half length: 0.35 of the box diagonal (2, 2, 2) at speed 2.
+    const PlotItem& line = w_->Inventory[3];
+    EXPECT_NEAR(double(line.rangeMax1), double(0.35L * std::sqrt(12.0L) / 2), 1e-15);
+    EXPECT_EQ(line.rangeMin1, -line.rangeMax1);
+}
+
+TEST_F(TrajectoryEntriesTest, AStartValueGivenByFormulasFollowsItsLetters) {
+    w_->SetVar(kSlotA, 1);
+    w_->AddTrajectoryPoint(0, Start(true), 1);
+    ASSERT_EQ(w_->Inventory.LastIndex, 1);
+    EXPECT_EQ(w_->Inventory[1].texts[0], "a");
+    EXPECT_NEAR(double(At(1, 0, 0)), 3.0, 1e-12);
+    w_->SetVar(kSlotA, 2);
+    w_->RebuildDerived(0);
+    EXPECT_NEAR(double(At(1, 0, 0)), 4.0, 1e-12);
+    EXPECT_EQ(w_->GetVar(kSlotA), 2) << "the rebuild leaves the letters as they were";
+}
+
+} // namespace

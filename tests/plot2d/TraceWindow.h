@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Cp1252.h"
 #include "platform/TestSeam.h"
 #include "plot2d/Trace2D.h"
 #include "resources/Ids.h"
@@ -37,6 +38,6 @@ protected:
     }
     static std::string LastMessage() {
         const auto& boxes = testseam::MessageBoxes();
-        return boxes.empty() ? std::string() : boxes.back().text;
+        return boxes.empty() ? std::string() : Cp1252ToUtf8(boxes.back().text);
     }
 };
