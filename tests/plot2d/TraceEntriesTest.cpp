@@ -205,3 +205,24 @@ TEST_F(TrajectoryEntriesTest, AStartValueGivenByFormulasFollowsItsLetters) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TraceEntriesTest, ADocumentReadBackBuildsItsTraceEntriesAgain) {
+    w_->SetVar(kSlotB, 1);
+    Graph(201, {"", "exp(x)"});
+    w_->AddTaylorPolynomial(0, 2, "b");
+    w_->AddTracePoint(0, "3");
+    w_->FileData.FileName = Path("trace.qv2");
+    ASSERT_TRUE(w_->WriteBody());
+    w_->Inventory[1].trees[1].reset();
+    w_->Inventory[2].trees[1].reset();
+    ASSERT_EQ(w_->ReadDocument(), 0);
+    ASSERT_EQ(w_->Inventory.LastIndex, 2);
+    EXPECT_EQ(w_->Inventory[1].derivedKind, 65);
+    EXPECT_NEAR(double(At(1, 1, kSlotX, 2)), 6.7957045711476, 1e-12);
+    EXPECT_NEAR(double(At(2, 1, kSlotX, 0)), double(std::exp(3.0L)), 1e-15);
+    EXPECT_EQ(w_->Inventory[2].texts[0], "3");
+}
+
+} // namespace
