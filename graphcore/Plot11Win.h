@@ -244,7 +244,7 @@ private:
     // ==== end of window life, closing tools and time windows ====
 
 public:
-    // ==== trace-derived entries (Plot11TraceEntries.cpp) ====
+    // ==== trace-derived entries (Plot11TraceEntries.cpp, Plot11TrajectoryEntries.cpp) ====
     // Entries that the trace dialog adds, built from their source's trees so that the letters
     // of the source and of the stored parameter text stay symbolic: they follow the sliders
     // without a rebuild. The callers make sure that the inventory has room.

@@ -145,6 +145,15 @@ TEST_F(TraceDialogTest, TheSliderStartsInTheMiddleAndCarriesTheCursor) {
     Go(d, "2");
     EXPECT_EQ(Slider(d).GetPosition(), 100);
     EXPECT_EQ(d.PointTextShown(), "y = 4.00000\r\n");
+    // Another step count: the slider keeps the typed value, the cursor stays.
+    w_->SliderSteps = 12;
+    TypeText(d, kIde1, "-1");
+    w_->RefreshSliders();
+    int lo = -1, hi = -1;
+    Slider(d).GetRange(lo, hi);
+    EXPECT_EQ(hi, 12);
+    EXPECT_EQ(Slider(d).GetPosition(), 6);
+    EXPECT_EQ(d.PointTextShown(), "y = 4.00000\r\n");
 }
 
 TEST_F(TraceDialogTest, EnterTakesTheRangeEndsAndRefusesWhatLiesBeyondOrIsNoValue) {
