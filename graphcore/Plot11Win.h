@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "base/Complex.h"
 #include "graphcore/GraphDocumentPart.h"
@@ -241,4 +242,54 @@ private:
     template <class F>
     void ForTimeWindows(bool shownOnly, F f);
     // ==== end of window life, closing tools and time windows ====
+
+public:
+    // ==== trace-derived entries (Plot11TraceEntries.cpp, Plot11TrajectoryEntries.cpp) ====
+    // Entries that the trace dialog adds, built from their source's trees so that the letters
+    // of the source and of the stored parameter text stay symbolic: they follow the sliders
+    // without a rebuild. The callers make sure that the inventory has room.
+    // The point of the source curve at the parameter text (kind 109).
+    void AddTracePoint(int source, std::string_view parameterText);
+    // The Taylor polynomial of the degree (0..9) of y = f(x) at the parameter text (kind 65);
+    // another curve gets its tangent line. "nicht zu approximieren" for a source that is derived
+    // other than by a combination or composition, "unverständlich" when it cannot be built.
+    void AddTaylorPolynomial(int source, int degree, std::string_view parameterText);
+    // The tangent line of a polar, parametric or space curve at the parameter text (kind 76).
+    void AddTangentLine(int source, std::string_view parameterText);
+    // The rebuilds of those kinds from the source and the stored texts; false when the entry
+    // could not be built (it keeps its trees then).
+    bool RebuildTaylorPolynomial(int i);
+    bool RebuildTangentLine(int i);
+    bool RebuildTracePoint(int i);
+    // The point of the solution of the equation entry from the start value at time t (kind 78),
+    // and the field vector there (kind 79) or the line along it (kind 80). A vector of the
+    // given length when length and speed are above zero, else of the field's length; a line
+    // whose half length grows with the 3-D box and shrinks with the speed.
+    void AddTrajectoryPoint(int source, const PlotSubRec& start, Real t);
+    void AddTrajectoryVector(int source, const PlotSubRec& start, Real t, std::int16_t kind,
+                             Real length, Real speed);
+    // The start value (its formulas, or its numbers written out), the source, the time and the
+    // start value's method, tied parameter and kind into entry i.
+    void FillTrajectoryEntry(const PlotSubRec& start, int i, int source, Real t);
+    // The solution stepped to the stored time again: false when a formula of the start value
+    // no longer has a value, or (vectors and lines) the field has none at the point.
+    bool RebuildTrajectoryPoint(int i);
+    bool RebuildTrajectoryVector(int i);
+    // The marks of the trace dialogs are drawn 2 pixels wide on the screen; not saved.
+    bool ThickTracePens = false;
+    // Their derived kinds, as documents store them.
+    static constexpr std::int16_t kDerivedTaylor = 65;
+    static constexpr std::int16_t kDerivedTangentLine = 76;
+    static constexpr std::int16_t kDerivedTracePoint = 109;
+    static constexpr std::int16_t kDerivedTrajectoryPoint = 78;
+    static constexpr std::int16_t kDerivedTrajectoryVector = 79;
+    static constexpr std::int16_t kDerivedTrajectoryLine = 80;
+
+private:
+    // Adds the entry at the next index once its rebuild succeeded: label, letters, drawing and
+    // menus; otherwise the index is given back. False when the rebuild failed.
+    bool FinishDerivedEntry(int i, bool built);
+    // Where the solution of a trajectory entry's start value is at its time.
+    bool TrajectoryEntryPoint(int i, Point3& p);
+    // ==== end of trace-derived entries ====
 };

@@ -39,6 +39,12 @@ void TPlotCWin::RebuildDerived(int i) {
         case kDerivedIntegralCurve: RebuildIntegralCurve(j); break;
         case kDerivedSegmentEnd: RebuildLinkedPoint(j); break;
         case kKindValueCopy: SubstituteParamValues(j); break;
+        case kDerivedTaylor: RebuildTaylorPolynomial(j); break;
+        case kDerivedTangentLine: RebuildTangentLine(j); break;
+        case kDerivedTracePoint: RebuildTracePoint(j); break;
+        case kDerivedTrajectoryPoint: RebuildTrajectoryPoint(j); break;
+        case kDerivedTrajectoryVector:
+        case kDerivedTrajectoryLine: RebuildTrajectoryVector(j); break;
         default: RebuildConstruction(j); break;
         }
         UpdateLabelText(j);

@@ -334,4 +334,11 @@ public:
     // what the view can show. 65 when A stopped it, another key pressed meanwhile, or 0.
     std::uint16_t DrawRoulette(TDC& dc, int index);
     // ==== end of roulettes ====
+
+public:
+    // ==== the trace dialog's slider (TraceDialog2D.cpp) ====
+    // The parameter sliders, then the trace dialog's slider for the window's step count, also
+    // while it is hidden.
+    void RefreshSliders() override;
+    // ==== end of the trace dialog's slider ====
 };

@@ -10,6 +10,7 @@
 #include "plot2d/SectorDlg.h"
 #include "plot2d/ShadeDlg.h"
 #include "plot2d/ToolLaunchers.h"
+#include "plot2d/Trace2D.h"
 #include "plot2d/VolTwoDlg.h"
 #include "plot2d/ZeroDlg.h"
 #include "tools/SharedToolClasses.h"
@@ -31,4 +32,5 @@ void RegisterToolClasses2D() {
     RegisterToolDialog(ToolSlot::Translate, TranslateDialogClass());
     RegisterToolDialog(ToolSlot::Roulette, RouletteDialogClass());
     RegisterToolDialog(ToolSlot::Evolute, EvoluteDialogClass());
+    RegisterToolDialog(ToolSlot::Trace, TraceDialogClass());
 }

@@ -203,3 +203,13 @@
 #define IDB_COMBINE_COMPOSE 755 // "f <-- g" (2-D), "f X g" (3-D)
 #define IDB_COMBINE_POWER 756 // "f ^ g", or "f senk g" for two vector fields
 // ==== end of graphs made from graphs ====
+// ==== the trace dialog (tools/TraceDlg.cpp) ====
+// The parameter slider and the degree list; "Taylornäherung" ("Tangente" in 3-D) and
+// "Bezugspunkt". "Punkt" is IDB_FOUND_POINT; the parameter field IDE_1 with its label IDT_1;
+// the point text IDT_2 and the info text IDT_3; the check boxes IDX_1 "Sekante", IDX_2
+// "Tangente", IDX_3 thick pens and IDX_4 "Frenet".
+#define IDS_TRACE_PARAM 297
+#define IDL_TRACE_DEGREE 298
+#define IDB_TRACE_TAYLOR 711
+#define IDB_TRACE_REFERENCE 720
+// ==== end of the trace dialog ====

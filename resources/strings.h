@@ -240,3 +240,10 @@
 #define STR_NORMAL_PART 348 // "senk"
 #define STR_TRANSLATE_BY 374 // plus the window's dimension: "Verschieben um [a;b]" ...
 // ==== end of graphs made from graphs ====
+// ==== the trace dialog (tools/TraceDlg.cpp) ====
+#define STR_UNDEFINED 85
+#define STR_SLOPE 275
+#define STR_CURVATURE 284
+#define STR_SPEED 285
+#define STR_COMPONENTS 286
+// ==== end of the trace dialog ====
