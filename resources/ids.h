@@ -175,3 +175,10 @@
 #define IDB_TRACE_TAYLOR 711
 #define IDB_TRACE_REFERENCE 720
 // ==== end of the trace dialog ====
+// ==== trajectory trace (TrajTraceDlg.cpp) ====
+// The start values of the chosen entry and the slider of t; "Punkt" is IDB_FOUND_POINT.
+#define IDL_TRAJ_VALUES 294
+#define IDS_TRAJ_PARAM 297
+#define IDB_TRAJ_LINE 711
+#define IDB_TRAJ_VECTOR 717
+// ==== end of trajectory trace ====

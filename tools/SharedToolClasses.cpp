@@ -5,6 +5,7 @@
 #include "tools/DataWin.h"
 #include "tools/DistDlg.h"
 #include "tools/LineIntDlg.h"
+#include "tools/TrajTraceDlg.h"
 
 void RegisterSharedToolClasses() {
     // One line per tool: RegisterSharedTool(SharedTool::..., {...}).
@@ -17,4 +18,5 @@ void RegisterSharedToolClasses() {
                         .reshow = ReshowDataWin,
                         .refillList = RefillDataWin,
                         .marksChanged = RefillDataWin});
+    RegisterTrajectoryTrace();
 }
