@@ -6,6 +6,7 @@
 #include "plot2d/RiemDlg.h"
 #include "plot2d/SectorDlg.h"
 #include "plot2d/ToolLaunchers.h"
+#include "plot2d/TrajectoryDlg.h"
 #include "plot2d/VolTwoDlg.h"
 #include "plot2d/ZeroDlg.h"
 #include "tools/SharedToolClasses.h"
@@ -20,4 +21,5 @@ void RegisterToolClasses2D() {
     RegisterToolDialog(ToolSlot::Extrema, ExtremaDialogClass());
     RegisterToolDialog(ToolSlot::Inter, IntersectionDialogClass());
     RegisterToolDialog(ToolSlot::Riemann, RiemannDialogClass());
+    RegisterInitialValueDialogs();
 }

@@ -219,3 +219,7 @@
 // ==== Riemann sums (RiemDlg.cpp) ====
 #define STR_INTEGRATE 194 // the caption of "RIEM"
 // ==== end of Riemann sums ====
+// ==== initial-value dialogs (tools/IvpDlg.cpp) ====
+#define STR_IVP_FOR 168        // "AWP für ", before the document's name
+#define STR_DELETE_ALL_IVP 169 // "jedes AWP löschen?"
+// ==== end of initial-value dialogs ====
