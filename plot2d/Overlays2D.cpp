@@ -8,6 +8,7 @@
 #include "plot2d/PlotCWin.h"
 #include "plot2d/SearchDlg.h"
 #include "plot2d/Trace2D.h"
+#include "tools/IvpDlg.h"
 #include "tools/TrajTraceDlg.h"
 
 namespace {
@@ -34,8 +35,12 @@ constexpr std::array<ResultMarkSlot, 5> kResultMarks{{
     {ToolSlot::Ivp11, MarkStyle::Diagonal},
 }};
 
-// The result of a search dialog (zeros, extrema) or the crossing of the intersection dialog.
+// The result of a search dialog (zeros, extrema), the crossing of the intersection dialog, or
+// the start point of an initial-value dialog.
 std::optional<Point2> OwnResult(ToolSlot slot, const TDlg& dialog) {
+    if (slot == ToolSlot::Ivp10 || slot == ToolSlot::Ivp11)
+        if (const auto* ivp = dynamic_cast<const TIvpDlg*>(&dialog))
+            return Point2{ivp->MarkerPoint.x, ivp->MarkerPoint.y};
     if (slot == ToolSlot::Zero || slot == ToolSlot::Extrema)
         if (const auto* search = dynamic_cast<const TSearchDlg*>(&dialog))
             return search->MarkedResult();

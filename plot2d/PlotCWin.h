@@ -193,9 +193,9 @@ public:
         std::int16_t method = 0;       // dy/dx
         std::int32_t termCount = 1;    // sequences
     };
-    virtual MouseStart ReadMouseStart(int graph) { return {}; }
+    virtual MouseStart ReadMouseStart(int graph);
     // The dialog of the graph shows the start value just drawn.
-    virtual void MouseStartDrawn(int graph) {}
+    virtual void MouseStartDrawn(int graph);
     // A solution of the initial-value dialog in use, started at the clicked point; drawn step
     // by step with follow. 0, the code of a field that could not be read, or 9 when no
     // initial-value dialog is in use with one of its graphs.

@@ -7,6 +7,7 @@
 #include "plot2d/SectorDlg.h"
 #include "plot2d/ToolLaunchers.h"
 #include "plot2d/Trace2D.h"
+#include "plot2d/TrajectoryDlg.h"
 #include "plot2d/VolTwoDlg.h"
 #include "plot2d/ZeroDlg.h"
 #include "tools/SharedToolClasses.h"
@@ -22,4 +23,5 @@ void RegisterToolClasses2D() {
     RegisterToolDialog(ToolSlot::Inter, IntersectionDialogClass());
     RegisterToolDialog(ToolSlot::Riemann, RiemannDialogClass());
     RegisterToolDialog(ToolSlot::Trace, TraceDialogClass());
+    RegisterInitialValueDialogs();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/TestSeam.h"
+#include "plot2d/TrajectoryDlg.h"
 #include "plot2d/ZeroDlg.h"
 #include "resources/Ids.h"
 #include "tests/plot2d/Plot2DWindow.h"
@@ -110,6 +111,30 @@ TEST_F(OverlayMarksTest, ARegisteredToolDrawsAndMarksOnlyWhileItsDialogIsShown) 
     testseam::Click(d, IDCANCEL);
     w_->PaintOverlays(canvas.dc);
     EXPECT_EQ(drawn, 1);
+}
+
+TEST_F(OverlayTest, TheInitialValueDialogCrossesItsStartPointWhileItIsShown) {
+    RegisterInitialValueDialogs();
+    PlotItem& system = Add(210, {"y", "-x"});
+    PlotSubRec start(210, 0, 1, -1, 2, 0, 0);
+    start.start = {1, 2, 0};
+    system.attached.push_back(std::move(start));
+    w_->RouteCommand(kCmIvpSystem);
+    TDlg* d = w_->ToolDialog(ToolSlot::Ivp10);
+    ASSERT_NE(d, nullptr);
+    const TPoint c = Pixel(1, 2);
+    const auto crossed = [&] {
+        PlotCanvas canvas;
+        w_->PaintOverlays(canvas.dc);
+        return canvas.dc.GetPixel(c.x + 5, c.y + 5) == SlotColour(1) &&
+               canvas.dc.GetPixel(c.x - 5, c.y + 5) == SlotColour(1) &&
+               !canvas.Painted(c.x, c.y + 5);
+    };
+    EXPECT_TRUE(crossed());
+    testseam::Click(*d, IDCANCEL);
+    EXPECT_FALSE(crossed());
+    for (ToolSlot slot : {ToolSlot::Ivp10, ToolSlot::Ivp11, ToolSlot::Ivp12})
+        RegisterToolDialog(slot, {});
 }
 
 TEST_F(OverlayTest, PolynomialPointsShowWhileEditedOrAlwaysShown) {
