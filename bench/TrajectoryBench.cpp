@@ -9,7 +9,9 @@
 // give both times and their ratio; a ratio near 1 means the integrator adds little to the
 // evaluations. The drawn case runs a dy/dx start item of a graph window through its drawer into
 // an offscreen layer (map, view tests, key polling, segments) against the bare evaluations plus
-// the same polyline drawn segment by segment.
+// the same polyline drawn segment by segment. The many-solutions case draws 20 Runge-Kutta
+// solutions of 2,000 steps each of one dy/dx entry, as the entry's drawing does, against the
+// slope evaluations alone.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -184,29 +186,33 @@ struct DrawnScene {
     TMemoryDC dc;
 };
 
+// Appends the start and the points of the scene's Runge-Kutta solution from it.
+void AppendSolution(TPlotWin& w, const Point2& start, Real step, int steps,
+                    std::vector<Point2>& points) {
+    FormulaSlope exact(w.Engine(), "sin(x)cos(y)/2");
+    struct Collect : DyDxSink {
+        std::vector<Point2>& points;
+        explicit Collect(std::vector<Point2>& p) : points(p) {}
+        bool Stepped(const Point2& p) override {
+            points.push_back(p);
+            return true;
+        }
+    } collect(points);
+    DyDxRunSettings s;
+    s.method = DyDxMethod::RungeKutta;
+    s.step = step;
+    s.stepCount = steps;
+    points.push_back(start);
+    RunDyDx(exact, s, start, true, collect);
+}
+
 void BM_RungeKuttaDrawn(benchmark::State& state) {
     DrawnScene scene;
     TPlotWin& w = scene.w;
     ExprNode* f = w.Inventory[0].trees[2].get();
     // The polyline of the solution, for the bare drawing.
     std::vector<Point2> polyline;
-    {
-        FormulaSlope exact(w.Engine(), "sin(x)cos(y)/2");
-        struct Collect : DyDxSink {
-            std::vector<Point2>& points;
-            explicit Collect(std::vector<Point2>& p) : points(p) {}
-            bool Stepped(const Point2& p) override {
-                points.push_back(p);
-                return true;
-            }
-        } collect(polyline);
-        DyDxRunSettings s;
-        s.method = DyDxMethod::RungeKutta;
-        s.step = 8.0L / kSteps;
-        s.stepCount = kSteps;
-        polyline.push_back({-4, 0});
-        RunDyDx(exact, s, {-4, 0}, true, collect);
-    }
+    AppendSolution(w, {-4, 0}, 8.0L / kSteps, kSteps, polyline);
     const TPen pen = w.MakePen({0, 1, 0});
     scene.dc.SelectObject(pen);
     TimeRounds(
@@ -231,5 +237,47 @@ void BM_RungeKuttaDrawn(benchmark::State& state) {
         });
 }
 BENCHMARK(BM_RungeKuttaDrawn)->Unit(benchmark::kMicrosecond);
+
+// 20 start values of one dy/dx entry, 2,000 Runge-Kutta steps each, drawn through the entry's
+// drawing of all its start values, beside the 4 slope evaluations a step at their points.
+void BM_TwentyRungeKuttaSolutions(benchmark::State& state) {
+    constexpr int kSolutions = 20;
+    constexpr int kSolutionSteps = 2'000;
+    constexpr Real kStep = 8.0L / kSolutionSteps;
+    DrawnScene scene;
+    TPlotWin& w = scene.w;
+    ExprNode* f = w.Inventory[0].trees[2].get();
+    w.Inventory[0].attached.clear();
+    for (int k = 0; k < kSolutions; ++k)
+        w.AddDyDxInitialValue(0, {-4, -2 + k * 0.2L, 0}, kStep, 0, 2, 1);
+    const auto limit = [&] {
+        for (PlotSubRec& item : w.Inventory[0].attached)
+            item.endTime = kSolutionSteps;
+    };
+    // The points where the runs evaluate: every point of a solution but its last.
+    std::vector<Point2> starts;
+    for (int k = 0; k < kSolutions; ++k) {
+        AppendSolution(w, {-4, -2 + k * 0.2L}, kStep, kSolutionSteps, starts);
+        starts.pop_back();
+    }
+    const TPen pen = w.MakePen({0, 1, 0});
+    scene.dc.SelectObject(pen);
+    TimeRounds(
+        state,
+        [&] {
+            limit();
+            if (w.DrawAllTrajectories(scene.dc, 0) != 0)
+                std::abort();
+        },
+        [&] {
+            FormulaEngine& e = w.Engine();
+            for (const Point2& p : starts)
+                for (Real dx : {Real(0), kStep / 2, kStep / 2, kStep}) {
+                    SetXY(e, p.x + dx, p.y);
+                    benchmark::DoNotOptimize(Evaluate(e, f));
+                }
+        });
+}
+BENCHMARK(BM_TwentyRungeKuttaSolutions)->Unit(benchmark::kMicrosecond);
 
 } // namespace

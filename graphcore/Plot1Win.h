@@ -213,4 +213,11 @@ public:
     // of its source curve into it; nothing here.
     virtual void RebuildPointSequence(int index) {}
     // ==== end of point sequences ====
+
+public:
+    // ==== value tables of start values (tools/IvpDlg.cpp) ====
+    // The value table of one start value of the entry (its position in the entry's list,
+    // newest first), shown in the window's table window; nothing while the window has none.
+    virtual void OpenIvpTable(int entry, int startItem) {}
+    // ==== end of value tables of start values ====
 };

@@ -2,24 +2,63 @@
 // the data points recorded by a click.
 #include "graphcore/EntryTypeCodes.h"
 #include "plot2d/PlotCWin.h"
+#include "plot2d/TrajectoryDlg.h"
 #include "resources/Ids.h"
 #include "resources/Resources.h"
+#include "tools/Ivp10Dlg.h"
+#include "tools/Ivp12Dlg.h"
 
 namespace {
 
 constexpr std::uint16_t kNoStartDialog = 9;
 constexpr std::uint16_t kMouseDataKind = 40;
 constexpr Real kRecentreOnly = 1;
-constexpr int kSlotNewTrajectory = 8; // the colour slot new start values take
 
-// A solution of the dy/dx equation from its new start item, drawn over the graph layer.
-int DrawDyDxFrom(TPlotCWin& w, int graph, const Point3& p, const TPlotCWin::MouseStart& start) {
-    w.AddDyDxInitialValue(graph, p, start.step, w.ColourSlots[kSlotNewTrajectory], start.method,
-                          start.penWidth);
-    return w.DrawOntoGraphLayer([&](TDC& dc) { return w.DrawTrajectory(dc, graph, 0); });
+// The slot of the initial-value dialog of an entry type (the sequences' for any other).
+ToolSlot StartDialogSlot(std::uint16_t type) {
+    switch (type) {
+    case type_code::kSystem: return ToolSlot::Ivp10;
+    case type_code::kSlopeField: return ToolSlot::Ivp11;
+    default: return ToolSlot::Ivp12;
+    }
 }
 
 } // namespace
+
+TPlotCWin::MouseStart TPlotCWin::ReadMouseStart(int graph) {
+    MouseStart start;
+    start.delay = TrajectoryDelay;
+    if (!HasEntry(graph))
+        return start;
+    const std::uint16_t type = Inventory[graph].type;
+    auto* dialog = dynamic_cast<TIvpDlg*>(ToolDialog(StartDialogSlot(type)));
+    if (dialog == nullptr) {
+        start.code = kNoStartDialog;
+        return start;
+    }
+    start.penWidth = dialog->ReadDensity();
+    // A delay that is not positive leaves the window's delay as it is.
+    start.delay = dialog->DelayField().value_or(TrajectoryDelay);
+    if (auto* systems = dynamic_cast<TIvp10Dlg*>(dialog))
+        start.direction = static_cast<std::int16_t>(systems->GetDirection());
+    if (auto* dydx = dynamic_cast<TIvp11Dlg*>(dialog)) {
+        start.code = dydx->ReadStep(start.step);
+        start.method = dydx->GetMethod();
+    }
+    if (auto* sequences = dynamic_cast<TIvp12Dlg*>(dialog)) {
+        start.termCount = sequences->ReadTermCount();
+        if (start.termCount < 0)
+            start.code = static_cast<std::uint16_t>(-start.termCount);
+    }
+    return start;
+}
+
+void TPlotCWin::MouseStartDrawn(int graph) {
+    if (!HasEntry(graph))
+        return;
+    if (auto* dialog = dynamic_cast<TIvpDlg*>(ToolDialog(StartDialogSlot(Inventory[graph].type))))
+        dialog->SelectionChanged();
+}
 
 std::uint16_t TPlotCWin::MouseTrajectory(const TPoint& pixel, bool follow) {
     const int g = ToolDialogGraph();
@@ -42,7 +81,7 @@ std::uint16_t TPlotCWin::MouseTrajectory(const TPoint& pixel, bool follow) {
     if (type == type_code::kSystem)
         DrawNewTrajectory(g, p, 0, start.direction, -1, start.penWidth);
     else if (type == type_code::kSlopeField)
-        DrawDyDxFrom(*this, g, p, start);
+        TrajectoryFrom(g, p, start.step, start.method, start.penWidth);
     else
         DrawNewSequence(g, p, start.penWidth, Real(start.termCount - 1));
     Follow = 0;

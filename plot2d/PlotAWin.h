@@ -99,4 +99,15 @@ public:
     // graphs; false for another kind.
     bool RebuildConstruction(int i);
     // ==== end of graphs made from graphs ====
+
+public:
+    // ==== dy/dx trajectories (TrajectoryFrom.cpp) ====
+    // A new start value of the dy/dx entry at p with the step h (negative: to the left), the
+    // method (0 Euler, 1 modified Euler, 2 Runge-Kutta), colour slot 8 and the pen width, at
+    // the head of the entry's list; its solution is drawn into the cached graph layer and onto
+    // the screen (step by step while Follow is set). The key that ended the run: kAbortKey
+    // when the user pressed A (then no overlays are laid over it), else 0.
+    int TrajectoryFrom(int entry, const Point3& p, Real h, std::int16_t method,
+                       std::int16_t penWidth);
+    // ==== end of dy/dx trajectories ====
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "plot2d/OverlayMarks.h"
 #include "plot2d/PlotBWin.h"
 #include "plot2d/ToolLaunchers.h"
 
@@ -192,9 +193,9 @@ public:
         std::int16_t method = 0;       // dy/dx
         std::int32_t termCount = 1;    // sequences
     };
-    virtual MouseStart ReadMouseStart(int graph) { return {}; }
+    virtual MouseStart ReadMouseStart(int graph);
     // The dialog of the graph shows the start value just drawn.
-    virtual void MouseStartDrawn(int graph) {}
+    virtual void MouseStartDrawn(int graph);
     // A solution of the initial-value dialog in use, started at the clicked point; drawn step
     // by step with follow. 0, the code of a field that could not be read, or 9 when no
     // initial-value dialog is in use with one of its graphs.
@@ -237,8 +238,6 @@ public:
     // walked out to both ends of its range, with its family and its end marks when its domain
     // is fixed; 65 when the user stopped it with A, another key pressed meanwhile, or 0.
     std::uint16_t DrawIntegralCurve(TDC& dc, int index);
-    // The overlays of the layers below, then the strips of the Riemann dialog; 0.
-    int PaintOverlays(TDC& dc) override;
     // While the Riemann dialog exists (shown or hidden), reads it without messages and, when
     // that succeeds and "Darstellung" is checked, draws the strips of its first checked rule
     // over f (between f and g in mode 2) in colour slot 13; 65 when A stopped them.
@@ -341,4 +340,24 @@ public:
     // while it is hidden.
     void RefreshSliders() override;
     // ==== end of the trace dialog's slider ====
+
+public:
+    // ==== overlays (Overlays2D.cpp) ====
+    // Over the graphs, in this order: equation labels, texts, term texts and pictures; the early
+    // marks of the shown tool dialogs; the points of visible polynomials while they are edited
+    // (mouse mode 126) or always shown; the Riemann strips; the result marks of the shown
+    // dialogs with one pen of colour slot 1; their late marks; the trace dialog's cursor and
+    // lines; the trajectory trace.
+    // 0: the key A ends only the strips.
+    int PaintOverlays(TDC& dc) override;
+    // The points of polynomial i as filled dots of its colour and point size.
+    void DrawPolynomialPoints(TDC& dc, int i);
+    // The point of the shown trajectory trace and its field vector as an arrow (a segment while
+    // the tip lies outside the view), in the pen of the chosen start value.
+    void DrawTrajectoryTrace(TDC& dc);
+
+private:
+    void DrawToolOverlays(TDC& dc, OverlayPlace place);
+    void DrawResultMarks(TDC& dc);
+    // ==== end of overlays ====
 };

@@ -139,13 +139,6 @@ private:
 
 } // namespace
 
-int TPlotCWin::PaintOverlays(TDC& dc) {
-    if (const int key = TPlotBWin::PaintOverlays(dc))
-        return key;
-    DrawRiemannStrips(dc); // the key A ends the strips only
-    return 0;
-}
-
 int TPlotCWin::DrawRiemannStrips(TDC& dc) {
     auto* dialog = dynamic_cast<TRiemDlg*>(ToolDialog(ToolSlot::Riemann));
     if (!dialog || !dialog->GetHandle() || dialog->ReadRules() != 0 ||

@@ -11,6 +11,7 @@
 #include "plot2d/ShadeDlg.h"
 #include "plot2d/ToolLaunchers.h"
 #include "plot2d/Trace2D.h"
+#include "plot2d/TrajectoryDlg.h"
 #include "plot2d/VolTwoDlg.h"
 #include "plot2d/ZeroDlg.h"
 #include "tools/SharedToolClasses.h"
@@ -33,4 +34,5 @@ void RegisterToolClasses2D() {
     RegisterToolDialog(ToolSlot::Roulette, RouletteDialogClass());
     RegisterToolDialog(ToolSlot::Evolute, EvoluteDialogClass());
     RegisterToolDialog(ToolSlot::Trace, TraceDialogClass());
+    RegisterInitialValueDialogs();
 }

@@ -213,3 +213,23 @@
 #define IDB_TRACE_TAYLOR 711
 #define IDB_TRACE_REFERENCE 720
 // ==== end of the trace dialog ====
+// ==== trajectory trace (TrajTraceDlg.cpp) ====
+// The start values of the chosen entry and the slider of t; "Punkt" is IDB_FOUND_POINT.
+#define IDL_TRAJ_VALUES 294
+#define IDS_TRAJ_PARAM 297
+#define IDB_TRAJ_LINE 711
+#define IDB_TRAJ_VECTOR 717
+// ==== end of trajectory trace ====
+// ==== initial-value dialogs "IVP10", "IVP11", "IVP12" (tools/IvpDlg.cpp) ====
+// Start point x, y, z, t are IDE_1, IDE_2, IDE_3, IDE_6 (labels IDT_1..IDT_3), the density
+// IDE_4, the delay IDE_5; "Zeichnen" is IDB_APPLY, "Löschen" IDB_DELETE, "Farbe"
+// IDB_PEN_COLOUR, "Tabelle" IDB_TABLE. The radio buttons are IDR_1..IDR_3, "Dauer begrenzen
+// auf" IDX_1 with the duration IDE_7; the table steps of "IVP11" are IDE_7 too.
+#define IDL_IVP_START_VALUES 294
+#define IDB_IVP_DELETE_ALL 54
+#define IDB_IVP_FOLLOW 742
+#define IDB_IVP_END_POINT 724
+#define IDX_IVP_STORE_AS_TEXT 275
+#define IDE_IVP_STEP 220
+#define IDE_IVP_TERMS 221
+// ==== end of initial-value dialogs ====

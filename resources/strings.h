@@ -247,3 +247,7 @@
 #define STR_SPEED 285
 #define STR_COMPONENTS 286
 // ==== end of the trace dialog ====
+// ==== initial-value dialogs (tools/IvpDlg.cpp) ====
+#define STR_IVP_FOR 168        // "AWP für ", before the document's name
+#define STR_DELETE_ALL_IVP 169 // "jedes AWP löschen?"
+// ==== end of initial-value dialogs ====

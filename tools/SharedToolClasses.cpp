@@ -6,6 +6,7 @@
 #include "tools/DataWin.h"
 #include "tools/DistDlg.h"
 #include "tools/LineIntDlg.h"
+#include "tools/TrajTraceDlg.h"
 
 void RegisterSharedToolClasses() {
     // One line per tool: RegisterSharedTool(SharedTool::..., {...}).
@@ -19,4 +20,5 @@ void RegisterSharedToolClasses() {
                         .refillList = RefillDataWin,
                         .marksChanged = RefillDataWin});
     RegisterSharedTool(SharedTool::Combinations, CombineDlgClass());
+    RegisterTrajectoryTrace();
 }
