@@ -201,8 +201,15 @@ void TIvpDlg::ShowValues() {
     StartValues = v;
     SetFieldInteger(kIde5, Window.TrajectoryDelay);
     MarkerPoint = {v.x, v.y, 0};
+    EnableButtons();
     Window.InvalidateLayer(kComposedLayer);
     Window.Invalidate(false);
+}
+
+void TIvpDlg::EnableButtons() {
+    for (const int id : {kIdbDelete, kIdbIvpDeleteAll, kIdbTable, kIdbIvpEndPoint})
+        if (TWindow* button = GetDlgItem(id))
+            button->EnableWindow(QueryCommand(static_cast<UINT>(id)).IsEnabled());
 }
 
 std::uint16_t TIvpDlg::ReadStartPoint(Point3& p) {
