@@ -64,6 +64,8 @@ TIvpDlg::~TIvpDlg() = default;
 
 void TIvpDlg::SetupWindow() {
     TComboDlg::SetupWindow();
+    if (Window.ColourWindowOpen())
+        Window.CmColour(kNewSolutionColourSlot);
     UpdateCaption();
     storeAsText_->Uncheck();
     const auto hide = [this](int id) {

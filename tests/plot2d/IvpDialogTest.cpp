@@ -129,6 +129,10 @@ TEST_F(IvpDialogTest, DyDxSolutionsFromTheFieldsMatchTheirClosedForms) {
         // 0.15, where a new piece starts: neither point is listed.
         {"infinite slope off", "1/x", false, {"-1.05", "0", "0.1", 0, "20"},
          {-0.95L, -0.1L / 1.05L}, {0.95L, -0.2005012531L}, 19, 1e-9L},
+        // F is undefined at x = 1: the solution ends at the last point where the step was
+        // defined, and nothing beyond it is listed.
+        {"undefined ahead", "ln(1-x)", true, {"0", "0", "0.25", 0, "20"}, {0.25L, 0},
+         {0.75L, 0.25L * (std::log(0.75L) + std::log(0.5L))}, 4, 1e-12L},
     };
     // clang-format on
     for (const Case& c : cases) {
