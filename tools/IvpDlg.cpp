@@ -64,6 +64,8 @@ TIvpDlg::~TIvpDlg() = default;
 
 void TIvpDlg::SetupWindow() {
     TComboDlg::SetupWindow();
+    if (Window.ColourWindowOpen())
+        Window.CmColour(kNewSolutionColourSlot);
     UpdateCaption();
     storeAsText_->Uncheck();
     const auto hide = [this](int id) {
@@ -201,8 +203,15 @@ void TIvpDlg::ShowValues() {
     StartValues = v;
     SetFieldInteger(kIde5, Window.TrajectoryDelay);
     MarkerPoint = {v.x, v.y, 0};
+    EnableButtons();
     Window.InvalidateLayer(kComposedLayer);
     Window.Invalidate(false);
+}
+
+void TIvpDlg::EnableButtons() {
+    for (const int id : {kIdbDelete, kIdbIvpDeleteAll, kIdbTable, kIdbIvpEndPoint})
+        if (TWindow* button = GetDlgItem(id))
+            button->EnableWindow(QueryCommand(static_cast<UINT>(id)).IsEnabled());
 }
 
 std::uint16_t TIvpDlg::ReadStartPoint(Point3& p) {

@@ -88,6 +88,8 @@ public:
     // The current start value, or StartValues without one, into the fields and StartValues;
     // colour slot 8 takes its colour; the start mark moves there.
     void ShowValues();
+    // The buttons that need a current start value are greyed without one.
+    void EnableButtons();
     // Fields x, y (and z in 3-D) as formulas: 0, or the first error code. In a complex-plane
     // window the x field's value gives x (real part) and y (imaginary part).
     std::uint16_t ReadStartPoint(Point3& p);
