@@ -219,3 +219,16 @@
 // ==== Riemann sums (RiemDlg.cpp) ====
 #define STR_INTEGRATE 194 // the caption of "RIEM"
 // ==== end of Riemann sums ====
+// ==== value tables and time windows (tools/TableWin.cpp, tools/TimeWin.cpp) ====
+#define STR_NOT_DEFINED 85 // a table row where the formula has no value
+#define STR_FOR 94
+#define STR_VALUE_TABLE 136
+#define STR_NO_TABLE 137
+#define STR_TOO_MANY_ENTRIES 154
+#define STR_WINDOW_SUFFIX 163 // after the axis name: "x-Fenster"
+#define STR_MODIFIED_EULER 180
+#define STR_TIME_WINDOW_HELP 264
+#define STR_SECTION 342
+#define STR_TABLE_FILE_NAME 1490
+#define STR_TABLE_START_TEXT 1491
+// ==== end of value tables and time windows ====
