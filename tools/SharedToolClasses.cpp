@@ -1,10 +1,12 @@
 #include "tools/SharedToolClasses.h"
 
 #include "graphcore/SharedToolDialogs.h"
+#include "graphcore/TimeWindowLink.h"
 #include "tools/ArcLenDlg.h"
 #include "tools/DataWin.h"
 #include "tools/DistDlg.h"
 #include "tools/LineIntDlg.h"
+#include "tools/TimeWin.h"
 
 void RegisterSharedToolClasses() {
     // One line per tool: RegisterSharedTool(SharedTool::..., {...}).
@@ -17,4 +19,5 @@ void RegisterSharedToolClasses() {
                         .reshow = ReshowDataWin,
                         .refillList = RefillDataWin,
                         .marksChanged = RefillDataWin});
+    RegisterTimeWindowClass({MakeTimeWin, TimeWinView, DrawTimeWinStep});
 }
