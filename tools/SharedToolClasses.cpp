@@ -6,6 +6,7 @@
 #include "tools/DataWin.h"
 #include "tools/DistDlg.h"
 #include "tools/LineIntDlg.h"
+#include "tools/PointSeqDlg.h"
 #include "tools/TimeWin.h"
 
 void RegisterSharedToolClasses() {
@@ -20,4 +21,6 @@ void RegisterSharedToolClasses() {
                         .refillList = RefillDataWin,
                         .marksChanged = RefillDataWin});
     RegisterTimeWindowClass({MakeTimeWin, TimeWinView, DrawTimeWinStep});
+    RegisterSharedTool(SharedTool::PointSequence,
+                       {.make = MakePtListDlg, .refillList = RefillPtListDlg});
 }
