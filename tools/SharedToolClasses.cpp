@@ -6,6 +6,7 @@
 #include "tools/DataWin.h"
 #include "tools/DistDlg.h"
 #include "tools/LineIntDlg.h"
+#include "tools/PointListDlg.h"
 #include "tools/PointSeqDlg.h"
 #include "tools/TimeWin.h"
 
@@ -23,4 +24,5 @@ void RegisterSharedToolClasses() {
     RegisterTimeWindowClass({MakeTimeWin, TimeWinView, DrawTimeWinStep});
     RegisterSharedTool(SharedTool::PointSequence,
                        {.make = MakePtListDlg, .refillList = RefillPtListDlg});
+    RegisterSharedTool(SharedTool::PointList, {.make = MakeManyPtDlg});
 }
