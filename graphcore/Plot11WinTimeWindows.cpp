@@ -55,6 +55,7 @@ void TPlot11Win::OpenTimeWindow(int k) {
     TPlotWin& time = timeClass.view(*kept);
     time.LoopTolerance = LoopTolerance;
     time.InvalidateLayer(kGraphLayer);
+    time.Invalidate(false); // a window shown again draws the solutions added meanwhile
     time.Hidden = false;
     time.ShowWindow(SW_SHOW);
     time.BringWindowToTop();
@@ -80,8 +81,11 @@ void TPlot11Win::TimeWindowsStep(Real t0, Real t1, const Point3& p0, const Point
 }
 
 void TPlot11Win::TimeWindowsDrawTrajectory(int entry, int startItem) {
-    ForTimeWindows(true,
-                   [&](TTimeWin&, TPlotWin& time) { time.RedrawTrajectory(entry, startItem); });
+    // The time windows evaluate the entries with this window's parameter values.
+    ForTimeWindows(true, [&](TTimeWin&, TPlotWin& time) {
+        time.Engine().vars.values = Engine().vars.values;
+        time.RedrawTrajectory(entry, startItem);
+    });
 }
 
 void TPlot11Win::RefreshChildWindows() {

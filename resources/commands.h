@@ -217,3 +217,9 @@
 #define CM_NEXT_DATA_ENTRY 745
 #define CM_DELETE_DATA 52
 // ==== end of the check-data window ====
+// ==== value tables (tools/TableWin.cpp) ====
+#define CM_SECTION_FORWARD 743
+#define CM_TABLE_PARAMETERS 758
+#define CM_SECTION_BACK 843
+#define CM_SECTION_JUMP 845
+// ==== end of value tables ====

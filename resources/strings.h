@@ -251,3 +251,15 @@
 #define STR_IVP_FOR 168        // "AWP für ", before the document's name
 #define STR_DELETE_ALL_IVP 169 // "jedes AWP löschen?"
 // ==== end of initial-value dialogs ====
+// ==== value tables and time windows (tools/TableWin.cpp, tools/TimeWin.cpp) ====
+#define STR_FOR 94
+#define STR_VALUE_TABLE 136
+#define STR_NO_TABLE 137
+#define STR_TOO_MANY_ENTRIES 154
+#define STR_WINDOW_SUFFIX 163 // after the axis name: "x-Fenster"
+#define STR_MODIFIED_EULER 180
+#define STR_TIME_WINDOW_HELP 264
+#define STR_SECTION 342
+#define STR_TABLE_FILE_NAME 1490
+#define STR_TABLE_START_TEXT 1491
+// ==== end of value tables and time windows ====

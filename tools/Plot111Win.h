@@ -1,6 +1,8 @@
 #pragma once
 // TPlot111Win: the layer between the graph-window core and the 2-D and 3-D window chains. It owns
 // the window's trajectory trace dialog and the command that opens it.
+#include <optional>
+
 #include "graphcore/Plot11Win.h"
 #include "tools/TraceTrajMaker.h"
 
@@ -27,4 +29,16 @@ public:
 
     // The trajectory trace, made at its first command; owned by the window as an adopted window.
     TComboDlg* TraceTrajDialog = nullptr;
+
+public:
+    // ==== value tables (TableWinOpen.cpp) ====
+    // The window offers value tables (and whatever its layers below offer).
+    bool HasEntryTool(EntryTool tool) const override;
+    // The value table of the entry, for an initial-value entry of its newest start value.
+    void OpenTable(int index) override;
+    // The value table of one start value (by its serial number) of an initial-value entry, as
+    // the initial-value dialogs' "Tabelle" asks for it. The table window is made on first use
+    // and kept; while the table is built the caption says how to stop.
+    void OpenStartValueTable(int entry, std::optional<std::int16_t> serial);
+    // ==== end of value tables ====
 };

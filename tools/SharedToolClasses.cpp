@@ -1,11 +1,15 @@
 #include "tools/SharedToolClasses.h"
 
 #include "graphcore/SharedToolDialogs.h"
+#include "graphcore/TimeWindowLink.h"
 #include "tools/ArcLenDlg.h"
 #include "tools/CombineDlg.h"
 #include "tools/DataWin.h"
 #include "tools/DistDlg.h"
 #include "tools/LineIntDlg.h"
+#include "tools/PointListDlg.h"
+#include "tools/PointSeqDlg.h"
+#include "tools/TimeWin.h"
 #include "tools/TrajTraceDlg.h"
 
 void RegisterSharedToolClasses() {
@@ -21,4 +25,8 @@ void RegisterSharedToolClasses() {
                         .marksChanged = RefillDataWin});
     RegisterSharedTool(SharedTool::Combinations, CombineDlgClass());
     RegisterTrajectoryTrace();
+    RegisterTimeWindowClass({MakeTimeWin, TimeWinView, DrawTimeWinStep});
+    RegisterSharedTool(SharedTool::PointSequence,
+                       {.make = MakePtListDlg, .refillList = RefillPtListDlg});
+    RegisterSharedTool(SharedTool::PointList, {.make = MakeManyPtDlg});
 }
