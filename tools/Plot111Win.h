@@ -40,5 +40,7 @@ public:
     // the initial-value dialogs' "Tabelle" asks for it. The table window is made on first use
     // and kept; while the table is built the caption says how to stop.
     void OpenStartValueTable(int entry, std::optional<std::int16_t> serial);
+    // The initial-value dialogs' "Tabelle": the table of the start value at that position.
+    void OpenIvpTable(int entry, int startItem) override;
     // ==== end of value tables ====
 };

@@ -254,7 +254,7 @@ void TTableWin::BuildCurveTable() {
     // limit, so a long one keeps fewer rows.
     const std::size_t rowChars =
         (columns.size() + 1) * static_cast<std::size_t>(std::max(layout.width, 1)) + 2;
-    const std::string undefined(LoadStringRes(kStrNotDefined));
+    const std::string undefined(LoadStringRes(kStrUndefined));
     const KeptVariables kept(parent_);
     std::vector<Real> values(columns.size());
     for (int i = 0; i <= steps; ++i) {

@@ -23,6 +23,15 @@ void TPlot111Win::OpenTable(int index) {
                                              : std::optional<std::int16_t>(items.front().serial));
 }
 
+void TPlot111Win::OpenIvpTable(int entry, int startItem) {
+    if (!HasEntry(entry))
+        return;
+    const std::vector<PlotSubRec>& items = Inventory[entry].attached;
+    if (startItem < 0 || static_cast<std::size_t>(startItem) >= items.size())
+        return;
+    OpenStartValueTable(entry, items[static_cast<std::size_t>(startItem)].serial);
+}
+
 void TPlot111Win::OpenStartValueTable(int entry, std::optional<std::int16_t> serial) {
     if (!HasEntry(entry))
         return;

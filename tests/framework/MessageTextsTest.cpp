@@ -10,7 +10,8 @@ TEST(MessageTexts, ErrorTableTexts) {
     EXPECT_EQ(ErrorText(kErrCannotOpen), Utf8ToCp1252("Datei ist nicht zu öffnen"));
     EXPECT_EQ(ErrorText(kErrCannotSave), "Datei ist nicht zu speichern");
     EXPECT_EQ(ErrorText(143), "Nochmal versuchen?");
-    EXPECT_EQ(ErrorText(26), ""); // a code without a text
+    EXPECT_EQ(ErrorText(26), Utf8ToCp1252("mindestens zwei Punkte nötig"));
+    EXPECT_EQ(ErrorText(99), ""); // a code without a text
 }
 
 TEST(MessageTexts, BuildLineAndAboutLayout) {

@@ -12,7 +12,7 @@ class MessageBoxes : public DocWindowTest {};
 TEST_F(MessageBoxes, ShowErrorUsesTheErrorTableAndTheDefaultCaption) {
     win_->ShowError(kErrNotAuthorised);
     win_->ShowError(kErrOutOfRange, "Druckbereich");
-    win_->ShowError(26); // no text for this code
+    win_->ShowError(99); // no text for this code
     const auto& boxes = testseam::MessageBoxes();
     ASSERT_EQ(boxes.size(), 3u);
     EXPECT_EQ(boxes[0].text, "nicht autorisiert");

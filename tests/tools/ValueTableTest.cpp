@@ -180,8 +180,8 @@ TEST_F(ValueTable, ALongTableIsShownInSectionsAndSavedWhole) {
     // "Springen": 0, 5 and a word change nothing, 4 shows the last section.
     for (const auto& [answer, section] :
          std::vector<std::pair<std::string, int>>{{"0", 0}, {"5", 0}, {"abc", 0}, {"4", 3}}) {
-        testseam::ScriptNextDialog([answer](TDialog& d) {
-            testseam::TypeText(d, kIde1, answer);
+        testseam::ScriptNextDialog([text = answer](TDialog& d) {
+            testseam::TypeText(d, kIde1, text);
             testseam::Click(d, IDOK);
         });
         ASSERT_TRUE(ChooseMenuItem(t, kCmSectionJump));
@@ -217,6 +217,18 @@ TEST_F(ValueTable, NextEntryRunsThroughStartValuesAndWraps) {
     EXPECT_EQ(t.TableEntry, 0);
     EXPECT_EQ(Lines(Shown(t))[0], "     n     x     y");
     EXPECT_EQ(Lines(Shown(t)).size(), 4u) << "three terms of the newest start value";
+}
+
+TEST_F(ValueTable, AnInitialValueDialogOpensTheTableOfItsChosenStartValue) {
+    Entry(0, 212, {"X+1", "Y"}, 0, 1, 1);
+    for (const Real y : {1, 2, 3})
+        w_->AddSequenceStart(0, {0, y, 0}, 4, 1, 2);
+    w_->NumberFormat.decimals = 1;
+    w_->OpenIvpTable(0, 1); // the second newest start value, as "Tabelle" asks for it
+    ASSERT_NE(w_->TableWindow, nullptr);
+    EXPECT_EQ(Lines(Shown(*w_->TableWindow))[1], "     0   0.0   2.0");
+    w_->OpenIvpTable(0, 3); // past the list: the table stays as it was
+    EXPECT_EQ(Lines(Shown(*w_->TableWindow))[1], "     0   0.0   2.0");
 }
 
 TEST_F(ValueTable, TheRangeDialogSetsTheEntrysDomainOrRefusesBadValues) {
