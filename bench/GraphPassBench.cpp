@@ -21,6 +21,7 @@
 #include "platform/GdiObjects.h"
 #include "platform/System.h"
 #include "plot2d/Plot2Win.h"
+#include "tools/RegionSampling.h"
 
 namespace {
 
@@ -76,6 +77,15 @@ struct PassScene {
             w->AppendGraph(201, box.xMin, box.xMax, {"", f, "", "", ""});
             w->CompileEntry(k);
         }
+        // Two regions given by inequalities: inside a disc and below a line.
+        for (const auto& [left, right] : {std::pair{"x^2+y^2", "9"}, std::pair{"y", "x/2"}}) {
+            const std::string l = left, r = right;
+            w->AppendGraph(204, box.xMin, box.xMax,
+                           {"", "", r + "-(" + l + ")", "", l + "=" + r});
+            const int i = w->Inventory.LastIndex;
+            w->CompileEntry(i);
+            Relation(w->Inventory[i]) = kRelationLess;
+        }
         w->Shadings = {{0, kShadeAbove, 0, 0, 0, 0, 5},
                        {3, 4, 1, 0, 0, 0, 9},
                        {7, kShadeBelow, 2, 1, -2, 3, 12}};
@@ -113,7 +123,7 @@ void BM_GraphPass(benchmark::State& state, bool fill) {
         const double t2 = ThreadSeconds();
         w.DrawShadeRecords(dc);
         const double t3 = ThreadSeconds();
-        w.DrawRegions(dc);
+        w.DrawInequalityRegions(dc);
         const double t4 = ThreadSeconds();
         w.DrawAxes(dc);
         const double t5 = ThreadSeconds();

@@ -54,7 +54,7 @@ int TPlotCWin::PaintGraphs(TDC& dc) {
     if (!AnimationRunning)
         SetProgressCaption(kAbortCaption);
     DrawShadeRecords(dc);
-    DrawRegions(dc);
+    DrawInequalityRegions(dc);
     DrawAxes(dc);
     int key = DrawEntries(dc, false);
     if (key == 0)

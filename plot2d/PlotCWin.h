@@ -307,7 +307,7 @@ public:
     // window's region mode: the intersection of all inequalities hatched in the region colour
     // with a phase drawn anew on every pass, or each inequality in its own colour and phase;
     // nothing in centroid mode (RegionHatch2D.cpp).
-    void DrawRegions(TDC& dc);
+    void DrawInequalityRegions(TDC& dc);
 
 private:
     // Bounded shadings whose pattern code names parameters take those parameters' real parts

@@ -35,7 +35,7 @@ void HatchRegion(TPlotCWin& w, TDC& dc, int entry, HatchPhase phase, COLORREF co
 
 } // namespace
 
-void TPlotCWin::DrawRegions(TDC& dc) {
+void TPlotCWin::DrawInequalityRegions(TDC& dc) {
     if ((WindowWord & kRegionCentroid) != 0 || !HasInequality(*this))
         return;
     if ((WindowWord & kRegionSeparate) == 0) {

@@ -3,6 +3,7 @@
 // graphs allows, and the messages for what cannot be made.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "base/Cp1252.h"
@@ -144,6 +145,20 @@ TEST_F(MoveDialogTest, CombinationsFollowTheirSourcesAndOfferWhatThePairAllows) 
     EXPECT_EQ(ValueOf(w_->Inventory[2].trees[1].get()), 0);
     EXPECT_EQ(ValueOf(w_->Inventory[3].trees[0].get()), 0); // perpendicular (0, 1)
     EXPECT_EQ(ValueOf(w_->Inventory[3].trees[1].get()), 1);
+}
+
+TEST_F(MoveDialogTest, ACompositionReplacesTheVariableOnlyNeverLettersInNames) {
+    // The name exp holds an x: only the variable x takes g.
+    Add(201, {"", "exp(x)+x"});
+    Add(201, {"", "x+1"});
+    TDialog& d = OpenCombinations();
+    ASSERT_TRUE(Click(d, kIdbCombineCompose));
+    ASSERT_EQ(w_->Inventory.LastIndex, 2);
+    for (Real x : {-3.0L, 0.0L, 2.0L})
+        EXPECT_NEAR(static_cast<double>(YAt(2, x)),
+                    static_cast<double>(std::exp(x + 1) + (x + 1)),
+                    1e-12)
+            << x;
 }
 
 TEST_F(MoveDialogTest, EveryErrorTheseToolsGiveHasItsText) {

@@ -201,7 +201,7 @@ TEST_F(RegionDialogTest, TheGraphPassHatchesEachRegionOrTheirIntersectionByTheMo
 
     w_->WindowWord = kRegionSeparate;
     PlotCanvas separate;
-    w_->DrawRegions(separate.dc);
+    w_->DrawInequalityRegions(separate.dc);
     const Dots disc = dots(separate, w_->GetColour(9), 0, 0, inDisc);
     EXPECT_NEAR(disc.count, discDots, discDots / 20);
     EXPECT_EQ(disc.astray, 0);
@@ -211,7 +211,7 @@ TEST_F(RegionDialogTest, TheGraphPassHatchesEachRegionOrTheirIntersectionByTheMo
 
     w_->WindowWord = 0;
     PlotCanvas both;
-    w_->DrawRegions(both.dc);
+    w_->DrawInequalityRegions(both.dc);
     const COLORREF regionColour = w_->GetColour(w_->ColourSlots[kSlotRegion]);
     int astray = 0;
     for (int py = 0; py < kCanvasHeight; ++py)
@@ -226,7 +226,7 @@ TEST_F(RegionDialogTest, TheGraphPassHatchesEachRegionOrTheirIntersectionByTheMo
     for (std::int32_t centroidMode : {kRegionCentroid, kRegionCentroid | kRegionSeparate}) {
         w_->WindowWord = centroidMode;
         PlotCanvas none;
-        w_->DrawRegions(none.dc);
+        w_->DrawInequalityRegions(none.dc);
         EXPECT_EQ(none.PaintedCount(), 0) << centroidMode;
     }
 }
