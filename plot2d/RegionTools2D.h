@@ -3,5 +3,6 @@
 // region dialog "CENTROID".
 #include "plot2d/ToolLaunchers.h"
 
-// Made on the first "implizit ..."; its controls and lists follow every inventory change.
+// Made on the first "implizit ..."; its controls and lists follow every inventory change. Also
+// registers the dialog's overlay: the sample points of a printout.
 ToolDialogClass CentroidDialogClass();

@@ -170,6 +170,35 @@ TEST_F(RegionDialogTest, ShownPointsLieInTheRegionAndTheWindowsPictureStaysUntou
     EXPECT_EQ(SampleRegion(*w_, c.dc, -1, true).hits, 0);
 }
 
+TEST_F(RegionDialogTest, APrintoutShowsAFreshSampleWhileTheDialogShowsItsPoints) {
+    AddEquation("x^2+y^2", "4");
+    Relation(w_->Inventory[0]) = kRelationLess;
+    TCentroidDlg& d = Open();
+    testseam::Click(d, kIdr1); // "Schwerpunkt"
+    w_->RegionPointCount = 3000;
+    const auto dotsAfterOverlays = [&](bool printing) {
+        PlotCanvas c;
+        w_->Printing = printing;
+        w_->PaintOverlays(c.dc);
+        w_->Printing = false;
+        int dots = 0;
+        for (int py = 0; py < kCanvasHeight; ++py)
+            for (int px = 0; px < kCanvasWidth; ++px)
+                if (c.Painted(px, py)) {
+                    const double x = double(w_->PixelToX(px)), y = double(w_->PixelToY(py));
+                    EXPECT_LT(x * x + y * y, 4.2);
+                    ++dots;
+                }
+        return dots;
+    };
+    if (testseam::IsChecked(d, kIdx2))
+        testseam::Click(d, kIdx2);
+    EXPECT_EQ(dotsAfterOverlays(true), 0) << "without \"Punkte anzeigen\"";
+    testseam::Click(d, kIdx2);
+    EXPECT_EQ(dotsAfterOverlays(false), 0) << "the screen shows points only after \"Erzeuge\"";
+    EXPECT_GT(dotsAfterOverlays(true), 100);
+}
+
 TEST_F(RegionDialogTest, TheGraphPassHatchesEachRegionOrTheirIntersectionByTheMode) {
     AddEquation("x^2+y^2", "4"); // inside the disc with "<"
     AddEquation("y", "x");       // on and below the diagonal with "<"
