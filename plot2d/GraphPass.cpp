@@ -50,7 +50,8 @@ int TPlotCWin::PaintGraphs(TDC& dc) {
         DrawAxes(dc);
         return 0;
     }
-    SetFocus(); // the abort key A must reach this window
+    if (!NoFocus)
+        SetFocus(); // the abort key A must reach this window
     if (!AnimationRunning)
         SetProgressCaption(kAbortCaption);
     DrawShadeRecords(dc);

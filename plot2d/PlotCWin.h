@@ -308,6 +308,9 @@ public:
     // with a phase drawn anew on every pass, or each inequality in its own colour and phase;
     // nothing in centroid mode (RegionHatch2D.cpp).
     void DrawInequalityRegions(TDC& dc);
+    // The graph pass leaves the keyboard where it is (a window that must not take it from its
+    // partner, such as a mapper's range window); otherwise the pass takes it for the key A.
+    bool NoFocus = false;
 
 private:
     // Bounded shadings whose pattern code names parameters take those parameters' real parts

@@ -79,6 +79,8 @@ void TShadeDlg::SetupWindow() {
         ShowShadeControls(kShadeAbove);
     else
         LoadShade();
+    if (Plot.ColourWindowOpen()) // an open colour window shows the shading colour
+        Plot.CmColour(kShadeColourSlot);
     intersection_->SetCheck(Plot.ShadeOption ? BF_CHECKED : BF_UNCHECKED);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Cp1252.h"
+#include "framework/graphbase/ColWin.h"
 #include "platform/TestSeam.h"
 #include "plot2d/ShadeDlg.h"
 #include "resources/Ids.h"
@@ -63,6 +64,13 @@ TEST_F(ShadeDialogTest, ShadingsGetConsecutiveHatchesAndAreListedNewestFirst) {
     ASSERT_TRUE(testseam::Click(d, kIdbApply));
     EXPECT_EQ(testseam::DisplayedText(d, kIdlShades), "unter {" + Shown(0) + "}");
     EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(ShadeDialogTest, AnOpenColourWindowTurnsToTheShadingColour) {
+    w_.CmColour(7);
+    ASSERT_TRUE(w_.ColourWindowOpen());
+    Open();
+    EXPECT_EQ(w_.ColourWindow->Slot, &w_.ColourSlots[6]);
 }
 
 TEST_F(ShadeDialogTest, BadInputShowsItsMessageAndMakesNothing) {
