@@ -20,17 +20,6 @@ constexpr std::int16_t kKindTurn = 106;
 constexpr std::int16_t kKindShift = 110;
 constexpr int kFieldIds[3] = {kIde1, kIde2, kIde3};
 
-template <class Dialog>
-ToolDialogClass MoveDialogClass() {
-    ToolDialogClass c;
-    c.make = [](TPlotCWin& w, const ToolLaunch& launch, std::int16_t*) -> std::unique_ptr<TDlg> {
-        return std::make_unique<Dialog>(w, launch);
-    };
-    c.refillList = [](TDlg& d) { static_cast<Dialog&>(d).RefillList(); };
-    c.inventoryChanged = c.refillList;
-    return c;
-}
-
 } // namespace
 
 // ---- the shared part ----
@@ -178,13 +167,13 @@ void TTranDlg::CmApply() {
 }
 
 ToolDialogClass ReflectDialogClass() {
-    return MoveDialogClass<TReflDlg>();
+    return RefillingDialogClass<TReflDlg>();
 }
 
 ToolDialogClass RotateDialogClass() {
-    return MoveDialogClass<TRotaDlg>();
+    return RefillingDialogClass<TRotaDlg>();
 }
 
 ToolDialogClass TranslateDialogClass() {
-    return MoveDialogClass<TTranDlg>();
+    return RefillingDialogClass<TTranDlg>();
 }

@@ -15,17 +15,6 @@ constexpr std::size_t kFieldChars = 48;
 constexpr Real kSmallestRadius = 1e-16L;
 constexpr int kFieldIds[5] = {kIde1, kIde2, kIde3, kIde4, kIde5};
 
-template <class Dialog>
-ToolDialogClass PickerClass() {
-    ToolDialogClass c;
-    c.make = [](TPlotCWin& w, const ToolLaunch& launch, std::int16_t*) -> std::unique_ptr<TDlg> {
-        return std::make_unique<Dialog>(w, launch);
-    };
-    c.refillList = [](TDlg& d) { static_cast<Dialog&>(d).RefillList(); };
-    c.inventoryChanged = c.refillList;
-    return c;
-}
-
 // The limits are in order and span an interval; compared as they are, so that equal or
 // reversed limits are refused at every magnitude.
 bool Ordered(const RouletteInputs& in) {
@@ -112,9 +101,9 @@ void TEvolDlg::CmDraw() {
 }
 
 ToolDialogClass RouletteDialogClass() {
-    return PickerClass<TRoulDlg>();
+    return RefillingDialogClass<TRoulDlg>();
 }
 
 ToolDialogClass EvoluteDialogClass() {
-    return PickerClass<TEvolDlg>();
+    return RefillingDialogClass<TEvolDlg>();
 }

@@ -86,6 +86,19 @@ struct ToolDialogClass {
     Step inventoryChanged = nullptr;  // entries were deleted or changed in bulk
 };
 
+// The class of a dialog made from the window and its launch whose graph list follows every
+// change of the inventory (its RefillList).
+template <class Dialog>
+ToolDialogClass RefillingDialogClass() {
+    ToolDialogClass c;
+    c.make = [](TPlotCWin& w, const ToolLaunch& launch, std::int16_t*) -> std::unique_ptr<TDlg> {
+        return std::make_unique<Dialog>(w, launch);
+    };
+    c.refillList = [](TDlg& d) { static_cast<Dialog&>(d).RefillList(); };
+    c.inventoryChanged = c.refillList;
+    return c;
+}
+
 // The class of a slot; a class registered again replaces the earlier one.
 void RegisterToolDialog(ToolSlot slot, const ToolDialogClass& dialogClass);
 const ToolDialogClass& ToolDialogClassOf(ToolSlot slot);

@@ -74,14 +74,8 @@ void TIvp11Dlg::DrawSolution(bool follow) {
         code = ReadStep(h);
     if (follow && code == 0)
         code = ReadDelay();
-    if (code > 0) {
-        Window.ShowError(code);
+    if (BeginSolution(code, {x, y, 0}, follow) == nullptr)
         return;
-    }
-    if (Entry() == nullptr)
-        return;
-    MarkerPoint = {x, y, 0};
-    Window.Follow = follow ? 1 : 0;
     window2D_.TrajectoryFrom(Selected, {x, y, 0}, h, GetMethod(), ReadDensity());
     SolutionDrawn();
 }

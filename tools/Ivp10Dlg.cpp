@@ -71,15 +71,9 @@ void TIvp10Dlg::DrawSolution(bool follow) {
     Real duration = -1;
     if (code == 0)
         code = ReadDuration(duration);
-    if (code > 0) {
-        Window.ShowError(code);
-        return;
-    }
-    PlotItem* e = Entry();
+    PlotItem* e = BeginSolution(code, p, follow);
     if (e == nullptr)
         return;
-    MarkerPoint = p;
-    Window.Follow = follow ? 1 : 0;
     const int lastSerial = e->attached.empty() ? -1 : e->attached.front().serial;
     const int direction = GetDirection();
     Window.DrawNewTrajectory(Selected, p, t0, direction, duration, ReadDensity());

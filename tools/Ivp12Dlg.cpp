@@ -40,15 +40,9 @@ void TIvp12Dlg::DrawSolution(bool follow) {
     const std::int32_t n = ReadTermCount();
     if (code == 0 && n < 0)
         code = kIvpOutOfRange;
-    if (code > 0) {
-        Window.ShowError(code);
-        return;
-    }
-    PlotItem* e = Entry();
+    PlotItem* e = BeginSolution(code, p, follow);
     if (e == nullptr)
         return;
-    MarkerPoint = p;
-    Window.Follow = follow ? 1 : 0;
     Window.DrawNewSequence(Selected, p, ReadDensity(), Real(n - 1));
     if (StoreAsTextChecked() && !e->attached.empty())
         StoreAsText(e->attached[0]);

@@ -288,6 +288,19 @@ void TIvpDlg::StoreAsText(PlotSubRec& r) {
 
 // ---- drawing and deleting ----
 
+PlotItem* TIvpDlg::BeginSolution(std::uint16_t code, const Point3& p, bool follow) {
+    if (code > 0) {
+        Window.ShowError(code);
+        return nullptr;
+    }
+    PlotItem* e = Entry();
+    if (e == nullptr)
+        return nullptr;
+    MarkerPoint = p;
+    Window.Follow = follow ? 1 : 0;
+    return e;
+}
+
 void TIvpDlg::SolutionDrawn() {
     Window.Follow = 0;
     SelectionChanged();
