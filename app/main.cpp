@@ -5,6 +5,7 @@
 
 #include "base/GlobalConstants.h"
 #include "framework/launcher/Plot.h"
+#include "mapper/MapperKinds.h"
 #include "plot2d/Plot2Win.h"
 #include "plot2d/ToolClasses2D.h"
 
@@ -19,5 +20,8 @@ int main(int argc, char** argv) {
     kinds.plot2d = [](TWindow& parent, const std::string& title) -> std::unique_ptr<TZEBWin> {
         return std::make_unique<TPlot2Win>(&parent, title.c_str());
     };
+    // ==== the mapper (mapper/MapperKinds.cpp) ====
+    kinds.mapper = MapperWindowMakers();
+    // ==== end of the mapper ====
     return OwlMain(argc, argv, kinds);
 }

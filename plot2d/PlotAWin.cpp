@@ -28,7 +28,8 @@ void CloseLinkedWindow(TZEBWin*& window) {
 
 } // namespace
 
-TPlotAWin::TPlotAWin(TWindow* parent, const char* title) : TPlot111Win(parent, title) {
+TPlotAWin::TPlotAWin(TWindow* parent, const char* title, PlotInventory* sharedInventory)
+    : TPlot111Win(parent, title, sharedInventory) {
     KindId = kKind2D;
     Dimension = kDimension2D;
     Axes.axesShown = true;

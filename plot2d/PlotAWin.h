@@ -9,7 +9,7 @@
 
 class TPlotAWin : public TPlot111Win {
 public:
-    TPlotAWin(TWindow* parent, const char* title);
+    TPlotAWin(TWindow* parent, const char* title, PlotInventory* sharedInventory = nullptr);
     ~TPlotAWin() override;
 
     bool Find(TEventInfo& ev) override;

@@ -19,7 +19,8 @@ void Stroke(TDC& dc, int fromX, int fromY, const TPoint& to) {
 
 } // namespace
 
-TPlotBWin::TPlotBWin(TWindow* parent, const char* title) : TPlotAWin(parent, title) {}
+TPlotBWin::TPlotBWin(TWindow* parent, const char* title, PlotInventory* sharedInventory)
+    : TPlotAWin(parent, title, sharedInventory) {}
 
 TPlotBWin::~TPlotBWin() = default;
 

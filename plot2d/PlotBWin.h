@@ -5,7 +5,7 @@
 
 class TPlotBWin : public TPlotAWin {
 public:
-    TPlotBWin(TWindow* parent, const char* title);
+    TPlotBWin(TWindow* parent, const char* title, PlotInventory* sharedInventory = nullptr);
     ~TPlotBWin() override;
 
     // The x(t), y(t) or xy(t) time window exists and is shown; the fourth is not looked at.

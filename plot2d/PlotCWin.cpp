@@ -48,7 +48,8 @@ std::uint32_t BackgroundOf(const TTimeWin* w) {
 
 } // namespace
 
-TPlotCWin::TPlotCWin(TWindow* parent, const char* title) : TPlotBWin(parent, title) {
+TPlotCWin::TPlotCWin(TWindow* parent, const char* title, PlotInventory* sharedInventory)
+    : TPlotBWin(parent, title, sharedInventory) {
     PrintAreaTemplate = 2;
 }
 

@@ -20,7 +20,7 @@ struct PolyFitStorage {
 
 class TPlotCWin : public TPlotBWin {
 public:
-    TPlotCWin(TWindow* parent, const char* title);
+    TPlotCWin(TWindow* parent, const char* title, PlotInventory* sharedInventory = nullptr);
     ~TPlotCWin() override;
 
     void SetupWindow() override;

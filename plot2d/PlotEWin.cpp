@@ -1,5 +1,6 @@
 #include "plot2d/PlotEWin.h"
 
-TPlotEWin::TPlotEWin(TWindow* parent, const char* title) : TPlotCWin(parent, title) {}
+TPlotEWin::TPlotEWin(TWindow* parent, const char* title, PlotInventory* sharedInventory)
+    : TPlotCWin(parent, title, sharedInventory) {}
 
 TPlotEWin::~TPlotEWin() = default;

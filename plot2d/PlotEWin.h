@@ -6,7 +6,8 @@ class TPlotDWin;
 
 class TPlotEWin : public TPlotCWin {
 public:
-    TPlotEWin(TWindow* parent, const char* title);
+    // A window shows the inventory of another when one is given (the mapper's range window).
+    TPlotEWin(TWindow* parent, const char* title, PlotInventory* sharedInventory = nullptr);
     ~TPlotEWin() override;
 
     // ==== linked 2-D window (LinkedWindow.cpp) ====

@@ -223,3 +223,14 @@
 #define CM_SECTION_BACK 843
 #define CM_SECTION_JUMP 845
 // ==== end of value tables ====
+// ==== the mapper's windows (menus-mapper.rc, mapper/) ====
+#define CM_PLANE_XY 410
+#define CM_PLANE_Z 411
+#define CM_NEW_MAP 1102
+#define CM_MAP_GRID 758
+#define CM_MAP_TABLES 873
+#define CM_NEW_POINT_Z 917
+#define CM_NEW_SUM 918
+#define CM_CLEAR_DRAWING 52
+#define CM_FIT_RANGE 764
+// ==== end of the mapper's windows ====

@@ -233,3 +233,9 @@
 #define IDE_IVP_STEP 220
 #define IDE_IVP_TERMS 221
 // ==== end of initial-value dialogs ====
+// ==== the mapper's grid dialog "MAPGRID" (mapper/MapGridDlg.cpp) ====
+// x min, x max, cells across: IDE_1..IDE_3; y min, y max, cells up: IDE_4..IDE_6; "x = k
+// sichtbar" IDX_1, "y = k sichtbar" IDX_2.
+#define IDB_GRID_COLOUR_X 204
+#define IDB_GRID_COLOUR_Y 205
+// ==== end of the mapper's grid dialog ====

@@ -263,3 +263,8 @@
 #define STR_TABLE_FILE_NAME 1490
 #define STR_TABLE_START_TEXT 1491
 // ==== end of value tables and time windows ====
+// ==== the mapper's windows (dialogs-mapper.rc, mapper/) ====
+#define STR_DRAWING_COLOUR 92 // colour slot 13 of the mapper: the freehand strokes
+#define STR_MAPS 266          // caption and file name of the table of mapped crossings
+#define STR_JACOBI_FOR 327    // before the document's name
+// ==== end of the mapper's windows ====

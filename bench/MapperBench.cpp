@@ -1,0 +1,124 @@
+// The mapper's range window drawing the image of a 200 x 200 grid under U = 2x - y + sin(y),
+// V = x + y with 50 samples per grid line, beside the formula evaluations alone that the
+// drawing makes (the grid lines' two coordinates and the map's two components at each sample).
+//
+//   cmake -S . -B build/rel -G Ninja -DQV_BENCH=ON -DCMAKE_BUILD_TYPE=Release
+//   cmake --build build/rel --target MapperBench && build/rel/bench/MapperBench
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "bench/BenchTiming.h"
+#include "formula/VarTable.h"
+#include "mapper/Dom2Win.h"
+#include "mapper/Ran2Win.h"
+#include "platform/Application.h"
+#include "platform/DC.h"
+#include "platform/System.h"
+
+namespace {
+
+constexpr int kWidth = 1000;
+constexpr int kHeight = 800;
+constexpr std::int16_t kCells = 200;
+constexpr int kSamples = 50;
+
+void EnsureApplication() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "MapperBench";
+    static char* argv[] = {name, nullptr};
+    static TApplication& app = *std::make_unique<TApplication>(argc, argv, "Quorvil").release();
+    (void)app;
+}
+
+void ShowAtSize(TWindow& w) {
+    w.ShowWindow(SW_SHOW);
+    const TRect outer = w.GetWindowRect(), inner = w.GetClientRect();
+    w.MoveWindow(outer.left, outer.top, kWidth + outer.Width() - inner.Width(),
+                 kHeight + outer.Height() - inner.Height());
+    PumpWaitingMessages();
+}
+
+struct MapperScene {
+    MapperScene() {
+        folder = std::filesystem::temp_directory_path() /
+                 ("qv_mapper_bench" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder);
+        SetSettingsFolderForTest(folder.string() + "/");
+        SetScreenSizeForTest(1920, 1080);
+        domain = std::make_unique<TDom2Win>(nullptr, "Abbildung1.ma2", false);
+        domain->WriteSettingsFlag = false;
+        domain->ReadSettingsFlag = false;
+        range = std::make_unique<TRan2Win>(nullptr, "Wertebereich", *domain);
+        range->WriteSettingsFlag = false;
+        range->ReadSettingsFlag = false;
+        domain->Create();
+        range->Create();
+        ShowAtSize(*domain);
+        ShowAtSize(*range);
+        domain->Grid.xDivisions = domain->Grid.yDivisions = kCells;
+        domain->MakeGrid();
+        // Columns of the plot area / 20 = 50 samples per line.
+        const int density = -(range->PlotArea.width + 1) / kSamples;
+        for (int i : {kLinesX, kLinesY})
+            domain->Inventory[i].density = static_cast<std::int16_t>(density);
+        domain->AppendGraph(402, 0, 1, {"2x-y+sin(y)", "x+y", "", "", ""});
+        domain->CompileEntry(2);
+        domain->SetActiveMap(2);
+        range->FitRangeToGrid();
+        bitmap = std::make_unique<TBitmap>(kWidth, kHeight);
+        dc.SelectObject(*bitmap);
+    }
+    ~MapperScene() {
+        range.reset();
+        domain.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    // What the drawing evaluates, without drawing: both coordinates of every sample of every
+    // grid line and both components of the map there.
+    double EvaluationsAlone() {
+        PlotItem& map = domain->Inventory[2];
+        double sum = 0;
+        for (int i : {kLinesX, kLinesY}) {
+            PlotItem& line = domain->Inventory[i];
+            for (int m = 0; m <= kCells; ++m) {
+                range->SetVar(kGridFamilySlot, line.familyMin + m * (line.familyMax - line.familyMin) / kCells);
+                for (int s = 0; s <= kSamples; ++s) {
+                    range->SetVar(kGridCurveSlot, line.rangeMin1 + s * (line.rangeMax1 - line.rangeMin1) / kSamples);
+                    range->Evaluate(line.trees[0].get());
+                    range->Evaluate(line.trees[1].get());
+                    range->SetVar(VarTable::kX, line.trees[0]->value.re);
+                    range->SetVar(VarTable::kY, line.trees[1]->value.re);
+                    range->Evaluate(map.trees[0].get());
+                    range->Evaluate(map.trees[1].get());
+                    sum += double(map.trees[0]->value.re + map.trees[1]->value.re);
+                }
+            }
+        }
+        return sum;
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<TDom2Win> domain;
+    std::unique_ptr<TRan2Win> range;
+    std::unique_ptr<TBitmap> bitmap;
+    TMemoryDC dc;
+};
+
+void BM_MapGridAndDraw(benchmark::State& state) {
+    EnsureApplication();
+    MapperScene scene;
+    TimeRounds(
+        state, [&] { benchmark::DoNotOptimize(scene.range->PaintGraphs(scene.dc)); },
+        [&] { benchmark::DoNotOptimize(scene.EvaluationsAlone()); });
+}
+BENCHMARK(BM_MapGridAndDraw)->Unit(benchmark::kMillisecond);
+
+} // namespace

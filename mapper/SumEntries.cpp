@@ -1,0 +1,101 @@
+// TMap2Win: sum entries of the complex plane, the path of the partial sums of a series, each
+// partial sum sent through the map in the range window.
+#include <string>
+
+#include "formula/NodeCodes.h"
+#include "graphcore/EntryTypeCodes.h"
+#include "mapper/Map2Win.h"
+#include "platform/DC.h"
+#include "resources/Ids.h"
+
+using namespace type_code;
+
+namespace {
+
+constexpr std::int16_t kFirstIndex = 1;
+constexpr std::int16_t kLastIndex = 17;
+constexpr std::int16_t kSumPointSize = 3;
+
+} // namespace
+
+std::uint16_t TMap2Win::DrawSumEntry(TDC& dc, int index) {
+    PlotItem& e = Inventory[index];
+    const ExprNode* letter = e.trees[0].get();
+    ExprNode* term = e.trees[1].get();
+    if (!letter || !term || letter->code < kVarAt || letter->code > kVarZ)
+        return 0;
+    const unsigned slot = letter->code - kVarAt;
+    SaveVars();
+    const TPen pen = MakePen(e.pen);
+    const TBrush brush(GetColour(ValidColourIndex(e.pen.colourIndex)));
+    dc.SelectObject(pen);
+    dc.SelectObject(brush);
+    // The path starts at 0, taken as it is: only the partial sums are mapped.
+    Point2 previous{0, 0};
+    bool previousDrawn = InView(previous.x, previous.y);
+    Complex sum{0, 0};
+    for (int k = e.meshDivisions1; k <= e.meshDivisions2; ++k) {
+        SetVarComplex(slot, {Real(k), 0});
+        if (!Evaluate(term))
+            break;
+        sum = {sum.re + term->value.re, sum.im + term->value.im};
+        Point2 s{sum.re, sum.im};
+        if (!MapPoint(s))
+            break;
+        if (!InView(s.x, s.y)) {
+            previousDrawn = false;
+            continue;
+        }
+        if (e.paramOption != 0)
+            PlotPixel(dc, s, e.pen.colourIndex, e.typeSetting);
+        if (e.polarOption != 0 && previousDrawn)
+            DrawSegment(dc, previous, s, true);
+        previous = s;
+        previousDrawn = true;
+    }
+    dc.RestoreBrush();
+    dc.RestorePen();
+    RestoreVars();
+    return NoAbort ? 0 : static_cast<std::uint16_t>(PollKey());
+}
+
+void TMap2Win::CmSum() {
+    if (!HasRoom(true))
+        return;
+    AppendGraph(kSumGraph, 0, 1, {"n", "cis(2pi*n/17)", "", "", ""});
+    const int i = Inventory.LastIndex;
+    PlotItem& e = Inventory[i];
+    e.pen.colourIndex = NextGraphColour(GraphCounter);
+    e.meshDivisions1 = kFirstIndex;
+    e.meshDivisions2 = kLastIndex;
+    e.polarOption = 1;
+    e.paramOption = 0;
+    e.typeSetting = kSumPointSize;
+    if (!EditNewEntry(i, kSumGraph))
+        return;
+    ++GraphCounter;
+    CompileEntry(i);
+    AddGraphLabel();
+    UpdateMenuState(true);
+    FitWindow();
+    DrawNewGraph(i);
+}
+
+bool TMap2Win::EditNewEntry(int i, std::uint16_t type) {
+    SetInventoryEditing(false);
+    std::uint16_t changes = 0;
+    const int result = RunEquationDialog(
+        i, "EQUA" + std::to_string(type),
+        DialogPositions[static_cast<std::size_t>(KindIndex(type))], changes);
+    SetInventoryEditing(true);
+    if (result == IDOK)
+        return true;
+    Inventory[i].Free();
+    Inventory.Name(i).Clear();
+    --Inventory.LastIndex;
+    return false;
+}
+
+void TMap2Win::CeSum(TCommandEnabler& ce) {
+    ce.Enable(ComplexMode() && Inventory.HasRoom());
+}

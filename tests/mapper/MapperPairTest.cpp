@@ -1,0 +1,212 @@
+// The mapper as a user meets it: the launcher's two commands open the linked pair; a map sends
+// the grid's crossings where the mapping says; a stroke in the domain appears as its image; a
+// saved pair comes back with both windows' state.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "base/Cp1252.h"
+#include "mapper/MapGrid.h"
+#include "tests/mapper/MapperPair.h"
+
+namespace {
+
+using MapperPairs = MapperPairTest;
+
+TEST_F(MapperPairs, LauncherCommandsOpenTheLinkedPairInTheirPlane) {
+    struct Case {
+        UINT command;
+        bool complexPlane;
+        const char* caption;
+    };
+    for (const Case& c : {Case{kCmMapXy, false, "Abbildung1.ma2"},
+                          Case{kCmMapZ, true, "Abbildung2.maz"}}) {
+        SCOPED_TRACE(c.caption);
+        const MapperPair pair = OpenByCommand(c.command);
+        ASSERT_NE(pair.domain, nullptr);
+        ASSERT_NE(pair.range, nullptr);
+        EXPECT_EQ(pair.domain->GetCaption(), c.caption);
+        EXPECT_EQ(Cp1252ToUtf8(pair.range->GetCaption()), "Wertebereich");
+        EXPECT_TRUE(pair.range->IsWindowVisible());
+        EXPECT_EQ(pair.domain->ComplexMode(), c.complexPlane);
+        EXPECT_EQ(pair.range->ComplexMode(), c.complexPlane);
+        EXPECT_EQ(&pair.range->Inventory, &pair.domain->Inventory);
+        EXPECT_EQ(pair.domain->Inventory.Count(), 2) << "the grid";
+        EXPECT_EQ(pair.domain->ActiveMapEntry, -1);
+        EXPECT_FALSE(testseam::MenuItem(*pair.domain, kCmMapTables).enabled);
+        EXPECT_EQ(testseam::MenuItem(*pair.domain, kCmNewSum).enabled, c.complexPlane);
+        ClosePair(pair);
+        EXPECT_EQ(pair.range->GetHandle(), nullptr) << "the range window goes with its domain";
+    }
+}
+
+// Crossings of the default grid and the points their images must cover, computed here.
+struct Crossing {
+    Real x, y;
+};
+
+TEST_F(MapperPairs, RealMapSendsTheGridToItsImage) {
+    const MapperPair pair = OpenByCommand(kCmMapXy);
+    ASSERT_NE(pair.range, nullptr);
+    NewMap(*pair.domain);
+    EXPECT_EQ(pair.domain->ActiveMapEntry, 2);
+    EXPECT_TRUE(testseam::MenuItem(*pair.domain, kCmMapTables).enabled);
+    const ViewFrame& view = pair.range->View;
+    EXPECT_NEAR(double(view.viewCentre.x), 0, 1e-12);
+    EXPECT_NEAR(double(view.viewCentre.y), 0, 1e-12);
+    EXPECT_NEAR(double(view.halfWidth), 0.53 * 30, 1e-12) << "images span -15..15 by -10..10";
+    Repaint(*pair.domain);
+    Repaint(*pair.range);
+    for (const Crossing& c : {Crossing{1, 2}, Crossing{-3, 4}, Crossing{5, 5}, Crossing{-5, -5},
+                              Crossing{2, -1}}) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        EXPECT_TRUE(DrawnNear(*pair.domain, c.x, c.y));
+        EXPECT_TRUE(DrawnNear(*pair.range, 2 * c.x - c.y, c.x + c.y));
+    }
+    // The middle of a cell lies between the images of its lines.
+    EXPECT_FALSE(DrawnNear(*pair.range, 2 * 0.5L - 0.5L, 0.5L + 0.5L));
+    EXPECT_FALSE(DrawnNear(*pair.domain, 0.5L, 0.5L));
+}
+
+TEST_F(MapperPairs, ComplexMapSquaresTheGrid) {
+    const MapperPair pair = OpenByCommand(kCmMapZ);
+    ASSERT_NE(pair.range, nullptr);
+    NewMap(*pair.domain);
+    EXPECT_EQ(pair.domain->Inventory[2].texts[0], "zz");
+    const ViewFrame& view = pair.range->View;
+    EXPECT_NEAR(double(view.halfHeight), 0.53 * 100, 1e-9) << "images reach from -50i to 50i";
+    Repaint(*pair.range);
+    for (const Crossing& c : {Crossing{1, 2}, Crossing{2, -1}, Crossing{0, 3}, Crossing{5, 5},
+                              Crossing{-4, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        EXPECT_TRUE(DrawnNear(*pair.range, c.x * c.x - c.y * c.y, 2 * c.x * c.y));
+    }
+    EXPECT_FALSE(DrawnNear(*pair.range, 4.5L * 4.5L - 0.25L, 2 * 4.5L * 0.5L));
+}
+
+TEST_F(MapperPairs, UndefinedImagesBreakTheLinesAndStayOutOfTheFit) {
+    const MapperPair pair = OpenByCommand(kCmMapXy);
+    ASSERT_NE(pair.range, nullptr);
+    // Defined for |x| >= 1 only: every line y = k maps onto one curve with a gap at |x| < 1.
+    NewMap(*pair.domain, "x", "sqrt(xx-1)");
+    const ViewFrame& view = pair.range->View;
+    EXPECT_NEAR(double(view.viewCentre.x), 0, 1e-12);
+    EXPECT_NEAR(double(view.viewCentre.y), std::sqrt(24.0) / 2, 1e-9);
+    Repaint(*pair.range);
+    EXPECT_TRUE(DrawnNear(*pair.range, -3, std::sqrt(8.0L)));
+    EXPECT_TRUE(DrawnNear(*pair.range, 3, std::sqrt(8.0L)));
+    EXPECT_FALSE(DrawnNear(*pair.range, 0, 0)) << "no line across the gap";
+}
+
+TEST_F(MapperPairs, StrokeInTheDomainIsDrawnAsItsImage) {
+    const MapperPair pair = OpenByCommand(kCmMapXy);
+    ASSERT_NE(pair.range, nullptr);
+    NewMap(*pair.domain);
+    ASSERT_TRUE(testseam::ChooseMenuItem(*pair.domain, kCmMouseDraw));
+    DragWithMouse(*pair.domain, PixelOf(*pair.domain, 1, 1), PixelOf(*pair.domain, 3, 0));
+    const DrawnPointList& drawn = pair.domain->DrawnPoints;
+    const DrawnPointList& image = pair.range->DrawnPoints;
+    ASSERT_EQ(drawn.size(), 3u);
+    ASSERT_EQ(image.size(), drawn.size());
+    for (std::size_t k = 0; k < drawn.size(); ++k) {
+        const Point2 p = drawn[k].point;
+        EXPECT_NEAR(double(image[k].point.x), double(2 * p.x - p.y), 1e-12);
+        EXPECT_NEAR(double(image[k].point.y), double(p.x + p.y), 1e-12);
+        EXPECT_EQ(image[k].penUp, k + 1 == drawn.size());
+    }
+    EXPECT_TRUE(drawn.back().penUp);
+    Repaint(*pair.range);
+    const COLORREF ink = pair.range->GetColour(pair.range->ColourSlots[kSlotDrawing]);
+    EXPECT_EQ(PixelAt(*pair.range, PixelOf(*pair.range, image[0].point.x, image[0].point.y)), ink);
+
+    ASSERT_TRUE(testseam::ChooseMenuItem(*pair.domain, kCmClearDrawing));
+    EXPECT_TRUE(pair.domain->DrawnPoints.empty());
+    EXPECT_TRUE(pair.range->DrawnPoints.empty());
+}
+
+TEST_F(MapperPairs, CursorImageFollowsTheCrossWhileTheButtonIsHeld) {
+    const MapperPair pair = OpenByCommand(kCmMapXy);
+    ASSERT_NE(pair.range, nullptr);
+    NewMap(*pair.domain);
+    ASSERT_TRUE(testseam::ChooseMenuItem(*pair.domain, kCmMouseCursor));
+    const TPoint at = PixelOf(*pair.domain, 2, 1);
+    testseam::PostMouse(*pair.domain, WM_LBUTTONDOWN, at, MK_LBUTTON);
+    testseam::PostMouse(*pair.domain, WM_LBUTTONUP, at, 0);
+    PumpWaitingMessages();
+    Point2 p;
+    pair.domain->PixelToWorld(at, p);
+    EXPECT_NEAR(double(pair.range->CursorPoint.re), double(2 * p.x - p.y), 1e-12);
+    EXPECT_NEAR(double(pair.range->CursorPoint.im), double(p.x + p.y), 1e-12);
+    EXPECT_FALSE(pair.domain->CursorShown) << "the cross goes with the release";
+    EXPECT_FALSE(pair.range->CursorShown);
+}
+
+TEST_F(MapperPairs, SavedPairReopensWithBothWindowsState) {
+    const MapperPair first = OpenByCommand(kCmMapXy);
+    ASSERT_NE(first.range, nullptr);
+    NewMap(*first.domain);
+    NewMap(*first.domain, "x+y", "x-y");
+    first.domain->Axes.axisNames[0] = "u";
+    first.domain->Axes.axisNames[1] = "v";
+    first.range->Axes.axisNames[0] = "s";
+    first.range->Axes.axisNames[1] = "t";
+    first.range->SetCentreAndWidth(1.5L, -2, 7);
+    first.range->MoveWindow(10, 20, 640, 480);
+    PumpWaitingMessages();
+    WindowPlacement saved;
+    first.range->GetPlacement(saved);
+    const std::string path = Path("pair.ma2");
+    testseam::AnswerNextChooser(true, path);
+    ASSERT_TRUE(testseam::ChooseMenuItem(*first.domain, kCmSaveAs));
+    EXPECT_EQ(Cp1252ToUtf8(first.range->GetCaption()), "Wertebereich [pair.ma2]");
+    EXPECT_EQ(first.domain->Axes.axisNames[0], "u") << "the window keeps its own names";
+
+    frame_->OpenByExtension(path);
+    PumpWaitingMessages();
+    MapperPair second;
+    for (TZEBWin* w : frame_->OpenWindows()) {
+        if (auto* d = dynamic_cast<TDom2Win*>(w); d && d != first.domain)
+            second.domain = d;
+        if (auto* r = dynamic_cast<TRan2Win*>(w); r && r != first.range)
+            second.range = r;
+    }
+    ASSERT_NE(second.range, nullptr);
+    EXPECT_EQ(second.domain->ActiveMapEntry, 3) << "the last map read is active";
+    EXPECT_EQ(second.range->ActiveMapEntry, 3);
+    EXPECT_EQ(second.domain->Axes.axisNames[0], "u");
+    EXPECT_EQ(second.domain->Axes.axisNames[1], "v");
+    EXPECT_EQ(second.range->Axes.axisNames[0], "s");
+    EXPECT_EQ(second.range->Axes.axisNames[1], "t");
+    EXPECT_EQ(second.domain->DocumentWords[0], 1) << "the range view was set by hand";
+    EXPECT_NEAR(double(second.range->View.viewCentre.x), 1.5, 1e-12);
+    EXPECT_NEAR(double(second.range->View.viewCentre.y), -2, 1e-12);
+    EXPECT_EQ(second.domain->RangePlacement.width, saved.width);
+    EXPECT_EQ(second.domain->RangePlacement.height, saved.height);
+    WindowPlacement reopened;
+    second.range->GetPlacement(reopened);
+    // A window placed before it is first shown gains its frame's border (a few pixels).
+    EXPECT_NEAR(reopened.width, saved.width, 5);
+    EXPECT_NEAR(reopened.height, saved.height, 5);
+    EXPECT_EQ(second.domain->CurrentGrid(), GridSpec{});
+    EXPECT_EQ(Cp1252ToUtf8(second.range->GetCaption()), "Wertebereich [pair.ma2]");
+}
+
+TEST_F(MapperPairs, GridCountsFromADocumentAreBounded) {
+    const MapperPair first = OpenByCommand(kCmMapXy);
+    ASSERT_NE(first.range, nullptr);
+    // A file whose grid asks for 30000 lines, as a damaged or hand-made file may.
+    first.domain->Inventory[kLinesX].familySteps = 30000;
+    first.domain->Modified = true;
+    const std::string path = Path("wide.ma2");
+    testseam::AnswerNextChooser(true, path);
+    ASSERT_TRUE(testseam::ChooseMenuItem(*first.domain, kCmSaveAs));
+    ClosePair(first);
+
+    frame_->OpenByExtension(path);
+    PumpWaitingMessages();
+    const MapperPair second = LastPair();
+    ASSERT_NE(second.domain, nullptr);
+    EXPECT_EQ(second.domain->CurrentGrid(), GridSpec{});
+}
+
+} // namespace
