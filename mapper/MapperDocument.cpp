@@ -97,7 +97,7 @@ int BoundedRangeSize(int size) {
     return size >= 50 && size <= 800 ? size : 300;
 }
 
-// The pieces of "a,b," : a and b; false when the text has not two commas.
+// The two names of "a,b,"; false when the text has not two commas.
 bool SplitPair(const std::string& pair, std::string& first, std::string& second) {
     const std::size_t a = pair.find(',');
     const std::size_t b = a == std::string::npos ? a : pair.find(',', a + 1);

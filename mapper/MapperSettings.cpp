@@ -30,11 +30,11 @@ std::string JoinedNames(const AxisSettings& domain, const AxisSettings& range) {
 }
 
 std::vector<std::string> SplitAtCommas(const std::string& text) {
-    std::vector<std::string> pieces;
+    std::vector<std::string> names;
     std::size_t start = 0;
     for (std::size_t comma; (comma = text.find(',', start)) != std::string::npos; start = comma + 1)
-        pieces.push_back(text.substr(start, comma - start));
-    return pieces;
+        names.push_back(text.substr(start, comma - start));
+    return names;
 }
 
 int SizeOrFallback(std::uint32_t stored) {
@@ -91,15 +91,15 @@ void TDom2Win::TakeMapperDefaults() {
     stored.yDivisions = static_cast<std::int16_t>(std::min<std::uint32_t>(d.u3[kYDivisions], 0x7fff));
     if (stored.IsOrderedValid())
         Grid = stored;
-    const std::string names(reinterpret_cast<const char*>(d.b1.data()),
+    const std::string joined(reinterpret_cast<const char*>(d.b1.data()),
                             std::find(d.b1.begin(), d.b1.begin() + kNamesBytes, 0) - d.b1.begin());
-    const std::vector<std::string> pieces = SplitAtCommas(names);
-    if (names.size() >= kShortestNames && pieces.size() == 4) {
-        Axes.axisNames[kAxisX] = pieces[0];
-        Axes.axisNames[kAxisY] = pieces[1];
+    const std::vector<std::string> names = SplitAtCommas(joined);
+    if (joined.size() >= kShortestNames && names.size() == 4) {
+        Axes.axisNames[kAxisX] = names[0];
+        Axes.axisNames[kAxisY] = names[1];
         if (RangePartner) {
-            RangePartner->Axes.axisNames[kAxisX] = pieces[2];
-            RangePartner->Axes.axisNames[kAxisY] = pieces[3];
+            RangePartner->Axes.axisNames[kAxisX] = names[2];
+            RangePartner->Axes.axisNames[kAxisY] = names[3];
         }
     }
     RangePlacement.width = SizeOrFallback(d.u3[kRangeWidth]);
