@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "base/Cp1252.h"
 #include "mapper/MapGrid.h"
@@ -96,6 +97,29 @@ TEST_F(MapperPairs, UndefinedImagesBreakTheLinesAndStayOutOfTheFit) {
     EXPECT_TRUE(DrawnNear(*pair.range, -3, std::sqrt(8.0L)));
     EXPECT_TRUE(DrawnNear(*pair.range, 3, std::sqrt(8.0L)));
     EXPECT_FALSE(DrawnNear(*pair.range, 0, 0)) << "no line across the gap";
+}
+
+TEST_F(MapperPairs, SumEntryDrawsThePartialSumsAndTheirImages) {
+    const MapperPair pair = OpenByCommand(kCmMapZ);
+    ASSERT_NE(pair.range, nullptr);
+    NewMap(*pair.domain);
+    testseam::ScriptNextDialog([](TDialog& d) { testseam::Click(d, IDOK); });
+    ASSERT_TRUE(testseam::ChooseMenuItem(*pair.domain, kCmNewSum));
+    ASSERT_EQ(pair.domain->Inventory.Count(), 4);
+    EXPECT_EQ(pair.domain->Inventory[3].texts[1], "cis(2pi*n/17)");
+    Repaint(*pair.domain);
+    Repaint(*pair.range);
+    // The sums of the 17th roots of unity walk round a 17-gon and come back to 0.
+    const Real turn = 2 * std::numbers::pi_v<Real> / 17;
+    Real re = 0, im = 0;
+    for (int n = 1; n <= 17; ++n) {
+        re += std::cos(n * turn);
+        im += std::sin(n * turn);
+        SCOPED_TRACE(n);
+        EXPECT_TRUE(DrawnNear(*pair.domain, re, im));
+        EXPECT_TRUE(DrawnNear(*pair.range, re * re - im * im, 2 * re * im));
+    }
+    EXPECT_NEAR(double(re), 0, 1e-15);
 }
 
 TEST_F(MapperPairs, StrokeInTheDomainIsDrawnAsItsImage) {
