@@ -7,6 +7,7 @@
 #include "framework/launcher/Plot.h"
 #include "plot2d/Plot2Win.h"
 #include "plot2d/ToolClasses2D.h"
+#include "quiz/PlotGWin.h"
 
 int main(int argc, char** argv) {
     if (!InitGlobalConstants()) {
@@ -19,5 +20,10 @@ int main(int argc, char** argv) {
     kinds.plot2d = [](TWindow& parent, const std::string& title) -> std::unique_ptr<TZEBWin> {
         return std::make_unique<TPlot2Win>(&parent, title.c_str());
     };
+    // ==== the function quiz (quiz/PlotGWin.cpp) ====
+    kinds.quiz = [](TWindow& parent, const std::string& title) -> std::unique_ptr<TZEBWin> {
+        return std::make_unique<TPlotGWin>(&parent, title.c_str());
+    };
+    // ==== end of the function quiz ====
     return OwlMain(argc, argv, kinds);
 }

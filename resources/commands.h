@@ -223,3 +223,11 @@
 #define CM_SECTION_BACK 843
 #define CM_SECTION_JUMP 845
 // ==== end of value tables ====
+// ==== the function quiz (quiz/PlotGWin.cpp) ====
+#define CM_GUESS 404 // "&Rate ..." in the quiz window; the launcher's CM_QUIZ elsewhere
+#define CM_NEW_PROBLEM 791
+#define CM_ANSWER 806
+#define CM_SELECT_TYPES 870
+#define CM_SELECT_ALL_TYPES 119
+#define CM_RESET_TYPES 871
+// ==== end of the function quiz ====

@@ -233,3 +233,8 @@
 #define IDE_IVP_STEP 220
 #define IDE_IVP_TERMS 221
 // ==== end of initial-value dialogs ====
+// ==== the allowed-families dialog of the function quiz (quiz/SwitchDlg.cpp) ====
+// Check box IDX_FAMILY_FIRST + i stands for family flag i (0 the absolute values, 1..14 the
+// families); the degree range is IDE_1 (minimum) and IDE_2 (maximum).
+#define IDX_FAMILY_FIRST 270
+// ==== end of the allowed-families dialog ====

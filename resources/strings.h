@@ -263,3 +263,11 @@
 #define STR_TABLE_FILE_NAME 1490
 #define STR_TABLE_START_TEXT 1491
 // ==== end of value tables and time windows ====
+// ==== the function quiz (quiz/PlotGWin.cpp) ====
+#define STR_ANSWER 213        // "Antwort": caption of the answer box
+#define STR_ANSWER_COLOUR 214 // "Antwort": the colour slot of a wrong guess
+#define STR_ASYMPTOTES 215    // "Asymptoten"
+#define STR_PERFECT (STR_ERROR_BASE + 142)
+#define STR_TRY_AGAIN (STR_ERROR_BASE + 143)
+#define STR_TOO_FEW_COMPARED 1476 // a guess with values at too few of the sample points
+// ==== end of the function quiz ====
