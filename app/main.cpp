@@ -8,6 +8,7 @@
 #include "mapper/MapperKinds.h"
 #include "plot2d/Plot2Win.h"
 #include "plot2d/ToolClasses2D.h"
+#include "quiz/PlotGWin.h"
 
 int main(int argc, char** argv) {
     if (!InitGlobalConstants()) {
@@ -23,5 +24,10 @@ int main(int argc, char** argv) {
     // ==== the mapper (mapper/MapperKinds.cpp) ====
     kinds.mapper = MapperWindowMakers();
     // ==== end of the mapper ====
+    // ==== the function quiz (quiz/PlotGWin.cpp) ====
+    kinds.quiz = [](TWindow& parent, const std::string& title) -> std::unique_ptr<TZEBWin> {
+        return std::make_unique<TPlotGWin>(&parent, title.c_str());
+    };
+    // ==== end of the function quiz ====
     return OwlMain(argc, argv, kinds);
 }

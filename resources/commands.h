@@ -234,3 +234,11 @@
 #define CM_CLEAR_DRAWING 52
 #define CM_FIT_RANGE 764
 // ==== end of the mapper's windows ====
+// ==== the function quiz (quiz/PlotGWin.cpp) ====
+#define CM_GUESS 404 // "&Rate ..." in the quiz window; the launcher's CM_QUIZ elsewhere
+#define CM_NEW_PROBLEM 791
+#define CM_ANSWER 806
+#define CM_SELECT_TYPES 870
+#define CM_SELECT_ALL_TYPES 119
+#define CM_RESET_TYPES 871
+// ==== end of the function quiz ====

@@ -239,3 +239,8 @@
 #define IDB_GRID_COLOUR_X 204
 #define IDB_GRID_COLOUR_Y 205
 // ==== end of the mapper's grid dialog ====
+// ==== the allowed-families dialog of the function quiz (quiz/SwitchDlg.cpp) ====
+// Check box IDX_FAMILY_FIRST + i stands for family flag i (0 the absolute values, 1..14 the
+// families); the degree range is IDE_1 (minimum) and IDE_2 (maximum).
+#define IDX_FAMILY_FIRST 270
+// ==== end of the allowed-families dialog ====

@@ -268,3 +268,11 @@
 #define STR_MAPS 266          // caption and file name of the table of mapped crossings
 #define STR_JACOBI_FOR 327    // before the document's name
 // ==== end of the mapper's windows ====
+// ==== the function quiz (quiz/PlotGWin.cpp) ====
+#define STR_ANSWER 213        // "Antwort": caption of the answer box
+#define STR_ANSWER_COLOUR 214 // "Antwort": the colour slot of a wrong guess
+#define STR_ASYMPTOTES 215    // "Asymptoten"
+#define STR_PERFECT (STR_ERROR_BASE + 142)
+#define STR_TRY_AGAIN (STR_ERROR_BASE + 143)
+#define STR_TOO_FEW_COMPARED 1476 // a guess with values at too few of the sample points
+// ==== end of the function quiz ====
