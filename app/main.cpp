@@ -6,6 +6,7 @@
 #include "base/GlobalConstants.h"
 #include "framework/launcher/Plot.h"
 #include "mapper/MapperKinds.h"
+#include "plot3d/Plot3Win.h"
 #include "plot2d/Plot2Win.h"
 #include "plot2d/ToolClasses2D.h"
 #include "quiz/PlotGWin.h"
@@ -29,5 +30,10 @@ int main(int argc, char** argv) {
         return std::make_unique<TPlotGWin>(&parent, title.c_str());
     };
     // ==== end of the function quiz ====
+    // ==== 3-D window ====
+    kinds.plot3d = [](TWindow& parent, const std::string& title) -> std::unique_ptr<TZEBWin> {
+        return std::make_unique<TPlot3Win>(&parent, title.c_str());
+    };
+    // ==== end of 3-D window ====
     return OwlMain(argc, argv, kinds);
 }

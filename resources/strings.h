@@ -276,3 +276,6 @@
 #define STR_TRY_AGAIN (STR_ERROR_BASE + 143)
 #define STR_TOO_FEW_COMPARED 1476 // a guess with values at too few of the sample points
 // ==== end of the function quiz ====
+// ==== the 3-D window (menus-3d.rc) ====
+#define STR_COLOUR_FRENET 353
+// ==== end of the 3-D window ====

@@ -189,8 +189,8 @@ TEST(ResourceData, DialogLayoutsAreClean) {
 TEST(ResourceData, ErrorTexts) {
     const int withText[] = {1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  13,  14,
                             15,  16,  17,  18,  19,  20,  21,  22,  23,  24,  25,  26,  27,  28,
-                            29,  30,  101, 102, 103, 104, 106, 107, 108, 109, 110, 111, 112, 113,
-                            114, 115, 116, 117, 118, 119, 122, 130, 140, 141, 142, 143};
+                            29,  30,  31,  101, 102, 103, 104, 106, 107, 108, 109, 110, 111, 112,
+                            113, 114, 115, 116, 117, 118, 119, 122, 130, 140, 141, 142, 143};
     int count = 0;
     for (int code = 1; code < 200; ++code) {
         const bool listed =
@@ -198,7 +198,7 @@ TEST(ResourceData, ErrorTexts) {
         EXPECT_EQ(!LoadStringRes(kStrErrorBase + code).empty(), listed) << code;
         count += listed;
     }
-    EXPECT_EQ(count, 54);
+    EXPECT_EQ(count, 55);
     EXPECT_EQ(LoadStringRes(kStrErrorBase + 108), "Klammern nicht paarweise");
     EXPECT_EQ(LoadStringRes(kStrErrorBase + 26), "mindestens zwei Punkte n\xF6tig");
     EXPECT_EQ(LoadStringRes(kStrErrorBase + 13), "K\xFC"
