@@ -5,6 +5,9 @@
 #include "framework/frame2d/DrawTarget.h"
 #include "framework/frame2d/ViewFrame.h"
 
+class TDC;
+class TZEBWing;
+
 struct ArrowOptions {
     Real headLength = 0.2L; // view-plane units
     bool heads = true;      // the window's arrowheads are on
@@ -18,3 +21,8 @@ struct ArrowOptions {
 // and when a = b; the shaft is drawn, cut to the view, all the same.
 void DrawArrow(DrawTarget& out, const ViewFrame& view, const Point2& a, const Point2& b,
                const ArrowOptions& options);
+
+// The arrow on the window's current output (its device or the running PiCTeX export) with the
+// window's arrowhead settings: heads on or off, filled, their width.
+void DrawWindowArrow(TZEBWing& w, TDC& dc, const Point2& a, const Point2& b, Real headLength,
+                     bool clip, bool shaft);
