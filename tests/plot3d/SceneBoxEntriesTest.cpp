@@ -123,4 +123,16 @@ TEST_F(View3DEntryBoxTest, SceneBoxAndFittedViewFollowTheVisibleEntries) {
     EXPECT_LT(std::min(spareX, spareY), 1e-9L); // tight in one direction
 }
 
+TEST_F(View3DEntryBoxTest, SmallSceneFarFromTheOriginGetsAUsableObserver) {
+    Entry(0, 309, {"100000", "100000", "0"});
+    RecomputeEntryBox(*w_, 0, false);
+    ASSERT_TRUE(RecomputeSceneBox(*w_)); // the halving towards the origin could never end
+    EXPECT_FALSE(w_->InsideXYBox(w_->Observer));
+    EXPECT_FALSE(w_->BeyondViewerLimit(w_->Observer));
+    const Point3 scaled = w_->CubicObserver, e = w_->Observer;
+    EXPECT_NEAR(double(scaled.x), double((e.x - 1e5L) / 0.51L), 1e-9);
+    EXPECT_NEAR(double(scaled.y), double((e.y - 1e5L) / 0.51L), 1e-9);
+    EXPECT_NEAR(double(scaled.z), double(e.z / 0.51L), 1e-9);
+}
+
 } // namespace
