@@ -4,16 +4,14 @@
 
 #include "plot3d/Axes3DPainter.h"
 #include "plot3d/FitWindow.h"
-#include "tests/graphcore/Plot11Window.h"
+#include "tests/plot3d/View3DSceneWindow.h"
 
 namespace {
 
-class Axes3DPainterTest : public Plot11WindowTest {
+class Axes3DPainterTest : public View3DSceneTest {
 protected:
     void SetUp() override {
-        Plot11WindowTest::SetUp();
-        w_->Dimension = kDimension3D;
-        w_->ProjectionMode = kProjectCentral;
+        View3DSceneTest::SetUp();
         w_->Axes.arrowsShown = true;
         w_->Axes.namesShown = true;
         w_->ColourSlots[kSlotAxes] = 0;       // black

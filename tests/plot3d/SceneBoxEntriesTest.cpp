@@ -4,17 +4,12 @@
 
 #include "plot3d/FitWindow.h"
 #include "plot3d/SceneBoxEntries.h"
-#include "tests/graphcore/Plot11Window.h"
+#include "tests/plot3d/View3DSceneWindow.h"
 
 namespace {
 
-class View3DEntryBoxTest : public Plot11WindowTest {
+class View3DEntryBoxTest : public View3DSceneTest {
 protected:
-    void SetUp() override {
-        Plot11WindowTest::SetUp();
-        w_->Dimension = kDimension3D;
-        w_->ProjectionMode = kProjectCentral;
-    }
     PlotItem& Surface(int i, std::uint16_t type, const std::vector<std::string>& texts, Point2 lo,
                       Point2 hi, std::int16_t rows = 10, std::int16_t columns = 10) {
         PlotItem& e = Entry(i, type, texts);
