@@ -1,6 +1,7 @@
 #include "plot3d/Axes3DPainter.h"
 
 #include "framework/frame2d/LabelPlacement.h"
+#include "graphcore/FieldTrajectory.h"
 #include "graphcore/Plot11Win.h"
 #include "plot3d/Arrow3D.h"
 #include "plot3d/Box3D.h"
@@ -161,4 +162,27 @@ int DrawStraightSegment3D(TPlot11Win& w, TDC& dc, const Point3& a, const Point3&
     PassTarget target = w.TargetFor(dc);
     (*target).Segment(w.ProjectPoint(a), w.ProjectPoint(b), true);
     return 0;
+}
+
+int DrawCutSegment3D(TPlot11Win& w, TDC& dc, const Point3& a, const Point3& b, bool front,
+                     int pieces) {
+    if (front || w.HideEdges == 0 || pieces < 1)
+        return DrawStraightSegment3D(w, dc, a, b);
+    PassTarget target = w.TargetFor(dc);
+    const Point3 step = (Real(1) / pieces) * (b - a);
+    Point3 p = a;
+    Point2 previous;
+    bool joined = false;
+    int key = 0;
+    for (int i = 0; i <= pieces && key != kAbortKey; ++i, p = p + step) {
+        const Point2 q = w.ProjectPoint(p);
+        const bool visible = w.InView(q.x, q.y) && !w.IsPointHidden(p);
+        if (visible && joined)
+            (*target).Segment(previous, q, false);
+        joined = visible;
+        previous = q;
+        if (!w.AnimationRunning)
+            key = w.PollKey();
+    }
+    return key;
 }

@@ -62,3 +62,8 @@ private:
 
 // The segment a-b projected and drawn whole, cut to the view.
 int DrawStraightSegment3D(TPlot11Win& w, TDC& dc, const Point3& a, const Point3& b);
+// With "Kanten verdecken" on and front off: the segment in pieces, each point drawn only when
+// it is in the view and no surface hides it; the keyboard is polled between the pieces. The
+// last key read, or 0.
+int DrawCutSegment3D(TPlot11Win& w, TDC& dc, const Point3& a, const Point3& b, bool front,
+                     int pieces);

@@ -28,15 +28,33 @@ protected:
         FitToWindow(*w_, &ends);
     }
     int Paint(PlotCanvas& canvas) {
-        Axes3DPainter painter(*w_, labels_,
-                              [this](TDC& dc, const Point3& a, const Point3& b, bool, int, bool) {
-                                  return DrawStraightSegment3D(*w_, dc, a, b);
-                              });
+        Axes3DPainter painter(
+            *w_, labels_,
+            [this](TDC& dc, const Point3& a, const Point3& b, bool front, int pieces, bool) {
+                return DrawCutSegment3D(*w_, dc, a, b, front, pieces);
+            });
         return painter.PaintLabels(canvas.dc);
     }
     bool PaintedAt(const PlotCanvas& canvas, const Point3& p, int r = 1) {
         const Point2 q = w_->ProjectPoint(p);
         return PaintedNear(canvas, q.x, q.y, r);
+    }
+    // Painted pixels within 5 pixels of the x-axis tip, but not on the line to it.
+    int PaintedAroundTip(const PlotCanvas& canvas) {
+        const TPoint tip =
+            Pixel(w_->ProjectPoint({2.6L, 0, 0}).x, w_->ProjectPoint({2.6L, 0, 0}).y);
+        const TPoint mid = Pixel(w_->ProjectPoint({2, 0, 0}).x, w_->ProjectPoint({2, 0, 0}).y);
+        int n = 0;
+        for (int dy = -5; dy <= 5; ++dy)
+            for (int dx = -5; dx <= 5; ++dx) {
+                const int x = tip.x + dx, y = tip.y + dy;
+                // distance from the line through mid and tip, in pixels
+                const double ax = tip.x - mid.x, ay = tip.y - mid.y;
+                const double off =
+                    std::abs(ax * (y - mid.y) - ay * (x - mid.x)) / std::hypot(ax, ay);
+                n += off > 1.5 && canvas.Painted(x, y);
+            }
+        return n;
     }
     Labels3D labels_;
 };
@@ -119,6 +137,43 @@ TEST_F(Axes3DPainterTest, BoxEdgesAndCornerCoordinates) {
     PlotCanvas none;
     painter.PaintBoxCoordinates(none.dc);
     EXPECT_EQ(none.PaintedCount(), 0);
+}
+
+TEST_F(Axes3DPainterTest, HiddenEdgesCutAxesAndBackEdgesWhereASurfaceHidesThem) {
+    Scene({-2, -2, -2}, {2, 2, 2});
+    Entry(0, 301, {"", "", "0"}); // a visible surface whose test hides x > 1
+    w_->HiddenLines = 1;
+    w_->hides = [](const Point3& p) { return p.x > 1; };
+    w_->Axes.namesShown = false;
+    for (const bool hideEdges : {false, true}) {
+        SCOPED_TRACE(hideEdges);
+        w_->HideEdges = hideEdges;
+        w_->Axes.axesShown = true;
+        w_->BoxVisible = 0;
+        PlotCanvas axes;
+        EXPECT_EQ(Paint(axes), 0);
+        EXPECT_TRUE(PaintedAt(axes, {0.5L, 0, 0}));
+        EXPECT_EQ(PaintedAt(axes, {1.8L, 0, 0}), !hideEdges);
+        // The x arrowhead stands at a hidden end: left out whatever the switch.
+        EXPECT_EQ(PaintedAroundTip(axes), 0);
+
+        w_->Axes.axesShown = false;
+        w_->BoxVisible = 1;
+        PlotCanvas box;
+        EXPECT_EQ(Paint(box), 0);
+        // The edge along x at y = -2, z = -2 lies behind the faces the observer sees: tested.
+        // The edge at x = 2, y = -2 borders the face x = 2 the observer sees: always drawn.
+        EXPECT_TRUE(PaintedAt(box, {0.5L, -2, -2}));
+        EXPECT_EQ(PaintedAt(box, {1.8L, -2, -2}), !hideEdges);
+        EXPECT_TRUE(PaintedAt(box, {2, -2, 0}));
+    }
+    // With the end in sight the head is there.
+    w_->hides = [](const Point3&) { return false; };
+    w_->Axes.axesShown = true;
+    w_->BoxVisible = 0;
+    PlotCanvas seen;
+    Paint(seen);
+    EXPECT_GT(PaintedAroundTip(seen), 3);
 }
 
 } // namespace
