@@ -65,7 +65,7 @@ int Axes3DPainter::PaintAxes(TDC& dc) {
     const TBrush brush(w_.GetColour(colour));
     const LOGFONT oldFont = dc.GetFont();
     dc.SelectObject(TFont(w_.Fonts.fonts[kFontAxisNames]));
-    labels_.arrowheadLength = MeasureArrowheadLength(dc);
+    headLength_ = MeasureArrowheadLength(dc);
     if (w_.SetAxisLength == 0)
         labels_.axisEnds = ComputeAxisEnds(w_.BoxMin, w_.BoxMax);
     const Point2 origin = w_.ProjectPoint({0, 0, 0});
@@ -80,8 +80,7 @@ int Axes3DPainter::PaintAxes(TDC& dc) {
         dc.SelectObject(pen);
         dc.SelectObject(brush);
         if (w_.Axes.arrowsShown && !w_.IsPointHidden(p))
-            DrawWindowArrow(w_, dc, origin, w_.ProjectPoint(p), labels_.arrowheadLength, true,
-                            false);
+            DrawWindowArrow(w_, dc, origin, w_.ProjectPoint(p), headLength_, true, false);
     }
     dc.RestorePen();
     dc.RestoreBrush();

@@ -24,7 +24,6 @@ using Segment3DDrawer = std::function<int(TDC& dc, const Point3& a, const Point3
 // The window state of the axes, the box and their labels.
 struct Labels3D {
     AxisEnds axisEnds;
-    Real arrowheadLength = 0.2L;           // view-plane units, half the height of "A"
     AxisPair<std::int16_t> boxWidth{1, 3}; // display, print
     // The corner coordinates measured by the last box drawing, shown by the overlay pass.
     std::array<std::string, 2> cornerTexts;
@@ -33,8 +32,10 @@ struct Labels3D {
 
 class Axes3DPainter {
 public:
-    Axes3DPainter(TPlot11Win& w, Labels3D& labels, Segment3DDrawer segment)
-        : w_(w), labels_(labels), segment_(std::move(segment)) {}
+    // headLength: the window's arrowhead length (view-plane units, half the height of "A"),
+    // measured again on the output device while the axes are drawn.
+    Axes3DPainter(TPlot11Win& w, Labels3D& labels, Real& headLength, Segment3DDrawer segment)
+        : w_(w), labels_(labels), headLength_(headLength), segment_(std::move(segment)) {}
 
     // Axes with names and arrowheads when shown, then the box when visible; the key that
     // stopped a segment, or 0. Arrowheads are drawn for all three axes even then.
@@ -57,6 +58,7 @@ private:
 
     TPlot11Win& w_;
     Labels3D& labels_;
+    Real& headLength_;
     Segment3DDrawer segment_;
 };
 

@@ -29,7 +29,7 @@ protected:
     }
     int Paint(PlotCanvas& canvas) {
         Axes3DPainter painter(
-            *w_, labels_,
+            *w_, labels_, headLength_,
             [this](TDC& dc, const Point3& a, const Point3& b, bool front, int pieces, bool) {
                 return DrawCutSegment3D(*w_, dc, a, b, front, pieces);
             });
@@ -57,6 +57,7 @@ protected:
         return n;
     }
     Labels3D labels_;
+    Real headLength_ = 0.2L;
 };
 
 TEST_F(Axes3DPainterTest, HalfAxesFollowTheSceneBox) {
@@ -80,7 +81,7 @@ TEST_F(Axes3DPainterTest, ArrowheadsAndNamesStandAtThePositiveEnds) {
     Paint(with);
     // The head of the z-axis: its back corners beside the axis, below the tip.
     const Point2 tip = w_->ProjectPoint({0, 0, 2.6L});
-    const Real s = labels_.arrowheadLength;
+    const Real s = headLength_;
     EXPECT_GT(s, 0);
     EXPECT_TRUE(PaintedNear(with, tip.x + s / 4, tip.y - s / 2));
     EXPECT_TRUE(PaintedNear(with, tip.x - s / 4, tip.y - s / 2));
@@ -116,7 +117,7 @@ TEST_F(Axes3DPainterTest, BoxEdgesAndCornerCoordinates) {
     EXPECT_EQ(labels_.cornerRects[1].bottom, far.y - 3);
 
     PlotCanvas overlay;
-    Axes3DPainter painter(*w_, labels_, {});
+    Axes3DPainter painter(*w_, labels_, headLength_, {});
     painter.PaintBoxCoordinates(overlay.dc);
     const PixelRect& r = labels_.cornerRects[0];
     int inside = 0;
