@@ -142,6 +142,7 @@ TEST_F(Plot3Lifecycle, DocumentSavedAndOpenedAgainFromTheCommandLine) {
     w->Cubic = 1;
     w->BoxVisible = 1;
     w->Axes.axesShown = true;
+    w->FileLoaded(); // centre, scales and projection of the scene box set above
     w->InvalidateGraphs();
     w->UpdateWindow();
     const std::vector<EntrySeen> inventory = InventoryOf(*w);
