@@ -5,6 +5,7 @@
 
 #include "base/GlobalConstants.h"
 #include "framework/launcher/Plot.h"
+#include "plot3d/Plot3Win.h"
 #include "plot2d/Plot2Win.h"
 #include "plot2d/ToolClasses2D.h"
 
@@ -19,5 +20,10 @@ int main(int argc, char** argv) {
     kinds.plot2d = [](TWindow& parent, const std::string& title) -> std::unique_ptr<TZEBWin> {
         return std::make_unique<TPlot2Win>(&parent, title.c_str());
     };
+    // ==== 3-D window ====
+    kinds.plot3d = [](TWindow& parent, const std::string& title) -> std::unique_ptr<TZEBWin> {
+        return std::make_unique<TPlot3Win>(&parent, title.c_str());
+    };
+    // ==== end of 3-D window ====
     return OwlMain(argc, argv, kinds);
 }

@@ -223,3 +223,46 @@
 #define CM_SECTION_BACK 843
 #define CM_SECTION_JUMP 845
 // ==== end of value tables ====
+// ==== the 3-D window's menu and keys (menus-3d.rc PLOT3MENU) ====
+// New entries.
+#define CM_NEW3_EXPLICIT 1001
+#define CM_NEW3_CYLINDRICAL 1002
+#define CM_NEW3_PARAMETRIC 1003
+#define CM_NEW3_CURVE 1004
+#define CM_NEW3_IMPLICIT 1005
+#define CM_NEW3_TUBE 1006
+#define CM_NEW3_SEGMENT 1008
+#define CM_NEW3_POINT 1009
+#define CM_NEW3_SYSTEM 1010
+#define CM_NEW3_RECURSION 1012
+#define CM_NEW3_CYLINDRICAL_POINT 1013
+#define CM_NEW3_SPHERICAL_POINT 1014
+#define CM_NEW3_PLANE 1015
+#define CM_NEW3_SPHERICAL 1016
+#define CM_MERIDIAN 795
+// View, observer and drawing mode.
+#define CM_BOX_WIDTH_SCREEN 807
+#define CM_BOX_WIDTH_PRINT 808
+#define CM_TURN_RIGHT 984
+#define CM_TURN_LEFT 985
+#define CM_TURN_UP 987
+#define CM_TURN_DOWN 988
+#define CM_TURN_ANGLE 989
+#define CM_TRIP 725
+#define CM_PHOTO_COUNT 748
+#define CM_VIEWER_COORDINATES 981
+#define CM_VIEWER_IN 982
+#define CM_VIEWER_OUT 983
+#define CM_VIEWER_FAR 986
+#define CM_ISOMETRIC 990
+#define CM_FIT_SCENE 764
+#define CM_FAST_DRAWING 826
+#define CM_SLOW_DRAWING 827
+// Tools on surfaces.
+#define CM_SLICES 766
+#define CM_DOUBLE_INTEGRAL 774
+#define CM_STEREOGRAM 783
+#define CM_INTERSECTION_CURVE 787
+#define CM_FLUX_INTEGRAL 833
+#define CM_SURFACE_AREA 836
+// ==== end of the 3-D window's menu and keys ====

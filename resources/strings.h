@@ -263,3 +263,6 @@
 #define STR_TABLE_FILE_NAME 1490
 #define STR_TABLE_START_TEXT 1491
 // ==== end of value tables and time windows ====
+// ==== the 3-D window (menus-3d.rc) ====
+#define STR_COLOUR_FRENET 353
+// ==== end of the 3-D window ====

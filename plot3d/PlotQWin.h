@@ -1,0 +1,43 @@
+#pragma once
+// TPlotQWin: the base of every 3-D window kind (the 3-D window, its linked window, the
+// level-curve and the stereogram window). It fixes the 3-D identity of the lower layers
+// (window kind, dimension, central projection, hidden-line tests, menu "PLOT3MENU", settings
+// file "qv3.ini", ".qv3" documents), keeps the 3-D slots of the defaults block and offers the
+// hooks through which the 3-D window opens its child windows.
+#include <cstdint>
+
+#include "tools/Plot111Win.h"
+
+class TPlotQWin : public TPlot111Win {
+public:
+    TPlotQWin(TWindow* parent, const char* title, PlotInventory* sharedInventory = nullptr);
+    ~TPlotQWin() override;
+
+    // Pictures go, the view is the square around the origin again, E = e, and the document
+    // counts as one of this version.
+    void ResetDocument() override;
+
+    // ---- child windows of the 3-D window; nothing here ----
+    virtual int OpenLevelWindow() { return 0; }
+    virtual void HideLevelWindow() {}
+    virtual int OpenCourseWindow() { return 0; }
+    virtual void HideCourseWindow() {}
+    virtual void OpenStereogramWindow() {}
+    virtual void DirectionChanged() {}
+
+    // ---- the 3-D slots of the defaults block (Plot3Defaults.cpp) ----
+    // The window's settings into the defaults block; a window in mouse mode 122 is put into
+    // 125 and stores that.
+    void StoreDefaults();
+    // The defaults block into the window's settings, only when it came from a settings file of
+    // this kind; a value that the window cannot use keeps the window's own.
+    void ApplyDefaults();
+    bool DefaultsReadForThisKind() const;
+
+    // The level curves drawn straight into the window.
+    void RepaintLevelCurves();
+
+    // The lines of a surface drawn slowly, with the hidden-point test: direction 1 along the
+    // first variable, 2 along the second. 0, or the key that stopped it.
+    int DrawFamily(TDC& dc, int entry, int direction);
+};

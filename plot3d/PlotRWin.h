@@ -1,0 +1,120 @@
+#pragma once
+// TPlotRWin: the 3-D graph window that the 3-D window and its linked window share. It owns the
+// 3-D tool dialogs and child windows, the graph pass with its three stages (the fast surfaces as
+// depth-sorted patches, every entry, then axes, box and labels), the menu commands and their
+// enablers, the inventory hooks of the 3-D layer, reset and destruction.
+#include <cstdint>
+#include <initializer_list>
+
+#include "plot3d/PlotQWin.h"
+
+class TDlg;
+
+// A document whose surface meshes overrun the node cache: "zu viele Netzpunkte (höchstens 6000)".
+inline constexpr ErrorCode kErrMeshTooFine = 31;
+
+class TPlotRWin : public TPlotQWin {
+public:
+    TPlotRWin(TWindow* parent, const char* title);
+    ~TPlotRWin() override;
+
+    bool Find(TEventInfo& ev) override;
+    // Closes every tool dialog, then the level-curve, course and stereogram windows.
+    void Destroy(int retVal = 0) override;
+    // An empty document: no entries, pictures, texts, labels or user functions, axes off, no
+    // tool dialogs, the view around the origin, no file name, E = e. The observer, the scene
+    // box and the settings of the defaults block stay.
+    void ResetDocument() override;
+    // A document whose mesh counts overrun the node cache is refused ("zu viele Netzpunkte")
+    // and the window keeps what it had.
+    ErrorCode ReadBody(DocumentParts& parts) override;
+    // The start of a window without a document: an empty document with the stored defaults,
+    // a mouse mode of the menu (else "Text"), the stored place.
+    void StartFromDefaults();
+    // The half letter height from the axis-name font, then the picture and the caption.
+    void Paint(TDC& dc, bool erase, TRect& rect) override;
+    // The colour commands: "Frenet ..." (slot 6 of the menu) edits slot 9; only the equation
+    // dialog reaches slot 6, the colour of the entry it edits.
+    void CmColour(int slot) override;
+
+    // ---- inventory hooks ----
+    // The inventory list, the tool dialogs' graph lists, the first ODE and recursion entries,
+    // and the inventory dialog when it is due.
+    void UpdateMenuState(bool selectLast) override;
+    // Point sequences and the 3-D entries whose list word is not negative.
+    bool ListsEntry(int i) override;
+    // The core's tool dialogs whose graphs are gone close, and the 3-D ones (all with all).
+    void CloseToolDialogs(bool all) override;
+    // One entry changed: its box and the scene again (with recompute), the picture drawn, the
+    // document modified.
+    void GraphChanged(int index, bool recompute) override;
+
+    // ---- the graph pass ----
+    // An empty window shows the axis symbol. Otherwise the fast surfaces (PaintPainter), then
+    // every entry through DrawGraph until one is stopped, then axes, box and labels
+    // (PaintLabels) whatever the status; "Abbruch mit Taste A" in the caption meanwhile. 0, 4
+    // when the patches found no memory, or the key that stopped an entry.
+    int PaintGraphs(TDC& dc) override;
+    // One entry by its type: points, space curves, segments, trajectories, sequences,
+    // intersection curves and the slow surfaces; 0 for an invisible entry.
+    std::uint16_t DrawGraph(TDC& dc, int index) override;
+    // Stage 1: every visible surface drawn fast as patches sorted by depth (FastDrawing).
+    int PaintPainter(TDC& dc);
+    // The axis symbol of a window without entries (FastDrawing).
+    void PaintEmptyScene(TDC& dc);
+    // Stage 2 drawers of single entries (SlowSegments).
+    std::uint16_t DrawSpaceCurveEntry(TDC& dc, int index);
+    std::uint16_t DrawSegmentEntry(TDC& dc, int index);
+    // Stage 3: axes, box and labels (Axes3D).
+    int PaintLabels(TDC& dc) override;
+    // Hidden-line tests of the surface kinds (HiddenLines).
+    bool HiddenByCylindrical(int entry, const Point3& p) override;
+    bool HiddenByImplicit(int entry, const Point3& p) override;
+    bool HiddenByParametric(int entry, const Point3& p) override;
+    bool HiddenByPlane(int entry, const Point3& p) override;
+    bool HiddenByExplicit(int entry, const Point3& p) override;
+
+    // ---- menu ----
+    // Whether the command's condition holds (the greying of the menu): room for new entries,
+    // the types a tool needs. A command no piece of the window answers yet stays greyed.
+    bool CommandCondition(UINT command) const;
+    // The inventory holds an entry of one of the types.
+    bool HasGraphOfTypes(std::initializer_list<std::uint16_t> types) const;
+    // Entries of the types, counted together.
+    int CountGraphsOfTypes(std::initializer_list<std::uint16_t> types) const;
+    void CeCommand3D(TCommandEnabler& ce);
+    void CmCommand3D(UINT command);
+    // Mouse mode 122 needs a surface on which trajectories can start.
+    void CeMouseTrajectories(TCommandEnabler& ce);
+    // The surface on which a click starts a trajectory; -1 none.
+    int TrajectorySurface() const { return -1; }
+
+    // ---- fields ----
+    // Modeless tool dialogs, owned by the window; null while they do not exist.
+    TDlg* IntersectionPointsDialog = nullptr;
+    TDlg* SpaceTraceDialog = nullptr;
+    TDlg* DoubleIntegralDialog = nullptr;
+    TDlg* SurfaceAreaDialog = nullptr;
+    TDlg* SlicesDialog = nullptr;
+    TDlg* LevelDialog = nullptr;
+    TDlg* IntersectionCurveDialog = nullptr;
+    TDlg* StereogramDialog = nullptr;
+    TDlg* ObserverDialog = nullptr;
+    // Child windows that show this window's inventory.
+    TPlotQWin* StereogramWindow = nullptr;
+    TPlotQWin* LevelWindow = nullptr;
+    TPlotQWin* CourseWindow = nullptr;
+    // The largest ratio of the sides of a graph box; the sight shift per extent of the scene.
+    Real AspectLimit = 3.0L;
+    Real SightShiftFactor = 0.001L;
+    // Half the height of a letter of the axis-name font, in world units.
+    Real HalfLetterHeight = 0.2L;
+    // The last document read was refused because its meshes overrun the node cache.
+    bool MeshRefused = false;
+
+private:
+    // Closes and deletes the dialog (cancel code); the pointer becomes null.
+    void CloseDialog(TDlg*& dialog);
+    // Destroys and deletes the child window; the pointer becomes null.
+    void CloseChildWindow(TPlotQWin*& window);
+};
