@@ -50,6 +50,27 @@ struct Paint3DMesh {
     }
 };
 
+// The pixel p is seen at from the observer looking at the centre: the central projection onto
+// the plane through the centre perpendicular to the line of sight, with the horizontal image
+// axis h = (-dy, dx, 0) / |d_xy| and the vertical one g = (-dx dz, -dy dz, |d_xy|²) / (|d_xy| |d|),
+// then the view box stretched over the plot area (its first and last pixels on the edges).
+inline TPoint ExpectedPixel3D(const Point3& observer, const Point3& centre, const ViewFrame& view,
+                              const Point3& p, Real imageScale = 1) {
+    const Point3 d = observer - centre;
+    const Point3 q = p - centre;
+    const Real rxy = std::sqrt(d.x * d.x + d.y * d.y);
+    const Real r2 = d.x * d.x + d.y * d.y + d.z * d.z;
+    const Real r = std::sqrt(r2);
+    const Real scale = imageScale * r2 / (r2 - (q.x * d.x + q.y * d.y + q.z * d.z));
+    const Real u = (-d.y * q.x + d.x * q.y) / rxy * scale;
+    const Real v = (-d.x * d.z * q.x - d.y * d.z * q.y + rxy * rxy * q.z) / (rxy * r) * scale;
+    const Rect4& box = view.viewBox;
+    const PixelArea& area = view.area;
+    return {
+        int(std::lround(area.left + (u - box.xMin) * (area.width - 1) / (box.xMax - box.xMin))),
+        int(std::lround(area.top + (box.yMax - v) * (area.height - 1) / (box.yMax - box.yMin)))};
+}
+
 struct Paint3DScene {
     Projection projection;
     ViewFrame view;
@@ -75,22 +96,9 @@ struct Paint3DScene {
         scene = {&projection, &view, HeightRange::Of(-1, 1), &palette, {}};
     }
 
-    // The pixel p is seen at: the central projection from the observer onto the plane through
-    // the scene centre perpendicular to the line of sight, with the horizontal image axis
-    // h = (-dy, dx, 0) / |d_xy| and the vertical one g = (-dx dz, -dy dz, |d_xy|²) / (|d_xy| |d|).
     // In the cubic mode of a box from -1 to 1 the image is the world image times 0.5.
     TPoint ExpectedPixel(const Point3& p, Real imageScale = 1) const {
-        const Point3 d = projection.Observer - projection.BoxCentre;
-        const Point3 q = p - projection.BoxCentre;
-        const Real rxy = std::sqrt(d.x * d.x + d.y * d.y);
-        const Real r2 = d.x * d.x + d.y * d.y + d.z * d.z;
-        const Real r = std::sqrt(r2);
-        const Real scale = imageScale * r2 / (r2 - (q.x * d.x + q.y * d.y + q.z * d.z));
-        const Real u = (-d.y * q.x + d.x * q.y) / rxy * scale;
-        const Real v = (-d.x * d.z * q.x - d.y * d.z * q.y + rxy * rxy * q.z) / (rxy * r) * scale;
-        // The first and the last pixel of a row or column lie on the view's edges.
-        return {int(std::lround((u + 2) * (kPaint3DWidth - 1) / 4)),
-                int(std::lround((1.5L - v) * (kPaint3DHeight - 1) / 3))};
+        return ExpectedPixel3D(projection.Observer, projection.BoxCentre, view, p, imageScale);
     }
     COLORREF PixelAt(const Point3& p, Real imageScale = 1) const {
         const TPoint c = ExpectedPixel(p, imageScale);
