@@ -7,7 +7,6 @@
 
 #include "framework/frame2d/LabelPlacement.h"
 #include "graphcore/DerivedOrder.h"
-#include "plot3d/Arrow3D.h"
 #include "plot3d/PlotRWin.h"
 #include "plot3d/PointCacheLimit.h"
 #include "plot3d/SceneBoxEntries.h"
@@ -80,12 +79,13 @@ void TPlotRWin::PaintEmptyScene(TDC& dc) {
     const TPen oldPen = dc.GetPen();
     const TBrush oldBrush = dc.GetBrush();
     const LOGFONT oldFont = dc.GetFont();
-    dc.SelectObject(MakePen({std::int16_t(colour), std::int16_t(width), 0}));
+    const PenSpec pen{std::int16_t(colour), std::int16_t(width), 0};
+    dc.SelectObject(MakePen(pen));
     dc.SelectObject(TBrush(GetColour(colour)));
     dc.SelectObject(TFont(Fonts.fonts[kFontAxisNames]));
     Point2 a{-std::sqrt(48.0L), -4};
     for (std::size_t k = 0; k < 3; ++k) {
-        DrawWindowArrow(*this, dc, {0, 0}, a, HalfLetterHeight, true, true);
+        DrawLineHelper(dc, {0, 0}, a, HalfLetterHeight, pen, true, true);
         std::string name = Axes.axisNames[k];
         const Real beyond = 1 + 1.125L * View.pixelSize.x;
         Point2 at{a.x * beyond, a.y * beyond};
@@ -106,7 +106,7 @@ void TPlotRWin::RebuildDerived(int index) {
         if (IsCombinationKind(kind)) {
             RebuildCombination(*this, i);
             if (Inventory[i].IsMeshType(true))
-                ComputeSurfaceBox(*this, i);
+                ComputeSurfaceBox(i);
             return;
         }
         switch (kind) {

@@ -3,6 +3,7 @@
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/Plot11Win.h"
 #include "graphcore/PointEvaluation.h"
+#include "plot3d/PointCacheLimit.h"
 
 using namespace type_code;
 
@@ -78,10 +79,10 @@ void ComputeCurveBox(TPlot11Win& w, int index) {
 
 int MeshNodeCount(const PlotItem& e) {
     const int rows = e.meshDivisions1, columns = e.meshDivisions2;
-    if (rows < 1 || columns < 1)
+    if (!MeshFitsPointCache(rows, columns))
         return 0;
-    const long nodes = long(rows + 1) * long(columns + 1);
-    return nodes <= long(e.points.size()) ? int(nodes) : 0;
+    const int nodes = (rows + 1) * (columns + 1);
+    return nodes <= int(e.points.size()) ? nodes : 0;
 }
 
 void ComputeSurfaceBox(TPlot11Win& w, int index) {
