@@ -5,15 +5,19 @@
 //   BM_SurfaceRedraw: nodes evaluated, then the whole fast stage (projection, depths, sides,
 //     sort, colours, fills) beside evaluations + projections + fills.
 //   BM_PaintStage: the fast stage alone beside projections + fills.
-// Each reports run_us, bare_us and ratio (BenchTiming.h).
+// Each reports run_us, bare_us and ratio (BenchTiming.h); BM_PaintAllocations counts the heap
+// allocations of one paint and of its bare work once the buffers have grown (the platform's own
+// included).
 //
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=ON -DQV_TESTS=OFF
 //   cmake --build build/bench --target Paint3DBench && build/bench/bench/Paint3DBench
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <atomic>
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "BenchTiming.h"
@@ -26,6 +30,25 @@
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
 #include "plot3d/FastDrawing.h"
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -154,5 +177,23 @@ void BM_PaintStage(benchmark::State& state) {
         state, [&] { s.Paint(); }, [&] { s.ProjectAndFill(); });
 }
 BENCHMARK(BM_PaintStage)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_PaintAllocations(benchmark::State& state) {
+    SurfaceScene& s = Scene();
+    s.Paint(); // the buffers grow once
+    long run = 0, bare = 0, rounds = 0;
+    for (auto _ : state) {
+        const long a0 = allocations.load();
+        s.Paint();
+        const long a1 = allocations.load();
+        s.ProjectAndFill();
+        run += a1 - a0;
+        bare += allocations.load() - a1;
+        ++rounds;
+    }
+    state.counters["run_allocs"] = double(run) / double(rounds);
+    state.counters["bare_allocs"] = double(bare) / double(rounds);
+}
+BENCHMARK(BM_PaintAllocations)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
