@@ -5,12 +5,14 @@
 #include "base/GeometryConstants.h"
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/PlotItem.h"
+#include "plot3d/SceneBoxEntries.h"
 
 namespace {
 
 using namespace type_code;
 
-constexpr Real kTurn = 2 * kPi;
+constexpr Real kHalfTurn = geometry::kPi;
+constexpr Real kTurn = 2 * kHalfTurn;
 // The explicit example starts just right of -pi, so that no node of the mesh falls on the
 // origin, where sin(xx+yy)/(xx+yy) has no value.
 constexpr Real kExplicitLow = -3.14158265358979L;
@@ -67,11 +69,11 @@ constexpr Equation3DPreset Plane() {
 }
 
 constexpr Equation3DPreset kPresets[] = {
-    Surface(kExplicitSurface, kExplicitLow, kPi, {"", "", "sin(xx+yy)/(xx+yy)", "", ""},
-            kExplicitLow, kPi),
+    Surface(kExplicitSurface, kExplicitLow, kHalfTurn, {"", "", "sin(xx+yy)/(xx+yy)", "", ""},
+            kExplicitLow, kHalfTurn),
     Cylindrical(),
-    Surface(kParamSurface, 0, kTurn, {"sin(u)cos(t)", "sin(u)sin(t)", "cos(u)", "", ""}, 0, kPi),
-    Surface(kSphericalSurface, 0, kTurn, {"", "", "", "1.0+0.25sin(3u)", ""}, 0, kPi),
+    Surface(kParamSurface, 0, kTurn, {"sin(u)cos(t)", "sin(u)sin(t)", "cos(u)", "", ""}, 0, kHalfTurn),
+    Surface(kSphericalSurface, 0, kTurn, {"", "", "", "1.0+0.25sin(3u)", ""}, 0, kHalfTurn),
     {kSpaceCurve, 0, kTurn, {"cos(7t)", "sin(7t)", "t", "", ""}},
     WithBox({kImplicitSurface, 0, 1, {"", "", "", "", "xx+yy+zz=4"}}, {-2.1L, -2.1L, -2.1L},
             {2.1L, 2.1L, 2.1L}),
@@ -102,8 +104,10 @@ void ApplyEquation3DPreset(const Equation3DPreset& preset, PlotItem& entry) {
     if (preset.secondDivisions > 0)
         entry.meshDivisions2 = preset.secondDivisions;
     if (preset.presetBox) {
+        // These types have no box computed from their graph: the box is held where it is put.
         entry.boxMin = preset.boxMin;
         entry.boxMax = preset.boxMax;
+        AutoBox(entry) = 0;
     }
     if (preset.twoSided) {
         entry.checkOption = 1; // "Färben": one colour per side
