@@ -7,6 +7,7 @@
 
 #include "base/Cp1252.h"
 #include "formula/NodeCodes.h"
+#include "formula/VarTable.h"
 #include "platform/TestSeam.h"
 #include "plot3d/PointCacheLimit.h"
 #include "resources/Ids.h"
@@ -174,6 +175,24 @@ TEST_F(NewEquation3D, OkCompilesLabelsAndTakesTheColour) {
     EXPECT_EQ(w_->GraphCounter, 1);
     EXPECT_EQ(first.colour, w_->NextGraphColour(0));
     EXPECT_EQ(Run(kCmNew3Curve, IDCANCEL).colour, w_->NextGraphColour(1));
+
+    // sin(xx+yy)/(xx+yy) has a value at every node of the 36 x 36 mesh: none is the origin.
+    ExprNode* z = w_->Inventory[0].trees[2].get();
+    const Real step = (e.rangeMax1 - e.rangeMin1) / e.meshDivisions1;
+    for (int i = 0; i <= e.meshDivisions1; ++i)
+        for (int j = 0; j <= e.meshDivisions2; ++j) {
+            w_->SetVar(VarTable::kY, e.rangeMin2 + j * step);
+            Real v = 0;
+            EXPECT_TRUE(w_->EvaluateAt(z, VarTable::kX, e.rangeMin1 + i * step, v)) << i << " " << j;
+        }
+}
+
+TEST_F(NewEquation3D, ABusyInventoryDialogRefusesANewEntry) {
+    w_->SetInventoryEditing(false);
+    ASSERT_TRUE(w_->RouteCommand(kCmNew3Explicit));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"am Bearbeiten"});
+    EXPECT_EQ(w_->Inventory.LastIndex, -1);
+    w_->SetInventoryEditing(true);
 }
 
 TEST_F(NewEquation3D, ImplicitOdeAndRecursionShowTheirBoxNextWhoseCancelKeepsThePreset) {
