@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "graphcore/EntryReferences.h"
+#include "graphcore/DerivedOrder.h"
 #include "plot2d/IntegralCurve.h"
 #include "plot2d/PlotCWin.h"
 
@@ -18,23 +18,10 @@ constexpr std::size_t kPolynomialPoints = 9;
 } // namespace
 
 void TPlotCWin::RebuildDerived(int i) {
-    const int last = Inventory.LastIndex;
-    if (last < 0)
-        return;
-    std::vector<bool> changed(static_cast<std::size_t>(last) + 1, false);
-    const auto isChanged = [&](int j) { return j >= 0 && j <= last && changed[std::size_t(j)]; };
-    for (int j = 0; j <= last; ++j)
-        changed[std::size_t(j)] = j == i || i < 0;
-    for (int j = std::max(i, 0); j <= last; ++j) {
-        PlotItem& e = Inventory[j];
-        bool due = isChanged(j);
-        ForEachSourceRef(e, [&](std::int16_t source) { due = due || isChanged(source); });
-        if (e.derivedKind < 1 || !due)
-            continue;
-        changed[std::size_t(j)] = true;
+    ForEachDerivedToRebuild(Inventory, i, [&](int j) {
         // Kinds whose builders other tools bring are marked rebuilt all the same, so the
         // entries derived from them follow.
-        switch (e.derivedKind) {
+        switch (Inventory[j].derivedKind) {
         case kKindVectorField: RebuildDerivedGraph(j); break;
         case kDerivedIntegralCurve: RebuildIntegralCurve(j); break;
         case kDerivedSegmentEnd: RebuildLinkedPoint(j); break;
@@ -48,8 +35,9 @@ void TPlotCWin::RebuildDerived(int i) {
         default: RebuildConstruction(j); break;
         }
         UpdateLabelText(j);
-    }
-    ScanUsedSymbols();
+    });
+    if (Inventory.LastIndex >= 0)
+        ScanUsedSymbols();
 }
 
 void TPlotCWin::BuildVertexList(int i) {

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int kStateStopWithA = 1; // "Abbruch mit Taste A"
 constexpr int kFamilyAlongFirst = 1;
 constexpr int kFamilyAlongSecond = 2;
 constexpr std::uint16_t kIntersectionCurve = 317;
@@ -24,7 +23,7 @@ int TPlotRWin::PaintGraphs(TDC& dc) {
     }
     SetFocus();
     if (!AnimationRunning)
-        SetProgressCaption(kStateStopWithA);
+        SetProgressCaption(kProgressAbortWithA);
     int status = PaintPainter(dc);
     for (int i = 0; i <= Inventory.LastIndex && status == 0; ++i)
         status = DrawGraph(dc, i);

@@ -21,7 +21,6 @@ constexpr int kSlotFrenet = 9;
 constexpr std::int32_t kFrenetChangeCode = 1;
 constexpr Real kResetHalfSize = 5;
 constexpr std::int16_t kGraphLayer = 1;
-constexpr int kStateStopWithA = 1; // "Abbruch mit Taste A"
 
 // The nodes of the entry's mesh once it is compiled fit the node cache; a surface of
 // revolution in cylinder mode gets up to two rows and one more per cylinder entered.
@@ -143,7 +142,7 @@ bool TPlotRWin::ListsEntry(int i) {
 }
 
 void TPlotRWin::GraphChanged(int /*index*/, bool recompute) {
-    SetProgressCaption(kStateStopWithA);
+    SetProgressCaption(kProgressAbortWithA);
     if (recompute)
         RecomputeScene();
     SetFocus();

@@ -5,8 +5,10 @@
 // enablers, the inventory hooks of the 3-D layer, reset and destruction.
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 #include "plot3d/Axes3DPainter.h"
+#include "plot3d/FastDrawing.h"
 #include "plot3d/PlotQWin.h"
 
 class TDlg;
@@ -168,6 +170,18 @@ public:
                                 int pieces);
     Labels3D AxesAndBox;
     // ==== end of axes, box and labels ====
+
+    // ==== fast drawing (FastDrawingStage.cpp) ====
+public:
+    // The derived entries built from entry index (all for -1) rebuilt in inventory order.
+    void RebuildDerived(int index) override;
+    // The patches of the last fast stage, kept with their buffers from pass to pass.
+    const FastDrawing& Painter() const { return painter_; }
+
+private:
+    FastDrawing painter_;
+    std::vector<FastSurface> fastSurfaces_; // the surfaces of one pass, room kept
+    // ==== end of fast drawing ====
 
 public:
     // ==== box dialog (BoxDlgWindow.cpp) ====

@@ -10,17 +10,13 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "base/Cp1252.h"
 #include "framework/docwin/DocumentFile.h"
-#include "framework/launcher/CommandLine.h"
-#include "framework/launcher/PlotFrame.h"
 #include "platform/DC.h"
 #include "platform/TestSeam.h"
 #include "plot2d/Plot2Win.h"
 #include "resources/Ids.h"
-#include "tests/framework/TestGraphWindow.h"
+#include "tests/framework/ProgramRun.h"
 #include "tests/plot2d/MainRoadPicture.h"
 
 namespace {
@@ -49,46 +45,17 @@ std::vector<EntrySeen> InventoryOf(const TPlot2Win& w) {
     return seen;
 }
 
-class MainRoad : public GraphWindowTest {
+class MainRoad : public ProgramRunTest {
 protected:
-    void TearDown() override {
-        frame_.reset();
-        GraphWindowTest::TearDown();
-    }
-
-    // The program's start as its entry makes it: a launcher with the 2-D kind, the command
-    // line's file name as the start file.
+    // The program with the 2-D kind.
     void StartProgram(std::vector<const char*> args) {
-        args.insert(args.begin(), "quorvil");
-        std::string startFile;
-        ASSERT_TRUE(CommandLineFileName(static_cast<int>(args.size()), args.data(), startFile));
         WindowKinds kinds;
         kinds.plot2d = [](TWindow& parent, const std::string& title) -> std::unique_ptr<TZEBWin> {
             return std::make_unique<TPlot2Win>(&parent, title.c_str());
         };
-        frame_ = std::make_unique<TPlotFrame>(nullptr, "Quorvil", kinds);
-        frame_->InstanceName = "qvmainroad" + std::to_string(getpid());
-        frame_->StartFileName = startFile;
-        ASSERT_TRUE(frame_->Create());
-        frame_->ShowWindow(SW_SHOWNORMAL);
-        PumpWaitingMessages();
+        ProgramRunTest::StartProgram(kinds, std::move(args));
     }
-    void EndProgram() {
-        frame_->CloseWindow(0);
-        frame_.reset();
-    }
-    TPlot2Win* OnlyWindow() {
-        if (!PumpUntil([&] { return frame_->OpenWindows().size() == 1; }))
-            return nullptr;
-        auto* w = dynamic_cast<TPlot2Win*>(frame_->OpenWindows()[0]);
-        if (w) {
-            PumpWaitingMessages();
-            w->UpdateWindow();
-        }
-        return w;
-    }
-
-    std::unique_ptr<TPlotFrame> frame_;
+    TPlot2Win* OnlyWindow() { return ProgramRunTest::OnlyWindow<TPlot2Win>(); }
 };
 
 TEST_F(MainRoad, FirstGraphSavedAndOpenedAgainFromTheCommandLine) {

@@ -177,4 +177,50 @@ TEST_F(Axes3DPainterTest, HiddenEdgesCutAxesAndBackEdgesWhereASurfaceHidesThem) 
     EXPECT_GT(PaintedAroundTip(seen), 3);
 }
 
+TEST_F(Axes3DPainterTest, AxesInTheBackgroundColourTurnBlackAndFixedEndsStay) {
+    Scene({-2, -2, -2}, {2, 2, 2});
+    w_->Axes.axesShown = true;
+    w_->Axes.namesShown = false;
+    w_->ColourSlots[kSlotAxes] = 1; // white on white
+    w_->SetAxisLength = 1;
+    labels_.axisEnds = {{1, 1, 1}, {0, 0, 0}};
+    PlotCanvas canvas;
+    Paint(canvas);
+    EXPECT_EQ(labels_.axisEnds, (AxisEnds{{1, 1, 1}, {0, 0, 0}}));
+    const Point2 q = w_->ProjectPoint({0.5L, 0, 0});
+    const TPoint c = Pixel(q.x, q.y);
+    bool black = false;
+    for (int d = -1; d <= 1; ++d)
+        black = black || canvas.dc.GetPixel(c.x, c.y + d) == w_->GetColour(0);
+    EXPECT_TRUE(black);
+    EXPECT_FALSE(PaintedAt(canvas, {1.5L, 0, 0}, 0));  // the fixed end, not 1.3 times the box
+    EXPECT_FALSE(PaintedAt(canvas, {-0.5L, 0, 0}, 0)); // no negative half-axis
+}
+
+TEST_F(Axes3DPainterTest, DashedBoxIsDottedOnTheScreen) {
+    Scene({-5, -5, -3}, {5, 5, 3});
+    w_->BoxVisible = 1;
+    // Pixels along the front edge x = 5, y = 5 from z = -2 to 2.
+    const auto edgePixels = [this](const PlotCanvas& canvas) {
+        int painted = 0, total = 0;
+        const TPoint a = Pixel(w_->ProjectPoint({5, 5, -2}).x, w_->ProjectPoint({5, 5, -2}).y);
+        const TPoint b = Pixel(w_->ProjectPoint({5, 5, 2}).x, w_->ProjectPoint({5, 5, 2}).y);
+        for (int y = std::min(a.y, b.y); y <= std::max(a.y, b.y); ++y, ++total) {
+            const int x = a.x + (b.x - a.x) * (y - a.y) / (b.y == a.y ? 1 : b.y - a.y);
+            painted += canvas.Painted(x - 1, y) || canvas.Painted(x, y) || canvas.Painted(x + 1, y);
+        }
+        return std::pair{painted, total};
+    };
+    PlotCanvas solid;
+    Paint(solid);
+    const auto [solidPainted, solidTotal] = edgePixels(solid);
+    EXPECT_EQ(solidPainted, solidTotal);
+    w_->Dashed = 1;
+    PlotCanvas dotted;
+    Paint(dotted);
+    const auto [dottedPainted, dottedTotal] = edgePixels(dotted);
+    EXPECT_GT(dottedPainted, dottedTotal / 4);
+    EXPECT_LT(dottedPainted, 3 * dottedTotal / 4);
+}
+
 } // namespace

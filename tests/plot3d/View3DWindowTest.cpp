@@ -84,4 +84,25 @@ TEST_F(View3DWindowTest, ChangedEntryRefitsTheViewWithAxesBoxAndCorners) {
     EXPECT_GT(text, 20);
 }
 
+TEST_F(View3DWindowTest, ReadDocumentKeepsItsSceneBoxAndViewOrGetsOneFromItsEntries) {
+    PointEntry(0, "1", "2", "3");
+    w_->BoxMin = {-1, -1, -1};
+    w_->BoxMax = {3, 3, 3};
+    w_->SetViewBox(7, 7, 2, 2, false);
+    w_->FileLoaded();
+    EXPECT_EQ(w_->Inventory[0].boxMax, (Point3{1.25L, 2.25L, 3.25L}));
+    EXPECT_EQ(w_->BoxCentre, (Point3{1, 1, 1}));
+    EXPECT_EQ(w_->View.viewCentre, (Point2{7, 7})); // no fit
+    EXPECT_NEAR(double(w_->HiddenLineTolerance), 0.008, 1e-15);
+    EXPECT_EQ(w_->CubicObserver, (Point3{59.0L / 4, 79.0L / 4, 59.0L / 4}));
+    const Point2 c = w_->ProjectPoint(w_->BoxCentre);
+    EXPECT_NEAR(double(c.x), 0, 1e-12);
+    EXPECT_NEAR(double(c.y), 0, 1e-12);
+
+    w_->BoxMin = w_->BoxMax = {0, 0, 0}; // a document without a scene box
+    w_->FileLoaded();
+    EXPECT_EQ(w_->BoxMin, (Point3{0.75L, 1.75L, 2.75L}));
+    EXPECT_EQ(w_->BoxCentre, (Point3{1, 2, 3}));
+}
+
 } // namespace
