@@ -11,6 +11,7 @@
 #include "platform/TestSeam.h"
 #include "plot3d/PointCacheLimit.h"
 #include "resources/Ids.h"
+#include "tests/plot3d/Paint3DScene.h"
 #include "tests/plot3d/Plot3Window.h"
 
 namespace {
@@ -185,6 +186,30 @@ TEST_F(NewEquation3D, OkCompilesLabelsAndTakesTheColour) {
             Real v = 0;
             EXPECT_TRUE(w_->EvaluateAt(z, VarTable::kX, e.rangeMin1 + i * step, v)) << i << " " << j;
         }
+}
+
+TEST_F(NewEquation3D, TheExplicitExampleAcceptedInTheDialogIsDrawn) {
+    testseam::ScriptNextDialog([](TDialog& d) {
+        testseam::Click(d, kIdxEquaBase + 2); // "Färben": one colour per side
+        testseam::Click(d, IDOK);
+    });
+    ASSERT_TRUE(w_->RouteCommand(kCmNew3Explicit));
+    ASSERT_EQ(w_->Inventory.LastIndex, 0);
+    const PlotItem& e = w_->Inventory[0];
+    const COLORREF sides[] = {w_->GetColour(e.surfaceColour), w_->GetColour(e.surfaceColour2)};
+    // Points of z = sin(xx+yy)/(xx+yy) on the side facing the observer, where the window put
+    // its patches.
+    TClientDC dc(*w_);
+    for (const auto& [x, y] : {std::pair{0.3L, 0.4L}, std::pair{2.0L, 2.0L},
+                               std::pair{2.5L, 1.0L}, std::pair{1.5L, 1.5L}}) {
+        const Real r2 = x * x + y * y;
+        const TPoint at = ExpectedPixel3D(w_->Observer, w_->BoxCentre, w_->View,
+                                          {x, y, std::sin(r2) / r2});
+        const COLORREF seen = dc.GetPixel(at.x, at.y);
+        EXPECT_TRUE(seen == sides[0] || seen == sides[1]) << x << " " << y << ": " << std::hex
+                                                           << seen;
+    }
+    EXPECT_EQ(dc.GetPixel(2, 2), w_->GetColour(w_->ColourSlots[0])); // the background
 }
 
 TEST_F(NewEquation3D, ABusyInventoryDialogRefusesANewEntry) {
