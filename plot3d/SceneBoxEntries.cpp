@@ -120,14 +120,16 @@ void ComputeSurfaceBox(TPlot11Win& w, int index) {
 
 void RecomputeEntryBox(TPlot11Win& w, int index, bool axesShown) {
     PlotItem& e = w.Inventory[index];
+    const bool mesh = e.IsMeshType(true);
     const auto compute = [&] {
-        if (e.IsMeshType(true))
+        if (mesh)
             ComputeSurfaceBox(w, index);
         else
             ComputeCurveBox(w, index);
     };
     compute();
-    if (HasAutoBox(e)) {
+    // Types without a box from their graph keep theirs: a margin would grow it at every call.
+    if (HasAutoBox(e) && (mesh || IsCurveBoxType(e.type))) {
         WidenBoxMargin(e.boxMin, e.boxMax);
         if (e.familyOn == 0 && !LimitBoxAspect(e.boxMin, e.boxMax)) {
             AutoBox(e) = 0;

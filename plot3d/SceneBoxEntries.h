@@ -38,7 +38,8 @@ void ComputeSurfaceBox(TPlot11Win& w, int index);
 int MeshNodeCount(const PlotItem& e);
 // The box of one changed entry: computed, with a margin when automatic, fixed when the aspect
 // limit had to shorten it (its nodes then computed again against the short box), and widened
-// to the origin when the axes are shown.
+// to the origin when the axes are shown. Types whose box does not come from their graph
+// (implicit surfaces, differential equations, recursions) keep their box.
 void RecomputeEntryBox(TPlot11Win& w, int index, bool axesShown);
 // The union of the boxes of the visible entries (empty when none is visible).
 SpaceBox VisibleEntriesBox(const PlotInventory& inventory);

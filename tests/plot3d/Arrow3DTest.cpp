@@ -1,7 +1,10 @@
 // The arrow of the 3-D window on a white canvas showing -5..5 by -3.75..3.75.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "framework/frame2d/DeviceTarget.h"
+#include "framework/pictex/PictexTarget.h"
 #include "plot3d/Arrow3D.h"
 #include "tests/graphcore/DrawingWindow.h"
 
@@ -62,6 +65,24 @@ TEST(Arrow3DTest, ZeroArrowDrawsNothingAndShaftsStayInTheView) {
     EXPECT_TRUE(canvas.Painted(1, row));
     EXPECT_TRUE(canvas.Painted(kCanvasWidth - 3, row));
     EXPECT_FALSE(canvas.Painted(kCanvasWidth - 1, row)); // cut one pixel inside the view
+}
+
+TEST(Arrow3DTest, ExportWritesTheHeadAtTheUnclippedTip) {
+    ArrowCanvas canvas;
+    PictexWriter writer;
+    std::ostringstream out;
+    writer.SetOutput(&out);
+    NumberFormatSettings format;
+    writer.SetNumberFormat(format);
+    PictexTarget target(canvas.dc, canvas.view, writer);
+    ArrowOptions options;
+    options.headLength = 0.4L;
+    // The tip lies in the view but in its outermost pixel, where the shaft is cut.
+    DrawArrow(target, canvas.view, {-2, 0}, {4.99L, 0}, options);
+    const std::string text = out.str();
+    EXPECT_NE(text.find("\\arrow <"), std::string::npos) << text;
+    EXPECT_NE(text.find("to 4.99000 0.00000"), std::string::npos) << text;
+    EXPECT_EQ(canvas.PaintedCount(), 0); // nothing on the device
 }
 
 } // namespace

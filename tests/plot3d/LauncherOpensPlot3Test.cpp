@@ -54,8 +54,7 @@ TEST_F(LauncherOpensPlot3, F3OpensA3DWindowWithItsMenuBarAndKeys) {
     ASSERT_EQ(items.size(), std::size(bar));
     for (std::size_t k = 0; k < items.size(); ++k)
         EXPECT_EQ(Cp1252ToUtf8(items[k].text), bar[k]);
-    EXPECT_EQ(Cp1252ToUtf8(testseam::MenuItem(*w, kCmNew3Explicit).text),
-              "&1. Explizit ...\tF1");
+    EXPECT_EQ(Cp1252ToUtf8(testseam::MenuItem(*w, kCmNew3Explicit).text), "&1. Explizit ...\tF1");
     EXPECT_EQ(w->GetAcceleratorTable().Entries().size(), 30u);
 }
 

@@ -73,6 +73,13 @@ TEST_F(View3DEntryBoxTest, ShownAxesPutTheOriginIntoEveryBox) {
     Entry(0, 309, {"5", "6", "7"});
     RecomputeEntryBox(*w_, 0, true);
     ExpectBox(w_->Inventory[0], {0, 0, 0}, {5.255L, 6.255L, 7.255L});
+    // An implicit surface keeps the box it was given, however often it is recomputed.
+    PlotItem& implicit = Entry(1, 305, {"", "", "", "x^2+y^2+z^2-4"});
+    implicit.boxMin = {1, 1, 1};
+    implicit.boxMax = {2, 3, 4};
+    RecomputeEntryBox(*w_, 1, false);
+    RecomputeEntryBox(*w_, 1, true);
+    ExpectBox(implicit, {0, 0, 0}, {2, 3, 4});
 }
 
 TEST_F(View3DEntryBoxTest, MeshCountsBeyondThePointCacheAreNotEvaluated) {
