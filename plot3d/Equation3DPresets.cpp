@@ -5,7 +5,6 @@
 #include "base/GeometryConstants.h"
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/PlotItem.h"
-#include "plot3d/SceneBoxEntries.h"
 
 namespace {
 
@@ -104,10 +103,8 @@ void ApplyEquation3DPreset(const Equation3DPreset& preset, PlotItem& entry) {
     if (preset.secondDivisions > 0)
         entry.meshDivisions2 = preset.secondDivisions;
     if (preset.presetBox) {
-        // These types have no box computed from their graph: the box is held where it is put.
         entry.boxMin = preset.boxMin;
         entry.boxMax = preset.boxMax;
-        AutoBox(entry) = 0;
     }
     if (preset.twoSided) {
         entry.checkOption = 1; // "Färben": one colour per side

@@ -20,7 +20,7 @@ struct Equation3DPreset {
     bool hasSecondRange = false;
     std::int16_t firstDivisions = 0; // 0: the new entry's default count
     std::int16_t secondDivisions = 0;
-    bool presetBox = false; // the box below, fixed; shown in the box dialog right after OK
+    bool presetBox = false; // the box below, shown in the box dialog right after OK
     Point3 boxMin{};
     Point3 boxMax{};
     bool twoSided = false;

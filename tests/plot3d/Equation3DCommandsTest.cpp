@@ -249,7 +249,7 @@ TEST_F(NewEquation3D, ImplicitOdeAndRecursionShowTheirBoxNextWhoseCancelKeepsThe
         ASSERT_EQ(w_->Inventory.LastIndex, ++i);
         EXPECT_EQ(caption, "Maße der Box");
         EXPECT_EQ(fixedLabel, "Sperre Position");
-        EXPECT_TRUE(fixed);
+        EXPECT_FALSE(fixed); // not fixed: these types keep the box they are given
         EXPECT_EQ(std::stold(minX), std::stold(c.minX)) << minX;
         EXPECT_EQ(std::stold(maxZ), std::stold(c.maxZ)) << maxZ;
         EXPECT_EQ(w_->Inventory[i].boxMin, c.min);
