@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "plot3d/Equation3DCommands.h"
+
 namespace {
 
 std::map<UINT, Command3DHandler>& Handlers() {
@@ -23,6 +25,7 @@ Command3DHandler Command3DHandlerOf(UINT command) {
 void RegisterCommands3D() {
     static const bool registered = [] {
         // Each piece of the window adds the call of its registration here.
+        RegisterEquation3DCommands();
         return true;
     }();
     (void)registered;

@@ -182,4 +182,14 @@ private:
     FastDrawing painter_;
     std::vector<FastSurface> fastSurfaces_; // the surfaces of one pass, room kept
     // ==== end of fast drawing ====
+
+public:
+    // ==== box dialog (BoxDlgWindow.cpp) ====
+    // The box dialog of the one entry selected in the inventory dialog.
+    void EditBox() override;
+    // The box dialog of the entry: its box fixed at typed corners or computed from its graph,
+    // and its second box option. A changed box refits and redraws the window; a refused corner
+    // shows its error and changes nothing.
+    void EditBox(int index);
+    // ==== end of box dialog ====
 };
