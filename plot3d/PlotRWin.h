@@ -117,4 +117,12 @@ private:
     void CloseDialog(TDlg*& dialog);
     // Destroys and deletes the child window; the pointer becomes null.
     void CloseChildWindow(TPlotQWin*& window);
+
+    // ==== slow-mode segments and points (SlowSegments.cpp) ====
+public:
+    // The lines from a point entry's point to its feet on the coordinate planes, cut where a
+    // surface hides them while "Kanten verdecken" is on.
+    void DrawCoordinateLines(TDC& dc, PlotItem& entry, const Point3& p, const TPen& dotted,
+                             const TPen& thick) override;
+    // ==== end of slow-mode segments and points ====
 };
