@@ -1,4 +1,31 @@
-// The last stage of the 3-D graph pass, until the axes and the box fill it: nothing drawn.
+// The last stage of the 3-D graph pass: axes with names and arrowheads, and the scene box with
+// the coordinates of two corners, which the overlay pass draws over everything.
 #include "plot3d/PlotRWin.h"
 
-int TPlotRWin::PaintLabels(TDC&) { return 0; }
+int TPlotRWin::DrawConstructionSegment(TDC& dc, const Point3& a, const Point3& b, bool front,
+                                       int pieces) {
+    return DrawCutSegment3D(*this, dc, a, b, front, pieces);
+}
+
+int TPlotRWin::PaintLabels(TDC& dc) {
+    Axes3DPainter painter(
+        *this, AxesAndBox, HalfLetterHeight,
+        [this](TDC& out, const Point3& a, const Point3& b, bool front, int pieces, bool) {
+            return DrawConstructionSegment(out, a, b, front, pieces);
+        });
+    return painter.PaintLabels(dc);
+}
+
+void TPlotRWin::ComputeAxisEnds() {
+    AxesAndBox.axisEnds = ::ComputeAxisEnds(BoxMin, BoxMax);
+}
+
+void TPlotRWin::PaintBoxCoordinates(TDC& dc) {
+    Axes3DPainter(*this, AxesAndBox, HalfLetterHeight, {}).PaintBoxCoordinates(dc);
+}
+
+int TPlotRWin::PaintOverlays(TDC& dc) {
+    const int status = TPlotQWin::PaintOverlays(dc);
+    PaintBoxCoordinates(dc);
+    return status;
+}

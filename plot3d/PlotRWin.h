@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "plot3d/Axes3DPainter.h"
 #include "plot3d/PlotQWin.h"
 
 class TDlg;
@@ -117,6 +118,56 @@ private:
     void CloseDialog(TDlg*& dialog);
     // Destroys and deletes the child window; the pointer becomes null.
     void CloseChildWindow(TPlotQWin*& window);
+
+public:
+    // ==== observer, projection and fitting (FitWindowHooks.cpp) ====
+    // The view axis and the projection coefficients from observer, scene centre and cubic flag.
+    void ComputeViewGeometry();
+    // The point of the image plane (through the scene centre) that projects to (u, v).
+    Point3 UnprojectPoint(Real u, Real v) const;
+    // Fits the 2-D view around the projected scene box, with the axes when they are shown.
+    void FitToWindow();
+    // The box of a space curve, segment or point from its graph, when automatic.
+    void ComputeCurveBox(int index);
+    // The node mesh of a surface into its point cache, and its box when automatic.
+    void ComputeSurfaceBox(int index);
+    // The scene box from the visible entries, the observer kept in range; false when the box
+    // did not change (or no entry is visible: the box stays as it was).
+    bool RecomputeSceneBox();
+    // Keeps the observer off the scene box's x-y rectangle and within the far limit.
+    bool ClampObserverDistance();
+    // Entry index changed: its box, the scene box and the fitted view.
+    void RecomputeScene(int index);
+    // Every entry's box, the scene box and the fitted view.
+    void RecomputeScene() override;
+    // After a parameter change: every entry's box and mesh (no margin, no aspect limit, no fit).
+    void RecomputeBoxes() override;
+    // After a document was read: every box, the scene box the document brought (computed from
+    // the entries when it has no extent), the projection; the view stays as read.
+    void FileLoaded() override;
+    // The observer moved: the picture drawn again, after a fit when asked.
+    void ViewerMoved() override { ViewerMoved(false); }
+    void ViewerMoved(bool fit);
+    // The arrow primitive: the shaft a-b (view-plane points) when asked, cut to the view when
+    // clip is set, and a head of the length at b when b is in view and heads are on. The caller
+    // has selected the pen (and the brush of filled heads).
+    void DrawLineHelper(TDC& dc, const Point2& a, const Point2& b, Real headLength,
+                        const PenSpec& pen, bool clip, bool shaft);
+    // ==== end of observer, projection and fitting ====
+
+public:
+    // ==== axes, box and labels (Axes3DStage.cpp) ====
+    // The six axis ends from the scene box (1.3 times it, a half-axis of 1 where it has none).
+    void ComputeAxisEnds();
+    // The corner coordinates of the last box drawing, over everything else.
+    void PaintBoxCoordinates(TDC& dc);
+    // The overlays of the core, then the box corner coordinates.
+    int PaintOverlays(TDC& dc) override;
+    // A 3-D construction line: whole, or with hidden edges on cut where surfaces hide it.
+    int DrawConstructionSegment(TDC& dc, const Point3& a, const Point3& b, bool front,
+                                int pieces);
+    Labels3D AxesAndBox;
+    // ==== end of axes, box and labels ====
 
     // ==== slow-mode segments and points (SlowSegments.cpp) ====
 public:

@@ -12,11 +12,11 @@ struct PlotItem;
 inline constexpr int kCoordinateLinePieces = 15;
 
 // The segment a-b. Whole (clipped to the view) when front is set or hidden edges are off;
-// otherwise its pieces + 1 points, each visible when it lies in the view and no surface hides
-// it, are joined run by run. In a PiCTeX export the segments are written there, dotted when
-// dashed. The last key polled between the points: 'A' stops it; 0 for a whole segment.
+// otherwise its pieces + 1 points (pieces bounded), each visible when it lies in the view and
+// no surface hides it, are joined run by run. The last key polled between the points: 'A'
+// stops it; 0 for a whole segment.
 int DrawSegment3D(TPlot11Win& w, TDC& dc, const Point3& a, const Point3& b, bool front,
-                  int pieces, bool dashed);
+                  int pieces);
 
 // The pen of a construction line on dc while it lives: dotted with gaps in the background
 // colour, else thick when asked, else the pen dc holds.

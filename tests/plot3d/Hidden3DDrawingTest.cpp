@@ -89,7 +89,7 @@ TEST_F(Hidden3DDrawing, ALineBehindAHillHasAGapExactlyWhereTheRayTestHidesIt) {
     const Point3 a{-3, -0.5L, 0.4L}, b{-0.5L, -3, 0.4L};
     constexpr int kPieces = 30;
     PlotCanvas c;
-    EXPECT_EQ(DrawSegment3D(*w_, c.dc, a, b, false, kPieces, false), 0);
+    EXPECT_EQ(DrawSegment3D(*w_, c.dc, a, b, false, kPieces), 0);
     int gaps = 0, drawn = 0;
     for (int i = 0; i < kPieces; ++i) {
         const Point3 p = a + (Real(i) / kPieces) * (b - a);
@@ -105,7 +105,7 @@ TEST_F(Hidden3DDrawing, ALineBehindAHillHasAGapExactlyWhereTheRayTestHidesIt) {
     // With the hidden edges off it is one line.
     w_->HideEdges = 0;
     PlotCanvas whole;
-    DrawSegment3D(*w_, whole.dc, a, b, false, kPieces, false);
+    DrawSegment3D(*w_, whole.dc, a, b, false, kPieces);
     const TPoint m = PixelOf(a + 0.5L * (b - a));
     EXPECT_TRUE(whole.PaintedNear(m.x, m.y, 1));
 }

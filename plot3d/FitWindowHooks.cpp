@@ -1,0 +1,99 @@
+// The 3-D window's hooks of the scene geometry: entry boxes, the scene box, the fitted view,
+// the observer and the arrow primitive, handed to the plain scene objects.
+#include "plot3d/Arrow3D.h"
+#include "plot3d/FitWindow.h"
+#include "plot3d/Observer.h"
+#include "plot3d/PlotRWin.h"
+#include "plot3d/SceneBoxEntries.h"
+
+namespace {
+
+constexpr std::int16_t kGraphLayer = 1;
+
+// The document's scene box has an extent on every axis.
+bool HasExtent(const Point3& lo, const Point3& hi) {
+    const Point3 e = hi - lo;
+    return e.x >= kMinBoxExtent && e.y >= kMinBoxExtent && e.z >= kMinBoxExtent &&
+           e.x + e.y + e.z < kEmptyBoxBound;
+}
+
+} // namespace
+
+void TPlotRWin::ComputeViewGeometry() {
+    ::ComputeViewGeometry(*this);
+}
+
+Point3 TPlotRWin::UnprojectPoint(Real u, Real v) const {
+    return ::UnprojectPoint(*this, u, v);
+}
+
+void TPlotRWin::FitToWindow() {
+    if (Axes.axesShown && SetAxisLength == 0)
+        ComputeAxisEnds();
+    ::FitToWindow(*this, Axes.axesShown ? &AxesAndBox.axisEnds : nullptr);
+}
+
+void TPlotRWin::ComputeCurveBox(int index) {
+    ::ComputeCurveBox(*this, index);
+}
+
+void TPlotRWin::ComputeSurfaceBox(int index) {
+    ::ComputeSurfaceBox(*this, index);
+}
+
+bool TPlotRWin::RecomputeSceneBox() {
+    return ::RecomputeSceneBox(*this);
+}
+
+bool TPlotRWin::ClampObserverDistance() {
+    return ::ClampObserverDistance(*this);
+}
+
+void TPlotRWin::RecomputeScene(int index) {
+    RecomputeEntryBox(*this, index, Axes.axesShown);
+    RecomputeSceneBox();
+    FitToWindow();
+}
+
+void TPlotRWin::RecomputeScene() {
+    for (int i = 0; i <= Inventory.LastIndex; ++i)
+        RecomputeEntryBox(*this, i, Axes.axesShown);
+    RecomputeSceneBox();
+    FitToWindow();
+}
+
+void TPlotRWin::RecomputeBoxes() {
+    for (int i = 0; i <= Inventory.LastIndex; ++i) {
+        if (Inventory[i].IsMeshType(true))
+            ComputeSurfaceBox(i);
+        else
+            ComputeCurveBox(i);
+    }
+}
+
+void TPlotRWin::FileLoaded() {
+    RecomputeBoxes();
+    if (HasExtent(BoxMin, BoxMax)) {
+        BoxCentre = Midpoint3(BoxMin, BoxMax);
+        SetupView();
+        HiddenLineTolerance = SightShiftOf(*this);
+    } else {
+        RecomputeSceneBox();
+    }
+    ComputeBoxScales();
+    RefreshScaledObserver(*this);
+    ComputeViewGeometry();
+}
+
+void TPlotRWin::ViewerMoved(bool fit) {
+    TClientDC dc(*this);
+    if (fit)
+        FitToWindow();
+    InvalidateLayer(kGraphLayer);
+    DrawPicture(dc);
+}
+
+void TPlotRWin::DrawLineHelper(TDC& dc, const Point2& a, const Point2& b, Real headLength,
+                               const PenSpec&, bool clip, bool shaft) {
+    DrawWindowArrow(*this, dc, a, b, headLength, clip, shaft);
+}

@@ -1,0 +1,151 @@
+#include "plot3d/SceneBoxEntries.h"
+
+#include "graphcore/EntryTypeCodes.h"
+#include "graphcore/Plot11Win.h"
+#include "graphcore/PointEvaluation.h"
+#include "plot3d/PointCacheLimit.h"
+
+using namespace type_code;
+
+namespace {
+
+constexpr Real kPointBoxHalf = 0.25L;
+constexpr Real kCurveMinExtent = 0.5L;
+constexpr Real kSurfaceMinExtent = 1e-5L;
+constexpr int kCurveSamples = 100;
+constexpr int kCylindricalPoint = 1;
+constexpr int kSphericalPoint = 2;
+
+bool IsCurveBoxType(std::uint16_t type) {
+    return type == kSpaceCurve || type == kSpaceSegment || type == kSpacePoint;
+}
+
+// The point entry's position: its three values in its coordinate kind, made cartesian.
+bool PointPosition(TPlot11Win& w, const PlotItem& e, Point3& p) {
+    ExprNode* const trees[3] = {e.trees[0].get(), e.trees[1].get(), e.trees[2].get()};
+    Real v[3];
+    if (!RealValues(w, trees, v))
+        return false;
+    p = {v[0], v[1], v[2]};
+    if (e.typeChoice == kCylindricalPoint) {
+        Point2 polar{p.x, p.y};
+        if (!PolarPointToCartesian(polar))
+            return false;
+        p.x = polar.x;
+        p.y = polar.y;
+        return true;
+    }
+    return e.typeChoice != kSphericalPoint || SphericalToCartesian(p);
+}
+
+// The sampled curve's box; a component without a value takes the middle of the box so far.
+SpaceBox SampledCurveBox(TPlot11Win& w, const PlotItem& e, int n) {
+    SpaceBox box;
+    for (int k = 0; k <= n; ++k) {
+        w.SetVar(kSlotT, e.rangeMin1 + k * (e.rangeMax1 - e.rangeMin1) / n);
+        Point3 p = Midpoint3(box.min, box.max);
+        Real* coords[3] = {&p.x, &p.y, &p.z};
+        for (int c = 0; c < 3; ++c) {
+            Complex z;
+            if (FiniteValue(w, e.trees[static_cast<std::size_t>(c)].get(), z))
+                *coords[c] = z.re;
+        }
+        box.Add(p);
+    }
+    return box;
+}
+
+} // namespace
+
+void ComputeCurveBox(TPlot11Win& w, int index) {
+    PlotItem& e = w.Inventory[index];
+    if (!HasAutoBox(e) || !IsCurveBoxType(e.type))
+        return;
+    if (e.type == kSpacePoint) {
+        Point3 p;
+        if (!PointPosition(w, e, p))
+            return;
+        const Point3 half{kPointBoxHalf, kPointBoxHalf, kPointBoxHalf};
+        e.boxMin = p - half;
+        e.boxMax = p + half;
+        return;
+    }
+    const SpaceBox box = SampledCurveBox(w, e, e.type == kSpaceCurve ? kCurveSamples : 1);
+    e.boxMin = box.min;
+    e.boxMax = box.max;
+    EnsureExtent3(e.boxMin, e.boxMax, kCurveMinExtent);
+    WidenBoxMargin(e.boxMin, e.boxMax);
+}
+
+int MeshNodeCount(const PlotItem& e) {
+    const int rows = e.meshDivisions1, columns = e.meshDivisions2;
+    if (!MeshFitsPointCache(rows, columns))
+        return 0;
+    const int nodes = (rows + 1) * (columns + 1);
+    return nodes <= int(e.points.size()) ? nodes : 0;
+}
+
+void ComputeSurfaceBox(TPlot11Win& w, int index) {
+    PlotItem& e = w.Inventory[index];
+    if (!e.IsMeshType(true) || MeshNodeCount(e) == 0)
+        return;
+    w.SaveVars();
+    const int rows = e.meshDivisions1, columns = e.meshDivisions2;
+    const Real dt = (e.rangeMax1 - e.rangeMin1) / rows;
+    const Real du = (e.rangeMax2 - e.rangeMin2) / columns;
+    const bool automatic = HasAutoBox(e);
+    SpaceBox box;
+    std::size_t node = 0;
+    for (int i = 0; i <= rows; ++i) {
+        const Real t = e.rangeMin1 + i * dt;
+        for (int j = 0; j <= columns; ++j, ++node) {
+            const Real u = e.rangeMin2 + j * du;
+            Point3 p;
+            if (!w.ProjectSurfacePoint(index, p, t, u))
+                p = {t, u, 0};
+            if (automatic)
+                box.Add(p);
+            else
+                p = PinOutsideBox(p, e.boxMin, e.boxMax);
+            e.points[node] = p;
+        }
+    }
+    if (automatic) {
+        e.boxMin = box.min;
+        e.boxMax = box.max;
+    }
+    EnsureExtent3(e.boxMin, e.boxMax, kSurfaceMinExtent);
+    w.RestoreVars();
+}
+
+void RecomputeEntryBox(TPlot11Win& w, int index, bool axesShown) {
+    PlotItem& e = w.Inventory[index];
+    const auto compute = [&] {
+        if (e.IsMeshType(true))
+            ComputeSurfaceBox(w, index);
+        else
+            ComputeCurveBox(w, index);
+    };
+    compute();
+    if (HasAutoBox(e)) {
+        WidenBoxMargin(e.boxMin, e.boxMax);
+        if (e.familyOn == 0 && !LimitBoxAspect(e.boxMin, e.boxMax)) {
+            AutoBox(e) = 0;
+            compute();
+        }
+    }
+    if (axesShown)
+        WidenBox3(e.boxMin, Point3{0, 0, 0}, e.boxMax);
+}
+
+SpaceBox VisibleEntriesBox(const PlotInventory& inventory) {
+    SpaceBox box;
+    for (int i = 0; i <= inventory.LastIndex; ++i) {
+        const PlotItem& e = inventory[i];
+        if (e.visible == 0)
+            continue;
+        box.Add(e.boxMin);
+        box.Add(e.boxMax);
+    }
+    return box;
+}
