@@ -131,6 +131,23 @@ TEST_F(Hidden3DDrawing, APointOnTheSurfaceFacingTheObserverIsNotHiddenByIt) {
     EXPECT_FALSE(w_->IsPointHidden({0, 0, 2}));
 }
 
+TEST_F(Hidden3DDrawing, AParametricSurfaceHidesOnlyWhileItsTestsAreOn) {
+    PlotItem& e = Put3DEntry(*w_, 0, 303, 1);
+    for (int k = 0; k < 3; ++k)
+        e.SetText(k, std::string(k == 0 ? "t" : k == 1 ? "u" : "0.5"));
+    w_->CompileEntry(0);
+    e.visible = 1;
+    e.rangeMin1 = e.rangeMin2 = -1;
+    e.rangeMax1 = e.rangeMax2 = 1;
+    e.meshDivisions1 = e.meshDivisions2 = 4;
+    w_->RecomputeScene();
+    const Point3 below{-0.3L, -0.4L, 0.2L}, above{-0.3L, -0.4L, 0.8L};
+    ASSERT_FALSE(w_->IsPointHidden(below));
+    w_->TestParametric = 1;
+    EXPECT_TRUE(w_->IsPointHidden(below));
+    EXPECT_FALSE(w_->IsPointHidden(above));
+}
+
 TEST_F(Hidden3DDrawing, AFamilyDrawsEveryMemberAndRestoresItsParameter) {
     FamilyOfHeights(0);
     w_->SetVar(kSlotA, 7);
