@@ -7,6 +7,8 @@
 class TDC;
 class TPen;
 class TPlot11Win;
+class TPlotRWin;
+struct PenSpec;
 struct PlotItem;
 
 inline constexpr int kCoordinateLinePieces = 15;
@@ -38,3 +40,9 @@ private:
 // stopped it, else 0.
 int DrawPointCoordinateLines(TPlot11Win& w, TDC& dc, const PlotItem& entry, const Point3& p,
                              const TPen& dotted, const TPen& thick);
+
+// An arrowhead of the world length size at the tip, pointing along the direction as it is
+// projected, in the pen's colour; nothing when the tip is outside the view or the direction
+// projects to no length.
+void DrawArrowHead3D(TPlotRWin& w, TDC& dc, const Point3& tip, const Point3& direction,
+                     Real size, const PenSpec& pen);

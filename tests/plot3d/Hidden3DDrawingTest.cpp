@@ -197,6 +197,51 @@ TEST_F(Hidden3DDrawing, CoordinateLinesOfAPointRunToItsFeet) {
     }
 }
 
+TEST_F(Hidden3DDrawing, SegmentArrowheadsStandAtTheEndsTheChoiceNames) {
+    // Painted pixels in the square of 25 x 25 pixels about the end: a head adds to the line's.
+    auto paintedAt = [&](const PlotCanvas& c, const Point3& end) {
+        const TPoint t = PixelOf(end);
+        int n = 0;
+        for (int y = t.y - 12; y <= t.y + 12; ++y)
+            for (int x = t.x - 12; x <= t.x + 12; ++x)
+                n += c.Painted(x, y);
+        return n;
+    };
+    int line1 = 0, line2 = 0; // without heads
+    const Point3 p1{-1.5L, 0, 0}, p2{1.5L, 0, 0};
+    w_->Axes.arrowsShown = true;
+    w_->Axes.filledArrows = true;
+    struct Case {
+        int choice;
+        bool atFirst, atSecond;
+    };
+    for (const Case& k : {Case{0, false, false}, Case{1, true, false}, Case{2, false, true},
+                          Case{3, true, true}}) {
+        PlotItem& e = Put3DEntry(*w_, 0, 308, 1);
+        const char* texts[7] = {"-1.5", "0", "0", "1.5", "", "0", "0"};
+        for (int j = 0; j < 7; ++j)
+            e.SetText(j, texts[j]);
+        w_->CompileEntry(0);
+        e.visible = 1;
+        e.rangeMin1 = 0;
+        e.rangeMax1 = 1;
+        e.curvePoints1 = 20;
+        e.typeChoice = static_cast<std::int16_t>(k.choice);
+        e.arrowSizeLess10 = 30;
+        PlotCanvas c;
+        EXPECT_EQ(w_->DrawSegmentEntry(c.dc, 0), 0);
+        EXPECT_EQ(e.curvePoints1, 20);
+        const TPoint middle = PixelOf({0, 0, 0});
+        EXPECT_TRUE(c.PaintedNear(middle.x, middle.y, 1)) << k.choice;
+        if (k.choice == 0) {
+            line1 = paintedAt(c, p1);
+            line2 = paintedAt(c, p2);
+        }
+        EXPECT_EQ(paintedAt(c, p1) > line1 + 5, k.atFirst) << k.choice;
+        EXPECT_EQ(paintedAt(c, p2) > line2 + 5, k.atSecond) << k.choice;
+    }
+}
+
 TEST_F(Hidden3DDrawing, ACycleRunsBackOrJumpsToTheStartAndChangesItsDelay) {
     struct Case {
         const char* what;
