@@ -175,5 +175,8 @@ public:
     // surface hides them while "Kanten verdecken" is on.
     void DrawCoordinateLines(TDC& dc, PlotItem& entry, const Point3& p, const TPen& dotted,
                              const TPen& thick) override;
+    // The radial lines and arcs of a point given in cylindrical or spherical coordinates.
+    void DrawCoordinateCurves(TDC& dc, PlotItem& entry, const TPen& solid, const TPen& dotted,
+                              const TPen& thick) override;
     // ==== end of slow-mode segments and points ====
 };

@@ -41,6 +41,13 @@ private:
 int DrawPointCoordinateLines(TPlot11Win& w, TDC& dc, const PlotItem& entry, const Point3& p,
                              const TPen& dotted, const TPen& thick);
 
+// The construction lines of a point entry given in cylindrical or spherical coordinates (with
+// its arcs flag on): the radial lines, the circle of its height or latitude from angle 0 to
+// the point, and for a spherical point the meridian from the pole to it. An angle beyond a
+// whole turn either way gives the whole circle.
+void DrawPointCoordinateArcs(TPlot11Win& w, TDC& dc, const PlotItem& entry, const TPen& dotted,
+                             const TPen& thick);
+
 // An arrowhead of the world length size at the tip, pointing along the direction as it is
 // projected, in the pen's colour; nothing when the tip is outside the view or the direction
 // projects to no length.

@@ -99,3 +99,8 @@ void TPlotRWin::DrawCoordinateLines(TDC& dc, PlotItem& entry, const Point3& p,
                                     const TPen& dotted, const TPen& thick) {
     DrawPointCoordinateLines(*this, dc, entry, p, dotted, thick);
 }
+
+void TPlotRWin::DrawCoordinateCurves(TDC& dc, PlotItem& entry, const TPen&, const TPen& dotted,
+                                     const TPen& thick) {
+    DrawPointCoordinateArcs(*this, dc, entry, dotted, thick);
+}

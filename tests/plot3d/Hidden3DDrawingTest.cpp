@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "platform/Messages.h"
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr int kSlotA = 1;
+constexpr Real kPi = std::numbers::pi_v<Real>;
 
 Real Hill(Real x, Real y) {
     return 2 * std::exp(-(x * x + y * y));
@@ -194,6 +196,50 @@ TEST_F(Hidden3DDrawing, CoordinateLinesOfAPointRunToItsFeet) {
     for (const Point3& mid : {Point3{1, 2, 1.5L}, Point3{1, 1, 3}, Point3{0.5L, 2, 3}}) {
         const TPoint p = PixelOf(mid);
         EXPECT_TRUE(c.PaintedNear(p.x, p.y, 1));
+    }
+}
+
+TEST_F(Hidden3DDrawing, ArcsOfACylindricalOrSphericalPointRunFromAngle0ToIt) {
+    struct Case {
+        const char* what;
+        int system;
+        Real r, p, q;          // the values of the point's three coordinate formulas
+        Point3 on, off;        // a point of an arc, and one of no arc or line
+    };
+    const Real s = std::sqrt(2.0L);
+    const Case cases[] = {
+        {"cylindrical, a quarter turn", 1, 2, kPi / 2, 1, {s, s, 1}, {-s, s, 1}},
+        {"cylindrical, beyond a whole turn: the circle", 1, 2, 7, 1, {-s, -s, 1}, {0, 0, 2}},
+        {"cylindrical, negative angle", 1, 2, -1, 1, {2 * std::cos(-0.5L), 2 * std::sin(-0.5L), 1},
+         {s, s, 1}},
+        {"spherical: latitude circle and meridian", 2, 2, kPi / 2, kPi / 2, {s, s, 0},
+         {-s, s, 0}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        PlotItem& e = Put3DEntry(*w_, 0, 309, 1);
+        for (int j = 0; j < 3; ++j)
+            e.SetText(j, "1");
+        w_->CompileEntry(0);
+        e.typeChoice = static_cast<std::int16_t>(k.system);
+        e.periodic = 1; // arcs on
+        e.meshDivisions1 = 10;
+        e.trees[0]->value.re = k.r;
+        e.trees[1]->value.re = k.p;
+        e.trees[2]->value.re = k.q;
+        const Point3 c = k.system == 1
+                             ? Point3{k.r * std::cos(k.p), k.r * std::sin(k.p), k.q}
+                             : Point3{k.r * std::sin(k.q) * std::cos(k.p),
+                                      k.r * std::sin(k.q) * std::sin(k.p), k.r * std::cos(k.q)};
+        e.extraReals[0] = c.x;
+        e.extraReals[1] = c.y;
+        e.extraReals[2] = c.z;
+        PlotCanvas canvas;
+        const TPen pen;
+        w_->DrawCoordinateCurves(canvas.dc, e, pen, pen, pen);
+        const TPoint on = PixelOf(k.on), off = PixelOf(k.off);
+        EXPECT_TRUE(canvas.PaintedNear(on.x, on.y, 1));
+        EXPECT_FALSE(canvas.PaintedNear(off.x, off.y, 1));
     }
 }
 
