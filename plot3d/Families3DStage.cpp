@@ -1,4 +1,7 @@
-// The slow lines of a surface, until the family drawing fills them: nothing drawn.
+// The slow lines of a surface (plot3d/SlowDrawing.h).
 #include "plot3d/PlotQWin.h"
+#include "plot3d/SlowDrawing.h"
 
-int TPlotQWin::DrawFamily(TDC&, int, int) { return 0; }
+int TPlotQWin::DrawFamily(TDC& dc, int entry, int direction) {
+    return DrawSlowLines(*this, dc, entry, direction);
+}

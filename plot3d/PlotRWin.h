@@ -192,4 +192,14 @@ public:
     // shows its error and changes nothing.
     void EditBox(int index);
     // ==== end of box dialog ====
+    // ==== slow-mode segments and points (SlowSegments.cpp) ====
+public:
+    // The lines from a point entry's point to its feet on the coordinate planes, cut where a
+    // surface hides them while "Kanten verdecken" is on.
+    void DrawCoordinateLines(TDC& dc, PlotItem& entry, const Point3& p, const TPen& dotted,
+                             const TPen& thick) override;
+    // The radial lines and arcs of a point given in cylindrical or spherical coordinates.
+    void DrawCoordinateCurves(TDC& dc, PlotItem& entry, const TPen& solid, const TPen& dotted,
+                              const TPen& thick) override;
+    // ==== end of slow-mode segments and points ====
 };

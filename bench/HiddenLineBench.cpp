@@ -1,0 +1,145 @@
+// The slow drawing of a 36 x 36 explicit surface with 150 points per line and hidden lines on
+// (2 x 37 lines of 151 samples, each tested against the surface), beside the work it needs:
+// the surface points alone, and the hidden-point tests of those points alone. Reported as the
+// drawing's time and the shares of the two parts.
+//
+//   cmake -B build/bench -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=ON -DQV_TESTS=OFF
+//   cmake --build build/bench --target HiddenLineBench && build/bench/bench/HiddenLineBench
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <time.h>
+#include <unistd.h>
+
+#include "platform/Application.h"
+#include "platform/DC.h"
+#include "platform/GdiObjects.h"
+#include "platform/System.h"
+#include "plot3d/Plot3Win.h"
+#include "plot3d/SlowDrawing.h"
+
+namespace {
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+constexpr int kDivisions = 36;
+constexpr int kPointsPerLine = 150;
+
+void EnsureApplication() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "HiddenLineBench";
+    static char* argv[] = {name, nullptr};
+    static TApplication& app = *std::make_unique<TApplication>(argc, argv, "Quorvil").release();
+    (void)app;
+}
+
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+class TBenchPlot3Win : public TPlot3Win {
+public:
+    TBenchPlot3Win() : TPlot3Win(nullptr, "Unbenannt1.qv3") { WriteSettingsFlag = false; }
+};
+
+struct SurfaceScene {
+    SurfaceScene() {
+        folder = std::filesystem::temp_directory_path() /
+                 ("qv_hiddenline_bench" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder);
+        SetSettingsFolderForTest(folder.string() + "/");
+        SetScreenSizeForTest(1920, 1080);
+        w = std::make_unique<TBenchPlot3Win>();
+        w->Create();
+        w->ShowWindow(SW_SHOW);
+        const TRect outer = w->GetWindowRect(), inner = w->GetClientRect();
+        w->MoveWindow(outer.left, outer.top, kWidth + outer.Width() - inner.Width(),
+                      kHeight + outer.Height() - inner.Height());
+        PumpWaitingMessages();
+        w->UpdateClientSize();
+        w->Inventory.LastIndex = 0;
+        PlotItem& e = w->Inventory[0];
+        e.Init(301, 1, 0);
+        e.SetText(2, "sin(x)cos(y)");
+        w->CompileEntry(0);
+        e.visible = 1;
+        e.arrowOption = 1; // drawn slowly
+        e.rangeMin1 = e.rangeMin2 = -3;
+        e.rangeMax1 = e.rangeMax2 = 3;
+        e.meshDivisions1 = e.meshDivisions2 = kDivisions;
+        e.curvePoints1 = e.curvePoints2 = kPointsPerLine;
+        w->RecomputeScene();
+        // The points the drawing samples, in its order.
+        for (int direction : {kAlongFirst, kAlongSecond})
+            for (int i = 0; i <= kDivisions; ++i)
+                for (int k = 0; k <= kPointsPerLine; ++k) {
+                    const Real held = -3 + 6.0L * i / kDivisions;
+                    const Real run = -3 + 6.0L * k / kPointsPerLine;
+                    samples.push_back(direction == kAlongFirst ? Sample{run, held}
+                                                               : Sample{held, run});
+                }
+    }
+    ~SurfaceScene() {
+        w.reset();
+        SetSettingsFolderForTest("");
+        SetScreenSizeForTest(0, 0);
+        std::filesystem::remove_all(folder);
+    }
+
+    struct Sample {
+        Real u, v;
+    };
+    std::filesystem::path folder;
+    std::unique_ptr<TBenchPlot3Win> w;
+    std::vector<Sample> samples;
+};
+
+void BM_SlowSurface(benchmark::State& state) {
+    EnsureApplication();
+    SurfaceScene scene;
+    TBenchPlot3Win& w = *scene.w;
+    TBitmap bitmap(kWidth, kHeight);
+    TMemoryDC dc;
+    dc.SelectObject(bitmap);
+    const TBrush white(RGB(255, 255, 255));
+    const TRect all(0, 0, kWidth, kHeight);
+    std::vector<Point3> points(scene.samples.size());
+
+    double drawing = 0, evaluations = 0, tests = 0;
+    long rounds = 0;
+    for (auto _ : state) {
+        dc.FillRect(all, white);
+        const double t0 = ThreadSeconds();
+        benchmark::DoNotOptimize(w.DrawGraph(dc, 0));
+        const double t1 = ThreadSeconds();
+        for (std::size_t k = 0; k < scene.samples.size(); ++k)
+            w.ProjectSurfacePoint(0, points[k], scene.samples[k].u, scene.samples[k].v);
+        const double t2 = ThreadSeconds();
+        int hidden = 0;
+        for (const Point3& p : points)
+            hidden += w.IsPointHidden(p);
+        benchmark::DoNotOptimize(hidden);
+        const double t3 = ThreadSeconds();
+        drawing += t1 - t0;
+        evaluations += t2 - t1;
+        tests += t3 - t2;
+        ++rounds;
+    }
+    state.counters["drawing_ms"] = 1e3 * drawing / double(rounds);
+    state.counters["points"] = double(scene.samples.size());
+    state.counters["evaluation_share"] = evaluations / drawing;
+    state.counters["hidden_test_share"] = tests / drawing;
+    state.counters["rest_share"] = (drawing - evaluations - tests) / drawing;
+}
+
+BENCHMARK(BM_SlowSurface)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace

@@ -1,0 +1,81 @@
+#include "plot3d/Cycle.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Clock.h"
+#include "base/NumberHelpers.h"
+#include "framework/docwin/FileMsgWin.h"
+#include "graphcore/FieldTrajectory.h"
+#include "graphcore/PlotWin.h"
+#include "platform/DC.h"
+#include "platform/Messages.h"
+
+namespace {
+
+constexpr std::int16_t kComposedLayer = 0;
+constexpr int kMaxCycleSteps = 1000000;
+constexpr int kDelayStep = 5;
+constexpr int kSpace = ' ';
+constexpr int kSlower = 'L';
+constexpr int kFaster = 'S';
+
+// The step of value in n steps over the range, within 0..n.
+int StepOf(Real lower, Real value, Real upper, int n) {
+    const Real k = (value - lower) * n / (upper - lower);
+    if (!std::isfinite(k))
+        return 0;
+    return std::clamp<int>(RoundToInt(std::clamp<Real>(k, 0, n)), 0, n);
+}
+
+} // namespace
+
+int NextCycleStep(int k, int n, int& direction, bool reverse) {
+    k += direction;
+    if (k < 0) {
+        k = reverse ? std::min(1, n) : n;
+        if (reverse)
+            direction = 1;
+    }
+    if (k > n) {
+        k = reverse ? std::max(n - 1, 0) : 0;
+        if (reverse)
+            direction = -1;
+    }
+    return k;
+}
+
+void RunCycle(TPlotWin& w, Real& lower, Real& value, Real& upper, bool reverse) {
+    if (!w.GetHandle())
+        return;
+    const int n = std::clamp<int>(w.SliderSteps, 1, kMaxCycleSteps);
+    const Real step = (upper - lower) / n;
+    int k = StepOf(lower, value, upper, n);
+    TClientDC window(w);
+    w.AnimationRunning = true;
+    w.SetFocus();
+    w.SetCapture();
+    w.SetProgressCaption(kProgressAbortWithA);
+    {
+        const TModalLoop modal(w);
+        int direction = 1;
+        for (int key = 0; key != kAbortKey && w.GetHandle();) {
+            value = lower + k * step;
+            w.InvalidateLayer(kComposedLayer);
+            w.DrawPicture(window);
+            k = NextCycleStep(k, n, direction, reverse);
+            if (w.PhotoDelay > 0)
+                BusyDelay(w.PhotoDelay);
+            key = w.PollKey();
+            if (key == kSpace)
+                direction = -direction;
+            else if (key == kSlower)
+                w.PhotoDelay += kDelayStep;
+            else if (key == kFaster && w.PhotoDelay > kDelayStep)
+                w.PhotoDelay -= kDelayStep;
+        }
+    }
+    w.SetCaption(false);
+    w.ReleaseCapture();
+    w.AnimationRunning = false;
+}

@@ -1,0 +1,119 @@
+#include "plot3d/HiddenLineTests.h"
+
+#include <algorithm>
+
+#include "base/ComplexArg.h"
+
+namespace {
+
+constexpr Real kTiny = 1e-16L;
+constexpr Real kTurn = 2 * std::numbers::pi_v<Real>;
+
+} // namespace
+
+bool CutToSlab(Real origin, Real delta, Real lo, Real hi, SightInterval& part) {
+    if (std::fabs(delta) < kTiny)
+        return lo <= origin && origin <= hi;
+    Real t0 = (lo - origin) / delta, t1 = (hi - origin) / delta;
+    if (t0 > t1)
+        std::swap(t0, t1);
+    part.from = std::max(part.from, t0);
+    part.to = std::min(part.to, t1);
+    return part.from <= part.to;
+}
+
+bool CutToDisc(Real radius, const Point3& p, const Point3& d, SightInterval& part) {
+    // |(p + t d)_xy|^2 = radius^2: a t^2 + 2 b t + c = 0.
+    const Real a = d.x * d.x + d.y * d.y;
+    const Real b = p.x * d.x + p.y * d.y;
+    const Real c = p.x * p.x + p.y * p.y - radius * radius;
+    if (a < kTiny) // a vertical line of sight
+        return c <= 0;
+    const Real disc = b * b - a * c;
+    if (disc <= 0)
+        return false;
+    const Real root = std::sqrt(disc);
+    part.from = std::max(part.from, (-b - root) / a);
+    part.to = std::min(part.to, (-b + root) / a);
+    return part.from <= part.to;
+}
+
+bool CutSightToBox(const Rect4& rect, Real zMin, Real zMax, const Point3& p, const Point3& d,
+                   SightInterval& part) {
+    return CutToSlab(p.x, d.x, rect.xMin, rect.xMax, part) &&
+           CutToSlab(p.y, d.y, rect.yMin, rect.yMax, part) &&
+           CutToSlab(p.z, d.z, zMin, zMax, part);
+}
+
+int ValueSign(Real v) {
+    if (!std::isfinite(v) || std::fabs(v) < kTiny)
+        return 0;
+    return v > 0 ? 1 : -1;
+}
+
+Real AngleNear(Real x, Real y, Real near) {
+    const Real a = ArgOf(x, y);
+    return a - kTurn * std::round((a - near) / kTurn);
+}
+
+SheetRange SheetsMeeting(Real tMin, Real tMax, Real aLow, Real aHigh) {
+    SheetRange r;
+    if (!(tMin <= tMax) || !std::isfinite(tMax - tMin))
+        return r;
+    const Real first = std::ceil((tMin - aHigh) / kTurn);
+    const Real last = std::floor((tMax - aLow) / kTurn);
+    if (!(first <= last) || std::fabs(first) > 1e15L)
+        return r;
+    r.first = static_cast<std::int64_t>(first);
+    r.last = static_cast<std::int64_t>(std::min(last, first + kMaxSheets - 1));
+    return r;
+}
+
+bool SegmentMeetsTriangle(const Point3& p, const Point3& q, const Point3& a, const Point3& b,
+                          const Point3& c) {
+    // p + t (q - p) = a + u (b - a) + v (c - a), solved by Cramer's rule.
+    const Point3 d = q - p, e1 = b - a, e2 = c - a, s = p - a;
+    Point3 h, k;
+    Cross3(h, d, e2);
+    const Real det = Dot3(e1, h);
+    if (std::fabs(det) < kTiny)
+        return false;
+    const Real u = Dot3(s, h) / det;
+    if (u < 0 || u > 1)
+        return false;
+    Cross3(k, s, e1);
+    const Real v = Dot3(d, k) / det;
+    if (v < 0 || u + v > 1)
+        return false;
+    const Real t = Dot3(e2, k) / det;
+    return 0 < t && t < 1;
+}
+
+bool QuadHides(const Point3& a, const Point3& b, const Point3& c, const Point3& d,
+               const Point3& observer, const Point3& p) {
+    return SegmentMeetsTriangle(p, observer, a, b, c) || SegmentMeetsTriangle(p, observer, a, c, d);
+}
+
+bool MeshHides(std::span<const Point3> nodes, int rows, int columns, const Point3& observer,
+               const Point3& p) {
+    if (rows < 1 || columns < 1)
+        return false;
+    const std::size_t w = static_cast<std::size_t>(columns) + 1;
+    if (nodes.size() / w < static_cast<std::size_t>(rows) + 1)
+        return false;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(rows); ++i)
+        for (std::size_t j = 0; j < static_cast<std::size_t>(columns); ++j) {
+            const std::size_t k = i * w + j;
+            if (QuadHides(nodes[k], nodes[k + 1], nodes[k + w + 1], nodes[k + w], observer, p))
+                return true;
+        }
+    return false;
+}
+
+void WidenZRange(const Rect4& rect, Real& zMin, Real& zMax) {
+    const Real extent = std::fabs(zMax - zMin) + std::fabs(rect.xMax - rect.xMin) +
+                        std::fabs(rect.yMax - rect.yMin);
+    const Real margin = 0.01L * std::fabs(zMax - zMin) + 1e-6L * (1 + extent);
+    zMin -= margin;
+    zMax += margin;
+}
