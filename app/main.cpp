@@ -5,6 +5,7 @@
 
 #include "base/GlobalConstants.h"
 #include "framework/launcher/Plot.h"
+#include "planets/PlotXWin.h"
 #include "plot2d/Plot2Win.h"
 #include "plot2d/ToolClasses2D.h"
 
@@ -19,5 +20,10 @@ int main(int argc, char** argv) {
     kinds.plot2d = [](TWindow& parent, const std::string& title) -> std::unique_ptr<TZEBWin> {
         return std::make_unique<TPlot2Win>(&parent, title.c_str());
     };
+    // ==== planets window maker ====
+    kinds.planets = [](TWindow& parent, const std::string& title) -> std::unique_ptr<TZEBWin> {
+        return std::make_unique<TPlotXWin>(&parent, title.c_str());
+    };
+    // ==== end of planets window maker ====
     return OwlMain(argc, argv, kinds);
 }

@@ -263,3 +263,12 @@
 #define STR_TABLE_FILE_NAME 1490
 #define STR_TABLE_START_TEXT 1491
 // ==== end of value tables and time windows ====
+// ==== planets window (planets/*.cpp, tools/TableWin.cpp) ====
+#define STR_BODY 217           // a body's name: "Körper" and its number
+#define STR_CENTRE_OF_MASS 218 // the centre-of-mass record
+#define STR_MASS 220
+#define STR_GRAVITY 221
+#define STR_DURATION 222
+#define STR_COMPUTATIONS 223
+#define STR_PLANETS_HELP_ITEM 289 // the menu item appended to the planets window's menu bar
+// ==== end of planets window ====
