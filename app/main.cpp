@@ -7,6 +7,7 @@
 #include "framework/launcher/Plot.h"
 #include "mapper/MapperKinds.h"
 #include "plot3d/Plot3Win.h"
+#include "planets/PlotXWin.h"
 #include "plot2d/Plot2Win.h"
 #include "plot2d/ToolClasses2D.h"
 #include "quiz/PlotGWin.h"
@@ -35,5 +36,10 @@ int main(int argc, char** argv) {
         return std::make_unique<TPlot3Win>(&parent, title.c_str());
     };
     // ==== end of 3-D window ====
+    // ==== planets window maker ====
+    kinds.planets = [](TWindow& parent, const std::string& title) -> std::unique_ptr<TZEBWin> {
+        return std::make_unique<TPlotXWin>(&parent, title.c_str());
+    };
+    // ==== end of planets window maker ====
     return OwlMain(argc, argv, kinds);
 }

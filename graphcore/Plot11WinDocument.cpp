@@ -188,7 +188,9 @@ void TPlot11Win::CompileDocument() {
             UnpackEntryValues(i);
         if (Inventory[i].derivedKind < 1)
             FormatInventoryLine(i);
-        CompileAttachedItems(*this, Inventory[i].attached, mark);
+        // The bodies of a planet system carry numbers and names, no formulas.
+        if (Inventory[i].type != kTypePlanets)
+            CompileAttachedItems(*this, Inventory[i].attached, mark);
     }
     for (int i = 0; i <= Inventory.LastIndex; ++i) {
         if (Inventory[i].derivedKind < 1)

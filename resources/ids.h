@@ -244,3 +244,38 @@
 // families); the degree range is IDE_1 (minimum) and IDE_2 (maximum).
 #define IDX_FAMILY_FIRST 270
 // ==== end of the allowed-families dialog ====
+// ==== the body dialog "EQUA219" of the planets window (planets/BodyDlg.cpp) ====
+// The record list, the colour of the selected record, its position and velocity (the z fields
+// with their labels are hidden in the plane), start or current values, mass, pen width and
+// name; the system's settings; the buttons.
+#define IDL_BODIES 295
+#define IDB_BODY_COLOUR 208
+#define IDE_BODY_X 211
+#define IDE_BODY_Y 212
+#define IDE_BODY_Z 213
+#define IDE_BODY_VX 214
+#define IDE_BODY_VY 215
+#define IDE_BODY_VZ 216
+#define IDT_BODY_Z 283
+#define IDT_BODY_VZ 286
+#define IDR_START_VALUES 251
+#define IDR_CURRENT_VALUES 252
+#define IDE_BODY_MASS 217
+#define IDE_BODY_PEN_WIDTH 221
+#define IDE_BODY_NAME 222
+#define IDE_GRAVITY 218
+#define IDE_DURATION 219
+#define IDE_POSITIONS 220
+#define IDE_POINT_SIZE 223
+#define IDE_COMPUTATIONS 224
+#define IDX_FOLLOW 271
+#define IDX_EDGE_STOP 272
+#define IDX_MARKERS 274
+#define IDB_MANY 779
+#define IDB_NEW_BODY 791
+#define IDB_DELETE_BODY 52
+#define IDB_CENTRE 880
+#define IDB_ABSOLUTE 881
+#define IDB_ERASE 871
+#define IDB_BODY_HELP 354
+// ==== end of the body dialog ====

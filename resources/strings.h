@@ -279,3 +279,12 @@
 // ==== the 3-D window (menus-3d.rc) ====
 #define STR_COLOUR_FRENET 353
 // ==== end of the 3-D window ====
+// ==== planets window (planets/*.cpp, tools/TableWin.cpp) ====
+#define STR_BODY 217           // a body's name: "Körper" and its number
+#define STR_CENTRE_OF_MASS 218 // the centre-of-mass record
+#define STR_MASS 220
+#define STR_GRAVITY 221
+#define STR_DURATION 222
+#define STR_COMPUTATIONS 223
+#define STR_PLANETS_HELP_ITEM 289 // the menu item appended to the planets window's menu bar
+// ==== end of planets window ====

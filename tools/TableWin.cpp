@@ -16,6 +16,7 @@
 #include "platform/RichEdit.h"
 #include "resources/Ids.h"
 #include "resources/Resources.h"
+#include "tools/PlanetTable.h"
 
 namespace {
 
@@ -184,6 +185,7 @@ bool TTableWin::NoTable() const {
     case kParametric: return !plane;
     case kSpaceCurve:
     case kSpaceSegment: return plane;
+    case kTypePlanets: return false;
     default: return true;
     }
 }
@@ -220,6 +222,8 @@ void TTableWin::BuildTable() {
         TableText = LoadStringRes(kStrNoTable);
     else if (IsIvpEntry())
         BuildIvpTable();
+    else if (TableType == kTypePlanets)
+        BuildPlanetTable();
     else
         BuildCurveTable();
     SplitSections();
@@ -273,6 +277,16 @@ void TTableWin::BuildCurveTable() {
                        defined ? std::optional<std::span<const Real>>(values) : std::nullopt,
                        layout, undefined);
     }
+}
+
+void TTableWin::BuildPlanetTable() {
+    const PlanetTableWords words{LoadStringRes(kStrBody),       LoadStringRes(kStrCentreOfMass),
+                                 LoadStringRes(kStrMass),       LoadStringRes(kStrGravity),
+                                 LoadStringRes(kStrDuration),   LoadStringRes(kStrPoints),
+                                 LoadStringRes(kStrComputations)};
+    TableText = PlanetTableText(
+        parent_.Inventory[TableEntry], [this](Real value) { return parent_.FormatValue(value); },
+        parent_.NumberFormat.decimals + 4, words);
 }
 
 void TTableWin::BuildIvpTable() {

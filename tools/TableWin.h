@@ -71,6 +71,8 @@ private:
     void ShowSection(int section);
     void BuildCurveTable();
     void BuildIvpTable();
+    // The bodies of a planet system as the entry holds them.
+    void BuildPlanetTable();
     // The entry's first start value, none for an entry that is no initial-value entry.
     void TakeFirstStartValue();
 

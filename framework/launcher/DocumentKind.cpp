@@ -3,7 +3,11 @@
 #include <array>
 #include <utility>
 
+#include "base/ByteReader.h"
+#include "base/FileIO.h"
 #include "base/TextHelpers.h"
+#include "framework/docwin/DocumentFile.h"
+#include "framework/graphbase/SettingsFile.h"
 
 DocumentKind DocumentKindOf(std::string_view name) {
     const std::size_t dot = name.rfind('.');
@@ -19,4 +23,12 @@ DocumentKind DocumentKindOf(std::string_view name) {
         if (SameName(name.substr(dot + 1), extension))
             return kind;
     return DocumentKind::None;
+}
+
+bool IsPlanetsDocument(std::string_view name) {
+    const auto head = ReadFileBytes(PathFromText(name), sizeof(std::uint32_t));
+    if (!head || head->size() < sizeof(std::uint32_t))
+        return false;
+    ByteReader in(*head);
+    return in.ReadU32() == static_cast<std::uint32_t>(kKindPlanets) && in.Ok();
 }

@@ -12,3 +12,7 @@ enum class DocumentKind {
 };
 
 DocumentKind DocumentKindOf(std::string_view name);
+
+// A ".qv2" document written by the planets window: its header carries the planets window's
+// kind. False for any other file and for a file that cannot be read.
+bool IsPlanetsDocument(std::string_view name);

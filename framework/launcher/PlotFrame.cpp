@@ -182,7 +182,13 @@ void TPlotFrame::OpenByExtension(const std::string& name) {
         return;
     BringWindowToTop();
     switch (kind) {
-    case DocumentKind::Plot2D: CreatePlot2Win(name); break;
+    case DocumentKind::Plot2D:
+        // Planet systems are 2-D documents of the planets window.
+        if (IsPlanetsDocument(name))
+            NewPlanetsWin(name);
+        else
+            CreatePlot2Win(name);
+        break;
     case DocumentKind::Plot3D: CreatePlot3Win(name); break;
     case DocumentKind::MapperReal: NewMapper(name, false); break;
     case DocumentKind::MapperComplex: NewMapper(name, true); break;

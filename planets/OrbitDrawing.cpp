@@ -1,0 +1,157 @@
+// TPlotXWin: the orbits of a planet system, integrated from the start values at every drawing and
+// drawn as one pixel segment per drawn position, in follow mode also straight onto the window,
+// with hollow start and filled end markers; the same routine writes PiCTeX.
+#include <optional>
+#include <vector>
+
+#include "base/NumberHelpers.h"
+#include "framework/frame2d/FrameDrawing.h"
+#include "graphcore/TrajectoryPainter.h"
+#include "planets/PlotXWin.h"
+#include "platform/DC.h"
+#include "platform/GdiObjects.h"
+
+using namespace planet;
+
+namespace {
+
+constexpr int kCircleMarker = 1;
+
+Point2 ViewPoint(const Point3& p) {
+    return {p.x, p.y};
+}
+
+// The pens of a pass, selected for each body and given back at the end.
+class PenScope {
+public:
+    explicit PenScope(TDC& dc) : dc_(dc), saved_(dc.GetPen()) {}
+    ~PenScope() { dc_.SelectObject(saved_); }
+    PenScope(const PenScope&) = delete;
+    PenScope& operator=(const PenScope&) = delete;
+
+private:
+    TDC& dc_;
+    TPen saved_;
+};
+
+} // namespace
+
+TPoint TPlotXWin::DisplayPixel(const Point3& p) const {
+    TPoint pixel;
+    if (!WorldToPixel(p.x, p.y, pixel))
+        pixel.x = -1;
+    return pixel;
+}
+
+std::uint16_t TPlotXWin::DrawOrbits(TDC& dc, int index) {
+    PlotItem& e = Inventory[index];
+    PlanetSystem system(e);
+    if (!system.MakeSound())
+        return 0;
+    const int n = system.Bodies();
+    const bool pictex = PictexRunning();
+    Follow = FollowOn(e);
+    std::optional<TClientDC> screen;
+    if (Follow != 0 && !Printing && !pictex && GetHandle())
+        screen.emplace(*this);
+    std::vector<TPen> pens;
+    for (int i = 0; i < n; ++i)
+        pens.push_back(MakePen(system.Record(i).pen));
+
+    const std::int32_t positions = RoundToInt(Positions(e));
+    const std::int32_t computations = RoundToInt(Computations(e));
+    system.Restart();
+    system.DisplayPositions(false);
+    for (int i = 0; i < n; ++i) {
+        const TPoint p = DisplayPixel(system.Row(kDisplayCopy, i));
+        e.pixelPairs[static_cast<std::size_t>(i)] = {p.x, p.y};
+    }
+
+    StepKeys keys(*this);
+    StepFault fault = StepFault::None;
+    std::int32_t steps = 0;
+    int key = 0;
+    bool stop = false;
+    while (key != kAbortKey && steps < positions && !stop && fault == StepFault::None) {
+        // A key other than A skips the steps of this position: the same positions once more.
+        for (std::int32_t j = 0; j < computations && key == 0 && fault == StepFault::None; ++j)
+            fault = system.Step();
+        if (fault != StepFault::None)
+            break; // the last sound position is already drawn
+        system.DisplayPositions(pictex);
+        const bool visible = DrawPositions(dc, e, screen ? &*screen : nullptr, pens);
+        stop = EdgeStop(e) != 0 && !visible;
+        ++steps;
+        key = keys.Poll();
+    }
+    Follow = 0;
+    Positions(e) = steps;
+    DrawMarkers(dc, e);
+    if (fault != StepFault::None)
+        OrbitFault = fault;
+    return static_cast<std::uint16_t>(key);
+}
+
+bool TPlotXWin::DrawPositions(TDC& dc, PlotItem& e, TDC* screen, std::span<const TPen> pens) {
+    PlanetSystem system(e);
+    const bool pictex = PictexRunning();
+    const PenScope keepPen(dc);
+    std::optional<PenScope> keepScreenPen;
+    if (screen)
+        keepScreenPen.emplace(*screen);
+    bool allVisible = true;
+    for (int i = 0; i < system.Bodies(); ++i) {
+        const TPoint p = DisplayPixel(system.Row(kDisplay, i));
+        allVisible = allVisible && p.x > -1;
+        PixelPair& last = e.pixelPairs[static_cast<std::size_t>(i)];
+        if (last.x > -1 && p.x > -1) {
+            if (pictex) {
+                Pictex.PictexSegment(View, ViewPoint(system.Row(kPreviousDisplay, i)),
+                                     ViewPoint(system.Row(kDisplay, i)), 0);
+            } else {
+                const TPen& pen = pens[static_cast<std::size_t>(i)];
+                for (TDC* target : {&dc, screen}) {
+                    if (!target)
+                        continue;
+                    target->SelectObject(pen);
+                    target->MoveTo(last.x, last.y);
+                    target->LineTo(p.x, p.y);
+                }
+            }
+        }
+        last = {p.x, p.y};
+    }
+    return allVisible;
+}
+
+void TPlotXWin::DrawMarkers(TDC& dc, PlotItem& e) {
+    if (MarkersOn(e) == 0)
+        return;
+    PlanetSystem system(e);
+    const bool pictex = PictexRunning();
+    const int size = DeviceLineWidth(dc, planet::PointSize(e));
+    const TPen savedPen = dc.GetPen();
+    const TBrush savedBrush = dc.GetBrush();
+    const TBrush background(OutputColour(ColourSlots[0], false));
+    for (int i = 0; i < system.Bodies(); ++i) {
+        const COLORREF colour = PenColour(system.Record(i).pen.colourIndex);
+        dc.SelectObject(TPen(colour, 1, PS_SOLID));
+        const Point3 start = system.StartDisplay(i);
+        const Point3& end = system.Row(kDisplay, i);
+        if (pictex) {
+            PictexMarkerAt(ViewPoint(start), size, true);
+            PictexMarkerAt(ViewPoint(end), size, false);
+            continue;
+        }
+        if (const TPoint p = DisplayPixel(start); p.x > -1) {
+            dc.SelectObject(background);
+            ::DrawMarker(dc, p.x, p.y, kCircleMarker, size);
+        }
+        if (const TPoint p = DisplayPixel(end); p.x > -1) {
+            dc.SelectObject(TBrush(colour));
+            ::DrawMarker(dc, p.x, p.y, kCircleMarker, size);
+        }
+    }
+    dc.SelectObject(savedPen);
+    dc.SelectObject(savedBrush);
+}

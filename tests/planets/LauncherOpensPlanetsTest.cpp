@@ -1,0 +1,82 @@
+// The launcher's "Planeten" opens a planets window, and a ".qv2" document opens in the window
+// kind that wrote it: a planet system in a planets window, any other in a 2-D window.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include "base/Cp1252.h"
+#include "framework/launcher/PlotFrame.h"
+#include "plot2d/Plot2Win.h"
+#include "resources/Ids.h"
+#include "tests/framework/TestSupport.h"
+#include "tests/planets/PlanetsWindow.h"
+
+namespace {
+
+class LauncherOpensPlanets : public GraphWindowTest {
+protected:
+    void SetUp() override {
+        GraphWindowTest::SetUp();
+        WindowKinds kinds;
+        kinds.plot2d = [](TWindow& parent, const std::string& title) -> std::unique_ptr<TZEBWin> {
+            auto w = std::make_unique<TPlot2Win>(&parent, title.c_str());
+            w->WriteSettingsFlag = false;
+            return w;
+        };
+        kinds.planets = [](TWindow& parent, const std::string& title) -> std::unique_ptr<TZEBWin> {
+            auto w = std::make_unique<TPlotXWin>(&parent, title.c_str());
+            w->WriteSettingsFlag = false;
+            return w;
+        };
+        frame_ = std::make_unique<TPlotFrame>(nullptr, "Quorvil", kinds);
+        frame_->InstanceName = "qvplanetstest" + std::to_string(getpid());
+        ASSERT_TRUE(frame_->Create());
+        PumpWaitingMessages();
+    }
+    void TearDown() override {
+        for (TZEBWin* w : frame_->OpenWindows())
+            w->Modified = false;
+        frame_.reset();
+        GraphWindowTest::TearDown();
+    }
+    // A document written by a window of the kind.
+    template <class Window> std::string Written(const std::string& name) {
+        Window w(nullptr, "Unbenannt1.qv2");
+        w.WriteSettingsFlag = false;
+        EXPECT_TRUE(w.Create());
+        if (auto* planets = dynamic_cast<TPlotXWin*>(&w))
+            planets->Inventory[planets->PlanetEntry()].attached[0].SetText(planet::kNameText,
+                                                                          "Sonne");
+        w.FileData.FileName = Path(name);
+        EXPECT_TRUE(w.WriteBody());
+        w.Modified = false;
+        w.Destroy();
+        return Path(name);
+    }
+    std::unique_ptr<TPlotFrame> frame_;
+};
+
+TEST_F(LauncherOpensPlanets, PlanetenOpensAPlanetsWindow) {
+    ASSERT_TRUE(testseam::MenuItem(*frame_, kCmPlanets).enabled);
+    ASSERT_TRUE(testseam::ChooseMenuItem(*frame_, kCmPlanets));
+    ASSERT_EQ(frame_->OpenWindows().size(), 1u);
+    auto* w = dynamic_cast<TPlotXWin*>(frame_->OpenWindows()[0]);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->GetCaption(), "Unbenannt1.qv2");
+    EXPECT_GE(w->PlanetEntry(), 0);
+}
+
+TEST_F(LauncherOpensPlanets, ADocumentOpensInTheKindOfWindowThatWroteIt) {
+    frame_->OpenByExtension(Written<TPlotXWin>("sonne.qv2"));
+    frame_->OpenByExtension(Written<TPlot2Win>("ebene.qv2"));
+    const auto windows = frame_->OpenWindows();
+    ASSERT_EQ(windows.size(), 2u);
+    auto* planets = dynamic_cast<TPlotXWin*>(windows[0]);
+    ASSERT_NE(planets, nullptr);
+    const PlotItem& e = planets->Inventory[planets->PlanetEntry()];
+    EXPECT_EQ((*e.attached[0].texts)[planet::kNameText], "Sonne");
+    EXPECT_EQ(dynamic_cast<TPlotXWin*>(windows[1]), nullptr);
+    EXPECT_NE(dynamic_cast<TPlot2Win*>(windows[1]), nullptr);
+}
+
+} // namespace
