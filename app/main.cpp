@@ -6,10 +6,10 @@
 #include "base/GlobalConstants.h"
 #include "framework/launcher/Plot.h"
 #include "mapper/MapperKinds.h"
-#include "plot3d/Plot3Win.h"
 #include "planets/PlotXWin.h"
 #include "plot2d/Plot2Win.h"
 #include "plot2d/ToolClasses2D.h"
+#include "plot3d/Plot3Win.h"
 #include "quiz/PlotGWin.h"
 
 int main(int argc, char** argv) {
