@@ -81,7 +81,8 @@ TEST_F(Paint3DWindowTest, OnlyVisibleSurfacesDrawnFastAreFilled) {
         Scene();
         PlotCanvas canvas;
         EXPECT_EQ(w_->PaintGraphs(canvas.dc), 0) << c.name;
-        EXPECT_EQ(PixelAt(canvas, {0.3L, -0.3L, 0}), c.filled ? Colour(kSurfaceBlue) : kWhite)
+        // The middle of a patch: a surface drawn slowly shows only its lines around it.
+        EXPECT_EQ(PixelAt(canvas, {0.35L, -0.35L, 0}), c.filled ? Colour(kSurfaceBlue) : kWhite)
             << c.name;
     }
 }
