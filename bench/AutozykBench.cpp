@@ -23,6 +23,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "bench/BenchApplication.h"
 #include "formula/Evaluator.h"
 #include "platform/Application.h"
 #include "platform/DC.h"
@@ -39,25 +40,6 @@ constexpr int kHeight = 800;
 constexpr int kCurves = 10;
 constexpr int kFramesPerRun = 40;
 constexpr unsigned kSlotA = 1;
-
-void EnsureApplication() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "AutozykBench";
-    static char* argv[] = {name, nullptr};
-    // Left to the end of the process: destroyed among the exit handlers it would outlive
-    // the toolkit state its input devices still refer to.
-    static TApplication& app = *std::make_unique<TApplication>(argc, argv, "Quorvil").release();
-    (void)app;
-}
-
-// Seconds of processor time this thread has used: on a busy machine the wall clock also counts
-// the time other processes had the processor, so the stages are compared in this time.
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
 // A 2-D window that counts the frames of an animation and presses the abort key after the
 // last one, as a user watching would.

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "bench/BenchApplication.h"
 #include "bench/BenchTiming.h"
 #include "formula/Evaluator.h"
 #include "formula/FormulaEngine.h"
@@ -27,14 +28,6 @@ namespace {
 constexpr int kWidth = 1000;
 constexpr int kHeight = 800;
 constexpr int kSamples = 1000;
-
-void EnsureApplication() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "CurveDrawBench";
-    static char* argv[] = {name, nullptr};
-    static TApplication app(argc, argv, "Quorvil");
-}
 
 // The view test of a window without a map; no key is ever pressed.
 struct ViewOnly : CurveFrame {

@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 
+#include "bench/BenchApplication.h"
 #include "bench/BenchTiming.h"
 #include "formula/Evaluator.h"
 #include "formula/VarTable.h"
@@ -26,14 +27,6 @@ constexpr int kRows = 40;
 constexpr int kSolutions = 20;
 constexpr int kSteps = 2000;
 constexpr const char* kSlope = "sin(x)cos(y)/2";
-
-void EnsureApplication() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "DirectionFieldBench";
-    static char* argv[] = {name, nullptr};
-    static TApplication app(argc, argv, "Quorvil");
-}
 
 class BenchWindow : public TPlotCWin {
 public:

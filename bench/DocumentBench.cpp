@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bench/BenchApplication.h"
 #include "base/ByteReader.h"
 #include "framework/textwin/NoteWin.h"
 #include "graphcore/GraphBody.h"
@@ -24,14 +25,6 @@
 namespace {
 
 constexpr int kEntries = 36;
-
-void EnsureApplication() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "DocumentBench";
-    static char* argv[] = {name, nullptr};
-    static TApplication app(argc, argv, "Quorvil");
-}
 
 class TBenchPlotWin : public TPlot11Win {
 public:

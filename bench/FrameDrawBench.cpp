@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchApplication.h"
 #include "framework/frame2d/CoordinatePainter.h"
 #include "framework/frame2d/FrameDrawing.h"
 #include "framework/frame2d/LabelPlacement.h"
@@ -25,14 +26,6 @@ namespace {
 
 constexpr int kWidth = 1000;
 constexpr int kHeight = 800;
-
-void EnsureApplication() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "FrameDrawBench";
-    static char* argv[] = {name, nullptr};
-    static TApplication app(argc, argv, "Quorvil");
-}
 
 LOGFONT ScaleFont() {
     return TFont("Courier New", -12, 0, 0, 0, FW_NORMAL, FIXED_PITCH | FF_MODERN).GetObject();

@@ -16,6 +16,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "bench/BenchApplication.h"
 #include "platform/Application.h"
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
@@ -28,22 +29,6 @@ namespace {
 constexpr int kWidth = 1000;
 constexpr int kHeight = 800;
 constexpr int kCurves = 10;
-
-void EnsureApplication() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "GraphPassBench";
-    static char* argv[] = {name, nullptr};
-    static TApplication& app = *std::make_unique<TApplication>(argc, argv, "Quorvil").release();
-    (void)app;
-}
-
-// Processor time of this thread: on a busy machine the wall clock counts other processes too.
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
 class TPassBenchWin : public TPlot2Win {
 public:

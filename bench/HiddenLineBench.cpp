@@ -16,6 +16,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "bench/BenchApplication.h"
 #include "platform/Application.h"
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
@@ -29,21 +30,6 @@ constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 constexpr int kDivisions = 36;
 constexpr int kPointsPerLine = 150;
-
-void EnsureApplication() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "HiddenLineBench";
-    static char* argv[] = {name, nullptr};
-    static TApplication& app = *std::make_unique<TApplication>(argc, argv, "Quorvil").release();
-    (void)app;
-}
-
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
 class TBenchPlot3Win : public TPlot3Win {
 public:

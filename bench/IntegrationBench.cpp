@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 
+#include "bench/BenchApplication.h"
 #include "bench/BenchTiming.h"
 #include "formula/Evaluator.h"
 #include "graphcore/PlotWin.h"
@@ -25,14 +26,6 @@
 namespace {
 
 constexpr std::int32_t kStrips = 100'000;
-
-void EnsureApplication() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "IntegrationBench";
-    static char* argv[] = {name, nullptr};
-    static TApplication app(argc, argv, "Quorvil");
-}
 
 // A created graph window and a parsed integrand in X.
 struct Scene {

@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "bench/BenchApplication.h"
 #include "bench/BenchTiming.h"
 #include "formula/VarTable.h"
 #include "mapper/Dom2Win.h"
@@ -27,15 +28,6 @@ constexpr int kWidth = 1000;
 constexpr int kHeight = 800;
 constexpr std::int16_t kCells = 200;
 constexpr int kSamples = 50;
-
-void EnsureApplication() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "MapperBench";
-    static char* argv[] = {name, nullptr};
-    static TApplication& app = *std::make_unique<TApplication>(argc, argv, "Quorvil").release();
-    (void)app;
-}
 
 void ShowAtSize(TWindow& w) {
     w.ShowWindow(SW_SHOW);

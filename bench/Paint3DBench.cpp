@@ -20,6 +20,7 @@
 #include <new>
 #include <vector>
 
+#include "bench/BenchApplication.h"
 #include "BenchTiming.h"
 #include "formula/Evaluator.h"
 #include "formula/FormulaEngine.h"
@@ -55,15 +56,6 @@ namespace {
 constexpr int kWidth = 1000;
 constexpr int kHeight = 800;
 constexpr int kDivisions = 60;
-
-void EnsureApplication() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "Paint3DBench";
-    static char* argv[] = {name, nullptr};
-    static TApplication& app = *std::make_unique<TApplication>(argc, argv, "Quorvil").release();
-    (void)app;
-}
 
 struct SurfaceScene {
     FormulaEngine engine;

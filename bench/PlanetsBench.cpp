@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "bench/BenchApplication.h"
 #include "bench/BenchTiming.h"
 #include "planets/PlotXWin.h"
 #include "platform/Application.h"
@@ -26,14 +27,6 @@ using namespace planet;
 
 constexpr int kPositions = 200;
 constexpr int kComputations = 100;
-
-void EnsureApplication() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "PlanetsBench";
-    static char* argv[] = {name, nullptr};
-    static TApplication app(argc, argv, "Quorvil");
-}
 
 // A created planets window whose system has n bodies on a circle, moving along it.
 struct Scene {

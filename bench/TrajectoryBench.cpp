@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/BenchApplication.h"
 #include "bench/BenchTiming.h"
 #include "formula/Evaluator.h"
 #include "formula/ExprTree.h"
@@ -135,14 +136,6 @@ void BM_FieldTrajectory(benchmark::State& state) {
         });
 }
 BENCHMARK(BM_FieldTrajectory)->Unit(benchmark::kMicrosecond);
-
-void EnsureApplication() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "TrajectoryBench";
-    static char* argv[] = {name, nullptr};
-    static TApplication app(argc, argv, "Quorvil");
-}
 
 // A graph window of 1000 x 800 pixels with one dy/dx entry and its start item, and a layer of
 // the plot-area size to draw into.
