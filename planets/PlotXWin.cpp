@@ -41,8 +41,10 @@ int TPlotXWin::PlanetEntry() const {
 
 void TPlotXWin::SetupWindow() {
     TPlotEWin::SetupWindow();
-    if (TMenu* menu = GetMenu())
+    if (TMenu* menu = GetMenu()) {
         menu->AppendItem(LoadStringRes(kStrPlanetsHelpItem), kCmHelp);
+        RebuildMenuBar();
+    }
     Axes.axesShown = false;
     View.zoomFactor = kPlanetsZoom;
     NumberFormat.decimals = kPlanetsDecimals;

@@ -173,6 +173,11 @@ void TFrameWindow::DrawMenuBar() {
         SyncMenuBar(*menu_, BindingOf(*this));
 }
 
+void TFrameWindow::RebuildMenuBar() {
+    if (menu_ && GetHandle())
+        BuildMenuBar(*this, *menu_, BindingOf(*this));
+}
+
 void TFrameWindow::UpdateMenuStates() {
     if (!menu_)
         return;

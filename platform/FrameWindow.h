@@ -31,6 +31,8 @@ public:
     TMenu* GetMenu() const;
     // Refreshes the menu bar after check marks or texts changed.
     void DrawMenuBar();
+    // Builds the menu bar again after items were added to or removed from the menu.
+    void RebuildMenuBar();
     // Runs the enablers of every menu item now, as before showing a menu.
     void UpdateMenuStates();
 
