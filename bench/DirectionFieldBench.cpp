@@ -43,11 +43,7 @@ struct FieldScene {
     explicit FieldScene(int solutions) {
         if (!w.Create())
             std::abort();
-        const TRect outer = w.GetWindowRect(), inner = w.GetClientRect();
-        w.MoveWindow(0, 0, kSize + outer.Width() - inner.Width(),
-                     kSize + outer.Height() - inner.Height());
-        w.ShowWindow(SW_SHOW);
-        PumpWaitingMessages();
+        ShowWithClientSize(w, kSize, kSize);
         w.SetupView();
         PlotItem& e = w.Inventory[0];
         e.Init(211, 0, 80);

@@ -44,11 +44,7 @@ struct PassScene {
         SetScreenSizeForTest(1920, 1080);
         w = std::make_unique<TPassBenchWin>();
         w->Create();
-        w->ShowWindow(SW_SHOW);
-        const TRect outer = w->GetWindowRect(), inner = w->GetClientRect();
-        w->MoveWindow(outer.left, outer.top, kWidth + outer.Width() - inner.Width(),
-                      kHeight + outer.Height() - inner.Height());
-        PumpWaitingMessages();
+        ShowWithClientSize(*w, kWidth, kHeight);
         w->UpdateClientSize();
         w->SetupView();
         AxisSettings& axes = w->Axes;

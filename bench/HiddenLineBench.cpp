@@ -45,11 +45,7 @@ struct SurfaceScene {
         SetScreenSizeForTest(1920, 1080);
         w = std::make_unique<TBenchPlot3Win>();
         w->Create();
-        w->ShowWindow(SW_SHOW);
-        const TRect outer = w->GetWindowRect(), inner = w->GetClientRect();
-        w->MoveWindow(outer.left, outer.top, kWidth + outer.Width() - inner.Width(),
-                      kHeight + outer.Height() - inner.Height());
-        PumpWaitingMessages();
+        ShowWithClientSize(*w, kWidth, kHeight);
         w->UpdateClientSize();
         w->Inventory.LastIndex = 0;
         PlotItem& e = w->Inventory[0];

@@ -29,14 +29,6 @@ constexpr int kHeight = 800;
 constexpr std::int16_t kCells = 200;
 constexpr int kSamples = 50;
 
-void ShowAtSize(TWindow& w) {
-    w.ShowWindow(SW_SHOW);
-    const TRect outer = w.GetWindowRect(), inner = w.GetClientRect();
-    w.MoveWindow(outer.left, outer.top, kWidth + outer.Width() - inner.Width(),
-                 kHeight + outer.Height() - inner.Height());
-    PumpWaitingMessages();
-}
-
 struct MapperScene {
     MapperScene() {
         folder = std::filesystem::temp_directory_path() /
@@ -52,8 +44,8 @@ struct MapperScene {
         range->ReadSettingsFlag = false;
         domain->Create();
         range->Create();
-        ShowAtSize(*domain);
-        ShowAtSize(*range);
+        ShowWithClientSize(*domain, kWidth, kHeight);
+        ShowWithClientSize(*range, kWidth, kHeight);
         domain->Grid.xDivisions = domain->Grid.yDivisions = kCells;
         domain->MakeGrid();
         // Columns of the plot area / 20 = 50 samples per line.

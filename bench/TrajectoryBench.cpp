@@ -147,11 +147,7 @@ struct DrawnScene {
         w.ReadSettingsFlag = false;
         if (!w.Create())
             std::abort();
-        const TRect outer = w.GetWindowRect(), inner = w.GetClientRect();
-        w.MoveWindow(0, 0, kWidth + outer.Width() - inner.Width(),
-                     kHeight + outer.Height() - inner.Height());
-        w.ShowWindow(SW_SHOW);
-        PumpWaitingMessages();
+        ShowWithClientSize(w, kWidth, kHeight);
         w.SetupView();
         PlotItem& e = w.Inventory[0];
         e.Init(211, 0, 80);
