@@ -3,6 +3,7 @@
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/Plot11Win.h"
 #include "graphcore/PointEvaluation.h"
+#include "plot3d/PointCache.h"
 #include "plot3d/PointCacheLimit.h"
 
 using namespace type_code;
@@ -90,25 +91,17 @@ void ComputeSurfaceBox(TPlot11Win& w, int index) {
     if (!e.IsMeshType(true) || MeshNodeCount(e) == 0)
         return;
     w.SaveVars();
-    const int rows = e.meshDivisions1, columns = e.meshDivisions2;
-    const Real dt = (e.rangeMax1 - e.rangeMin1) / rows;
-    const Real du = (e.rangeMax2 - e.rangeMin2) / columns;
+    const MeshSize mesh = MeshSizeOf(e);
+    const std::span<Point3> nodes(e.points.data(), std::size_t(mesh.Nodes()));
+    FillMeshNodes(mesh, {e.rangeMin1, e.rangeMax1, e.rangeMin2, e.rangeMax2}, nodes,
+                  [&](Real t, Real u, Point3& p) { return w.ProjectSurfacePoint(index, p, t, u); });
     const bool automatic = HasAutoBox(e);
     SpaceBox box;
-    std::size_t node = 0;
-    for (int i = 0; i <= rows; ++i) {
-        const Real t = e.rangeMin1 + i * dt;
-        for (int j = 0; j <= columns; ++j, ++node) {
-            const Real u = e.rangeMin2 + j * du;
-            Point3 p;
-            if (!w.ProjectSurfacePoint(index, p, t, u))
-                p = {t, u, 0};
-            if (automatic)
-                box.Add(p);
-            else
-                p = PinOutsideBox(p, e.boxMin, e.boxMax);
-            e.points[node] = p;
-        }
+    for (Point3& p : nodes) {
+        if (automatic)
+            box.Add(p);
+        else
+            p = PinOutsideBox(p, e.boxMin, e.boxMax);
     }
     if (automatic) {
         e.boxMin = box.min;
