@@ -98,3 +98,11 @@ protected:
 
     std::unique_ptr<Window> w_;
 };
+
+// Entry i (the last) of the window: the type in the colour.
+inline PlotItem& PutEntry(TPlotWin& w, int i, std::uint16_t type, std::int16_t colour) {
+    w.Inventory.LastIndex = static_cast<std::int16_t>(i);
+    PlotItem& e = w.Inventory[i];
+    e.Init(static_cast<std::int16_t>(type), colour, 0);
+    return e;
+}

@@ -14,17 +14,23 @@ public:
     TTestPlot11Win() : TPlot11Win(nullptr, "Unbenannt1.qv2") { WriteSettingsFlag = false; }
 };
 
+// Entry i (the last) of window w: the type in red with the texts, compiled.
+inline PlotItem& PutCompiledEntry(TPlotWin& w, int i, std::uint16_t type,
+                                  const std::vector<std::string>& texts) {
+    w.Inventory.LastIndex = std::int16_t(i);
+    PlotItem& e = w.Inventory[i];
+    e.Init(std::int16_t(type), kRed, 0);
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        e.SetText(int(k), texts[k]);
+    w.CompileEntry(i);
+    return e;
+}
+
 class Plot11WindowTest : public DrawingWindowTest<TTestPlot11Win> {
 protected:
     // Entry i (the last) of the type in red with the texts, compiled.
     PlotItem& Entry(int i, std::uint16_t type, const std::vector<std::string>& texts) {
-        w_->Inventory.LastIndex = std::int16_t(i);
-        PlotItem& e = w_->Inventory[i];
-        e.Init(std::int16_t(type), kRed, 0);
-        for (std::size_t k = 0; k < texts.size(); ++k)
-            e.SetText(int(k), texts[k]);
-        w_->CompileEntry(i);
-        return e;
+        return PutCompiledEntry(*w_, i, type, texts);
     }
     TreePtr Tree(const char* text) {
         ParseResult r = w_->Parse(text);

@@ -13,12 +13,4 @@ public:
     TTestPlot2Win() : TPlot2Win(nullptr, "Unbenannt1.qv2") { WriteSettingsFlag = false; }
 };
 
-// Entry i (the last) of the window: the type in the colour.
-inline PlotItem& PutEntry(TPlotWin& w, int i, std::uint16_t type, std::int16_t colour) {
-    w.Inventory.LastIndex = static_cast<std::int16_t>(i);
-    PlotItem& e = w.Inventory[i];
-    e.Init(static_cast<std::int16_t>(type), colour, 0);
-    return e;
-}
-
 using Plot2WindowTest = DrawingWindowTest<TTestPlot2Win>;

@@ -23,7 +23,7 @@ class BoxDialog3D : public Plot3WindowTest {
 protected:
     // Entry i: a surface z = x + y over 0..1 by 0..1 (its box computed), or another type.
     int Surface() {
-        PlotItem& e = Put3DEntry(*w_, 0, 301, 2);
+        PlotItem& e = PutEntry(*w_, 0, 301, 2);
         e.SetText(2, "x+y");
         w_->CompileEntry(0);
         w_->RecomputeScene(0);
@@ -77,7 +77,7 @@ TEST_F(BoxDialog3D, TheTemplateFollowsTheType) {
                           {309, "Sperre Position", ""},
                           {304, "Sperre Position", ""}};
     for (const Case& c : cases) {
-        Put3DEntry(*w_, 0, c.type, 2);
+        PutEntry(*w_, 0, c.type, 2);
         const BoxShown s = Box(0, {}, false, false, IDCANCEL);
         EXPECT_EQ(s.caption, "Maße der Box") << c.type;
         EXPECT_EQ(s.fixedLabel, c.fixedLabel) << c.type;
@@ -112,7 +112,7 @@ TEST_F(BoxDialog3D, AFixedSurfaceBoxTakesTheTypedCornersAndUntickingGivesTheComp
 
 TEST_F(BoxDialog3D, UntickingTheLockOfAnImplicitSurfaceLeavesTheZeroBox) {
     for (std::uint16_t type : {305, 310, 312}) {
-        PlotItem& e = Put3DEntry(*w_, 0, type, 2);
+        PlotItem& e = PutEntry(*w_, 0, type, 2);
         e.boxMin = {-2, -2, -2};
         e.boxMax = {2, 2, 2};
         AutoBox(e) = 0;
@@ -176,7 +176,7 @@ TEST_F(BoxDialog3D, AnOkThatChangesNothingLeavesThePictureAndTheDocument) {
 
 TEST_F(BoxDialog3D, TheInventoryDialogsBoxButtonEditsTheSelectedEntry) {
     Surface();
-    PlotItem& point = Put3DEntry(*w_, 1, 309, 3);
+    PlotItem& point = PutEntry(*w_, 1, 309, 3);
     point.SetText(0, "1");
     point.SetText(1, "2");
     point.SetText(2, "3");

@@ -320,7 +320,7 @@ TEST_F(NewEquation3D, FullInventoryGreysTheNewEntriesAndTheMeridianSaysSo) {
     EXPECT_TRUE(Enabled(kCmNew3Explicit));
     EXPECT_TRUE(Enabled(kCmMeridian));
     ASSERT_TRUE(w_->ResizeInventory(0, false));
-    Put3DEntry(*w_, 0, 304, 2);
+    PutEntry(*w_, 0, 304, 2);
     for (UINT command : {kCmNew3Explicit, kCmNew3Implicit, kCmNew3Point, kCmNew3Spherical})
         EXPECT_FALSE(Enabled(command)) << command;
     EXPECT_TRUE(Enabled(kCmMeridian));

@@ -40,7 +40,7 @@ protected:
 
     // Entry i: the surface z = f over [-2, 2]^2 with the z range, drawn slowly.
     PlotItem& Surface(int i, const std::string& f, Real zMin, Real zMax) {
-        PlotItem& e = Put3DEntry(*w_, i, 301, 1);
+        PlotItem& e = PutEntry(*w_, i, 301, 1);
         e.SetText(2, f);
         w_->CompileEntry(i);
         e.visible = 1;
@@ -134,7 +134,7 @@ TEST_F(Hidden3DDrawing, APointOnTheSurfaceFacingTheObserverIsNotHiddenByIt) {
 }
 
 TEST_F(Hidden3DDrawing, AParametricSurfaceHidesOnlyWhileItsTestsAreOn) {
-    PlotItem& e = Put3DEntry(*w_, 0, 303, 1);
+    PlotItem& e = PutEntry(*w_, 0, 303, 1);
     for (int k = 0; k < 3; ++k)
         e.SetText(k, std::string(k == 0 ? "t" : k == 1 ? "u" : "0.5"));
     w_->CompileEntry(0);
@@ -189,7 +189,7 @@ TEST_F(Hidden3DDrawing, CountsFromADocumentAreBounded) {
 }
 
 TEST_F(Hidden3DDrawing, CoordinateLinesOfAPointRunToItsFeet) {
-    PlotItem& e = Put3DEntry(*w_, 0, 309, 1);
+    PlotItem& e = PutEntry(*w_, 0, 309, 1);
     PlotCanvas c;
     const TPen dotted(RGB(0, 0, 0), 1, PS_DOT), thick(RGB(0, 0, 0), 2);
     w_->DrawCoordinateLines(c.dc, e, {1, 2, 3}, dotted, thick);
@@ -217,7 +217,7 @@ TEST_F(Hidden3DDrawing, ArcsOfACylindricalOrSphericalPointRunFromAngle0ToIt) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        PlotItem& e = Put3DEntry(*w_, 0, 309, 1);
+        PlotItem& e = PutEntry(*w_, 0, 309, 1);
         for (int j = 0; j < 3; ++j)
             e.SetText(j, "1");
         w_->CompileEntry(0);
@@ -263,7 +263,7 @@ TEST_F(Hidden3DDrawing, SegmentArrowheadsStandAtTheEndsTheChoiceNames) {
     };
     for (const Case& k : {Case{0, false, false}, Case{1, true, false}, Case{2, false, true},
                           Case{3, true, true}}) {
-        PlotItem& e = Put3DEntry(*w_, 0, 308, 1);
+        PlotItem& e = PutEntry(*w_, 0, 308, 1);
         const char* texts[7] = {"-1.5", "0", "0", "1.5", "", "0", "0"};
         for (int j = 0; j < 7; ++j)
             e.SetText(j, texts[j]);

@@ -24,7 +24,7 @@ class Paint3DWindowTest : public Plot3WindowTest {
 protected:
     // Entry i: z = formula over [-1, 1]² in n x n patches, both sides in the colour.
     PlotItem& Surface(int i, const std::string& formula, std::int16_t colour, int n = 20) {
-        PlotItem& e = Put3DEntry(*w_, i, 301, colour);
+        PlotItem& e = PutEntry(*w_, i, 301, colour);
         e.SetText(2, formula);
         e.rangeMin1 = e.rangeMin2 = -1;
         e.rangeMax1 = e.rangeMax2 = 1;

@@ -16,7 +16,7 @@ protected:
     void Hold(const std::vector<std::uint16_t>& types) {
         w_->Inventory.LastIndex = -1;
         for (std::size_t i = 0; i < types.size(); ++i)
-            Put3DEntry(*w_, static_cast<int>(i), types[i], 4);
+            PutEntry(*w_, static_cast<int>(i), types[i], 4);
         w_->UpdateMenuState(false);
     }
 };

@@ -19,8 +19,8 @@ protected:
 };
 
 TEST_F(Plot3ToolDialogs, DeletingTheLastSpaceCurveClosesItsDialogsOnly) {
-    Put3DEntry(*w_, 0, 301, 4);
-    Put3DEntry(*w_, 1, 304, 5);
+    PutEntry(*w_, 0, 301, 4);
+    PutEntry(*w_, 1, 304, 5);
     w_->SpaceTraceDialog = OpenDialog();
     w_->IntersectionPointsDialog = OpenDialog();
     w_->DoubleIntegralDialog = OpenDialog();

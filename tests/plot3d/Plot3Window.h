@@ -11,12 +11,4 @@ public:
     TTestPlot3Win() : TPlot3Win(nullptr, "Unbenannt1.qv3") { WriteSettingsFlag = false; }
 };
 
-// Entry i (the last) of the 3-D window: the type in the colour.
-inline PlotItem& Put3DEntry(TPlotWin& w, int i, std::uint16_t type, std::int16_t colour) {
-    w.Inventory.LastIndex = static_cast<std::int16_t>(i);
-    PlotItem& e = w.Inventory[i];
-    e.Init(static_cast<std::int16_t>(type), colour, 0);
-    return e;
-}
-
 using Plot3WindowTest = DrawingWindowTest<TTestPlot3Win>;

@@ -23,12 +23,6 @@ protected:
     }
     // Entry i (the last) of the type in red with the texts, compiled.
     PlotItem& Entry(int i, std::uint16_t type, const std::vector<std::string>& texts) {
-        w_->Inventory.LastIndex = std::int16_t(i);
-        PlotItem& e = w_->Inventory[i];
-        e.Init(std::int16_t(type), kRed, 0);
-        for (std::size_t k = 0; k < texts.size(); ++k)
-            e.SetText(int(k), texts[k]);
-        w_->CompileEntry(i);
-        return e;
+        return PutCompiledEntry(*w_, i, type, texts);
     }
 };

@@ -13,7 +13,7 @@ class View3DWindowTest : public Plot3WindowTest {
 protected:
     // A compiled point entry at (x, y, z).
     void PointEntry(int i, const char* x, const char* y, const char* z) {
-        PlotItem& e = Put3DEntry(*w_, i, 309, 4);
+        PlotItem& e = PutEntry(*w_, i, 309, 4);
         e.SetText(0, x);
         e.SetText(1, y);
         e.SetText(2, z);
