@@ -182,6 +182,9 @@ TEST_F(IntegralCurveTest, AStartFarOutsideTheViewEndsTheDrawing) {
 TEST_F(IntegralCurveTest, KeyAStopsTheWalkInsideItsFirstPass) {
     Add(201, {"", "1"});
     const int curve = NewCurve(0);
+    // Keys are read at most every few milliseconds; making the curve just read them, so the
+    // walk's first poll is made due here or a fast machine finishes the pass before it.
+    w_->NextKeyPoll = {};
     w_->SetFocus();
     const TModalLoop loop(*w_);
     testseam::PostKey(*w_, 'A');
