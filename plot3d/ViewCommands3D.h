@@ -1,0 +1,7 @@
+#pragma once
+// The view commands of the 3-D window's "Ansicht" menu and the switches beside them: fast and
+// slow drawing, the toggles of axes, labels and box, the box pen widths, fixed axis lengths,
+// fitting the window and the photo count of the trip around the z-axis.
+
+// Registers the commands' handlers.
+void RegisterViewCommands3D();
