@@ -112,7 +112,9 @@ void TObsDlg::CmApply() {
         window_.ShowError(kErrTooNear);
         return;
     }
-    if (window_.BeyondViewerLimit(p)) {
+    // A value that is no number counts as farther than any limit.
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z) ||
+        window_.BeyondViewerLimit(p)) {
         window_.ShowError(kErrTooFar);
         return;
     }
