@@ -29,6 +29,7 @@ void RegisterCommands3D() {
         // Each piece of the window adds the call of its registration here.
         RegisterEquation3DCommands();
         RegisterViewCommands3D();
+        RegisterStartValueLaunchers3D();
         RegisterViewerCommands3D();
         return true;
     }();

@@ -202,6 +202,10 @@ public:
     TObsDlg& ObserverDlg();
     // While the observer dialog is shown its fields follow the observer.
     void RefreshObserverFields();
+    // The start-value dialogs of the ODE systems ("DGL Kurve ...") and of the recursions
+    // ("Folgen ..."), made on first use; only one of them is shown at a time.
+    TDlg* OdeCurveDialog = nullptr;
+    TDlg* SequencesDialog = nullptr;
     // ==== end of view commands and the observer ====
     // ==== slow-mode segments and points (SlowSegments.cpp) ====
 public:

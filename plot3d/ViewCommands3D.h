@@ -5,3 +5,7 @@
 
 // Registers the commands' handlers.
 void RegisterViewCommands3D();
+
+// Registers the launchers of the start-value dialogs "DGL Kurve ..." and "Folgen ..."
+// (StartValueLaunchers3D.cpp).
+void RegisterStartValueLaunchers3D();

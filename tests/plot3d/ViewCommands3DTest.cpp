@@ -204,4 +204,31 @@ TEST_F(ViewCommands3D, DrawingModeSwitchesEveryMeshSurfaceButTheImplicitOne) {
     EXPECT_FALSE(testseam::MenuItem(*w_, kCmSlowDrawing).enabled);
 }
 
+TEST_F(ViewCommands3D, StartValueDialogsShowOneAtATime) {
+    EXPECT_FALSE(testseam::MenuItem(*w_, kCmIvpSystem).enabled);
+    PutEntry(*w_, 1, 310, 4);
+    PutEntry(*w_, 2, 312, 5);
+    w_->UpdateMenuState(false);
+    ASSERT_TRUE(Choose(kCmIvpSequence));
+    ASSERT_NE(w_->SequencesDialog, nullptr);
+    EXPECT_TRUE(w_->SequencesDialog->IsWindowVisible());
+    EXPECT_NE(w_->MouseMode, kCmMouseTrajectories);
+
+    ASSERT_TRUE(Choose(kCmIvpSystem));
+    ASSERT_NE(w_->OdeCurveDialog, nullptr);
+    EXPECT_TRUE(w_->OdeCurveDialog->IsWindowVisible());
+    EXPECT_FALSE(w_->SequencesDialog->IsWindowVisible());
+    EXPECT_TRUE(w_->SequencesDialog->IsHidden());
+    EXPECT_EQ(w_->MouseMode, kCmMouseTrajectories);
+    TDlg* const ode = w_->OdeCurveDialog;
+    ASSERT_TRUE(Choose(kCmIvpSystem));
+    EXPECT_EQ(w_->OdeCurveDialog, ode) << "made once, then only shown";
+
+    // Without its entries a dialog closes.
+    w_->Inventory.LastIndex = 0;
+    w_->CloseToolDialogs(false);
+    EXPECT_EQ(w_->OdeCurveDialog, nullptr);
+    EXPECT_EQ(w_->SequencesDialog, nullptr);
+}
+
 } // namespace
