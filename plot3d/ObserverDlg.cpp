@@ -121,5 +121,6 @@ void TObsDlg::CmApply() {
     window_.Observer = p;
     window_.CubicObserver = p;
     window_.CentreAndScale(window_.CubicObserver);
+    window_.Modified = true; // the observer is part of the document
     window_.ViewerMoved(true);
 }

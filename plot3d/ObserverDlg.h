@@ -45,7 +45,8 @@ public:
     // The captions of the current mode, then the fields.
     void CmSpherical();
     // Takes the typed position: a formula error, "zu nah" or "zu weit" is shown and nothing
-    // changes; else the observer moves there and the window is refitted and drawn.
+    // changes; else the observer moves there, the document is modified and the window is
+    // refitted and drawn.
     void CmApply();
     // Enter applies nothing.
     void CmOk() override {}

@@ -65,6 +65,9 @@ void ViewerFarOut(TPlotRWin& w, UINT) {
 
 void Isometric(TPlotRWin& w, UINT) {
     w.Observer = MoveOf(w).Isometric();
+    // A scene far out on the diagonal can hold the isometric place over its box.
+    if (w.InsideXYBox(w.Observer))
+        w.ClampObserverDistance();
     w.RefreshObserverFields();
     RefreshScaledObserver(w);
     w.Modified = true;

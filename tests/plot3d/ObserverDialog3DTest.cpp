@@ -69,7 +69,7 @@ TEST_F(ObserverDialog3D, AppliesTypedPositionsAndRefusesTooNearAndTooFar) {
     Apply("10", "90", "45"); // degrees: (0, 10 sin 45°, 10 cos 45°)
     ExpectNear3(w_->Observer, {0, 10 * std::sqrt(0.5L), 10 * std::sqrt(0.5L)}, 1e-12L);
     ExpectNear3(w_->ViewVector, w_->Observer - w_->BoxCentre, 1e-12L);
-    EXPECT_FALSE(w_->Modified);
+    EXPECT_TRUE(w_->Modified) << "the observer is part of the document";
 
     // Typing what is shown keeps the observer.
     const Point3 kept = w_->Observer;

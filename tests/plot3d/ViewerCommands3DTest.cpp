@@ -86,6 +86,14 @@ TEST_F(ViewerCommands3D, InStopsOutsideTheBoxOutDoublesFarOutAndIsometric) {
     ExpectViewFromObserver();
 }
 
+TEST_F(ViewerCommands3D, IsometricOverTheBoxIsBroughtOut) {
+    // The scene box (0.51 wide, taxicab size 1.53) holds x = y = 8000 * 1.53 = 12240.
+    PointScene({12240, 12240, 0});
+    ASSERT_TRUE(Choose(kCmIsometric));
+    EXPECT_FALSE(w_->InsideXYBox(w_->Observer));
+    EXPECT_GT(w_->ViewLengthXY, 0.1L);
+}
+
 // The clamp after "Hinaus" scales about the origin; where that can never bring the observer
 // between the limits it still ends, with a usable observer.
 TEST_F(ViewerCommands3D, OutEndsWhereScalingAboutTheOriginCannotHelp) {
