@@ -181,8 +181,8 @@ void FitWindow(TPlotRWin& w, UINT) {
 
 void PhotoCount(TPlotRWin& w, UINT) {
     std::string text = std::to_string(w.PhotoCount);
-    if (TInpDlg(&w, LoadStringRes(kStrPhotoCountCaption), LoadStringRes(kStrPhotoCountPrompt),
-                text, kPhotoBuffer)
+    if (TInpDlg(&w, LoadStringRes(kStrPhotoCountCaption), LoadStringRes(kStrPhotoCountPrompt), text,
+                kPhotoBuffer)
             .Execute() != IDOK)
         return;
     const std::int32_t count = ParseLeadingInt(text);

@@ -66,6 +66,29 @@ TEST_F(ViewCommands3D, SwitchesFlipWithTheirCheckMarkAndMarkWhatTheDocumentKeeps
     EXPECT_EQ(w_->RotateAboutAxis, 1);
 }
 
+TEST_F(ViewCommands3D, TheBoxAppearsInThePictureAndFollowsATurn) {
+    const auto edgeShown = [&] {
+        w_->UpdateWindow();
+        const Point3 mid{(w_->BoxMin.x + w_->BoxMax.x) / 2, w_->BoxMin.y, w_->BoxMin.z};
+        const Point2 q = w_->ProjectPoint(mid);
+        const TPoint c = Pixel(q.x, q.y);
+        TClientDC window(*w_);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (window.GetPixel(c.x + dx, c.y + dy) != kWhite)
+                    return true;
+        return false;
+    };
+    EXPECT_FALSE(edgeShown());
+    ASSERT_TRUE(Choose(kCmBoxVisible));
+    EXPECT_TRUE(edgeShown());
+    for (int k = 0; k < 5; ++k)
+        ASSERT_TRUE(Choose(kCmTurnRight));
+    EXPECT_TRUE(edgeShown()) << "the edge where the turned observer sees it";
+    ASSERT_TRUE(Choose(kCmBoxVisible));
+    EXPECT_FALSE(edgeShown());
+}
+
 TEST_F(ViewCommands3D, CubicShowsTheBoxAsACubeFromTheScaledObserver) {
     ASSERT_TRUE(Choose(kCmCubic));
     const Point3 s = w_->AxisScale, c = w_->BoxCentre, e = w_->Observer;
@@ -114,8 +137,8 @@ TEST_F(ViewCommands3D, BoxPenWidthsTakeWholeNumbersUpTo32767) {
         ASSERT_TRUE(Choose(c.command));
         EXPECT_EQ(w_->AxesAndBox.boxWidth.x, c.screen) << c.typed;
         EXPECT_EQ(w_->AxesAndBox.boxWidth.y, c.print) << c.typed;
-        EXPECT_EQ(Messages(), c.message ? std::vector<std::string>{c.message}
-                                        : std::vector<std::string>{})
+        EXPECT_EQ(Messages(),
+                  c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
             << c.typed;
         EXPECT_FALSE(w_->Modified) << "box pen widths are not part of the document";
     }
@@ -171,8 +194,11 @@ TEST_F(ViewCommands3D, PhotoCountsFromTwoToTwoHundred) {
         std::int16_t count;
         bool refused;
     };
-    const Case cases[] = {{"1", 30, true}, {"201", 30, true}, {"2", 2, false},
-                          {"200", 200, false}, {"abc", 200, true}};
+    const Case cases[] = {{"1", 30, true},
+                          {"201", 30, true},
+                          {"2", 2, false},
+                          {"200", 200, false},
+                          {"abc", 200, true}};
     for (const Case& c : cases) {
         testseam::ClearMessageBoxes();
         AnswerInput(c.typed);
