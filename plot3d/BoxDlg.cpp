@@ -29,25 +29,6 @@ Real Taxicab(const Point3& a, const Point3& b) {
     return std::fabs(a.x - b.x) + std::fabs(a.y - b.y) + std::fabs(a.z - b.z);
 }
 
-// The corners from the texts; the first error code, or 0.
-ErrorCode ReadCorners(const BoxFields& typed, const TextToNumber& evaluate, Point3& min,
-                      Point3& max) {
-    // Field k of the dialog: 2 * axis for the minimum, 2 * axis + 1 for the maximum.
-    Real* const minima[] = {&min.x, &min.y, &min.z};
-    Real* const maxima[] = {&max.x, &max.y, &max.z};
-    for (int side = 0; side < 2; ++side)
-        for (int axis = 0; axis < 3; ++axis) {
-            Real* target = side == 0 ? minima[axis] : maxima[axis];
-            const std::string& text = typed.texts[static_cast<std::size_t>(2 * axis + side)];
-            if (const auto code = static_cast<ErrorCode>(evaluate(text, *target)))
-                return code;
-        }
-    for (int axis = 0; axis < 3; ++axis)
-        if (*maxima[axis] < *minima[axis] + kMinExtent)
-            return kErrContradictory;
-    return kErrNone;
-}
-
 } // namespace
 
 std::string_view BoxTemplateName(std::uint16_t type) {
@@ -65,6 +46,24 @@ BoxFields ShowBox(const EntryBox& box, const NumberToText& format) {
             box.cover};
 }
 
+ErrorCode ReadBoxCorners(const std::array<std::string, 6>& texts, const TextToNumber& evaluate,
+                         Point3& min, Point3& max) {
+    // Field k of the dialog: 2 * axis for the minimum, 2 * axis + 1 for the maximum.
+    Real* const minima[] = {&min.x, &min.y, &min.z};
+    Real* const maxima[] = {&max.x, &max.y, &max.z};
+    for (int side = 0; side < 2; ++side)
+        for (int axis = 0; axis < 3; ++axis) {
+            Real* target = side == 0 ? minima[axis] : maxima[axis];
+            const std::string& text = texts[static_cast<std::size_t>(2 * axis + side)];
+            if (const auto code = static_cast<ErrorCode>(evaluate(text, *target)))
+                return code;
+        }
+    for (int axis = 0; axis < 3; ++axis)
+        if (*maxima[axis] < *minima[axis] + kMinExtent)
+            return kErrContradictory;
+    return kErrNone;
+}
+
 BoxOutcome ReadBox(const EntryBox& before, const BoxFields& typed, const TextToNumber& evaluate) {
     BoxOutcome out;
     out.box.fixed = typed.fixed;
@@ -72,7 +71,7 @@ BoxOutcome ReadBox(const EntryBox& before, const BoxFields& typed, const TextToN
     out.changed = typed.fixed != before.fixed;
     if (!typed.fixed)
         return out;
-    if (const ErrorCode code = ReadCorners(typed, evaluate, out.box.min, out.box.max)) {
+    if (const ErrorCode code = ReadBoxCorners(typed.texts, evaluate, out.box.min, out.box.max)) {
         out.error = code;
         out.changed = false;
         return out;

@@ -51,6 +51,11 @@ std::string_view BoxTemplateName(std::uint16_t type);
 
 BoxFields ShowBox(const EntryBox& box, const NumberToText& format);
 
+// Six corner texts (min x, max x, min y, max y, min z, max z) read in the order min x, min y,
+// min z, max x, max y, max z (the first error stops), each maximum at least its minimum + 1e-13
+// (else error 6, "widersprüchliche Daten"); the first error code, or 0.
+ErrorCode ReadBoxCorners(const std::array<std::string, 6>& texts, const TextToNumber& evaluate,
+                         Point3& min, Point3& max);
 // The typed fields against the box before the dialog: read in the order min x, min y, min z,
 // max x, max y, max z (the first error stops), each maximum at least its minimum + 1e-13
 // (else error 6, "widersprüchliche Daten").

@@ -3,6 +3,8 @@
 #include <map>
 
 #include "plot3d/Equation3DCommands.h"
+#include "plot3d/ViewCommands3D.h"
+#include "plot3d/ViewerCommands3D.h"
 
 namespace {
 
@@ -26,6 +28,9 @@ void RegisterCommands3D() {
     static const bool registered = [] {
         // Each piece of the window adds the call of its registration here.
         RegisterEquation3DCommands();
+        RegisterViewCommands3D();
+        RegisterStartValueLaunchers3D();
+        RegisterViewerCommands3D();
         return true;
     }();
     (void)registered;

@@ -42,11 +42,16 @@ void TPlotRWin::ComputeSurfaceBox(int index) {
 }
 
 bool TPlotRWin::RecomputeSceneBox() {
-    return ::RecomputeSceneBox(*this);
+    const bool changed = ::RecomputeSceneBox(*this);
+    if (changed)
+        RefreshObserverFields();
+    return changed;
 }
 
 bool TPlotRWin::ClampObserverDistance() {
-    return ::ClampObserverDistance(*this);
+    const bool moved = ::ClampObserverDistance(*this);
+    RefreshObserverFields();
+    return moved;
 }
 
 void TPlotRWin::RecomputeScene(int index) {
@@ -73,6 +78,8 @@ void TPlotRWin::RecomputeBoxes() {
 
 void TPlotRWin::FileLoaded() {
     RecomputeBoxes();
+    if (SetAxisLength != 0)
+        AxesAndBox.axisEnds = {SavedBoxMax, SavedBoxMin};
     if (HasExtent(BoxMin, BoxMax)) {
         BoxCentre = Midpoint3(BoxMin, BoxMax);
         SetupView();

@@ -12,6 +12,7 @@
 #include "plot3d/PlotQWin.h"
 
 class TDlg;
+class TObsDlg;
 
 // A document whose surface meshes overrun the node cache: "zu viele Netzpunkte (höchstens 6000)".
 inline constexpr ErrorCode kErrMeshTooFine = 31;
@@ -192,6 +193,20 @@ public:
     // shows its error and changes nothing.
     void EditBox(int index);
     // ==== end of box dialog ====
+    // ==== view commands and the observer (ViewCommands3D.cpp, ViewerCommands3D.cpp) ====
+public:
+    // Axes on or off; nothing in an empty window. Point boxes follow the axes: with a point the
+    // scene is refitted, else the axes are drawn onto the picture or the picture is rebuilt.
+    void ToggleAxes() override;
+    // The observer dialog, made hidden on its first use.
+    TObsDlg& ObserverDlg();
+    // While the observer dialog is shown its fields follow the observer.
+    void RefreshObserverFields();
+    // The start-value dialogs of the ODE systems ("DGL Kurve ...") and of the recursions
+    // ("Folgen ..."), made on first use; only one of them is shown at a time.
+    TDlg* OdeCurveDialog = nullptr;
+    TDlg* SequencesDialog = nullptr;
+    // ==== end of view commands and the observer ====
     // ==== slow-mode segments and points (SlowSegments.cpp) ====
 public:
     // The lines from a point entry's point to its feet on the coordinate planes, cut where a

@@ -100,6 +100,9 @@ void TPlotRWin::UpdateMenuState(bool selectLast) {
     RefillSharedTool(SharedTool::LineIntegral);
     if (TraceTrajDialog)
         TraceTrajDialog->RefillList();
+    for (TDlg* dialog : {OdeCurveDialog, SequencesDialog})
+        if (dialog)
+            static_cast<TComboDlg*>(dialog)->RefillList();
     ToolSelections[0] = static_cast<std::int16_t>(FindGraphOfTypes({310}));
     ToolSelections[2] = static_cast<std::int16_t>(FindGraphOfTypes({312}));
     if ((ProtectionFlags & kProtectInventory) != 0 && !Unlocked)
@@ -119,6 +122,10 @@ void TPlotRWin::CloseToolDialogs(bool all) {
         CloseDialog(SlicesDialog);
     if (gone({301, 302}))
         CloseDialog(StereogramDialog);
+    if (gone({310}))
+        CloseDialog(OdeCurveDialog);
+    if (gone({312}))
+        CloseDialog(SequencesDialog);
     if (gone({304}))
         CloseDialog(SpaceTraceDialog);
     if (gone({301}))

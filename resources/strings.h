@@ -288,3 +288,8 @@
 #define STR_COMPUTATIONS 223
 #define STR_PLANETS_HELP_ITEM 289 // the menu item appended to the planets window's menu bar
 // ==== end of planets window ====
+// ==== 3-D view and observer (strings-view3d.rc) ====
+#define STR_PHOTO_COUNT_CAPTION 195 // "Anzahl Fotos"
+#define STR_PHOTO_COUNT_PROMPT 196  // "Fahrt um die z-Achse"
+#define STR_ROTATION_STEP_CAPTION 197
+// ==== end of 3-D view and observer ====
