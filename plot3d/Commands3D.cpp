@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "plot3d/CurveTools3D.h"
 #include "plot3d/Equation3DCommands.h"
 
 namespace {
@@ -26,6 +27,7 @@ void RegisterCommands3D() {
     static const bool registered = [] {
         // Each piece of the window adds the call of its registration here.
         RegisterEquation3DCommands();
+        RegisterCurveTools3D();
         return true;
     }();
     (void)registered;
