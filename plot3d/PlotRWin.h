@@ -167,7 +167,8 @@ public:
     void ComputeAxisEnds();
     // The corner coordinates of the last box drawing, over everything else.
     void PaintBoxCoordinates(TDC& dc);
-    // The overlays of the core, then the box corner coordinates.
+    // The marks of the shown tool dialogs, the labels, texts and pictures, then the box
+    // corner coordinates (Overlays3D.cpp).
     int PaintOverlays(TDC& dc) override;
     // A 3-D construction line: whole, or with hidden edges on cut where surfaces hide it.
     int DrawConstructionSegment(TDC& dc, const Point3& a, const Point3& b, bool front,
