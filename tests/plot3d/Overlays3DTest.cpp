@@ -12,7 +12,9 @@
 #include "tests/graphcore/Plot11Window.h"
 #include "tests/plot3d/Plot3Window.h"
 #include "tests/plot3d/View3DPerspective.h"
+#include "graphcore/PlotSubRec.h"
 #include "tools/TraceDlg.h"
+#include "tools/TrajTraceDlg.h"
 
 namespace {
 
@@ -156,6 +158,37 @@ TEST_F(Overlays3D, TheIntersectionDialogMarksItsPointWhileShown) {
     ASSERT_TRUE(testseam::Click(*d, IDCANCEL));
     Redraw();
     EXPECT_FALSE(CrossAt(p));
+}
+
+TEST_F(Overlays3D, ATrajectoryVectorIsCutWhereItPassesBehindASurface) {
+    RegisterTrajectoryTrace();
+    w_->FileNew();
+    PlotItem& surface = PutCompiledEntry(*w_, 0, 301, {"", "", "0"});
+    surface.rangeMin1 = surface.rangeMin2 = -2;
+    surface.rangeMax1 = surface.rangeMax2 = 2;
+    surface.meshDivisions1 = surface.meshDivisions2 = 10;
+    // z' = -1 from (0.5, 0.5, 0.5), run only a little, so that the vector stands alone.
+    PlotItem& system = PutCompiledEntry(*w_, 1, 310, {"0", "0", "-1"});
+    PlotSubRec run(310, 0, 1, 2, 2, 0, 0);
+    run.start = {0.5L, 0.5L, 0.5L};
+    run.endTime = 0.01L;
+    run.pen = {9, 1, 0};
+    system.attached.insert(system.attached.begin(), std::move(run));
+    ASSERT_EQ(w_->HideEdges, 0);
+    w_->RecomputeScene();
+    w_->UpdateMenuState(false);
+    w_->RouteCommand(kCmTraceTrajectory);
+    auto* d = dynamic_cast<TTraceTrajDlg*>(w_->TraceTrajDialog);
+    ASSERT_NE(d, nullptr);
+    testseam::TypeText(*d, kIde1, "0");
+    testseam::PressKey(*d, VK_RETURN);
+    Redraw();
+    const Point3 a{0.5L, 0.5L, 0.5L}, v{0, 0, -1};
+    const COLORREF ink = w_->PenColour(9);
+    EXPECT_TRUE(InkNear(a + 0.25L * v, ink)); // above the surface
+    EXPECT_FALSE(InkNear(a + 0.8L * v, ink)); // below it, hidden
+    EXPECT_EQ(w_->HideEdges, 0);
+    TraceTrajDialogMaker() = nullptr;
 }
 
 } // namespace
