@@ -23,7 +23,6 @@ namespace {
 constexpr std::uint16_t kCurveSurfaceMark = 60;
 constexpr std::int16_t kMarkValueCount = 4;
 constexpr int kResultChars = 200;
-constexpr std::int16_t kComposedLayer = 0;
 constexpr unsigned kSlotT = kVarT - kVarAt;
 constexpr std::int16_t kStoreX = 24;
 constexpr std::int16_t kStoreT = 20;
@@ -115,12 +114,6 @@ void TIntCSDlg::EvChildNotify(UINT id, UINT notifyCode) {
     }
 }
 
-void TIntCSDlg::CmCancel() {
-    HideWindow();
-    Plot.InvalidateLayer(kComposedLayer);
-    Plot.Invalidate(false);
-}
-
 TreePtr TIntCSDlg::SurfaceEquation(int surface) const {
     const PlotItem& s = Plot.Inventory[surface];
     switch (s.type) {
@@ -202,8 +195,7 @@ void TIntCSDlg::ShowResult() {
                            label);
         Plot.MarkedPointsChanged();
     }
-    Plot.InvalidateLayer(kComposedLayer);
-    Plot.Invalidate(false);
+    Plot.Invalidate(); // the overlay marks the point while the dialog is shown
     UpdateButtons();
 }
 

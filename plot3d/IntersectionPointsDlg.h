@@ -34,8 +34,6 @@ public:
     void SetupWindow() override;
     bool Find(TEventInfo& ev) override;
     void EvChildNotify(UINT id, UINT notifyCode) override;
-    // "Schließen": hidden, and the window repainted without the mark.
-    void CmCancel() override;
 
     // One search from the piece after the last one examined; its result is shown.
     void FindNext();

@@ -142,6 +142,54 @@ TEST_F(Overlays3D, TheFrenetFrameShowsTheUnitTangentNormalAndBinormal) {
     }
 }
 
+TEST_F(Overlays3D, ArrowheadsFollowTheWindowAndVektordichteDoublesTheWidth) {
+    TTraceDlg& d = OpenTrace();
+    Go(d, "pi");
+    ASSERT_TRUE(testseam::Click(d, kIdx2)); // "Tangente"
+    const Point3 tip = Helix(kPi) + HelixVelocity(kPi);
+    const auto inkCount = [&](const Point3& at, int r) {
+        TClientDC window(*w_);
+        const TPoint c = PixelOf(at);
+        int n = 0;
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx)
+                n += window.GetPixel(c.x + dx, c.y + dy) == Ink(kTangentSlot);
+        return n;
+    };
+    w_->Axes.arrowsShown = false;
+    Redraw();
+    const int bare = inkCount(tip, 12);
+    w_->Axes.arrowsShown = true;
+    Redraw();
+    const int headed = inkCount(tip, 12);
+    EXPECT_GT(headed, bare + 4) << "the head adds its wings at the tip";
+
+    w_->Axes.arrowsShown = false;
+    const int thin = inkCount(Helix(kPi), 40);
+    ASSERT_TRUE(testseam::Click(d, kIdx3)); // "Vektordichte"
+    EXPECT_TRUE(w_->ThickTracePens);
+    Redraw();
+    EXPECT_GE(inkCount(Helix(kPi), 40), thin * 3 / 2);
+}
+
+TEST_F(Overlays3D, OnAStraightCurveTheFrenetFrameIsTheUnitTangentAlone) {
+    w_->FileNew();
+    PlotItem& line = PutCompiledEntry(*w_, 0, 304, {"t", "0", "0"});
+    line.rangeMin1 = -2;
+    line.rangeMax1 = 2;
+    w_->RecomputeScene();
+    w_->UpdateMenuState(false);
+    TTraceDlg& d = OpenTrace();
+    Go(d, "-1");
+    ASSERT_TRUE(testseam::Click(d, kIdx4));
+    Redraw();
+    const Point3 p{-1, 0, 0};
+    EXPECT_TRUE(InkNear(p + Point3{0.5L, 0, 0}, Ink(kFrenetSlot)));
+    for (const Point3& across : {Point3{0, 0.5L, 0}, Point3{0, 0, 0.5L}, Point3{0, -0.5L, 0},
+                                 Point3{0, 0, -0.5L}})
+        EXPECT_FALSE(InkNear(p + across, Ink(kFrenetSlot)));
+}
+
 TEST_F(Overlays3D, TheIntersectionDialogMarksItsPointWhileShown) {
     PlotItem& plane = PutCompiledEntry(*w_, 1, 315, {"0", "0", "1", "0,0,1", "", "6"});
     plane.rangeMin1 = plane.rangeMin2 = -3;
