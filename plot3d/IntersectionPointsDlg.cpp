@@ -33,24 +33,12 @@ constexpr int kPointTextDecimals = 14;
 constexpr std::uint16_t kPointSteps = 50;
 // The bisection stops at this width per unit of the curve's parameter range.
 constexpr Real kToleranceOfRange = 1e-16L;
-// A box without thickness (a plane parallel to two axes) still holds the points on it.
-constexpr Real kBoxSlack = 1e-12L;
 
 constexpr int kSurfaceTypes[] = {type_code::kExplicitSurface, type_code::kImplicitSurface,
                                  type_code::kPlane, -1};
 constexpr int kCurveTypes[] = {type_code::kSpaceCurve, -1};
 
 const std::array<const char*, 4> kCoordinateNames{"X", "Y", "Z", "T"};
-
-// The entry's box, its faces included, holds p (within a little of them).
-bool InEntryBox(const PlotItem& e, const Point3& p) {
-    const auto within = [](Real lo, Real hi, Real v) {
-        const Real slack = kBoxSlack * (1 + std::fabs(lo) + std::fabs(hi));
-        return lo - slack <= v && v <= hi + slack;
-    };
-    return within(e.boxMin.x, e.boxMax.x, p.x) && within(e.boxMin.y, e.boxMax.y, p.y) &&
-           within(e.boxMin.z, e.boxMax.z, p.z);
-}
 
 // The coordinate letter's value of the point: 24 x, 25 y, 26 z, 20 t.
 Real Coordinate(const CurveSurfacePoint& c, std::int16_t slot) {
@@ -166,7 +154,7 @@ bool TIntCSDlg::Search(CurveSurfacePoint& found) {
     Plot.RestoreVars();
     found = {{xyz[0], xyz[1], xyz[2]}, t};
     return defined && std::isfinite(xyz[0] + xyz[1] + xyz[2]) &&
-           InEntryBox(Plot.Inventory[s], found.p);
+           Plot.Inventory[s].ContainsPoint(found.p);
 }
 
 void TIntCSDlg::FindNext() {

@@ -158,6 +158,16 @@ TEST_F(IntersectionPoints3D, ATouchOrAMissShowsAQuestionMarkAndDisablesTheButton
     }
 }
 
+TEST_F(IntersectionPoints3D, ARootOutsideTheSurfacesBoxEndsTheSearchWithoutAPoint) {
+    // z = 1 is met at t = 5, x = 5: beyond the box's x of at most 3.
+    Scene(305, {"", "", "", "z-1"}, {"t", "0", "t-4"}, -10, 10);
+    TIntCSDlg& d = Open();
+    EXPECT_FALSE(d.PointShown);
+    EXPECT_EQ(d.ResultShown(), "?");
+    EXPECT_EQ(d.Piece, 76); // the next search goes on after the piece of the root
+    EXPECT_TRUE(w_->Inventory[0].marks.empty());
+}
+
 TEST_F(IntersectionPoints3D, StoreWritesTheChosenCoordinateIntoTheChosenLetter) {
     Scene(301, {"", "", "1"}, {"cos(t)", "sin(t)", "t/4"}, 0, 4 * kPi);
     TIntCSDlg& d = Open();
