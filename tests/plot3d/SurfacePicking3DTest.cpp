@@ -159,11 +159,25 @@ TEST_F(SurfacePicking3D, BahnkurvenStartsTheChosenSystemOnThePickedPoint) {
     for (const PlotSubRec& run : w_->Inventory[1].attached)
         ExpectNear(run.start, SightMeetsHeight(pixel, 1));
 
+    // The left button takes the dialog's delay for the slow drawing, the right one leaves it.
+    w_->TrajectoryDelay = 400;
+    testseam::TypeText(dialog, kIde5, "2");
+    testseam::PostMouse(*w_, WM_RBUTTONDOWN, pixel);
+    PumpWaitingMessages();
+    EXPECT_EQ(w_->TrajectoryDelay, 400);
+    testseam::TypeText(dialog, kIde5, "2"); // the dialog showed the window's delay again
+    testseam::PostMouse(*w_, WM_LBUTTONDOWN, pixel);
+    PumpWaitingMessages();
+    EXPECT_EQ(w_->TrajectoryDelay, 2);
+    EXPECT_EQ(w_->Follow, 0);
+    const std::size_t runs2 = w_->Inventory[1].attached.size();
+    EXPECT_GT(runs2, runs);
+
     // "Zentrieren": the left button does nothing.
     w_->MouseMode = kCmMouseCoordinates;
     testseam::PostMouse(*w_, WM_LBUTTONDOWN, pixel);
     PumpWaitingMessages();
-    EXPECT_EQ(w_->Inventory[1].attached.size(), runs);
+    EXPECT_EQ(w_->Inventory[1].attached.size(), runs2);
 }
 
 } // namespace
