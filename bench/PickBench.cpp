@@ -7,16 +7,10 @@
 //   cmake --build build/bench --target PickBench && build/bench/bench/PickBench
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-#include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "bench/BenchApplication.h"
-#include "platform/System.h"
-#include "plot3d/Plot3Win.h"
+#include "bench/BenchPlot3Window.h"
 
 namespace {
 
@@ -24,22 +18,8 @@ constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 constexpr int kClicksPerSide = 20;
 
-class TBenchPlot3Win : public TPlot3Win {
-public:
-    TBenchPlot3Win() : TPlot3Win(nullptr, "Unbenannt1.qv3") { WriteSettingsFlag = false; }
-};
-
 struct PickScene {
-    PickScene() {
-        folder = std::filesystem::temp_directory_path() /
-                 ("qv_pick_bench" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder);
-        SetSettingsFolderForTest(folder.string() + "/");
-        SetScreenSizeForTest(1920, 1080);
-        w = std::make_unique<TBenchPlot3Win>();
-        w->Create();
-        ShowWithClientSize(*w, kWidth, kHeight);
-        w->UpdateClientSize();
+    PickScene() : window("qv_pick_bench", kWidth, kHeight), w(window.w) {
         const char* surfaces[] = {"sin(x)cos(y)", "2+0.5sin(xy)"};
         for (int i = 0; i < 2; ++i) {
             w->Inventory.LastIndex = static_cast<std::int16_t>(i);
@@ -64,15 +44,8 @@ struct PickScene {
                 points.push_back(w->UnprojectPoint(v.x, v.y));
             }
     }
-    ~PickScene() {
-        w.reset();
-        SetSettingsFolderForTest("");
-        SetScreenSizeForTest(0, 0);
-        std::filesystem::remove_all(folder);
-    }
-
-    std::filesystem::path folder;
-    std::unique_ptr<TBenchPlot3Win> w;
+    BenchPlot3Window window;
+    std::unique_ptr<TBenchPlot3Win>& w;
     std::vector<TPoint> clicks;
     std::vector<Point3> points;
 };
