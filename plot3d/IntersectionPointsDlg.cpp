@@ -96,7 +96,8 @@ void TIntCSDlg::EvChildNotify(UINT id, UINT notifyCode) {
         const int slot = coordinates_->GetSelIndex() + kStoreX;
         CoordinateSlot = static_cast<std::int16_t>(slot > kStoreX + 2 ? kStoreT : slot);
     } else if (notifyCode == CBN_SELCHANGE && control == kIdlStoreLetter) {
-        LetterSlot = static_cast<std::int16_t>(std::clamp(letters_->GetSelIndex() + 1, 1, 26));
+        LetterSlot =
+            static_cast<std::int16_t>(std::clamp<int>(letters_->GetSelIndex() + 1, 1, kLastLetter));
     } else {
         T2ComboDlg::EvChildNotify(id, notifyCode);
     }

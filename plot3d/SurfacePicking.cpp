@@ -15,8 +15,8 @@ namespace {
 
 constexpr int kNothingPicked = 9;
 constexpr unsigned kSlotT = kVarT - kVarAt;
-constexpr unsigned kSlotObserver = kExtraSlot0;      // 27, 28, 29
-constexpr unsigned kSlotSight = kExtraSlot0 + 3;     // 30, 31, 32
+constexpr unsigned kSlotObserver = kExtraSlot0;  // 27, 28, 29
+constexpr unsigned kSlotSight = kExtraSlot0 + 3; // 30, 31, 32
 constexpr Real kToleranceOfSpan = 1e-16L;
 // Where along the line of sight the search may start: just in front of the observer.
 constexpr Real kInFront = 1e-12L;
@@ -24,8 +24,7 @@ constexpr Real kFarAway = 1e300L;
 
 // The part of the line e + s d, s > 0, over the entry's domain: the rectangle of an explicit
 // surface within its z range, or the box of an implicit one. False when there is none.
-bool SightOverDomain(const PlotItem& entry, const Point3& e, const Point3& d,
-                     SightInterval& part) {
+bool SightOverDomain(const PlotItem& entry, const Point3& e, const Point3& d, SightInterval& part) {
     const bool explicitSurface = entry.type == type_code::kExplicitSurface;
     const Rect4 rect = explicitSurface
                            ? Rect4{std::fmin(entry.rangeMin1, entry.rangeMax1),

@@ -6,13 +6,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "graphcore/PlotSubRec.h"
 #include "platform/TestSeam.h"
 #include "plot3d/IntersectionPointsDlg.h"
 #include "resources/Ids.h"
 #include "tests/graphcore/Plot11Window.h"
 #include "tests/plot3d/Plot3Window.h"
 #include "tests/plot3d/View3DPerspective.h"
-#include "graphcore/PlotSubRec.h"
 #include "tools/TraceDlg.h"
 #include "tools/TrajTraceDlg.h"
 
@@ -185,8 +185,8 @@ TEST_F(Overlays3D, OnAStraightCurveTheFrenetFrameIsTheUnitTangentAlone) {
     Redraw();
     const Point3 p{-1, 0, 0};
     EXPECT_TRUE(InkNear(p + Point3{0.5L, 0, 0}, Ink(kFrenetSlot)));
-    for (const Point3& across : {Point3{0, 0.5L, 0}, Point3{0, 0, 0.5L}, Point3{0, -0.5L, 0},
-                                 Point3{0, 0, -0.5L}})
+    for (const Point3& across :
+         {Point3{0, 0.5L, 0}, Point3{0, 0, 0.5L}, Point3{0, -0.5L, 0}, Point3{0, 0, -0.5L}})
         EXPECT_FALSE(InkNear(p + across, Ink(kFrenetSlot)));
 }
 

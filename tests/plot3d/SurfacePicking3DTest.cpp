@@ -34,7 +34,9 @@ protected:
             return "(" + std::string(v) + "-(" + std::to_string(double(k)) + "))^2";
         };
         PlotItem& e = PutCompiledEntry(
-            *w_, i, 305, {"", "", "", shifted("x", c.x) + "+" + shifted("y", c.y) + "+" + shifted("z", c.z) + "-1"});
+            *w_, i, 305,
+            {"", "", "",
+             shifted("x", c.x) + "+" + shifted("y", c.y) + "+" + shifted("z", c.z) + "-1"});
         e.boxMin = c - Point3{1.5L, 1.5L, 1.5L};
         e.boxMax = c + Point3{1.5L, 1.5L, 1.5L};
     }
@@ -146,8 +148,8 @@ TEST_F(SurfacePicking3D, BahnkurvenStartsTheChosenSystemOnThePickedPoint) {
     EXPECT_TRUE(w_->Inventory[1].attached.empty());
 
     const int systems[] = {310, -1};
-    auto& dialog = w_->Adopt(
-        std::make_unique<TIvp10Dlg>(*w_, "IVP10", systems, &w_->ToolSelections[0]), true);
+    auto& dialog =
+        w_->Adopt(std::make_unique<TIvp10Dlg>(*w_, "IVP10", systems, &w_->ToolSelections[0]), true);
     ASSERT_TRUE(dialog.Create());
     TPlot11Win::ShowToolDialog(dialog);
     ASSERT_EQ(w_->IvpDialogGraph(), 1);
