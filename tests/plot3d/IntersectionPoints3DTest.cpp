@@ -201,6 +201,14 @@ TEST_F(IntersectionPoints3D, PointAddsACartesianPointEntryWithFourteenDecimals) 
     EXPECT_NEAR(std::stod(e.texts[0]), -4 / std::sqrt(5.0), 1e-13);
     EXPECT_EQ(int(w_->EquationLabels.size()), labels + 1);
     EXPECT_EQ(d.Selected2, 1); // the lists kept their choices
+
+    // A full inventory greys "Punkt"; "Speichere" stays.
+    for (int i = w_->Inventory.LastIndex + 1; i < w_->Inventory.Capacity(); ++i)
+        PutEntry(*w_, i, 309, 4);
+    d.FindNext();
+    ASSERT_TRUE(d.PointShown);
+    EXPECT_FALSE(Enabled(d, kIdbFoundPoint));
+    EXPECT_TRUE(Enabled(d, kIdbStoreValue));
 }
 
 TEST_F(IntersectionPoints3D, APointTooLongForAFormulaTextIsRefusedWhole) {

@@ -180,6 +180,14 @@ TEST_F(SurfacePicking3D, BahnkurvenStartsTheChosenSystemOnThePickedPoint) {
     testseam::PostMouse(*w_, WM_LBUTTONDOWN, pixel);
     PumpWaitingMessages();
     EXPECT_EQ(w_->Inventory[1].attached.size(), runs2);
+    // ... and the right button centres the view at the click.
+    Point2 clicked;
+    w_->PixelToWorld(pixel, clicked);
+    testseam::PostMouse(*w_, WM_RBUTTONDOWN, pixel);
+    PumpWaitingMessages();
+    EXPECT_NEAR(double(w_->View.viewCentre.x), double(clicked.x), 1e-9);
+    EXPECT_NEAR(double(w_->View.viewCentre.y), double(clicked.y), 1e-9);
+    EXPECT_EQ(w_->Inventory[1].attached.size(), runs2);
 }
 
 } // namespace
