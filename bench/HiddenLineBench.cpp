@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "bench/BenchApplication.h"
+#include "bench/BenchPlot3Window.h"
 #include "platform/Application.h"
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
@@ -31,22 +32,8 @@ constexpr int kHeight = 600;
 constexpr int kDivisions = 36;
 constexpr int kPointsPerLine = 150;
 
-class TBenchPlot3Win : public TPlot3Win {
-public:
-    TBenchPlot3Win() : TPlot3Win(nullptr, "Unbenannt1.qv3") { WriteSettingsFlag = false; }
-};
-
 struct SurfaceScene {
-    SurfaceScene() {
-        folder = std::filesystem::temp_directory_path() /
-                 ("qv_hiddenline_bench" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder);
-        SetSettingsFolderForTest(folder.string() + "/");
-        SetScreenSizeForTest(1920, 1080);
-        w = std::make_unique<TBenchPlot3Win>();
-        w->Create();
-        ShowWithClientSize(*w, kWidth, kHeight);
-        w->UpdateClientSize();
+    SurfaceScene() : window("qv_hiddenline_bench", kWidth, kHeight), w(window.w) {
         w->Inventory.LastIndex = 0;
         PlotItem& e = w->Inventory[0];
         e.Init(301, 1, 0);
@@ -69,18 +56,11 @@ struct SurfaceScene {
                                                                : Sample{held, run});
                 }
     }
-    ~SurfaceScene() {
-        w.reset();
-        SetSettingsFolderForTest("");
-        SetScreenSizeForTest(0, 0);
-        std::filesystem::remove_all(folder);
-    }
-
     struct Sample {
         Real u, v;
     };
-    std::filesystem::path folder;
-    std::unique_ptr<TBenchPlot3Win> w;
+    BenchPlot3Window window;
+    std::unique_ptr<TBenchPlot3Win>& w;
     std::vector<Sample> samples;
 };
 

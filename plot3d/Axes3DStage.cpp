@@ -23,9 +23,3 @@ void TPlotRWin::ComputeAxisEnds() {
 void TPlotRWin::PaintBoxCoordinates(TDC& dc) {
     Axes3DPainter(*this, AxesAndBox, HalfLetterHeight, {}).PaintBoxCoordinates(dc);
 }
-
-int TPlotRWin::PaintOverlays(TDC& dc) {
-    const int status = TPlotQWin::PaintOverlays(dc);
-    PaintBoxCoordinates(dc);
-    return status;
-}

@@ -1,7 +1,9 @@
 #include "plot3d/Commands3D.h"
 
+#include <cassert>
 #include <map>
 
+#include "plot3d/CurveTools3D.h"
 #include "plot3d/Equation3DCommands.h"
 #include "plot3d/ViewCommands3D.h"
 #include "plot3d/ViewerCommands3D.h"
@@ -16,7 +18,9 @@ std::map<UINT, Command3DHandler>& Handlers() {
 } // namespace
 
 void RegisterCommand3D(UINT command, Command3DHandler handler) {
-    Handlers()[command] = handler;
+    // Two pieces of the window claiming one command would leave one of them silently unused.
+    [[maybe_unused]] const bool added = Handlers().emplace(command, handler).second;
+    assert(added);
 }
 
 Command3DHandler Command3DHandlerOf(UINT command) {
@@ -31,6 +35,7 @@ void RegisterCommands3D() {
         RegisterViewCommands3D();
         RegisterStartValueLaunchers3D();
         RegisterViewerCommands3D();
+        RegisterCurveTools3D();
         return true;
     }();
     (void)registered;

@@ -13,6 +13,7 @@
 
 class TDlg;
 class TObsDlg;
+class TIvp10Dlg;
 
 // A document whose surface meshes overrun the node cache: "zu viele Netzpunkte (höchstens 6000)".
 inline constexpr ErrorCode kErrMeshTooFine = 31;
@@ -90,8 +91,9 @@ public:
     void CmCommand3D(UINT command);
     // Mouse mode 122 needs a surface on which trajectories can start.
     void CeMouseTrajectories(TCommandEnabler& ce);
-    // The surface on which a click starts a trajectory; -1 none.
-    int TrajectorySurface() const { return -1; }
+    // The first visible surface on which a click can start a trajectory (one that has a ray
+    // formula); -1 none.
+    int TrajectorySurface() const;
 
     // ---- fields ----
     // Modeless tool dialogs, owned by the window; null while they do not exist.
@@ -115,6 +117,8 @@ public:
     Real HalfLetterHeight = 0.2L;
     // The last document read was refused because its meshes overrun the node cache.
     bool MeshRefused = false;
+    // Set while a tool dialog adds an entry: the tool dialogs keep their graph lists.
+    bool KeepToolLists = false;
 
 private:
     // Closes and deletes the dialog (cancel code); the pointer becomes null.
@@ -164,7 +168,8 @@ public:
     void ComputeAxisEnds();
     // The corner coordinates of the last box drawing, over everything else.
     void PaintBoxCoordinates(TDC& dc);
-    // The overlays of the core, then the box corner coordinates.
+    // The marks of the shown tool dialogs, the labels, texts and pictures, then the box
+    // corner coordinates (Overlays3D.cpp).
     int PaintOverlays(TDC& dc) override;
     // A 3-D construction line: whole, or with hidden edges on cut where surfaces hide it.
     int DrawConstructionSegment(TDC& dc, const Point3& a, const Point3& b, bool front,
@@ -217,4 +222,23 @@ public:
     void DrawCoordinateCurves(TDC& dc, PlotItem& entry, const TPen& solid, const TPen& dotted,
                               const TPen& thick) override;
     // ==== end of slow-mode segments and points ====
+
+public:
+    // ==== mouse and surface picking (SurfacePicking.cpp) ====
+    // "Bahnkurven": a trajectory from the surface point under the click, the left button with
+    // the dialog's delay, the right one at full speed. Texts, pictures and terms as in every
+    // graph window; "Zentrieren" re-centres with the right button only.
+    void EvLButtonDown(UINT modKeys, const TPoint& point) override;
+    void EvRButtonDown(UINT modKeys, const TPoint& point) override;
+    // 0 when a trajectory was drawn from the picked point, else 9.
+    int StartTrajectoryAt(const TPoint& point, bool slow);
+    // The point nearest to the observer, in front of it, where the line of sight through the
+    // pixel crosses a visible surface that has a ray formula: 0 and the point, or 9 and out
+    // unchanged. A line that only touches a surface does not cross it.
+    int PickSurfacePoint(const TPoint& pixel, Point3& out);
+    // The shown initial-value dialog of systems, or null.
+    TIvp10Dlg* IvpDialog() const;
+    // The system entry chosen in the shown initial-value dialog; -1 none.
+    int IvpDialogGraph() const;
+    // ==== end of mouse and surface picking ====
 };

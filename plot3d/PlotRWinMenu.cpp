@@ -103,6 +103,10 @@ void TPlotRWin::UpdateMenuState(bool selectLast) {
     for (TDlg* dialog : {OdeCurveDialog, SequencesDialog})
         if (dialog)
             static_cast<TComboDlg*>(dialog)->RefillList();
+    if (!KeepToolLists)
+        for (TDlg* tool : {IntersectionPointsDialog, SpaceTraceDialog})
+            if (auto* lists = dynamic_cast<TComboDlg*>(tool))
+                lists->RefillList();
     ToolSelections[0] = static_cast<std::int16_t>(FindGraphOfTypes({310}));
     ToolSelections[2] = static_cast<std::int16_t>(FindGraphOfTypes({312}));
     if ((ProtectionFlags & kProtectInventory) != 0 && !Unlocked)
@@ -132,6 +136,6 @@ void TPlotRWin::CloseToolDialogs(bool all) {
         CloseDialog(DoubleIntegralDialog);
     if (gone({303}))
         CloseDialog(SurfaceAreaDialog);
-    if (gone({301, 305}) || gone({304}))
+    if (gone({301, 305, 315}) || gone({304}))
         CloseDialog(IntersectionPointsDialog);
 }

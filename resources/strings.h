@@ -206,6 +206,7 @@
 // ==== end of labels of the marked points of the zeros and extrema dialogs ====
 // ==== the intersection dialog ====
 #define STR_INTERSECTION_LABEL 183 // label of the marked crossings
+#define STR_CURVE_SURFACE_LABEL 1860 // label of the marked curve-surface points
 // ==== end of the intersection dialog ====
 // ==== line integrals, flux and the check-data window (LineIntDlg.cpp, DataWin.cpp) ====
 #define STR_LINE_INTEGRAL 349 // "Kurvenintegral"
