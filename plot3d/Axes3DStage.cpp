@@ -25,6 +25,7 @@ void TPlotRWin::PaintBoxCoordinates(TDC& dc) {
 }
 
 int TPlotRWin::PaintOverlays(TDC& dc) {
+    DrawSliceCurves(dc);
     const int status = TPlotQWin::PaintOverlays(dc);
     PaintBoxCoordinates(dc);
     return status;

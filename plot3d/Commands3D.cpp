@@ -3,6 +3,8 @@
 #include <map>
 
 #include "plot3d/Equation3DCommands.h"
+#include "plot3d/SliceDlg.h"
+#include "plot3d/TripAroundZ.h"
 
 namespace {
 
@@ -26,6 +28,8 @@ void RegisterCommands3D() {
     static const bool registered = [] {
         // Each piece of the window adds the call of its registration here.
         RegisterEquation3DCommands();
+        RegisterTripCommands();
+        RegisterSliceCommands();
         return true;
     }();
     (void)registered;

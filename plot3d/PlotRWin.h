@@ -202,4 +202,11 @@ public:
     void DrawCoordinateCurves(TDC& dc, PlotItem& entry, const TPen& solid, const TPen& dotted,
                               const TPen& thick) override;
     // ==== end of slow-mode segments and points ====
+    // ==== slices (SliceDlg.cpp, SliceCurves.cpp) ====
+public:
+    // The two slices of the visible slice dialog on its surface, 2 pixels wide.
+    void DrawSliceCurves(TDC& dc);
+    // The slider dialogs, then the slice dialog's values after a parameter change.
+    void RefreshSliders() override;
+    // ==== end of slices ====
 };

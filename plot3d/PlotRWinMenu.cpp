@@ -100,6 +100,8 @@ void TPlotRWin::UpdateMenuState(bool selectLast) {
     RefillSharedTool(SharedTool::LineIntegral);
     if (TraceTrajDialog)
         TraceTrajDialog->RefillList();
+    if (auto* slices = dynamic_cast<TComboDlg*>(SlicesDialog))
+        slices->RefillList();
     ToolSelections[0] = static_cast<std::int16_t>(FindGraphOfTypes({310}));
     ToolSelections[2] = static_cast<std::int16_t>(FindGraphOfTypes({312}));
     if ((ProtectionFlags & kProtectInventory) != 0 && !Unlocked)

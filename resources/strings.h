@@ -279,6 +279,11 @@
 // ==== the 3-D window (menus-3d.rc) ====
 #define STR_COLOUR_FRENET 353
 // ==== end of the 3-D window ====
+// ==== the 3-D window's trip around the z-axis and slices (dialogs-slicer.rc) ====
+#define STR_SLICES 155       // "Schnitte": the slice dialog's caption before "für" and the name
+#define STR_PHOTO_COUNT 195  // caption of the photo-count prompt
+#define STR_TRIP_AROUND_Z 196 // its prompt
+// ==== end of the trip and slices ====
 // ==== planets window (planets/*.cpp, tools/TableWin.cpp) ====
 #define STR_BODY 217           // a body's name: "Körper" and its number
 #define STR_CENTRE_OF_MASS 218 // the centre-of-mass record
