@@ -125,6 +125,34 @@ TEST_F(SlicesTest, TypedValuesAreClampedToTheDomainAndBadOnesRefused) {
     EXPECT_EQ(TextOf(*d_, kIde2), w_->FormatValue(-0.5L));
 }
 
+TEST_F(SlicesTest, ACycleMovesItsValueAndAParameterChangeReadsTheFieldsAgain) {
+    // From the middle of -1..1 in 100 steps: two frames, then A.
+    const struct {
+        UINT button;
+        Real expected;
+    } cases[] = {{kIdbAutoReverse, 0.02L}, {kIdbAutoCycle2, 0.02L}};
+    for (const auto& c : cases) {
+        w_->PhotoDelay = 0;
+        testseam::PostKey(*w_, 'X');
+        testseam::PostKey(*w_, 'A');
+        ASSERT_TRUE(Click(*d_, static_cast<int>(c.button)));
+        const int k = c.button == kIdbAutoReverse ? 0 : 1;
+        EXPECT_NEAR(double(d_->Value(k)), double(c.expected), 1e-15);
+        EXPECT_EQ(Bar(k == 0 ? kIdsSlice1 : kIdsSlice2).GetPosition(), 51);
+        EXPECT_EQ(TextOf(*d_, k == 0 ? kIde1 : kIde2), w_->FormatValue(d_->Value(k)));
+        EXPECT_TRUE(d_->IsWindowVisible()) << "shown again";
+        EXPECT_FALSE(w_->AnimationRunning);
+    }
+    // A field naming a parameter follows it.
+    w_->SetVar(1, 0.2L);
+    Type("a", "-a");
+    w_->SetVar(1, 0.4L);
+    w_->RefreshSliders();
+    EXPECT_EQ(d_->Value(0), 0.4L);
+    EXPECT_EQ(d_->Value(1), -0.4L);
+    EXPECT_EQ(Bar(kIdsSlice1).GetPosition(), 70);
+}
+
 TEST_F(SlicesTest, TheSliceCurvesLieWhereTheSurfaceMeetsTheirPlanes) {
     Type("0.5", "-0.25");
     auto onCurves = [](Real s) {
