@@ -228,6 +228,12 @@ void TSliceDlg::CmTangentPlane() {
     busy_ = false;
 }
 
+void TSliceDlg::RefillList() {
+    TComboDlg::RefillList();
+    if (TWindow* button = GetDlgItem(kIdbTangentPlane))
+        button->EnableWindow(QueryCommand(kIdbTangentPlane).IsEnabled());
+}
+
 void TSliceDlg::CeTangentPlane(TCommandEnabler& ce) {
     ce.Enable(plot_.Inventory.HasRoom());
 }

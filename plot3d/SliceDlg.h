@@ -35,6 +35,8 @@ public:
     void SelectionChanged() override;
     // Enter: the typed values, or "unverständlich".
     void CmOk() override;
+    // The inventory changed: the list again, "Tangentialebene" only while there is room.
+    void RefillList() override;
 
     // After a parameter change: the bars' ranges from the window's slider settings and the
     // typed values again.

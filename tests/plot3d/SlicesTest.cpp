@@ -206,6 +206,12 @@ TEST_F(SlicesTest, TheTangentPlaneTouchesTheSurfaceWhereTheSlicesCross) {
     Click(*d_, kIdr1);
     Click(*d_, kIdbTangentPlane);
     EXPECT_EQ(w_->Inventory.LastIndex, 3);
+
+    // A full inventory greys the button.
+    while (w_->Inventory.HasRoom())
+        PutEntry(*w_, w_->Inventory.LastIndex + 1, 309, 4);
+    w_->UpdateMenuState(false);
+    EXPECT_FALSE(Click(*d_, kIdbTangentPlane));
 }
 
 TEST_F(SlicesTest, TheTangentPlaneIsRebuiltAfterAnEditAndAfterReading) {
