@@ -268,7 +268,8 @@ void CorrectPlot(PlotSettings& p) {
     p.HiddenLineStep = 1.0L / p.HiddenLineDivisions;
     DefaultUnless<std::int16_t>(p.Flatness, p.Flatness >= 1, 100);
     p.FlatnessFactor = p.Flatness / 1000.0L;
-    DefaultUnless<std::int16_t>(p.PhotoCount, p.PhotoCount >= 1, 30);
+    DefaultUnless<std::int16_t>(
+        p.PhotoCount, p.PhotoCount >= kFewestTripPhotos && p.PhotoCount <= kMostTripPhotos, 30);
     DefaultUnless<Real>(p.AnimationSpeed, Within(p.AnimationSpeed, 0.1L, 10), 1);
     DefaultUnless(p.RegionPointCount, p.RegionPointCount >= 1, 10000);
     if (p.SliderSteps < 3 || p.SliderDivisor < 1) {

@@ -285,6 +285,19 @@ public:
     static constexpr std::int16_t kDerivedTrajectoryVector = 79;
     static constexpr std::int16_t kDerivedTrajectoryLine = 80;
 
+    // ==== tangent planes (Plot11TangentPlane.cpp) ====
+    // The tangent plane (kind 77, a plane entry over -1..1 in both variables, size 2) of the
+    // mesh surface at its variables' values (u, v); with firstSlot above 0 at the values of the
+    // parameters of the two slots instead, which the plane then follows. False when the plane
+    // could not be built (nothing is added then) or the inventory is full.
+    bool AddTangentPlane(int source, Real u, Real v, int firstSlot, int secondSlot);
+    // The plane from its source surface and point again: the surface point and the normal (the
+    // cross product of its two partial derivatives) there. False when the source is gone or its
+    // formulas cannot be differentiated; the entry keeps its trees then.
+    bool RebuildTangentPlane(int i);
+    static constexpr std::int16_t kDerivedTangentPlane = 77;
+    // ==== end of tangent planes ====
+
 private:
     // Adds the entry at the next index once its rebuild succeeded: label, letters, drawing and
     // menus; otherwise the index is given back. False when the rebuild failed.

@@ -20,6 +20,11 @@ inline constexpr int kFlagRealTime = 1;       // the time parameter "@" runs in 
 inline constexpr int kFlagParamsAsValues = 6; // "Parameter als Werte"; stored inverted
 inline constexpr int kWindowFlagCount = 8;
 
+// The photos of the 3-D window's trip around the z-axis: a count from a dialog, a document or a
+// settings file is taken only within this range.
+inline constexpr std::int16_t kFewestTripPhotos = 2;
+inline constexpr std::int16_t kMostTripPhotos = 200;
+
 // A closed interval of reals.
 struct RealRange {
     Real from = 0;

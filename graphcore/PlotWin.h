@@ -25,6 +25,7 @@
 #include "framework/textanno/TextRecord.h"
 #include "graphcore/FieldTrajectory.h"
 #include "graphcore/PlotInventory.h"
+#include "graphcore/PhotoSeries.h"
 #include "graphcore/PlotSettings.h"
 #include "graphcore/ShadeRecord.h"
 #include "platform/GdiObjects.h"
@@ -412,6 +413,9 @@ public:
     // L and S lengthen and shorten the wait between photos. A during the rendering ends the
     // run without playback. The parameters get their old values back.
     void TakePhotos(int slot, bool reverse, int lastIndex);
+    // The memory the bitmaps of one photo series may take; a series gets fewer photos when
+    // they would need more.
+    std::int64_t PhotoMemoryBudget = kPhotoMemoryBudget;
     // ==== end of parameter animation ====
 
     // ==== paint pipeline, colour and parameter changes, coordinate readout (PaintPipeline.cpp)

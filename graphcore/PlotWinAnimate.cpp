@@ -6,10 +6,10 @@
 #include <cmath>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "base/Clock.h"
 #include "graphcore/AnimationSteps.h"
+#include "graphcore/PhotoSeries.h"
 #include "graphcore/PlotWin.h"
 #include "platform/DC.h"
 #include "platform/Messages.h"
@@ -18,19 +18,13 @@
 
 namespace {
 
-constexpr std::int16_t kComposedLayer = 0;
 constexpr std::int16_t kGraphLayer = 1;
 constexpr UINT kRealTimeTimer = 476;
 constexpr UINT kRealTimeMilliseconds = 50;
 constexpr int kProgressAnimationKeys = 5; // "A=Abbruch P=Pause S=Schneller L=Langsamer"
 constexpr Real kEndTimeMargin = 1e-13L;
 constexpr Real kFirstTimeStep = 0.1L;
-constexpr int kSpace = ' ';
 constexpr int kPauseKey = 'P';
-constexpr ErrorCode kErrLowMemory = 3; // "wenig Speicher...Probleme!"
-// The photos of one series together take at most this much memory.
-constexpr std::int64_t kPhotoMemoryBudget = std::int64_t{1} << 30;
-constexpr std::int64_t kBytesPerPixel = 4;
 constexpr auto kPauseWait = std::chrono::milliseconds(10);
 
 void SetRealPart(FormulaEngine& engine, int slot, Real value) {
@@ -67,23 +61,6 @@ bool WaitForPauseEnd(TPlotWin& w) {
         std::this_thread::sleep_for(kPauseWait);
     }
     return false;
-}
-
-// The photos the series can have: up to last + 1, fewer when memory runs short.
-std::vector<TBitmap> MakePhotoBitmaps(const TDC& dc, int width, int height, int last) {
-    const std::int64_t bytes =
-        std::max<std::int64_t>(std::int64_t{width} * height, 1) * kBytesPerPixel;
-    const std::int64_t fitting = std::max<std::int64_t>(kPhotoMemoryBudget / bytes, 2);
-    const int count = static_cast<int>(std::min<std::int64_t>(last + 1, fitting));
-    std::vector<TBitmap> photos;
-    photos.reserve(count);
-    for (int k = 0; k < count; ++k) {
-        TBitmap photo(dc, width, height);
-        if (photo.Width() != width || photo.Height() != height)
-            break;
-        photos.push_back(std::move(photo));
-    }
-    return photos;
 }
 
 // One frame into the memory context: background, boxes, implicit curves searched again, graphs and
@@ -171,60 +148,27 @@ void TPlotWin::Animate(int slot, bool reverse, bool stopAtEnd, Real endTime) {
 }
 
 void TPlotWin::TakePhotos(int slot, bool reverse, int lastIndex) {
-    if (slot < 0 || slot >= kAnimatedSlotCount || !GetHandle())
+    if (slot < 0 || slot >= kAnimatedSlotCount)
         return;
-    TClientDC window(*this);
-    std::vector<TBitmap> photos = MakePhotoBitmaps(window, PlotArea.width, PlotArea.height,
-                                                   std::clamp(lastIndex, 1, kMaxPhotoIndex));
-    if (photos.size() < 2) {
-        ShowError(kErrLowMemory);
-        return;
-    }
-    const int last = static_cast<int>(photos.size()) - 1;
     FormulaEngine& engine = Engine();
     const auto saved = Vars().values;
     const Real lower = Vars().lower[slot].re;
-    Real step = (Vars().upper[slot].re - lower) / last;
-    if (step < 1e-16L)
-        step = 1.0L / last;
-    const std::string total = std::to_string(last + 1);
-    SetFocus();
-    SetCapture();
-    TMemoryDC frame(window);
-    {
-        TModalLoop modal(*this);
-        int key = 0;
-        for (int k = 0; k <= last && key != kAbortKey; ++k) {
-            frame.SelectObject(photos[k]);
-            SetRealPart(engine, slot, lower + step * k);
-            key = DrawAnimationFrame(*this, frame, slot);
-            SetCaption(std::to_string(k + 1) + std::string(LoadStringRes(kStrPhotosTaken)) + total);
-        }
-        if (key != kAbortKey) {
-            SetProgressCaption(kProgressAbortWithA);
-            PhotoPlayer player(last, reverse);
-            // Ends with A or when the window goes.
-            while (GetHandle()) {
-                frame.SelectObject(photos[player.Next()]);
-                CopyToWindow(*this, window, frame);
-                if (PhotoDelay > 0)
-                    BusyDelay(std::min(PhotoDelay, kMaxPhotoDelay));
-                key = PollKey();
-                if (key == kAbortKey)
-                    break;
-                if (key == kSpace)
-                    player.Turn();
-                ApplyPhotoDelayKey(key, PhotoDelay);
-            }
-        }
-    }
-    engine.vars.values = saved;
-    SetCaption(false);
-    ReleaseCapture();
-    frame.RestoreBitmap();
-    photos.clear();
-    InvalidateLayer(kComposedLayer);
-    DrawPicture(window);
-    SetCaption(false);
-    UpdateMenuChecks(false);
+    Real step = 0;
+    PhotoSeries series;
+    series.wanted = std::clamp(lastIndex, 1, kMaxPhotoIndex) + 1;
+    series.reverse = reverse;
+    series.memoryBudget = PhotoMemoryBudget;
+    series.playbackCaption = kProgressAbortWithA;
+    series.begin = [&](int count) {
+        const int last = count - 1;
+        step = (Vars().upper[slot].re - lower) / last;
+        if (step < 1e-16L)
+            step = 1.0L / last;
+    };
+    series.draw = [&](TDC& frame, int k) {
+        SetRealPart(engine, slot, lower + step * k);
+        return DrawAnimationFrame(*this, frame, slot);
+    };
+    series.end = [&] { engine.vars.values = saved; };
+    RunPhotoSeries(*this, series);
 }

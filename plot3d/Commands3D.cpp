@@ -7,6 +7,8 @@
 #include "plot3d/Equation3DCommands.h"
 #include "plot3d/ViewCommands3D.h"
 #include "plot3d/ViewerCommands3D.h"
+#include "plot3d/SliceDlg.h"
+#include "plot3d/TripAroundZ.h"
 
 namespace {
 
@@ -36,6 +38,8 @@ void RegisterCommands3D() {
         RegisterStartValueLaunchers3D();
         RegisterViewerCommands3D();
         RegisterCurveTools3D();
+        RegisterTripCommands();
+        RegisterSliceCommands();
         return true;
     }();
     (void)registered;

@@ -6,6 +6,7 @@
 #include "base/Clock.h"
 #include "base/NumberHelpers.h"
 #include "framework/docwin/FileMsgWin.h"
+#include "graphcore/AnimationSteps.h"
 #include "graphcore/FieldTrajectory.h"
 #include "graphcore/PlotWin.h"
 #include "platform/DC.h"
@@ -15,10 +16,7 @@ namespace {
 
 constexpr std::int16_t kComposedLayer = 0;
 constexpr int kMaxCycleSteps = 1000000;
-constexpr int kDelayStep = 5;
 constexpr int kSpace = ' ';
-constexpr int kSlower = 'L';
-constexpr int kFaster = 'S';
 
 // The step of value in n steps over the range, within 0..n.
 int StepOf(Real lower, Real value, Real upper, int n) {
@@ -65,14 +63,11 @@ void RunCycle(TPlotWin& w, Real& lower, Real& value, Real& upper, bool reverse) 
             w.DrawPicture(window);
             k = NextCycleStep(k, n, direction, reverse);
             if (w.PhotoDelay > 0)
-                BusyDelay(w.PhotoDelay);
+                BusyDelay(std::min(w.PhotoDelay, kMaxPhotoDelay));
             key = w.PollKey();
             if (key == kSpace)
                 direction = -direction;
-            else if (key == kSlower)
-                w.PhotoDelay += kDelayStep;
-            else if (key == kFaster && w.PhotoDelay > kDelayStep)
-                w.PhotoDelay -= kDelayStep;
+            ApplyPhotoDelayKey(key, w.PhotoDelay);
         }
     }
     w.SetCaption(false);

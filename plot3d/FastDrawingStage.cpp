@@ -117,6 +117,10 @@ void TPlotRWin::RebuildDerived(int index) {
         case kDerivedTrajectoryLine: RebuildTrajectoryVector(i); break;
         case kPointSequenceKind: RebuildPointSequence(i); break;
         case kDerivedTracePoint: RebuildTracePoint(i); break;
+        case kDerivedTangentPlane:
+            if (RebuildTangentPlane(i))
+                ComputeSurfaceBox(i);
+            break;
         default: break;
         }
     });

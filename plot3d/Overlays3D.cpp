@@ -146,6 +146,7 @@ void DrawTrajectoryVector(TPlotRWin& w, TDC& dc) {
 } // namespace
 
 int TPlotRWin::PaintOverlays(TDC& dc) {
+    DrawSliceCurves(dc);
     DrawCursorCrosses(*this, dc);
     DrawTraceMarks(*this, dc);
     DrawTrajectoryVector(*this, dc);

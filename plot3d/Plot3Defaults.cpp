@@ -130,7 +130,7 @@ void TPlotQWin::ApplyDefaults() {
     MouseMode = static_cast<std::uint16_t>(Word(d, kWordMouseMode));
     Axes.namesShown = flag(kWordAxisNames);
     TakeInRange(d, kWordPointSize, 1, 64, PointSize);
-    TakeInRange(d, kWordPhotoCount, 1, 200, PhotoCount);
+    TakeInRange(d, kWordPhotoCount, kFewestTripPhotos, kMostTripPhotos, PhotoCount);
     TakeInRange(d, kWordStereoDensity, 1, 100, StereoWords[0]);
     TakeInRange(d, kWordStereoStrips, 1, 100, StereoWords[1]);
     TakeInRange(d, kWordDecimals, 0, 19, NumberFormat.decimals);

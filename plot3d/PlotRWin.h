@@ -241,4 +241,12 @@ public:
     // The system entry chosen in the shown initial-value dialog; -1 none.
     int IvpDialogGraph() const;
     // ==== end of mouse and surface picking ====
+
+    // ==== slices (SliceDlg.cpp, SliceCurves.cpp) ====
+public:
+    // The two slices of the visible slice dialog on its surface, 2 pixels wide.
+    void DrawSliceCurves(TDC& dc);
+    // The slider dialogs, then the slice dialog's values after a parameter change.
+    void RefreshSliders() override;
+    // ==== end of slices ====
 };

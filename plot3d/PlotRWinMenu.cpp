@@ -107,6 +107,8 @@ void TPlotRWin::UpdateMenuState(bool selectLast) {
         for (TDlg* tool : {IntersectionPointsDialog, SpaceTraceDialog})
             if (auto* lists = dynamic_cast<TComboDlg*>(tool))
                 lists->RefillList();
+    if (auto* slices = dynamic_cast<TComboDlg*>(SlicesDialog))
+        slices->RefillList();
     ToolSelections[0] = static_cast<std::int16_t>(FindGraphOfTypes({310}));
     ToolSelections[2] = static_cast<std::int16_t>(FindGraphOfTypes({312}));
     if ((ProtectionFlags & kProtectInventory) != 0 && !Unlocked)

@@ -279,3 +279,19 @@
 #define IDB_ERASE 871
 #define IDB_BODY_HELP 354
 // ==== end of the body dialog ====
+// ==== the slice dialog "SLICER" of the 3-D window (plot3d/SliceDlg.cpp) ====
+// The two values with their fields, scroll bars, animation buttons and captions; the tangent
+// plane with its two parameter lists and their captions.
+#define IDS_SLICE_1 293
+#define IDS_SLICE_2 294
+#define IDB_AUTO_REVERSE_2 838
+#define IDB_AUTO_CYCLE_2 840
+#define IDB_TANGENT_PLANE 767
+#define IDL_TANGENT_LETTER_1 296
+#define IDL_TANGENT_LETTER_2 297
+#define IDT_SLICE_VALUE_1 231
+#define IDT_SLICE_VALUE_2 232
+#define IDT_TANGENT_LETTER_1 233
+#define IDT_TANGENT_LETTER_2 234
+#define IDT_SLICE_FRAME 7
+// ==== end of the slice dialog ====

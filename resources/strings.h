@@ -280,6 +280,9 @@
 // ==== the 3-D window (menus-3d.rc) ====
 #define STR_COLOUR_FRENET 353
 // ==== end of the 3-D window ====
+// ==== the 3-D window's trip around the z-axis and slices (dialogs-slicer.rc) ====
+#define STR_SLICES 155       // "Schnitte": the slice dialog's caption before "für" and the name
+// ==== end of the trip and slices ====
 // ==== planets window (planets/*.cpp, tools/TableWin.cpp) ====
 #define STR_BODY 217           // a body's name: "Körper" and its number
 #define STR_CENTRE_OF_MASS 218 // the centre-of-mass record

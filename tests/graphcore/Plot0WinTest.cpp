@@ -266,7 +266,7 @@ TEST_F(Plot0WinTest, ARightClickZoomsOrRecentresByTheMouseMode) {
 }
 
 TEST_F(Plot0WinTest, ARightClickInTheTextModesOpensTheTextDialog) {
-    testseam::SetCancelUnscriptedModals(true);
+    // The test program cancels every dialog without a script and counts it.
     for (int mode : {kCmMouseText, kCmMouseTerms, int(kMousePolynomial)}) {
         SCOPED_TRACE(mode);
         w_->MouseMode = static_cast<std::uint16_t>(mode);
@@ -278,7 +278,6 @@ TEST_F(Plot0WinTest, ARightClickInTheTextModesOpensTheTextDialog) {
         EXPECT_EQ(w_->View.viewBox, view);
         EXPECT_TRUE(w_->Texts.empty());
     }
-    testseam::SetCancelUnscriptedModals(false);
 }
 
 TEST_F(Plot0WinTest, PrintingSkipsTheOverlaysAfterAStoppedGraphPass) {

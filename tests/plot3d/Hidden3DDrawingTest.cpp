@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string>
 
+#include "graphcore/AnimationSteps.h"
 #include "platform/Messages.h"
 #include "platform/TestSeam.h"
 #include "plot3d/Cycle.h"
@@ -303,6 +304,8 @@ TEST_F(Hidden3DDrawing, ACycleRunsBackOrJumpsToTheStartAndChangesItsDelay) {
         {"round", false, "XA", 150, 0, 150},
         {"faster", true, "SSA", 10, 0.98L, 5},
         {"slower", true, "LA", 150, 0.99L, 155},
+        {"a document's endless delay waits at most the longest", true, "LA", 2147483647, 0.99L,
+         kMaxPhotoDelay},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);

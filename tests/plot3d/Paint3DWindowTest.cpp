@@ -9,10 +9,9 @@
 #include <string>
 #include <tuple>
 
-#include "plot3d/FitWindow.h"
-#include "plot3d/SceneBoxEntries.h"
 #include "tests/plot3d/Paint3DScene.h"
 #include "tests/plot3d/Plot3Window.h"
+#include "tests/plot3d/SurfaceEntry.h"
 #include "tools/CombineDlg.h"
 
 namespace {
@@ -22,27 +21,10 @@ constexpr std::int16_t kSurfaceBlue = 6; // palette (0, 0, 255)
 
 class Paint3DWindowTest : public Plot3WindowTest {
 protected:
-    // Entry i: z = formula over [-1, 1]² in n x n patches, both sides in the colour.
     PlotItem& Surface(int i, const std::string& formula, std::int16_t colour, int n = 20) {
-        PlotItem& e = PutEntry(*w_, i, 301, colour);
-        e.SetText(2, formula);
-        e.rangeMin1 = e.rangeMin2 = -1;
-        e.rangeMax1 = e.rangeMax2 = 1;
-        e.meshDivisions1 = e.meshDivisions2 = std::int16_t(n);
-        e.checkOption = 1; // "Färben": one colour per side
-        e.surfaceColour = e.surfaceColour2 = std::uint16_t(colour);
-        w_->CompileEntry(i);
-        RecomputeEntryBox(*w_, i, false);
-        return e;
+        return PutSurface(*w_, i, formula, colour, n);
     }
-    // The scene box -1..1 about the origin, fitted into the window.
-    void Scene() {
-        w_->BoxMin = {-1, -1, -1};
-        w_->BoxMax = {1, 1, 1};
-        w_->BoxCentre = {0, 0, 0};
-        w_->ComputeBoxScales();
-        FitToWindow(*w_, nullptr);
-    }
+    void Scene() { PutUnitScene(*w_); }
     COLORREF PixelAt(const PlotCanvas& canvas, const Point3& p) const {
         const TPoint c = ExpectedPixel3D(w_->Observer, w_->BoxCentre, w_->View, p);
         return canvas.dc.GetPixel(c.x, c.y);

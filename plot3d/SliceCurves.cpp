@@ -1,0 +1,38 @@
+// The slices of the slice dialog in the 3-D window's overlay, and the dialog kept up with the
+// window's parameters.
+#include "platform/DC.h"
+#include "plot3d/PlotRWin.h"
+#include "plot3d/SliceDlg.h"
+#include "plot3d/SlowDrawing.h"
+
+namespace {
+
+constexpr int kSliceSamples = 100;
+constexpr std::int16_t kSlicePenWidth = 2;
+
+} // namespace
+
+void TPlotRWin::DrawSliceCurves(TDC& dc) {
+    auto* slices = dynamic_cast<TSliceDlg*>(SlicesDialog);
+    if (!slices || slices->IsHidden())
+        return;
+    const int entry = slices->Surface();
+    if (entry < 0)
+        return;
+    SaveVars();
+    PenSpec spec = Inventory[entry].pen;
+    spec.penWidth = kSlicePenWidth;
+    const TPen pen = MakePen(spec);
+    dc.SelectObject(pen);
+    // Along the first variable with the second held at its value, then the other way round.
+    DrawSlowLine(*this, dc, entry, kAlongFirst, kSliceSamples, slices->Value(1));
+    DrawSlowLine(*this, dc, entry, kAlongSecond, kSliceSamples, slices->Value(0));
+    dc.RestorePen();
+    RestoreVars();
+}
+
+void TPlotRWin::RefreshSliders() {
+    TPlotQWin::RefreshSliders();
+    if (auto* slices = dynamic_cast<TSliceDlg*>(SlicesDialog))
+        slices->Refresh();
+}
