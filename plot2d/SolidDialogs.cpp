@@ -276,6 +276,7 @@ ToolDialogClass SolidDialogClass() {
 } // namespace
 
 ToolDialogClass SurfDlgClass() {
+    RegisterSolidOverlay();
     return SolidDialogClass<TSurfDlg>();
 }
 

@@ -102,5 +102,8 @@ private:
     std::unique_ptr<TStatic> volume_;
 };
 
+// The class of "Kurve rotieren"; it registers the overlay drawing of the turning curve too.
 ToolDialogClass SurfDlgClass();
+// While "Kurve rotieren" is shown, its curve is drawn over the limits with a wider pen.
+void RegisterSolidOverlay();
 ToolDialogClass SectionDlgClass();

@@ -17,7 +17,9 @@
 #include "plot3d/PointCache.h"
 #include "resources/Ids.h"
 #include "tests/graphcore/DrawingWindow.h"
+#include "plot2d/OverlayMarks.h"
 #include "tests/plot2d/CommandWindow.h"
+#include "tests/plot2d/Plot2DWindow.h"
 
 namespace {
 
@@ -328,3 +330,66 @@ TEST_F(SolidsTest, OnlyTheVariableXIsReplacedAndLongTextsAreRefusedWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// The overlay of "Kurve rotieren" in a window of 400 x 300 pixels showing -5..5 by -3.75..3.75.
+class RotationOverlayTest : public Plot2DWindowTest {
+protected:
+    void SetUp() override {
+        Plot2DWindowTest::SetUp();
+        RegisterToolDialog(ToolSlot::SurfRev, SurfDlgClass());
+    }
+    void TearDown() override {
+        RegisterToolDialog(ToolSlot::SurfRev, {});
+        RegisterOverlayDrawer(ToolSlot::SurfRev, OverlayPlace::Late, nullptr);
+        Plot2DWindowTest::TearDown();
+    }
+    TSurfDlg& Dialog(const char* from, const char* to) {
+        w_->RouteCommand(kCmCurveRotate);
+        auto& d = static_cast<TSurfDlg&>(*w_->ToolDialog(ToolSlot::SurfRev));
+        testseam::TypeText(d, kIde1, from);
+        testseam::TypeText(d, kIde2, to);
+        return d;
+    }
+};
+
+TEST_F(RotationOverlayTest, TheChosenCurveIsMarkedOverTheCurveLimitsOnly) {
+    struct Case {
+        const char* name;
+        std::uint16_t type;
+        std::vector<std::string> texts;
+        const char* from;
+        const char* to;
+        Point2 inside, outside;
+    };
+    const std::vector<Case> cases = {
+        {"graph y = x", 201, {"", "x"}, "1", "2", {1.5L, 1.5L}, {-2, -2}},
+        {"segment from (0, 0) to (4, 0)", 205, {"0", "0", "4", "0"}, "0.25", "0.5",
+         {1.5L, 0}, {3, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w_->Inventory.LastIndex = -1;
+        Add(c.type, c.texts);
+        TSurfDlg& d = Dialog(c.from, c.to);
+        d.RefillList();
+        PlotCanvas canvas;
+        w_->PaintOverlays(canvas.dc);
+        EXPECT_TRUE(PaintedNear(canvas, c.inside.x, c.inside.y));
+        EXPECT_FALSE(PaintedNear(canvas, c.outside.x, c.outside.y, 3));
+
+        testseam::TypeText(d, kIde2, "0"); // limits that do not read: no mark, no message
+        PlotCanvas unread;
+        w_->PaintOverlays(unread.dc);
+        EXPECT_FALSE(PaintedNear(unread, c.inside.x, c.inside.y, 3));
+        EXPECT_TRUE(testseam::MessageBoxes().empty());
+        d.CmCancel(); // hidden: no mark either
+        PlotCanvas hidden;
+        testseam::TypeText(d, kIde2, c.to);
+        w_->PaintOverlays(hidden.dc);
+        EXPECT_FALSE(PaintedNear(hidden, c.inside.x, c.inside.y, 3));
+    }
+}
+
+} // namespace
