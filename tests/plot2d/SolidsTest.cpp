@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/Cp1252.h"
+#include "platform/Menu.h"
 #include "platform/TestSeam.h"
 #include "plot2d/SolidDialogs.h"
 #include "plot2d/SolidTexts.h"
@@ -298,6 +299,49 @@ TEST_F(SectionSolidTest, TheDialogRefusesWhatTheMeshOrTheFormulaTextsCannotHold)
     ASSERT_TRUE(testseam::Select(d, kIdlGraph2, 0));
     testseam::Click(d, kIdbSectionVolume);
     EXPECT_EQ(LastMessage(), "zwei aussuchen");
+}
+
+TEST_F(SectionSolidTest, IntervalEndsTiedToParametersBecomeTheLinkedWindowsSliders) {
+    w_.SetVar(2, 7); // B of the 2-D window: the tied end wins in the linked window
+    auto& d = Dialog({{kIde2, "0.5@A"}, {kIde3, "2@B"}, {kIde4, "2"}, {kIde5, "4"}});
+    ASSERT_TRUE(testseam::Click(d, kIdbApply));
+    TPlotSWin& solids = *Solids();
+    const PlotItem& base = solids.Inventory[0];
+    EXPECT_EQ(base.texts[0], "(A(1-u)+Bu)");
+    EXPECT_EQ(std::tuple(base.rangeMin2, base.rangeMax2), std::tuple(Real(0), Real(1)));
+    EXPECT_EQ(solids.GetVar(kSlotA), 0.5L);
+    EXPECT_EQ(solids.GetVar(2), 2);
+    for (unsigned slot : {kSlotA, 2u}) {
+        EXPECT_EQ(solids.Vars().lower[slot].re, 0.5L);
+        EXPECT_EQ(solids.Vars().upper[slot].re, 2);
+    }
+    auto longest = [&] {
+        Real r = 0;
+        for (const Point3& p : Nodes(solids, 0))
+            r = std::max(r, p.x);
+        return r;
+    };
+    EXPECT_NEAR(longest(), 2, 1e-12);
+    solids.SetVar(2, 1.25L); // its B slider
+    solids.ParameterChanged(2);
+    EXPECT_NEAR(longest(), 1.25L, 1e-12);
+}
+
+TEST_F(SolidsTest, ClosingTheRotationWindowEmptiesItAndTheNextSurfaceShowsItAgain) {
+    Add(201, 1, "1");
+    TPlotSWin& solids = Rotate({{kIde1, "0"}, {kIde2, "1"}});
+    const std::vector<TMenu::Item>& bar = solids.GetMenu()->Items();
+    EXPECT_EQ(bar.back().id, UINT(kCmClose));
+    EXPECT_TRUE(std::any_of(bar.begin(), bar.end(),
+                            [](const TMenu::Item& item) { return item.text == "&Anim"; }))
+        << "a window of the 2-D window keeps its own sliders";
+    ASSERT_TRUE(solids.RouteCommand(kCmClose));
+    EXPECT_FALSE(solids.IsWindowVisible());
+    EXPECT_TRUE(solids.Inventory.Empty());
+    Rotate({{kIde1, "0"}, {kIde2, "1"}});
+    EXPECT_EQ(w_.RevolutionWindow, &solids) << "the same window";
+    EXPECT_TRUE(solids.IsWindowVisible());
+    EXPECT_EQ(solids.Inventory.LastIndex, 0);
 }
 
 TEST_F(SolidsTest, OnlyTheVariableXIsReplacedAndLongTextsAreRefusedWhole) {
