@@ -344,6 +344,29 @@ TEST_F(SolidsTest, ClosingTheRotationWindowEmptiesItAndTheNextSurfaceShowsItAgai
     EXPECT_EQ(solids.Inventory.LastIndex, 0);
 }
 
+TEST_F(SolidsTest, TheCurveLimitsAreSavedWithTheDocumentAndTheAnglesAreNot) {
+    Add(201, 1, "1");
+    Rotate({{kIde1, "0.5"}, {kIde2, "3"}, {kIde7, "1"}, {kIde8, "2"}});
+    const std::string path = Path("rotiert.qv2");
+    testseam::AnswerNextChooser(true, path);
+    ASSERT_TRUE(testseam::ChooseMenuItem(w_, kCmSaveAs));
+
+    TCommandPlot2Win other(nullptr, "Unbenannt2.qv2");
+    other.WriteSettingsFlag = false;
+    ASSERT_TRUE(other.Create());
+    testseam::AnswerNextChooser(true, path);
+    ASSERT_TRUE(testseam::ChooseMenuItem(other, kCmOpen));
+    EXPECT_EQ(other.RevolutionRange.from, 0.5L);
+    EXPECT_EQ(other.RevolutionRange.to, 3);
+    EXPECT_EQ(other.RevolutionAngles.from, 0);
+    EXPECT_EQ(other.RevolutionAngles.to, 2 * kPi);
+    other.RouteCommand(kCmCurveRotate);
+    TDlg& d = *other.ToolDialog(ToolSlot::SurfRev);
+    EXPECT_EQ(testseam::TextOf(d, kIde1), other.FormatValue(0.5L));
+    EXPECT_EQ(testseam::TextOf(d, kIde2), other.FormatValue(3));
+    other.Destroy();
+}
+
 TEST_F(SolidsTest, OnlyTheVariableXIsReplacedAndLongTextsAreRefusedWhole) {
     const std::string u = "(A(1-u)+Bu)";
     const std::vector<std::pair<std::string, std::string>> cases = {
