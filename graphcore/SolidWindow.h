@@ -35,8 +35,8 @@ public:
 
 // A new linked 3-D window object (not yet created) with the parent and the title; null when
 // none can be made.
-using SolidWindowMaker = std::function<std::unique_ptr<TZEBWin>(TWindow* parent,
-                                                                  const char* title)>;
+using SolidWindowMaker =
+    std::function<std::unique_ptr<TZEBWin>(TWindow* parent, const char* title)>;
 
 // The maker the program gives; replaces an earlier one.
 void SetSolidWindowMaker(SolidWindowMaker maker);

@@ -67,7 +67,8 @@ bool MarkTextLetters(TPlotAWin& w, std::string_view text, UsedLetterTable& used)
 void CopyUsedValues(const TPlotAWin& from, TPlot1Win& to, const UsedLetterTable& used) {
     for (int k = kFirstLetter; k <= kLastLetter; ++k)
         if (used[static_cast<std::size_t>('@' + k)])
-            to.SetVarComplex(static_cast<unsigned>(k), from.GetVarComplex(static_cast<unsigned>(k)));
+            to.SetVarComplex(static_cast<unsigned>(k),
+                             from.GetVarComplex(static_cast<unsigned>(k)));
 }
 
 int FreeSlots(const TPlot1Win& w) {
@@ -126,9 +127,8 @@ std::uint16_t TPlotAWin::MakeSurfaceOfRevolution(int entry) {
     return kErrNone;
 }
 
-std::uint16_t TPlotAWin::MakeSectionSolid(int f, int g, SectionShape shape,
-                                          std::string_view height, bool doubled,
-                                          int zDivisions, int xDivisions) {
+std::uint16_t TPlotAWin::MakeSectionSolid(int f, int g, SectionShape shape, std::string_view height,
+                                          bool doubled, int zDivisions, int xDivisions) {
     if (!HasEntry(f) || !HasEntry(g))
         return kErrNothingToDo;
     const Real min = SectionRange.from;
@@ -156,7 +156,8 @@ std::uint16_t TPlotAWin::MakeSectionSolid(int f, int g, SectionShape shape,
     const bool tied = SectionMinLetter != 0 || SectionMaxLetter != 0;
     for (const int letter : {SectionMinLetter, SectionMaxLetter})
         if (letter != 0) {
-            w3.SetVarComplex(static_cast<unsigned>(letter), {letter == SectionMinLetter ? min : max, 0});
+            w3.SetVarComplex(static_cast<unsigned>(letter),
+                             {letter == SectionMinLetter ? min : max, 0});
             w3.SetVarRange(static_cast<unsigned>(letter), min, max);
         }
     if (shape == SectionShape::HalfDisc || shape == SectionShape::HalfEllipse)
@@ -174,8 +175,8 @@ std::uint16_t TPlotAWin::SectionVolume(int f, int g, SectionShape shape, std::st
     if (!HasEntry(f) || !HasEntry(g))
         return kErrNothingToDo;
     std::string text;
-    if (!SectionVolumeText(Inventory[f].texts[kGraphText], Inventory[g].texts[kGraphText],
-                           height, shape, text))
+    if (!SectionVolumeText(Inventory[f].texts[kGraphText], Inventory[g].texts[kGraphText], height,
+                           shape, text))
         return kErrTooLarge;
     const ParseResult parsed = ::Parse(Engine(), text);
     if (parsed.code != 0)

@@ -8,8 +8,8 @@
 #include "platform/Controls.h"
 #include "platform/ResponseTable.h"
 #include "plot2d/PlotCWin.h"
-#include "tools/IntegrationKernels.h"
 #include "resources/Ids.h"
+#include "tools/IntegrationKernels.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ constexpr Real kLeastStep = 1e-16L;
 constexpr Real kLeastInterval = 1e-13L;
 constexpr Real kFullTurn = 2 * std::numbers::pi_v<Real>;
 constexpr int kMaxMeshPoints = 6000;
-constexpr std::uint16_t kErrSameGraph = 23;    // "zwei aussuchen"
-constexpr std::uint16_t kErrChooseGraph = 15;  // "Auswahl treffen"
+constexpr std::uint16_t kErrSameGraph = 23;   // "zwei aussuchen"
+constexpr std::uint16_t kErrChooseGraph = 15; // "Auswahl treffen"
 
 // A whole number from the first characters of the field; false when there is none.
 bool ReadCount(const TEdit& field, int& value) {
@@ -233,8 +233,8 @@ bool TSectionDlg::ReadInputs() {
 void TSectionDlg::CmDrawSolid() {
     if (!ReadInputs())
         return;
-    const std::uint16_t code = Owner.MakeSectionSolid(Selected, Selected2, Shape, Height, Doubled,
-                                                      ZDivisions, XDivisions);
+    const std::uint16_t code =
+        Owner.MakeSectionSolid(Selected, Selected2, Shape, Height, Doubled, ZDivisions, XDivisions);
     if (code == kErrTooLarge)
         Owner.ShowError(code);
 }

@@ -52,8 +52,8 @@ void TPlotSWin::SetupWindow() {
         TMenu::Item close;
         close.id = kCmClose;
         close.text = std::string(LoadStringRes(kStrCloseItem));
-        items.insert(items.begin() + static_cast<std::ptrdiff_t>(
-                                         std::min(kCloseItemPosition, items.size())),
+        items.insert(items.begin() +
+                         static_cast<std::ptrdiff_t>(std::min(kCloseItemPosition, items.size())),
                      std::move(close));
         if (Linked != 0 && items.size() > kAnimMenuPosition)
             items.erase(items.begin() + static_cast<std::ptrdiff_t>(kAnimMenuPosition));

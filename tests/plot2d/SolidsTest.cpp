@@ -12,13 +12,13 @@
 #include "base/Cp1252.h"
 #include "platform/Menu.h"
 #include "platform/TestSeam.h"
+#include "plot2d/OverlayMarks.h"
 #include "plot2d/SolidDialogs.h"
 #include "plot2d/SolidTexts.h"
 #include "plot3d/PlotSWin.h"
 #include "plot3d/PointCache.h"
 #include "resources/Ids.h"
 #include "tests/graphcore/DrawingWindow.h"
-#include "plot2d/OverlayMarks.h"
 #include "tests/plot2d/CommandWindow.h"
 #include "tests/plot2d/Plot2DWindow.h"
 
@@ -167,7 +167,7 @@ struct SectionCase {
     const char* g;
     const char* min;
     const char* max;
-    int shape;        // radio id
+    int shape; // radio id
     const char* height;
     bool doubled;
     Real volume;
@@ -332,9 +332,9 @@ TEST_F(SolidsTest, ClosingTheRotationWindowEmptiesItAndTheNextSurfaceShowsItAgai
     TPlotSWin& solids = Rotate({{kIde1, "0"}, {kIde2, "1"}});
     const std::vector<TMenu::Item>& bar = solids.GetMenu()->Items();
     EXPECT_EQ(bar.back().id, UINT(kCmClose));
-    EXPECT_TRUE(std::any_of(bar.begin(), bar.end(),
-                            [](const TMenu::Item& item) { return item.text == "&Anim"; }))
-        << "a window of the 2-D window keeps its own sliders";
+    EXPECT_TRUE(std::any_of(bar.begin(), bar.end(), [](const TMenu::Item& item) {
+        return item.text == "&Anim";
+    })) << "a window of the 2-D window keeps its own sliders";
     ASSERT_TRUE(solids.RouteCommand(kCmClose));
     EXPECT_FALSE(solids.IsWindowVisible());
     EXPECT_TRUE(solids.Inventory.Empty());
@@ -396,7 +396,7 @@ TEST_F(SolidsTest, OnlyTheVariableXIsReplacedAndLongTextsAreRefusedWhole) {
     EXPECT_EQ(joined.size(), 255u) << "unchanged";
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -432,8 +432,13 @@ TEST_F(RotationOverlayTest, TheChosenCurveIsMarkedOverTheCurveLimitsOnly) {
     };
     const std::vector<Case> cases = {
         {"graph y = x", 201, {"", "x"}, "1", "2", {1.5L, 1.5L}, {-2, -2}},
-        {"segment from (0, 0) to (4, 0)", 205, {"0", "0", "4", "0"}, "0.25", "0.5",
-         {1.5L, 0}, {3, 0}},
+        {"segment from (0, 0) to (4, 0)",
+         205,
+         {"0", "0", "4", "0"},
+         "0.25",
+         "0.5",
+         {1.5L, 0},
+         {3, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
