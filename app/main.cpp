@@ -10,6 +10,7 @@
 #include "plot2d/Plot2Win.h"
 #include "plot2d/ToolClasses2D.h"
 #include "plot3d/Plot3Win.h"
+#include "plot3d/PlotSWin.h"
 #include "quiz/PlotGWin.h"
 
 int main(int argc, char** argv) {
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
     kinds.plot3d = [](TWindow& parent, const std::string& title) -> std::unique_ptr<TZEBWin> {
         return std::make_unique<TPlot3Win>(&parent, title.c_str());
     };
+    // The 2-D window's solids of revolution and section solids go to linked 3-D windows.
+    RegisterSolidWindowMaker();
     // ==== end of 3-D window ====
     // ==== planets window maker ====
     kinds.planets = [](TWindow& parent, const std::string& title) -> std::unique_ptr<TZEBWin> {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/launcher/WindowKinds.h"
+#include "graphcore/LinkedParameters.h"
 #include "plot2d/PlotDWin.h"
 #include "plot2d/PlotEWin.h"
 #include "resources/Ids.h"
@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kParameterSlots = 27; // "@", A to W, X, Y, Z
 constexpr std::size_t kTitleChars = 255;
 
 } // namespace
@@ -32,12 +31,7 @@ void TPlotEWin::CmLinkedWindow() {
     }
     const std::string title(LoadStringRes(kStrLinkedWindowTitle).substr(0, kTitleChars));
     auto made = std::make_unique<TPlotDWin>(this, title.c_str(), &LinkedWindow);
-    StartOptions options;
-    options.notesWindow = true;
-    options.openLastDocument = false;
-    options.readSettings = !UseStoredDefaults;
-    options.startFile = std::string();
-    ApplyStartOptions(*made, options);
+    ApplyStartOptions(*made, LinkedWindowStart(*this, true));
     // Freed soon after the user closes it; the owner destroys it before itself.
     TPlotDWin& linked = Adopt(std::move(made), true);
     LinkedWindow = &linked;
@@ -46,17 +40,12 @@ void TPlotEWin::CmLinkedWindow() {
         return;
     }
     // After the set-up, whose reset gives E its own value.
-    for (int k = 0; k < kParameterSlots; ++k)
-        linked.SetVarComplex(unsigned(k), GetVarComplex(unsigned(k)));
+    CopyParameterValues(*this, linked);
     linked.ShowWindow(SW_SHOWNORMAL);
 }
 
 void TPlotEWin::ParameterChanged(int slot) {
     TPlotCWin::ParameterChanged(slot);
-    if (!LinkedWindow || slot < 0 || slot >= kParameterSlots)
-        return;
-    if (LinkedWindow->IsIconic())
-        LinkedWindow->ShowWindow(SW_RESTORE);
-    LinkedWindow->SetVarComplex(unsigned(slot), GetVarComplex(unsigned(slot)));
-    LinkedWindow->ParameterChanged(slot);
+    if (LinkedWindow)
+        PassParameterOn(*this, *LinkedWindow, slot);
 }

@@ -2,10 +2,14 @@
 // TPlotAWin: the identity of a 2-D graph window (window kind, menu, settings file, file filter),
 // the switch that joins or separates plotted points, the linked 3-D windows and the 2-D
 // operations for derived curves and trajectories.
+#include <array>
 #include <cstdint>
 #include <string_view>
 
+#include "plot2d/SolidTexts.h"
 #include "tools/Plot111Win.h"
+
+class SolidWindow;
 
 class TPlotAWin : public TPlot111Win {
 public:
@@ -26,6 +30,9 @@ public:
     void CmConnectPoints();
     // Every shading of the window goes.
     void FreeShadeList() { Shadings.clear(); }
+    // The base's redraw, then the value goes on to the linked 3-D windows of the solids, which
+    // are drawn again with it.
+    void ParameterChanged(int slot) override;
 
     // ---- fields ----
     // Set: curves are plotted as single points.
@@ -37,6 +44,32 @@ public:
     // frees them with itself; none until then.
     TZEBWin* RevolutionWindow = nullptr;
     TZEBWin* SectionsWindow = nullptr;
+
+public:
+    // ==== solids for the linked 3-D windows (SolidBuilders.cpp) ====
+    // The parameter letters (0 none, 1..23 A..W) tied to the curve's from and to and the
+    // angle's from and to of the next surface of revolution.
+    std::array<std::uint8_t, 4> RevLetters{};
+    // The letters tied to the ends of the x interval of the last section solid.
+    std::uint8_t SectionMinLetter = 0;
+    std::uint8_t SectionMaxLetter = 0;
+    // The curve (201, 202, 203, 205) of the entry turned about RevolutionAxis, as a surface of
+    // revolution in the window "Rotation.qv3" (made or shown again), with the limits and
+    // letters of the rotation dialog; the parameters its formulas use go along with their
+    // values. 0; 4 no window or no room there; 1 a formula that does not parse.
+    std::uint16_t MakeSurfaceOfRevolution(int entry);
+    // The solid over [SectionRange] between the graphs f (above) and g (below) with the
+    // cross-sections of the shape, as up to four parametric surfaces in the window
+    // "Sections.qv3". 0; 4 no window or no room for every face; 20 "zu groß" when a formula
+    // text would be longer than 255 characters (nothing is added then).
+    std::uint16_t MakeSectionSolid(int f, int g, SectionShape shape, std::string_view height,
+                                   bool doubled, int zDivisions, int xDivisions);
+    // The volume of that solid over [SumLeft, SumRight] by Simpson's rule in SumStrips strips
+    // into SumResults[4], recorded as a row of f and of g. 0, the parser's or the kernel's code
+    // (65 when stopped), or 20 when the integrand would be too long.
+    std::uint16_t SectionVolume(int f, int g, SectionShape shape, std::string_view height,
+                                bool doubled);
+    // ==== end of solids ====
 
 public:
     // ==== found points of the search dialogs (FoundPoint.cpp) ====

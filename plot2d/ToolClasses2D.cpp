@@ -8,6 +8,7 @@
 #include "plot2d/RiemDlg.h"
 #include "plot2d/RouletteDlg.h"
 #include "plot2d/SectorDlg.h"
+#include "plot2d/SolidDialogs.h"
 #include "plot2d/ShadeDlg.h"
 #include "plot2d/ToolLaunchers.h"
 #include "plot2d/Trace2D.h"
@@ -22,6 +23,8 @@ void RegisterToolClasses2D() {
     RegisterToolDialog(ToolSlot::Revolve, RevDlgClass());
     RegisterToolDialog(ToolSlot::Sector, SectorDlgClass());
     RegisterToolDialog(ToolSlot::VolTwo, VolTwoDlgClass());
+    RegisterToolDialog(ToolSlot::SurfRev, SurfDlgClass());
+    RegisterToolDialog(ToolSlot::Section, SectionDlgClass());
     RegisterToolDialog(ToolSlot::Zero, ZeroDialogClass());
     RegisterToolDialog(ToolSlot::Extrema, ExtremaDialogClass());
     RegisterToolDialog(ToolSlot::Inter, IntersectionDialogClass());

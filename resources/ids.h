@@ -272,6 +272,9 @@
 #define IDX_EDGE_STOP 272
 #define IDX_MARKERS 274
 #define IDB_MANY 779
+// "Zeige Kurve" of the curve-rotation dialog and "Volumen" of the section-solid dialog.
+#define IDB_SHOW_CURVE 779
+#define IDB_SECTION_VOLUME 785
 #define IDB_NEW_BODY 791
 #define IDB_DELETE_BODY 52
 #define IDB_CENTRE 880

@@ -280,9 +280,15 @@
 // ==== the 3-D window (menus-3d.rc) ====
 #define STR_COLOUR_FRENET 353
 // ==== end of the 3-D window ====
-// ==== the 3-D window's trip around the z-axis and slices (dialogs-slicer.rc) ====
+// ==== the 3-D window's slices (dialogs-slicer.rc) ====
 #define STR_SLICES 155       // "Schnitte": the slice dialog's caption before "für" and the name
-// ==== end of the trip and slices ====
+// ==== end of the slices ====
+// ==== solids for the linked 3-D windows (dialogs-solids.rc) ====
+#define STR_CLOSE_ITEM 700         // the menu-bar item that hides a linked 3-D window
+#define STR_ROTATION_TITLE 271     // the linked 3-D window of surfaces of revolution
+#define STR_SECTIONS_TITLE 179     // the linked 3-D window of section solids
+#define STR_SECTION_VOLUME_ROW 178 // the label of a section solid's volume row
+// ==== end of solids for the linked 3-D windows ====
 // ==== planets window (planets/*.cpp, tools/TableWin.cpp) ====
 #define STR_BODY 217           // a body's name: "Körper" and its number
 #define STR_CENTRE_OF_MASS 218 // the centre-of-mass record
