@@ -288,3 +288,7 @@
 #define STR_COMPUTATIONS 223
 #define STR_PLANETS_HELP_ITEM 289 // the menu item appended to the planets window's menu bar
 // ==== end of planets window ====
+// The level-curve window and its dialogs.
+#define STR_LEVEL_CURVES_FOR 193 // "Höhenlinien für ", before the entry's text
+#define STR_DIRECTION 354
+#define STR_DERIVATIVE 355
