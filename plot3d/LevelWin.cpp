@@ -65,6 +65,7 @@ bool ValueOf(TPlotWin& w, ExprNode* tree, Real& value) {
 TLevelWin::TLevelWin(TPlotRWin& owner, const char* title, bool course)
     : TPlotQWin(&owner, title, &owner.Inventory), Course(course), owner_(owner) {
     KindId = kKindLevelWindow;
+    ShowAllLevels = course ? 1 : 0; // a course window draws every stored component
     HiddenLines = 0;
     ProjectionMode = kProjectXY;
     Attr.AccelTable = "LEVELMENU";

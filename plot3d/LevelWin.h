@@ -20,7 +20,8 @@ inline constexpr std::int32_t kKindLevelWindow = 961;
 
 class TLevelWin : public TPlotQWin {
 public:
-    // A course window searches every component of its entry, whatever the level.
+    // A course window draws every stored component of its entry, whatever the level; its owner
+    // sets it up with SetupForAxis and searches with SearchContours as for a level.
     TLevelWin(TPlotRWin& owner, const char* title, bool course = false);
     ~TLevelWin() override;
 

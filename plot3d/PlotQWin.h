@@ -47,7 +47,7 @@ public:
     void ApplyDefaults();
     bool DefaultsReadForThisKind() const;
 
-    // The level curves drawn straight into the window.
+    // The picture and the level curves over it drawn straight into the window.
     void RepaintLevelCurves();
 
     // The lines of a surface drawn slowly, with the hidden-point test: direction 1 along the

@@ -13,8 +13,10 @@
 #include "plot3d/DirectionDlg.h"
 #include "plot3d/LevelDlg.h"
 #include "plot3d/LevelWin.h"
+#include "plot3d/FitWindow.h"
 #include "plot3d/SceneBoxEntries.h"
 #include "resources/Ids.h"
+#include "tests/plot3d/Paint3DScene.h"
 #include "tests/plot3d/Plot3Window.h"
 
 namespace {
@@ -419,6 +421,38 @@ TEST_F(LevelCurvesTest, TheColourWindowOpenedByTheDialogClosesWithIt) {
     TLevelDlg& fresh = Dialog(0);
     testseam::Click(fresh, IDOK);
     EXPECT_TRUE(w_->ColourWindowOpen());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LevelCurvesTest, TheCursorsLevelLinesAppearOnTheSurfaceAndInThePlaneBelow) {
+    PlotItem& e = Surface(0, "xx+yy");
+    e.visible = 0; // nothing hides the lines
+    w_->BoxCentre = 0.5L * (w_->BoxMin + w_->BoxMax);
+    w_->ComputeBoxScales();
+    FitToWindow(*w_, nullptr);
+    TLevelWin& level = Show({0, kZ, 1, false, false, false, true});
+    level.SetMouseMode(TLevelWin::kCmMouseCursorMode);
+    level.Cursor = {0.6L, 0.8L};
+    level.UpdateCursor();
+    PlotCanvas canvas;
+    w_->InvalidateLayer(1);
+    w_->DrawPicture(canvas.dc);
+    const COLORREF cursor = w_->GetColour(level.ColourSlots[1]);
+    for (const Real z : {1.0L, 0.0L})
+        for (const Real a : {0.5L, 2.5L, 4.5L}) {
+            const TPoint p = ExpectedPixel3D(w_->Observer, w_->BoxCentre, w_->View,
+                                             {std::cos(a), std::sin(a), z});
+            bool found = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    found = found || canvas.dc.GetPixel(p.x + dx, p.y + dy) == cursor;
+            EXPECT_TRUE(found) << "z " << z << " angle " << a;
+        }
+    // The surface's box is as it was.
+    EXPECT_EQ(e.boxMin.z, w_->BoxMin.z);
 }
 
 } // namespace
