@@ -143,6 +143,10 @@ void TLevelWin::HideWindow() {
         owner_.RepaintLevelCurves();
 }
 
+void TLevelWin::CloseWindow(int) {
+    HideWindow();
+}
+
 void TLevelWin::NumberFormatChanged() {
     InvalidateLayer(kComposedLayer);
     Invalidate(false);

@@ -34,6 +34,8 @@ public:
     void NumberFormatChanged() override;
     void UpdateMenuChecks(bool redrawMenuBar) override;
     bool CanClose() override { return true; }
+    // Closing only hides: the owner keeps the window and shows it again.
+    void CloseWindow(int retVal = 0) override;
     // Entering or leaving the cursor mode shows or hides the cursor in both windows.
     void SetMouseMode(std::uint16_t mode) override;
     // Axes and grid, then the stored components (and a search when one is pending).

@@ -456,3 +456,19 @@ TEST_F(LevelCurvesTest, TheCursorsLevelLinesAppearOnTheSurfaceAndInThePlaneBelow
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LevelCurvesTest, ClosingTheLevelWindowOnlyHidesIt) {
+    Surface(0, "xx+yy");
+    TLevelWin& level = Show({0, kZ, 1, false, false, false, true});
+    testseam::ClickCloseBox(level);
+    PumpWaitingMessages();
+    EXPECT_TRUE(level.Hidden);
+    ASSERT_NE(level.GetHandle(), nullptr);
+    EXPECT_EQ(&Show({0, kZ, 2, false, false, true, true}), &level);
+    EXPECT_FALSE(level.Hidden);
+    EXPECT_EQ(ItemsAt(w_->Inventory[0], 2), 1);
+}
+
+} // namespace
