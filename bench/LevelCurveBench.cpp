@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "BenchTiming.h"
 #include "bench/BenchApplication.h"
@@ -55,34 +56,37 @@ void BM_SearchLevels(benchmark::State& state) {
     ShowWithClientSize(level, kPixels, kPixels);
 
     std::size_t components = 0;
-    Real length = 0;
-    for (int k = 1; k <= kLevels; ++k)
-        length += 2 * std::numbers::pi_v<Real> * std::sqrt(Real(k));
+    const auto searchLevels = [&] {
+        e.FreeAttachedItems();
+        for (int k = 1; k <= kLevels; ++k)
+            w.OpenLevelWindow({0, kAxisZ, Real(k), false, false, true, true});
+        components = e.attached.size();
+    };
+    // One run tells the step the window traces with; the points of the bare work lie on the
+    // circles, at that step, two per step.
+    searchLevels();
+    const Real step = std::fabs(e.extraReals[kLastStepReal]);
+    std::vector<Point2> points;
+    for (int k = 1; k <= kLevels; ++k) {
+        const Real r = std::sqrt(Real(k));
+        const long n = 2 * long(2 * std::numbers::pi_v<Real> * r / step);
+        for (long i = 0; i < n; ++i) {
+            const Real a = Real(i) / Real(n) * 2 * std::numbers::pi_v<Real>;
+            points.push_back({r * std::cos(a), r * std::sin(a)});
+        }
+    }
     ExprNode* fx = e.trees[4].get();
     ExprNode* fy = e.trees[5].get();
-    long bareEvaluations = 0;
-    TimeRounds(
-        state,
-        [&] {
-            e.FreeAttachedItems();
-            for (int k = 1; k <= kLevels; ++k)
-                w.OpenLevelWindow({0, kAxisZ, Real(k), false, false, true, true});
-            components = e.attached.size();
-        },
-        [&] {
-            const Real step = std::fabs(e.extraReals[kLastStepReal]);
-            const long steps = long(length / step);
-            bareEvaluations = 2 * steps;
-            for (long i = 0; i < bareEvaluations; ++i) {
-                const Real a = Real(i) / Real(bareEvaluations) * 2 * std::numbers::pi_v<Real>;
-                level.SetVar(24, 2 * std::cos(a));
-                level.SetVar(25, 2 * std::sin(a));
-                benchmark::DoNotOptimize(level.Evaluate(fx));
-                benchmark::DoNotOptimize(level.Evaluate(fy));
-            }
-        });
+    TimeRounds(state, searchLevels, [&] {
+        for (const Point2& p : points) {
+            level.SetVar(24, p.x);
+            level.SetVar(25, p.y);
+            benchmark::DoNotOptimize(level.Evaluate(fx));
+            benchmark::DoNotOptimize(level.Evaluate(fy));
+        }
+    });
     state.counters["components"] = double(components);
-    state.counters["field_evaluations"] = double(bareEvaluations);
+    state.counters["field_evaluations"] = double(points.size());
     w.Destroy();
 }
 

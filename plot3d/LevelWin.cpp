@@ -288,6 +288,10 @@ int TLevelWin::SearchContours() {
         graph.SetBkColor(GetColour(ColourSlots[kBackgroundSlot]));
         return TraceImplicit(graph, surface_);
     });
+    // The layers hold the whole picture now: a paint shows them without tracing again.
+    LayerIsValid[kGraphLayer] = true;
+    LayerIsValid[kComposedLayer] = LastTraceKey == 0;
+    PictureCurrent = true;
     return LastTraceKey;
 }
 
