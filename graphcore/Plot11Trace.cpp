@@ -107,7 +107,11 @@ int TPlot11Win::TraceImplicit(TDC& dc, int index) {
     const std::int16_t savedColour = ColourSlots[kSlotNewTrajectory];
     if (e.type == kImplicit || e.type == kIntersectionCurve)
         ColourSlots[kSlotNewTrajectory] = e.pen.colourIndex;
-    Follow = e.type == kImplicit && e.periodic != 0 && !Printing;
+    // A level window searches one level of a surface, slowly and until the abort key when
+    // the level dialog asks for it.
+    const bool levelSearch = Dimension == kDimension3D && LevelAxisSlot > 0;
+    Follow = ((e.type == kImplicit && e.periodic != 0) || (levelSearch && e.levels.slow != 0)) &&
+             !Printing;
 
     const Rect4& view = View.viewBox;
     const TraceWindow window{Dimension,
@@ -117,7 +121,10 @@ int TPlot11Win::TraceImplicit(TDC& dc, int index) {
                              {view.xMax, view.yMax, 0}};
     WindowSearch search(*this, dc, index, TraceFrameFor(e.type, window, e.boxMin, e.boxMax));
     ComponentSearchPlan plan;
-    plan.continuous = e.type == kImplicit && e.altMode != 0;
+    plan.continuous = (e.type == kImplicit && e.altMode != 0) ||
+                      (levelSearch && e.levels.exhaustive != 0);
+    if (levelSearch)
+        plan.mostAttempts = kLevelSearchMostAttempts;
     plan.pollKeys = !AnimationRunning;
     plan.family = FamilyPlan::Of(e.familyOn != 0, e.familySteps, e.familyMin, e.familyMax);
     key = SearchComponents(search, plan).key;

@@ -249,4 +249,23 @@ public:
     // The slider dialogs, then the slice dialog's values after a parameter change.
     void RefreshSliders() override;
     // ==== end of slices ====
+
+    // ==== level curves (LevelWindows.cpp) ====
+public:
+    // The level window for the request (made on first use, then set up anew), shown, and
+    // searched when asked; false after the error "wenig Speicher" when it cannot be made.
+    bool OpenLevelWindow(const LevelRequest& request) override;
+    // The level window and its direction dialog hidden.
+    void HideLevelWindow() override;
+    void HideCourseWindow() override;
+    // The level dialog of a surface entry (301 or 305) from the inventory dialog.
+    void OpenLevelDialog(int entry) override;
+    // The level window's cursor and its level lines (on the surface and in the plane z = 0) over
+    // the picture, while the level window is shown in cursor mode.
+    void PaintLevelCurves(TDC& dc) override;
+    // The key that ended the level window's last trace: kAbortKey when the user stopped it.
+    int LevelSearchKey() const;
+    // The level dialog forgets an entry that went (hidden), or closes when none is left.
+    void CheckLevelDialog(bool all);
+    // ==== end of level curves ====
 };

@@ -140,4 +140,5 @@ void TPlotRWin::CloseToolDialogs(bool all) {
         CloseDialog(SurfaceAreaDialog);
     if (gone({301, 305, 315}) || gone({304}))
         CloseDialog(IntersectionPointsDialog);
+    CheckLevelDialog(gone({301, 305}));
 }

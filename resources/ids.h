@@ -298,3 +298,14 @@
 #define IDT_TANGENT_LETTER_2 234
 #define IDT_SLICE_FRAME 7
 // ==== end of the slice dialog ====
+// ==== the level dialog ====
+#define IDL_LEVEL_LIST 294
+#define IDB_LEVEL_PREVIOUS 843
+#define IDB_LEVEL_NEXT 743
+#define IDB_LEVEL_SEARCH 353
+#define IDB_LEVEL_AUTO 844
+#define IDB_LEVEL_CURRENT 778
+#define IDB_LEVEL_ALL 779
+#define IDB_LEVEL_COLOUR 208
+#define IDT_PHOTOS 7 // "Fotos" of the slider dialog
+// ==== end of the level dialog ====
