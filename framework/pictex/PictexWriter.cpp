@@ -65,6 +65,22 @@ void PictexWriter::PictexDots() {
     WriteCommand("multiput {.} at");
 }
 
+void PictexWriter::PictexBeginDots() {
+    curve.clear();
+    curvePoints = 0;
+}
+
+void PictexWriter::PictexEndDots(const Point2& last) {
+    if (curvePoints == 0) {
+        curve.clear();
+        return;
+    }
+    if (curvePoints == 1)
+        PictexCurvePoint(last);
+    PictexDots();
+    PictexEndCurve();
+}
+
 void PictexWriter::PictexPhantom(const Point2& p) {
     Write(std::string(1, escape) + "put {" + escape + "phantom{.}} at ");
     PictexPoint(p);

@@ -53,6 +53,11 @@ public:
     void PictexPoint(const Point2& p);
     // Opens a list of dots; the caller writes the points with PictexPoint.
     void PictexDots();
+    // A list of dots gathered point by point: begun empty, a point added with
+    // PictexCurvePoint, written at its end as one list; a single point, `last`, is written
+    // twice, since a list needs two; nothing without points.
+    void PictexBeginDots();
+    void PictexEndDots(const Point2& last);
     // An invisible dot at p that widens the picture's box.
     void PictexPhantom(const Point2& p);
     // The symbol that shadings are drawn with.

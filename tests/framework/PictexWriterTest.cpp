@@ -160,6 +160,22 @@ TEST_F(PictexWriterTest, PointListsPhantomsAndShadeSymbol) {
                       "\\setshadesymbol <z,z,z,z> ({\\fiverm .})\r\n");
 }
 
+TEST_F(PictexWriterTest, GatheredDotsCloseAsOneListOfAtLeastTwoPoints) {
+    writer.PictexBeginDots();
+    writer.PictexEndDots({9, 9});
+    EXPECT_EQ(Take(), "") << "no points, no list";
+    writer.PictexBeginDots();
+    writer.PictexCurvePoint({1, 2});
+    writer.PictexEndDots({1, 2});
+    EXPECT_EQ(Take(), "\\multiput {.} at\r\n1.00 2.00\r\n1.00 2.00\r\n/\r\n");
+    writer.PictexBeginDots();
+    writer.PictexCurvePoint({1, 2});
+    writer.PictexCurvePoint({3, -4});
+    writer.PictexEndDots({3, -4});
+    EXPECT_EQ(Take(), "\\multiput {.} at\r\n1.00 2.00\r\n3.00 -4.00\r\n/\r\n");
+    EXPECT_EQ(writer.curvePoints, 0);
+}
+
 TEST_F(PictexWriterTest, HeadAndTailOfEachMode) {
     const std::string standaloneTail = "\\endpicture}\r\n";
     const struct {
