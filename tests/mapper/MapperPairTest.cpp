@@ -41,6 +41,36 @@ TEST_F(MapperPairs, LauncherCommandsOpenTheLinkedPairInTheirPlane) {
     }
 }
 
+TEST_F(MapperPairs, BothWindowsCarryTheGraphWindowsOutputTextAndPictureItems) {
+    const MapperPair pair = OpenByCommand(kCmMapZ);
+    ASSERT_NE(pair.range, nullptr);
+    // The range window keeps its own texts, pictures and looks, so it has their commands too.
+    for (UINT id : {kCmHighResolution, kCmShowTexts, kCmDeleteTexts, kCmMousePastePicture,
+                    kCmMouseText, kCmOpaqueLabels, kCmPiSymbol, kCmLongHyphen, kCmGridWidthScreen,
+                    kCmGridWidthPrint, kCmMetafileToClipboard, kCmPictex}) {
+        SCOPED_TRACE(id);
+        for (TMap2Win* w : {static_cast<TMap2Win*>(pair.domain), static_cast<TMap2Win*>(pair.range)})
+            EXPECT_TRUE(testseam::MenuItem(*w, id).exists);
+        // The two text commands wait for a text.
+        if (id != kCmShowTexts && id != kCmDeleteTexts)
+            EXPECT_TRUE(testseam::MenuItem(*pair.range, id).enabled);
+    }
+    // The domain's document commands stay its own.
+    for (UINT id : {kCmPlaneXy, kCmPlaneZ, kCmNewMap, kCmMapGrid, kCmMapTables, kCmNewPointZ,
+                    kCmNewSum, kCmClearDrawing, kCmMouseDraw, kCmMouseCursor, kCmFitWindow})
+        EXPECT_FALSE(testseam::MenuItem(*pair.range, id).exists) << id;
+    EXPECT_TRUE(testseam::MenuItem(*pair.range, kCmFitRange).exists);
+
+    // Each window has its own switch and mouse mode.
+    const auto domainMode = pair.domain->MouseMode;
+    ASSERT_TRUE(testseam::ChooseMenuItem(*pair.range, kCmHighResolution));
+    EXPECT_TRUE(testseam::MenuItem(*pair.range, kCmHighResolution).checked);
+    EXPECT_FALSE(testseam::MenuItem(*pair.domain, kCmHighResolution).checked);
+    ASSERT_TRUE(testseam::ChooseMenuItem(*pair.range, kCmMousePastePicture));
+    EXPECT_EQ(pair.range->MouseMode, kCmMousePastePicture);
+    EXPECT_EQ(pair.domain->MouseMode, domainMode);
+}
+
 // Crossings of the default grid and the points their images must cover, computed here.
 struct Crossing {
     Real x, y;
@@ -112,8 +142,9 @@ TEST_F(MapperPairs, NewPlaneAsksBeforeUnsavedChangesGo) {
     EXPECT_TRUE(testseam::MenuItem(*pair.domain, kCmNewSum).enabled);
 
     // Unchanged documents go without a question.
+    const int unscripted = testseam::UnscriptedModalCount();
     ASSERT_TRUE(testseam::ChooseMenuItem(*pair.domain, kCmPlaneXy));
-    EXPECT_EQ(testseam::UnscriptedModalCount(), 0);
+    EXPECT_EQ(testseam::UnscriptedModalCount(), unscripted);
     EXPECT_FALSE(pair.domain->ComplexMode());
 }
 
