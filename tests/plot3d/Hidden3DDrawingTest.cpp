@@ -28,14 +28,7 @@ class Hidden3DDrawing : public Plot3WindowTest {
 protected:
     void SetUp() override {
         Plot3WindowTest::SetUp();
-        w_->Observer = {60, 80, 20};
-        w_->SetViewVector(w_->Observer);
-        w_->BoxMin = {-3, -3, -3};
-        w_->BoxMax = {3, 3, 3};
-        w_->View.viewCentre = {0, 0};
-        w_->View.halfWidth = 3;
-        w_->View.halfHeight = 2.25L;
-        w_->SetupView();
+        LookAtTheBoxOfThree(*w_);
     }
 
     // Entry i: the surface z = f over [-2, 2]^2 with the z range, drawn slowly.

@@ -39,14 +39,7 @@ class LiveDrawing : public DrawingWindowTest<TLiveWin> {
 protected:
     void SetUp() override {
         DrawingWindowTest<TLiveWin>::SetUp();
-        w_->Observer = {60, 80, 20};
-        w_->SetViewVector(w_->Observer);
-        w_->BoxMin = {-3, -3, -3};
-        w_->BoxMax = {3, 3, 3};
-        w_->View.viewCentre = {0, 0};
-        w_->View.halfWidth = 3;
-        w_->View.halfHeight = 2.25L;
-        w_->SetupView();
+        LookAtTheBoxOfThree(*w_);
         // The plane z = 0.5 over [-2, 2]^2 in 4 x 4 cells, drawn slowly.
         PlotItem& e = PutEntry(*w_, 0, 301, 1);
         e.SetText(2, "0.5");

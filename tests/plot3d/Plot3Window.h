@@ -12,3 +12,15 @@ public:
 };
 
 using Plot3WindowTest = DrawingWindowTest<TTestPlot3Win>;
+
+// The observer at (60, 80, 20) over the scene box [-3, 3]^3, the view 6 wide about its centre.
+inline void LookAtTheBoxOfThree(TPlot3Win& w) {
+    w.Observer = {60, 80, 20};
+    w.SetViewVector(w.Observer);
+    w.BoxMin = {-3, -3, -3};
+    w.BoxMax = {3, 3, 3};
+    w.View.viewCentre = {0, 0};
+    w.View.halfWidth = 3;
+    w.View.halfHeight = 2.25L;
+    w.SetupView();
+}
