@@ -165,9 +165,10 @@ public:
     void PaintBoxCoordinates(TDC& dc);
     // The overlays of the core, then the box corner coordinates.
     int PaintOverlays(TDC& dc) override;
-    // A 3-D construction line: whole, or with hidden edges on cut where surfaces hide it.
+    // A 3-D construction line: whole, or with hidden edges on cut where surfaces hide it; a
+    // dashed one stays dotted in a PiCTeX export.
     int DrawConstructionSegment(TDC& dc, const Point3& a, const Point3& b, bool front,
-                                int pieces);
+                                int pieces, bool dashed = false);
     Labels3D AxesAndBox;
     // ==== end of axes, box and labels ====
 

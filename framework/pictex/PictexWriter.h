@@ -65,8 +65,9 @@ public:
 
     // A rule from a to b when both lie in the view; else nothing.
     void PictexLine(const ViewFrame& view, const Point2& a, const Point2& b);
-    // A segment: nothing when shorter than a fifth of a pixel (taxicab length); a rule when it
-    // runs along an axis, else a two-point plot line; between dots > 0 and solid lines.
+    // A segment: nothing when shorter than a fifth of a pixel (taxicab length); a solid one
+    // along an axis is a rule, any other a two-point plot line; with dots > 0 the line is
+    // dotted ("setdots" of that many points) and the style is solid again after it.
     void PictexSegment(const ViewFrame& view, const Point2& a, const Point2& b, int dots);
     // The pending curve: begun empty, one line per point, written at its end when it has two
     // points or more.

@@ -33,18 +33,7 @@ protected:
 
     // Entry i: the surface z = f over [-2, 2]^2 with the z range, drawn slowly.
     PlotItem& Surface(int i, const std::string& f, Real zMin, Real zMax) {
-        PlotItem& e = PutEntry(*w_, i, 301, 1);
-        e.SetText(2, f);
-        w_->CompileEntry(i);
-        e.visible = 1;
-        e.arrowOption = 1;
-        e.rangeMin1 = e.rangeMin2 = -2;
-        e.rangeMax1 = e.rangeMax2 = 2;
-        e.boxMin = {-2, -2, zMin};
-        e.boxMax = {2, 2, zMax};
-        e.meshDivisions1 = e.meshDivisions2 = 4;
-        e.curvePoints1 = e.curvePoints2 = 40;
-        return e;
+        return SlowSurface(*w_, i, f, zMin, zMax);
     }
 
     // Entry i: the planes z = A for A = 0, 0.25, .., 1.

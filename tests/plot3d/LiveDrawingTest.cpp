@@ -41,17 +41,7 @@ protected:
         DrawingWindowTest<TLiveWin>::SetUp();
         LookAtTheBoxOfThree(*w_);
         // The plane z = 0.5 over [-2, 2]^2 in 4 x 4 cells, drawn slowly.
-        PlotItem& e = PutEntry(*w_, 0, 301, 1);
-        e.SetText(2, "0.5");
-        w_->CompileEntry(0);
-        e.visible = 1;
-        e.arrowOption = 1;
-        e.rangeMin1 = e.rangeMin2 = -2;
-        e.rangeMax1 = e.rangeMax2 = 2;
-        e.boxMin = {-2, -2, 0};
-        e.boxMax = {2, 2, 1};
-        e.meshDivisions1 = e.meshDivisions2 = 4;
-        e.curvePoints1 = e.curvePoints2 = 40;
+        SlowSurface(*w_, 0, "0.5", 0, 1);
         // Direction 1 draws the lines along x at y = -2, -1, 0, 1, 2 in this order.
         for (int k = 0; k <= 4; ++k) {
             const Point2 q = w_->ProjectPoint({0.5L, Real(k - 2), 0.5L});
