@@ -75,15 +75,12 @@ public:
           space_(w.Dimension == kDimension3D), againstIndex_(w.ProjectionMode == w.Dimension + 9),
           connect_(entry.polarOption != 0), pictex_(w.PictexRunning()) {
         ForEachDevice([this](TDC& d) { d.SelectObject(brush_); });
-        if (pictex_) {
-            // The terms gather as the pending points of a list of dots.
-            w.Pictex.curve.clear();
-            w.Pictex.curvePoints = 0;
-        }
+        if (pictex_)
+            w.Pictex.PictexBeginDots(); // the terms gather as one list of dots
     }
     ~OrbitDrawer() {
         if (pictex_)
-            EndDots();
+            w_.Pictex.PictexEndDots(lastDot_);
         ForEachDevice([](TDC& d) { d.RestoreBrush(); });
     }
     OrbitDrawer(const OrbitDrawer&) = delete;
@@ -153,7 +150,7 @@ private:
             w_.PlotPixel(*window_, s, colour_, size_);
         if (pictex_ && w_.InView(s.x, s.y)) {
             w_.Pictex.PictexCurvePoint(s);
-            onlyDot_ = s;
+            lastDot_ = s;
         }
         if (connect_ && drawn && trace.drawn)
             Join(trace.last, s);
@@ -166,20 +163,6 @@ private:
             w_.DrawSegment(*window_, a, b, true);
         if (pictex_)
             w_.Pictex.PictexSegment(w_.View, a, b, 0);
-    }
-
-    // The pending points become one list of dots; a single point is written twice, since a
-    // list needs two.
-    void EndDots() {
-        PictexWriter& out = w_.Pictex;
-        if (out.curvePoints == 0) {
-            out.curve.clear();
-            return;
-        }
-        if (out.curvePoints == 1)
-            out.PictexCurvePoint(onlyDot_);
-        out.PictexDots();
-        out.PictexEndCurve();
     }
 
     template <typename F>
@@ -207,7 +190,7 @@ private:
     bool connect_;
     bool pictex_;
     std::array<Trace, 3> traces_{};
-    Point2 onlyDot_;
+    Point2 lastDot_;
 };
 
 } // namespace

@@ -91,6 +91,27 @@ void TDom2Win::Destroy(int retVal) {
     TMap2Win::Destroy(retVal);
 }
 
+void TDom2Win::PaintWindow(TDC& dc) {
+    if (ClientSizeChanged()) {
+        const Real halfWidth = View.halfWidth, halfHeight = View.halfHeight;
+        KeepHalfSizes(halfWidth, halfHeight);
+        ViewScaleChanged(View.halfWidth, View.halfHeight, halfWidth, halfHeight);
+        RebuildLayers(kGraphLayer, dc);
+    }
+    DrawPicture(dc);
+    UpdateMenuChecks(false);
+}
+
+void TDom2Win::KeepHalfSizes(Real halfWidth, Real halfHeight) {
+    // Set up as a box, the view takes the aspect that fits the box to the new size.
+    const bool byCorners = View.cornerMode;
+    const Point2 c = View.viewCentre;
+    View.viewBox = {c.x - halfWidth, c.x + halfWidth, c.y - halfHeight, c.y + halfHeight};
+    View.cornerMode = true;
+    SetupView();
+    View.cornerMode = byCorners;
+}
+
 void TDom2Win::SetFileExt() {
     const std::string title(LoadStringRes(kStrMapperTitle));
     Ma2FileData.FileName = title + ".ma2";
@@ -122,6 +143,8 @@ void TDom2Win::FileNew() {
     SetFileExt();
     UpdateMenuChecks(false);
     SetActiveMap(-1);
+    if (RangePartner)
+        RangePartner->TakeUserFunctions();
     InvalidateLayer(kGraphLayer);
     if (GetHandle()) {
         TClientDC dc(*this);
@@ -189,6 +212,19 @@ void TDom2Win::RefreshChildWindows() {
     TMap2Win::RefreshChildWindows();
     if (RangePartner)
         RangePartner->Redraw(true);
+}
+
+void TDom2Win::RebuildDerived(int index) {
+    TMap2Win::RebuildDerived(index);
+    RenameGridVariables();
+}
+
+void TDom2Win::UserFunctionsChanged() {
+    TMap2Win::UserFunctionsChanged();
+    if (!RangePartner)
+        return;
+    RangePartner->TakeUserFunctions();
+    RangePartner->Redraw(true);
 }
 
 void TDom2Win::MapPointList() {

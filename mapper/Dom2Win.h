@@ -37,12 +37,19 @@ public:
     void EntriesChanged() override;
     void GraphEdited(std::uint16_t type) override;
     void RefreshChildWindows() override;
+    // Changed user functions recompile every entry: the grid keeps its own parameters and the
+    // range window draws the maps anew.
+    void RebuildDerived(int index) override;
+    void UserFunctionsChanged() override;
     // Rebuilds the range window's images of the strokes.
     void MapPointList() override;
     // The mouse by mode: 127 freehand strokes, 128 the cursor and (right) the Jacobi data; the
     // other modes as in the 2-D window.
     void EvLButtonDown(UINT modKeys, const TPoint& point) override;
     void EvRButtonDown(UINT modKeys, const TPoint& point) override;
+    // A new window size keeps the piece of the plane shown: the view's half-width and
+    // half-height stay, and so do the texts anchored at its centre.
+    void PaintWindow(TDC& dc) override;
     // The range window's state travels in the document (MapperDocument.cpp).
     bool SaveAs() override;
     ErrorCode ReadDocument() override;
@@ -108,6 +115,8 @@ public:
 
 private:
     void NewPlaneDocument(bool complexPlane);
+    // The view set up for the current client size with the given half sizes.
+    void KeepHalfSizes(Real halfWidth, Real halfHeight);
     // The range window's fonts, axis names, look and view settings from a document read.
     void RestoreRangeShare(TRan2Win& range);
     // Grid entries whose counts or edges are out of bounds take the default grid.

@@ -184,8 +184,10 @@ void TDom2Win::FileLoaded() {
     TMap2Win::FileLoaded();
     RenameGridVariables();
     SetPlane(ComplexMode());
-    if (RangePartner)
-        RangePartner->TakeDomainState();
+    if (!RangePartner)
+        return;
+    RangePartner->TakeDomainState();
+    RangePartner->TakeUserFunctions();
 }
 
 ErrorCode TDom2Win::ReadDocument() {

@@ -71,6 +71,15 @@ void TRan2Win::TakeDomainState() {
     own.extra = shared.extra;
 }
 
+void TRan2Win::TakeUserFunctions() {
+    if (!DomainPartner)
+        return;
+    UserFunctionList& own = Engine().userFunctions;
+    auto* const listener = own.listener;
+    own = DomainPartner->Engine().userFunctions;
+    own.listener = listener;
+}
+
 void TRan2Win::SetupWindow() {
     TMap2Win::SetupWindow();
     if (DomainPartner) {
@@ -88,6 +97,7 @@ void TRan2Win::SetupWindow() {
     MouseMode = kRangeMouseMode;
     FitPending = true;
     TakeDomainState();
+    TakeUserFunctions();
     // A document without a stored range view: the view shows the grid's image.
     if (ActiveMapEntry >= 0 && DomainPartner && DomainPartner->ReadVersion > 0 &&
         DomainPartner->ReadVersion < kMapperRealsVersion)

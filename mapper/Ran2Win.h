@@ -28,6 +28,9 @@ public:
     // while linked.
     void TakeDomainState();
     void PrepareMapping() override { TakeDomainState(); }
+    // The domain's user-defined functions, so that formulas typed into this window's dialogs
+    // know them too (the shared entries are compiled by the domain).
+    void TakeUserFunctions();
     void LinkDomain(TDom2Win& domain);
     void Unlink() override;
 

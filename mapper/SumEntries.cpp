@@ -30,7 +30,11 @@ std::uint16_t TMap2Win::DrawSumEntry(TDC& dc, int index) {
     const TBrush brush(GetColour(ValidColourIndex(e.pen.colourIndex)));
     dc.SelectObject(pen);
     dc.SelectObject(brush);
-    // The path starts at 0, taken as it is: only the partial sums are mapped.
+    // The path starts at 0, taken as it is: only the partial sums are mapped. An export
+    // writes the path as plot lines and the sums as one list of dots.
+    const bool pictex = PictexRunning();
+    if (pictex)
+        Pictex.PictexBeginDots();
     Point2 previous{0, 0};
     bool previousDrawn = InView(previous.x, previous.y);
     Complex sum{0, 0};
@@ -48,11 +52,19 @@ std::uint16_t TMap2Win::DrawSumEntry(TDC& dc, int index) {
         }
         if (e.paramOption != 0)
             PlotPixel(dc, s, e.pen.colourIndex, e.typeSetting);
-        if (e.polarOption != 0 && previousDrawn)
-            DrawSegment(dc, previous, s, true);
+        if (pictex)
+            Pictex.PictexCurvePoint(s);
+        if (e.polarOption != 0 && previousDrawn) {
+            if (pictex)
+                Pictex.PictexSegment(View, previous, s, 0);
+            else
+                DrawSegment(dc, previous, s, true);
+        }
         previous = s;
         previousDrawn = true;
     }
+    if (pictex)
+        Pictex.PictexEndDots(previous);
     dc.RestoreBrush();
     dc.RestorePen();
     RestoreVars();

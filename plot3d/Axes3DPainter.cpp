@@ -52,7 +52,7 @@ int Axes3DPainter::PaintLabels(TDC& dc) {
     const LOGFONT oldFont = dc.GetFont();
     dc.SelectObject(pen);
     dc.SelectObject(TFont(w_.Fonts.fonts[kFontBoxCoordinates]));
-    status = DrawBox(dc, pieces);
+    status = DrawBox(dc, pieces, screenDashed);
     dc.SelectObject(TFont(oldFont));
     dc.RestorePen();
     return status;
@@ -116,12 +116,12 @@ void Axes3DPainter::DrawAxisName(TDC& dc, const Point3& positiveEnd, int k) {
     w_.DrawLabelBox(dc, name, rect, kSlotBackground, kSlotAxes);
 }
 
-int Axes3DPainter::DrawBox(TDC& dc, int pieces) {
+int Axes3DPainter::DrawBox(TDC& dc, int pieces, bool dashed) {
     int status = 0;
     for (const BoxEdge& edge : BoxEdges(w_.BoxMin, w_.BoxMax, w_.Observer)) {
         if (status != 0)
             break;
-        status = segment_(dc, edge.from, edge.to, edge.front, pieces, false);
+        status = segment_(dc, edge.from, edge.to, edge.front, pieces, dashed);
     }
     MeasureCorners(dc);
     return status;
@@ -157,16 +157,35 @@ void Axes3DPainter::PaintBoxCoordinates(TDC& dc) {
     dc.SelectObject(TFont(oldFont));
 }
 
-int DrawStraightSegment3D(TPlot11Win& w, TDC& dc, const Point3& a, const Point3& b) {
+namespace {
+
+// The dot distance, in points, of a dashed construction line in a PiCTeX export.
+constexpr int kPictexDotPoints = 2;
+
+// One view-plane piece of a construction line. The device draws it with the pen it holds; an
+// export writes a dashed piece dotted itself, since its segments would be solid.
+void DrawPiece(TPlot11Win& w, DrawTarget& target, Point2 a, Point2 b, bool clip, bool dashed) {
+    if (!dashed || !w.PictexRunning()) {
+        target.Segment(a, b, clip);
+        return;
+    }
+    if (clip && !w.View.ClipSegmentToView(a, b))
+        return;
+    w.Pictex.PictexSegment(w.View, a, b, kPictexDotPoints);
+}
+
+} // namespace
+
+int DrawStraightSegment3D(TPlot11Win& w, TDC& dc, const Point3& a, const Point3& b, bool dashed) {
     PassTarget target = w.TargetFor(dc);
-    (*target).Segment(w.ProjectPoint(a), w.ProjectPoint(b), true);
+    DrawPiece(w, *target, w.ProjectPoint(a), w.ProjectPoint(b), true, dashed);
     return 0;
 }
 
 int DrawCutSegment3D(TPlot11Win& w, TDC& dc, const Point3& a, const Point3& b, bool front,
-                     int pieces) {
+                     int pieces, bool dashed) {
     if (front || w.HideEdges == 0 || pieces < 1)
-        return DrawStraightSegment3D(w, dc, a, b);
+        return DrawStraightSegment3D(w, dc, a, b, dashed);
     PassTarget target = w.TargetFor(dc);
     const Point3 step = (Real(1) / pieces) * (b - a);
     Point3 p = a;
@@ -177,7 +196,7 @@ int DrawCutSegment3D(TPlot11Win& w, TDC& dc, const Point3& a, const Point3& b, b
         const Point2 q = w.ProjectPoint(p);
         const bool visible = w.InView(q.x, q.y) && !w.IsPointHidden(p);
         if (visible && joined)
-            (*target).Segment(previous, q, false);
+            DrawPiece(w, *target, previous, q, false, dashed);
         joined = visible;
         previous = q;
         if (!w.AnimationRunning)

@@ -17,7 +17,8 @@ class TPen;
 class TPlot11Win;
 
 // A 3-D segment from a to b: front segments are never tested against surfaces; pieces is the
-// number of pieces of a tested segment. Returns 0, or the key that stopped the drawing.
+// number of pieces of a tested segment; a dashed one is dotted in a PiCTeX export too. Returns
+// 0, or the key that stopped the drawing.
 using Segment3DDrawer = std::function<int(TDC& dc, const Point3& a, const Point3& b, bool front,
                                           int pieces, bool dashed)>;
 
@@ -50,7 +51,8 @@ private:
     int DrawAxis(TDC& dc, const Point3& negativeEnd, const Point3& positiveEnd, int pieces, int k,
                  const TPen& pen);
     void DrawAxisName(TDC& dc, const Point3& positiveEnd, int k);
-    int DrawBox(TDC& dc, int pieces);
+    // The twelve edges; a dashed box is also dotted in a PiCTeX export.
+    int DrawBox(TDC& dc, int pieces, bool dashed);
     void MeasureCorners(TDC& dc);
     // The colour index of the axes: slot 3, black on a printer without colour, and never the
     // background's index.
@@ -62,10 +64,12 @@ private:
     Segment3DDrawer segment_;
 };
 
-// The segment a-b projected and drawn whole, cut to the view.
-int DrawStraightSegment3D(TPlot11Win& w, TDC& dc, const Point3& a, const Point3& b);
+// The segment a-b projected and drawn whole, cut to the view. A dashed one is drawn with the
+// dotted pen dc holds, and written dotted in a PiCTeX export.
+int DrawStraightSegment3D(TPlot11Win& w, TDC& dc, const Point3& a, const Point3& b,
+                          bool dashed = false);
 // With "Kanten verdecken" on and front off: the segment in pieces, each point drawn only when
 // it is in the view and no surface hides it; the keyboard is polled between the pieces. The
-// last key read, or 0.
+// last key read, or 0. Dashed as above, whole or in pieces.
 int DrawCutSegment3D(TPlot11Win& w, TDC& dc, const Point3& a, const Point3& b, bool front,
-                     int pieces);
+                     int pieces, bool dashed = false);

@@ -3,15 +3,15 @@
 #include "plot3d/PlotRWin.h"
 
 int TPlotRWin::DrawConstructionSegment(TDC& dc, const Point3& a, const Point3& b, bool front,
-                                       int pieces) {
-    return DrawCutSegment3D(*this, dc, a, b, front, pieces);
+                                       int pieces, bool dashed) {
+    return DrawCutSegment3D(*this, dc, a, b, front, pieces, dashed);
 }
 
 int TPlotRWin::PaintLabels(TDC& dc) {
     Axes3DPainter painter(
         *this, AxesAndBox, HalfLetterHeight,
-        [this](TDC& out, const Point3& a, const Point3& b, bool front, int pieces, bool) {
-            return DrawConstructionSegment(out, a, b, front, pieces);
+        [this](TDC& out, const Point3& a, const Point3& b, bool front, int pieces, bool dashed) {
+            return DrawConstructionSegment(out, a, b, front, pieces, dashed);
         });
     return painter.PaintLabels(dc);
 }

@@ -51,6 +51,10 @@ public:
     void RepaintLevelCurves();
 
     // The lines of a surface drawn slowly, with the hidden-point test: direction 1 along the
-    // first variable, 2 along the second. 0, or the key that stopped it.
+    // first variable, 2 along the second. 0, or the key that stopped it. With LiveDrawing the
+    // window shows the drawing after each line, with the overlays on a copy of it.
     int DrawFamily(TDC& dc, int entry, int direction);
+
+    // The slow drawing, done off the screen, is shown in the window line by line.
+    bool LiveDrawing = false;
 };

@@ -123,7 +123,10 @@ void TPlotRWin::Paint(TDC& dc, bool erase, TRect& rect) {
         HalfLetterHeight = dc.GetTextExtent("A").cy * View.pixelSize.y / 2;
         dc.RestoreFont();
     }
+    // A slow drawing rebuilt for this paint shows itself line by line.
+    LiveDrawing = true;
     PaintWindow(dc);
+    LiveDrawing = false;
     SetCaption(false);
 }
 

@@ -171,9 +171,10 @@ public:
     // The marks of the shown tool dialogs, the labels, texts and pictures, then the box
     // corner coordinates (Overlays3D.cpp).
     int PaintOverlays(TDC& dc) override;
-    // A 3-D construction line: whole, or with hidden edges on cut where surfaces hide it.
+    // A 3-D construction line: whole, or with hidden edges on cut where surfaces hide it; a
+    // dashed one stays dotted in a PiCTeX export.
     int DrawConstructionSegment(TDC& dc, const Point3& a, const Point3& b, bool front,
-                                int pieces);
+                                int pieces, bool dashed = false);
     Labels3D AxesAndBox;
     // ==== end of axes, box and labels ====
 

@@ -74,7 +74,8 @@ void DrawSlowLine(TPlot11Win& w, TDC& dc, int entry, int direction, int samples,
         w.Pictex.PictexEndCurve();
 }
 
-int DrawSlowLines(TPlot11Win& w, TDC& dc, int entry, int direction) {
+int DrawSlowLines(TPlot11Win& w, TDC& dc, int entry, int direction,
+                  const std::function<void()>& afterLine) {
     w.SaveVars();
     const PlotItem& e = w.Inventory[entry];
     const TPen pen = w.MakePen(e.pen);
@@ -94,7 +95,10 @@ int DrawSlowLines(TPlot11Win& w, TDC& dc, int entry, int direction) {
             for (int i = 0; i <= lines; ++i) {
                 const Real s = lines == 0 ? held.to : StepValue(held, i, lines);
                 DrawSlowLine(w, dc, entry, direction, samples, s);
-                if (!w.AnimationRunning && w.PollKey() == kAbortKey)
+                const bool stopped = !w.AnimationRunning && w.PollKey() == kAbortKey;
+                if (afterLine)
+                    afterLine();
+                if (stopped)
                     return kAbortKey;
             }
             return 0;

@@ -4,6 +4,7 @@
 // not hidden by a surface) and the visible runs are joined; the keyboard is polled after each
 // line so that the key A stops the drawing.
 #include <cstdint>
+#include <functional>
 
 #include "base/Complex.h"
 
@@ -29,4 +30,6 @@ void DrawSlowLine(TPlot11Win& w, TDC& dc, int entry, int direction, int samples,
 
 // Every line of the direction for every member of the entry's family, with the entry's pen;
 // the parameter table is as it was afterwards. 65 ('A') when the user stopped it, else 0.
-int DrawSlowLines(TPlot11Win& w, TDC& dc, int entry, int direction);
+// afterLine, when given, is called after each line.
+int DrawSlowLines(TPlot11Win& w, TDC& dc, int entry, int direction,
+                  const std::function<void()>& afterLine = {});

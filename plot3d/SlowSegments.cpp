@@ -34,8 +34,8 @@ void DrawArc(TPlot11Win& w, TDC& dc, ExprNode* x, ExprNode* y, ExprNode* z, Real
 } // namespace
 
 int DrawSegment3D(TPlot11Win& w, TDC& dc, const Point3& a, const Point3& b, bool front,
-                  int pieces) {
-    return DrawCutSegment3D(w, dc, a, b, front, BoundedCount(pieces, kMaxLineSamples));
+                  int pieces, bool dashed) {
+    return DrawCutSegment3D(w, dc, a, b, front, BoundedCount(pieces, kMaxLineSamples), dashed);
 }
 
 // The pen of a construction line on dc while it lives: dotted with gaps in the background
@@ -62,7 +62,7 @@ int DrawPointCoordinateLines(TPlot11Win& w, TDC& dc, const PlotItem& entry, cons
     const DecorationPen3D pen(w, dc, dots, entry.pointOption != 0, dotted, thick);
     const Point3 feet[3] = {{p.x, p.y, 0}, {p.x, 0, p.z}, {0, p.y, p.z}};
     for (const Point3& foot : feet)
-        if (DrawSegment3D(w, dc, p, foot, false, kCoordinateLinePieces) == kAbortKey)
+        if (DrawSegment3D(w, dc, p, foot, false, kCoordinateLinePieces, dots) == kAbortKey)
             return kAbortKey;
     return 0;
 }
@@ -82,10 +82,10 @@ void DrawPointCoordinateArcs(TPlot11Win& w, TDC& dc, const PlotItem& entry, cons
     const DecorationPen3D pen(w, dc, dots, entry.pointOption != 0, dotted, thick);
     const int pieces = entry.meshDivisions1;
     if (system == kCylindrical) {
-        DrawSegment3D(w, dc, c, {0, 0, c.z}, false, pieces);
-        DrawSegment3D(w, dc, c, {c.x, c.y, 0}, false, pieces);
+        DrawSegment3D(w, dc, c, {0, 0, c.z}, false, pieces, dots);
+        DrawSegment3D(w, dc, c, {c.x, c.y, 0}, false, pieces, dots);
     } else {
-        DrawSegment3D(w, dc, c, {0, 0, 0}, false, pieces);
+        DrawSegment3D(w, dc, c, {0, 0, 0}, false, pieces, dots);
     }
     const TreePtr radius(NewConstantNode(r)), azimuth(NewConstantNode(p)),
         polar(NewConstantNode(q)), height(NewConstantNode(c.z)), running(NewNode(kVarT));

@@ -16,9 +16,10 @@ inline constexpr int kCoordinateLinePieces = 15;
 // The segment a-b. Whole (clipped to the view) when front is set or hidden edges are off;
 // otherwise its pieces + 1 points (pieces bounded), each visible when it lies in the view and
 // no surface hides it, are joined run by run. The last key polled between the points: 'A'
-// stops it; 0 for a whole segment.
+// stops it; 0 for a whole segment. A dashed segment is drawn with the dotted pen dc holds and
+// written dotted, whole or in pieces, in a PiCTeX export.
 int DrawSegment3D(TPlot11Win& w, TDC& dc, const Point3& a, const Point3& b, bool front,
-                  int pieces);
+                  int pieces, bool dashed = false);
 
 // The pen of a construction line on dc while it lives: dotted with gaps in the background
 // colour, else thick when asked, else the pen dc holds.

@@ -129,6 +129,15 @@ int TPlotGWin::PaintGraphs(TDC& dc) {
     return 0;
 }
 
+void TPlotGWin::DrawToMetafile(TDC& dc) {
+    ScaledOutput = true;
+    if (CopyWithBackground)
+        PaintPicture(dc);
+    if (PaintGraphs(dc) == 0)
+        PaintOverlays(dc);
+    ScaledOutput = false;
+}
+
 void TPlotGWin::DrawAsymptotes(TDC& dc, bool vertical) {
     const std::vector<Real>& values = vertical ? VerticalAsymptotes : HorizontalAsymptotes;
     if (values.empty())

@@ -39,6 +39,10 @@ public:
     void SetCaption(bool saving) override;
     // The coordinate system, the asymptotes, then the problem and a wrong guess.
     int PaintGraphs(TDC& dc) override;
+    // The picture for the clipboard or a file at the window's own pixels: the background when
+    // asked, the graphs, the overlays. Only the pens follow "Hohe Auflösung"; the plot area is
+    // not enlarged and the device layers are left alone.
+    void DrawToMetafile(TDC& dc) override;
 
     // A new problem of an allowed family as entry 0, with its view and asymptotes; a wrong
     // guess shown before goes.

@@ -65,6 +65,22 @@ void PictexWriter::PictexDots() {
     WriteCommand("multiput {.} at");
 }
 
+void PictexWriter::PictexBeginDots() {
+    curve.clear();
+    curvePoints = 0;
+}
+
+void PictexWriter::PictexEndDots(const Point2& last) {
+    if (curvePoints == 0) {
+        curve.clear();
+        return;
+    }
+    if (curvePoints == 1)
+        PictexCurvePoint(last);
+    PictexDots();
+    PictexEndCurve();
+}
+
 void PictexWriter::PictexPhantom(const Point2& p) {
     Write(std::string(1, escape) + "put {" + escape + "phantom{.}} at ");
     PictexPoint(p);
@@ -89,7 +105,8 @@ void PictexWriter::PictexSegment(const ViewFrame& view, const Point2& a, const P
     const std::string p(1, escape);
     if (dots > 0)
         Write(p + "setdots <" + std::to_string(dots) + "pt>" + std::string(kLineEnd));
-    if (dx < 1e-16L || dy < 1e-16L) {
+    // A rule is always solid: a dotted line along an axis is a plot line too.
+    if (dots <= 0 && (dx < 1e-16L || dy < 1e-16L)) {
         PictexLine(view, a, b);
     } else {
         std::string line = p + "plot " + Value(a.x) + " " + Value(a.y) + " " + Value(b.x) + " " +

@@ -53,6 +53,11 @@ public:
     void PictexPoint(const Point2& p);
     // Opens a list of dots; the caller writes the points with PictexPoint.
     void PictexDots();
+    // A list of dots gathered point by point: begun empty, a point added with
+    // PictexCurvePoint, written at its end as one list; a single point, `last`, is written
+    // twice, since a list needs two; nothing without points.
+    void PictexBeginDots();
+    void PictexEndDots(const Point2& last);
     // An invisible dot at p that widens the picture's box.
     void PictexPhantom(const Point2& p);
     // The symbol that shadings are drawn with.
@@ -60,8 +65,9 @@ public:
 
     // A rule from a to b when both lie in the view; else nothing.
     void PictexLine(const ViewFrame& view, const Point2& a, const Point2& b);
-    // A segment: nothing when shorter than a fifth of a pixel (taxicab length); a rule when it
-    // runs along an axis, else a two-point plot line; between dots > 0 and solid lines.
+    // A segment: nothing when shorter than a fifth of a pixel (taxicab length); a solid one
+    // along an axis is a rule, any other a two-point plot line; with dots > 0 the line is
+    // dotted ("setdots" of that many points) and the style is solid again after it.
     void PictexSegment(const ViewFrame& view, const Point2& a, const Point2& b, int dots);
     // The pending curve: begun empty, one line per point, written at its end when it has two
     // points or more.

@@ -114,8 +114,8 @@ TEST_F(PictexWriterTest, ArrowWithFilledHead) {
     EXPECT_NE(text.find("\\hshade"), std::string::npos);
 }
 
-// Segments along an axis are rules, kept only in view; slanted ones are plot lines wherever
-// they lie; one shorter than a fifth of a pixel writes nothing, not even its dots.
+// Solid segments along an axis are rules, kept only in view; slanted and dotted ones are plot
+// lines wherever they lie; one shorter than a fifth of a pixel writes nothing, not even its dots.
 TEST_F(PictexWriterTest, Segments) {
     const Real tiny = view.pixelSize.x / 10;
     const struct {
@@ -128,6 +128,8 @@ TEST_F(PictexWriterTest, Segments) {
         {{0, 0}, {9, 7}, 0, "\\plot 0.00 0.00 9.00 7.00 /\r\n"},
         {{1, 1}, {2, 3}, 3, "\\setdots <3pt>\r\n\\plot 1.00 1.00 2.00 3.00 /\r\n\\setsolid\r\n"},
         {{1, 1}, {1 + tiny, 1}, 3, ""},
+        // A rule would come out solid: a dotted line along an axis is a plot line.
+        {{0, 0}, {0, 2}, 2, "\\setdots <2pt>\r\n\\plot 0.00 0.00 0.00 2.00 /\r\n\\setsolid\r\n"},
     };
     for (const auto& c : cases) {
         writer.PictexSegment(view, c.a, c.b, c.dots);
@@ -158,6 +160,22 @@ TEST_F(PictexWriterTest, PointListsPhantomsAndShadeSymbol) {
                       "1.00 -2.00\r\n"
                       "\\put {\\phantom{.}} at -5.00 4.00\r\n"
                       "\\setshadesymbol <z,z,z,z> ({\\fiverm .})\r\n");
+}
+
+TEST_F(PictexWriterTest, GatheredDotsCloseAsOneListOfAtLeastTwoPoints) {
+    writer.PictexBeginDots();
+    writer.PictexEndDots({9, 9});
+    EXPECT_EQ(Take(), "") << "no points, no list";
+    writer.PictexBeginDots();
+    writer.PictexCurvePoint({1, 2});
+    writer.PictexEndDots({1, 2});
+    EXPECT_EQ(Take(), "\\multiput {.} at\r\n1.00 2.00\r\n1.00 2.00\r\n/\r\n");
+    writer.PictexBeginDots();
+    writer.PictexCurvePoint({1, 2});
+    writer.PictexCurvePoint({3, -4});
+    writer.PictexEndDots({3, -4});
+    EXPECT_EQ(Take(), "\\multiput {.} at\r\n1.00 2.00\r\n3.00 -4.00\r\n/\r\n");
+    EXPECT_EQ(writer.curvePoints, 0);
 }
 
 TEST_F(PictexWriterTest, HeadAndTailOfEachMode) {

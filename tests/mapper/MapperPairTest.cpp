@@ -41,6 +41,36 @@ TEST_F(MapperPairs, LauncherCommandsOpenTheLinkedPairInTheirPlane) {
     }
 }
 
+TEST_F(MapperPairs, BothWindowsCarryTheGraphWindowsOutputTextAndPictureItems) {
+    const MapperPair pair = OpenByCommand(kCmMapZ);
+    ASSERT_NE(pair.range, nullptr);
+    // The range window keeps its own texts, pictures and looks, so it has their commands too.
+    for (UINT id : {kCmHighResolution, kCmShowTexts, kCmDeleteTexts, kCmMousePastePicture,
+                    kCmMouseText, kCmOpaqueLabels, kCmPiSymbol, kCmLongHyphen, kCmGridWidthScreen,
+                    kCmGridWidthPrint, kCmMetafileToClipboard, kCmPictex}) {
+        SCOPED_TRACE(id);
+        for (TMap2Win* w : {static_cast<TMap2Win*>(pair.domain), static_cast<TMap2Win*>(pair.range)})
+            EXPECT_TRUE(testseam::MenuItem(*w, id).exists);
+        // The two text commands wait for a text.
+        if (id != kCmShowTexts && id != kCmDeleteTexts)
+            EXPECT_TRUE(testseam::MenuItem(*pair.range, id).enabled);
+    }
+    // The domain's document commands stay its own.
+    for (UINT id : {kCmPlaneXy, kCmPlaneZ, kCmNewMap, kCmMapGrid, kCmMapTables, kCmNewPointZ,
+                    kCmNewSum, kCmClearDrawing, kCmMouseDraw, kCmMouseCursor, kCmFitWindow})
+        EXPECT_FALSE(testseam::MenuItem(*pair.range, id).exists) << id;
+    EXPECT_TRUE(testseam::MenuItem(*pair.range, kCmFitRange).exists);
+
+    // Each window has its own switch and mouse mode.
+    const auto domainMode = pair.domain->MouseMode;
+    ASSERT_TRUE(testseam::ChooseMenuItem(*pair.range, kCmHighResolution));
+    EXPECT_TRUE(testseam::MenuItem(*pair.range, kCmHighResolution).checked);
+    EXPECT_FALSE(testseam::MenuItem(*pair.domain, kCmHighResolution).checked);
+    ASSERT_TRUE(testseam::ChooseMenuItem(*pair.range, kCmMousePastePicture));
+    EXPECT_EQ(pair.range->MouseMode, kCmMousePastePicture);
+    EXPECT_EQ(pair.domain->MouseMode, domainMode);
+}
+
 // Crossings of the default grid and the points their images must cover, computed here.
 struct Crossing {
     Real x, y;
@@ -83,6 +113,69 @@ TEST_F(MapperPairs, ComplexMapSquaresTheGrid) {
         EXPECT_TRUE(DrawnNear(*pair.range, c.x * c.x - c.y * c.y, 2 * c.x * c.y));
     }
     EXPECT_FALSE(DrawnNear(*pair.range, 4.5L * 4.5L - 0.25L, 2 * 4.5L * 0.5L));
+}
+
+TEST_F(MapperPairs, NewPlaneAsksBeforeUnsavedChangesGo) {
+    const MapperPair pair = OpenByCommand(kCmMapXy);
+    ASSERT_NE(pair.range, nullptr);
+    NewMap(*pair.domain);
+    ASSERT_TRUE(pair.domain->Modified);
+    std::string question;
+    testseam::ScriptNextDialog([&question](TDialog& d) {
+        question = Cp1252ToUtf8(testseam::TextOf(d, kIdt1));
+        testseam::Click(d, IDCANCEL);
+    });
+    ASSERT_TRUE(testseam::ChooseMenuItem(*pair.domain, kCmPlaneZ));
+    EXPECT_EQ(question, "Änderungen speichern unter Abbildung1.ma2?");
+    EXPECT_FALSE(pair.domain->ComplexMode()) << "refused: nothing changes";
+    EXPECT_EQ(pair.domain->Inventory.Count(), 3);
+    EXPECT_EQ(pair.domain->ActiveMapEntry, 2);
+
+    testseam::ScriptNextMessageBox(kIdbNo);
+    ASSERT_TRUE(testseam::ChooseMenuItem(*pair.domain, kCmPlaneZ));
+    EXPECT_EQ(testseam::PendingScripts(), 0u);
+    EXPECT_TRUE(pair.domain->ComplexMode());
+    EXPECT_TRUE(pair.range->ComplexMode());
+    EXPECT_EQ(pair.domain->Inventory.Count(), 2) << "a new document with the grid only";
+    EXPECT_EQ(pair.range->ActiveMapEntry, -1);
+    EXPECT_TRUE(pair.domain->FileData.FileName.ends_with(".maz"));
+    EXPECT_TRUE(testseam::MenuItem(*pair.domain, kCmNewSum).enabled);
+
+    // Unchanged documents go without a question.
+    const int unscripted = testseam::UnscriptedModalCount();
+    ASSERT_TRUE(testseam::ChooseMenuItem(*pair.domain, kCmPlaneXy));
+    EXPECT_EQ(testseam::UnscriptedModalCount(), unscripted);
+    EXPECT_FALSE(pair.domain->ComplexMode());
+}
+
+TEST_F(MapperPairs, ResizedDomainKeepsThePieceOfThePlaneItShows) {
+    const MapperPair pair = OpenByCommand(kCmMapXy);
+    ASSERT_NE(pair.domain, nullptr);
+    // The grid -5..5 fitted into 400 x 300 pixels: half-height 0.53 x 10, half-width 4/3 of it.
+    const Real hy = 0.53L * 10, hx = hy * 4 / 3;
+    const Point2 centre{1, -2};
+    pair.domain->SetCentreAndWidth(centre.x, centre.y, hx);
+    PumpWaitingMessages();
+    const TextRecord label = pair.domain->EquationLabels.at(0);
+    ASSERT_EQ(label.anchor, kAnchorView);
+    for (auto [width, height] : {std::pair{300, 400}, std::pair{600, 200}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        ShowWithClientSize(*pair.domain, width, height);
+        const ViewFrame& view = pair.domain->View;
+        EXPECT_NEAR(double(view.halfWidth), double(hx), 1e-12);
+        EXPECT_NEAR(double(view.halfHeight), double(hy), 1e-12);
+        EXPECT_NEAR(double(view.viewCentre.x), double(centre.x), 1e-12);
+        EXPECT_NEAR(double(view.viewCentre.y), double(centre.y), 1e-12);
+        EXPECT_NEAR(double(pair.domain->EquationLabels.at(0).x), double(label.x), 1e-12);
+        EXPECT_NEAR(double(pair.domain->EquationLabels.at(0).y), double(label.y), 1e-12);
+        // The crossing (5, 3) where the stretched plane puts it.
+        const int px = int(std::lround(double((5 - centre.x + hx) / (2 * hx) * (width - 1))));
+        const int py = int(std::lround(double((centre.y + hy - 3) / (2 * hy) * (height - 1))));
+        EXPECT_NEAR(pair.domain->XToPixel(5), px, 1);
+        EXPECT_NEAR(pair.domain->YToPixel(3), py, 1);
+        EXPECT_TRUE(DrawnNear(*pair.domain, 5, 3));
+        EXPECT_FALSE(DrawnNear(*pair.domain, 4.5L, 2.5L));
+    }
 }
 
 TEST_F(MapperPairs, UndefinedImagesBreakTheLinesAndStayOutOfTheFit) {

@@ -29,30 +29,12 @@ class Hidden3DDrawing : public Plot3WindowTest {
 protected:
     void SetUp() override {
         Plot3WindowTest::SetUp();
-        w_->Observer = {60, 80, 20};
-        w_->SetViewVector(w_->Observer);
-        w_->BoxMin = {-3, -3, -3};
-        w_->BoxMax = {3, 3, 3};
-        w_->View.viewCentre = {0, 0};
-        w_->View.halfWidth = 3;
-        w_->View.halfHeight = 2.25L;
-        w_->SetupView();
+        LookAtTheBoxOfThree(*w_);
     }
 
     // Entry i: the surface z = f over [-2, 2]^2 with the z range, drawn slowly.
     PlotItem& Surface(int i, const std::string& f, Real zMin, Real zMax) {
-        PlotItem& e = PutEntry(*w_, i, 301, 1);
-        e.SetText(2, f);
-        w_->CompileEntry(i);
-        e.visible = 1;
-        e.arrowOption = 1;
-        e.rangeMin1 = e.rangeMin2 = -2;
-        e.rangeMax1 = e.rangeMax2 = 2;
-        e.boxMin = {-2, -2, zMin};
-        e.boxMax = {2, 2, zMax};
-        e.meshDivisions1 = e.meshDivisions2 = 4;
-        e.curvePoints1 = e.curvePoints2 = 40;
-        return e;
+        return SlowSurface(*w_, i, f, zMin, zMax);
     }
 
     // Entry i: the planes z = A for A = 0, 0.25, .., 1.
