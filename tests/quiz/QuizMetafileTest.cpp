@@ -25,8 +25,8 @@ TEST_F(QuizMetafile, CopiedPictureHasTheProblemAtTheWindowsOwnPixels) {
     const TRect client = w_->GetClientRect();
     for (const bool high : {false, true}) {
         SCOPED_TRACE(high ? "Hohe Auflösung" : "screen resolution");
-        if (testseam::MenuItem(*w_, kCmHighResolution).checked != high)
-            ASSERT_TRUE(testseam::ChooseMenuItem(*w_, kCmHighResolution));
+        // The quiz's menu offers no "Hohe Auflösung"; the flag is the 2-D layers' own.
+        w_->HighResolution = high;
         ASSERT_TRUE(testseam::ChooseMenuItem(*w_, kCmMetafileToClipboard));
         const std::optional<TEnhMetaFile> copied = TClipboard().GetMetaFile();
         ASSERT_TRUE(copied);
