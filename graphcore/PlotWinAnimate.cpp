@@ -18,14 +18,12 @@
 
 namespace {
 
-constexpr std::int16_t kComposedLayer = 0;
-constexpr std::int16_t kGraphLayer = 1;
 constexpr UINT kRealTimeTimer = 476;
 constexpr UINT kRealTimeMilliseconds = 50;
 constexpr int kProgressAnimationKeys = 5; // "A=Abbruch P=Pause S=Schneller L=Langsamer"
 constexpr Real kEndTimeMargin = 1e-13L;
 constexpr Real kFirstTimeStep = 0.1L;
-constexpr int kSpace = ' ';
+constexpr int kSpaceKey = ' ';
 constexpr int kPauseKey = 'P';
 constexpr ErrorCode kErrLowMemory = 3; // "wenig Speicher...Probleme!"
 // The photos of one series together take at most this much memory.
@@ -212,7 +210,7 @@ void TPlotWin::TakePhotos(int slot, bool reverse, int lastIndex) {
                 key = PollKey();
                 if (key == kAbortKey)
                     break;
-                if (key == kSpace)
+                if (key == kSpaceKey)
                     player.Turn();
                 ApplyPhotoDelayKey(key, PhotoDelay);
             }
