@@ -12,7 +12,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
 
 class GraphSettings : public GraphWindowTest {
 protected:

@@ -12,8 +12,6 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
 void PutWord(Bytes& bytes, std::size_t offset, std::uint32_t value) {
     for (int i = 0; i < 4; ++i)
         bytes[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
