@@ -9,5 +9,6 @@ namespace geometry {
 inline constexpr Real kAngleLimit = 5e18L; // larger angles are refused by the polar conversions
 inline constexpr Real kPi = std::numbers::pi_v<Real>;
 inline constexpr Real kHalfPi = kPi / 2;
+inline constexpr Real kTwoPi = 2 * kPi;
 
 } // namespace geometry

@@ -1,6 +1,7 @@
 #pragma once
 // Space geometry on extended reals: points and vectors of space as Point3, boxes by their two
 // corners, spherical coordinates, plane normals. No state; writes only through its references.
+#include <cmath>
 #include <cstdint>
 
 #include "base/Complex.h"
@@ -23,6 +24,10 @@ inline Point3 operator-(const Point3& a, const Point3& b) {
 }
 inline Point3 operator*(Real k, const Point3& a) {
     return {k * a.x, k * a.y, k * a.z};
+}
+// True when every coordinate is a finite number.
+inline bool Finite(const Point3& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
 
 Real Dot3(const Point3& a, const Point3& b);

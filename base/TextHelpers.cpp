@@ -1,6 +1,7 @@
 #include "base/TextHelpers.h"
 
 #include <algorithm>
+#include <charconv>
 
 void StrCat8(std::string& dest, std::string_view p1, std::string_view p2, std::string_view p3,
              std::string_view p4, std::string_view p5, std::string_view p6, std::string_view p7,
@@ -95,4 +96,12 @@ std::string CommandLineFileName(int argc, const char* const* argv) {
     if (name.size() > kMaxCommandLineName)
         name.resize(kMaxCommandLineName);
     return name;
+}
+
+std::optional<int> ParseWholeNumber(std::string_view text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
 }

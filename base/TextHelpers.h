@@ -1,9 +1,13 @@
 #pragma once
 // Text building helpers. Texts are single-byte (Windows-1252) strings; every helper works on
 // std::string so nothing can write past its buffer.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// The line end of the text files the program writes (tables, PiCTeX).
+inline constexpr std::string_view kLineEnd = "\r\n";
 
 // Appends the eight pieces in order; unused pieces stay empty. The program's string builder.
 void StrCat8(std::string& dest, std::string_view p1, std::string_view p2 = {},
@@ -47,3 +51,6 @@ std::vector<std::string> SplitCommaList(std::string_view source, int count);
 // whole. Empty without arguments; cut to kMaxCommandLineName characters.
 inline constexpr std::size_t kMaxCommandLineName = 255;
 std::string CommandLineFileName(int argc, const char* const* argv);
+
+// The decimal integer the whole text is; none for anything else.
+std::optional<int> ParseWholeNumber(std::string_view text);

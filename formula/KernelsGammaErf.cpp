@@ -16,7 +16,7 @@
 namespace {
 
 constexpr Real kPiReal = std::numbers::pi_v<Real>;
-constexpr Real kNearInteger = 1e-13L;
+constexpr Real kGammaNearInteger = 1e-13L;
 constexpr Real kFactLimit = 32767;
 constexpr Real kErfCutoff = 6.409999L;
 constexpr Real kGaussCutoff = 10;
@@ -88,7 +88,7 @@ bool GammaReal(const FormulaEngine&, Real x, Real& out, std::int32_t& floorOut) 
     Real s = 0;
     if (reflect) {
         s = std::sin(kPiReal * x);
-        bad = bad || std::fabs(s) < kNearZero || x - std::floor(x) < kNearInteger;
+        bad = bad || std::fabs(s) < kNearZero || x - std::floor(x) < kGammaNearInteger;
         if (!bad)
             s = kPiReal * (1 - x) / s;
         x = 2 - x;

@@ -1,11 +1,12 @@
 #include "graphcore/ComponentSearch.h"
 
+#include "graphcore/EntryTypeCodes.h"
 #include "graphcore/Projection.h"
 
 namespace {
 
-constexpr std::uint16_t kIntersectionCurve = 317;
-constexpr std::int16_t kNone = -1;
+using type_code::kIntersectionCurve;
+constexpr std::int16_t kNoIndex = -1;
 
 // The attempts of one family member.
 int SearchMember(ComponentSearchHost& host, const ComponentSearchPlan& plan,
@@ -45,17 +46,17 @@ TraceFrame TraceFrameFor(std::uint16_t type, const TraceWindow& window, const Po
     if (type != kIntersectionCurve) {
         switch (window.projectionMode) {
         case kProjectXY: // looking along z
-            f.selectors = {13, 4, kNone};
+            f.selectors = {13, 4, kNoIndex};
             f.min.z = window.levelValue;
             f.size.z = 0;
             break;
         case kProjectZX: // looking along y
-            f.selectors = {6, kNone, 12};
+            f.selectors = {6, kNoIndex, 12};
             f.min.y = window.levelValue;
             f.size.y = 0;
             break;
         case kProjectYZ: // looking along x
-            f.selectors = {kNone, 14, 5};
+            f.selectors = {kNoIndex, 14, 5};
             f.min.x = window.levelValue;
             f.size.x = 0;
             break;

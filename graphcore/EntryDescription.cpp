@@ -2,6 +2,7 @@
 
 #include "base/NumberFormat.h"
 #include "graphcore/DescriptionText.h"
+#include "graphcore/EntryTypeCodes.h"
 #include "graphcore/PlotItem.h"
 #include "resources/Ids.h"
 
@@ -17,7 +18,6 @@ constexpr int kUpperMarkReal = 16; // value put in; negative: open upper bound
 constexpr std::uint16_t kTypePolar = 202;
 constexpr std::uint16_t kTypeParametric = 203;
 constexpr std::uint16_t kTypeImplicit = 204;
-constexpr std::uint16_t kTypeSegment = 205;
 constexpr std::uint16_t kTypeLine = 208;
 constexpr std::uint16_t kTypePoint = 209;
 constexpr std::uint16_t kTypeSequence = 212;
@@ -119,7 +119,7 @@ std::string DescribeType(const PlotItem& e, DescriptionContext& w) {
     }
     case kTypeImplicit:
     case kTypeImplicitSurface: return Text(e, kDisplayText);
-    case kTypeSegment: return DescribeSegment(e);
+    case type_code::kSegment: return DescribeSegment(e);
     case kTypeLine: return "(" + Text(e, 0) + ")x + (" + Text(e, 1) + ")y = " + Text(e, 2);
     case kTypePoint: return DescribePoint(e);
     case kTypeSystem2: return "x' = " + Text(e, 0) + "; y' = " + Text(e, 1);

@@ -30,6 +30,7 @@ inline constexpr std::uint16_t kSpaceSystem = 310;
 inline constexpr std::uint16_t kSpaceSequence = 312;
 inline constexpr std::uint16_t kPlane = 315;
 inline constexpr std::uint16_t kSphericalSurface = 316;
+inline constexpr std::uint16_t kIntersectionCurve = 317;
 inline constexpr std::uint16_t kComplexMap = 401;
 inline constexpr std::uint16_t kPlaneMap = 402;
 inline constexpr std::uint16_t kPlaneMap3 = 403;

@@ -4,14 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/SpaceGeometry.h"
+
 namespace {
 
 // Added to the field length before dividing by it, so that a zero field gives a finite step.
 constexpr Real kLengthFloor = 1e-16L;
-
-bool Finite(const Point3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
 
 // The field at p; the zero vector where it is undefined or not finite.
 Point3 FieldAt(VectorField& field, const Point3& p, Real t) {

@@ -6,6 +6,7 @@
 #include "base/TextHelpers.h"
 #include "formula/NodeCodes.h"
 #include "framework/dialogs/InpDlg.h"
+#include "framework/docwin/ErrorCodes.h"
 #include "graphcore/EntryReferences.h"
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/Plot1Win.h"
@@ -23,7 +24,6 @@ using EntryTool = TPlot1Win::EntryTool;
 constexpr int kListExtent = 1000;
 // The mouse mode in which points of an entry are edited with the mouse.
 constexpr std::uint16_t kMouseEditMode = 126;
-constexpr ErrorCode kErrBusy = 111;  // "am Bearbeiten"
 constexpr ErrorCode kErrNoCopy = 19; // "nicht zu kopieren"
 constexpr std::uint16_t kTypeIntersection = 317;
 constexpr std::uint16_t kTypeBodies3D = 319;

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr std::int16_t kComposedLayer = 0;
-constexpr std::int16_t kGraphLayer = 1;
 constexpr int kAbortCaption = 1; // "Abbruch mit Taste A"
 
 } // namespace

@@ -13,8 +13,6 @@
 namespace {
 
 // The layer composed of graphs and overlays (what the window shows), and the graph layer.
-constexpr std::int16_t kComposedLayer = 0;
-constexpr std::int16_t kGraphLayer = 1;
 
 // Change codes of the colour slots.
 constexpr int kChangeBackground = 0;

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr std::int16_t kComposedLayer = 0;
 constexpr int kSpace = ' ';
 constexpr ErrorCode kErrLowMemory = 3; // "wenig Speicher...Probleme!"
 constexpr std::int64_t kBytesPerPixel = 4;

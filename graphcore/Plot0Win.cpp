@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr std::int16_t kComposedLayer = 0;
-constexpr std::int16_t kGraphLayer = 1;
 constexpr std::uint16_t kMouseZoomBox = 121;
 constexpr std::uint16_t kMouseCoordinates = 125;
 constexpr Real kRecentreOnly = 1;

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr std::int16_t kGraphLayer = 1;
 // Input buffers of the option dialogs; a buffer of n bytes takes n - 2 characters.
 constexpr int kFormulaBuffer = 29;
 constexpr int kIntegerBuffer = 19;

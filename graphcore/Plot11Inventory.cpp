@@ -2,6 +2,7 @@
 // refilled after inventory changes and marked busy while an entry is edited.
 #include <memory>
 
+#include "framework/docwin/ErrorCodes.h"
 #include "framework/docwin/PasswordBlock.h"
 #include "graphcore/FnListDlg.h"
 #include "graphcore/Plot11Win.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr ErrorCode kErrBusy = 111; // "am Bearbeiten"
 constexpr int kFontInventory = 7;
 
 } // namespace

@@ -13,7 +13,6 @@ using namespace type_code;
 
 namespace {
 
-constexpr std::uint16_t kIntersectionCurve = 317;
 constexpr int kSlotNewTrajectory = 8; // the colour slot new initial values take
 // In 3-D a start point counts as on the surface F = 0 when |F| is at most this.
 constexpr Real kSurfaceTolerance = 0.001L;

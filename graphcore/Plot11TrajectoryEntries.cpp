@@ -23,7 +23,7 @@ constexpr int kStartTimeReal = 16;
 constexpr int kStartTexts = 4; // x, y, z and t0 of the start value
 constexpr int kTextWidth = 17;
 constexpr int kTextDecimals = 15;
-constexpr std::int16_t kNewEntrySteps = 50;
+constexpr std::int16_t kNewTrajectorySteps = 50;
 constexpr Real kTinyLength = 1e-16L;
 constexpr Real kTinySpeed = 1e-13L;
 constexpr Real kLineHalfShare = 0.35L; // of the 3-D box diagonal, at speed 1
@@ -65,7 +65,7 @@ void TPlot11Win::AddTrajectoryPoint(int source, const PlotSubRec& start, Real t)
     const int i = ++Inventory.LastIndex;
     PlotItem& point = Inventory[i];
     point.Init(Dimension == kDimension3D ? type_code::kSpacePoint : type_code::kPlanePoint, 0,
-               kNewEntrySteps);
+               kNewTrajectorySteps);
     FillTrajectoryEntry(start, i, source, t);
     point.derivedKind = kDerivedTrajectoryPoint;
     point.pen.penWidth = PointSize;
@@ -80,7 +80,7 @@ void TPlot11Win::AddTrajectoryVector(int source, const PlotSubRec& start, Real t
     const int i = ++Inventory.LastIndex;
     PlotItem& vector = Inventory[i];
     vector.Init(Dimension == kDimension3D ? type_code::kSpaceCurve : type_code::kParametric, 0,
-                kNewEntrySteps);
+                kNewTrajectorySteps);
     FillTrajectoryEntry(start, i, source, t);
     vector.derivedKind = kind;
     if (kind == kDerivedTrajectoryVector) {

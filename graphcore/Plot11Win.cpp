@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr std::int16_t kGraphLayer = 1;
 constexpr std::size_t kUntitledChars = 23;
 
 } // namespace

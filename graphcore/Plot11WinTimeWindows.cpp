@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr std::int16_t kGraphLayer = 1;
-
 } // namespace
 
 template <class F>

@@ -5,18 +5,16 @@
 #include <string>
 
 #include "graphcore/EditExmpDlg.h"
+#include "graphcore/EntryTypeCodes.h"
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
 
 namespace {
 
-constexpr std::int16_t kComposedLayer = 0;
-constexpr std::int16_t kGraphLayer = 1;
 constexpr int kProgressAbortHint = 1; // "Abbruch mit Taste A"
 
 constexpr std::uint16_t kTypePoint2 = 209;
 constexpr std::uint16_t kTypePoint3 = 309;
-constexpr std::uint16_t kTypeSegment = 205;
 constexpr std::uint16_t kTypeDerivedSurface = 315;
 constexpr std::uint16_t kTypeLinked3D = 307;
 
@@ -107,7 +105,7 @@ bool TPlot1Win::EditGraph(int index, bool isNew) {
             GraphEdited(type);
         }
     }
-    if (type == kTypeSegment)
+    if (type == type_code::kSegment)
         AddSegmentEndPoints(index);
     if (type == kTypeLinked3D)
         SetLinkedParameters(index);

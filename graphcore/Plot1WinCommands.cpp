@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr std::int16_t kComposedLayer = 0;
-constexpr std::int16_t kGraphLayer = 1;
 constexpr int kStepTextBuffer = 20;
 // Fewer positions would not survive the document: its reader takes 3 and more.
 constexpr Real kFewestSliderSteps = 3;

@@ -16,7 +16,7 @@ constexpr int kNewItemColourSlot = 8;
 constexpr int kRunWidth = 8;
 constexpr int kRunDecimals = 4;
 
-constexpr std::uint16_t kIntersectionCurve = 317;
+using type_code::kIntersectionCurve;
 
 // The successor of a point by the entry's trees F, G and, in 3-D, H. A complex window takes
 // the point as z = x + iy and F alone as its successor.

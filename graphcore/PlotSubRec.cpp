@@ -8,7 +8,7 @@
 namespace {
 
 // The list link is kept in memory only; its 4 bytes are zero on file.
-constexpr std::size_t kLinkBytes = 4;
+constexpr std::size_t kSubRecLinkBytes = 4;
 
 void WriteItemWithTexts(ByteWriter& out, const PlotSubRec& item) {
     WriteSubRecImage(out, item);
@@ -104,7 +104,7 @@ void WriteSubRecImage(ByteWriter& out, const PlotSubRec& item) {
     WritePen(out, item.pen);
     for (std::int16_t selector : item.selectors)
         out.WriteI16(selector);
-    out.WriteZeros(kLinkBytes);
+    out.WriteZeros(kSubRecLinkBytes);
 }
 
 bool ReadSubRecImage(ByteReader& in, PlotSubRec& item) {
@@ -122,7 +122,7 @@ bool ReadSubRecImage(ByteReader& in, PlotSubRec& item) {
     read.pen = ReadPen(in);
     for (std::int16_t& selector : read.selectors)
         selector = in.ReadI16();
-    in.Skip(kLinkBytes);
+    in.Skip(kSubRecLinkBytes);
     if (!in.Ok())
         return false;
     item.CopyFieldsFrom(read);

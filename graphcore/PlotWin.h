@@ -42,6 +42,8 @@ inline constexpr int kTermSlotCount = 51;
 inline constexpr int kUsedCodeCount = 256;
 inline constexpr int kDialogPositionCount = 70;
 inline constexpr std::uint16_t kPlotMouseMode = 125;
+// The mouse mode of the 2-D window while the user edits a polygon.
+inline constexpr std::uint16_t kPolyEditMode = 126;
 inline constexpr ErrorCode kErrNoMoreRoom = 4; // "kein Platz mehr"
 // StoreTerms: term 1 is empty and not shown, so the term text goes.
 inline constexpr std::int16_t kTermTextEmpty = -12;

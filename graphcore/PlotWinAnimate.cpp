@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr std::int16_t kGraphLayer = 1;
 constexpr UINT kRealTimeTimer = 476;
 constexpr UINT kRealTimeMilliseconds = 50;
 constexpr int kProgressAnimationKeys = 5; // "A=Abbruch P=Pause S=Schneller L=Langsamer"

@@ -14,8 +14,8 @@ namespace {
 
 // The value list of a point sequence, and where its drawn values lie (Plot11Points.cpp).
 constexpr int kValueListText = 3;
-constexpr int kLowestValueReal = 3;
-constexpr int kHighestValueReal = 4;
+constexpr int kSequenceLowestReal = 3;
+constexpr int kSequenceHighestReal = 4;
 
 bool IsSequenceSource(std::uint16_t type) {
     return type == kExplicit || type == kPolar || type == kParametric || type == kSpaceCurve;
@@ -26,8 +26,8 @@ bool IsSequenceSource(std::uint16_t type) {
 void CopyDrawnRange(const PlotItem& source, PlotItem& sequence) {
     constexpr Real kAll = std::numeric_limits<Real>::max();
     const bool whole = source.type == kExplicit && source.fixedInterval == 0;
-    sequence.extraReals[kLowestValueReal] = whole ? -kAll : source.rangeMin1;
-    sequence.extraReals[kHighestValueReal] = whole ? kAll : source.rangeMax1;
+    sequence.extraReals[kSequenceLowestReal] = whole ? -kAll : source.rangeMin1;
+    sequence.extraReals[kSequenceHighestReal] = whole ? kAll : source.rangeMax1;
 }
 
 } // namespace

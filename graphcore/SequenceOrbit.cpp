@@ -4,15 +4,8 @@
 #include <cmath>
 
 #include "base/NumberHelpers.h"
+#include "base/SpaceGeometry.h"
 #include "graphcore/FieldTrajectory.h"
-
-namespace {
-
-bool Finite(const Point3& p) {
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-}
-
-} // namespace
 
 OrbitResult RunOrbit(SuccessorMap& map, const OrbitSettings& settings, const Point3& start,
                      OrbitSink& sink) {

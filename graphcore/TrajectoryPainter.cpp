@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/Clock.h"
+#include "base/SpaceGeometry.h"
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/PlotWin.h"
 #include "graphcore/PointEvaluation.h"
@@ -18,11 +19,7 @@ constexpr int kFollowRoundsPerUnit = 100;
 // A run of the level-curve window ends after this many hundredths of a second.
 constexpr std::int32_t kLevelRunHundredths = 10;
 // Intersection curves of two surfaces list x, y, z without the time.
-constexpr int kIntersectionCurve = 317;
-
-bool Finite(const Point3& p) {
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-}
+using type_code::kIntersectionCurve;
 
 bool IsSystem(int type) {
     return type == kTypeSystem2 || type == type_code::kSpaceSystem;

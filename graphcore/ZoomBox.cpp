@@ -10,8 +10,6 @@
 namespace {
 
 // The cached layer of the graphs and the one composed of graphs and overlays.
-constexpr std::int16_t kComposedLayer = 0;
-constexpr std::int16_t kGraphLayer = 1;
 
 constexpr Real kViewerLimitFactor = 10000;
 

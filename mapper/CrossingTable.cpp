@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "base/TextHelpers.h"
+
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kCornerText = "x \\ y";
 constexpr std::string_view kHeaderGap = "    ";
 

@@ -19,7 +19,6 @@ constexpr int kMouseMenu = 3;
 constexpr int kMapMenu = 4;
 constexpr std::uint16_t kFirstListedType = 201;
 constexpr std::uint16_t kLastListedType = 212;
-constexpr std::int16_t kGraphLayer = 1;
 
 TOpenSaveData MapperFileData(int filterId, const char* extension, const char* name) {
     TOpenSaveData data(OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,

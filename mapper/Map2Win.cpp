@@ -16,15 +16,12 @@
 
 namespace {
 
-constexpr std::int16_t kComposedLayer = 0;
-constexpr std::int16_t kGraphLayer = 1;
 constexpr std::int16_t kBackgroundIndex = 18;
 constexpr std::int16_t kLinesXIndex = 16;
 constexpr std::int16_t kLinesYIndex = 5;
 constexpr std::int16_t kDrawingIndex = 0;
 constexpr std::int16_t kScaleSpacing = 31;
 constexpr int kSlotCursor = 1;
-
 
 } // namespace
 

@@ -18,8 +18,6 @@ namespace {
 constexpr std::uint32_t kRangeFieldsVersion = 21;
 constexpr std::size_t kPairChars = 19;
 constexpr int kAxisX = 0, kAxisY = 1;
-constexpr int kParkedScaleFont = 0;
-constexpr int kParkedNameFont = 3;
 constexpr std::size_t kHeaderBytes = 4096;
 
 // Where a spare field of a grid record takes its value from in the range window's settings

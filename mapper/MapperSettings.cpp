@@ -13,18 +13,16 @@ namespace {
 // Slots of u32 array 3 and real array 3.
 constexpr std::size_t kXDivisions = 4, kYDivisions = 5, kRangeWidth = 6, kRangeHeight = 7;
 constexpr std::size_t kRangeBackground = 18;
-constexpr std::size_t kXMin = 0, kXMax = 1, kYMin = 2, kYMax = 3;
+constexpr std::size_t kXMinIndex = 0, kXMaxIndex = 1, kYMinIndex = 2, kYMaxIndex = 3;
 constexpr int kLeastSize = 50, kMostSize = 800, kFallbackSize = 300;
 constexpr std::size_t kNamesBytes = 20; // the 21st byte ends the text
 constexpr std::size_t kShortestNames = 8;
-constexpr int kParkedScaleFont = 0;
-constexpr int kParkedNameFont = 3;
-constexpr int kAxisX = 0, kAxisY = 1;
+constexpr int kSettingsAxisX = 0, kSettingsAxisY = 1;
 
 std::string JoinedNames(const AxisSettings& domain, const AxisSettings& range) {
     std::string joined;
-    for (const std::string* name : {&domain.axisNames[kAxisX], &domain.axisNames[kAxisY],
-                                    &range.axisNames[kAxisX], &range.axisNames[kAxisY]})
+    for (const std::string* name : {&domain.axisNames[kSettingsAxisX], &domain.axisNames[kSettingsAxisY],
+                                    &range.axisNames[kSettingsAxisX], &range.axisNames[kSettingsAxisY]})
         joined += *name + ",";
     return joined.size() > kNamesBytes ? "x,y,x,y," : joined;
 }
@@ -49,10 +47,10 @@ void TDom2Win::StoreMapperDefaults() {
     const GridSpec grid = CurrentGrid();
     d.u3[kXDivisions] = static_cast<std::uint32_t>(grid.xDivisions);
     d.u3[kYDivisions] = static_cast<std::uint32_t>(grid.yDivisions);
-    d.r3[kXMin] = grid.xMin;
-    d.r3[kXMax] = grid.xMax;
-    d.r3[kYMin] = grid.yMin;
-    d.r3[kYMax] = grid.yMax;
+    d.r3[kXMinIndex] = grid.xMin;
+    d.r3[kXMaxIndex] = grid.xMax;
+    d.r3[kYMinIndex] = grid.yMin;
+    d.r3[kYMaxIndex] = grid.yMax;
     d.b1.fill(0);
     if (!RangePartner)
         return;
@@ -83,10 +81,10 @@ void TDom2Win::TakeMapperDefaults() {
         RangePartner->ColourSlots[kSlotBackground] = RangePartner->ValidColourIndex(background);
     }
     GridSpec stored;
-    stored.xMin = d.r3[kXMin];
-    stored.xMax = d.r3[kXMax];
-    stored.yMin = d.r3[kYMin];
-    stored.yMax = d.r3[kYMax];
+    stored.xMin = d.r3[kXMinIndex];
+    stored.xMax = d.r3[kXMaxIndex];
+    stored.yMin = d.r3[kYMinIndex];
+    stored.yMax = d.r3[kYMaxIndex];
     stored.xDivisions = static_cast<std::int16_t>(std::min<std::uint32_t>(d.u3[kXDivisions], 0x7fff));
     stored.yDivisions = static_cast<std::int16_t>(std::min<std::uint32_t>(d.u3[kYDivisions], 0x7fff));
     if (stored.IsOrderedValid())
@@ -95,11 +93,11 @@ void TDom2Win::TakeMapperDefaults() {
                             std::find(d.b1.begin(), d.b1.begin() + kNamesBytes, 0) - d.b1.begin());
     const std::vector<std::string> names = SplitAtCommas(joined);
     if (joined.size() >= kShortestNames && names.size() == 4) {
-        Axes.axisNames[kAxisX] = names[0];
-        Axes.axisNames[kAxisY] = names[1];
+        Axes.axisNames[kSettingsAxisX] = names[0];
+        Axes.axisNames[kSettingsAxisY] = names[1];
         if (RangePartner) {
-            RangePartner->Axes.axisNames[kAxisX] = names[2];
-            RangePartner->Axes.axisNames[kAxisY] = names[3];
+            RangePartner->Axes.axisNames[kSettingsAxisX] = names[2];
+            RangePartner->Axes.axisNames[kSettingsAxisY] = names[3];
         }
     }
     RangePlacement.width = SizeOrFallback(d.u3[kRangeWidth]);

@@ -10,9 +10,6 @@ namespace {
 
 constexpr Real kFirstWidening = 1.02L;
 constexpr std::uint16_t kRangeMouseMode = 123;
-// The domain's font slots that carry the range window's scale and axis-name fonts.
-constexpr int kParkedScaleFont = 0;
-constexpr int kParkedNameFont = 3;
 
 } // namespace
 

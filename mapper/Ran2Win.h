@@ -4,6 +4,10 @@
 // document and is never closed by the user.
 #include "mapper/Map2Win.h"
 
+// The domain's font slots that carry the range window's scale and axis-name fonts.
+inline constexpr int kParkedScaleFont = 0;
+inline constexpr int kParkedNameFont = 3;
+
 class TRan2Win : public TMap2Win {
 public:
     // A range window showing the domain's inventory, linked to it.

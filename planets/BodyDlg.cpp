@@ -7,6 +7,7 @@
 #include "base/NumberHelpers.h"
 #include "framework/graphbase/ColWin.h"
 #include "framework/gridwin/DialogFields.h"
+#include "planets/PlanetSystem.h"
 #include "planets/PlotXWin.h"
 #include "platform/Controls.h"
 #include "platform/ResponseTable.h"
@@ -22,8 +23,6 @@ constexpr int kNoChangeCode = -1;
 constexpr int kCaptionFromText = -1;
 // Pen widths and point sizes beyond this are ignored.
 constexpr int kMostWidth = 1000;
-// More computation steps per drawn position would keep the key A waiting too long.
-constexpr Real kMostComputations = 1e7L;
 
 Real ReadNumber(const TDialog& d, int id) {
     return ParseLongDouble(d.GetDlgItemText(id));

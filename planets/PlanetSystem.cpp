@@ -6,6 +6,7 @@
 #include "base/NumberFormat.h"
 #include "base/NumberHelpers.h"
 #include "base/Random.h"
+#include "base/SpaceGeometry.h"
 
 using namespace planet;
 
@@ -18,12 +19,6 @@ constexpr std::int16_t kFirstColour = 4;
 constexpr Real kDefaultComputations = 100;
 constexpr Real kDefaultDuration = 0.002L;
 constexpr std::int16_t kDefaultPointSize = 3;
-// Computation steps per drawn position are bounded so that one position stays interruptible.
-constexpr Real kMostComputations = 1e7L;
-
-bool Finite(const Point3& p) {
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-}
 
 std::string NumberedName(std::string_view name, int i) {
     return std::string(name) + " " + std::to_string(i);

@@ -11,6 +11,10 @@
 
 #include "graphcore/PlanetEntry.h"
 
+// Computation steps per drawn position are bounded so that one position stays interruptible
+// (the key A would wait too long otherwise).
+inline constexpr Real kMostComputations = 1e7L;
+
 // Why a step was refused; the state stays as it was before the step.
 enum class StepFault : std::uint16_t {
     None = 0,

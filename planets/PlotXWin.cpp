@@ -14,7 +14,6 @@ namespace {
 
 constexpr Real kPlanetsZoom = 1.1L;
 constexpr std::int16_t kPlanetsDecimals = 14;
-constexpr std::int16_t kGraphLayer = 1;
 // Posted to the window when a drawing stopped early: its reason is shown once the paint is over.
 constexpr UINT kOrbitFaultMessage = 0x8000 + 219;
 

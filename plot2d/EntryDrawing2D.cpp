@@ -11,6 +11,7 @@
 #include "formula/VarTable.h"
 #include "graphcore/EndMarks.h"
 #include "graphcore/EntryTypeCodes.h"
+#include "graphcore/PlotWin.h"
 #include "graphcore/PointEvaluation.h"
 #include "graphcore/TrajectoryPainter.h"
 #include "plot2d/CobwebDiagram.h"
@@ -21,7 +22,6 @@ using namespace type_code;
 
 namespace {
 
-constexpr std::uint16_t kPolyEditMouseMode = 126;
 constexpr int kCoefficientCount = 9; // A to I
 constexpr int kMapperGridSlot = 27;  // curve variable of the mapper's grid lines
 constexpr int kRoundMarker = 1;
@@ -209,7 +209,7 @@ std::uint16_t TPlotCWin::DrawEntryByType(TDC& dc, int index) {
     if (index < 0 || index > Inventory.LastIndex || Inventory[index].visible == 0)
         return 0;
     const SavedParameters saved(Engine());
-    if (IsLagrange(index) && MouseMode == kPolyEditMouseMode) {
+    if (IsLagrange(index) && MouseMode == kPolyEditMode) {
         const std::vector<Real>& coefficients = Inventory[index].reals;
         const int count = std::min<int>(kCoefficientCount, int(coefficients.size()));
         for (int k = 0; k < count; ++k)

@@ -2,6 +2,7 @@
 // symbolically from its derivative trees and rebuilt whenever the source changes.
 #include "framework/docwin/ErrorCodes.h"
 #include "graphcore/EntryTypeCodes.h"
+#include "graphcore/PlotWin.h"
 #include "plot2d/PlotAWin.h"
 
 using namespace type_code;
@@ -9,13 +10,12 @@ using namespace type_code;
 namespace {
 
 constexpr std::int16_t kKindEvolute = 83;
-constexpr std::uint16_t kNoRoom = 4;
 
 } // namespace
 
 std::uint16_t TPlotAWin::NewEvolute(int source) {
     if (!Inventory.HasRoom())
-        return kNoRoom;
+        return kErrNoMoreRoom;
     if (!HasEntry(source))
         return kErrNothingToDo;
     const PlotItem& from = Inventory[source];

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr std::int16_t kGraphLayer = 1;
-
 // After a dialog changed the entry: its inventory line (and equation label when asked), the
 // menu state, the picture, and the document counts as changed.
 void EntryToolChanged(TPlotCWin& w, int index, bool label) {

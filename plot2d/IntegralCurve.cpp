@@ -5,15 +5,15 @@
 #include <algorithm>
 
 #include "graphcore/EntryTypeCodes.h"
+#include "graphcore/PlotWin.h"
 #include "plot2d/PlotAWin.h"
 
 namespace {
 
 constexpr int kYTree = 1;
 constexpr std::uint16_t kCreated = 0;
-constexpr std::uint16_t kNoRoom = 4;        // "kein Platz mehr"
 constexpr std::uint16_t kRebuildFailed = 1; // "unverständlich"
-constexpr int kLastLetter = 23;             // W
+constexpr int kLastCurveLetter = 23;             // W
 
 } // namespace
 
@@ -31,7 +31,7 @@ TreePtr NewIntegrand(const PlotItem& f, const PlotItem* g) {
 
 std::uint16_t TPlotAWin::NewIntegralCurve(int f, int g, int letter) {
     if (!Inventory.HasRoom())
-        return kNoRoom;
+        return kErrNoMoreRoom;
     AppendGraph(type_code::kIntegral, View.viewBox.xMin, View.viewBox.xMax);
     const int i = Inventory.LastIndex;
     PlotItem& e = Inventory[i];
@@ -39,7 +39,7 @@ std::uint16_t TPlotAWin::NewIntegralCurve(int f, int g, int letter) {
     e.firstSource = static_cast<std::int16_t>(f);
     e.secondSource = static_cast<std::int16_t>(g);
     e.extraReals[kIntegralStartReal] = SumLeft;
-    const bool tied = letter >= 1 && letter <= kLastLetter;
+    const bool tied = letter >= 1 && letter <= kLastCurveLetter;
     e.typeSetting = static_cast<std::int16_t>(tied ? letter : 0);
     if (!RebuildIntegralCurve(i)) {
         e.Free();

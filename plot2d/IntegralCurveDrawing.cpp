@@ -14,10 +14,10 @@
 
 namespace {
 
-constexpr int kLowMarkerReal = 15;
-constexpr int kHighMarkerReal = 16;
-constexpr int kLastLetter = 23; // W
-constexpr int kMaxDensity = 10000;
+constexpr int kLowMarkerRealCurve = 15;
+constexpr int kHighMarkerRealCurve = 16;
+constexpr int kLastParameterLetter = 23; // W
+constexpr int kMaxCurveDensity = 10000;
 
 // The integrand through the window's formula engine.
 class WindowIntegrand final : public IntegrandSamples {
@@ -48,7 +48,7 @@ private:
 // Half a pixel, divided by a positive density, times the magnitude of a negative one; a density
 // of 0 (a damaged document) counts as 1.
 Real WalkStep(int density, Real pixelWidth) {
-    const int d = std::clamp(density == 0 ? 1 : density, -kMaxDensity, kMaxDensity);
+    const int d = std::clamp(density == 0 ? 1 : density, -kMaxCurveDensity, kMaxCurveDensity);
     const Real half = 0.5L * pixelWidth;
     return d > 0 ? half / d : half * -d;
 }
@@ -66,7 +66,7 @@ std::uint16_t TPlotCWin::DrawIntegralCurve(TDC& dc, int index) {
     ExprNode* integrand = e.trees[1].get();
     if (!integrand)
         return 0;
-    const bool tied = e.typeSetting >= 1 && e.typeSetting <= kLastLetter;
+    const bool tied = e.typeSetting >= 1 && e.typeSetting <= kLastParameterLetter;
     const Real a =
         tied ? GetVar(static_cast<unsigned>(e.typeSetting)) : e.extraReals[kIntegralStartReal];
     const IntegralWalkPlan plan{a,
@@ -74,8 +74,8 @@ std::uint16_t TPlotCWin::DrawIntegralCurve(TDC& dc, int index) {
                                 WalkStep(e.density, View.pixelSize.x),
                                 {View.viewBox.xMin, View.viewBox.xMax}};
     const bool marked = e.fixedInterval != 0 && RangeWindow == 0;
-    const int markers[2] = {MarkerSize(e.extraReals[kHighMarkerReal]),
-                            MarkerSize(e.extraReals[kLowMarkerReal])};
+    const int markers[2] = {MarkerSize(e.extraReals[kHighMarkerRealCurve]),
+                            MarkerSize(e.extraReals[kLowMarkerRealCurve])};
 
     const int colour = ValidColourIndex(e.pen.colourIndex);
     const TPen pen = MakePenFromParts(colour, e.pen.penWidth, e.pen.penStyle);

@@ -16,12 +16,11 @@ namespace {
 
 constexpr std::uint16_t kIntersectionMark = 20;
 constexpr std::int16_t kMarkValueCount = 2;
-constexpr int kResultChars = 100;
+constexpr int kIntersectResultChars = 100;
 // The longest value the result shows in the window's format; three fit the result.
-constexpr std::size_t kValueChars = 24;
+constexpr std::size_t kIntersectValueChars = 24;
 constexpr int kErrorTwoGraphs = 23;   // "zwei aussuchen"
 constexpr int kErrorMissingData = 24; // "fehlende Daten"
-constexpr int kErrorTooMany = 116;    // "zu viele"
 constexpr std::int16_t kStoreX = 24;
 constexpr std::int16_t kStoreY = 25;
 constexpr std::int16_t kStoreAngle = 26;
@@ -33,7 +32,7 @@ constexpr Real kToleranceOfView = 1e-13L;
 TInterCCDlg::TInterCCDlg(TPlotCWin& window, std::string_view templateName,
                          std::span<const int> types)
     : T2ComboDlg(window, templateName, types, types), Plot(window) {
-    result_ = std::make_unique<TStatic>(this, kIdt1, kResultChars);
+    result_ = std::make_unique<TStatic>(this, kIdt1, kIntersectResultChars);
     storeWhat_ = std::make_unique<TComboBox>(this, kIdlStoreWhat);
     letters_ = std::make_unique<TComboBox>(this, kIdlStoreLetter);
     degrees_ = std::make_unique<TCheckBox>(this, kIdx1);
@@ -115,7 +114,7 @@ void TInterCCDlg::NextIntersection() {
 }
 
 std::string TInterCCDlg::Shown(Real value) const {
-    return FoundValueText(Plot, value, kValueChars);
+    return FoundValueText(Plot, value, kIntersectValueChars);
 }
 
 void TInterCCDlg::ShowResult(int code) {
@@ -124,7 +123,7 @@ void TInterCCDlg::ShowResult(int code) {
     if (code == kCrossingNotFound) {
         text = LoadStringRes(kStrErrorBase + kErrNotFound);
     } else if (code != kCrossingFound) {
-        text = LoadStringRes(kStrErrorBase + kErrorTooMany);
+        text = LoadStringRes(kStrErrorBase + kErrTooMany);
     } else {
         const Real angle = Plot.AngleInDegrees ? Found.angle * 180 / geometry::kPi : Found.angle;
         text = "x = " + Shown(Found.point.x) + "\r\ny = " + Shown(Found.point.y) +

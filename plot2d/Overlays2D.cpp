@@ -3,6 +3,7 @@
 // dialogs: their result points with one pen, the trace lines and the trajectory trace.
 #include <array>
 
+#include "graphcore/PlotWin.h"
 #include "plot2d/IntersectDlg.h"
 #include "plot2d/OverlayMarks.h"
 #include "plot2d/PlotCWin.h"
@@ -14,8 +15,7 @@
 namespace {
 
 constexpr int kMarkerColourSlot = 1; // "Zeiger"
-constexpr int kPolyEditMouseMode = 126;
-constexpr int kRoundMarker = 1;
+constexpr int kRoundOverlayMarker = 1;
 constexpr int kTraceMarkerSize = 3;
 
 // How a result point is marked.
@@ -63,7 +63,7 @@ int TPlotCWin::PaintOverlays(TDC& dc) {
     DrawToolOverlays(dc, OverlayPlace::Early);
     for (int i = 0; i <= Inventory.LastIndex; ++i)
         if (IsLagrange(i) && Inventory[i].visible &&
-            (MouseMode == kPolyEditMouseMode || Inventory[i].altMode != 0))
+            (MouseMode == kPolyEditMode || Inventory[i].altMode != 0))
             DrawPolynomialPoints(dc, i);
     DrawRiemannStrips(dc); // the key A ends the strips only
     DrawResultMarks(dc);
@@ -107,7 +107,7 @@ void TPlotCWin::DrawPolynomialPoints(TDC& dc, int i) {
     const TBrush brush(GetColour(e.pen.colourIndex));
     dc.SelectObject(pen);
     dc.SelectObject(brush);
-    const MarkerShape shape{kRoundMarker, DeviceLineWidth(dc, e.fieldRows), e.fieldRows, false};
+    const MarkerShape shape{kRoundOverlayMarker, DeviceLineWidth(dc, e.fieldRows), e.fieldRows, false};
     PassTarget pass = TargetFor(dc);
     const int last = std::min<int>(e.typeChoice, static_cast<int>(e.points.size()) - 1);
     for (int k = 0; k <= last; ++k)
@@ -132,7 +132,7 @@ void TPlotCWin::DrawTrajectoryTrace(TDC& dc) {
     const Point2 v{trace->DrawnVector.x, trace->DrawnVector.y};
     const Point2 b = p + v;
     PassTarget pass = TargetFor(dc);
-    (*pass).Marker(p, {kRoundMarker, DeviceLineWidth(dc, kTraceMarkerSize), kTraceMarkerSize, false});
+    (*pass).Marker(p, {kRoundOverlayMarker, DeviceLineWidth(dc, kTraceMarkerSize), kTraceMarkerSize, false});
     if (InView(b.x, b.y))
         DrawArrow(dc, p, v, 2 * Metrics.halfTick.x);
     else

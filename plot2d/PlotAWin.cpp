@@ -13,7 +13,6 @@ constexpr int kSlotTangent = 4;
 constexpr int kSlotSecant = 5;
 constexpr std::uint16_t kFirst2DType = 201;
 constexpr std::uint16_t kLast2DType = 299;
-constexpr std::int16_t kGraphLayer = 1;
 
 // Asks a linked 3-D window whether it may close; none may always.
 bool LinkedWindowCanClose(TZEBWin* window) {

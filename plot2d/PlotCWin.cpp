@@ -39,7 +39,7 @@ std::int16_t InRange(std::int32_t value, std::int32_t low, std::int32_t high,
 std::int16_t AtLeast(std::int32_t value, std::int32_t low, std::int16_t fallback) {
     return InRange(value, low, INT16_MAX, fallback);
 }
-Real Finite(Real value, Real fallback) { return std::isfinite(value) ? value : fallback; }
+Real FiniteOr(Real value, Real fallback) { return std::isfinite(value) ? value : fallback; }
 
 // The background colour index of a time window, 0 when it does not exist.
 std::uint32_t BackgroundOf(const TTimeWin* w) {
@@ -166,9 +166,9 @@ void TPlotCWin::ApplyDefaults() {
     Axes.filledArrows = u3(17) != 0;
     HighResolution = u3(19) != 0;
     ColourFill = u3(20) != 0 ? 1 : 0;
-    AnimationSpeed = Finite(d.r2[0], kFallbackSpeed);
-    RightButtonSetting = Finite(d.r2[2], kFallbackRightButton);
-    View.shiftFraction = Finite(d.r2[7] + kShiftOffset, kFallbackShift);
+    AnimationSpeed = FiniteOr(d.r2[0], kFallbackSpeed);
+    RightButtonSetting = FiniteOr(d.r2[2], kFallbackRightButton);
+    View.shiftFraction = FiniteOr(d.r2[7] + kShiftOffset, kFallbackShift);
 
     const Real zoom = d.r2[1];
     View.zoomFactor = zoom >= kSmallestZoom && std::isfinite(zoom) ? zoom : kFallbackZoom;

@@ -8,6 +8,7 @@
 #include "base/NumberFormat.h"
 #include "framework/textwin/TextWin.h"
 #include "graphcore/EditCoorDlg.h"
+#include "graphcore/PlotWin.h"
 #include "platform/Messages.h"
 #include "plot2d/PlotCWin.h"
 #include "plot2d/PolyFit.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr std::uint16_t kPolyEditMode = 126;
-constexpr std::int16_t kGraphLayer = 1;
 constexpr std::int16_t kBackgroundLayer = 0;
 constexpr int kMinPolyPoints = 2;
 constexpr int kErrTooFewPoints = 26;

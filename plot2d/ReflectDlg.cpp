@@ -6,18 +6,13 @@
 #include "graphcore/PlotItem.h"
 #include "platform/Controls.h"
 #include "platform/ResponseTable.h"
+#include "plot2d/MoveKinds.h"
 #include "plot2d/PlotCWin.h"
 #include "resources/Ids.h"
 #include "resources/Resources.h"
 
 namespace {
 
-constexpr std::int16_t kKindMirrorLine = 100;
-constexpr std::int16_t kKindXAxis = 101;
-constexpr std::int16_t kKindLine = 104;
-constexpr std::int16_t kKindPointReflection = 105;
-constexpr std::int16_t kKindTurn = 106;
-constexpr std::int16_t kKindShift = 110;
 constexpr int kFieldIds[3] = {kIde1, kIde2, kIde3};
 
 } // namespace

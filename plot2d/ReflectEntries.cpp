@@ -7,6 +7,7 @@
 
 #include "formula/ExprTree.h"
 #include "graphcore/EntryTypeCodes.h"
+#include "plot2d/MoveKinds.h"
 #include "plot2d/PlotAWin.h"
 #include "plot2d/ReflectTrees.h"
 #include "tools/CombineDlg.h"
@@ -15,14 +16,6 @@ using namespace type_code;
 
 namespace {
 
-constexpr std::int16_t kKindMirrorLine = 100;
-constexpr std::int16_t kKindXAxis = 101;
-constexpr std::int16_t kKindYAxis = 102;
-constexpr std::int16_t kKindDiagonal = 103;
-constexpr std::int16_t kKindLine = 104;
-constexpr std::int16_t kKindPointReflection = 105;
-constexpr std::int16_t kKindTurn = 106;
-constexpr std::int16_t kKindShift = 110;
 constexpr std::int16_t kDottedPen = 1;
 
 // The texts a, b, c of the mirror line a x + b y = c of the axis kinds.

@@ -11,23 +11,17 @@
 #include "formula/VarTable.h"
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/PlotItem.h"
+#include "graphcore/TreeParts.h"
 
 using namespace type_code;
 
 namespace {
 
-TreePtr Own(ExprNode* n) {
-    return TreePtr(n);
-}
-TreePtr Num(Real x) {
-    return Own(NewConstantNode(x));
-}
-TreePtr Copy(const ExprNode* t) {
-    return Own(CloneTree(t));
-}
-TreePtr Leaf(NodeCode code) {
-    return Own(NewNode(code));
-}
+using tree_parts::Copy;
+using tree_parts::Leaf;
+using tree_parts::Num;
+using tree_parts::Own;
+
 TreePtr Bin(NodeCode op, TreePtr a, TreePtr b) {
     return Own(NewNode(op, a.release(), b.release()));
 }

@@ -78,7 +78,7 @@ std::uint16_t Refused(TPlotWin& w, std::uint16_t code) {
 }
 
 // The Simpson element into out, or NaN with code 102 where it is no finite number.
-std::uint16_t Finite(Real value, Real& out) {
+std::uint16_t CheckFinite(Real value, Real& out) {
     out = std::isfinite(value) ? value : kUndefined;
     return std::isfinite(value) ? kIntegrationDone : kErrNotIntegrable;
 }
@@ -92,7 +92,7 @@ std::uint16_t AbsoluteSum(TPlotWin& w, const Integrand& f, Real factor) {
     ProgressCaption caption(w);
     if (const std::uint16_t code = IntegrateSums(w, f.tree.get(), f.slot))
         return code;
-    return Finite(std::fabs(factor * result), result);
+    return CheckFinite(std::fabs(factor * result), result);
 }
 
 // The Simpson element of the sums over the range; SumLeft and SumRight become its ends.
@@ -230,5 +230,5 @@ std::uint16_t VolumeBetweenGraphs(TPlotWin& w, int f, int g, TurnAxis axis, Real
     }
     if (code != kIntegrationDone)
         return code;
-    return Finite(volume, result);
+    return CheckFinite(volume, result);
 }

@@ -22,8 +22,6 @@ constexpr int kModeF = 1;
 constexpr int kModeDifference = 2;
 constexpr std::uint16_t kRowKindBase = 50;
 constexpr int kStripsColourSlot = 13;
-constexpr std::int16_t kComposedLayer = 0;    // the graphs with the overlays over them
-constexpr std::uint16_t kErrChooseGraph = 15; // "Auswahl treffen"
 constexpr std::size_t kStepFieldChars = 48;
 constexpr std::int32_t kMostStrips = std::numeric_limits<std::int32_t>::max();
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kStripsColourSlot = 13;
+constexpr int kStripsSlot = 13;
 constexpr int kMinStripPixels = 4;
 constexpr Real kArcSpacing = 0.06L; // arc segments per pixel of a strip, halved
 constexpr int kAbort = 65;          // 'A'
@@ -159,7 +159,7 @@ int TPlotCWin::DrawRiemannStrips(TDC& dc) {
         return 0;
     const Real a = SumLeft, b = SumRight;
     const Real h = (b - a) / n;
-    const TPen pen = MakePenFromParts(ValidColourIndex(ColourSlots[kStripsColourSlot]), 1, 0);
+    const TPen pen = MakePenFromParts(ValidColourIndex(ColourSlots[kStripsSlot]), 1, 0);
     dc.SelectObject(pen);
     PassTarget pass = TargetFor(dc);
     StripPainter painter(*pass, View, ShapeOf(RiemannWord));

@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr std::size_t kFieldChars = 48;
+constexpr std::size_t kRouletteFieldChars = 48;
 constexpr Real kSmallestRadius = 1e-16L;
-constexpr int kFieldIds[5] = {kIde1, kIde2, kIde3, kIde4, kIde5};
+constexpr int kRouletteFieldIds[5] = {kIde1, kIde2, kIde3, kIde4, kIde5};
 
 // The limits are in order and span an interval; compared as they are, so that equal or
 // reversed limits are refused at every magnitude.
@@ -28,7 +28,7 @@ TRoulDlg::TRoulDlg(TPlotCWin& window, const ToolLaunch& launch)
       left_(std::make_unique<TRadioButton>(this, kIdr1)),
       right_(std::make_unique<TRadioButton>(this, kIdr2)) {
     for (std::size_t k = 0; k < fields_.size(); ++k)
-        fields_[k] = std::make_unique<TEdit>(this, kFieldIds[k], kFieldChars + 1);
+        fields_[k] = std::make_unique<TEdit>(this, kRouletteFieldIds[k], kRouletteFieldChars + 1);
     ListPolynomials = true;
     ListDerived = true;
 }
@@ -55,7 +55,7 @@ std::uint16_t TRoulDlg::ReadInputs() {
     Real* values[5] = {&in.min, &in.start, &in.max, &in.radius, &in.arm};
     for (std::size_t k = 0; k < fields_.size(); ++k) {
         std::uint16_t code =
-            plot_.EvaluateText(fields_[k]->GetText().substr(0, kFieldChars), *values[k]);
+            plot_.EvaluateText(fields_[k]->GetText().substr(0, kRouletteFieldChars), *values[k]);
         if (code == 0 && !std::isfinite(*values[k]))
             code = kErrOutOfRange;
         if (code == 0 && k == 2 && !Ordered(in))

@@ -8,6 +8,7 @@
 #include "base/Clock.h"
 #include "formula/NodeCodes.h"
 #include "graphcore/FieldTrajectory.h"
+#include "graphcore/PointEvaluation.h"
 #include "graphcore/TrajectoryPainter.h"
 #include "plot2d/CurvePlotter.h"
 #include "plot2d/PlotCWin.h"
@@ -15,9 +16,8 @@
 
 namespace {
 
-constexpr unsigned kSlotT = kVarT - kVarAt;
-constexpr int kAbort = 65; // 'A'
-constexpr int kMaxDensity = 10000;
+constexpr int kRouletteAbortKey = 65; // 'A'
+constexpr int kMaxRouletteDensity = 10000;
 // A pass takes at most this many samples per pixel of the view's width and height together
 // (times the density), and never more than kMaxPassSteps: more cannot be seen, and a range far
 // wider than the view, or a view zoomed far in, would otherwise hang the window.
@@ -26,7 +26,7 @@ constexpr Real kMaxPassSteps = 1 << 21;
 
 // The samples of a pass over span units of t: |density| per pixel of the view's x scale.
 std::int32_t PassSteps(Real span, Real pixelsPerUnit, int density, int viewPixels) {
-    const int d = std::clamp(std::abs(density == 0 ? 1 : density), 1, kMaxDensity);
+    const int d = std::clamp(std::abs(density == 0 ? 1 : density), 1, kMaxRouletteDensity);
     const Real wanted = std::fabs(span) * pixelsPerUnit * d;
     const Real cap = std::min(kStepsPerViewPixel * viewPixels * d, kMaxPassSteps);
     if (!std::isfinite(wanted))
@@ -54,10 +54,10 @@ std::uint16_t TPlotCWin::DrawRoulette(TDC& dc, int index) {
         FamilyPlan::Of(e.familyOn != 0, e.familySteps, e.familyMin, e.familyMax);
     const bool memberByMember = e.familyOn != 0 && e.familySteps < 0;
     int key = 0, pending = 0;
-    for (int m = 0; m < family.members && key != kAbort; ++m) {
+    for (int m = 0; m < family.members && key != kRouletteAbortKey; ++m) {
         if (family.family)
             SetVar(static_cast<unsigned>(e.familyLetter), family.Value(m));
-        for (int pass = 0; pass < 2 && key != kAbort; ++pass) {
+        for (int pass = 0; pass < 2 && key != kRouletteAbortKey; ++pass) {
             const bool backwards = pass == 1;
             const Real end = backwards ? e.rangeMin1 : e.rangeMax1;
             const std::int32_t steps =
@@ -80,8 +80,8 @@ std::uint16_t TPlotCWin::DrawRoulette(TDC& dc, int index) {
                 if (AnimationRunning)
                     continue;
                 const int k = keys.Poll();
-                if (k == kAbort) {
-                    key = kAbort;
+                if (k == kRouletteAbortKey) {
+                    key = kRouletteAbortKey;
                     break;
                 }
                 if (k != 0)

@@ -1,5 +1,6 @@
 // Roulette entries: made from the roulette dialog's numbers, their trees copied from the
 // source's curve and tangent trees, and the point of the rolling circle at one t.
+#include "graphcore/PlotWin.h"
 #include "plot2d/Roulette.h"
 
 #include <cmath>
@@ -13,7 +14,6 @@ using namespace type_code;
 
 namespace {
 
-constexpr std::uint16_t kNoRoom = 4;
 constexpr Real kShortest = 1e-16L;
 
 bool ValueOf(TPlotWin& w, const TreePtr& tree, Real& v) {
@@ -64,7 +64,7 @@ bool RoulettePoint(TPlotWin& w, PlotItem& e, RollState& state, bool backwards, P
 std::uint16_t TPlotAWin::NewRoulette(int source, bool left, Real min, Real start, Real max,
                                      Real radius, Real arm) {
     if (!Inventory.HasRoom())
-        return kNoRoom;
+        return kErrNoMoreRoom;
     if (!HasEntry(source))
         return kErrNothingToDo;
     AppendGraph(kTypeRoulette, min, max);

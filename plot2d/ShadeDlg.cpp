@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kShadeColourSlot = 6;
-constexpr std::int16_t kGraphLayer = 1;
 constexpr ErrorCode kErrChooseTwo = 23; // "zwei aussuchen"
 constexpr UINT kBoundChars = 51;        // the edits take 50 characters
 constexpr std::size_t kBoundRead = 29;  // of which the first 29 are read
@@ -31,7 +30,7 @@ void RefillShadeLists(TDlg& dialog) {
     static_cast<TShadeDlg&>(dialog).RefillList();
 }
 
-bool IsLetter(int letter) {
+bool IsParameterLetter(int letter) {
     return letter >= 1 && letter <= 23;
 }
 
@@ -149,7 +148,7 @@ void TShadeDlg::AddShade() {
     shade.lowerBound = lower;
     shade.upperBound = upper;
     for (const auto& [letter, value] : {std::pair{lowerLetter, lower}, {upperLetter, upper}})
-        if (IsLetter(letter))
+        if (IsParameterLetter(letter))
             Plot.SetVar(letter, value);
     shade.colour = Plot.ColourSlots[kShadeColourSlot];
     shade.pattern = static_cast<std::int16_t>(HatchCounter + kLetterStep * lowerLetter +
@@ -188,7 +187,7 @@ void TShadeDlg::LoadShade() {
 
 std::string TShadeDlg::BoundText(Real value, int letter) const {
     std::string text = Plot.FormatValue(value);
-    if (IsLetter(letter))
+    if (IsParameterLetter(letter))
         text += "@" + std::string(1, static_cast<char>('@' + letter));
     return text;
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kAbort = 65; // 'A'
+constexpr int kShadeAbortKey = 65; // 'A'
 constexpr Real kEps = 1e-13L;
 constexpr int kFillStep = 4;        // pixels between fill columns on the screen
 constexpr int kPrintFillStep = 32;  // and on a printed page
@@ -292,7 +292,7 @@ void ShadeDrawing::FillColumns(const Region& r, bool skipEmpty) {
             previousX = x;
             previousColumn = c;
         }
-        if (c == end || keys_.Poll() == kAbort)
+        if (c == end || keys_.Poll() == kShadeAbortKey)
             break;
         x += dx;
         c += step;

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr std::int16_t kComposedLayer = 0;
-
 // Graph type lists, each ended by -1.
 constexpr int kExplicit[] = {201, -1};
 constexpr int kCurves[] = {201, 202, 203, -1};

@@ -3,14 +3,14 @@
 #include "formula/ExprTree.h"
 #include "framework/docwin/ErrorCodes.h"
 #include "graphcore/EntryTypeCodes.h"
+#include "graphcore/PlotWin.h"
+#include "plot2d/MoveKinds.h"
 #include "plot2d/PlotAWin.h"
 
 using namespace type_code;
 
 namespace {
 
-constexpr std::int16_t kKindShift = 110;
-constexpr std::uint16_t kNoRoom = 4;
 constexpr std::uint16_t kTypesDontMatch = 110; // "Typen nicht kompatibel"
 
 } // namespace
@@ -18,7 +18,7 @@ constexpr std::uint16_t kTypesDontMatch = 110; // "Typen nicht kompatibel"
 std::uint16_t TPlotAWin::NewTranslation(int source, std::string_view a, std::string_view b,
                                         std::string_view c) {
     if (!Inventory.HasRoom())
-        return kNoRoom;
+        return kErrNoMoreRoom;
     if (!HasEntry(source))
         return kErrNothingToDo;
     const PlotItem& from = Inventory[source];

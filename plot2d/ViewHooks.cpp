@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr std::int16_t kGraphLayer = 1;
-
 } // namespace
 
 void TPlotCWin::RefreshImplicit() {

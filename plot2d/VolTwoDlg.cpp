@@ -11,8 +11,7 @@
 
 namespace {
 
-constexpr std::size_t kAxisFieldChars = 29;
-constexpr std::uint16_t kErrChooseGraph = 15; // "Auswahl treffen"
+constexpr std::size_t kVolumeAxisFieldChars = 29;
 
 } // namespace
 
@@ -20,7 +19,7 @@ T2VolDlg::T2VolDlg(TPlotWin& window, std::span<const int> types)
     : TPreRiemDlg(window, "VOLTWO", types),
       horizontal_(std::make_unique<TRadioButton>(this, kIdr1)),
       vertical_(std::make_unique<TRadioButton>(this, kIdr2)),
-      axis_(std::make_unique<TEdit>(this, kIde4, kAxisFieldChars + 1)) {
+      axis_(std::make_unique<TEdit>(this, kIde4, kVolumeAxisFieldChars + 1)) {
     RowKind = kVolumeRow;
 }
 
@@ -35,7 +34,7 @@ void T2VolDlg::SetupWindow() {
 
 std::uint16_t T2VolDlg::ReadInterval() {
     return ReadIntervalThen(
-        *this, [this] { return ReadAxisField(Window, *axis_, kAxisFieldChars, axisValue_); });
+        *this, [this] { return ReadAxisField(Window, *axis_, kVolumeAxisFieldChars, axisValue_); });
 }
 
 std::uint16_t T2VolDlg::Compute() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/GlobalConstants.h"
+#include "framework/docwin/ErrorCodes.h"
 #include "graphcore/EntryTypeCodes.h"
 #include "plot2d/FoundPoint.h"
 #include "plot2d/PlotCWin.h"
@@ -11,14 +12,13 @@
 
 namespace {
 
-constexpr std::size_t kResultChars = 50;
+constexpr std::size_t kZeroResultChars = 50;
 constexpr int kErrorNotFound = 2;  // "nicht zu finden"
-constexpr int kErrorTooMany = 116; // "zu viele"
 
 // Trees of a y = f(x) entry and of a segment or line: f, and its derivative.
 constexpr int kExplicitTree = 1;
 constexpr int kLineTree = 6;
-constexpr int kSlopeTree = 5;
+constexpr int kZeroSlopeTree = 5;
 
 bool IsStraight(const PlotItem& g) {
     return g.type == type_code::kSegment || g.type == type_code::kLine;
@@ -33,7 +33,7 @@ bool IsVerticalPiece(const PlotItem& g) {
 } // namespace
 
 TZeroDlg::TZeroDlg(TPlotCWin& window, std::string_view templateName, std::span<const int> types)
-    : TSearchDlg(window, templateName, types, kResultChars) {}
+    : TSearchDlg(window, templateName, types, kZeroResultChars) {}
 
 void TZeroDlg::NextZero() {
     if (!HasGraph()) {
@@ -55,7 +55,7 @@ void TZeroDlg::NextZero() {
         return;
     }
     Window.SetSolverTolerance(ZeroTolerance(lo, hi));
-    TreeZeroJudge judge(Window, f, g.trees[kSlopeTree].get(), VarTable::kX, Window.View.halfHeight,
+    TreeZeroJudge judge(Window, f, g.trees[kZeroSlopeTree].get(), VarTable::kX, Window.View.halfHeight,
                         TouchingTolerance(lo, hi));
     Window.SaveVars();
     const SearchOutcome outcome = SearchSubintervals(lo, hi, Subinterval, judge);
@@ -69,8 +69,8 @@ void TZeroDlg::ShowResult(std::int16_t code) {
     if (code == kSearchNotFound)
         ShowNotFound(std::string(LoadStringRes(kStrErrorBase + kErrorNotFound)));
     else if (code != kSearchFound)
-        ShowNotFound(std::string(LoadStringRes(kStrErrorBase + kErrorTooMany)));
+        ShowNotFound(std::string(LoadStringRes(kStrErrorBase + kErrTooMany)));
     else
-        ShowFound(FoundValueText(Window, ZeroX(), kResultChars), kZeroMarkKind, ZeroValues, 1,
+        ShowFound(FoundValueText(Window, ZeroX(), kZeroResultChars), kZeroMarkKind, ZeroValues, 1,
                   LoadStringRes(kStrZerosLabel));
 }

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr std::int16_t kComposedLayer = 0;
 constexpr int kMaxCycleSteps = 1000000;
 constexpr int kSpace = ' ';
 

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kAxesSlot = 3;
-constexpr int kBackgroundSlot = 0;
+constexpr int kSurfaceBackgroundSlot = 0;
 
 // A surface whose fast drawing is off is drawn as lines by the entry stage.
 bool DrawnFast(const PlotItem& e) {
@@ -91,7 +91,7 @@ void TPlotRWin::PaintEmptyScene(TDC& dc) {
         Point2 at{a.x * beyond, a.y * beyond};
         PixelRect rect;
         MeasureLabel(dc, name, at, kLabelCentre, kLabelBottom, rect);
-        DrawLabelBox(dc, name, rect, kBackgroundSlot, kAxesSlot);
+        DrawLabelBox(dc, name, rect, kSurfaceBackgroundSlot, kAxesSlot);
         Rotate2(a, 2 * std::numbers::pi_v<Real> / 3);
     }
     dc.SelectObject(oldPen);

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr std::int16_t kGraphLayer = 1;
-
 // The document's scene box has an extent on every axis.
 bool HasExtent(const Point3& lo, const Point3& hi) {
     const Point3 e = hi - lo;

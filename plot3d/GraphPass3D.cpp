@@ -7,7 +7,6 @@ namespace {
 
 constexpr int kFamilyAlongFirst = 1;
 constexpr int kFamilyAlongSecond = 2;
-constexpr std::uint16_t kIntersectionCurve = 317;
 
 // A surface whose fast drawing is off is drawn as lines.
 bool DrawnSlowly(const PlotItem& surface) {

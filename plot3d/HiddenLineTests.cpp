@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "base/ComplexArg.h"
+#include "base/GeometryConstants.h"
 
 namespace {
 
 constexpr Real kTiny = 1e-16L;
-constexpr Real kTurn = 2 * std::numbers::pi_v<Real>;
+using geometry::kTwoPi;
 
 } // namespace
 
@@ -53,15 +54,15 @@ int ValueSign(Real v) {
 
 Real AngleNear(Real x, Real y, Real near) {
     const Real a = ArgOf(x, y);
-    return a - kTurn * std::round((a - near) / kTurn);
+    return a - kTwoPi * std::round((a - near) / kTwoPi);
 }
 
 SheetRange SheetsMeeting(Real tMin, Real tMax, Real aLow, Real aHigh) {
     SheetRange r;
     if (!(tMin <= tMax) || !std::isfinite(tMax - tMin))
         return r;
-    const Real first = std::ceil((tMin - aHigh) / kTurn);
-    const Real last = std::floor((tMax - aLow) / kTurn);
+    const Real first = std::ceil((tMin - aHigh) / kTwoPi);
+    const Real last = std::floor((tMax - aLow) / kTwoPi);
     if (!(first <= last) || std::fabs(first) > 1e15L)
         return r;
     r.first = static_cast<std::int64_t>(first);

@@ -1,3 +1,4 @@
+#include "graphcore/PointEvaluation.h"
 #include "plot3d/IntersectionPointsDlg.h"
 
 #include <algorithm>
@@ -23,7 +24,6 @@ namespace {
 constexpr std::uint16_t kCurveSurfaceMark = 60;
 constexpr std::int16_t kMarkValueCount = 4;
 constexpr int kResultChars = 200;
-constexpr unsigned kSlotT = kVarT - kVarAt;
 constexpr std::int16_t kStoreX = 24;
 constexpr std::int16_t kStoreT = 20;
 constexpr std::int16_t kLastLetter = 26;

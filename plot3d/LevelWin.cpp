@@ -20,11 +20,9 @@ using namespace type_code;
 
 namespace {
 
-constexpr std::int16_t kComposedLayer = 0;
-constexpr std::int16_t kGraphLayer = 1;
 constexpr int kAbortCaption = 1; // "Abbruch mit Taste A"
-constexpr int kBackgroundSlot = 0;
-constexpr int kSlotCursor = 1;
+constexpr int kLevelBackgroundSlot = 0;
+constexpr int kLevelCursorSlot = 1;
 constexpr int kSlotGradient = 4;
 constexpr int kSlotDirection = 5;
 constexpr int kSlotNewTrajectory = 8;
@@ -98,7 +96,7 @@ void TLevelWin::SetupWindow() {
     }
     UpdateMenuChecks(false);
     InitCursorPoint();
-    for (const int slot : {kSlotCursor, kSlotGradient, kSlotDirection})
+    for (const int slot : {kLevelCursorSlot, kSlotGradient, kSlotDirection})
         ChangeCodes[static_cast<std::size_t>(slot)] = kRebuildOnChange;
     direction_ = &Adopt(std::make_unique<TPctDlg>(*this, "SPARAM", Theta));
     direction_->Create();
@@ -275,8 +273,8 @@ int TLevelWin::PaintGraphs(TDC& dc) {
     SetProgressCaption(kAbortCaption);
     LastTraceKey = TraceImplicit(dc, surface_);
     SetCaption(false);
-    owner_.DocumentWords[1] = ColourSlots[kBackgroundSlot];
-    owner_.DocumentWords[2] = ColourSlots[kSlotCursor];
+    owner_.DocumentWords[1] = ColourSlots[kLevelBackgroundSlot];
+    owner_.DocumentWords[2] = ColourSlots[kLevelCursorSlot];
     return LastTraceKey;
 }
 
@@ -285,7 +283,7 @@ int TLevelWin::SearchContours() {
         return 0;
     LastTraceKey = DrawOntoGraphLayer([this](TDC& graph) {
         PaintPicture(graph);
-        graph.SetBkColor(GetColour(ColourSlots[kBackgroundSlot]));
+        graph.SetBkColor(GetColour(ColourSlots[kLevelBackgroundSlot]));
         return TraceImplicit(graph, surface_);
     });
     // The layers hold the whole picture now: a paint shows them without tracing again.
@@ -375,8 +373,8 @@ int TLevelWin::LabelMargin(const TDC& dc) const {
 }
 
 int TLevelWin::PaintOverlays(TDC& dc) {
-    DrawTexts(dc, Texts, kBackgroundSlot);
-    DrawTexts(dc, TermTexts, kBackgroundSlot);
+    DrawTexts(dc, Texts, kLevelBackgroundSlot);
+    DrawTexts(dc, TermTexts, kLevelBackgroundSlot);
     DrawPictures(dc);
     if (MouseMode != kCmMouseCursorMode || !CursorPossible())
         return 0;
@@ -394,12 +392,12 @@ int TLevelWin::PaintOverlays(TDC& dc) {
 }
 
 void TLevelWin::PaintCursor(TDC& dc, int margin) {
-    CursorPoint.pen.colourIndex = ColourSlots[kSlotCursor];
+    CursorPoint.pen.colourIndex = ColourSlots[kLevelCursorSlot];
     DrawEntry(dc, CursorPoint);
-    DrawCursorLevelLine(*this, dc, surface_, CursorSurfacePoint, ColourSlots[kSlotCursor]);
+    DrawCursorLevelLine(*this, dc, surface_, CursorSurfacePoint, ColourSlots[kLevelCursorSlot]);
     const PlotEdges area = EdgesOf(View.area);
     const std::string label = "z = " + FormatValue(CursorSurfacePoint.z);
-    dc.SetTextColor(GetColour(ColourSlots[kSlotCursor]));
+    dc.SetTextColor(GetColour(ColourSlots[kLevelCursorSlot]));
     const TSize size = dc.GetTextExtent(label);
     dc.TextOut(area.right - margin - size.cx, area.top + margin, label);
 }

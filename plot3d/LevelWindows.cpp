@@ -16,7 +16,6 @@ using namespace type_code;
 namespace {
 
 constexpr int kNoMemory = 3;
-constexpr std::int16_t kComposedLayer = 0;
 constexpr Real kFlatBox = 1e-13L; // a box this close to z = 0 is widened to take the plane in
 constexpr Real kPlaneMargin = 0.1L;
 

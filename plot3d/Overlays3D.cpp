@@ -10,10 +10,6 @@
 
 namespace {
 
-constexpr int kSlotCursor = 1;
-constexpr int kSlotTangent = 4;
-constexpr int kSlotSecant = 5;
-constexpr int kSlotFrenet = 9;
 constexpr int kMarkerPixels = 3;
 constexpr int kFilledMarker = 1;
 constexpr int kVectorPieces = 40;

@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::size_t kFilterChars = 255;
 constexpr Real kResetHalfSize = 5;
-constexpr std::int16_t kComposedLayer = 0;
 
 } // namespace
 

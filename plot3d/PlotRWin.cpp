@@ -14,13 +14,9 @@
 
 namespace {
 
-constexpr int kSlotTangent = 4;
-constexpr int kSlotSecant = 5;
 constexpr int kSlotEditedEntry = 6;
-constexpr int kSlotFrenet = 9;
 constexpr std::int32_t kFrenetChangeCode = 1;
-constexpr Real kResetHalfSize = 5;
-constexpr std::int16_t kGraphLayer = 1;
+constexpr Real kResetHalfSizeR = 5;
 
 // The nodes of the entry's mesh once it is compiled fit the node cache; a surface of
 // revolution in cylinder mode gets up to two rows and one more per cylinder entered.
@@ -82,8 +78,8 @@ void TPlotRWin::ResetDocument() {
     ToolSelections = {-1, -1, -1};
     CloseToolDialogs(true);
     View.viewCentre = {0, 0};
-    View.halfWidth = kResetHalfSize;
-    View.halfHeight = kResetHalfSize;
+    View.halfWidth = kResetHalfSizeR;
+    View.halfHeight = kResetHalfSizeR;
     SetupView();
     Modified = false;
     Named = false;

@@ -11,6 +11,12 @@
 #include "plot3d/FastDrawing.h"
 #include "plot3d/PlotQWin.h"
 
+// Colour slots of the window's marks: cursor, tangent, secant and Frenet frame.
+inline constexpr int kSlotCursor = 1;
+inline constexpr int kSlotTangent = 4;
+inline constexpr int kSlotSecant = 5;
+inline constexpr int kSlotFrenet = 9;
+
 class TDlg;
 class TObsDlg;
 class TIvp10Dlg;

@@ -20,8 +20,7 @@ using namespace type_code;
 namespace {
 
 constexpr int kSurfaces[] = {301, 302, 303, 306, 307, 315, 316, -1};
-constexpr int kFieldChars = 30;
-constexpr std::int16_t kComposedLayer = 0; // the graphs with the overlays over them
+constexpr int kSliceFieldChars = 30;
 constexpr ErrorCode kErrNameExists = 122; // "Bezeichnung schon vorhanden"
 // The parameters that can hold the tangent point: A to W without R, T and U.
 constexpr char kLetters[] = "abcdefghijklmnopqsvw";
@@ -42,8 +41,8 @@ TSliceDlg::TSliceDlg(TPlotRWin& window)
     : TComboDlg(window, "SLICER", kSurfaces), plot_(window),
       bars_{std::make_unique<TScrollBar>(this, kIdsSlice1),
             std::make_unique<TScrollBar>(this, kIdsSlice2)},
-      fields_{std::make_unique<TEdit>(this, kIde1, kFieldChars + 1),
-              std::make_unique<TEdit>(this, kIde2, kFieldChars + 1)},
+      fields_{std::make_unique<TEdit>(this, kIde1, kSliceFieldChars + 1),
+              std::make_unique<TEdit>(this, kIde2, kSliceFieldChars + 1)},
       valueCaptions_{std::make_unique<TStatic>(this, kIdtSliceValue1),
                      std::make_unique<TStatic>(this, kIdtSliceValue2)},
       letterCaptions_{std::make_unique<TStatic>(this, kIdtTangentLetter1),
@@ -167,7 +166,7 @@ void TSliceDlg::ShowValues() {
 bool TSliceDlg::ReadSliceFields() {
     std::array<Real, 2> typed{};
     for (std::size_t j = 0; j < 2; ++j)
-        if (plot_.EvaluateText(FieldText(*fields_[j], kFieldChars), typed[j]) != 0 ||
+        if (plot_.EvaluateText(FieldText(*fields_[j], kSliceFieldChars), typed[j]) != 0 ||
             !std::isfinite(typed[j]))
             return false;
     for (int k = 0; k < 2; ++k) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/GeometryConstants.h"
 #include "formula/NodeCodes.h"
 #include "formula/TreeBuilders.h"
 #include "graphcore/FieldTrajectory.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr Real kTurn = 2 * std::numbers::pi_v<Real>;
+using geometry::kTwoPi;
 constexpr int kCylindrical = 1;
 constexpr int kSpherical = 2;
 constexpr int kArcStepsPerTurn = 120;
@@ -21,13 +22,13 @@ constexpr int kLastPointReal = 0; // the point's cartesian position among its ex
 
 // An angle beyond a whole turn either way is drawn as one whole turn.
 Real ArcAngle(Real a) {
-    return std::fabs(a) <= kTurn ? a : kTurn;
+    return std::fabs(a) <= kTwoPi ? a : kTwoPi;
 }
 
 // The arc (x, y, z)(T) for T from 0 to the angle (or from the angle to 0), 120 steps a turn.
 void DrawArc(TPlot11Win& w, TDC& dc, ExprNode* x, ExprNode* y, ExprNode* z, Real angle,
              bool dashed) {
-    const int steps = static_cast<int>(std::lround(std::fabs(angle / kTurn) * kArcStepsPerTurn)) + 2;
+    const int steps = static_cast<int>(std::lround(std::fabs(angle / kTwoPi) * kArcStepsPerTurn)) + 2;
     w.DrawParamCurve3D(dc, x, y, z, std::fmin(0, angle), std::fmax(0, angle), steps, dashed);
 }
 

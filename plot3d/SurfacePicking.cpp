@@ -5,6 +5,7 @@
 #include "formula/NodeCodes.h"
 #include "formula/Solve.h"
 #include "graphcore/EntryTypeCodes.h"
+#include "graphcore/PointEvaluation.h"
 #include "plot3d/HiddenLineTests.h"
 #include "plot3d/HiddenSurfaces.h"
 #include "plot3d/PlotRWin.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr int kNothingPicked = 9;
-constexpr unsigned kSlotT = kVarT - kVarAt;
 constexpr unsigned kSlotObserver = kExtraSlot0;  // 27, 28, 29
 constexpr unsigned kSlotSight = kExtraSlot0 + 3; // 30, 31, 32
 constexpr Real kToleranceOfSpan = 1e-16L;

@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int kProgressTripKeys = 3; // "A=Abbruch L=Langsamer S=Schneller"
-constexpr std::int16_t kGraphLayer = 1;
 
 // One step "Links": the observer's offset turns clockwise seen from above.
 void TurnLeft(TPlotRWin& w) {

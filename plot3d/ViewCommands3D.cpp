@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr std::int16_t kGraphLayer = 1;
 constexpr std::int16_t kOverlayLayer = 0;
 // The photo count's field takes 21 characters.
 constexpr int kPhotoBuffer = 23;

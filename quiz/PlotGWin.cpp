@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr std::int16_t kGraphLayer = 1;
 constexpr std::uint16_t kProblemSteps = 50;
 constexpr std::int16_t kProblemDensity = 3; // samples per pixel column
 constexpr std::int16_t kGuessPalette = 4;

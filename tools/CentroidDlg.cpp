@@ -18,7 +18,6 @@ constexpr int kListExtent = 1000;
 constexpr std::size_t kCountChars = 19;
 constexpr ErrorCode kErrChoose = 15; // "Auswahl treffen"
 constexpr int kAnswerYes = 6;
-constexpr std::int16_t kGraphLayer = 1;
 constexpr const char* kHelpName = "QV2EQUAH";
 
 // The display text of an inequality: its first "=" becomes "<" or ">".

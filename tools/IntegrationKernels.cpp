@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kAbortCaption = 1; // "Abbruch mit Taste A"
 constexpr Real kSixth = 1.0L / 6;
-constexpr Real kUndefined = std::numeric_limits<Real>::quiet_NaN();
+constexpr Real kKernelUndefined = std::numeric_limits<Real>::quiet_NaN();
 // Strips between two looks at the keys: reading the clock that spaces the polls costs about as
 // much as an evaluation.
 constexpr std::uint32_t kStripsPerPoll = 16;
@@ -124,7 +124,7 @@ std::uint16_t IntegrateSums(TPlotWin& w, ExprNode* f, unsigned slot) {
     const RealRange r{w.SumLeft, w.SumRight};
     const std::int32_t n = w.SumStrips;
     if (const std::uint16_t code = CheckPlan(f, slot, n, r)) {
-        s.fill(kUndefined);
+        s.fill(kKernelUndefined);
         return code;
     }
     s.fill(0);
@@ -154,13 +154,13 @@ std::uint16_t IntegrateSums(TPlotWin& w, ExprNode* f, unsigned slot) {
     s[kTrapezoidRule] *= h * 0.5L;
     s[kSimpsonRule] *= h * kSixth;
     if (run.Code() == kErrNotIntegrable)
-        s.fill(kUndefined);
+        s.fill(kKernelUndefined);
     return run.Code();
 }
 
 std::uint16_t IntegrateSimpson(TPlotWin& w, ExprNode* f, unsigned slot, std::int32_t n,
                                RealRange range, Real& out) {
-    out = kUndefined;
+    out = kKernelUndefined;
     if (const std::uint16_t code = CheckPlan(f, slot, n, range))
         return code;
     Integration run(w);
@@ -171,7 +171,7 @@ std::uint16_t IntegrateSimpson(TPlotWin& w, ExprNode* f, unsigned slot, std::int
 }
 
 std::uint16_t IntegrateSimpson2D(TPlotWin& w, ExprNode* f, const DoubleIntegral& p, Real& out) {
-    out = kUndefined;
+    out = kKernelUndefined;
     if (const std::uint16_t code = CheckPlan(f, p.innerSlot, p.innerStrips, p.inner))
         return code;
     const std::int32_t n = p.outerStrips;

@@ -22,9 +22,7 @@ constexpr int kListExtentPixels = 1000;
 constexpr std::size_t kFormulaFieldChars = 255;
 constexpr std::size_t kDelayFieldChars = 20;
 constexpr std::size_t kDensityFieldChars = 30;
-constexpr std::int16_t kComposedLayer = 0;
-constexpr std::int16_t kGraphLayer = 1;
-constexpr int kAnswerYes = 6;
+constexpr int kIvpAnswerYes = 6;
 
 TPlot1Win& Owner(TPlotWin& w) {
     return static_cast<TPlot1Win&>(w);
@@ -334,7 +332,7 @@ void TIvpDlg::CmDeleteAll() {
     if (e == nullptr)
         return;
     if (Window.MessageBox(LoadStringRes(kStrCaution), LoadStringRes(kStrDeleteAllIvp), kBoxYesNo) !=
-        kAnswerYes)
+        kIvpAnswerYes)
         return;
     e->attached.clear();
     StartValuesDeleted();

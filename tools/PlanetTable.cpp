@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/TextHelpers.h"
 #include "graphcore/PlanetEntry.h"
 #include "tools/TableWinText.h"
 
@@ -11,7 +12,6 @@ using namespace planet;
 
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kRule = "---------------------------";
 
 // A count as it was drawn, cut toward zero.

@@ -1,10 +1,10 @@
 #include "tools/PointListDlg.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 
 #include "base/TextHelpers.h"
+#include "framework/docwin/ErrorCodes.h"
 #include "graphcore/Plot11Win.h"
 #include "platform/Controls.h"
 #include "platform/ResponseTable.h"
@@ -27,7 +27,6 @@ constexpr int kFormulaChars = 255;
 constexpr int kNumberChars = 30;
 constexpr int kLetterN = 13; // "N" among "A" .. "Z"
 constexpr std::int16_t kNewEntrySteps = 50;
-constexpr ErrorCode kErrOutOfBounds = 17;
 constexpr const char* kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 // Labels of the three formulas by coordinate system.
@@ -36,14 +35,6 @@ constexpr std::array<std::array<const char*, 3>, 3> kLabels{{
     {"r =", "theta =", "z ="},
     {"rho =", "theta =", "phi ="},
 }};
-
-std::optional<int> WholeNumber(const std::string& text) {
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
 
 } // namespace
 
@@ -139,13 +130,13 @@ void TManyPtDlg::CmShow() {
     p.periodic = checked(kCheckArc);            // "Bogen"
     p.paramOption = checked(kCheckArcDotted);   // its "Gepunktet"
     ErrorCode e = 0;
-    const std::optional<int> size = WholeNumber(text(kEditSize));
+    const std::optional<int> size = ParseWholeNumber(text(kEditSize));
     if (!size || *size < 1 || *size > INT16_MAX)
-        e = kErrOutOfBounds;
+        e = kErrOutOfRange;
     else
         p.pen.penWidth = static_cast<std::int16_t>(*size);
-    const std::optional<int> from = WholeNumber(text(kEditFrom));
-    const std::optional<int> to = WholeNumber(text(kEditTo));
+    const std::optional<int> from = ParseWholeNumber(text(kEditFrom));
+    const std::optional<int> to = ParseWholeNumber(text(kEditTo));
     const bool insert = radios_[kRadioInsert - kFirstRadio]->GetCheck() == BF_CHECKED;
     if (e == 0 && insert && (!from || !to || *from < INT16_MIN || *to > INT16_MAX || *to < *from))
         e = kErrContradictory;

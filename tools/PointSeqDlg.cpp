@@ -3,6 +3,7 @@
 #include <cctype>
 #include <climits>
 
+#include "framework/docwin/ErrorCodes.h"
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/Plot11Win.h"
 #include "platform/Controls.h"
@@ -14,8 +15,7 @@ namespace {
 constexpr std::size_t kValueListChars = 255;
 constexpr std::size_t kSizeChars = 8;
 constexpr int kValueListText = 3;
-constexpr std::int16_t kNewEntrySteps = 50;
-constexpr ErrorCode kErrOutOfBounds = 17; // "jenseits der Grenzen"
+constexpr std::int16_t kNewSequenceSteps = 50;
 
 // The whole number the text starts with (a sign allowed, anything after the digits ignored),
 // 0 when it starts with none; held inside the int range.
@@ -35,7 +35,7 @@ int LeadingWholeNumber(std::string_view text) {
 void NewPointSequence(TPlot11Win& window, int source, std::string_view values, int pointSize) {
     const int i = ++window.Inventory.LastIndex;
     PlotItem& e = window.Inventory[i];
-    e.Init(static_cast<std::int16_t>(type_code::kPointSequence), 0, kNewEntrySteps);
+    e.Init(static_cast<std::int16_t>(type_code::kPointSequence), 0, kNewSequenceSteps);
     e.derivedKind = kPointSequenceKind;
     e.firstSource = static_cast<std::int16_t>(source);
     e.pen.penWidth = static_cast<std::int16_t>(pointSize);
@@ -89,7 +89,7 @@ void TPtListDlg::CmDraw() {
     const std::string values = values_->GetText().substr(0, kValueListChars);
     const int size = LeadingWholeNumber(size_->GetText().substr(0, kSizeChars));
     if (size < 0 || size > kPointSequenceSizeMax) {
-        window.ShowError(kErrOutOfBounds);
+        window.ShowError(kErrOutOfRange);
         return;
     }
     NewPointSequence(window, Selected, values, size);

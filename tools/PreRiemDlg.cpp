@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr std::uint16_t kErrChooseGraph = 15; // "Auswahl treffen"
-
 std::string FieldText(const TEdit& field) {
     return field.GetText().substr(0, kLimitFieldChars);
 }

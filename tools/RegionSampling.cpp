@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kFunctionTree = 2;     // F = R - L
 constexpr int kPressKeyCaption = 8;  // "Taste drücken"
-constexpr std::int16_t kComposedLayer = 0;
 
 // Returns whether p satisfies the implicit entry; tested tells that it is an inequality.
 bool Satisfies(TPlotWin& w, const PlotItem& e, const Point3& p, bool& tested) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 #include "base/FileIO.h"
+#include "base/TextHelpers.h"
 #include "framework/dialogs/GenDlg.h"
 #include "framework/dialogs/InpDlg.h"
 #include "framework/docwin/DocumentFile.h"
@@ -39,15 +39,6 @@ public:
 private:
     TFuncWin& w_;
 };
-
-// The decimal integer the whole text is; none for anything else.
-std::optional<int> WholeNumber(std::string_view text) {
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
 
 std::string MethodName(std::int16_t method) {
     switch (method) {
@@ -323,7 +314,7 @@ void TTableWin::CmJump() {
     TInpDlg dialog(this, LoadStringRes(kStrInputCaption), prompt, entry, kNumberEntryChars + 2);
     if (dialog.Execute() != IDOK)
         return;
-    const std::optional<int> s = WholeNumber(entry);
+    const std::optional<int> s = ParseWholeNumber(entry);
     if (s && *s >= 1 && *s <= count && *s - 1 != CurrentSection)
         ShowSection(*s - 1);
 }
@@ -355,7 +346,7 @@ void TTableWin::CmParameters() {
     auto code = static_cast<ErrorCode>(parent_.EvaluateText(low, min));
     if (code == 0)
         code = static_cast<ErrorCode>(parent_.EvaluateText(high, max));
-    const std::optional<int> count = WholeNumber(steps);
+    const std::optional<int> count = ParseWholeNumber(steps);
     if (code == 0 && (max < min + 1e-16L || !count || *count < 1 || *count > UINT16_MAX))
         code = kErrContradictory;
     if (code != 0) {

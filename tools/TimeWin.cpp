@@ -18,8 +18,7 @@ namespace {
 
 constexpr Real kTimeHalfRange = 11.5L;
 constexpr int kCascade = 20;          // pixels between the kinds' windows
-constexpr int kAbortHintCaption = 1;  // "Abbruch mit Taste A"
-constexpr std::int16_t kGraphLayer = 1;
+constexpr int kTimeAbortHintCaption = 1;  // "Abbruch mit Taste A"
 
 // The vertical world range of kind k: a component of the parent's view (2-D) or box (3-D), or
 // the range that holds them all.
@@ -121,7 +120,7 @@ int TTimeWin::PaintGraphs(TDC& dc) {
     DrawAxes(dc);
     if (Inventory.Empty() || !parent_)
         return 0;
-    SetProgressCaption(kAbortHintCaption);
+    SetProgressCaption(kTimeAbortHintCaption);
     TakeParentValues();
     SaveVars();
     int key = 0;

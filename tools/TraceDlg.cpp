@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/NumberHelpers.h"
+#include "framework/docwin/ErrorCodes.h"
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/Plot11Win.h"
 #include "graphcore/PlotSubRec.h"
@@ -20,8 +21,7 @@ constexpr Real kTiny = 1e-16L;       // smaller differences and slopes count as 
 constexpr Real kTinySquare = 1e-13L; // squared speeds at or below count as standing still
 constexpr int kDegreeCount = 10;     // Taylor degrees 0 to 9
 constexpr std::uint16_t kErrBeyondLimits = 17;
-constexpr int kErrChooseGraph = 15; // "Auswahl treffen"
-const char* const kLineEnd = "\r\n";
+const char* const kTraceLineEnd = "\r\n";
 
 Real Length(const Point3& v) {
     return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
@@ -459,7 +459,7 @@ void TTraceDlg::FormatReadout(bool defined) {
         return;
     paramEdit_->SetText(Value(Explicit() ? Cursor.x : Cursor.t));
     const auto line = [&](const char* name, Real v) {
-        return name + (defined ? Value(v) : undefinedText_) + kLineEnd;
+        return name + (defined ? Value(v) : undefinedText_) + kTraceLineEnd;
     };
     const std::string x = line("x = ", Cursor.x);
     const std::string y = line("y = ", Cursor.y);
@@ -496,17 +496,17 @@ void TTraceDlg::UpdateInfo() {
         if (Explicit())
             text = head + slope(Secant);
         else if (SecantUndefined)
-            text = head + u + kLineEnd + speed + u;
+            text = head + u + kTraceLineEnd + speed + u;
         else
-            text = head + components(Secant) + kLineEnd + speed + Value(SecantLength);
+            text = head + components(Secant) + kTraceLineEnd + speed + Value(SecantLength);
     } else if (!TangentChecked() && !FrenetChecked()) {
         text.clear();
     } else if (!SlopeDefined || !PointDefined) {
-        text = head + u + kLineEnd + bend + u;
+        text = head + u + kTraceLineEnd + bend + u;
     } else if (Explicit()) {
-        text = head + slope(Velocity) + kLineEnd + bend + curvature;
+        text = head + slope(Velocity) + kTraceLineEnd + bend + curvature;
     } else {
-        text = head + components(Velocity) + kLineEnd + speed + Value(Speed) + kLineEnd + bend +
+        text = head + components(Velocity) + kTraceLineEnd + speed + Value(Speed) + kTraceLineEnd + bend +
                curvature;
     }
     infoText_->SetText(text);

@@ -14,11 +14,11 @@
 
 namespace {
 
-constexpr int kListExtent = 1000;   // pixels the start-value list scrolls sideways
+constexpr int kStartListExtent = 1000;   // pixels the start-value list scrolls sideways
 constexpr Real kTinyLength = 1e-13L;
 constexpr std::uint16_t kOutOfRange = 17;  // "jenseits der Grenzen"
 constexpr std::uint16_t kContradictory = 6; // "widersprüchliche Daten"
-constexpr std::size_t kParamChars = 255;
+constexpr std::size_t kTrajParamChars = 255;
 constexpr std::size_t kLengthChars = 30;
 
 std::string Head(std::string_view text, std::size_t chars) {
@@ -33,7 +33,7 @@ TTraceTrajDlg::TTraceTrajDlg(TPlot111Win& window, std::span<const int> types)
       bar_(std::make_unique<TScrollBar>(this, kIdsTrajParam)),
       pointText_(std::make_unique<TStatic>(this, kIdt2)),
       paramLabel_(std::make_unique<TStatic>(this, kIdt1)),
-      paramEdit_(std::make_unique<TEdit>(this, kIde1, kParamChars + 1)),
+      paramEdit_(std::make_unique<TEdit>(this, kIde1, kTrajParamChars + 1)),
       lengthEdit_(std::make_unique<TEdit>(this, kIde2, kLengthChars + 1)),
       thickBox_(std::make_unique<TCheckBox>(this, kIdx3)),
       lengthBox_(std::make_unique<TCheckBox>(this, kIdx4)) {
@@ -55,7 +55,7 @@ bool TTraceTrajDlg::Find(TEventInfo& ev) {
 }
 
 void TTraceTrajDlg::SetupControls() {
-    values_->SetHorizontalExtent(kListExtent);
+    values_->SetHorizontalExtent(kStartListExtent);
     lengthBox_->Check();
     lengthEdit_->SetText("1.0");
     thickBox_->SetCheck(plot_.ThickTracePens ? BF_CHECKED : BF_UNCHECKED);
@@ -197,7 +197,7 @@ void TTraceTrajDlg::SetScrollFromValue() {
     Real lo = 0, hi = 0;
     Range(lo, hi);
     Real v = 0;
-    const bool valid = plot_.EvaluateText(Head(paramEdit_->GetText(), kParamChars), v) == 0;
+    const bool valid = plot_.EvaluateText(Head(paramEdit_->GetText(), kTrajParamChars), v) == 0;
     const Real f = valid && lo <= v && v <= hi && hi != lo ? (v - lo) / (hi - lo) : 0.5L;
     const int n = plot_.SliderSteps;
     bar_->SetRange(0, n);
@@ -279,7 +279,7 @@ void TTraceTrajDlg::CmOk() {
     Real lo = 0, hi = 0;
     Range(lo, hi);
     Real v = 0;
-    std::uint16_t code = plot_.EvaluateText(Head(paramEdit_->GetText(), kParamChars), v);
+    std::uint16_t code = plot_.EvaluateText(Head(paramEdit_->GetText(), kTrajParamChars), v);
     if (code == 0 && (v < std::min(lo, hi) || v > std::max(lo, hi)))
         code = kOutOfRange;
     if (code == 0 && !MoveTo(v))
@@ -306,7 +306,7 @@ void TTraceTrajDlg::UpdateButtons() {
 
 void TTraceTrajDlg::AddEntry(std::int16_t kind) {
     Real v = 0;
-    int code = plot_.EvaluateText(Head(paramEdit_->GetText(), kParamChars), v);
+    int code = plot_.EvaluateText(Head(paramEdit_->GetText(), kTrajParamChars), v);
     const int lengthCode = ReadLength();
     if (code == 0 && lengthCode > 0)
         code = lengthCode;

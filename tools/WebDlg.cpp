@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr std::int16_t kMostSteps = 1000;
+constexpr std::int16_t kMostWebSteps = 1000;
 constexpr std::int16_t kMostArrowSize = 1000;
-constexpr std::size_t kFieldChars = 50;
+constexpr std::size_t kWebFieldChars = 50;
 
 } // namespace
 
@@ -74,11 +74,11 @@ bool TWebDlg::ReadWeb() {
     const auto* letters = dynamic_cast<const TComboBox*>(GetDlgItem(kIdlWebLetter));
     const int slot = (letters ? letters->GetSelIndex() : -1) + 1;
     const bool byParameter = IsChecked(*this, kIdr2);
-    if (!byParameter && window_.EvaluateText(ReadField(*this, kIde1, kFieldChars), start) != 0)
+    if (!byParameter && window_.EvaluateText(ReadField(*this, kIde1, kWebFieldChars), start) != 0)
         error = kErrNotUnderstood;
     std::uint16_t steps = 0, arrowSize = 0;
-    if (window_.ReadShort(ReadField(*this, kIde2, kFieldChars), 0, kMostSteps, steps) != 0 ||
-        window_.ReadShort(ReadField(*this, kIde3, kFieldChars), 1, kMostArrowSize, arrowSize) != 0)
+    if (window_.ReadShort(ReadField(*this, kIde2, kWebFieldChars), 0, kMostWebSteps, steps) != 0 ||
+        window_.ReadShort(ReadField(*this, kIde3, kWebFieldChars), 1, kMostArrowSize, arrowSize) != 0)
         error = kErrOutOfRange;
     // "Parameter" without a letter names nothing to start from.
     if (byParameter && slot < 1)

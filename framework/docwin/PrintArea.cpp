@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::size_t kFieldReadChars = 18;
+constexpr std::size_t kPrintAreaFieldChars = 18;
 constexpr Real kMinimumSize = 0.25L;   // inches, for the width and the margins
 constexpr Real kMinimumXUnit = 1e-16L; // inches
 
@@ -15,7 +15,7 @@ std::string Centimetres(Real inches) {
 }
 
 Real Inches(const std::string& text) {
-    return ParseLongDouble(std::string_view(text).substr(0, kFieldReadChars)) * kInchesPerCm;
+    return ParseLongDouble(std::string_view(text).substr(0, kPrintAreaFieldChars)) * kInchesPerCm;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/GeometryConstants.h"
 #include "base/NumberHelpers.h"
 #include "framework/frame2d/ClipSegment.h"
 #include "framework/frame2d/CoordinatePainter.h"
@@ -11,9 +12,9 @@
 
 namespace {
 
-constexpr Real kTwoPi = 2 * std::numbers::pi_v<Real>;
+using geometry::kTwoPi;
 // Lattice indices beyond this are not drawn (the int range of the polar circle and ray counts).
-constexpr Real kIndexLimit = 2147483646.0L;
+constexpr Real kGridIndexLimit = 2147483646.0L;
 // A circle more than this many plot-area sizes across is drawn as chords clipped to the view
 // instead of handing the device a huge shape.
 constexpr Real kShapeLimit = 4;
@@ -107,7 +108,7 @@ void CoordinatePainter::DrawPolarSectors(TDC& dc, const TPen& pen) {
     while ((rmax - rmin) / radial > maxCircles && std::isfinite(radial))
         radial *= 10;
     const Real kmin = std::floor(rmin / radial) + 1, kmax = std::floor(rmax / radial) + 1;
-    if (std::fabs(kmin) < kIndexLimit && std::fabs(kmax) < kIndexLimit) {
+    if (std::fabs(kmin) < kGridIndexLimit && std::fabs(kmax) < kGridIndexLimit) {
         for (std::int32_t k = static_cast<std::int32_t>(kmin); k <= static_cast<std::int32_t>(kmax);
              ++k) {
             const Real r = k * radial;

@@ -4,11 +4,12 @@
 #include <numbers>
 
 #include "base/ComplexArg.h"
+#include "base/GeometryConstants.h"
 #include "base/GlobalConstants.h"
 
 namespace {
 
-constexpr Real kTwoPi = 2 * std::numbers::pi_v<Real>;
+using geometry::kTwoPi;
 
 struct Squares {
     Real l, r, t, b;

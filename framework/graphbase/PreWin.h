@@ -18,6 +18,10 @@ class TBitmap;
 class TDC;
 
 inline constexpr int kLayerCount = 3;
+// Layer 0 holds the composed picture (the graphs with the overlays over them), layer 1 the
+// graphs alone.
+inline constexpr std::int16_t kComposedLayer = 0;
+inline constexpr std::int16_t kGraphLayer = 1;
 // The change code of a colour slot whose change needs nothing redrawn.
 inline constexpr std::int32_t kNoColourChange = -1;
 

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "base/GlobalConstants.h"
 #include "base/NumberFormat.h"
 #include "base/NumberHelpers.h"
 #include "framework/dialogs/IntegerText.h"
@@ -46,7 +47,6 @@ constexpr std::array<GridBox, 7> kGridBoxes{{{kIdx12, kGridQuadrant1},
 constexpr std::size_t kNumberChars = 19;
 constexpr std::size_t kShortChars = 8;
 
-constexpr Real kTiny = 1e-16L;
 constexpr int kUnitFlag = 10; // added to the decimals when the unit character follows
 constexpr int kMaxFrequency = 98;
 constexpr int kMinSectors = 4, kMaxSectors = 100;
@@ -146,8 +146,8 @@ bool TGridDlg::ApplyInterval(int id, Real& interval) {
         text = text.substr(0, at);
     }
     Real value = 0;
-    if (window_.EvaluateText(text, value) != 0 || !(value > kTiny) || !std::isfinite(value) ||
-        !(std::fabs(value - interval) > kTiny))
+    if (window_.EvaluateText(text, value) != 0 || !(value > kNearZero) || !std::isfinite(value) ||
+        !(std::fabs(value - interval) > kNearZero))
         return false;
     interval = value;
     return true;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/GlobalConstants.h"
 #include "framework/docwin/ErrorCodes.h"
 #include "framework/frame2d/ZEBWing.h"
 #include "framework/gridwin/DialogFields.h"
@@ -15,11 +16,10 @@ namespace {
 constexpr int kLeft = kIde1, kRight = kIde2, kBottom = kIde3, kTop = kIde4;
 constexpr int kCentreX = kIde5, kCentreY = kIde6, kWidth = kIde7;
 constexpr int kCentreForm = kIdr1, kCornerForm = kIdr2;
-constexpr std::size_t kFieldChars = 29;
-constexpr Real kTiny = 1e-16L;
+constexpr std::size_t kViewFieldChars = 29;
 
 bool Differs(Real a, Real b) {
-    return std::fabs(a - b) > kTiny;
+    return std::fabs(a - b) > kNearZero;
 }
 
 // Reads fields in turn while no error has occurred.
@@ -30,7 +30,7 @@ public:
     Real Next(int id) {
         Real value = 0;
         if (code_ == 0)
-            code_ = window_.EvaluateText(ReadField(dialog_, id, kFieldChars), value);
+            code_ = window_.EvaluateText(ReadField(dialog_, id, kViewFieldChars), value);
         return value;
     }
     // An error of the entry itself, when no field failed before.
@@ -109,7 +109,7 @@ bool TViewDlg::ReadView(Point2& centre, Point2& halfWidths, bool& byCorners) {
     if (!byCorners) {
         centre = {fields.Next(kCentreX), fields.Next(kCentreY)};
         const Real width = fields.Next(kWidth);
-        if (!(width >= kTiny))
+        if (!(width >= kNearZero))
             fields.Fail(kErrNotPositive);
         if (!std::isfinite(centre.x) || !std::isfinite(centre.y) || !std::isfinite(width))
             fields.Fail(kErrOutOfRange);
@@ -118,10 +118,10 @@ bool TViewDlg::ReadView(Point2& centre, Point2& halfWidths, bool& byCorners) {
                   Differs(halfWidths.x, view.halfWidth) || view.cornerMode;
     } else {
         const Real left = fields.Next(kLeft), right = fields.Next(kRight);
-        if (!(right - left >= kTiny))
+        if (!(right - left >= kNearZero))
             fields.Fail(kErrContradictory);
         const Real bottom = fields.Next(kBottom), top = fields.Next(kTop);
-        if (!(top - bottom >= kTiny))
+        if (!(top - bottom >= kNearZero))
             fields.Fail(kErrContradictory);
         if (!std::isfinite(right - left) || !std::isfinite(top - bottom))
             fields.Fail(kErrOutOfRange);

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "base/NumberFormat.h"
+#include "base/TextHelpers.h"
 #include "framework/pictex/PictexWriter.h"
 
 namespace {
 
 constexpr Real kEps = 1e-13L;
-constexpr std::string_view kLineEnd = "\r\n";
 
 // The polygon seen along a sweep axis s with cross axis t, with cyclic indices.
 class SweepPolygon {

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "base/NumberFormat.h"
+#include "base/TextHelpers.h"
 #include "framework/frame2d/Arrowhead.h"
 
 namespace {
-constexpr std::string_view kLineEnd = "\r\n";
 }
 
 PictexWriter::PictexWriter() {

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kWidthField = kIde1, kBoxField = kIde2, kSpacingField = kIde3;
 constexpr std::array<int, 4> kModeButtons = {kIdr1, kIdr2, kIdr3, kIdr4};
-constexpr std::size_t kFieldChars = 19;
+constexpr std::size_t kTeXFieldChars = 19;
 constexpr Real kMinimumWidth = 0.1L;
 
 } // namespace
@@ -43,9 +43,9 @@ bool TTeXDlg::CanClose() {
     for (std::size_t i = 0; i < kModeButtons.size(); ++i)
         if (IsChecked(*this, kModeButtons[i]))
             entry.mode = int(i);
-    entry.box = ParseLeadingInt(ReadField(*this, kBoxField, kFieldChars));
-    entry.width = ParseLongDouble(ReadField(*this, kWidthField, kFieldChars));
-    entry.textSpacing = ParseLongDouble(ReadField(*this, kSpacingField, kFieldChars));
+    entry.box = ParseLeadingInt(ReadField(*this, kBoxField, kTeXFieldChars));
+    entry.width = ParseLongDouble(ReadField(*this, kWidthField, kTeXFieldChars));
+    entry.textSpacing = ParseLongDouble(ReadField(*this, kSpacingField, kTeXFieldChars));
     // Written so that a value that is not finite fails the checks too.
     const bool boxFits = !IsPictexStandalone(entry.mode) || (entry.box >= 0 && entry.box <= 255);
     if (!(entry.width >= kMinimumWidth && std::isfinite(entry.width)) ||

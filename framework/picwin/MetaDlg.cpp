@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kSizeBox = kIdx1, kAnchorBox = kIdx2, kTransparentBox = kIdx3;
-constexpr int kWidth = kIde1, kHeight = kIde2;
+constexpr int kMetaWidthField = kIde1, kMetaHeightField = kIde2;
 constexpr std::size_t kSizeChars = 19;
 constexpr Real kCmPerInch = 2.54L;
 constexpr Real kSmallestCm = 0.1L;
@@ -31,8 +31,8 @@ void TMetaDlg::SetupWindow() {
     const Real rows = window_.YToPixel(bounds_.yMin) - window_.YToPixel(bounds_.yMax);
     widthCm_ = columns * kCmPerInch / pixelsPerInch_;
     heightCm_ = rows * kCmPerInch / pixelsPerInch_;
-    SetDlgItemText(kWidth, FormatFixed(widthCm_, 5, 2));
-    SetDlgItemText(kHeight, FormatFixed(heightCm_, 5, 2));
+    SetDlgItemText(kMetaWidthField, FormatFixed(widthCm_, 5, 2));
+    SetDlgItemText(kMetaHeightField, FormatFixed(heightCm_, 5, 2));
     SetChecked(*this, kSizeBox, false);
     SetChecked(*this, kTransparentBox, transparent_);
     auto* list = dynamic_cast<TListBox*>(GetDlgItem(kIdlAnchors));
@@ -78,8 +78,8 @@ void TMetaDlg::ReadFields() {
     changed_ = transparent != transparent_;
     Rect4 bounds = bounds_;
     if (IsChecked(*this, kSizeBox)) {
-        const Real width = ParseLongDouble(ReadField(*this, kWidth, kSizeChars));
-        const Real height = ParseLongDouble(ReadField(*this, kHeight, kSizeChars));
+        const Real width = ParseLongDouble(ReadField(*this, kMetaWidthField, kSizeChars));
+        const Real height = ParseLongDouble(ReadField(*this, kMetaHeightField, kSizeChars));
         const ViewFrame& view = window_.View;
         if (!(width >= kSmallestCm) || !(height >= kSmallestCm))
             valid_ = false;

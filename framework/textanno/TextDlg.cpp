@@ -30,7 +30,7 @@ constexpr std::size_t kTextChars = 59;
 constexpr std::size_t kTermChars = 255;
 constexpr std::size_t kCodeChars = 8;
 constexpr std::size_t kAngleChars = 79;
-constexpr int kMaxDecimals = 15;
+constexpr int kTextMaxDecimals = 15;
 
 void ShowControl(TDialog& dialog, int id, bool on) {
     if (TWindow* control = dialog.GetDlgItem(id))
@@ -114,7 +114,7 @@ bool TTextDlg::ReadTerms() {
         if (!terms_->flags[k])
             continue;
         const std::int32_t decimals = ParseLeadingInt(GetDlgItemText(kDecimalFields[k]));
-        if (decimals < 0 || decimals > kMaxDecimals) {
+        if (decimals < 0 || decimals > kTextMaxDecimals) {
             window_.ShowError(kErrOutOfRange);
             return false;
         }

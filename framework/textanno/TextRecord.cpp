@@ -7,7 +7,7 @@
 #include "framework/docwin/FontSlots.h"
 
 namespace {
-constexpr std::size_t kLinkBytes = 4;
+constexpr std::size_t kTextLinkBytes = 4;
 }
 
 void TextRecord::Write(ByteWriter& out) const {
@@ -21,7 +21,7 @@ void TextRecord::Write(ByteWriter& out) const {
     out.WriteReal(y);
     WriteLogFont(out, font);
     out.WriteI16(pointSize);
-    out.WriteZeros(kLinkBytes);
+    out.WriteZeros(kTextLinkBytes);
     out.WriteI16(anchor);
     out.WriteU8(shown);
     out.WriteI16(kind);
@@ -38,7 +38,7 @@ void TextRecord::Read(ByteReader& in) {
     y = in.ReadReal();
     font = ReadLogFont(in);
     pointSize = in.ReadI16();
-    in.Skip(kLinkBytes);
+    in.Skip(kTextLinkBytes);
     anchor = in.ReadI16();
     shown = in.ReadU8();
     kind = in.ReadI16();

@@ -21,8 +21,8 @@
 namespace {
 
 constexpr int kHyphenEntryChars = 9;
-constexpr int kSearchLine = 4; // a found place becomes the fourth visible line
-constexpr std::size_t kPrintTitleMax = 31;
+constexpr int kFoundPlaceLine = 4; // a found place becomes the fourth visible line
+constexpr std::size_t kTextPrintTitleMax = 31;
 
 // An input dialog buffer that holds the given number of characters.
 constexpr int InputBufferFor(std::size_t chars) {
@@ -146,7 +146,7 @@ bool TTextWin::FindText(std::string_view pattern) {
         return false;
     }
     Edit->SetSelection(static_cast<int>(*found), static_cast<int>(*found + pattern.size()));
-    ScrollSelectionToLine(kSearchLine);
+    ScrollSelectionToLine(kFoundPlaceLine);
     return true;
 }
 
@@ -274,7 +274,7 @@ void TTextWin::CmHyphen() {
 
 void TTextWin::CmPrint() {
     TakeControlText();
-    const std::string title = FileNameOfPath(FileData.FileName).substr(0, kPrintTitleMax);
+    const std::string title = FileNameOfPath(FileData.FileName).substr(0, kTextPrintTitleMax);
     TTextout printout(title, TextBuffer, Fonts.fonts[TextFontSlot],
                       static_cast<int>(Fonts.sizes[TextFontSlot]), PrintArea.leftMargin,
                       PrintArea.topMargin);

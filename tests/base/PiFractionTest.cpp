@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <numbers>
 
+#include "base/GeometryConstants.h"
 #include "base/PiFraction.h"
 
 namespace {
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
+using geometry::kPi;
 
 TEST(Gcd, AbsoluteValuesAndZeros) {
     EXPECT_EQ(Gcd(-12, 18), 6);

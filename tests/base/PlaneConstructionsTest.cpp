@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
+#include "base/GeometryConstants.h"
 #include "base/PlaneConstructions.h"
 #include "tests/base/GeometryExpect.h"
 
 namespace {
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
+using geometry::kPi;
 
 TEST(PlaneConstructions, RotateAboutPoint) {
     Point2 p{2, 1};

@@ -2,15 +2,15 @@
 
 #include <cmath>
 #include <limits>
-#include <numbers>
 
+#include "base/GeometryConstants.h"
 #include "base/PlaneGeometry.h"
 #include "tests/base/GeometryExpect.h"
+#include "tests/support/NonFinite.h"
 
 namespace {
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
-constexpr Real kNaN = std::numeric_limits<Real>::quiet_NaN();
+using geometry::kPi;
 
 TEST(PlaneGeometry, NormalizeRefusesVectorsShorterThan1e8) {
     struct Case {

@@ -2,16 +2,16 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
+#include "base/GeometryConstants.h"
 #include "base/Random.h"
 #include "base/SpaceConstructions.h"
 #include "tests/base/GeometryExpect.h"
 
 namespace {
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
+using geometry::kPi;
 
 TEST(SpaceConstructions, RotateAboutAxis) {
     ExpectNear(RotateAboutAxis3({0, 0, 1}, 0, 1, {1, 0, 5}), {0, 1, 5});

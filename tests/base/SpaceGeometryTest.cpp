@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
+#include "base/GeometryConstants.h"
 #include "base/SpaceGeometry.h"
 #include "tests/base/GeometryExpect.h"
 
 namespace {
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
+using geometry::kPi;
 
 Real Length(const Point3& v) {
     return std::sqrt(Dot3(v, v));

@@ -4,21 +4,13 @@
 
 #include <string>
 
+#include "TreeBuild.h"
 #include "TreeText.h"
 #include "formula/Derivative.h"
 #include "formula/FormulaEngine.h"
 
 namespace {
 
-ExprNode* L(NodeCode c) {
-    return NewNode(c);
-}
-ExprNode* K(Real x) {
-    return NewConstantNode(x);
-}
-ExprNode* B(NodeCode op, ExprNode* l, ExprNode* r) {
-    return NewNode(op, l, r);
-}
 ExprNode* F(NodeCode fn, ExprNode* argument) {
     return NewNode(fn, nullptr, argument);
 }

@@ -3,11 +3,12 @@
 #include <numbers>
 
 #include "EvalTestSupport.h"
+#include "base/GeometryConstants.h"
 #include "formula/NodeCodes.h"
 
 namespace {
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
+using geometry::kPi;
 
 struct ValueCase {
     const char* tree;

@@ -2,21 +2,12 @@
 
 #include <type_traits>
 
+#include "TreeBuild.h"
 #include "TreeText.h"
 #include "formula/ExprTree.h"
 
 namespace {
 
-// Small helpers to build test trees; every result is owned by the caller.
-ExprNode* L(NodeCode c) {
-    return NewNode(c);
-}
-ExprNode* K(Real x) {
-    return NewConstantNode(x);
-}
-ExprNode* B(NodeCode op, ExprNode* l, ExprNode* r) {
-    return NewNode(op, l, r);
-}
 ExprNode* Join(int letter, ExprNode* piece, ExprNode* breakValue, ExprNode* rest) {
     ExprNode* j = NewNode(kJoin, piece, rest);
     j->third = breakValue;

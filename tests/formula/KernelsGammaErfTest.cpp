@@ -2,17 +2,15 @@
 
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 #include <string>
 
 #include "KernelTestSupport.h"
+#include "base/GeometryConstants.h"
 #include "base/GlobalConstants.h"
 #include "formula/ErfTable.h"
 #include "formula/KernelsGammaErf.h"
 
 namespace {
-
-constexpr Real kPiReal = std::numbers::pi_v<Real>;
 
 std::string Printed(const char* format, Real v) {
     char buf[64];

@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "KernelTestSupport.h"
+#include "base/GeometryConstants.h"
 #include "base/GlobalConstants.h"
 #include "formula/KernelsHyperbolic.h"
 
 namespace {
-
-constexpr Real kPiReal = std::numbers::pi_v<Real>;
 
 constexpr auto Coth = Stateless<EvalCoth>;
 constexpr auto Csch = Stateless<EvalCsch>;
@@ -46,8 +44,8 @@ TEST(KernelsHyperbolic, RealModeRangesAndValues) {
         {"argcoth(0.5)", kReal, EvalArgCoth, {0.5L, 0}, false, kAnyValue},
         {"argcoth(2)", kReal, EvalArgCoth, {2, 0}, true, {std::atanh(0.5L), 0}},
         {"argcoth(-2)", kReal, EvalArgCoth, {-2, 0}, true, {-std::atanh(0.5L), 0}},
-        {"arccot(0)", kReal, EvalArcCot, {0, 0}, true, {kPiReal / 2, 0}},
-        {"arccot(-1)", kReal, EvalArcCot, {-1, 0}, true, {3 * kPiReal / 4, 0}},
+        {"arccot(0)", kReal, EvalArcCot, {0, 0}, true, {geometry::kPi / 2, 0}},
+        {"arccot(-1)", kReal, EvalArcCot, {-1, 0}, true, {3 * geometry::kPi / 4, 0}},
     };
     RunUnaryCases(cases);
 }
@@ -60,13 +58,13 @@ TEST(KernelsHyperbolic, ComplexMode) {
         {"sinh(2+i)", kCplx, EvalSinh, {2, 1}, true, {sh2 * c1, ch2 * s1}},
         {"cosh(6000)", kCplx, EvalCosh, {6000, 0}, false, kAnyValue},
         {"tanh(1)", kCplx, EvalTanh, {1, 0}, true, {std::tanh(1.0L), 0}},
-        {"tanh(i pi/4)", kCplx, EvalTanh, {0, kPiReal / 4}, true, {0, 1}},
-        {"tanh(i pi/2)", kCplx, EvalTanh, {0, kPiReal / 2}, false, kAnyValue},
-        {"sech(i pi)", kCplx, EvalSech, {0, kPiReal}, true, {-1, 0}},
-        {"coth(i pi/4)", kCplx, Coth, {0, kPiReal / 4}, true, {0, -1}},
+        {"tanh(i pi/4)", kCplx, EvalTanh, {0, geometry::kPi / 4}, true, {0, 1}},
+        {"tanh(i pi/2)", kCplx, EvalTanh, {0, geometry::kPi / 2}, false, kAnyValue},
+        {"sech(i pi)", kCplx, EvalSech, {0, geometry::kPi}, true, {-1, 0}},
+        {"coth(i pi/4)", kCplx, Coth, {0, geometry::kPi / 4}, true, {0, -1}},
         {"coth(0)", kCplx, Coth, {0, 0}, false, kAnyValue},
-        {"csch(i pi/2)", kCplx, Csch, {0, kPiReal / 2}, true, {0, -1}},
-        {"argsinh(i)", kCplx, EvalArgSinh, {0, 1}, true, {0, kPiReal / 2}},
+        {"csch(i pi/2)", kCplx, Csch, {0, geometry::kPi / 2}, true, {0, -1}},
+        {"argsinh(i)", kCplx, EvalArgSinh, {0, 1}, true, {0, geometry::kPi / 2}},
         {"argsinh(1)", kCplx, EvalArgSinh, {1, 0}, true, {std::asinh(1.0L), 0}},
         // Far from the origin, where -z + sqrt(z^2 + 1) would cancel; references from 30-digit
         // arithmetic.
@@ -127,7 +125,7 @@ TEST(KernelsHyperbolic, ComplexMode) {
          {1.361800900857845788205L, -1.293042070237182659054L},
          1e-18L},
         {"argcosh(2) as in real mode", kCplx, EvalArgCosh, {2, 0}, true, {std::acosh(2.0L), 0}},
-        {"argcosh(0)", kCplx, EvalArgCosh, {0, 0}, true, {0, kPiReal / 2}},
+        {"argcosh(0)", kCplx, EvalArgCosh, {0, 0}, true, {0, geometry::kPi / 2}},
         {"argcosh(1+i)",
          kCplx,
          EvalArgCosh,
@@ -137,14 +135,14 @@ TEST(KernelsHyperbolic, ComplexMode) {
         {"argtanh(0.5)", kCplx, EvalArgTanh, {0.5L, 0}, true, {std::atanh(0.5L), 0}},
         {"argtanh(1)", kCplx, EvalArgTanh, {1, 0}, false, kAnyValue},
         {"argcoth(2)", kCplx, EvalArgCoth, {2, 0}, true, {std::atanh(0.5L), 0}},
-        {"argcoth(0.5)", kCplx, EvalArgCoth, {0.5L, 0}, true, {std::atanh(0.5L), kPiReal / 2}},
+        {"argcoth(0.5)", kCplx, EvalArgCoth, {0.5L, 0}, true, {std::atanh(0.5L), geometry::kPi / 2}},
         {"argcoth(1)", kCplx, EvalArgCoth, {1, 0}, false, kAnyValue},
         {"arccot(1+i)",
          kCplx,
          EvalArcCot,
          {1, 1},
          true,
-         {kPiReal / 2 - 1.01722196789785136772L, -0.40235947810852509365L}},
+         {geometry::kPi / 2 - 1.01722196789785136772L, -0.40235947810852509365L}},
         {"arccot(i)", kCplx, EvalArcCot, {0, 1}, false, kAnyValue},
     };
     RunUnaryCases(cases);

@@ -4,12 +4,11 @@
 #include <numbers>
 
 #include "KernelTestSupport.h"
+#include "base/GeometryConstants.h"
 #include "base/GlobalConstants.h"
 #include "formula/KernelsLog.h"
 
 namespace {
-
-constexpr Real kPiReal = std::numbers::pi_v<Real>;
 
 // Root, whole power and power operator with a fixed exponent, in the shape of a table row.
 template <int N>
@@ -39,13 +38,13 @@ TEST(KernelsLog, LogarithmsAndSquareRoots) {
         {"ln(2+1e-30i) real", kReal, EvalLn, {2, 1e-30L}, false, kAnyValue},
         {"ln(1e-16) real", kReal, EvalLn, {1e-16L, 0}, true, {std::log(1e-16L), 0}},
         {"ln(e) real", kReal, EvalLn, {std::numbers::e_v<Real>, 0}, true, {1, 0}},
-        {"ln(-1) complex", kCplx, EvalLn, {-1, 0}, true, {0, kPiReal}},
+        {"ln(-1) complex", kCplx, EvalLn, {-1, 0}, true, {0, geometry::kPi}},
         {"ln(0) complex", kCplx, EvalLn, {0, 0}, false, kAnyValue},
         {"ln(1e-9) complex", kCplx, EvalLn, {1e-9L, 0}, false, kAnyValue},
-        {"ln(-i) complex", kCplx, EvalLn, {0, -1}, true, {0, -kPiReal / 2}},
+        {"ln(-i) complex", kCplx, EvalLn, {0, -1}, true, {0, -geometry::kPi / 2}},
         {"ln(3+4i)", kCplx, EvalLn, {3, 4}, true, {std::log(5.0L), std::atan(4.0L / 3)}},
         {"log(1000) real", kReal, EvalLog, {1000, 0}, true, {3, 0}},
-        {"log(-100) complex", kCplx, EvalLog, {-100, 0}, true, {2, kPiReal / kLn10}},
+        {"log(-100) complex", kCplx, EvalLog, {-100, 0}, true, {2, geometry::kPi / kLn10}},
         {"log(0) complex", kCplx, EvalLog, {0, 0}, false, kAnyValue},
         {"sqrt(-4) real", kReal, EvalSqrt, {-4, 0}, false, {-kExp42, 0}},
         {"sqrt(0) real", kReal, EvalSqrt, {0, 0}, true, {0, 0}},
@@ -76,7 +75,7 @@ TEST(KernelsLog, RootsAndWholePowers) {
          Root<-2>,
          {0, 4},
          true,
-         {0.5L * std::cos(-kPiReal / 4), 0.5L * std::sin(-kPiReal / 4)}},
+         {0.5L * std::cos(-geometry::kPi / 4), 0.5L * std::sin(-geometry::kPi / 4)}},
         {"root(3,0) complex", kCplx, Root<3>, {0, 0}, true, {0, 0}},
         {"root(-3,0) complex", kCplx, Root<-3>, {0, 0}, false, kAnyValue},
         {"pow(0,-1) real", kReal, Pow<-1>, {0, 0}, false, kAnyValue},
@@ -116,7 +115,7 @@ TEST(KernelsLog, ComplexExponentOfPowerOperator) {
     FormulaEngine w;
     w.complexMode = true;
     Complex out;
-    ASSERT_TRUE(EvalPowerOp(w, {std::numbers::e_v<Real>, 0}, {0, kPiReal}, out)); // e^(i pi)
+    ASSERT_TRUE(EvalPowerOp(w, {std::numbers::e_v<Real>, 0}, {0, geometry::kPi}, out)); // e^(i pi)
     EXPECT_TRUE(Near(out, {-1, 0}, 1e-17L));
     ASSERT_TRUE(EvalPowerOp(w, {2, 0}, {3.0000000001L, 0}, out)); // counts as a whole exponent
     EXPECT_EQ(out, (Complex{8, 0}));

@@ -4,13 +4,12 @@
 #include <numbers>
 
 #include "KernelTestSupport.h"
+#include "base/GeometryConstants.h"
 #include "base/GlobalConstants.h"
 #include "formula/KernelsArith.h"
 #include "formula/KernelsTrig.h"
 
 namespace {
-
-constexpr Real kPiReal = std::numbers::pi_v<Real>;
 
 FormulaEngine& Engine(Mode mode) {
     static FormulaEngine real, cplx;
@@ -113,7 +112,7 @@ TEST(KernelsTrig, ExponentialCisAndCircularFunctions) {
          {1, 7},
          true,
          {std::numbers::e_v<Real>, 0}},
-        {"exp(i pi)", kCplx, EvalExp, {0, kPiReal}, true, {-1, 0}},
+        {"exp(i pi)", kCplx, EvalExp, {0, geometry::kPi}, true, {-1, 0}},
         {"exp(1+i)",
          kCplx,
          EvalExp,
@@ -143,14 +142,14 @@ TEST(KernelsTrig, ExponentialCisAndCircularFunctions) {
          {1, 2},
          true,
          {std::sin(1.0L) * std::cosh(2.0L), std::cos(1.0L) * std::sinh(2.0L)}},
-        {"tan(pi/2) real", kReal, tan, {kPiReal / 2, 0}, false, kAnyValue},
+        {"tan(pi/2) real", kReal, tan, {geometry::kPi / 2, 0}, false, kAnyValue},
         {"tan(1) real", kReal, tan, {1, 0}, true, {std::tan(1.0L), 0}},
         {"tan(6e18) real", kReal, tan, {6e18L, 0}, false, kAnyValue},
         {"tan(i)", kCplx, tan, {0, 1}, true, {0, std::tanh(1.0L)}},
         {"cot(i)", kCplx, cot, {0, 1}, true, {0, -1 / std::tanh(1.0L)}},
         {"cot(0) real", kReal, cot, {0, 0}, false, kAnyValue},
         {"cot(1) real", kReal, cot, {1, 0}, true, {1 / std::tan(1.0L), 0}},
-        {"sec(pi/2) real", kReal, sec, {kPiReal / 2, 0}, false, kAnyValue},
+        {"sec(pi/2) real", kReal, sec, {geometry::kPi / 2, 0}, false, kAnyValue},
         {"sec(1) real", kReal, sec, {1, 0}, true, {1 / std::cos(1.0L), 0}},
         {"sec(i)", kCplx, sec, {0, 1}, true, {1 / std::cosh(1.0L), 0}},
         {"csc(0) real", kReal, csc, {0, 0}, false, kAnyValue},
@@ -180,12 +179,12 @@ TEST(KernelsTrig, JumpStateIsTheDivisorsSignInRealModeOnly) {
 TEST(KernelsTrig, InverseFunctions) {
     const UnaryCase cases[] = {
         {"arcsin(2) real", kReal, EvalArcSin, {2, 0}, false, kAnyValue},
-        {"arcsin(0.5) real", kReal, EvalArcSin, {0.5L, 0}, true, {kPiReal / 6, 0}},
+        {"arcsin(0.5) real", kReal, EvalArcSin, {0.5L, 0}, true, {geometry::kPi / 6, 0}},
         {"arcsin(0.5+1e-30i) real", kReal, EvalArcSin, {0.5L, 1e-30L}, false, kAnyValue},
-        {"arccos(-1) real", kReal, EvalArcCos, {-1, 0}, true, {kPiReal, 0}},
+        {"arccos(-1) real", kReal, EvalArcCos, {-1, 0}, true, {geometry::kPi, 0}},
         {"arccos(0.5+i) real", kReal, EvalArcCos, {0.5L, 1}, false, kAnyValue},
-        {"arctan(1+5i) real", kReal, EvalArcTan, {1, 5}, true, {kPiReal / 4, 0}},
-        {"arcsin(2) complex", kCplx, EvalArcSin, {2, 0}, true, {kPiReal / 2, -std::acosh(2.0L)}},
+        {"arctan(1+5i) real", kReal, EvalArcTan, {1, 5}, true, {geometry::kPi / 4, 0}},
+        {"arcsin(2) complex", kCplx, EvalArcSin, {2, 0}, true, {geometry::kPi / 2, -std::acosh(2.0L)}},
         {"arcsin(-100000i)",
          kCplx,
          EvalArcSin,
@@ -201,14 +200,14 @@ TEST(KernelsTrig, InverseFunctions) {
          {0, 12.20607264555517372951L},
          1e-18L},
         {"arccos(2) complex", kCplx, EvalArcCos, {2, 0}, true, {0, -std::acosh(2.0L)}},
-        {"arccos(0.5) complex", kCplx, EvalArcCos, {0.5L, 0}, true, {kPiReal / 3, 0}},
+        {"arccos(0.5) complex", kCplx, EvalArcCos, {0.5L, 0}, true, {geometry::kPi / 3, 0}},
         {"arcsin(1+i)",
          kCplx,
          EvalArcSin,
          {1, 1},
          true,
          {0.66623943249251525510L, 1.06127506190503565203L}},
-        {"arctan(1) complex", kCplx, EvalArcTan, {1, 0}, true, {kPiReal / 4, 0}},
+        {"arctan(1) complex", kCplx, EvalArcTan, {1, 0}, true, {geometry::kPi / 4, 0}},
         {"arctan(1+i)",
          kCplx,
          EvalArcTan,

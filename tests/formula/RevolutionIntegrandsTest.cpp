@@ -1,13 +1,13 @@
 // Integrands of solids of revolution, checked by evaluating them.
-#include <numbers>
 
 #include "EvalTestSupport.h"
 #include "TreeText.h"
+#include "base/GeometryConstants.h"
 #include "formula/RevolutionIntegrands.h"
 
 namespace {
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
+using geometry::kPi;
 
 struct IntegrandCase {
     const char* f;

@@ -8,10 +8,11 @@
 
 #include "FramePainterFixture.h"
 #include "base/FileIO.h"
+#include "base/GeometryConstants.h"
 
 namespace {
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
+using geometry::kPi;
 
 std::string DataFile(const std::string& name) {
     const auto bytes = ReadFileBytes(std::string(QV_TEST_DATA) + "/" + name);

@@ -5,12 +5,12 @@
 
 #include "base/FileIO.h"
 #include "framework/docwin/DocumentFile.h"
+#include "tests/support/ByteWords.h"
 #include "tests/support/TestFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
 
 class DocumentFileTest : public ::testing::Test {
 protected:

@@ -7,17 +7,11 @@
 #include "base/FileIO.h"
 #include "framework/graphbase/ColWin.h"
 #include "tests/framework/TestGraphWindow.h"
+#include "tests/support/ByteWords.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
-
-std::uint32_t WordAt(const Bytes& bytes, std::size_t offset) {
-    std::uint32_t w = 0;
-    std::memcpy(&w, &bytes[offset], 4);
-    return w;
-}
 
 class GraphSettings : public GraphWindowTest {
 protected:

@@ -4,6 +4,7 @@
 
 #include "framework/gridwin/GridDlg.h"
 #include "tests/framework/TestGridWindow.h"
+#include "tests/support/TestColours.h"
 
 namespace {
 
@@ -37,8 +38,6 @@ protected:
 
     TGridDlg* dialog_ = nullptr;
 };
-
-constexpr COLORREF kWhite = RGB(255, 255, 255), kRed = RGB(255, 0, 0);
 
 TEST_F(GridDialog, ShowsTheWindowsSettings) {
     EXPECT_EQ(dialog_->TemplateName(), "SETGRID");

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "FramePainterFixture.h"
+#include "tests/support/TestColours.h"
 
 namespace {
-
-constexpr COLORREF kRed = RGB(255, 0, 0);
 
 class LabelPainterTest : public FramePainterTest {
 protected:

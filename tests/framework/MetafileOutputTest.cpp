@@ -10,13 +10,12 @@
 #include "framework/docwin/DocumentFile.h"
 #include "tests/framework/TestPictureWindow.h"
 #include "tests/platform/Canvas.h"
+#include "tests/support/TestColours.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
-
-constexpr COLORREF kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255), kWhite = RGB(255, 255, 255);
 
 // The picture's frame in 0.01 mm, to within rounding.
 void ExpectFrame(const TEnhMetaFile& picture, const TRect& frame, int tolerance) {

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 using testseam::AnswerNextChooser;
 
 // What the options dialog showed when it opened.
-struct Shown {
+struct TeXDialogShown {
     std::string caption, width, box;
     bool spacingVisible = true;
     bool spacingLabelVisible = true;
@@ -32,7 +32,7 @@ struct Shown {
 
 // Answers the options dialog: the fields typed where given, the mode's button, then OK.
 void AnswerOptions(int modeButton, const std::string& width = {}, const std::string& box = {},
-                   Shown* shown = nullptr) {
+                   TeXDialogShown* shown = nullptr) {
     testseam::ScriptNextDialog([=](TDialog& d) {
         if (shown)
             *shown = {d.GetCaption(),
@@ -90,7 +90,7 @@ protected:
 
 TEST_F(PictexExport, InsertablePictureOfTheDefaultView) {
     const std::string path = Path("bild.tex");
-    Shown shown;
+    TeXDialogShown shown;
     AnswerNextChooser(true, path);
     AnswerOptions(kIdr4, {}, {}, &shown);
     ASSERT_TRUE(window_->ExportPictex());

@@ -4,13 +4,12 @@
 
 #include "framework/picwin/MetaDlg.h"
 #include "tests/framework/TestPictureWindow.h"
+#include "tests/support/TestColours.h"
 
 namespace {
 
 using testseam::Click;
 using testseam::TypeText;
-
-constexpr COLORREF kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255), kWhite = RGB(255, 255, 255);
 
 class PastedPictures : public PictureWindowTest {
 protected:

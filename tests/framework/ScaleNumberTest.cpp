@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <numbers>
-
+#include "base/GeometryConstants.h"
 #include "framework/frame2d/ScaleNumber.h"
 
 namespace {
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
+using geometry::kPi;
 
 struct NumberCase {
     Real v;

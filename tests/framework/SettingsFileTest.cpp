@@ -8,15 +8,9 @@
 #include "base/FileIO.h"
 #include "framework/graphbase/ColourOutput.h"
 #include "framework/graphbase/SettingsFile.h"
+#include "tests/support/ByteWords.h"
 
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
-
-std::uint32_t WordAt(const Bytes& bytes, std::size_t offset) {
-    return bytes[offset] | (bytes[offset + 1] << 8) | (bytes[offset + 2] << 16) |
-           (static_cast<std::uint32_t>(bytes[offset + 3]) << 24);
-}
 
 void PutWord(Bytes& bytes, std::size_t offset, std::uint32_t value) {
     for (int i = 0; i < 4; ++i)

@@ -16,10 +16,8 @@
 #include "platform/Dialog.h"
 #include "platform/Menu.h"
 #include "tests/framework/TestGraphWindow.h"
+#include "tests/support/TestColours.h"
 
-inline constexpr COLORREF kWhite = RGB(255, 255, 255);
-inline constexpr COLORREF kRed = RGB(255, 0, 0);
-inline constexpr COLORREF kBlue = RGB(0, 0, 255);
 inline constexpr std::size_t kTermSlots = 51;
 
 class TTestTextWin : public TZEBWint {

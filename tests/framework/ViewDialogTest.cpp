@@ -4,6 +4,7 @@
 
 #include "framework/gridwin/ViewDlg.h"
 #include "tests/framework/TestGridWindow.h"
+#include "tests/support/TestColours.h"
 
 namespace {
 
@@ -14,7 +15,6 @@ using testseam::TypeText;
 constexpr int kLeft = kIde1, kRight = kIde2, kBottom = kIde3, kTop = kIde4;
 constexpr int kCentreX = kIde5, kCentreY = kIde6, kWidth = kIde7;
 constexpr int kCentreForm = kIdr1, kCornerForm = kIdr2;
-constexpr COLORREF kWhite = RGB(255, 255, 255), kRed = RGB(255, 0, 0);
 
 class ViewDialog : public GridWindowTest {
 protected:

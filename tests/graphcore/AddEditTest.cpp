@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "graphcore/EntryTypeCodes.h"
 #include "platform/Dialog.h"
 #include "tests/graphcore/AddEditWindow.h"
 
 namespace {
 
-constexpr std::uint16_t kExplicit = 201;
+using type_code::kExplicit;
 
 TEST_F(AddEditTest, ANewEntryTakesTheWindowsDefaults) {
     w_.GraphCounter = 2;

@@ -3,16 +3,16 @@
 // trees against difference quotients of their source trees.
 #include <cmath>
 #include <functional>
-#include <numbers>
 #include <string>
 #include <vector>
 
+#include "base/GeometryConstants.h"
 #include "graphcore/EntryTrees.h"
 #include "tests/graphcore/TreeCheck.h"
 
 namespace {
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
+using geometry::kPi;
 using Vars = std::vector<std::pair<char, Real>>;
 
 struct Expect {

@@ -6,14 +6,14 @@
 
 #include <cmath>
 #include <functional>
-#include <numbers>
 #include <vector>
 
+#include "base/GeometryConstants.h"
 #include "tests/support/PlaneTrace.h"
 
 namespace {
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
+using geometry::kPi;
 constexpr Real kHalf = 3;    // the view is [-3, 3] x [-3, 3]
 constexpr int kPixels = 300; // pixels across
 constexpr Real kPixel = 2 * kHalf / kPixels;

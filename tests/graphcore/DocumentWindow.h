@@ -13,6 +13,7 @@
 #include "graphcore/PlotEntryBlock.h"
 #include "tests/framework/TestGraphWindow.h"
 #include "tests/framework/TestPictureWindow.h"
+#include "tests/support/ByteWords.h"
 
 class TDocPlotWin : public TPlot11Win {
 public:
@@ -34,8 +35,6 @@ public:
     int inventoryOpened = 0;
     int filesLoaded = 0;
 };
-
-using Bytes = std::vector<std::uint8_t>;
 
 class DocumentWindowTest : public GraphWindowTest {
 protected:

@@ -10,10 +10,10 @@
 #include "graphcore/PlotWin.h"
 #include "platform/DC.h"
 #include "tests/framework/TestGraphWindow.h"
+#include "tests/support/TestColours.h"
 
 inline constexpr int kCanvasWidth = 400;
 inline constexpr int kCanvasHeight = 300;
-inline constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 // A graph window whose surfaces hide points by a rule the test gives, recording the calls.
 class TDrawingPlotWin : public TPlotWin {

@@ -18,6 +18,7 @@
 #include "platform/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/framework/TestGraphWindow.h"
+#include "tests/graphcore/FieldMessages.h"
 
 namespace {
 
@@ -111,10 +112,6 @@ protected:
     std::uint32_t changes_ = 0;
     int result_ = 0;
 };
-
-const std::vector<std::string> kAccepted{};
-const std::vector<std::string> kOutOfRange{"jenseits der Grenzen"};
-const std::vector<std::string> kContradictory{"widersprüchliche Daten"};
 
 // ---- accepting and refusing ----
 

@@ -49,7 +49,7 @@ public:
     bool ComplexMode() const override { return complexMode; }
 };
 
-struct Case {
+struct DescriptionCase {
     const char* what;
     std::function<void(Inventory&)> build; // the last entry built is described
     std::string display;
@@ -58,8 +58,8 @@ struct Case {
 using Describer = void (*)(PlotItem&, DescriptionContext&);
 
 // Builds each case's entries, describes the last one and compares its display text.
-void ExpectDescriptions(Describer describe, std::initializer_list<Case> cases) {
-    for (const Case& c : cases) {
+void ExpectDescriptions(Describer describe, std::initializer_list<DescriptionCase> cases) {
+    for (const DescriptionCase& c : cases) {
         Inventory w;
         c.build(w);
         describe(w.items.back(), w);

@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <vector>
 
+#include "base/GeometryConstants.h"
 #include "graphcore/FieldTrajectory.h"
 
 namespace {
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
+using geometry::kPi;
 
 // A field from a function; the view is |x|, |y| <= viewHalf.
 template <typename F>
@@ -26,7 +26,7 @@ struct LambdaField : VectorField {
 };
 
 // Records the drawn points; answers 'A' at the step abortAt.
-struct Recorder : TrajectorySink {
+struct TrajectoryRecorder : TrajectorySink {
     int Stepped(const Point3& p, Real t, bool moved) override {
         ++steps;
         if (moved)
@@ -99,7 +99,7 @@ TEST(FieldTrajectoryTest, LastStepEndsExactlyAtTheEndTime) {
         s.rules.autonomous = false; // x = t, in time steps of h / 2
         s.step = end > 0 ? 0.3L : -0.3L;
         s.endTime = end;
-        Recorder sink;
+        TrajectoryRecorder sink;
         const RunResult r = RunTrajectory(f, s, {}, 0, sink);
         EXPECT_EQ(r.end, RunEnd::Ended);
         EXPECT_EQ(r.t, end);
@@ -113,7 +113,7 @@ TEST(FieldTrajectoryTest, EndTimeBehindTheStartLeavesThePoint) {
     LambdaField f(Constant({1, 0, 0}));
     RunSettings s;
     s.endTime = -5; // behind a forward run
-    Recorder sink;
+    TrajectoryRecorder sink;
     const RunResult r = RunTrajectory(f, s, {}, 0, sink);
     EXPECT_EQ(r.end, RunEnd::Ended);
     EXPECT_EQ(r.last, (Point3{}));
@@ -124,7 +124,7 @@ TEST(FieldTrajectoryTest, EndTimeBehindTheStartLeavesThePoint) {
 TEST(FieldTrajectoryTest, LimitCycleClosesAfterTravelAndNoEarlier) {
     const Real w = 0.01L;
     LambdaField f(LimitCycle());
-    Recorder sink;
+    TrajectoryRecorder sink;
     const Point3 start{1, 0, 0};
     const RunResult r = RunTrajectory(f, PixelSettings(w), start, 0, sink);
     EXPECT_EQ(r.end, RunEnd::Closed);
@@ -148,7 +148,7 @@ TEST(FieldTrajectoryTest, CurveThatNeverClosesStopsAtTheStepBound) {
     LambdaField f(LimitCycle());
     RunSettings s = PixelSettings(0.01L);
     s.maxSteps = 20000;
-    Recorder sink;
+    TrajectoryRecorder sink;
     const RunResult r = RunTrajectory(f, s, {0.5L, 0, 0}, 0, sink);
     EXPECT_EQ(r.end, RunEnd::StepLimit);
     EXPECT_EQ(r.steps, 20000);
@@ -177,7 +177,7 @@ TEST(FieldTrajectoryTest, StationaryPointsAndReversals) {
         s.loopCheck = 100;
         s.rules.zeroVector = 1e-3L;
         s.rules.criticalAngle = c.criticalAngle;
-        Recorder sink;
+        TrajectoryRecorder sink;
         const RunResult r = RunTrajectory(f, s, c.start, 0, sink);
         EXPECT_EQ(r.end, c.end) << "start " << double(c.start.x) << " critical " << c.criticalAngle;
         EXPECT_EQ(r.steps, c.steps);
@@ -198,7 +198,7 @@ TEST(FieldTrajectoryTest, UndefinedOrInfiniteFieldIsNeverJoined) {
         s.rules.autonomous = autonomous;
         s.step = 0.1L;
         s.endTime = 50;
-        Recorder sink;
+        TrajectoryRecorder sink;
         const RunResult r = RunTrajectory(f, s, {0, 0, 0}, 0, sink);
         EXPECT_EQ(r.end, autonomous ? RunEnd::Stationary : RunEnd::Ended);
         ASSERT_FALSE(sink.drawn.empty());
@@ -224,7 +224,7 @@ TEST(FieldTrajectoryTest, ViewAndConditionsEndTheRun) {
     };
     for (const Case& c :
          {Case{{-0.95L, 0, 0}, RunEnd::Ended, 0.55L}, Case{{2, 0, 0}, RunEnd::OutsideAtStart, 2}}) {
-        struct StartInView : Recorder {
+        struct StartInView : TrajectoryRecorder {
             explicit StartInView(VectorField& f) : f(f) {}
             bool Begin(const Point3& p, Real) override { return f.InView(p); }
             VectorField& f;
@@ -242,7 +242,7 @@ TEST(FieldTrajectoryTest, ViewAndConditionsEndTheRun) {
 
 TEST(FieldTrajectoryTest, AbortKeyEndsTheRunAfterTheStep) {
     LambdaField f(LimitCycle());
-    Recorder sink;
+    TrajectoryRecorder sink;
     sink.abortAt = 3;
     const RunResult r = RunTrajectory(f, PixelSettings(0.01L), {1, 0, 0}, 0, sink);
     EXPECT_EQ(r.end, RunEnd::Aborted);
@@ -262,7 +262,7 @@ TEST(FieldTrajectoryTest, FlashPointsOfAPeriodicOrbitCoincide) {
         s.flash = true;
         s.step *= direction;
         s.endTime = direction * (6 * kPi + 1);
-        Recorder sink;
+        TrajectoryRecorder sink;
         const RunResult r = RunTrajectory(f, s, {1, 0, 0}, 0, sink);
         EXPECT_EQ(r.end, RunEnd::Ended);
         EXPECT_EQ(r.t, s.endTime);
@@ -280,7 +280,7 @@ TEST(FieldTrajectoryTest, FlashRunLeavingTheViewEnds) {
     RunSettings s = PixelSettings(0.01L);
     s.flash = true;
     s.flashInterval = 0.5L;
-    Recorder sink;
+    TrajectoryRecorder sink;
     const RunResult r = RunTrajectory(f, s, {0, 0, 0}, 0, sink);
     EXPECT_EQ(r.end, RunEnd::Ended);
     EXPECT_LT(r.steps, 200);

@@ -4,15 +4,15 @@
 // all, or only a pole) draw nothing.
 #include <cmath>
 #include <functional>
-#include <numbers>
 #include <string>
 
+#include "base/GeometryConstants.h"
 #include "base/Random.h"
 #include "tests/graphcore/Plot11Window.h"
 
 namespace {
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
+using geometry::kPi;
 class ImplicitTraceTest : public Plot11WindowTest {
 protected:
     // The implicit curve F = 0 as entry 0, asking for a search.
@@ -38,7 +38,7 @@ protected:
     }
 };
 
-struct CurveCase {
+struct ImplicitCurveCase {
     const char* formula;
     std::function<Real(Real, Real)> f;
     // Start values kept, two per component not closed: one or the other count.
@@ -48,7 +48,7 @@ struct CurveCase {
 
 TEST_F(ImplicitTraceTest, CurvesAreTracedCompletelyAndKeptForTheNextPaint) {
     const Real yEdge = 3.7L; // inside the view's y range of -3.75 to 3.75
-    const CurveCase cases[] = {
+    const ImplicitCurveCase cases[] = {
         {"x^2+y^2-1", [](Real x, Real y) { return x * x + y * y - 1; }, 1, 1,
          [](Real s) {
              return Point2{std::cos(2 * kPi * s), std::sin(2 * kPi * s)};
@@ -69,7 +69,7 @@ TEST_F(ImplicitTraceTest, CurvesAreTracedCompletelyAndKeptForTheNextPaint) {
              return Point2{r * std::cos(a), r * std::sin(a)};
          }},
     };
-    for (const CurveCase& c : cases)
+    for (const ImplicitCurveCase& c : cases)
         for (const int seed : {1, 3, 4, 9, 12}) {
             ProgramRandom().Seed(seed);
             PlotItem& e = Implicit(c.formula);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "graphcore/EntryTypeCodes.h"
 #include "platform/Clipboard.h"
 #include "platform/MetaFile.h"
 #include "tests/graphcore/AddEditWindow.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr std::uint16_t kExplicit = 201;
+using type_code::kExplicit;
 constexpr std::uint16_t kPoint = 209;
 constexpr std::uint16_t kSegment = 205;
 

@@ -11,11 +11,10 @@
 #include "platform/DC.h"
 #include "platform/TestSeam.h"
 #include "tests/framework/TestGraphWindow.h"
+#include "tests/support/TestColours.h"
 
 namespace {
 
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kGreen = RGB(0, 128, 0);
 
 // A graph window whose graphs are a red block and whose overlay is a blue block; it counts the

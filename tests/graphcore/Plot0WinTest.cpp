@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr COLORREF kRed = RGB(200, 30, 40); // no palette colour
+constexpr COLORREF kOffPaletteRed = RGB(200, 30, 40); // no palette colour
 constexpr std::int16_t kEntryColour = 4;
 constexpr std::uint16_t kMouseZoomBox = 121;
 constexpr std::uint16_t kMouseCoordinates = 125;
@@ -36,7 +36,7 @@ public:
     }
     int PaintGraphs(TDC& dc) override {
         ++graphs;
-        dc.FillRect({50, 50, 100, 100}, TBrush(kRed));
+        dc.FillRect({50, 50, 100, 100}, TBrush(kOffPaletteRed));
         return stopKey;
     }
     int PaintOverlays(TDC& dc) override {
@@ -197,7 +197,7 @@ TEST_F(Plot0WinTest, ResizingSetsUpTheViewAndKeepsLabelsInTheirPlace) {
     EXPECT_GT(w_->graphs, graphs);
     EXPECT_NEAR(LabelPixel(0).x, 3, 1);
     EXPECT_NEAR(LabelPixel(0).y, 3, 1);
-    EXPECT_EQ(Pixel(70, 70), kRed);
+    EXPECT_EQ(Pixel(70, 70), kOffPaletteRed);
     EXPECT_EQ(Pixel(680, 350), w_->GetColour(w_->ColourSlots[0]));
 }
 
@@ -290,7 +290,7 @@ TEST_F(Plot0WinTest, PrintingSkipsTheOverlaysAfterAStoppedGraphPass) {
         dc.SelectObject(page);
         EXPECT_EQ(w_->PrintPicture(dc), key == 0);
         EXPECT_EQ(w_->overlays - overlays, key == 0 ? 1 : 0);
-        EXPECT_EQ(dc.GetPixel(70, 70), kRed);
+        EXPECT_EQ(dc.GetPixel(70, 70), kOffPaletteRed);
         dc.RestoreBitmap();
         w_->ResetLayers();
     }
@@ -305,7 +305,7 @@ TEST_F(Plot0WinTest, AMetafileHoldsTheGraphsAndTheBackgroundOnlyWhenAsked) {
         const TEnhMetaFile picture = w_->RecordWindow();
         Canvas played(640, 300);
         picture.Play(played.dc, {0, 0, 640, 300});
-        EXPECT_EQ(played.dc.GetPixel(70, 70), kRed);
+        EXPECT_EQ(played.dc.GetPixel(70, 70), kOffPaletteRed);
         EXPECT_EQ(played.dc.GetPixel(300, 200), withBackground ? background : Canvas::kWhite);
         EXPECT_EQ(w_->PlotArea.width, 640); // the window's own size again
     }
@@ -317,7 +317,7 @@ TEST_F(Plot0WinTest, ABitmapCopyShowsTheComposedPicture) {
     TBitmap copy(screen, 400, 300);
     dc.SelectObject(copy);
     EXPECT_TRUE(w_->DrawToBitmap(dc));
-    EXPECT_EQ(dc.GetPixel(70, 70), kRed);
+    EXPECT_EQ(dc.GetPixel(70, 70), kOffPaletteRed);
     dc.RestoreBitmap();
 }
 

@@ -6,8 +6,7 @@
 
 #include "graphcore/Plot11Win.h"
 #include "tests/graphcore/DrawingWindow.h"
-
-inline constexpr std::int16_t kRed = 4; // palette index of a dark colour
+#include "tests/support/TestColours.h"
 
 class TTestPlot11Win : public TPlot11Win {
 public:
@@ -19,7 +18,7 @@ inline PlotItem& PutCompiledEntry(TPlotWin& w, int i, std::uint16_t type,
                                   const std::vector<std::string>& texts) {
     w.Inventory.LastIndex = std::int16_t(i);
     PlotItem& e = w.Inventory[i];
-    e.Init(std::int16_t(type), kRed, 0);
+    e.Init(std::int16_t(type), kDarkColourIndex, 0);
     for (std::size_t k = 0; k < texts.size(); ++k)
         e.SetText(int(k), texts[k]);
     w.CompileEntry(i);

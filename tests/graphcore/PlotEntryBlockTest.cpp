@@ -6,10 +6,9 @@
 #include "graphcore/MarkedPoint.h"
 #include "graphcore/PlotEntryBlock.h"
 #include "graphcore/PlotItem.h"
+#include "tests/support/ByteWords.h"
 
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
 
 Bytes EntryBytes(const PlotItem& item, const ItemName& name) {
     ByteWriter out;

@@ -18,6 +18,7 @@
 #include "platform/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/framework/TestGraphWindow.h"
+#include "tests/graphcore/FieldMessages.h"
 
 namespace {
 
@@ -107,9 +108,6 @@ protected:
 
 using Setting = std::function<long double(const TOptionsWin&)>;
 const std::vector<std::string> kNone;
-const std::vector<std::string> kNotUnderstood{"unverständlich"};
-const std::vector<std::string> kNotPositive{"positiver Wert?"};
-const std::vector<std::string> kOutOfRange{"jenseits der Grenzen"};
 
 TEST_F(PlotOptions, TypedValuesAreStoredOrRefusedWithTheOldValueKept) {
     const Setting loop = [](const TOptionsWin& w) { return w.LoopTolerance; };

@@ -2,8 +2,8 @@
 // pixels of projected points, the view and box tests, a trajectory step through the window's
 // variables and the search for a point of an implicit curve.
 #include <cmath>
-#include <numbers>
 
+#include "base/GeometryConstants.h"
 #include "base/Random.h"
 #include "graphcore/PlotWin.h"
 #include "graphcore/PointEvaluation.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
+using geometry::kPi;
 
 using PlotProjectionTest = FormulaWindowTest<TPlotWin>;
 

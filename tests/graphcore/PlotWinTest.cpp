@@ -1,10 +1,10 @@
 // The graph-window core: the settings of a new window, its set-up by dimension, the inventory
 // and its capacity, the term table behind term texts.
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
+#include "base/GeometryConstants.h"
 #include "formula/NodeCodes.h"
 #include "framework/dialogs/FuncDlg.h"
 #include "graphcore/PlotWin.h"
@@ -36,7 +36,7 @@ struct Default {
     Real expected;
 };
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
+using geometry::kPi;
 
 TEST_F(PlotWinTest, ANewWindowHasTheDefaultsOfAGraphWindow) {
     TTestPlotWin w;
@@ -227,7 +227,7 @@ TEST_F(PlotWinTest, ClosingTheWindowClosesItsFunctionDialog) {
 }
 
 // Fills entries 0..last with curves named after their index.
-void Fill(TPlotWin& w, int last) {
+void FillInventory(TPlotWin& w, int last) {
     for (int i = 0; i <= last; ++i) {
         w.Inventory[i].Init(201, 6, 80);
         w.Inventory[i].SetText(0, "x^" + std::to_string(i));
@@ -239,9 +239,9 @@ void Fill(TPlotWin& w, int last) {
 TEST_F(PlotWinTest, RoomForEntriesAndTheMessageOnlyWhenAsked) {
     TTestPlotWin w;
     ASSERT_TRUE(w.Create());
-    Fill(w, 34);
+    FillInventory(w, 34);
     EXPECT_TRUE(w.HasRoom(true));
-    Fill(w, 35);
+    FillInventory(w, 35);
     EXPECT_FALSE(w.HasRoom(false));
     EXPECT_TRUE(Messages().empty());
     EXPECT_FALSE(w.HasRoom(true));
@@ -262,7 +262,7 @@ TEST_F(PlotWinTest, ResizingKeepsOrDropsTheEntries) {
           Case{kMaxInventoryIndex, true, true, kMaxInventoryIndex + 1, 35}}) {
         SCOPED_TRACE(c.highest);
         TTestPlotWin w;
-        Fill(w, 35);
+        FillInventory(w, 35);
         w.Inventory.AuxTree(3).reset(NewConstantNode(7));
         EXPECT_EQ(w.ResizeInventory(c.highest, c.keep), c.ok);
         EXPECT_EQ(w.Inventory.Capacity(), c.capacity);
@@ -280,7 +280,7 @@ TEST_F(PlotWinTest, ResizingKeepsOrDropsTheEntries) {
 
 TEST_F(PlotWinTest, AWindowCanShowItsOwnersInventory) {
     TTestPlotWin owner;
-    Fill(owner, 2);
+    FillInventory(owner, 2);
     {
         TPlotWin shower(nullptr, "Zeit", &owner.Inventory);
         EXPECT_EQ(shower.OwnsInventory, 0);
@@ -296,7 +296,7 @@ TEST_F(PlotWinTest, AWindowCanShowItsOwnersInventory) {
 TEST_F(PlotWinTest, PolynomialTemplateAndDialogSlots) {
     TTestPlotWin w;
     ASSERT_TRUE(w.Create());
-    Fill(w, 1);
+    FillInventory(w, 1);
     w.Inventory[1].polynomial = 1;
     EXPECT_FALSE(w.IsLagrange(0));
     EXPECT_TRUE(w.IsLagrange(1));
@@ -420,7 +420,7 @@ TEST_F(PlotWinTest, TheTextDialogOffersPointEntriesAndWritesTermTexts) {
     ASSERT_TRUE(w.Create());
     w.ShowWindow(SW_SHOW);
     PumpWaitingMessages();
-    Fill(w, 3);
+    FillInventory(w, 3);
     for (int i : {1, 3}) {
         w.Inventory[i].Init(i == 1 ? 209 : 309, 6, 1);
         w.Inventory[i].SetText(kDisplayText, "P" + std::to_string(i));

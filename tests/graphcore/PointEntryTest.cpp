@@ -1,18 +1,18 @@
 // Points, point sequences and their families drawn as markers; parametric curves with breaks
 // and dashes; points of surface entries; the cross marker of the overlays.
 #include <cmath>
-#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "base/GeometryConstants.h"
 #include "platform/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/graphcore/Plot11Window.h"
 
 namespace {
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
+using geometry::kPi;
 using PointEntryTest = Plot11WindowTest;
 
 TEST_F(PointEntryTest, APolarPointIsDrawnAtItsCartesianPlace) {

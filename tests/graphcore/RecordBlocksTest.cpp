@@ -11,10 +11,9 @@
 #include "graphcore/PlotSubRec.h"
 #include "graphcore/RecordBlock.h"
 #include "graphcore/ShadeRecord.h"
+#include "tests/support/ByteWords.h"
 
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
 
 PlotSubRec InitialValue(std::int16_t serial, Real x) {
     PlotSubRec item(210, -1, -1, -1, 0, 0, 1);

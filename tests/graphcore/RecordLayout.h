@@ -16,8 +16,7 @@
 #include "base/ExtendedReal.h"
 #include "base/PenRecord.h"
 #include "base/SpaceGeometry.h"
-
-using Bytes = std::vector<std::uint8_t>;
+#include "tests/support/ByteWords.h"
 
 template <class R>
 struct FieldRow {

@@ -19,7 +19,7 @@ struct LambdaMap : SuccessorMap {
 };
 
 // Keeps the terms; refuses successors beyond `bound` in x; answers 'A' at poll abortAt.
-struct Recorder : OrbitSink {
+struct OrbitRecorder : OrbitSink {
     void Term(std::int32_t n, const Point3& p) override {
         EXPECT_EQ(n, static_cast<std::int32_t>(terms.size()));
         terms.push_back(p);
@@ -36,7 +36,7 @@ struct Recorder : OrbitSink {
 };
 
 template <typename F>
-OrbitResult Iterate(F f, Point3 start, std::int32_t lastTerm, Recorder& sink,
+OrbitResult Iterate(F f, Point3 start, std::int32_t lastTerm, OrbitRecorder& sink,
                     Real tolerance = 1e-9L) {
     LambdaMap map(f);
     return RunOrbit(map, {lastTerm, tolerance}, start, sink);
@@ -50,7 +50,7 @@ auto OneDimensional(Real (*g)(Real)) {
 }
 
 TEST(SequenceOrbitTest, HalvingPlusOneApproachesTwoWithExactTerms) {
-    Recorder sink;
+    OrbitRecorder sink;
     const OrbitResult r =
         Iterate(OneDimensional([](Real x) { return x / 2 + 1; }), {0, 0, 0}, 60, sink);
     EXPECT_EQ(r.end, OrbitEnd::Count);
@@ -63,7 +63,7 @@ TEST(SequenceOrbitTest, HalvingPlusOneApproachesTwoWithExactTerms) {
 }
 
 TEST(SequenceOrbitTest, TwoTermRecursionGivesFibonacci) {
-    Recorder sink;
+    OrbitRecorder sink;
     auto step = [](const Point3& p, Point3& next) {
         next = {p.y, p.x + p.y, 0};
         return true;
@@ -114,7 +114,7 @@ TEST(SequenceOrbitTest, OrbitsEndAtTheirFirstStop) {
         {"count", [](Real x) { return x + 1; }, 0, inf, -1, 20, OrbitEnd::Count, {}},
     };
     for (const Case& c : cases) {
-        Recorder sink;
+        OrbitRecorder sink;
         sink.bound = c.bound;
         sink.abortAt = c.abortAt;
         const OrbitResult r = Iterate(OneDimensional(c.g), {c.start, 0, 0}, 20, sink);

@@ -1,14 +1,14 @@
 // Surfaces of revolution, planes and plane equations built as trees, checked against the
 // geometry they stand for.
 #include <cmath>
-#include <numbers>
 
+#include "base/GeometryConstants.h"
 #include "graphcore/SurfaceTrees.h"
 #include "tests/graphcore/TreeCheck.h"
 
 namespace {
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
+using geometry::kPi;
 
 struct SurfaceTrees : TreeCheck {
     Point3 PointAt(const TreeTriple& s, Real t, Real u) {

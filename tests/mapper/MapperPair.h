@@ -20,6 +20,11 @@
 inline constexpr int kPairWidth = 400;
 inline constexpr int kPairHeight = 300;
 
+// A crossing of grid lines in the domain.
+struct Crossing {
+    Real x, y;
+};
+
 struct MapperPair {
     TDom2Win* domain = nullptr;
     TRan2Win* range = nullptr;

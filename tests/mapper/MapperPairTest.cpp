@@ -71,11 +71,6 @@ TEST_F(MapperPairs, BothWindowsCarryTheGraphWindowsOutputTextAndPictureItems) {
     EXPECT_EQ(pair.domain->MouseMode, domainMode);
 }
 
-// Crossings of the default grid and the points their images must cover, computed here.
-struct Crossing {
-    Real x, y;
-};
-
 TEST_F(MapperPairs, RealMapSendsTheGridToItsImage) {
     const MapperPair pair = OpenByCommand(kCmMapXy);
     ASSERT_NE(pair.range, nullptr);

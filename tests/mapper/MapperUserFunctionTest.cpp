@@ -7,9 +7,6 @@
 
 namespace {
 
-struct Crossing {
-    Real x, y;
-};
 constexpr Crossing kCrossings[] = {{1, 2}, {-3, 4}, {5, 5}, {-5, -5}, {2, -1}, {3, 1}};
 
 class MapperUserFunctions : public MapperPairTest {

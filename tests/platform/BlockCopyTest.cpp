@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "Canvas.h"
+#include "tests/support/TestColours.h"
 
 namespace {
 
-constexpr COLORREF kBlue = RGB(0, 0, 200);
-constexpr COLORREF kWhite = Canvas::kWhite;
+constexpr COLORREF kCopyBlue = RGB(0, 0, 200);
 
 // A 10 x 10 canvas whose pixel (x, y) has the colour RGB(10x, 10y, 7).
 Canvas Gradient() {
@@ -27,13 +27,13 @@ TEST(BlockCopy, CopiesKeepTheirPixelsThroughClipsOverlapsEdgesAndStretching) {
 
     // Into a ring: the hole keeps its colour.
     Canvas ring(10, 10);
-    ring.dc.FillRect({0, 0, 10, 10}, TBrush(kBlue));
+    ring.dc.FillRect({0, 0, 10, 10}, TBrush(kCopyBlue));
     TRegion clip;
     clip.Combine(TRegion(TRect(0, 0, 10, 10)), TRegion(TRect(3, 3, 6, 6)), RGN_DIFF);
     ring.dc.SelectClipRgn(&clip);
     ring.dc.BitBlt(0, 0, 10, 10, source.dc, 0, 0, SRCCOPY);
     ring.dc.SelectClipRgn(nullptr);
-    EXPECT_EQ(ring.dc.GetPixel(4, 4), kBlue);
+    EXPECT_EQ(ring.dc.GetPixel(4, 4), kCopyBlue);
     EXPECT_EQ(ring.dc.GetPixel(2, 4), GradientAt(2, 4));
     EXPECT_EQ(ring.dc.GetPixel(7, 5), GradientAt(7, 5));
 

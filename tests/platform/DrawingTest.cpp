@@ -2,12 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "Canvas.h"
+#include "tests/support/TestColours.h"
 
 namespace {
-
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kWhite = Canvas::kWhite;
 
 TEST(Drawing, LineLeavesOutItsEndPixel) {
     struct Case {

@@ -13,16 +13,14 @@
 #include "Canvas.h"
 #include "platform/Clipboard.h"
 #include "platform/MetaFile.h"
+#include "tests/support/TestColours.h"
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
 namespace {
 
-constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kGreen = RGB(0, 160, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kWhite = Canvas::kWhite;
 
 // Everything the graph windows draw with: styled and wide pens, shapes, hatched fills, texts in
 // several alignments and a rotated one, pixels, fills, a copied bitmap and a clip.
@@ -98,7 +96,7 @@ void PutU32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
     std::memcpy(b.data() + at, &v, 4);
 }
 
-fs::path TempFolder(const char* name) {
+fs::path MetafileTempFolder(const char* name) {
     fs::path p = fs::temp_directory_path() /
                  (std::string("qv_metafile_") + name + "_" + std::to_string(getpid()));
     fs::create_directories(p);
@@ -143,7 +141,7 @@ TEST(MetaFile, BitsCarryTheHeaderFrameDescriptionAndSize) {
     EXPECT_LE(drawn.left, 4);
     EXPECT_GE(drawn.right, 149);
 
-    fs::path dir = TempFolder("file");
+    fs::path dir = MetafileTempFolder("file");
     ASSERT_TRUE(picture.SaveFile((dir / "bild.emf").string()));
     std::optional<TEnhMetaFile> read = TEnhMetaFile::LoadFile((dir / "bild.emf").string());
     ASSERT_TRUE(read);
@@ -365,7 +363,7 @@ TEST(MetaFile, AnOfficeSuiteConvertsTheFileToThePicture) {
     const QString office = QStandardPaths::findExecutable("soffice");
     if (office.isEmpty())
         GTEST_SKIP() << "no office suite installed";
-    fs::path dir = TempFolder("office");
+    fs::path dir = MetafileTempFolder("office");
     ASSERT_TRUE(
         Record(200, 120, Quadrants, "quorvil2\0q.qv2\0\0"s).SaveFile((dir / "bild.emf").string()));
     QProcess convert;

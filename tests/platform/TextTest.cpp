@@ -5,11 +5,9 @@
 
 #include "Canvas.h"
 #include "platform/LogFont.h"
+#include "tests/support/TestColours.h"
 
 namespace {
-
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kWhite = Canvas::kWhite;
 
 TFont TestFont(int height = -16) {
     return TFont("Courier New", height, 0, 0, 0, FW_NORMAL, FIXED_PITCH | FF_MODERN);

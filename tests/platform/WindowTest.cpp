@@ -15,11 +15,9 @@
 #include "platform/System.h"
 #include "platform/TestSeam.h"
 #include "resources/Ids.h"
+#include "tests/support/TestColours.h"
 
 namespace {
-
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
 
 // Runs pending toolkit events until the condition holds (bounded, never a timing assertion).
 bool PumpUntil(const std::function<bool()>& done) {

@@ -6,18 +6,17 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
-#include <numbers>
 #include <string>
 #include <vector>
 
+#include "base/GeometryConstants.h"
 #include "formula/VarTable.h"
+#include "graphcore/PointEvaluation.h"
 #include "tests/plot2d/Plot2DWindow.h"
 
 namespace {
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
-constexpr unsigned kSlotT = 20;
-constexpr int kSlotA = 1;
+using geometry::kPi;
 
 class ConstructionsTest : public Plot2DWindowTest {
 public:

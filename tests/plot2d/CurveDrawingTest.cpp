@@ -6,12 +6,13 @@
 #include <numbers>
 #include <sstream>
 
+#include "base/GeometryConstants.h"
 #include "framework/frame2d/ZEBWing.h"
 #include "tests/plot2d/CurveWindow.h"
 
 namespace {
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
+using geometry::kPi;
 
 using CurveDrawingTest = CurveWindowTest;
 

@@ -9,8 +9,6 @@ namespace {
 
 using DerivedRebuildTest = Plot2DWindowTest;
 
-constexpr int kSlotA = 1;
-
 TEST_F(DerivedRebuildTest, AnEditRebuildsEveryEntryDerivedFromItInOrder) {
     PlotItem& segment = Add(205, {"A", "1", "2", "3"});
     Add(205, {"5", "5", "6", "6"});

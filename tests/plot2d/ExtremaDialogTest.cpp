@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <string>
 #include <vector>
 
+#include "base/GeometryConstants.h"
 #include "platform/TestSeam.h"
 #include "plot2d/ExtremaDlg.h"
 #include "resources/Ids.h"
@@ -19,7 +19,7 @@ using testseam::Click;
 using testseam::Select;
 using testseam::TextOf;
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
+using geometry::kPi;
 constexpr Real kClose = 1e-17L;
 
 class ExtremaDialogTest : public Plot2DWindowTest {

@@ -9,11 +9,9 @@
 #include "plot2d/FoundPoint.h"
 #include "resources/Ids.h"
 #include "tests/plot2d/CommandWindow.h"
+#include "tests/support/NonFinite.h"
 
 namespace {
-
-constexpr Real kNaN = std::numeric_limits<Real>::quiet_NaN();
-constexpr Real kInf = std::numeric_limits<Real>::infinity();
 
 using FoundPointTest = CommandWindowTest;
 

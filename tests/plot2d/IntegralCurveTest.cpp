@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kSlotA = 1;
 constexpr int kSlotK = 11;
 
 class IntegralCurveTest : public Plot2DWindowTest {

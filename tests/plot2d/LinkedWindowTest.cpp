@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kSlotA = 1;
 constexpr int kSlotE = 5;
 
 class LinkedWindowTest : public Plot2DWindowTest {
@@ -41,7 +40,7 @@ TEST_F(LinkedWindowTest, OpensOnceEmptyWithTheOwnersValuesAndWithoutParameterMen
 TEST_F(LinkedWindowTest, TheLinkedWindowFollowsTheOwnersParametersButNotTheOtherWay) {
     Add(201, {"", "A*x"});
     TPlotDWin& linked = Open();
-    linked.Inventory[0].Init(201, kRed, 50);
+    linked.Inventory[0].Init(201, kDarkColourIndex, 50);
     linked.Inventory[0].SetText(1, "A*x");
     linked.Inventory.LastIndex = 0;
     linked.CompileEntry(0);
@@ -60,7 +59,7 @@ TEST_F(LinkedWindowTest, TheLinkedWindowFollowsTheOwnersParametersButNotTheOther
 
 TEST_F(LinkedWindowTest, AClosedLinkedWindowIsForgottenAndOpensAnewWithTheCurrentValues) {
     TPlotDWin& first = Open();
-    first.Inventory[0].Init(209, kRed, 50);
+    first.Inventory[0].Init(209, kDarkColourIndex, 50);
     first.Inventory.LastIndex = 0;
     first.CloseWindow();
     PumpWaitingMessages();

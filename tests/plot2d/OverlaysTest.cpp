@@ -156,7 +156,7 @@ TEST_F(OverlayTest, PolynomialPointsShowWhileEditedOrAlwaysShown) {
         w_->PaintOverlays(canvas.dc);
         for (const Point3& p : e.points) {
             const TPoint px = Pixel(p.x, p.y);
-            EXPECT_EQ(canvas.dc.GetPixel(px.x, px.y) == w_->GetColour(kRed), c.shown);
+            EXPECT_EQ(canvas.dc.GetPixel(px.x, px.y) == w_->GetColour(kDarkColourIndex), c.shown);
         }
     }
 }

@@ -6,8 +6,9 @@
 
 #include "plot2d/PlotEWin.h"
 #include "tests/graphcore/DrawingWindow.h"
+#include "tests/support/TestColours.h"
 
-inline constexpr std::int16_t kRed = 4; // palette index of a dark colour
+inline constexpr int kSlotA = 1; // the variable slot of the parameter A
 
 class TTestPlot2DWin : public TPlotEWin {
 public:
@@ -35,7 +36,7 @@ protected:
     PlotItem& Add(std::uint16_t type, const std::vector<std::string>& texts) {
         const int i = w_->Inventory.LastIndex + 1;
         PlotItem& e = w_->Inventory[i];
-        e.Init(std::int16_t(type), kRed, 50);
+        e.Init(std::int16_t(type), kDarkColourIndex, 50);
         for (std::size_t k = 0; k < texts.size(); ++k)
             e.SetText(int(k), texts[k]);
         w_->Inventory.LastIndex = std::int16_t(i);

@@ -6,14 +6,13 @@
 #include <cmath>
 
 #include "framework/textwin/TextWin.h"
+#include "graphcore/PlotWin.h"
 #include "platform/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/plot2d/CurveWindow.h"
 
 namespace {
-
-constexpr std::uint16_t kPolyEditMode = 126;
 
 class PolyEditTest : public CurveWindowTest {
 protected:

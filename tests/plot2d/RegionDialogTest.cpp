@@ -145,7 +145,7 @@ TEST_F(RegionDialogTest, EquationsNeedAChoiceAndAllInequalitiesGoAfterTheQuestio
 TEST_F(RegionDialogTest, ShownPointsLieInTheRegionAndTheWindowsPictureStaysUntouched) {
     AddEquation("x^2+y^2", "4");
     Relation(w_->Inventory[0]) = kRelationLess;
-    RegionColour(w_->Inventory[0]) = kRed;
+    RegionColour(w_->Inventory[0]) = kDarkColourIndex;
     PlotCanvas c;
     w_->RegionPointCount = 5000;
     const RegionSample sample = SampleRegion(*w_, c.dc, 0, true);
@@ -157,7 +157,7 @@ TEST_F(RegionDialogTest, ShownPointsLieInTheRegionAndTheWindowsPictureStaysUntou
         for (int px = 0; px < kCanvasWidth; ++px) {
             if (!c.Painted(px, py))
                 continue;
-            EXPECT_EQ(c.dc.GetPixel(px, py), w_->GetColour(kRed));
+            EXPECT_EQ(c.dc.GetPixel(px, py), w_->GetColour(kDarkColourIndex));
             const double x = double(w_->PixelToX(px)), y = double(w_->PixelToY(py));
             (x * x + y * y < 4.2 ? inside : outside) += 1;
         }

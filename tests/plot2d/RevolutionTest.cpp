@@ -5,16 +5,16 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <numbers>
 #include <string>
 #include <vector>
 
+#include "base/GeometryConstants.h"
 #include "plot2d/RevolutionIntegrals.h"
 #include "tests/plot2d/Plot2Window.h"
 
 namespace {
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
+using geometry::kPi;
 
 struct RevolutionEntry {
     std::uint16_t type;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/Cp1252.h"
+#include "base/GeometryConstants.h"
 #include "base/Random.h"
 #include "platform/TestSeam.h"
 #include "plot2d/RiemDlg.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
+using geometry::kPi;
 constexpr int kRuleBoxes[] = {kIdx1, kIdx2, kIdx3, kIdx4, kIdx5, kIdx6};
 constexpr int kSumStatics[] = {kIdtRiemannLeft,      kIdtRiemannMidpoint, kIdtRiemannRight,
                                kIdtRiemannTrapezoid, kIdtIntervalResult,  kIdtRiemannRandom};

@@ -4,10 +4,11 @@
 
 #include <cmath>
 #include <functional>
-#include <numbers>
 #include <string>
 
 #include "base/Cp1252.h"
+#include "base/GeometryConstants.h"
+#include "graphcore/PointEvaluation.h"
 #include "platform/TestSeam.h"
 #include "plot2d/Roulette.h"
 #include "plot2d/RouletteDlg.h"
@@ -17,8 +18,7 @@
 
 namespace {
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
-constexpr unsigned kSlotT = 20;
+using geometry::kPi;
 
 class RouletteTest : public Plot2DWindowTest {
 protected:

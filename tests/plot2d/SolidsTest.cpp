@@ -17,6 +17,7 @@
 #include "plot2d/SolidTexts.h"
 #include "plot3d/PlotSWin.h"
 #include "plot3d/PointCache.h"
+#include "base/GeometryConstants.h"
 #include "resources/Ids.h"
 #include "tests/graphcore/DrawingWindow.h"
 #include "tests/plot2d/CommandWindow.h"
@@ -24,8 +25,7 @@
 
 namespace {
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
-constexpr unsigned kSlotA = 1;
+using geometry::kPi;
 constexpr unsigned kSlotK = 11;
 
 struct Field {
@@ -311,7 +311,7 @@ TEST_F(SectionSolidTest, IntervalEndsTiedToParametersBecomeTheLinkedWindowsSlide
     EXPECT_EQ(std::tuple(base.rangeMin2, base.rangeMax2), std::tuple(Real(0), Real(1)));
     EXPECT_EQ(solids.GetVar(kSlotA), 0.5L);
     EXPECT_EQ(solids.GetVar(2), 2);
-    for (unsigned slot : {kSlotA, 2u}) {
+    for (const int slot : {kSlotA, 2}) {
         EXPECT_EQ(solids.Vars().lower[slot].re, 0.5L);
         EXPECT_EQ(solids.Vars().upper[slot].re, 2);
     }

@@ -9,11 +9,9 @@
 #include "formula/NodeCodes.h"
 #include "plot2d/SubintervalSearch.h"
 #include "tests/plot2d/CommandWindow.h"
+#include "tests/support/NonFinite.h"
 
 namespace {
-
-constexpr Real kNaN = std::numeric_limits<Real>::quiet_NaN();
-constexpr Real kInf = std::numeric_limits<Real>::infinity();
 
 // Accepts the subintervals that hold one of the points.
 struct PointJudge {

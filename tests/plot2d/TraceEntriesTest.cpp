@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "formula/NodeCodes.h"
+#include "graphcore/PointEvaluation.h"
 #include "tests/plot2d/TraceWindow.h"
 
 namespace {
@@ -14,9 +15,7 @@ using testseam::Click;
 using testseam::TypeText;
 
 constexpr Real kE = std::numbers::e_v<Real>;
-constexpr int kSlotA = 1;
 constexpr int kSlotB = 2;
-constexpr int kSlotT = 20;
 constexpr int kSlotX = 24;
 
 class TraceEntriesTest : public TraceWindowTest {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/Cp1252.h"
+#include "base/GeometryConstants.h"
 #include "graphcore/PlotSubRec.h"
 #include "platform/Controls.h"
 #include "platform/TestSeam.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
+using geometry::kPi;
 constexpr std::int16_t kBlue = 9;
 
 class TrajectoryTraceTest : public Plot2DWindowTest {

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <numbers>
 #include <string>
 #include <vector>
 
 #include "base/Cp1252.h"
+#include "base/GeometryConstants.h"
 #include "platform/TestSeam.h"
 #include "plot2d/RevDlg.h"
 #include "plot2d/SectorDlg.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
+using geometry::kPi;
 
 // The program's bytes of a German text.
 std::string German(const char* utf8) {

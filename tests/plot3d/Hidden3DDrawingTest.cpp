@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
+#include "base/GeometryConstants.h"
 #include "graphcore/AnimationSteps.h"
 #include "platform/Messages.h"
 #include "platform/TestSeam.h"
@@ -18,8 +18,7 @@
 
 namespace {
 
-constexpr int kSlotA = 1;
-constexpr Real kPi = std::numbers::pi_v<Real>;
+using geometry::kPi;
 
 Real Hill(Real x, Real y) {
     return 2 * std::exp(-(x * x + y * y));

@@ -4,15 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <vector>
 
+#include "base/GeometryConstants.h"
 #include "plot3d/HiddenLineTests.h"
 #include "tests/plot3d/Hidden3DRayTest.h"
 
 namespace {
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
+using geometry::kPi;
 const Point3 kObservers[] = {{60, 80, 60}, {-30, 20, 4}};
 
 // Grid points around the surface; the count of points where the two tests disagree, and how
@@ -51,7 +51,7 @@ void ExpectBothSides(const GridResult& r) {
     EXPECT_LT(r.hidden, r.total - r.total / 10);
 }
 
-Real Hill(Real x, Real y) {
+Real TiltedHill(Real x, Real y) {
     return 1.5L * std::exp(-(x * x + y * y)) - 0.3L * x;
 }
 
@@ -60,12 +60,12 @@ TEST(Hidden3DLineTest, ExplicitSurfaceAgreesWithTheRayTestOverAGrid) {
     Real zMin = 1e9, zMax = -1e9;
     for (int i = 0; i <= 36; ++i)
         for (int j = 0; j <= 36; ++j) {
-            const Real z = Hill(-2 + i / 9.0L, -2 + j / 9.0L);
+            const Real z = TiltedHill(-2 + i / 9.0L, -2 + j / 9.0L);
             zMin = std::fmin(zMin, z);
             zMax = std::fmax(zMax, z);
         }
     auto f = [](Real x, Real y, Real& z) {
-        z = Hill(x, y);
+        z = TiltedHill(x, y);
         return true;
     };
     const GridResult r = CompareOnGrid(
@@ -77,7 +77,7 @@ TEST(Hidden3DLineTest, ExplicitSurfaceAgreesWithTheRayTestOverAGrid) {
             return DenseCrossing(
                 p, o,
                 [&](const Point3& q, Real& g) {
-                    g = q.z - Hill(q.x, q.y);
+                    g = q.z - TiltedHill(q.x, q.y);
                     return true;
                 },
                 [](const Point3& q) { return std::fabs(q.x) <= 2 && std::fabs(q.y) <= 2; });

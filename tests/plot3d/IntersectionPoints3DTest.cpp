@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/GeometryConstants.h"
 #include "base/NumberFormat.h"
 #include "platform/TestSeam.h"
 #include "plot3d/IntersectionPointsDlg.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
+using geometry::kPi;
 
 bool Enabled(TDialog& d, int id) {
     const TWindow* control = d.ChildWithId(id);

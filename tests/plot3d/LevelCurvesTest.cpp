@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/GeometryConstants.h"
 #include "graphcore/FieldTrajectory.h"
 #include "platform/TestSeam.h"
 #include "plot3d/DirectionDlg.h"
@@ -22,7 +23,7 @@
 namespace {
 
 constexpr std::int16_t kZ = 26;
-constexpr Real kPi = std::numbers::pi_v<Real>;
+using geometry::kPi;
 constexpr int kYesButton = kIdbYes;
 constexpr int kNoButton = kIdbNo;
 const std::string kUnintelligible = "unverst\xe4ndlich"; // as the message box has it

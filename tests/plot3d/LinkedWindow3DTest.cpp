@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr unsigned kSlotA = 1;
 constexpr unsigned kSlotE = 5;
 
 class LinkedWindow3DTest : public Plot3WindowTest {

@@ -3,12 +3,13 @@
 // Enter applies nothing; the fields follow the observer's moves while the dialog is shown.
 #include <numbers>
 
+#include "base/GeometryConstants.h"
 #include "plot3d/ObserverDlg.h"
 #include "tests/plot3d/Viewer3DScene.h"
 
 namespace {
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
+using geometry::kPi;
 
 class ObserverDialog3D : public Viewer3DWindowTest {
 protected:

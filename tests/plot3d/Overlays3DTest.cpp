@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/GeometryConstants.h"
 #include "graphcore/PlotSubRec.h"
 #include "platform/TestSeam.h"
 #include "plot3d/IntersectionPointsDlg.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
+using geometry::kPi;
 constexpr int kCursorSlot = 1, kTangentSlot = 4, kSecantSlot = 5, kFrenetSlot = 9;
 
 // The helix (cos t, sin t, t/4) and its derivative, written again here.

@@ -14,6 +14,9 @@ public:
 
 using Plot3WindowTest = DrawingWindowTest<TTestPlot3Win>;
 
+// The variable slot of the parameter A.
+inline constexpr int kSlotA = 1;
+
 // The observer at (60, 80, 20) over the scene box [-3, 3]^3, the view 6 wide about its centre.
 inline void LookAtTheBoxOfThree(TPlot3Win& w) {
     w.Observer = {60, 80, 20};

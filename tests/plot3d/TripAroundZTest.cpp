@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/GeometryConstants.h"
 #include "platform/TestSeam.h"
 #include "plot3d/TripAroundZ.h"
 #include "resources/Ids.h"
@@ -18,9 +19,8 @@
 
 namespace {
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
+using geometry::kPi;
 constexpr int kSampleStep = 8;
-constexpr std::int16_t kGraphLayer = 1; // pixels between the compared samples of a picture
 
 using Samples = std::vector<COLORREF>;
 

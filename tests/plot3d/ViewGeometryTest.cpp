@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "tests/plot3d/ExpectNear3.h"
 #include "plot3d/FitView.h"
 #include "plot3d/Observer.h"
 #include "plot3d/SceneBox.h"
@@ -25,11 +26,6 @@ void ExpectNear2(const Point2& q, const Point2& want, Real tol = 1e-14L) {
     EXPECT_NEAR(double(q.y), double(want.y), double(tol));
 }
 
-void ExpectNear3(const Point3& p, const Point3& want, Real tol = 1e-12L) {
-    EXPECT_NEAR(double(p.x), double(want.x), double(tol));
-    EXPECT_NEAR(double(p.y), double(want.y), double(tol));
-    EXPECT_NEAR(double(p.z), double(want.z), double(tol));
-}
 
 TEST(View3DGeometryTest, DefaultObserverProjectsLikeTheGeometricForm) {
     const Projection view = DefaultScene();

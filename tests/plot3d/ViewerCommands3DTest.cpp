@@ -3,11 +3,12 @@
 // isometric and the rotation step typed in degrees.
 #include <numbers>
 
+#include "base/GeometryConstants.h"
 #include "tests/plot3d/Viewer3DScene.h"
 
 namespace {
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
+using geometry::kPi;
 
 class ViewerCommands3D : public Viewer3DWindowTest {
 protected:

@@ -5,11 +5,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "tests/plot3d/ExpectNear3.h"
+#include "base/GeometryConstants.h"
 #include "plot3d/ViewerMove.h"
 
 namespace {
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
+using geometry::kPi;
 
 // A box 2 x 4 x 6 about (1, 2, 3): taxicab size 12.
 Projection Scene() {
@@ -31,11 +33,6 @@ ObserverLimits Limits(const Projection& s) {
             }};
 }
 
-void ExpectNear3(const Point3& a, const Point3& b, Real tol) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
 
 // The elevation of p seen from c, in radians.
 Real Elevation(const Point3& p, const Point3& c) {

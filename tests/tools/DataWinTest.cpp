@@ -7,12 +7,12 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <numbers>
 #include <string>
 #include <vector>
 
 #include "base/Cp1252.h"
 #include "base/FileIO.h"
+#include "base/GeometryConstants.h"
 #include "framework/docwin/DocumentFile.h"
 #include "graphcore/SharedToolDialogs.h"
 #include "platform/Menu.h"
@@ -29,7 +29,7 @@ namespace {
 
 using testseam::ChooseMenuItem;
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
+using geometry::kPi;
 
 class DataWindow : public Plot11WindowTest {
 protected:

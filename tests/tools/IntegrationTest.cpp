@@ -5,11 +5,11 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "base/GeometryConstants.h"
 #include "platform/TestSeam.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/graphcore/Plot11Window.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
+using geometry::kPi;
 
 struct EntryText {
     std::uint16_t type;
@@ -43,7 +43,7 @@ protected:
         w_->Dimension = dimension;
         for (std::size_t i = 0; i < entries.size(); ++i) {
             PlotItem& e = w_->Inventory[int(i)];
-            e.Init(std::int16_t(entries[i].type), kRed, 0);
+            e.Init(std::int16_t(entries[i].type), kDarkColourIndex, 0);
             for (std::size_t k = 0; k < entries[i].texts.size(); ++k)
                 e.SetText(int(k), entries[i].texts[k]);
             w_->Inventory.LastIndex = std::int16_t(i);

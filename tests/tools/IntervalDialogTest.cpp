@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
+#include "base/GeometryConstants.h"
 #include "graphcore/SharedToolDialogs.h"
 #include "platform/TestSeam.h"
 #include "resources/Ids.h"
@@ -23,7 +23,7 @@ using testseam::Click;
 using testseam::TextOf;
 using testseam::TypeText;
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
+using geometry::kPi;
 
 struct Interval {
     const char* lower;

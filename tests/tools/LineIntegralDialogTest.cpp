@@ -5,11 +5,11 @@
 
 #include <cmath>
 #include <memory>
-#include <numbers>
 #include <string>
 #include <vector>
 
 #include "base/Cp1252.h"
+#include "base/GeometryConstants.h"
 #include "graphcore/SharedToolDialogs.h"
 #include "platform/Menu.h"
 #include "platform/TestSeam.h"
@@ -25,7 +25,7 @@ using testseam::Click;
 using testseam::TextOf;
 using testseam::TypeText;
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
+using geometry::kPi;
 const char* const kRowLabel = "(links,rechts,Wert,Teilung)";
 
 struct Range {
