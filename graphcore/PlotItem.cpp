@@ -47,6 +47,7 @@ void PlotItem::AllocBuffers() {
     attached.clear();
     marks.clear();
     expandedRows = expandedMode = 0;
+    stereogramMark = 0;
     std::size_t nPoints = 0;
     std::size_t nReals = 0;
     std::size_t nPairs = 0;

@@ -149,6 +149,8 @@ struct PlotItem : PlotFields {
     // the mode it was written for; both 0 while meshDivisions1 holds the count as entered.
     std::int16_t expandedRows = 0;
     std::int16_t expandedMode = 0;
+    // Set on the surfaces (301, 302) that the 3-D window's stereogram draws; not saved.
+    std::uint8_t stereogramMark = 0;
 
     // Every field to its starting value, fresh texts and buffers of the type; 213 becomes
     // 201 with the polynomial flag.

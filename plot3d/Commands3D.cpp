@@ -3,6 +3,8 @@
 #include <map>
 
 #include "plot3d/Equation3DCommands.h"
+#include "plot3d/IntegralCommands3D.h"
+#include "plot3d/StereogramCommands.h"
 
 namespace {
 
@@ -26,6 +28,8 @@ void RegisterCommands3D() {
     static const bool registered = [] {
         // Each piece of the window adds the call of its registration here.
         RegisterEquation3DCommands();
+        RegisterIntegral3DCommands();
+        RegisterStereogramCommands();
         return true;
     }();
     (void)registered;

@@ -202,4 +202,12 @@ public:
     void DrawCoordinateCurves(TDC& dc, PlotItem& entry, const TPen& solid, const TPen& dotted,
                               const TPen& thick) override;
     // ==== end of slow-mode segments and points ====
+    // ==== double integral, surface area and stereogram (IntegralCommands3D.cpp,
+    // StereogramCommands.cpp) ====
+public:
+    // The double-integral, surface-area and stereogram dialogs list the surfaces again.
+    void RefillTool3DLists();
+    // The stereogram window, made on first use, shown on top and drawn anew.
+    void OpenStereogramWindow() override;
+    // ==== end of double integral, surface area and stereogram ====
 };

@@ -100,6 +100,7 @@ void TPlotRWin::UpdateMenuState(bool selectLast) {
     RefillSharedTool(SharedTool::LineIntegral);
     if (TraceTrajDialog)
         TraceTrajDialog->RefillList();
+    RefillTool3DLists();
     ToolSelections[0] = static_cast<std::int16_t>(FindGraphOfTypes({310}));
     ToolSelections[2] = static_cast<std::int16_t>(FindGraphOfTypes({312}));
     if ((ProtectionFlags & kProtectInventory) != 0 && !Unlocked)
@@ -127,4 +128,9 @@ void TPlotRWin::CloseToolDialogs(bool all) {
         CloseDialog(SurfaceAreaDialog);
     if (gone({301, 305}) || gone({304}))
         CloseDialog(IntersectionPointsDialog);
+    if (FluxIntegralDialog && gone({310, 303})) {
+        TDialog* closing = FluxIntegralDialog;
+        FluxIntegralDialog = nullptr;
+        closing->Destroy(IDCANCEL);
+    }
 }

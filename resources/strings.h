@@ -288,3 +288,11 @@
 #define STR_COMPUTATIONS 223
 #define STR_PLANETS_HELP_ITEM 289 // the menu item appended to the planets window's menu bar
 // ==== end of planets window ====
+// ==== double integral, surface area and stereogram (plot3d/Riem3Dlg.cpp, plot3d/RDS*.cpp) ====
+#define STR_T_MIN 372
+#define STR_T_MAX 373
+#define STR_U_MIN 375
+#define STR_U_MAX 378
+#define STR_STEREOGRAM 265 // the stereogram window's title
+#define STR_DONE 270       // "fertig" after the percentage of a printed stereogram
+// ==== end of double integral, surface area and stereogram ====
