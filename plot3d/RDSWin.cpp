@@ -11,6 +11,7 @@
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/FieldTrajectory.h"
 #include "graphcore/PointEvaluation.h"
+#include "graphcore/TrajectoryPainter.h"
 #include "platform/DC.h"
 #include "plot3d/PlotRWin.h"
 #include "resources/Ids.h"
@@ -145,9 +146,10 @@ Real TRDSWin::LinkedPosition(int entry, Real x, Real y) {
 
 bool TRDSWin::DrawDot(TDC& dc, Real x, int py) {
     const int size = settings_.pointSize;
-    if (!layout_.Inside(x, size))
+    const int column = layout_.Column(x, size);
+    if (column < 0)
         return true;
-    const int px = PlotArea.left + layout_.Column(x);
+    const int px = PlotArea.left + column;
     if (size == 1) {
         dc.SetPixel(px, py, dotColour_);
     } else if (!Printing) {
@@ -167,6 +169,7 @@ int TRDSWin::Render(TDC& dc, int entry) {
     const StereogramLayout& l = layout_;
     Real y = View.viewBox.yMax;
     int py = YToPixel(y);
+    StepKeys keys(*this);
     int key = 0;
     for (int r = 0; r <= l.rows && key != kAbortKey; ++r) {
         const Real limit = LinkedPosition(entry, l.boxMin.x, y);
@@ -185,8 +188,8 @@ int TRDSWin::Render(TDC& dc, int entry) {
         py += l.cell;
         if (Printing)
             ShowPrintProgress(entry, r);
-        else if (!AnimationRunning)
-            key = PollKey();
+        else
+            key = keys.Poll(); // nothing while an animation runs
     }
     dc.RestoreObjects();
     return key;

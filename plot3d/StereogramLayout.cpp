@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "base/NumberHelpers.h"
 
 namespace {
 
@@ -21,14 +20,6 @@ bool PositiveFinite(Real v) {
 bool StereogramSettingsUsable(const StereogramSettings& s) {
     return InSettingRange(s.density) && InSettingRange(s.strips) && InSettingRange(s.pointSize) &&
            std::isfinite(s.depth) && s.depth >= kStereoDepthMin;
-}
-
-std::int32_t StereogramLayout::Column(Real x) const {
-    return RoundToInt((x - boxMin.x) * pixelsPerUnit);
-}
-
-bool StereogramLayout::Inside(Real x, std::int32_t pointSize) const {
-    return x >= boxMin.x && Column(x) <= width - pointSize;
 }
 
 bool LayOutStereogram(const StereogramSettings& s, std::int32_t width, std::int32_t height,

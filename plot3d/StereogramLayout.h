@@ -41,10 +41,14 @@ struct StereogramLayout {
 
     // Where the partner of a dot at x lies when the surface halfway to it is at height z.
     Real Partner(Real x, Real z) const { return x + stripWidth - (z - centre.z) * depthScale; }
-    // The pixel column (from the plot area's left) of a dot at x, and whether a dot of the
-    // point size there lies inside the plot area.
-    std::int32_t Column(Real x) const;
-    bool Inside(Real x, std::int32_t pointSize) const;
+    // The pixel column (from the plot area's left, rounded) of a dot at x; -1 when x lies left
+    // of the box or a dot of the point size there reaches beyond the plot area.
+    std::int32_t Column(Real x, std::int32_t pointSize) const {
+        const Real v = (x - boxMin.x) * pixelsPerUnit + 0.5L; // at least 0.5 from the box on
+        if (!(v >= 0.5L) || v >= Real(width - pointSize + 1))
+            return -1;
+        return static_cast<std::int32_t>(v);
+    }
 };
 
 // The layout of usable settings on a plot area over a box. False, with nothing drawn, when

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "base/Random.h"
+#include "platform/DC.h"
+#include "platform/Printer.h"
 #include "platform/TestSeam.h"
 #include "plot3d/RDSDlg.h"
 #include "plot3d/RDSWin.h"
@@ -282,6 +284,37 @@ TEST_F(Stereogram, ANewWindowSizeIsLaidOutAnewAndAClosedWindowComesBack) {
     TRDSWin* again = Draw({"60", "8", "1", "0.75"});
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->IsWindowVisible());
+}
+
+TEST_F(Stereogram, APrintoutHoldsTheDotsAndTheCaptionReturns) {
+    Surface(0, 301, "x");
+    TRDSWin* s = Draw({"60", "8", "2", "0.75"});
+    ASSERT_NE(s, nullptr);
+    testseam::SetPrintOutputFolder(dir_.string());
+    s->Printer->SetResolution(100);
+    s->PrintArea = {3.0L, 1.0L, 1.0L, -1 / 2.54L, true, false};
+    testseam::AnswerNextChooser(true);
+    s->CmPrint();
+    const std::vector<TBitmap> pages = testseam::LastPrintedPages();
+    testseam::SetPrintOutputFolder("");
+    ASSERT_EQ(pages.size(), 1u);
+    TMemoryDC page;
+    page.SelectObject(const_cast<TBitmap&>(pages[0]));
+    // The print area is 300 pixels wide from 100 on, framed; the dots (black on paper without
+    // colour printing) fill the inside of the frame and nothing beyond it.
+    int inside = 0, beyond = 0;
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < pages[0].Width(); ++x) {
+            const bool black = page.GetPixel(x, y) == RGB(0, 0, 0);
+            const bool framed = x >= 100 && x < 400 && y >= 100;
+            inside += black && framed && x > 101 && x < 398 && y > 101;
+            beyond += black && !framed;
+        }
+    page.RestoreBitmap();
+    EXPECT_GT(inside, 5000);
+    EXPECT_EQ(beyond, 0);
+    EXPECT_FALSE(s->Printing);
+    EXPECT_EQ(s->GetCaption(), "Stereogramm");
 }
 
 TEST(StereogramPrintPercent, ShowsEachNewPercentOnce) {
