@@ -1,7 +1,7 @@
 // The random-dot stereogram of the 3-D window: the dialog's settings and choice of surfaces,
 // the partner dots at the distances the surface's height gives (measured in the pixels of the
 // drawn picture), the layout on a new window size, settings from documents that cannot be
-// used and the printed percentage.
+// used, the key A and the printed page.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/Random.h"
+#include "platform/Controls.h"
 #include "platform/DC.h"
 #include "platform/Printer.h"
 #include "platform/TestSeam.h"
@@ -185,6 +186,39 @@ TEST_F(Stereogram, LargerPointsAreSquaresOnLargerCellsAndTheGuideDotsAStripApart
     EXPECT_EQ(canvas.dc.GetPixel(guides[0], guideRow), s->GetColour(0));
 }
 
+TEST_F(Stereogram, TwoMarkedSurfacesAreDrawnInTheirColoursOverTheUnionOfTheirBoxes) {
+    Surface(0, 301, "0");
+    Surface(1, 302, "r");
+    w_->Inventory[1].pen.colourIndex = 6;
+    w_->Inventory[1].boxMin = {-3, -0.5L, 0};
+    w_->Inventory[1].boxMax = {0, 0.5L, 3};
+    TRDSDlg& d = Dialog();
+    auto* list = dynamic_cast<TListBox*>(d.GetDlgItem(kIdlInventory));
+    ASSERT_NE(list, nullptr);
+    list->SetSel(0, true);
+    list->SetSel(1, true);
+    ASSERT_TRUE(Click(d, kIdbApply));
+    EXPECT_EQ(w_->Inventory[0].stereogramMark, 1);
+    EXPECT_EQ(w_->Inventory[1].stereogramMark, 1);
+    auto* s = dynamic_cast<TRDSWin*>(w_->StereogramWindow);
+    ASSERT_NE(s, nullptr);
+    Resize(*s, kCanvasWidth, kCanvasHeight);
+    PlotCanvas canvas;
+    ASSERT_EQ(Paint(*s, canvas), 0);
+    const StereogramLayout& l = s->CurrentLayout();
+    EXPECT_EQ(l.boxMin.x, -3);
+    EXPECT_EQ(l.boxMax.x, 1);
+    EXPECT_EQ(l.boxMax.z, 3);
+    int red = 0, blue = 0;
+    for (int y = 0; y < kCanvasHeight; ++y)
+        for (int x = 0; x < kCanvasWidth; ++x) {
+            red += canvas.dc.GetPixel(x, y) == s->GetColour(kRed);
+            blue += canvas.dc.GetPixel(x, y) == s->GetColour(6);
+        }
+    EXPECT_GT(red, 1000);
+    EXPECT_GT(blue, 1000);
+}
+
 TEST_F(Stereogram, TheDialogReadsItsSettingsAndMarksTheChosenSurfaces) {
     Surface(0, 301, "x");
     Surface(1, 302, "r");
@@ -314,6 +348,21 @@ TEST_F(Stereogram, APrintoutHoldsTheDotsAndTheCaptionReturns) {
     EXPECT_GT(inside, 5000);
     EXPECT_EQ(beyond, 0);
     EXPECT_FALSE(s->Printing);
+    EXPECT_EQ(s->GetCaption(), "Stereogramm");
+}
+
+TEST_F(Stereogram, TheKeyAStopsTheDrawingAfterTheCurrentRow) {
+    Surface(0, 301, "x");
+    TRDSWin* s = Draw({"99", "8", "1", "0.75"});
+    ASSERT_NE(s, nullptr);
+    Resize(*s, kCanvasWidth, kCanvasHeight);
+    s->SetFocus();
+    const TModalLoop loop(*s);
+    testseam::PostKey(*s, 'A');
+    PlotCanvas canvas;
+    EXPECT_EQ(Paint(*s, canvas), 'A');
+    EXPECT_FALSE(PaintedColumns(canvas, 0).empty());
+    EXPECT_TRUE(PaintedColumns(canvas, 2 * 100).empty()) << "row 100 of 148 stays empty";
     EXPECT_EQ(s->GetCaption(), "Stereogramm");
 }
 
