@@ -14,6 +14,7 @@
 #include "graphcore/TrajectoryPainter.h"
 #include "platform/DC.h"
 #include "plot3d/PlotRWin.h"
+#include "plot3d/SceneBox.h"
 #include "resources/Ids.h"
 #include "resources/Resources.h"
 
@@ -103,21 +104,16 @@ bool TRDSWin::Layout() {
     StereoRatio = owner_->StereoRatio;
     settings_ = {StereoWords[0], StereoWords[1], StereoWords[2], StereoRatio};
     MouseMode = 0;
-    bool any = false;
-    Point3 low, high;
+    SpaceBox box;
     for (int i = 0; i <= Inventory.LastIndex; ++i) {
-        if (!Marked(i))
-            continue;
-        const PlotItem& e = Inventory[i];
-        low = any ? Point3{std::min(low.x, e.boxMin.x), std::min(low.y, e.boxMin.y),
-                           std::min(low.z, e.boxMin.z)}
-                  : e.boxMin;
-        high = any ? Point3{std::max(high.x, e.boxMax.x), std::max(high.y, e.boxMax.y),
-                            std::max(high.z, e.boxMax.z)}
-                   : e.boxMax;
-        any = true;
+        if (Marked(i)) {
+            box.Add(Inventory[i].boxMin);
+            box.Add(Inventory[i].boxMax);
+        }
     }
-    if (!any || !LayOutStereogram(settings_, PlotArea.width, PlotArea.height, low, high, layout_)) {
+    const Point3 low = box.min, high = box.max;
+    if (box.IsEmpty() ||
+        !LayOutStereogram(settings_, PlotArea.width, PlotArea.height, low, high, layout_)) {
         layout_.rows = -1;
         return false;
     }
