@@ -48,6 +48,7 @@ void PlotItem::AllocBuffers() {
     marks.clear();
     expandedRows = expandedMode = 0;
     levels = {};
+    stereogramMark = 0;
     std::size_t nPoints = 0;
     std::size_t nReals = 0;
     std::size_t nPairs = 0;

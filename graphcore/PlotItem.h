@@ -165,6 +165,8 @@ struct PlotItem : PlotFields {
     std::int16_t expandedMode = 0;
     // The level ranges and search bytes of a surface, kept while the document is open.
     LevelSearch levels;
+    // Set on the surfaces (301, 302) that the 3-D window's stereogram draws; not saved.
+    std::uint8_t stereogramMark = 0;
 
     // Every field to its starting value, fresh texts and buffers of the type; 213 becomes
     // 201 with the polynomial flag.

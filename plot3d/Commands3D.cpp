@@ -9,6 +9,8 @@
 #include "plot3d/ViewerCommands3D.h"
 #include "plot3d/SliceDlg.h"
 #include "plot3d/TripAroundZ.h"
+#include "plot3d/IntegralCommands3D.h"
+#include "plot3d/StereogramCommands.h"
 
 namespace {
 
@@ -40,6 +42,8 @@ void RegisterCommands3D() {
         RegisterCurveTools3D();
         RegisterTripCommands();
         RegisterSliceCommands();
+        RegisterIntegral3DCommands();
+        RegisterStereogramCommands();
         return true;
     }();
     (void)registered;

@@ -38,7 +38,10 @@ TPlotRWin::TPlotRWin(TWindow* parent, const char* title) : TPlotQWin(parent, tit
     RegisterCommands3D();
 }
 
-TPlotRWin::~TPlotRWin() = default;
+TPlotRWin::~TPlotRWin() {
+    // Child windows that point back here go while this window is still whole.
+    CloseChildWindow(StereogramWindow);
+}
 
 void TPlotRWin::Destroy(int retVal) {
     CloseToolDialogs(true);

@@ -275,4 +275,13 @@ public:
     // The level dialog forgets an entry that went (hidden), or closes when none is left.
     void CheckLevelDialog(bool all);
     // ==== end of level curves ====
+
+    // ==== double integral, surface area and stereogram (IntegralCommands3D.cpp,
+    // StereogramCommands.cpp) ====
+public:
+    // The double-integral, surface-area and stereogram dialogs list the surfaces again.
+    void RefillTool3DLists();
+    // The stereogram window, made on first use, shown on top and drawn anew.
+    void OpenStereogramWindow() override;
+    // ==== end of double integral, surface area and stereogram ====
 };

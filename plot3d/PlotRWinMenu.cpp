@@ -109,6 +109,7 @@ void TPlotRWin::UpdateMenuState(bool selectLast) {
                 lists->RefillList();
     if (auto* slices = dynamic_cast<TComboDlg*>(SlicesDialog))
         slices->RefillList();
+    RefillTool3DLists();
     ToolSelections[0] = static_cast<std::int16_t>(FindGraphOfTypes({310}));
     ToolSelections[2] = static_cast<std::int16_t>(FindGraphOfTypes({312}));
     if ((ProtectionFlags & kProtectInventory) != 0 && !Unlocked)
@@ -141,4 +142,9 @@ void TPlotRWin::CloseToolDialogs(bool all) {
     if (gone({301, 305, 315}) || gone({304}))
         CloseDialog(IntersectionPointsDialog);
     CheckLevelDialog(gone({301, 305}));
+    if (FluxIntegralDialog && gone({310, 303})) {
+        TDialog* closing = FluxIntegralDialog;
+        FluxIntegralDialog = nullptr;
+        closing->Destroy(IDCANCEL);
+    }
 }

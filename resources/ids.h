@@ -309,3 +309,15 @@
 #define IDB_LEVEL_COLOUR 208
 #define IDT_PHOTOS 7 // "Fotos" of the slider dialog
 // ==== end of the level dialog ====
+// ==== the double-integral and surface-area dialog "RIEM3" (plot3d/Riem3Dlg.cpp) ====
+// The surfaces IDL_GRAPH_1; a IDE_1, b IDE_2, N IDE_3, c IDE_4, d IDE_5, M IDE_6; "Wert ="
+// IDB_APPLY; the value IDT_1. The labels of the four limits change with the mode.
+#define IDT_RIEM3_A 13
+#define IDT_RIEM3_B 4
+#define IDT_RIEM3_C 6
+#define IDT_RIEM3_D 9
+// ==== end of the double-integral dialog ====
+// ==== the stereogram dialog "RDS" (plot3d/RDSDlg.cpp) ====
+// The surfaces IDL_INVENTORY (several chosen); density IDE_1, strips IDE_2, point size IDE_3,
+// depth IDE_4; "Zeichnen" IDB_APPLY.
+// ==== end of the stereogram dialog ====

@@ -307,3 +307,11 @@
 #define STR_LEVEL_CURVES_FOR 193 // "Höhenlinien für ", before the entry's text
 #define STR_DIRECTION 354
 #define STR_DERIVATIVE 355
+// ==== double integral, surface area and stereogram (plot3d/Riem3Dlg.cpp, plot3d/RDS*.cpp) ====
+#define STR_T_MIN 372
+#define STR_T_MAX 373
+#define STR_U_MIN 375
+#define STR_U_MAX 378
+#define STR_STEREOGRAM 265 // the stereogram window's title
+#define STR_DONE 270       // "fertig" after the percentage of a printed stereogram
+// ==== end of double integral, surface area and stereogram ====

@@ -73,9 +73,9 @@ TEST_F(Plot3Menu, AFullInventoryAllowsNoNewEntry) {
 }
 
 TEST_F(Plot3Menu, CommandsWithoutTheirPieceStayGreyed) {
-    Hold({301, 302});
-    ASSERT_TRUE(w_->CommandCondition(kCmStereogram));
-    EXPECT_FALSE(testseam::MenuItem(*w_, kCmStereogram).enabled);
+    Hold({301, 305, 304});
+    ASSERT_TRUE(w_->CommandCondition(kCmIntersectionCurve));
+    EXPECT_FALSE(testseam::MenuItem(*w_, kCmIntersectionCurve).enabled);
     EXPECT_FALSE(testseam::MenuItem(*w_, kCmMouseTrajectories).enabled);
     EXPECT_TRUE(testseam::MenuItem(*w_, kCmShowInventory).enabled);
 }
