@@ -7,6 +7,7 @@
 #include "plot3d/Equation3DCommands.h"
 #include "plot3d/ViewCommands3D.h"
 #include "plot3d/ViewerCommands3D.h"
+#include "tools/SharedToolClasses.h"
 
 namespace {
 
@@ -30,6 +31,9 @@ Command3DHandler Command3DHandlerOf(UINT command) {
 
 void RegisterCommands3D() {
     static const bool registered = [] {
+        // The tools, time windows and trajectory trace the window shares with the 2-D one:
+        // a program that opens only 3-D windows offers them too.
+        RegisterSharedToolClasses();
         // Each piece of the window adds the call of its registration here.
         RegisterEquation3DCommands();
         RegisterViewCommands3D();
