@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,13 @@
 #include "tests/plot3d/Paint3DScene.h"
 #include "tests/plot3d/Plot3Window.h"
 #include "graphcore/Plot11Win.h"
+#include "tools/DataWin.h"
+#include "tools/TableWin.h"
+#include "tools/TrajTraceDlg.h"
+#include "framework/textwin/NoteWin.h"
+#include "platform/Controls.h"
 #include "tools/TimeWin.h"
+#include "platform/RichEdit.h"
 
 namespace {
 
@@ -25,8 +33,20 @@ int E(int k) {
     return kIdeEquaBase + k;
 }
 
-class Plot3SharedTools : public Plot3WindowTest {
+// The 3-D window as the launcher makes it, with its notes window.
+class TNotedPlot3Win : public TTestPlot3Win {
+public:
+    TNotedPlot3Win() { HasNotes = true; }
+};
+
+class Plot3SharedTools : public DrawingWindowTest<TNotedPlot3Win> {
 protected:
+    void SetUp() override {
+        DrawingWindowTest::SetUp();
+        // The window registers the shared tools once per program; a suite run before this one
+        // may have taken the trajectory trace away again.
+        RegisterTrajectoryTrace();
+    }
     // A new entry from the menu "Gleichung": the fields typed, then OK in the equation dialog
     // and in any box dialog that follows.
     void Add(UINT command, const std::vector<std::pair<int, std::string>>& fields = {}) {
@@ -70,6 +90,66 @@ protected:
     static constexpr int kSystem = 3;
 };
 
+std::vector<std::string> Answer(TNotedPlot3Win& w, UINT command, const char* text);
+
+// The commands the window shares with the 2-D one that need graphs to work on, and the ones
+// that are always there.
+constexpr UINT kToolsNeedingGraphs[] = {
+    kCmArcLength,  kCmPointSequence, kCmCombinations,    kCmLineIntegral, kCmDistance,
+    kCmCheckData,  kCmTable,         kCmTraceTrajectory, kCmShowInventory};
+constexpr UINT kAlwaysOffered[] = {
+    kCmPointList,          kCmTimeWindowFirst,     kCmTimeWindowFirst + 1,  kCmTimeWindowFirst + 2,
+    kCmTimeWindowLast,     kCmFlash,               kCmFlashInterval,        kCmPointSize,
+    kCmZeroVectorTolerance, kCmLoopTolerance,      kCmFlatness,             kCmCriticalAngle,
+    kCmInventoryText,      kCmHiddenLineTests,     kCmNextGraphBlack,       kCmInventorySize,
+    kCmParserHelp,         kCmUserFunctions,       kCmTogglePoints,         kCmToggleLabels,
+    kCmParameterAll,       kCmParamsAsValues,      kCmSliderSteps,          kCmLinkSliders,
+    kCmUseDefaults,        kCmThickPrint,          kCmMouseText,            kCmMouseCoordinates,
+    kCmMousePastePicture,  kCmMouseTerms};
+
+TEST_F(Plot3SharedTools, TheSharedCommandsAreOfferedWhenTheirGraphsExist) {
+    for (const UINT id : kAlwaysOffered)
+        EXPECT_TRUE(testseam::MenuItem(*w_, id).enabled) << "empty window: " << id;
+    for (const UINT id : kToolsNeedingGraphs)
+        EXPECT_FALSE(testseam::MenuItem(*w_, id).enabled) << "empty window: " << id;
+    Scene();
+    for (const UINT id : kAlwaysOffered)
+        EXPECT_TRUE(testseam::MenuItem(*w_, id).enabled) << id;
+    for (const UINT id : kToolsNeedingGraphs)
+        EXPECT_TRUE(testseam::MenuItem(*w_, id).enabled) << id;
+    // The distance needs two points.
+    w_->Inventory.LastIndex = 3;
+    w_->UpdateMenuState(false);
+    EXPECT_FALSE(testseam::MenuItem(*w_, kCmDistance).enabled);
+}
+
+TEST_F(Plot3SharedTools, TolerancesAreAskedAndApplyToTheSpaceView) {
+    struct Case {
+        UINT command;
+        const char* text;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {kCmLoopTolerance, "2", {}},
+        {kCmLoopTolerance, "-1", {"positiver Wert?"}},
+        {kCmZeroVectorTolerance, "0.5", {}},
+        {kCmZeroVectorTolerance, "2*(", {"Klammern nicht paarweise"}},
+        {kCmFlatness, "250", {}},
+        {kCmFlatness, "0", {"unverständlich"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Answer(*w_, c.command, c.text), c.messages) << c.command << " " << c.text;
+    EXPECT_EQ(w_->LoopTolerance, 2);
+    EXPECT_EQ(w_->ZeroVectorTolerance, 0.5L);
+    EXPECT_NEAR(double(w_->FlatnessFactor), 0.25, 1e-15);
+    // In world units of the projected view.
+    EXPECT_NEAR(double(w_->LoopToleranceWorld), double(2 * w_->PixelWidth), 1e-15);
+    EXPECT_NEAR(double(w_->ZeroVectorWorld), double(0.5L * w_->PixelWidth), 1e-15);
+    const bool critical = testseam::MenuItem(*w_, kCmCriticalAngle).checked;
+    ASSERT_TRUE(testseam::ChooseMenuItem(*w_, kCmCriticalAngle));
+    EXPECT_NE(testseam::MenuItem(*w_, kCmCriticalAngle).checked, critical);
+}
+
 // Some pixel within a pixel of the time window's point (t, v) has the colour.
 bool InkedAt(TTimeWin& time, Real t, Real v, COLORREF colour) {
     TClientDC dc(time);
@@ -112,21 +192,24 @@ TEST_F(Plot3SharedTools, TheTimeWindowsOfASpaceTrajectoryShowItsComponents) {
     }
 }
 
-TEST_F(Plot3SharedTools, ATimeWindowOpenedFirstShowsTheSolutionsDrawnAndFollowedLater) {
-    // The window takes the box of the system's scene when it is made.
-    Add(kCmNew3System, {{E(11), "-y"}, {E(12), "x"}, {E(13), "1"}});
+TEST_F(Plot3SharedTools, ATimeWindowOpenedBeforeTheSceneShowsTheWholeSolution) {
+    // Opened in the empty window, the x(t) window keeps the empty scene's box 0..2 as its
+    // vertical range; the solutions added later leave that box in y and z at t = 2.
     ASSERT_TRUE(testseam::ChooseMenuItem(*w_, kCmTimeWindowFirst));
     PumpWaitingMessages();
     TTimeWin& time = *w_->TimeWindows[0];
-    time.UpdateWindow();
-    for (const int follow : {0, 1}) {
+    ASSERT_EQ(time.View.viewBox.yMin, 0);
+    ASSERT_EQ(time.View.viewBox.yMax, 2);
+    Add(kCmNew3System, {{E(11), "0"}, {E(12), "1"}, {E(13), "1"}});
+    w_->TrajectoryDelay = 0;
+    // Drawn, then followed step by step: x stays at its start value x0 over the whole run.
+    for (const auto& [follow, x0] : {std::pair{0, 1.0L}, std::pair{1, 1.5L}}) {
         w_->Follow = static_cast<std::int16_t>(follow);
-        w_->TrajectoryDelay = 0;
-        const Real x0 = follow ? 0.5L : 1; // x = x0 cos t
         ASSERT_EQ(w_->DrawNewTrajectory(0, {x0, 0, 0}, 0, 1, 6, 1), 0);
         const COLORREF ink = time.GetColour(w_->Inventory[0].attached.front().pen.colourIndex);
-        for (const Real t : kTimes[0])
-            EXPECT_TRUE(InkedAt(time, t, x0 * std::cos(t), ink)) << follow << " at " << t;
+        for (const Real t : {0.5L, 1.5L, 3.0L, 4.5L, 5.5L})
+            EXPECT_TRUE(InkedAt(time, t, x0, ink)) << follow << " at " << t;
+        EXPECT_FALSE(InkedAt(time, 7, x0, ink)) << follow << " after the end";
     }
 }
 
@@ -165,10 +248,17 @@ TEST_F(Plot3SharedTools, ArcLengthDistanceAndLineIntegralOfSpaceGraphs) {
     TypeText(*line, kIde3, "200");
     ASSERT_TRUE(Click(*line, kIdbIntervalCompute));
     EXPECT_EQ(testseam::TextOf(*line, kIdtIntervalResult), "8.00000");
+    ASSERT_TRUE(testseam::ChooseMenuItem(*w_, kCmCheckData));
+    auto* data = dynamic_cast<TDataWin*>(w_->SharedToolWindow(SharedTool::CheckData));
+    ASSERT_NE(data, nullptr);
+    // "Daten prüfen": the rows the two integrals left, newest first.
+    EXPECT_EQ(Cp1252ToUtf8(data->Edit->GetText()),
+              "(links,rechts,Wert,Teilung) = (0.00000,1.00000,8.00000,200.00000)\r\n"
+              "Bogenlänge = (0.00000,1.00000,7.07107,200.00000)\r\n");
 }
 
 // Answers the input dialog of the command with the text; the messages shown.
-std::vector<std::string> Answer(TTestPlot3Win& w, UINT command, const char* text) {
+std::vector<std::string> Answer(TNotedPlot3Win& w, UINT command, const char* text) {
     testseam::ClearMessageBoxes();
     testseam::ScriptNextDialog([text](TDialog& d) {
         TypeText(d, kIde1, text);
@@ -209,6 +299,116 @@ TEST_F(Plot3SharedTools, FlashShowsASpaceSolutionAsPointsAtEachInterval) {
     for (const Real x : {-10.0L, 0.0L, 10.0L}) {
         EXPECT_TRUE(inked(x, radius + 1)) << "a flash at x = " << x;
         EXPECT_FALSE(inked(x + 5, 1)) << "nothing between two flashes at x = " << x + 5;
+    }
+}
+
+// The point lies on the helix from (1, 0, 0) at time t: on the unit circle at height t, turned
+// by t, within what the integrator's steps leave of radius and phase.
+void ExpectOnHelix(const Point3& p, Real t) {
+    EXPECT_NEAR(double(p.z), double(t), 1e-4) << t;
+    EXPECT_NEAR(double(std::hypot(p.x, p.y)), 1, 0.02) << t;
+    const Real turn = std::remainder(std::atan2(p.y, p.x) - t, 2 * std::numbers::pi_v<Real>);
+    EXPECT_NEAR(double(turn), 0, 0.1) << t;
+}
+
+// The rows of a value table after its header, as numbers.
+std::vector<std::vector<Real>> TableRows(const std::string& text) {
+    std::vector<std::vector<Real>> rows;
+    std::istringstream lines(text);
+    std::string line;
+    std::getline(lines, line); // the header
+    while (std::getline(lines, line)) {
+        std::istringstream cells(line);
+        std::vector<Real> row;
+        for (Real v = 0; cells >> v;)
+            row.push_back(v);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST_F(Plot3SharedTools, TheValueTableListsTheWholeSolutionAndTheSpaceCurve) {
+    Scene(); // the helix starts below the surface z = sin(r²)/r², hidden from the observer
+    w_->NumberFormat.decimals = 4;
+    ASSERT_TRUE(testseam::ChooseMenuItem(*w_, kCmTable));
+    TTableWin& table = *w_->TableWindow;
+    const auto shown = [&] { return Cp1252ToUtf8(table.Edit->GetText()); };
+    const auto next = [&] { ASSERT_TRUE(testseam::ChooseMenuItem(table, kCmNextDataEntry)); };
+    EXPECT_EQ(shown(), "keine Tabelle für diesen Eintrag"); // the surface
+    next();
+    EXPECT_EQ(Cp1252ToUtf8(table.GetCaption()), "Wertetabelle [x = cos(7t); y = sin(7t); z = t]");
+    const auto curve = TableRows(shown());
+    ASSERT_EQ(curve.size(), 51u); // 50 steps over 0..2 pi
+    for (const auto& row : curve) {
+        ASSERT_EQ(row.size(), 4u);
+        EXPECT_NEAR(double(row[1]), std::cos(7 * double(row[0])), 2e-3) << row[0];
+        EXPECT_NEAR(double(row[2]), std::sin(7 * double(row[0])), 2e-3) << row[0];
+    }
+    next();
+    EXPECT_EQ(shown(), "keine Tabelle für diesen Eintrag"); // the point
+    next();
+    // Every point of the solution from t = 0 to 6, the hidden ones too: on the unit circle at
+    // height t, turned by t (up to the integrator's phase error).
+    const auto solution = TableRows(shown());
+    ASSERT_GE(solution.size(), 10u);
+    EXPECT_EQ(solution.front()[0], 0);
+    EXPECT_EQ(solution.back()[0], 6);
+    Real before = 0;
+    for (const auto& row : solution) {
+        ASSERT_EQ(row.size(), 4u);
+        EXPECT_LT(row[0] - before, 0.5L) << "no gap before t = " << row[0];
+        before = row[0];
+        ExpectOnHelix({row[1], row[2], row[3]}, row[0]);
+    }
+}
+
+TEST_F(Plot3SharedTools, InventoryTextTrajectoryTraceAndTheListsOfTheTools) {
+    Scene();
+    ASSERT_TRUE(testseam::ChooseMenuItem(*w_, kCmInventoryText));
+    EXPECT_EQ(Cp1252ToUtf8(w_->NotesWindow->TextBuffer),
+              "z = sin(xx+yy)/(xx+yy)\r\nx = cos(7t); y = sin(7t); z = t\r\n"
+              "(x;y;z) = (2.54;pi/3;pi/4)\r\nx' = -y; y' = x; z' = 1\r\n"
+              "(x;y;z) = (2.54;pi/3;pi/4)\r\n");
+    EXPECT_TRUE(w_->NotesWindow->IsWindowVisible());
+
+    // "Kurvenverlauf": the point of the solution at the typed t, on the helix.
+    ASSERT_TRUE(testseam::ChooseMenuItem(*w_, kCmTraceTrajectory));
+    auto* trace = dynamic_cast<TTraceTrajDlg*>(w_->TraceTrajDialog);
+    ASSERT_NE(trace, nullptr);
+    TypeText(*trace, kIde1, "2");
+    testseam::PressKey(*trace, VK_RETURN);
+    EXPECT_EQ(trace->Cursor.t, 2);
+    ExpectOnHelix({trace->Cursor.x, trace->Cursor.y, trace->Cursor.z}, 2);
+
+    // Each tool lists the graphs it works on.
+    const auto listed = [](TDialog& d) {
+        std::vector<std::string> names;
+        auto* list = dynamic_cast<TComboBox*>(d.GetDlgItem(kIdlGraph1));
+        for (int i = 0; list && i < list->GetCount(); ++i)
+            names.push_back(Cp1252ToUtf8(list->GetString(i)));
+        return names;
+    };
+    struct Case {
+        UINT command;
+        SharedTool tool;
+        const char* caption;
+        std::vector<std::string> graphs;
+    };
+    const Case cases[] = {
+        {kCmCombinations, SharedTool::Combinations, "Kombinationen",
+         {"z = sin(xx+yy)/(xx+yy)", "x = cos(7t); y = sin(7t); z = t", "x' = -y; y' = x; z' = 1"}},
+        {kCmPointSequence, SharedTool::PointSequence, "Punktfolge zeichnen",
+         {"x = cos(7t); y = sin(7t); z = t"}},
+        {kCmPointList, SharedTool::PointList, "Punkte [Unbenannt1.qv3]", {}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(testseam::ChooseMenuItem(*w_, c.command)) << c.caption;
+        auto* d = dynamic_cast<TDialog*>(w_->SharedToolWindow(c.tool));
+        ASSERT_NE(d, nullptr) << c.caption;
+        EXPECT_TRUE(d->IsWindowVisible()) << c.caption;
+        EXPECT_EQ(Cp1252ToUtf8(d->GetCaption()), c.caption);
+        if (!c.graphs.empty())
+            EXPECT_EQ(listed(*d), c.graphs) << c.caption;
     }
 }
 
