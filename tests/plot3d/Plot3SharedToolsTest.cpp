@@ -412,4 +412,34 @@ TEST_F(Plot3SharedTools, InventoryTextTrajectoryTraceAndTheListsOfTheTools) {
     }
 }
 
+TEST_F(Plot3SharedTools, APointSequenceMarksTheSpaceCurveAtTheTypedValues) {
+    Add(kCmNew3Curve); // cos(7t), sin(7t), t over 0..2 pi
+    ASSERT_TRUE(testseam::ChooseMenuItem(*w_, kCmPointSequence));
+    auto* d = dynamic_cast<TDialog*>(w_->SharedToolWindow(SharedTool::PointSequence));
+    ASSERT_NE(d, nullptr);
+    TypeText(*d, kIde1, "1 3 5");
+    TypeText(*d, kIde2, "3");
+    ASSERT_TRUE(Click(*d, kIdbApply));
+    ASSERT_EQ(w_->Inventory.LastIndex, 1);
+    const PlotItem& marks = w_->Inventory[1];
+    EXPECT_EQ(marks.type, 215);
+    // The marks take the curve's colour: the curve is hidden to tell them apart.
+    w_->Inventory[0].visible = 0;
+    w_->InvalidateGraphs();
+    w_->UpdateWindow();
+    TClientDC dc(*w_);
+    const COLORREF ink = w_->GetColour(marks.pen.colourIndex);
+    const auto inkedNear = [&](const Point3& p) {
+        const TPoint at = ExpectedPixel3D(w_->Observer, w_->BoxCentre, w_->View, p);
+        int n = 0;
+        for (int dx = -4; dx <= 4; ++dx)
+            for (int dy = -4; dy <= 4; ++dy)
+                n += dc.GetPixel(at.x + dx, at.y + dy) == ink;
+        return n;
+    };
+    for (const Real t : {1.0L, 3.0L, 5.0L})
+        EXPECT_GT(inkedNear({std::cos(7 * t), std::sin(7 * t), t}), 0) << "a mark at t = " << t;
+    EXPECT_EQ(inkedNear({std::cos(14.0L), std::sin(14.0L), 2}), 0) << "none at t = 2";
+}
+
 } // namespace
