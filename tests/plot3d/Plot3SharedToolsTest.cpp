@@ -442,4 +442,22 @@ TEST_F(Plot3SharedTools, APointSequenceMarksTheSpaceCurveAtTheTypedValues) {
     EXPECT_EQ(inkedNear({std::cos(14.0L), std::sin(14.0L), 2}), 0) << "none at t = 2";
 }
 
+TEST_F(Plot3SharedTools, CombinationsOfTwoSurfacesGiveTheirSum) {
+    Add(kCmNew3Explicit, {{E(13), "x*x"}});
+    Add(kCmNew3Explicit, {{E(13), "y"}});
+    ASSERT_TRUE(testseam::ChooseMenuItem(*w_, kCmCombinations));
+    auto* d = dynamic_cast<TDialog*>(w_->SharedToolWindow(SharedTool::Combinations));
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(testseam::Select(*d, kIdlGraph1, 0));
+    ASSERT_TRUE(testseam::Select(*d, kIdlGraph2, 1));
+    ASSERT_TRUE(Click(*d, kIdbCombinePlus));
+    ASSERT_EQ(w_->Inventory.LastIndex, 2);
+    const PlotItem& sum = w_->Inventory[2];
+    EXPECT_EQ(sum.type, 301);
+    ASSERT_FALSE(sum.points.empty());
+    for (const Point3& p : sum.points)
+        EXPECT_NEAR(double(p.z), double(p.x * p.x + p.y), 1e-12) << p.x << " " << p.y;
+    EXPECT_TRUE(testseam::MessageBoxes().empty());
+}
+
 } // namespace
