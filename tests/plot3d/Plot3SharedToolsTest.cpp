@@ -10,19 +10,19 @@
 #include <vector>
 
 #include "base/Cp1252.h"
+#include "framework/textwin/NoteWin.h"
+#include "graphcore/Plot11Win.h"
+#include "platform/Controls.h"
 #include "platform/DC.h"
+#include "platform/RichEdit.h"
 #include "platform/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/plot3d/Paint3DScene.h"
 #include "tests/plot3d/Plot3Window.h"
-#include "graphcore/Plot11Win.h"
 #include "tools/DataWin.h"
 #include "tools/TableWin.h"
-#include "tools/TrajTraceDlg.h"
-#include "framework/textwin/NoteWin.h"
-#include "platform/Controls.h"
 #include "tools/TimeWin.h"
-#include "platform/RichEdit.h"
+#include "tools/TrajTraceDlg.h"
 
 namespace {
 
@@ -77,8 +77,8 @@ protected:
         ASSERT_TRUE(testseam::ChooseMenuItem(*w_, kCmIvpSystem));
         ASSERT_NE(w_->OdeCurveDialog, nullptr);
         TDialog& d = *w_->OdeCurveDialog;
-        for (const auto& [id, text] : {std::pair{kIde1, "1"}, {kIde2, "0"}, {kIde3, "0"},
-                                       {kIde6, "0"}, {kIde7, "6"}})
+        for (const auto& [id, text] :
+             {std::pair{kIde1, "1"}, {kIde2, "0"}, {kIde3, "0"}, {kIde6, "0"}, {kIde7, "6"}})
             TypeText(d, id, text);
         ASSERT_TRUE(Click(d, kIdr1));
         if (!testseam::IsChecked(d, kIdx1))
@@ -90,22 +90,36 @@ protected:
     static constexpr int kSystem = 3;
 };
 
-std::vector<std::string> Answer(TNotedPlot3Win& w, UINT command, const char* text);
+// Answers the input dialog of the command with the text; the messages shown.
+std::vector<std::string> Answer(TNotedPlot3Win& w, UINT command, const char* text) {
+    testseam::ClearMessageBoxes();
+    testseam::ScriptNextDialog([text](TDialog& d) {
+        TypeText(d, kIde1, text);
+        Click(d, IDOK);
+    });
+    EXPECT_TRUE(testseam::ChooseMenuItem(w, command));
+    std::vector<std::string> shown;
+    for (const auto& m : testseam::MessageBoxes())
+        shown.push_back(Cp1252ToUtf8(m.text));
+    return shown;
+}
 
 // The commands the window shares with the 2-D one that need graphs to work on, and the ones
 // that are always there.
-constexpr UINT kToolsNeedingGraphs[] = {
-    kCmArcLength,  kCmPointSequence, kCmCombinations,    kCmLineIntegral, kCmDistance,
-    kCmCheckData,  kCmTable,         kCmTraceTrajectory, kCmShowInventory};
+constexpr UINT kToolsNeedingGraphs[] = {kCmArcLength,    kCmPointSequence,   kCmCombinations,
+                                        kCmLineIntegral, kCmDistance,        kCmCheckData,
+                                        kCmTable,        kCmTraceTrajectory, kCmShowInventory};
 constexpr UINT kAlwaysOffered[] = {
-    kCmPointList,          kCmTimeWindowFirst,     kCmTimeWindowFirst + 1,  kCmTimeWindowFirst + 2,
-    kCmTimeWindowLast,     kCmFlash,               kCmFlashInterval,        kCmPointSize,
-    kCmZeroVectorTolerance, kCmLoopTolerance,      kCmFlatness,             kCmCriticalAngle,
-    kCmInventoryText,      kCmHiddenLineTests,     kCmNextGraphBlack,       kCmInventorySize,
-    kCmParserHelp,         kCmUserFunctions,       kCmTogglePoints,         kCmToggleLabels,
-    kCmParameterAll,       kCmParamsAsValues,      kCmSliderSteps,          kCmLinkSliders,
-    kCmUseDefaults,        kCmThickPrint,          kCmMouseText,            kCmMouseCoordinates,
-    kCmMousePastePicture,  kCmMouseTerms};
+    kCmPointList,           kCmTimeWindowFirst,   kCmTimeWindowFirst + 1,
+    kCmTimeWindowFirst + 2, kCmTimeWindowLast,    kCmFlash,
+    kCmFlashInterval,       kCmPointSize,         kCmZeroVectorTolerance,
+    kCmLoopTolerance,       kCmFlatness,          kCmCriticalAngle,
+    kCmInventoryText,       kCmHiddenLineTests,   kCmNextGraphBlack,
+    kCmInventorySize,       kCmParserHelp,        kCmUserFunctions,
+    kCmTogglePoints,        kCmToggleLabels,      kCmParameterAll,
+    kCmParamsAsValues,      kCmSliderSteps,       kCmLinkSliders,
+    kCmUseDefaults,         kCmThickPrint,        kCmMouseText,
+    kCmMouseCoordinates,    kCmMousePastePicture, kCmMouseTerms};
 
 TEST_F(Plot3SharedTools, TheSharedCommandsAreOfferedWhenTheirGraphsExist) {
     for (const UINT id : kAlwaysOffered)
@@ -166,8 +180,8 @@ using Component = Real (*)(Real t);
 constexpr Component kHelix[] = {[](Real t) { return std::cos(t); },
                                 [](Real t) { return std::sin(t); }, [](Real t) { return t; }};
 // Times where each component keeps 3 pixels or more off the axes of its window.
-constexpr Real kTimes[3][4] = {{0.5L, 2.5L, 3.5L, 5.5L}, {1.0L, 2.0L, 4.0L, 5.0L},
-                               {1.0L, 2.0L, 4.0L, 5.0L}};
+constexpr Real kTimes[3][4] = {
+    {0.5L, 2.5L, 3.5L, 5.5L}, {1.0L, 2.0L, 4.0L, 5.0L}, {1.0L, 2.0L, 4.0L, 5.0L}};
 
 TEST_F(Plot3SharedTools, TheTimeWindowsOfASpaceTrajectoryShowItsComponents) {
     Scene();
@@ -185,7 +199,8 @@ TEST_F(Plot3SharedTools, TheTimeWindowsOfASpaceTrajectoryShowItsComponents) {
             if (kind != 3 && k != kind)
                 continue;
             for (const Real t : kTimes[k])
-                EXPECT_TRUE(InkedAt(*time, t, kHelix[k](t), ink)) << kind << ": " << k << " at " << t;
+                EXPECT_TRUE(InkedAt(*time, t, kHelix[k](t), ink))
+                    << kind << ": " << k << " at " << t;
             EXPECT_FALSE(InkedAt(*time, -2, kHelix[k](-2), ink)) << kind << " before the start";
             EXPECT_FALSE(InkedAt(*time, 8, kHelix[k](8), ink)) << kind << " after the end";
         }
@@ -255,20 +270,6 @@ TEST_F(Plot3SharedTools, ArcLengthDistanceAndLineIntegralOfSpaceGraphs) {
     EXPECT_EQ(Cp1252ToUtf8(data->Edit->GetText()),
               "(links,rechts,Wert,Teilung) = (0.00000,1.00000,8.00000,200.00000)\r\n"
               "Bogenlänge = (0.00000,1.00000,7.07107,200.00000)\r\n");
-}
-
-// Answers the input dialog of the command with the text; the messages shown.
-std::vector<std::string> Answer(TNotedPlot3Win& w, UINT command, const char* text) {
-    testseam::ClearMessageBoxes();
-    testseam::ScriptNextDialog([text](TDialog& d) {
-        TypeText(d, kIde1, text);
-        Click(d, IDOK);
-    });
-    EXPECT_TRUE(testseam::ChooseMenuItem(w, command));
-    std::vector<std::string> shown;
-    for (const auto& m : testseam::MessageBoxes())
-        shown.push_back(Cp1252ToUtf8(m.text));
-    return shown;
 }
 
 TEST_F(Plot3SharedTools, FlashShowsASpaceSolutionAsPointsAtEachInterval) {
@@ -395,9 +396,13 @@ TEST_F(Plot3SharedTools, InventoryTextTrajectoryTraceAndTheListsOfTheTools) {
         std::vector<std::string> graphs;
     };
     const Case cases[] = {
-        {kCmCombinations, SharedTool::Combinations, "Kombinationen",
+        {kCmCombinations,
+         SharedTool::Combinations,
+         "Kombinationen",
          {"z = sin(xx+yy)/(xx+yy)", "x = cos(7t); y = sin(7t); z = t", "x' = -y; y' = x; z' = 1"}},
-        {kCmPointSequence, SharedTool::PointSequence, "Punktfolge zeichnen",
+        {kCmPointSequence,
+         SharedTool::PointSequence,
+         "Punktfolge zeichnen",
          {"x = cos(7t); y = sin(7t); z = t"}},
         {kCmPointList, SharedTool::PointList, "Punkte [Unbenannt1.qv3]", {}},
     };
