@@ -69,6 +69,7 @@ TrajectoryPainter::TrajectoryPainter(TPlotWin& w, int entry, const TrajectoryOut
     : w_(w), keys_(w), entry_(w.Inventory[entry]), out_(out) {
     componentsAgainstT_ = w.ProjectionMode == w.Dimension + kProjectTimeX;
     timeWindowSteps_ = w.Follow != 0 && w.Flash == 0 && IsSystem(entry_.type);
+    scenePicture_ = w.Dimension == kDimension3D && w.TimeWindow == 0 && out.table == nullptr;
     if (w.LevelCurveMode != 0)
         startClock_ = ClockHundredths();
 }
@@ -80,7 +81,8 @@ bool TrajectoryPainter::Map(Point3& p) const {
 bool TrajectoryPainter::VisibleAt(const Point3& p) const {
     if (w_.Dimension != kDimension3D)
         return true;
-    return w_.IsPointVisible(p) && (w_.LevelAxisSlot > 0 || entry_.ContainsPoint(p));
+    const bool inEntryBox = w_.LevelAxisSlot > 0 || entry_.ContainsPoint(p);
+    return inEntryBox && (!scenePicture_ || w_.IsPointVisible(p));
 }
 
 bool TrajectoryPainter::Begin(const Point3& p, Real t) {
@@ -94,7 +96,7 @@ bool TrajectoryPainter::Begin(const Point3& p, Real t) {
     if (!w_.InView(screen.x, screen.y))
         return false;
     Ink(m, true);
-    if (w_.Dimension != kDimension3D || w_.IsPointVisible(p))
+    if (!scenePicture_ || w_.IsPointVisible(p))
         PenDown(m, t);
     previousM_ = m;
     return true;

@@ -91,6 +91,9 @@ private:
     bool penDown_ = false;
     bool componentsAgainstT_ = false;
     bool timeWindowSteps_ = false;
+    // The run is drawn into a 3-D picture, where the scene's box and its surfaces hide points;
+    // a time window or a value table shows the whole solution within its entry's box.
+    bool scenePicture_ = false;
     Point2 previous_;  // screen point of the last drawn step
     Point3 previousP_; // model point and its mapped point before the step
     Point3 previousM_;

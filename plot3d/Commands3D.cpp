@@ -5,12 +5,13 @@
 
 #include "plot3d/CurveTools3D.h"
 #include "plot3d/Equation3DCommands.h"
+#include "plot3d/IntegralCommands3D.h"
+#include "plot3d/SliceDlg.h"
+#include "plot3d/StereogramCommands.h"
+#include "plot3d/TripAroundZ.h"
 #include "plot3d/ViewCommands3D.h"
 #include "plot3d/ViewerCommands3D.h"
-#include "plot3d/SliceDlg.h"
-#include "plot3d/TripAroundZ.h"
-#include "plot3d/IntegralCommands3D.h"
-#include "plot3d/StereogramCommands.h"
+#include "tools/SharedToolClasses.h"
 
 namespace {
 
@@ -34,6 +35,9 @@ Command3DHandler Command3DHandlerOf(UINT command) {
 
 void RegisterCommands3D() {
     static const bool registered = [] {
+        // The tools, time windows and trajectory trace the window shares with the 2-D one:
+        // a program that opens only 3-D windows offers them too.
+        RegisterSharedToolClasses();
         // Each piece of the window adds the call of its registration here.
         RegisterEquation3DCommands();
         RegisterViewCommands3D();
