@@ -10,5 +10,8 @@ inline constexpr Real kAngleLimit = 5e18L; // larger angles are refused by the p
 inline constexpr Real kPi = std::numbers::pi_v<Real>;
 inline constexpr Real kHalfPi = kPi / 2;
 inline constexpr Real kTwoPi = 2 * kPi;
+inline constexpr Real kDegreesPerRadian = 180 / kPi;
+// Below this a length, distance or divisor counts as zero.
+inline constexpr Real kTiny = 1e-16L;
 
 } // namespace geometry

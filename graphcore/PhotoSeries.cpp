@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kSpace = ' ';
+constexpr int kTurnKey = ' ';
 constexpr ErrorCode kErrLowMemory = 3; // "wenig Speicher...Probleme!"
 constexpr std::int64_t kBytesPerPixel = 4;
 
@@ -61,7 +61,7 @@ void PlayPhotos(TPlotWin& w, TDC& window, TMemoryDC& frame, std::vector<TBitmap>
         const int key = w.PollKey();
         if (key == kAbortKey)
             break;
-        if (key == kSpace)
+        if (key == kTurnKey)
             player.Turn();
         ApplyPhotoDelayKey(key, w.PhotoDelay);
     }

@@ -11,7 +11,6 @@ using namespace type_code;
 
 namespace {
 
-constexpr int kSlotR = 18;
 constexpr int kSlotU = 21;
 constexpr int kCrossArm = 7; // pixels from the centre of the cross to its ends
 

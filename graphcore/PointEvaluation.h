@@ -12,6 +12,8 @@
 
 // The variable slot of the time t (the letter T).
 inline constexpr int kSlotT = 20;
+// The variable slot of the letter R.
+inline constexpr int kSlotR = 18;
 
 void SetPointVars(TFuncWin& w, std::int16_t dimension, const Point3& p);
 // Trees 0 and 1 at X = x, Y = y (Z = x + iy in a complex window); (0, 0) and false when either

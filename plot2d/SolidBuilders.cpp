@@ -21,12 +21,12 @@ namespace {
 
 constexpr std::uint16_t kRevolutionType = 307;
 constexpr std::uint16_t kSectionRowKind = 57;
-constexpr int kFirstLetter = 1; // A
-constexpr int kLastLetter = 23; // W
+constexpr int kFirstSliderLetter = 1; // A
+constexpr int kLastSliderLetter = 23; // W
 constexpr int kGraphText = 1;   // the y text of a graph y = f(x)
 constexpr int kLeastRoundDivisions = 12;
 constexpr int kCountShift = 16;
-constexpr std::size_t kTitleChars = 255;
+constexpr std::size_t kSolidTitleChars = 255;
 
 // The linked window the link holds, shown again when hidden; else a new one with the title,
 // which opens no document and reads the stored settings unless this window uses the defaults.
@@ -39,7 +39,7 @@ SolidWindow* LinkedSolidWindow(TPlotAWin& w, TZEBWin*& link, int title) {
     const SolidWindowMaker& maker = GetSolidWindowMaker();
     if (!maker)
         return nullptr;
-    const std::string name(LoadStringRes(title).substr(0, kTitleChars));
+    const std::string name(LoadStringRes(title).substr(0, kSolidTitleChars));
     std::unique_ptr<TZEBWin> made = maker(&w, name.c_str());
     if (!made || !AsSolidWindow(made.get()))
         return nullptr;
@@ -65,7 +65,7 @@ bool MarkTextLetters(TPlotAWin& w, std::string_view text, UsedLetterTable& used)
 
 // The values of the parameters A..W marked as used go to the other window.
 void CopyUsedValues(const TPlotAWin& from, TPlot1Win& to, const UsedLetterTable& used) {
-    for (int k = kFirstLetter; k <= kLastLetter; ++k)
+    for (int k = kFirstSliderLetter; k <= kLastSliderLetter; ++k)
         if (used[static_cast<std::size_t>('@' + k)])
             to.SetVarComplex(static_cast<unsigned>(k),
                              from.GetVarComplex(static_cast<unsigned>(k)));

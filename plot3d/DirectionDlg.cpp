@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "framework/docwin/ErrorCodes.h"
 #include "base/NumberFormat.h"
 #include "base/NumberHelpers.h"
 #include "plot3d/PlotQWin.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr Real kFullTurn = 2 * std::numbers::pi_v<Real>;
 constexpr std::size_t kAngleChars = 255;
-constexpr int kUnintelligible = 1;
 constexpr Real kWholeTurnTolerance = 1e-12L;
 
 int Positions(const TPlotQWin& w) {
@@ -77,7 +77,7 @@ void TPctDlg::CmOk() {
     const std::string typed = angleField_->GetText().substr(0, kAngleChars);
     Real v = 0;
     if (window_.EvaluateText(typed, v) != 0) {
-        window_.ShowError(kUnintelligible);
+        window_.ShowError(kErrNotUnderstood);
         return;
     }
     Real turns = v / kFullTurn;

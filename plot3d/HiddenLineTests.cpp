@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr Real kTiny = 1e-16L;
+using geometry::kTiny;
 using geometry::kTwoPi;
 
 } // namespace

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kSlotR = 18;
 constexpr int kZTree = 2;
 constexpr int kImplicitTree = 3;
 

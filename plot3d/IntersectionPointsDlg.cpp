@@ -34,7 +34,7 @@ constexpr std::uint16_t kPointSteps = 50;
 // The bisection stops at this width per unit of the curve's parameter range.
 constexpr Real kToleranceOfRange = 1e-16L;
 
-constexpr int kSurfaceTypes[] = {type_code::kExplicitSurface, type_code::kImplicitSurface,
+constexpr int kIntersectedSurfaceTypes[] = {type_code::kExplicitSurface, type_code::kImplicitSurface,
                                  type_code::kPlane, -1};
 constexpr int kCurveTypes[] = {type_code::kSpaceCurve, -1};
 
@@ -53,7 +53,7 @@ Real Coordinate(const CurveSurfacePoint& c, std::int16_t slot) {
 } // namespace
 
 TIntCSDlg::TIntCSDlg(TPlotRWin& window)
-    : T2ComboDlg(window, "INTER", kSurfaceTypes, kCurveTypes), Plot(window) {
+    : T2ComboDlg(window, "INTER", kIntersectedSurfaceTypes, kCurveTypes), Plot(window) {
     result_ = std::make_unique<TStatic>(this, kIdt1, kResultChars);
     coordinates_ = std::make_unique<TComboBox>(this, kIdlStoreWhat);
     letters_ = std::make_unique<TComboBox>(this, kIdlStoreLetter);

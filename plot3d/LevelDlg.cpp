@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "framework/docwin/ErrorCodes.h"
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/FieldTrajectory.h"
 #include "graphcore/PlotItem.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr std::size_t kLevelChars = 30;
 constexpr std::size_t kCaptionChars = 255;
 constexpr Real kSmallestSpan = 1e-13L;
-constexpr int kUnintelligible = 1;
 constexpr std::int16_t kFirstAxis = 24; // x; y and z follow
 constexpr std::int16_t kAxisZ = 26;
 constexpr int kFieldCurrent = 0, kFieldCount = 1, kFieldMin = 2, kFieldMax = 3;
@@ -149,7 +149,7 @@ bool TLevelDlg::ReadLevelFields(int mode) {
 }
 
 void TLevelDlg::Refused() {
-    window_.ShowError(kUnintelligible);
+    window_.ShowError(kErrNotUnderstood);
 }
 
 void TLevelDlg::CmNextLevel() {

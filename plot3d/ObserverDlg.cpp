@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "base/GeometryConstants.h"
 #include "base/PlaneGeometry.h"
 #include "platform/ResponseTable.h"
 #include "plot3d/PlotRWin.h"
@@ -11,8 +12,8 @@
 
 namespace {
 
-constexpr Real kDegreesPerRadian = 180 / std::numbers::pi_v<Real>;
-constexpr Real kTiny = 1e-16L;
+using geometry::kDegreesPerRadian;
+using geometry::kTiny;
 // A field takes at most this many characters.
 constexpr UINT kFieldChars = 30;
 

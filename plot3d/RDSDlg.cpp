@@ -15,7 +15,7 @@ namespace {
 
 using namespace type_code;
 
-constexpr int kListExtent = 1000;
+constexpr int kSurfaceListExtent = 1000;
 
 } // namespace
 
@@ -29,7 +29,7 @@ void TRDSDlg::SetupWindow() {
     TDlg::SetupWindow();
     if (const TFont* font = Window.ListFont())
         list_->SetFont(font->GetObject());
-    list_->SetHorizontalExtent(kListExtent);
+    list_->SetHorizontalExtent(kSurfaceListExtent);
     RefillList();
     SetDlgItemText(kIde1, std::to_string(Window.StereoWords[0]));
     SetDlgItemText(kIde2, std::to_string(Window.StereoWords[1]));

@@ -26,7 +26,6 @@ constexpr int kPlacementX = 80;
 constexpr int kPlacementY = 30;
 constexpr Real kViewMargin = 0.55L;
 constexpr int kPercent = 100;
-constexpr unsigned kSlotR = kVarR - kVarAt;
 
 bool IsStereogramType(std::uint16_t type) {
     return type == kExplicitSurface || type == kCylindricalSurface;

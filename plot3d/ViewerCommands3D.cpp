@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string>
 
+#include "base/GeometryConstants.h"
 #include "framework/dialogs/InpDlg.h"
 #include "plot3d/Commands3D.h"
 #include "plot3d/ObserverDlg.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr Real kDegreesPerRadian = 180 / std::numbers::pi_v<Real>;
+using geometry::kDegreesPerRadian;
 // The rotation step's field takes 21 characters.
 constexpr int kStepBuffer = 23;
 

@@ -1,4 +1,5 @@
 #include "plot3d/ViewerMove.h"
+#include "base/GeometryConstants.h"
 
 #include <cmath>
 #include <numbers>
@@ -8,7 +9,7 @@ namespace {
 
 constexpr Real kHalfPi = std::numbers::pi_v<Real> / 2;
 // Offsets and cosines below this count as zero.
-constexpr Real kTiny = 1e-16L;
+using geometry::kTiny;
 
 } // namespace
 

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kSlotK = 11;
 
 class IntegralCurveTest : public Plot2DWindowTest {
 protected:

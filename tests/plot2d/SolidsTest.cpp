@@ -26,7 +26,6 @@
 namespace {
 
 using geometry::kPi;
-constexpr unsigned kSlotK = 11;
 
 struct Field {
     int id;

@@ -29,7 +29,7 @@ namespace {
 using testseam::Click;
 using testseam::TypeText;
 
-int E(int k) {
+int EquationField(int k) {
     return kIdeEquaBase + k;
 }
 
@@ -67,7 +67,7 @@ protected:
         Add(kCmNew3Explicit);
         Add(kCmNew3Curve);
         Add(kCmNew3Point);
-        Add(kCmNew3System, {{E(11), "-y"}, {E(12), "x"}, {E(13), "1"}});
+        Add(kCmNew3System, {{EquationField(11), "-y"}, {EquationField(12), "x"}, {EquationField(13), "1"}});
         Add(kCmNew3Point);
         Solve();
         w_->UpdateMenuState(false);
@@ -215,7 +215,7 @@ TEST_F(Plot3SharedTools, ATimeWindowOpenedBeforeTheSceneShowsTheWholeSolution) {
     TTimeWin& time = *w_->TimeWindows[0];
     ASSERT_EQ(time.View.viewBox.yMin, 0);
     ASSERT_EQ(time.View.viewBox.yMax, 2);
-    Add(kCmNew3System, {{E(11), "0"}, {E(12), "1"}, {E(13), "1"}});
+    Add(kCmNew3System, {{EquationField(11), "0"}, {EquationField(12), "1"}, {EquationField(13), "1"}});
     w_->TrajectoryDelay = 0;
     // Drawn, then followed step by step: x stays at its start value x0 over the whole run.
     for (const auto& [follow, x0] : {std::pair{0, 1.0L}, std::pair{1, 1.5L}}) {
@@ -230,9 +230,9 @@ TEST_F(Plot3SharedTools, ATimeWindowOpenedBeforeTheSceneShowsTheWholeSolution) {
 
 TEST_F(Plot3SharedTools, ArcLengthDistanceAndLineIntegralOfSpaceGraphs) {
     Add(kCmNew3Curve); // cos(7t), sin(7t), t
-    Add(kCmNew3Point, {{E(11), "1"}, {E(12), "2"}, {E(13), "3"}});
-    Add(kCmNew3Point, {{E(11), "4"}, {E(12), "6"}, {E(13), "15"}});
-    Add(kCmNew3System, {{E(11), "-y"}, {E(12), "x"}, {E(13), "1"}});
+    Add(kCmNew3Point, {{EquationField(11), "1"}, {EquationField(12), "2"}, {EquationField(13), "3"}});
+    Add(kCmNew3Point, {{EquationField(11), "4"}, {EquationField(12), "6"}, {EquationField(13), "15"}});
+    Add(kCmNew3System, {{EquationField(11), "-y"}, {EquationField(12), "x"}, {EquationField(13), "1"}});
     w_->UpdateMenuState(false);
 
     // The helix has speed sqrt(50) everywhere.
@@ -274,7 +274,7 @@ TEST_F(Plot3SharedTools, ArcLengthDistanceAndLineIntegralOfSpaceGraphs) {
 
 TEST_F(Plot3SharedTools, FlashShowsASpaceSolutionAsPointsAtEachInterval) {
     // x' = 1 from (-20, 0, 0): at time t the solution is at (t - 20, 0, 0).
-    Add(kCmNew3System, {{E(11), "1"}, {E(12), "0"}, {E(13), "0"}});
+    Add(kCmNew3System, {{EquationField(11), "1"}, {EquationField(12), "0"}, {EquationField(13), "0"}});
     ASSERT_TRUE(testseam::ChooseMenuItem(*w_, kCmFlash));
     EXPECT_TRUE(testseam::MenuItem(*w_, kCmFlash).checked);
     EXPECT_EQ(Answer(*w_, kCmFlashInterval, "0"), std::vector<std::string>{"positiver Wert?"});
@@ -448,8 +448,8 @@ TEST_F(Plot3SharedTools, APointSequenceMarksTheSpaceCurveAtTheTypedValues) {
 }
 
 TEST_F(Plot3SharedTools, CombinationsOfTwoSurfacesGiveTheirSum) {
-    Add(kCmNew3Explicit, {{E(13), "x*x"}});
-    Add(kCmNew3Explicit, {{E(13), "y"}});
+    Add(kCmNew3Explicit, {{EquationField(13), "x*x"}});
+    Add(kCmNew3Explicit, {{EquationField(13), "y"}});
     ASSERT_TRUE(testseam::ChooseMenuItem(*w_, kCmCombinations));
     auto* d = dynamic_cast<TDialog*>(w_->SharedToolWindow(SharedTool::Combinations));
     ASSERT_NE(d, nullptr);
