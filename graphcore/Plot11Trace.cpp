@@ -24,9 +24,10 @@ public:
     WindowSearch(TPlot11Win& w, TDC& dc, int index, const TraceFrame& frame)
         : w_(w), dc_(dc), index_(index), e_(w.Inventory[index]), frame_(frame),
           f_(e_.trees[w.Dimension].get()) {
-        // A plane implicit curve is recognised by its own colour, anything else by any
-        // colour but the background's.
-        if (w.Dimension == kDimension2D && e_.type == kImplicit)
+        // A plane implicit curve is recognised by its own colour, and so is an intersection
+        // curve, which lies on surfaces that are drawn too; anything else by any colour but
+        // the background's.
+        if ((w.Dimension == kDimension2D && e_.type == kImplicit) || e_.type == kIntersectionCurve)
             colour_ = w.PenColour(w.ValidColourIndex(e_.pen.colourIndex));
     }
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "plot3d/Equation3DCommands.h"
+#include "plot3d/IntersectionCurve.h"
 #include "plot3d/ViewCommands3D.h"
 #include "plot3d/ViewerCommands3D.h"
 
@@ -31,6 +32,7 @@ void RegisterCommands3D() {
         RegisterViewCommands3D();
         RegisterStartValueLaunchers3D();
         RegisterViewerCommands3D();
+        RegisterIntersectionCurveCommand();
         return true;
     }();
     (void)registered;

@@ -7,6 +7,7 @@
 
 #include "framework/frame2d/LabelPlacement.h"
 #include "graphcore/DerivedOrder.h"
+#include "plot3d/IntersectionCurve.h"
 #include "plot3d/PlotRWin.h"
 #include "plot3d/PointCacheLimit.h"
 #include "plot3d/SceneBoxEntries.h"
@@ -117,7 +118,10 @@ void TPlotRWin::RebuildDerived(int index) {
         case kDerivedTrajectoryLine: RebuildTrajectoryVector(i); break;
         case kPointSequenceKind: RebuildPointSequence(i); break;
         case kDerivedTracePoint: RebuildTracePoint(i); break;
-        default: break;
+        default:
+            if (IsIntersectionKind(kind))
+                ComputeIntersectionCurve(i);
+            break;
         }
     });
 }

@@ -217,4 +217,23 @@ public:
     void DrawCoordinateCurves(TDC& dc, PlotItem& entry, const TPen& solid, const TPen& dotted,
                               const TPen& thick) override;
     // ==== end of slow-mode segments and points ====
+    // ==== intersection curves (IntersectionCurveTrees.cpp, IntersectionCurveCommand.cpp) ====
+public:
+    // The trees, display text and box of the intersection curve at index from its two
+    // surfaces and its kind; start points that left the curve are dropped and the curve is
+    // searched at its next drawing. False, with the entry unchanged, when its sources do not
+    // form a pair of its kind.
+    bool ComputeIntersectionCurve(int index);
+    // "Schnittkurve ...": two surfaces chosen in "EQUA317"; the pair's curve is made unless
+    // it exists, then its dialog is shown.
+    void CmIntersectionCurve();
+    // Shows the curve's dialog; until it exists the curve is searched and drawn at once.
+    void OpenIntersectionCurveDialog(int index) override;
+
+private:
+    // The point lies on the curve: the equation vanishes there and the lifting gives its
+    // dependent coordinate (both within 0.001).
+    bool StartOnCurve(int index, const Point3& p);
+    void DropStartsOffCurve(int index);
+    // ==== end of intersection curves ====
 };

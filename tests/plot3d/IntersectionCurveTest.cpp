@@ -1,0 +1,334 @@
+// The intersection curve of two surfaces: which pairs have one and in which order, the trees of
+// every kind checked on curves known in closed form, and the curve of a paraboloid and a plane
+// made through the menu, drawn, rebuilt after an edit of a surface and after a document read.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <numbers>
+#include <string>
+
+#include "base/Cp1252.h"
+#include "formula/NodeCodes.h"
+#include "formula/VarTable.h"
+#include "base/Random.h"
+#include "graphcore/PointEvaluation.h"
+#include "platform/TestSeam.h"
+#include "plot3d/IntersectionCurve.h"
+#include "plot3d/SceneBoxEntries.h"
+#include "resources/Ids.h"
+#include "tests/plot3d/Paint3DScene.h"
+#include "tests/plot3d/Plot3Window.h"
+#include "tests/support/TestFolder.h"
+
+namespace {
+
+constexpr Real kPi = std::numbers::pi_v<Real>;
+
+TEST(SurfacePairTest, PairsAreOrderedAndGiveTheirKind) {
+    struct Case {
+        std::uint16_t type1, type2;
+        ErrorCode error;
+        bool swapped;
+        std::int16_t kind;
+    };
+    const Case cases[] = {
+        {301, 301, kErrNone, false, 143}, {305, 301, kErrNone, false, 144},
+        {301, 305, kErrNone, true, 144},  {315, 301, kErrNone, false, 145},
+        {301, 315, kErrNone, true, 145},  {305, 315, kErrNone, false, 146},
+        {315, 305, kErrNone, true, 146},  {315, 315, kErrNone, false, 147},
+        {305, 305, kErrNotUnderstood, false, 0},
+    };
+    for (const Case& c : cases) {
+        SurfacePair p{3, 7, c.type1, c.type2, 0};
+        EXPECT_EQ(OrderSurfacePair(p), c.error) << c.type1 << " " << c.type2;
+        if (c.error != kErrNone)
+            continue;
+        EXPECT_EQ(p.first, c.swapped ? 7 : 3) << c.type1 << " " << c.type2;
+        EXPECT_EQ(p.firstType, c.swapped ? c.type2 : c.type1);
+        EXPECT_EQ(p.kind, c.kind) << c.type1 << " " << c.type2;
+    }
+    SurfacePair same{4, 4, 301, 315, 0};
+    EXPECT_EQ(OrderSurfacePair(same), kErrChooseTwo);
+}
+
+class IntersectionCurveTest : public Plot3WindowTest {
+protected:
+    // z = f over [-lim, lim]².
+    PlotItem& Explicit(int i, const char* f, Real lim = 1.5L) {
+        PlotItem& e = PutEntry(*w_, i, 301, 4);
+        e.SetText(2, f);
+        e.rangeMin1 = e.rangeMin2 = -lim;
+        e.rangeMax1 = e.rangeMax2 = lim;
+        return Finish(i, 20, 20);
+    }
+    // 0 = F(x, y, z) in the box [-lim, lim]³.
+    PlotItem& Implicit(int i, const char* f, Real lim = 1.5L) {
+        PlotItem& e = PutEntry(*w_, i, 305, 4);
+        e.SetText(3, f);
+        e.SetText(4, std::string(f) + "=0");
+        e.boxMin = {-lim, -lim, -lim};
+        e.boxMax = {lim, lim, lim};
+        return Finish(i, 20, 20);
+    }
+    // The plane with the normal through the point, 4 wide, in a mesh of the columns.
+    PlotItem& Plane(int i, const char* a, const char* b, const char* c, const char* point,
+                    int columns = 20) {
+        PlotItem& e = PutEntry(*w_, i, 315, 4);
+        e.SetText(0, a);
+        e.SetText(1, b);
+        e.SetText(2, c);
+        e.SetText(3, point);
+        e.SetText(5, "4");
+        e.rangeMin1 = e.rangeMin2 = -1;
+        e.rangeMax1 = e.rangeMax2 = 1;
+        return Finish(i, 20, columns);
+    }
+    PlotItem& Finish(int i, int rows, int columns) {
+        PlotItem& e = w_->Inventory[i];
+        e.meshDivisions1 = std::int16_t(rows);
+        e.meshDivisions2 = std::int16_t(columns);
+        w_->FormatInventoryLine(i);
+        w_->CompileEntry(i);
+        RecomputeEntryBox(*w_, i, false);
+        return e;
+    }
+    // The curve of entries first and second (in that order) at index i.
+    PlotItem& Curve(int i, int first, int second) {
+        PlotItem& e = PutEntry(*w_, i, 317, 6);
+        e.firstSource = std::int16_t(first);
+        e.secondSource = std::int16_t(second);
+        e.derivedKind = IntersectionKindOf(w_->Inventory[first].type, w_->Inventory[second].type);
+        EXPECT_TRUE(w_->ComputeIntersectionCurve(i));
+        return e;
+    }
+    Real Value(const ExprNode* tree, const Point3& p) {
+        w_->SetPointVars(p);
+        Complex z;
+        EXPECT_TRUE(FiniteValue(*w_, const_cast<ExprNode*>(tree), z)) << p.x << " " << p.y;
+        return z.re;
+    }
+    // The three trees of the curve's tangent at p.
+    Point3 Tangent(const PlotItem& e, const Point3& p) {
+        return {Value(e.trees[4].get(), p), Value(e.trees[5].get(), p),
+                Value(e.trees[6].get(), p)};
+    }
+    // The scene box about the sources, fitted; the sources hidden so only the curve is drawn.
+    void OnlyCurveVisible(int sources) {
+        for (int i = 0; i < sources; ++i)
+            w_->Inventory[i].visible = 0;
+        w_->RecomputeScene();
+    }
+    bool CurvePainted(const PlotCanvas& c, const Point3& p) const {
+        const TPoint q = ExpectedPixel3D(w_->Observer, w_->BoxCentre, w_->View, p);
+        return c.PaintedNear(q.x, q.y, 1);
+    }
+    // Every one of 24 points of the circle about (0, 0, h) of radius r is drawn.
+    void ExpectCircleDrawn(const PlotCanvas& c, Real r, Real h) const {
+        for (int k = 0; k < 24; ++k) {
+            const Real t = k * kPi / 12;
+            EXPECT_TRUE(CurvePainted(c, {r * std::cos(t), r * std::sin(t), h})) << r << " " << k;
+        }
+    }
+};
+
+TEST_F(IntersectionCurveTest, EveryKindGivesItsKnownCurve) {
+    // Each pair meets in a known curve p(t): the equation vanishes on its projection and not
+    // beside it, the lifting gives its dependent coordinate and the tangent trees are parallel
+    // to p'(t).
+    struct Case {
+        const char* name;
+        std::int16_t kind;
+        int dependent; // 0 x, 1 y, 2 z
+        std::function<void()> build;
+        std::function<Point3(Real)> p;
+        std::function<Point3(Real)> dp;
+        Point3 beside;
+    };
+    const Real r34 = std::sqrt(Real(0.75));
+    const Case cases[] = {
+        {"paraboloid and bowl", 143, 2,
+         [&] { Explicit(0, "xx+yy"), Explicit(1, "2-xx-yy"); },
+         [](Real t) { return Point3{std::cos(t), std::sin(t), 1}; },
+         [](Real t) { return Point3{-std::sin(t), std::cos(t), 0}; }, {0.5L, 0, 0}},
+        {"sphere and paraboloid", 144, 2,
+         [&] { Implicit(0, "xx+yy+zz-2"), Explicit(1, "xx+yy"); },
+         [](Real t) { return Point3{std::cos(t), std::sin(t), 1}; },
+         [](Real t) { return Point3{-std::sin(t), std::cos(t), 0}; }, {0.5L, 0, 0}},
+        {"plane z = 1 and paraboloid", 145, 2,
+         [&] { Plane(0, "0", "0", "1", "0,0,1"), Explicit(1, "xx+yy"); },
+         [](Real t) { return Point3{std::cos(t), std::sin(t), 1}; },
+         [](Real t) { return Point3{-std::sin(t), std::cos(t), 0}; }, {0.5L, 0, 0}},
+        {"sphere and plane z = 1", 146, 2,
+         [&] { Implicit(0, "xx+yy+zz-2"), Plane(1, "0", "0", "1", "0,0,1"); },
+         [](Real t) { return Point3{std::cos(t), std::sin(t), 1}; },
+         [](Real t) { return Point3{-std::sin(t), std::cos(t), 0}; }, {0.5L, 0, 0}},
+        {"sphere and plane y = 0.5", 146, 1,
+         [&] { Implicit(0, "xx+yy+zz-1"), Plane(1, "0", "2", "0", "0,0.5,0"); },
+         [&](Real t) { return Point3{r34 * std::cos(t), 0.5L, r34 * std::sin(t)}; },
+         [](Real t) { return Point3{-std::sin(t), 0, std::cos(t)}; }, {0, 0.5L, 0.2L}},
+        {"sphere and plane x = 0.5", 146, 0,
+         [&] { Implicit(0, "xx+yy+zz-1"), Plane(1, "3", "0", "0", "0.5,0,0"); },
+         [&](Real t) { return Point3{0.5L, r34 * std::cos(t), r34 * std::sin(t)}; },
+         [](Real t) { return Point3{0, -std::sin(t), std::cos(t)}; }, {0.5L, 0.2L, 0}},
+        {"planes z = 1 and x + y = 0", 147, 1, // the second plane solved for y
+         [&] { Plane(0, "0", "0", "1", "0,0,1"), Plane(1, "1", "1", "0", "0,0,0"); },
+         [](Real t) { return Point3{t - 1, 1 - t, 1}; },
+         [](Real) { return Point3{1, -1, 0}; }, {0.5L, 0.5L, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.build();
+        PlotItem& e = Curve(2, 0, 1);
+        ASSERT_EQ(e.derivedKind, c.kind);
+        EXPECT_EQ(DependentCoordinate(e), c.dependent);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(e.trees[std::size_t(k)] != nullptr, k == c.dependent) << k;
+        for (int k = 0; k < 12; ++k) {
+            const Real t = k * kPi / 6;
+            const Point3 p = c.p(t), dp = c.dp(t);
+            EXPECT_NEAR(double(Value(e.trees[3].get(), p)), 0, 1e-12) << k;
+            const Real at[3] = {p.x, p.y, p.z};
+            EXPECT_NEAR(double(Value(e.trees[std::size_t(c.dependent)].get(), p)),
+                        double(at[c.dependent]), 1e-12)
+                << k;
+            Point3 cross;
+            const Point3 v = Tangent(e, p);
+            Cross3(cross, v, dp);
+            EXPECT_GT(double(std::sqrt(Dot3(v, v))), 1e-6) << k;
+            EXPECT_NEAR(double(std::sqrt(Dot3(cross, cross))), 0, 1e-9) << k;
+        }
+        EXPECT_GT(double(std::fabs(Value(e.trees[3].get(), c.beside))), 0.1);
+    }
+}
+
+TEST_F(IntersectionCurveTest, APlaneWithMoreColumnsGivesItsTrueNormal) {
+    // The plane x + 2y + 2z = 2 in a mesh of 50 columns, met by z = 0: the line x + 2y = 2.
+    Plane(0, "1", "2", "2", "0,0,1", 50);
+    Explicit(1, "0", 3);
+    const PlotItem& e = Curve(2, 0, 1);
+    const Point3 n = StoredPlaneNormal(e, false);
+    EXPECT_NEAR(double(n.y / n.x), 2, 1e-12);
+    EXPECT_NEAR(double(n.z / n.x), 2, 1e-12);
+    for (const Real x : {-1.0L, 0.0L, 2.0L})
+        EXPECT_NEAR(double(Value(e.trees[3].get(), {x, (2 - x) / 2, 0})), 0, 1e-12) << x;
+}
+
+TEST_F(IntersectionCurveTest, BoxIsTheOverlapOfTheSurfacesBoxes) {
+    Explicit(0, "xx+yy", 1.5L);
+    Implicit(1, "xx+yy+zz-2", 1);
+    PlotItem& a = w_->Inventory[0];
+    a.boxMin = {-1.5L, -0.5L, 0};
+    a.boxMax = {1.5L, 0.5L, 4.5L};
+    PlotItem& e = Curve(2, 1, 0);
+    EXPECT_EQ(e.boxMin, (Point3{-1, -0.5L, 0}));
+    EXPECT_EQ(e.boxMax, (Point3{1, 0.5L, 1}));
+}
+
+class IntersectionCurveWindow : public IntersectionCurveTest {
+protected:
+    // "Schnittkurve ..." with the rows chosen in the two lists; what the dialog listed.
+    // A refused pair keeps the dialog open; it is then cancelled.
+    std::vector<std::string> Choose(int row1, int row2, bool refused = false) {
+        std::vector<std::string> listed;
+        testseam::ScriptNextDialog([&, row1, row2, refused](TDialog& d) {
+            listed.push_back(Cp1252ToUtf8(d.GetCaption()));
+            EXPECT_TRUE(testseam::Select(d, kIdlGraph1, row1));
+            EXPECT_TRUE(testseam::Select(d, kIdlGraph2, row2));
+            testseam::Click(d, IDOK);
+            if (refused)
+                testseam::Click(d, IDCANCEL);
+        });
+        EXPECT_TRUE(testseam::ChooseMenuItem(*w_, kCmIntersectionCurve));
+        EXPECT_EQ(testseam::PendingScripts(), 0u);
+        return listed;
+    }
+};
+
+TEST_F(IntersectionCurveWindow, ParaboloidAndPlaneMeetInTheUnitCircle) {
+    ProgramRandom().Seed(3);
+    Explicit(0, "xx+yy");
+    Plane(1, "0", "0", "1", "0,0,1");
+    w_->UpdateMenuState(false);
+    EXPECT_EQ(Choose(0, 1).at(0), "Schnittkurve für");
+    ASSERT_EQ(w_->Inventory.LastIndex, 2);
+    PlotItem& e = w_->Inventory[2];
+    EXPECT_EQ(e.type, 317);
+    EXPECT_EQ(e.derivedKind, 145);
+    EXPECT_EQ(e.firstSource, 1); // the plane first
+    EXPECT_EQ(e.secondSource, 0);
+    EXPECT_EQ(e.texts[kDisplayText], "{Ebene{[0,0,1];(0,0,1)}} X {z = xx+yy}");
+    EXPECT_FALSE(e.attached.empty());
+
+    // The same pair in the other order opens the same curve.
+    Choose(1, 0);
+    EXPECT_EQ(w_->Inventory.LastIndex, 2);
+
+    OnlyCurveVisible(2);
+    {
+        PlotCanvas c;
+        EXPECT_EQ(w_->PaintGraphs(c.dc), 0);
+        ExpectCircleDrawn(c, 1, 1);
+        EXPECT_FALSE(CurvePainted(c, {0, 0, 1}));
+    }
+
+    // The paraboloid edited to z = 2(x² + y²): the circle shrinks to the radius √½; the old
+    // start points are dropped and the curve is searched again.
+    testseam::ScriptNextDialog([](TDialog& d) {
+        testseam::TypeText(d, kIdeEquaBase + 13, "2(xx+yy)");
+        testseam::Click(d, IDOK);
+    });
+    EXPECT_TRUE(w_->EditGraph(0, false));
+    w_->Inventory[0].visible = 0;
+    {
+        PlotCanvas c;
+        EXPECT_EQ(w_->PaintGraphs(c.dc), 0);
+        ExpectCircleDrawn(c, std::sqrt(Real(0.5)), 1);
+        EXPECT_FALSE(CurvePainted(c, {1, 0, 1}));
+    }
+    ASSERT_FALSE(e.attached.empty());
+    for (const PlotSubRec& s : e.attached)
+        EXPECT_NEAR(double(std::hypot(s.start.x, s.start.y)), std::sqrt(0.5), 1e-3);
+
+    // Saved and read into a new window: rebuilt before the plane's mesh exists.
+    const std::string path = (FreshTestFolder("isect3d") / "kreis.qv3").string();
+    w_->FileData.FileName = path;
+    ASSERT_TRUE(w_->WriteBody());
+    auto read = std::make_unique<TTestPlot3Win>();
+    ASSERT_TRUE(read->Create());
+    read->FileData.FileName = path;
+    ASSERT_EQ(read->ReadDocument(), kErrNone);
+    const PlotItem& r = read->Inventory[2];
+    EXPECT_EQ(r.derivedKind, 145);
+    EXPECT_EQ(r.texts[kDisplayText], e.texts[kDisplayText]);
+    EXPECT_EQ(StoredPlaneNormal(r, false), StoredPlaneNormal(e, false));
+    for (int k = 0; k < 12; ++k) {
+        const Real t = k * kPi / 6, rad = std::sqrt(Real(0.5));
+        const Point3 p{rad * std::cos(t), rad * std::sin(t), 1};
+        read->SetPointVars(p);
+        Complex f, z;
+        ASSERT_TRUE(FiniteValue(*read, r.trees[3].get(), f));
+        ASSERT_TRUE(FiniteValue(*read, r.trees[2].get(), z));
+        EXPECT_NEAR(double(f.re), 0, 1e-12) << k;
+        EXPECT_NEAR(double(z.re), 1, 1e-12) << k;
+    }
+    EXPECT_EQ(r.attached.size(), e.attached.size());
+}
+
+TEST_F(IntersectionCurveWindow, RefusedPairsKeepTheDialogOpen) {
+    Implicit(0, "xx+yy+zz-2");
+    Implicit(1, "xx+yy+zz-1");
+    Explicit(2, "0");
+    w_->UpdateMenuState(false);
+    testseam::ClearMessageBoxes();
+    Choose(0, 1, true); // two implicit surfaces
+    Choose(2, 2, true); // the same surface twice
+    std::vector<std::string> texts;
+    for (const auto& m : testseam::MessageBoxes())
+        texts.push_back(Cp1252ToUtf8(m.text));
+    EXPECT_EQ(texts, (std::vector<std::string>{"unverständlich", "zwei aussuchen"}));
+    EXPECT_EQ(w_->Inventory.LastIndex, 2);
+}
+
+} // namespace
