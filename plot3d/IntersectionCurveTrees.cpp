@@ -96,6 +96,8 @@ bool TPlotRWin::ComputeIntersectionCurve(int index) {
         return false;
 
     const std::int16_t kind = e.derivedKind;
+    // The curve follows its surfaces' parameters; it has no family of its own to search.
+    e.familyOn = 0;
     const bool planeA = kind == kIntersectPlaneExplicit || kind == kIntersectPlanes;
     const bool planeB = kind == kIntersectImplicitPlane || kind == kIntersectPlanes;
     PlaneNodes nodesA, nodesB;

@@ -168,7 +168,9 @@ TEST_F(IntersectionCurveTest, EveryKindGivesItsKnownCurve) {
          [&] { Implicit(0, "xx+yy+zz-1"), Plane(1, "0", "2", "0", "0,0.5,0"); },
          [&](Real t) { return Point3{r34 * std::cos(t), 0.5L, r34 * std::sin(t)}; },
          [](Real t) { return Point3{-std::sin(t), 0, std::cos(t)}; }, {0, 0.5L, 0.2L}},
-        {"sphere and plane x = 0.5", 146, 0,
+        // Two implicit spheres have no curve of their own (refused below); the curve of
+        // |p| = 1 and |p - (1, 0, 0)| = 1 is that of either with the plane of their difference.
+        {"sphere and the plane x = 0.5 of two spheres", 146, 0,
          [&] { Implicit(0, "xx+yy+zz-1"), Plane(1, "3", "0", "0", "0.5,0,0"); },
          [&](Real t) { return Point3{0.5L, r34 * std::cos(t), r34 * std::sin(t)}; },
          [](Real t) { return Point3{0, -std::sin(t), std::cos(t)}; }, {0.5L, 0.2L, 0}},
