@@ -89,11 +89,17 @@ bool TPlotRWin::ComputeIntersectionCurve(int index) {
         return false;
     const PlotItem& a = Inventory[e.firstSource];
     const PlotItem& b = Inventory[e.secondSource];
-    // A document may pair surfaces that do not have this kind.
+    // A document may pair surfaces that do not have this kind: such a curve has nothing to
+    // draw, and no start points to trace along trees it does not have.
     SurfacePair pair{e.firstSource, e.secondSource, a.type, b.type, 0};
     if (!MeetsInCurve(a.type) || !MeetsInCurve(b.type) || OrderSurfacePair(pair) != kErrNone ||
-        pair.first != e.firstSource || pair.kind != e.derivedKind)
+        pair.first != e.firstSource || pair.kind != e.derivedKind) {
+        for (TreePtr& tree : e.trees)
+            tree.reset();
+        e.FreeAttachedItems();
+        e.paramOption = 0;
         return false;
+    }
 
     const std::int16_t kind = e.derivedKind;
     // The curve follows its surfaces' parameters; it has no family of its own to search.

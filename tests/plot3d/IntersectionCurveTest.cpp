@@ -228,6 +228,23 @@ TEST_F(IntersectionCurveTest, BoxIsTheOverlapOfTheSurfacesBoxes) {
     EXPECT_EQ(e.boxMax, (Point3{1, 0.5L, 1}));
 }
 
+TEST_F(IntersectionCurveTest, ACurveOfSurfacesThatDoNotFormItsKindDrawsNothing) {
+    // As a damaged document may have it: kind 143 over two implicit surfaces, with a start.
+    Implicit(0, "xx+yy+zz-2");
+    Implicit(1, "xx+yy+zz-1");
+    PlotItem& e = PutEntry(*w_, 2, 317, 6);
+    e.firstSource = 0;
+    e.secondSource = 1;
+    e.derivedKind = 143;
+    e.attached.emplace_back(317, 4, 5, 6, 26, 0, 0);
+    EXPECT_FALSE(w_->ComputeIntersectionCurve(2));
+    EXPECT_TRUE(e.attached.empty());
+    OnlyCurveVisible(2);
+    PlotCanvas c;
+    EXPECT_EQ(w_->PaintGraphs(c.dc), 0);
+    EXPECT_EQ(c.PaintedCount(), 0);
+}
+
 class IntersectionCurveWindow : public IntersectionCurveTest {
 protected:
     // "Schnittkurve ..." with the rows chosen in the two lists; what the dialog listed.
