@@ -108,7 +108,8 @@ bool TPlotRWin::ComputeIntersectionCurve(int index) {
     const bool planeB = kind == kIntersectImplicitPlane || kind == kIntersectPlanes;
     PlaneNodes nodesA, nodesB;
     const PlaneNodes* pa = planeA && PlaneNodesOf(*this, e.firstSource, nodesA) ? &nodesA : nullptr;
-    const PlaneNodes* pb = planeB && PlaneNodesOf(*this, e.secondSource, nodesB) ? &nodesB : nullptr;
+    const PlaneNodes* pb =
+        planeB && PlaneNodesOf(*this, e.secondSource, nodesB) ? &nodesB : nullptr;
 
     // The tangent: normal of A x normal of B.
     const TreeTriple3 na = planeA ? PlaneNormal(e, false, pa) : DerivativeCopies(a);

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "base/Cp1252.h"
+#include "base/Random.h"
 #include "formula/NodeCodes.h"
 #include "formula/VarTable.h"
-#include "base/Random.h"
 #include "graphcore/PointEvaluation.h"
 #include "platform/TestSeam.h"
 #include "plot3d/IntersectionCurve.h"
@@ -34,10 +34,10 @@ TEST(SurfacePairTest, PairsAreOrderedAndGiveTheirKind) {
         std::int16_t kind;
     };
     const Case cases[] = {
-        {301, 301, kErrNone, false, 143}, {305, 301, kErrNone, false, 144},
-        {301, 305, kErrNone, true, 144},  {315, 301, kErrNone, false, 145},
-        {301, 315, kErrNone, true, 145},  {305, 315, kErrNone, false, 146},
-        {315, 305, kErrNone, true, 146},  {315, 315, kErrNone, false, 147},
+        {301, 301, kErrNone, false, 143},        {305, 301, kErrNone, false, 144},
+        {301, 305, kErrNone, true, 144},         {315, 301, kErrNone, false, 145},
+        {301, 315, kErrNone, true, 145},         {305, 315, kErrNone, false, 146},
+        {315, 305, kErrNone, true, 146},         {315, 315, kErrNone, false, 147},
         {305, 305, kErrNotUnderstood, false, 0},
     };
     for (const Case& c : cases) {
@@ -111,8 +111,7 @@ protected:
     }
     // The three trees of the curve's tangent at p.
     Point3 Tangent(const PlotItem& e, const Point3& p) {
-        return {Value(e.trees[4].get(), p), Value(e.trees[5].get(), p),
-                Value(e.trees[6].get(), p)};
+        return {Value(e.trees[4].get(), p), Value(e.trees[5].get(), p), Value(e.trees[6].get(), p)};
     }
     // The scene box about the sources, fitted; the sources hidden so only the curve is drawn.
     void OnlyCurveVisible(int sources) {
@@ -148,36 +147,85 @@ TEST_F(IntersectionCurveTest, EveryKindGivesItsKnownCurve) {
     };
     const Real r34 = std::sqrt(Real(0.75));
     const Case cases[] = {
-        {"paraboloid and bowl", 143, 2,
+        {"paraboloid and bowl",
+         143,
+         2,
          [&] { Explicit(0, "xx+yy"), Explicit(1, "2-xx-yy"); },
-         [](Real t) { return Point3{std::cos(t), std::sin(t), 1}; },
-         [](Real t) { return Point3{-std::sin(t), std::cos(t), 0}; }, {0.5L, 0, 0}},
-        {"sphere and paraboloid", 144, 2,
+         [](Real t) {
+             return Point3{std::cos(t), std::sin(t), 1};
+         },
+         [](Real t) {
+             return Point3{-std::sin(t), std::cos(t), 0};
+         },
+         {0.5L, 0, 0}},
+        {"sphere and paraboloid",
+         144,
+         2,
          [&] { Implicit(0, "xx+yy+zz-2"), Explicit(1, "xx+yy"); },
-         [](Real t) { return Point3{std::cos(t), std::sin(t), 1}; },
-         [](Real t) { return Point3{-std::sin(t), std::cos(t), 0}; }, {0.5L, 0, 0}},
-        {"plane z = 1 and paraboloid", 145, 2,
+         [](Real t) {
+             return Point3{std::cos(t), std::sin(t), 1};
+         },
+         [](Real t) {
+             return Point3{-std::sin(t), std::cos(t), 0};
+         },
+         {0.5L, 0, 0}},
+        {"plane z = 1 and paraboloid",
+         145,
+         2,
          [&] { Plane(0, "0", "0", "1", "0,0,1"), Explicit(1, "xx+yy"); },
-         [](Real t) { return Point3{std::cos(t), std::sin(t), 1}; },
-         [](Real t) { return Point3{-std::sin(t), std::cos(t), 0}; }, {0.5L, 0, 0}},
-        {"sphere and plane z = 1", 146, 2,
+         [](Real t) {
+             return Point3{std::cos(t), std::sin(t), 1};
+         },
+         [](Real t) {
+             return Point3{-std::sin(t), std::cos(t), 0};
+         },
+         {0.5L, 0, 0}},
+        {"sphere and plane z = 1",
+         146,
+         2,
          [&] { Implicit(0, "xx+yy+zz-2"), Plane(1, "0", "0", "1", "0,0,1"); },
-         [](Real t) { return Point3{std::cos(t), std::sin(t), 1}; },
-         [](Real t) { return Point3{-std::sin(t), std::cos(t), 0}; }, {0.5L, 0, 0}},
-        {"sphere and plane y = 0.5", 146, 1,
+         [](Real t) {
+             return Point3{std::cos(t), std::sin(t), 1};
+         },
+         [](Real t) {
+             return Point3{-std::sin(t), std::cos(t), 0};
+         },
+         {0.5L, 0, 0}},
+        {"sphere and plane y = 0.5",
+         146,
+         1,
          [&] { Implicit(0, "xx+yy+zz-1"), Plane(1, "0", "2", "0", "0,0.5,0"); },
-         [&](Real t) { return Point3{r34 * std::cos(t), 0.5L, r34 * std::sin(t)}; },
-         [](Real t) { return Point3{-std::sin(t), 0, std::cos(t)}; }, {0, 0.5L, 0.2L}},
+         [&](Real t) {
+             return Point3{r34 * std::cos(t), 0.5L, r34 * std::sin(t)};
+         },
+         [](Real t) {
+             return Point3{-std::sin(t), 0, std::cos(t)};
+         },
+         {0, 0.5L, 0.2L}},
         // Two implicit spheres have no curve of their own (refused below); the curve of
         // |p| = 1 and |p - (1, 0, 0)| = 1 is that of either with the plane of their difference.
-        {"sphere and the plane x = 0.5 of two spheres", 146, 0,
+        {"sphere and the plane x = 0.5 of two spheres",
+         146,
+         0,
          [&] { Implicit(0, "xx+yy+zz-1"), Plane(1, "3", "0", "0", "0.5,0,0"); },
-         [&](Real t) { return Point3{0.5L, r34 * std::cos(t), r34 * std::sin(t)}; },
-         [](Real t) { return Point3{0, -std::sin(t), std::cos(t)}; }, {0.5L, 0.2L, 0}},
-        {"planes z = 1 and x + y = 0", 147, 1, // the second plane solved for y
+         [&](Real t) {
+             return Point3{0.5L, r34 * std::cos(t), r34 * std::sin(t)};
+         },
+         [](Real t) {
+             return Point3{0, -std::sin(t), std::cos(t)};
+         },
+         {0.5L, 0.2L, 0}},
+        {"planes z = 1 and x + y = 0",
+         147,
+         1, // the second plane solved for y
          [&] { Plane(0, "0", "0", "1", "0,0,1"), Plane(1, "1", "1", "0", "0,0,0"); },
-         [](Real t) { return Point3{t - 1, 1 - t, 1}; },
-         [](Real) { return Point3{1, -1, 0}; }, {0.5L, 0.5L, 0}},
+         [](Real t) {
+             return Point3{t - 1, 1 - t, 1};
+         },
+         [](Real) {
+             return Point3{1, -1, 0};
+         },
+         {0.5L, 0.5L, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -243,6 +291,30 @@ TEST_F(IntersectionCurveTest, ACurveOfSurfacesThatDoNotFormItsKindDrawsNothing) 
     PlotCanvas c;
     EXPECT_EQ(w_->PaintGraphs(c.dc), 0);
     EXPECT_EQ(c.PaintedCount(), 0);
+}
+
+TEST_F(IntersectionCurveTest, StartPointsThatAParameterMovedOffTheCurveAreSearchedAgain) {
+    ProgramRandom().Seed(3);
+    w_->SetVar(kVarA - kVarAt, 1);
+    Plane(0, "0", "0", "1", "0,0,1");
+    Explicit(1, "A(xx+yy)");
+    PlotItem& e = Curve(2, 0, 1);
+    e.paramOption = 1; // search at the next drawing
+    OnlyCurveVisible(2);
+    {
+        PlotCanvas c;
+        EXPECT_EQ(w_->PaintGraphs(c.dc), 0);
+        ExpectCircleDrawn(c, 1, 1);
+    }
+    ASSERT_FALSE(e.attached.empty());
+    w_->SetVar(kVarA - kVarAt, 2);
+    w_->RecomputeBoxes();
+    EXPECT_TRUE(e.attached.empty());
+    EXPECT_EQ(e.paramOption, 1);
+    PlotCanvas c;
+    EXPECT_EQ(w_->PaintGraphs(c.dc), 0);
+    ExpectCircleDrawn(c, std::sqrt(Real(0.5)), 1);
+    EXPECT_FALSE(CurvePainted(c, {1, 0, 1}));
 }
 
 class IntersectionCurveWindow : public IntersectionCurveTest {
