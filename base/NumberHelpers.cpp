@@ -1,6 +1,7 @@
 #include "base/NumberHelpers.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace {
 constexpr Real kIntMax = 2147483647.0L;
@@ -13,7 +14,8 @@ std::int32_t RoundToInt(Real value) {
     const Real a = std::fabs(value);
     if (a > kIntMax)
         return sign * 2147483647;
-    Real whole = std::floor(a);
+    // 0 <= a <= kIntMax: truncation is the floor, without the slow extended floor call.
+    Real whole = static_cast<Real>(static_cast<std::int64_t>(a));
     if (a - whole > 0.5L)
         whole += 1;
     return sign * static_cast<std::int32_t>(whole);

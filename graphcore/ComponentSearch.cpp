@@ -12,9 +12,9 @@ int SearchMember(ComponentSearchHost& host, const ComponentSearchPlan& plan,
                  ComponentSearchResult& result) {
     const bool continuous = plan.continuous && plan.pollKeys;
     int key = 0;
-    for (int attempts = 0; attempts < kComponentSearchAttempts && key != kAbortKey;) {
-        if (!continuous)
-            ++attempts;
+    const int limit = continuous ? plan.mostAttempts : kComponentSearchAttempts;
+    for (int attempts = 0; (limit <= 0 || attempts < limit) && key != kAbortKey;) {
+        ++attempts;
         ++result.attempts;
         Point3 q;
         // Accept first: it may move q onto the curve, where the drawn test must look.

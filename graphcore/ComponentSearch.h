@@ -11,6 +11,8 @@
 
 // Start points tried per family member unless the search runs until the abort key.
 inline constexpr int kComponentSearchAttempts = 25;
+// Start points a level window's search until the abort key tries at most per level.
+inline constexpr int kLevelSearchMostAttempts = 2000;
 
 class ComponentSearchHost {
 public:
@@ -36,6 +38,8 @@ struct ComponentSearchPlan {
     // them it is the ordinary search.
     bool continuous = false;
     bool pollKeys = true; // off while an animation frame is drawn
+    // When above 0, a continuous search also ends after this many attempts per member.
+    int mostAttempts = 0;
     FamilyPlan family;
 };
 

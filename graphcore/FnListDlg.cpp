@@ -407,7 +407,7 @@ void TFnListDlg::CmSwapOrDerive() {
     if (entries.size() != 1)
         return;
     if (threeD_)
-        window_.OpenLevelDialog();
+        window_.OpenLevelDialog(entries[0]);
     else if (window_.Inventory[entries[0]].type == kImplicit)
         window_.AddDerivedGraph(entries[0]);
     else

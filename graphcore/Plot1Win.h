@@ -94,7 +94,7 @@ public:
     // Draws one entry; non-zero when the user stopped it with A.
     virtual std::uint16_t DrawGraph(TDC& dc, int index) { return 0; }
     virtual void EditBox() {}
-    virtual void OpenLevelDialog() {}
+    virtual void OpenLevelDialog(int entry) {}
     virtual void OpenIntersectionCurveDialog(int /*entry*/) {}
     virtual void BeginPolyEdit(int index) {}
     virtual void CloseToolDialogs(bool all) {}

@@ -47,6 +47,7 @@ void PlotItem::AllocBuffers() {
     attached.clear();
     marks.clear();
     expandedRows = expandedMode = 0;
+    levels = {};
     std::size_t nPoints = 0;
     std::size_t nReals = 0;
     std::size_t nPairs = 0;
@@ -139,6 +140,7 @@ void PlotItem::CopyFrom(const PlotItem& source, bool deep) {
     texts = source.texts;
     expandedRows = source.expandedRows;
     expandedMode = source.expandedMode;
+    levels = source.levels;
     if (!deep)
         return;
     for (std::size_t k = 0; k < trees.size(); ++k)

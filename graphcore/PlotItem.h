@@ -121,6 +121,20 @@ struct PlotFields {
     friend bool operator==(const PlotFields&, const PlotFields&) = default;
 };
 
+// The levels of a surface along one axis: level k = lower + k (upper - lower) / intervals.
+struct LevelRange {
+    Real lower = 0;
+    Real upper = 1;
+    std::int16_t intervals = 4; // the number of levels minus one
+};
+
+// How the level window searches a surface: searchPending is the entry's paramOption.
+struct LevelSearch {
+    std::array<LevelRange, 3> ranges{}; // x, y, z
+    std::uint8_t exhaustive = 0;        // trials until the abort key (bounded all the same)
+    std::uint8_t slow = 0;              // each step shown as it is made
+};
+
 struct PixelPair {
     std::int32_t x;
     std::int32_t y;
@@ -149,6 +163,8 @@ struct PlotItem : PlotFields {
     // the mode it was written for; both 0 while meshDivisions1 holds the count as entered.
     std::int16_t expandedRows = 0;
     std::int16_t expandedMode = 0;
+    // The level ranges and search bytes of a surface, kept while the document is open.
+    LevelSearch levels;
 
     // Every field to its starting value, fresh texts and buffers of the type; 213 becomes
     // 201 with the polynomial flag.

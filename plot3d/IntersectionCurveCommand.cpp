@@ -53,10 +53,3 @@ void TPlotRWin::CmIntersectionCurve() {
 void RegisterIntersectionCurveCommand() {
     RegisterCommand3D(kCmIntersectionCurve, IntersectionCurve);
 }
-
-void TPlotRWin::OpenIntersectionCurveDialog(int index) {
-    if (!HasEntry(index))
-        return;
-    Inventory[index].paramOption = 1;
-    GraphChanged(index, true);
-}

@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::size_t kFilterChars = 255;
 constexpr Real kResetHalfSize = 5;
+constexpr std::int16_t kComposedLayer = 0;
 
 } // namespace
 
@@ -46,5 +47,8 @@ void TPlotQWin::ResetDocument() {
 
 void TPlotQWin::RepaintLevelCurves() {
     TClientDC dc(*this);
+    // The picture without the old level curves first, so that curves that went disappear.
+    if (LayerValid(kComposedLayer) && Layer(kComposedLayer) != nullptr)
+        BlitLayer(kComposedLayer, dc);
     PaintLevelCurves(dc);
 }

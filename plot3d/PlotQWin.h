@@ -8,6 +8,19 @@
 
 #include "tools/Plot111Win.h"
 
+// What the level window is asked to show: the levels of entry on the axis (24 x, 25 y, 26 z)
+// at level; search looks for new components (slowly, until the abort key when exhaustive);
+// currentOnly shows only the stored components of this level, else all of the axis.
+struct LevelRequest {
+    int entry = -1;
+    std::int16_t axis = 26;
+    Real level = 0;
+    bool slow = false;
+    bool exhaustive = false;
+    bool search = false;
+    bool currentOnly = false;
+};
+
 class TPlotQWin : public TPlot111Win {
 public:
     TPlotQWin(TWindow* parent, const char* title, PlotInventory* sharedInventory = nullptr);
@@ -18,9 +31,11 @@ public:
     void ResetDocument() override;
 
     // ---- child windows of the 3-D window; nothing here ----
-    virtual int OpenLevelWindow() { return 0; }
+    virtual bool OpenLevelWindow(const LevelRequest&) { return false; }
     virtual void HideLevelWindow() {}
-    virtual int OpenCourseWindow() { return 0; }
+    // The course window shows the intersection curve at index, searching it when asked; false
+    // when it cannot be shown.
+    virtual bool OpenCourseWindow(int /*index*/, bool /*search*/) { return false; }
     virtual void HideCourseWindow() {}
     virtual void OpenStereogramWindow() {}
     virtual void DirectionChanged() {}
@@ -34,7 +49,7 @@ public:
     void ApplyDefaults();
     bool DefaultsReadForThisKind() const;
 
-    // The level curves drawn straight into the window.
+    // The picture and the level curves over it drawn straight into the window.
     void RepaintLevelCurves();
 
     // The lines of a surface drawn slowly, with the hidden-point test: direction 1 along the

@@ -134,4 +134,9 @@ void TPlotRWin::CloseToolDialogs(bool all) {
         CloseDialog(SurfaceAreaDialog);
     if (gone({301, 305}) || gone({304}))
         CloseDialog(IntersectionPointsDialog);
+    CheckLevelDialog(gone({301, 305}));
+    if (gone({317})) {
+        HideCourseWindow();
+        CloseDialog(IntersectionCurveDialog);
+    }
 }

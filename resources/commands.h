@@ -284,4 +284,7 @@
 #define CM_INTERSECTION_CURVE 787
 #define CM_FLUX_INTEGRAL 833
 #define CM_SURFACE_AREA 836
+// The level window's cursor overlays.
+#define CM_GRADIENT 834
+#define CM_DIRECTIONAL_DERIVATIVE 835
 // ==== end of the 3-D window's menu and keys ====

@@ -98,6 +98,12 @@
 #define IDL_GRAPH_1 295
 #define IDL_GRAPH_2 296
 
+// The intersection-curve dialog of the 3-D window: its two surfaces, search and drawing.
+#define IDT_CURVE_FIRST 281
+#define IDT_CURVE_SECOND 282
+#define IDB_CURVE_SEARCH 353
+#define IDB_CURVE_DRAW 779
+
 // The parameter slider dialogs: the slider, the letter list and the buttons.
 #define IDS_PARAM_SLIDER 295
 #define IDL_PARAM_LETTERS 296
@@ -279,3 +285,14 @@
 #define IDB_ERASE 871
 #define IDB_BODY_HELP 354
 // ==== end of the body dialog ====
+// ==== the level dialog ====
+#define IDL_LEVEL_LIST 294
+#define IDB_LEVEL_PREVIOUS 843
+#define IDB_LEVEL_NEXT 743
+#define IDB_LEVEL_SEARCH 353
+#define IDB_LEVEL_AUTO 844
+#define IDB_LEVEL_CURRENT 778
+#define IDB_LEVEL_ALL 779
+#define IDB_LEVEL_COLOUR 208
+#define IDT_PHOTOS 7 // "Fotos" of the slider dialog
+// ==== end of the level dialog ====

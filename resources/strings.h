@@ -293,3 +293,7 @@
 #define STR_PHOTO_COUNT_PROMPT 196  // "Fahrt um die z-Achse"
 #define STR_ROTATION_STEP_CAPTION 197
 // ==== end of 3-D view and observer ====
+// The level-curve window and its dialogs.
+#define STR_LEVEL_CURVES_FOR 193 // "Höhenlinien für ", before the entry's text
+#define STR_DIRECTION 354
+#define STR_DERIVATIVE 355

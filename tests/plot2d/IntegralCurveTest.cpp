@@ -188,6 +188,7 @@ TEST_F(IntegralCurveTest, KeyAStopsTheWalkInsideItsFirstPass) {
     w_->SetFocus();
     const TModalLoop loop(*w_);
     testseam::PostKey(*w_, 'A');
+    w_->NextKeyPoll = {}; // the first step polls, however soon after the last drawing it comes
     PlotCanvas c;
     EXPECT_EQ(w_->DrawEntryByType(c.dc, curve), 'A');
     EXPECT_FALSE(PaintedNear(c, 2, 2));

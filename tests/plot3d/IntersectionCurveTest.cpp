@@ -13,9 +13,12 @@
 #include "base/Random.h"
 #include "formula/NodeCodes.h"
 #include "formula/VarTable.h"
+#include "graphcore/FieldTrajectory.h"
 #include "graphcore/PointEvaluation.h"
 #include "platform/TestSeam.h"
+#include "plot3d/IntSSDlg.h"
 #include "plot3d/IntersectionCurve.h"
+#include "plot3d/LevelWin.h"
 #include "plot3d/SceneBoxEntries.h"
 #include "resources/Ids.h"
 #include "tests/plot3d/Paint3DScene.h"
@@ -350,7 +353,12 @@ TEST_F(IntersectionCurveWindow, ParaboloidAndPlaneMeetInTheUnitCircle) {
     EXPECT_EQ(e.firstSource, 1); // the plane first
     EXPECT_EQ(e.secondSource, 0);
     EXPECT_EQ(e.texts[kDisplayText], "{Ebene{[0,0,1];(0,0,1)}} X {z = xx+yy}");
+    EXPECT_TRUE(e.attached.empty()); // searched by "Suchen" of its dialog
+    ASSERT_NE(w_->IntersectionCurveDialog, nullptr);
+    auto& d = static_cast<TIntSSDlg&>(*w_->IntersectionCurveDialog);
+    ASSERT_TRUE(testseam::Click(d, kIdbCurveSearch));
     EXPECT_FALSE(e.attached.empty());
+    ASSERT_TRUE(testseam::Click(d, IDOK));
 
     // The same pair in the other order opens the same curve.
     Choose(1, 0);
@@ -420,6 +428,159 @@ TEST_F(IntersectionCurveWindow, RefusedPairsKeepTheDialogOpen) {
         texts.push_back(Cp1252ToUtf8(m.text));
     EXPECT_EQ(texts, (std::vector<std::string>{"unverständlich", "zwei aussuchen"}));
     EXPECT_EQ(w_->Inventory.LastIndex, 2);
+}
+
+// The curve's dialog "INTERC" after "Schnittkurve ...", with its course window.
+class IntersectionCurveDialog : public IntersectionCurveWindow {
+protected:
+    // z = x² + y² and the plane z = 1, their curve made; its dialog.
+    TIntSSDlg& Made() {
+        Explicit(0, "xx+yy");
+        Plane(1, "0", "0", "1", "0,0,1");
+        w_->RecomputeScene(); // the scene box as the window's drawing leaves it
+        w_->UpdateMenuState(false);
+        Choose(0, 1);
+        EXPECT_NE(w_->IntersectionCurveDialog, nullptr);
+        return static_cast<TIntSSDlg&>(*w_->IntersectionCurveDialog);
+    }
+    TLevelWin& Course() { return static_cast<TLevelWin&>(*w_->CourseWindow); }
+    // The course window shown by "Zeichnen", its client area the size of a test canvas.
+    TLevelWin& ShownCourse(TIntSSDlg& d) {
+        EXPECT_TRUE(testseam::Click(d, kIdbCurveDraw));
+        TLevelWin& course = Course();
+        course.TrajectoryDelay = 0;
+        const TRect outer = course.GetWindowRect(), inner = course.GetClientRect();
+        course.MoveWindow(outer.left, outer.top, kCanvasWidth + outer.Width() - inner.Width(),
+                          kCanvasHeight + outer.Height() - inner.Height());
+        PumpWaitingMessages();
+        EXPECT_TRUE(testseam::Click(d, kIdbCurveDraw));
+        return course;
+    }
+    int Rows(TIntSSDlg& d) { return d.List().GetCount(); }
+};
+
+TEST_F(IntersectionCurveDialog, SearchFindsTheCircleInTheCourseWindowAndListsItsStarts) {
+    ProgramRandom().Seed(3);
+    TIntSSDlg& d = Made();
+    PlotItem& e = w_->Inventory[2];
+    EXPECT_FALSE(d.IsHidden());
+    EXPECT_EQ(Cp1252ToUtf8(d.GetCaption()), "Schnittekurve für");
+    EXPECT_EQ(testseam::TextOf(d, kIdtCurveFirst),
+              Cp1252ToUtf8(w_->Inventory[1].texts[kDisplayText]));
+    EXPECT_EQ(testseam::TextOf(d, kIdtCurveSecond),
+              Cp1252ToUtf8(w_->Inventory[0].texts[kDisplayText]));
+    EXPECT_TRUE(e.attached.empty()); // nothing is searched before "Suchen"
+    EXPECT_EQ(Rows(d), 0);
+
+    // "Zeichnen" without start points: the course window, nothing traced.
+    TLevelWin& course = ShownCourse(d);
+    EXPECT_FALSE(course.Hidden);
+    EXPECT_TRUE(e.attached.empty());
+    {
+        PlotCanvas c;
+        course.PaintGraphs(c.dc);
+        EXPECT_FALSE(c.PaintedNear(course.XToPixel(1), course.YToPixel(0.5L), 2));
+    }
+
+    ASSERT_TRUE(testseam::Click(d, kIdbCurveSearch));
+    ASSERT_FALSE(e.attached.empty());
+    EXPECT_LE(e.attached.size(), 2u); // one closed curve, not a start per trial
+    EXPECT_EQ(Rows(d), static_cast<int>(e.attached.size()));
+    for (const PlotSubRec& s : e.attached) {
+        EXPECT_NEAR(double(std::hypot(s.start.x, s.start.y)), 1, 1e-3);
+        EXPECT_NEAR(double(s.start.z), 1, 1e-3);
+    }
+    // The course window shows the projection, the unit circle of the xy-plane.
+    PlotCanvas c;
+    course.PaintGraphs(c.dc);
+    for (int k = 0; k < 12; ++k) {
+        const Real t = (15 + 30 * k) * kPi / 180;
+        EXPECT_TRUE(c.PaintedNear(course.XToPixel(std::cos(t)), course.YToPixel(std::sin(t)), 1))
+            << k;
+        EXPECT_FALSE(c.PaintedNear(course.XToPixel(0.7L * std::cos(t)),
+                                   course.YToPixel(0.7L * std::sin(t)), 1))
+            << k;
+    }
+
+    // "Beibehalten": dialog and course window hidden, the inventory free again, the starts kept.
+    const std::size_t found = e.attached.size();
+    ASSERT_TRUE(testseam::Click(d, IDOK));
+    EXPECT_TRUE(d.IsHidden());
+    EXPECT_TRUE(Course().Hidden);
+    EXPECT_TRUE(w_->InventoryIdle());
+    EXPECT_EQ(e.attached.size(), found);
+}
+
+TEST_F(IntersectionCurveDialog, TheKeyAStopsTheSearch) {
+    TIntSSDlg& d = Made();
+    ShownCourse(d);
+    testseam::PostKey(Course(), 'A');
+    ASSERT_TRUE(testseam::Click(d, kIdbCurveSearch));
+    EXPECT_EQ(Course().LastTraceKey, kAbortKey);
+}
+
+TEST_F(IntersectionCurveDialog, DeletedCurvesTakeTheirListsAndTheDialogKeepsNothingOfThem) {
+    ProgramRandom().Seed(3);
+    TIntSSDlg& d = Made();
+    ASSERT_TRUE(testseam::Click(d, kIdbCurveSearch));
+    ASSERT_TRUE(testseam::Click(d, IDOK));
+    // In a new edit, deleting a start point and discarding brings it back.
+    w_->OpenIntersectionCurveDialog(2);
+    const std::size_t found = w_->Inventory[2].attached.size();
+    ASSERT_GT(found, 0u);
+    ASSERT_TRUE(testseam::Click(d, kIdbDelete));
+    EXPECT_EQ(w_->Inventory[2].attached.size(), found - 1);
+    ASSERT_TRUE(testseam::Click(d, IDCANCEL));
+    EXPECT_EQ(w_->Inventory[2].attached.size(), found);
+
+    // A second curve, of the plane z = 0.5 (entry 3) and the paraboloid, at entry 4.
+    Plane(3, "0", "0", "1", "0,0,0.5");
+    w_->UpdateMenuState(false);
+    Choose(0, 2);
+    ASSERT_EQ(w_->Inventory.LastIndex, 4);
+    EXPECT_EQ(d.Entry(), 4);
+    ASSERT_TRUE(testseam::Click(d, kIdbCurveSearch));
+    const std::size_t second = w_->Inventory[4].attached.size();
+    ASSERT_GT(second, 0u);
+
+    // The first plane deleted takes the first curve with it: the dialog follows its curve to
+    // entry 2 and still lists its starts; the course window, which showed entry 4, is hidden.
+    const int firstPlane[] = {1};
+    w_->DeleteGraphs(firstPlane);
+    w_->EntriesChanged();
+    ASSERT_EQ(w_->Inventory.LastIndex, 2);
+    ASSERT_EQ(w_->IntersectionCurveDialog, &d);
+    EXPECT_EQ(d.Entry(), 2);
+    EXPECT_FALSE(d.IsHidden());
+    EXPECT_EQ(Rows(d), static_cast<int>(second));
+    EXPECT_TRUE(Course().Hidden);
+
+    // With the curve it shows gone the dialog is hidden and holds nothing of it.
+    const int curve[] = {2};
+    w_->DeleteGraphs(curve);
+    w_->EntriesChanged();
+    EXPECT_EQ(w_->Inventory.LastIndex, 1);
+    EXPECT_EQ(w_->IntersectionCurveDialog, nullptr); // no curve is left: it is closed
+    EXPECT_TRUE(Course().Hidden);
+    EXPECT_TRUE(w_->InventoryIdle());
+}
+
+TEST_F(IntersectionCurveDialog, AHiddenDialogFollowsItsCurveAndClosesWithTheLast) {
+    TIntSSDlg& d = Made();
+    Plane(3, "0", "0", "1", "0,0,0.5");
+    w_->UpdateMenuState(false);
+    ASSERT_TRUE(testseam::Click(d, IDOK)); // hidden, still for entry 2
+    Choose(0, 2);                          // entry 4, shown
+    ASSERT_TRUE(testseam::Click(d, IDOK));
+    const int firstPlane[] = {1};
+    w_->DeleteGraphs(firstPlane); // entry 2 goes, entry 4 becomes 2
+    w_->EntriesChanged();
+    ASSERT_EQ(w_->IntersectionCurveDialog, &d);
+    EXPECT_EQ(d.Entry(), 2);
+    const int both[] = {0};
+    w_->DeleteGraphs(both); // the paraboloid takes the last curve
+    w_->EntriesChanged();
+    EXPECT_EQ(w_->IntersectionCurveDialog, nullptr);
 }
 
 } // namespace
