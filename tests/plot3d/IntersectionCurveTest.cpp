@@ -583,4 +583,23 @@ TEST_F(IntersectionCurveDialog, AHiddenDialogFollowsItsCurveAndClosesWithTheLast
     EXPECT_EQ(w_->IntersectionCurveDialog, nullptr);
 }
 
+TEST_F(IntersectionCurveDialog, ACurveOverTheZxPlaneIsSearchedThere) {
+    // The sphere |p| = 1 and the vertical plane y = 0.5: solved for y, searched in the
+    // zx-plane on slot 25, the circle x² + z² = 0.75.
+    ProgramRandom().Seed(3);
+    Implicit(0, "xx+yy+zz-1");
+    Plane(1, "0", "2", "0", "0,0.5,0");
+    w_->RecomputeScene();
+    PlotItem& e = Curve(2, 0, 1);
+    EXPECT_EQ(e.gridColour, -1);
+    ASSERT_TRUE(w_->OpenCourseWindow(2, true));
+    EXPECT_EQ(Course().LevelAxisSlot, 25);
+    EXPECT_EQ(Course().ProjectionMode, kProjectZX);
+    ASSERT_FALSE(e.attached.empty());
+    for (const PlotSubRec& s : e.attached) {
+        EXPECT_NEAR(double(s.start.y), 0.5, 1e-9);
+        EXPECT_NEAR(double(s.start.x * s.start.x + s.start.z * s.start.z), 0.75, 1e-6);
+    }
+}
+
 } // namespace
