@@ -18,7 +18,8 @@ int SearchMember(ComponentSearchHost& host, const ComponentSearchPlan& plan,
         ++attempts;
         ++result.attempts;
         Point3 q;
-        if (host.FindStart(q) && !host.Drawn(q) && host.Accept(q)) {
+        // Accept first: it may move q onto the curve, where the drawn test must look.
+        if (host.FindStart(q) && host.Accept(q) && !host.Drawn(q)) {
             key = host.Trace(q);
             ++result.traced;
         }

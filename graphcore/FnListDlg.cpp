@@ -286,7 +286,7 @@ void TFnListDlg::EvDblClk() {
     const std::uint16_t type = window_.Inventory[i].type;
     WhileBusy([&] {
         if (type == kTypeIntersection)
-            window_.OpenIntersectionCurveDialog();
+            window_.OpenIntersectionCurveDialog(i);
         else if (type == kTypePlanets)
             window_.EditBodies();
         else

@@ -23,9 +23,12 @@ public:
     WindowSearch(TPlot11Win& w, TDC& dc, int index, const TraceFrame& frame)
         : w_(w), dc_(dc), index_(index), e_(w.Inventory[index]), frame_(frame),
           f_(e_.trees[w.Dimension].get()) {
-        // A plane implicit curve is recognised by its own colour, anything else by any
-        // colour but the background's.
-        if (w.Dimension == kDimension2D && e_.type == kImplicit)
+        // A plane implicit curve is recognised by its own colour, and so is an intersection
+        // curve in the 3-D view, where it lies on surfaces that are drawn too; anything else
+        // (the course window's picture of the curve alone too) by any colour but the
+        // background's.
+        if ((w.Dimension == kDimension2D && e_.type == kImplicit) ||
+            (e_.type == kIntersectionCurve && w.LevelAxisSlot == 0))
             colour_ = w.PenColour(w.ValidColourIndex(e_.pen.colourIndex));
     }
 
@@ -46,6 +49,10 @@ public:
         const int k = e_.gridColour + 2; // the coordinate an intersection curve solves for
         if (e_.type != kIntersectionCurve || k < 0 || k > 2)
             return true;
+        // The projection's equation is only small there: the point is moved onto it first, so
+        // that the lifted point lies on both surfaces.
+        RefineOntoCurve(q, k);
+        w_.SetPointVars(q);
         Complex c;
         if (!FiniteValue(w_, e_.trees[k].get(), c))
             return false;
@@ -60,6 +67,53 @@ public:
     void SetFamilyParameter(Real value) override { w_.SetVar(e_.familyLetter, value); }
 
 private:
+    // F at q, or false where it has no finite value.
+    bool ValueAt(const Point3& q, Real& f) {
+        w_.SetPointVars(q);
+        Complex z;
+        if (!FiniteValue(w_, f_, z))
+            return false;
+        f = z.re;
+        return true;
+    }
+    // Newton steps along the gradient of F in the plane of the two coordinates other than k
+    // (central differences); q stays where a step finds no finite value.
+    void RefineOntoCurve(Point3& q, int k) {
+        Real* c[3] = {&q.x, &q.y, &q.z};
+        Real* u = c[(k + 1) % 3];
+        Real* v = c[(k + 2) % 3];
+        for (int step = 0; step < kRefineSteps; ++step) {
+            Real f = 0;
+            if (!ValueAt(q, f) || std::fabs(f) < kOnCurve)
+                return;
+            const Real hu = kDifferenceStep * (1 + std::fabs(*u));
+            const Real hv = kDifferenceStep * (1 + std::fabs(*v));
+            const Point3 at = q;
+            Real fu1 = 0, fu0 = 0, fv1 = 0, fv0 = 0;
+            *u += hu;
+            const bool ok1 = ValueAt(q, fu1);
+            *u -= 2 * hu;
+            const bool ok2 = ValueAt(q, fu0);
+            q = at;
+            *v += hv;
+            const bool ok3 = ValueAt(q, fv1);
+            *v -= 2 * hv;
+            const bool ok4 = ValueAt(q, fv0);
+            q = at;
+            const Real gu = (fu1 - fu0) / (2 * hu), gv = (fv1 - fv0) / (2 * hv);
+            const Real g2 = gu * gu + gv * gv;
+            if (!(ok1 && ok2 && ok3 && ok4) || !(g2 > kNearZeroGradient))
+                return;
+            *u -= f * gu / g2;
+            *v -= f * gv / g2;
+        }
+    }
+
+    static constexpr int kRefineSteps = 8;
+    static constexpr Real kOnCurve = 1e-13L;
+    static constexpr Real kDifferenceStep = 1e-7L;
+    static constexpr Real kNearZeroGradient = 1e-24L;
+
     TPlot11Win& w_;
     TDC& dc_;
     int index_;
@@ -99,9 +153,16 @@ int TPlot11Win::TraceImplicit(TDC& dc, int index) {
     if (searching && Dimension == kDimension2D)
         ink.emplace(View.area.width + 1, View.area.height + 1);
     const TracingInkScope inking(*this, index, ink ? &*ink : nullptr);
+    // The pending search is taken now: a window that shares the entry and paints while this
+    // one traces (the 3-D window behind its course window) draws the components but does not
+    // add to the list that this search is adding to.
+    e.paramOption = 0;
     int key = DrawAllTrajectories(dc, index);
-    if (!searching || key > 0)
+    if (!searching || key > 0) {
+        if (searching)
+            e.paramOption = 1; // stopped before its search: still pending
         return key;
+    }
 
     const std::int16_t savedColour = ColourSlots[kSlotNewTrajectory];
     if (e.type == kImplicit || e.type == kIntersectionCurve)

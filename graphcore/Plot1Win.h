@@ -95,7 +95,7 @@ public:
     virtual std::uint16_t DrawGraph(TDC& dc, int index) { return 0; }
     virtual void EditBox() {}
     virtual void OpenLevelDialog(int entry) {}
-    virtual void OpenIntersectionCurveDialog() {}
+    virtual void OpenIntersectionCurveDialog(int /*entry*/) {}
     virtual void BeginPolyEdit(int index) {}
     virtual void CloseToolDialogs(bool all) {}
     // false: the inventory dialog is busy while an entry is edited; true frees it.

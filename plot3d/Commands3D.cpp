@@ -6,6 +6,7 @@
 #include "plot3d/CurveTools3D.h"
 #include "plot3d/Equation3DCommands.h"
 #include "plot3d/IntegralCommands3D.h"
+#include "plot3d/IntersectionCurve.h"
 #include "plot3d/SliceDlg.h"
 #include "plot3d/StereogramCommands.h"
 #include "plot3d/TripAroundZ.h"
@@ -48,6 +49,7 @@ void RegisterCommands3D() {
         RegisterSliceCommands();
         RegisterIntegral3DCommands();
         RegisterStereogramCommands();
+        RegisterIntersectionCurveCommand();
         return true;
     }();
     (void)registered;

@@ -7,6 +7,7 @@
 
 #include "framework/frame2d/LabelPlacement.h"
 #include "graphcore/DerivedOrder.h"
+#include "plot3d/IntersectionCurve.h"
 #include "plot3d/PlotRWin.h"
 #include "plot3d/PointCacheLimit.h"
 #include "plot3d/SceneBoxEntries.h"
@@ -121,7 +122,10 @@ void TPlotRWin::RebuildDerived(int index) {
             if (RebuildTangentPlane(i))
                 ComputeSurfaceBox(i);
             break;
-        default: break;
+        default:
+            if (IsIntersectionKind(kind))
+                ComputeIntersectionCurve(i);
+            break;
         }
     });
 }

@@ -2,6 +2,7 @@
 // the observer and the arrow primitive, handed to the plain scene objects.
 #include "plot3d/Arrow3D.h"
 #include "plot3d/FitWindow.h"
+#include "plot3d/IntersectionCurve.h"
 #include "plot3d/Observer.h"
 #include "plot3d/PlotRWin.h"
 #include "plot3d/SceneBoxEntries.h"
@@ -71,6 +72,13 @@ void TPlotRWin::RecomputeBoxes() {
             ComputeSurfaceBox(i);
         else
             ComputeCurveBox(i);
+        // A parameter moves the curve of two surfaces with them: its box follows, and start
+        // points it left are searched again.
+        if (Inventory[i].type == kIntersectionCurveType &&
+            IsIntersectionKind(Inventory[i].derivedKind)) {
+            IntersectSourceBoxes(Inventory, i);
+            DropStartsOffCurve(i);
+        }
     }
 }
 

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kCurveColourSlot = 8;
 constexpr int kListExtent = 1000; // pixels the rows may scroll sideways
 constexpr int kYesNo = 1;
 constexpr int kYes = 6;

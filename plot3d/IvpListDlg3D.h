@@ -13,6 +13,9 @@
 #include "graphcore/PlotSubRec.h"
 #include "platform/Controls.h"
 
+// The colour slot of the curves the list dialogs search and keep.
+inline constexpr int kCurveColourSlot = 8;
+
 class TCommandEnabler;
 class TListBox;
 class TPlotRWin;

@@ -32,11 +32,17 @@ bool HasLevels(const PlotItem& e) {
 bool TPlotRWin::OpenLevelWindow(const LevelRequest& request) {
     if (request.entry < 0 || request.entry > Inventory.LastIndex)
         return false;
-    if (!LevelWindow) {
-        const std::string title = std::string(LoadStringRes(kStrLevels)) + ".qv3";
-        auto made = std::make_unique<TLevelWin>(*this, title.c_str());
+    return ShowLevelWindow(LevelWindow, kStrLevels, false, request);
+}
+
+bool TPlotRWin::ShowLevelWindow(TPlotQWin*& window, int titleString, bool course,
+                                const LevelRequest& request) {
+    if (!window) {
+        const std::string title = std::string(LoadStringRes(titleString)) + ".qv3";
+        auto made = std::make_unique<TLevelWin>(*this, title.c_str(), course);
         made->ReadSettingsFlag = UseDefaults == 0;
-        made->Placement.x += HalfScreenWidth;
+        if (!course)
+            made->Placement.x += HalfScreenWidth;
         TLevelWin& level = Adopt(std::move(made));
         if (!level.Create()) {
             ShowError(kNoMemory);
@@ -44,9 +50,9 @@ bool TPlotRWin::OpenLevelWindow(const LevelRequest& request) {
         }
         level.ColourSlots[0] = DocumentWords[1];
         level.ColourSlots[1] = DocumentWords[2];
-        LevelWindow = &level;
+        window = &level;
     }
-    TLevelWin& level = *LevelWin(LevelWindow);
+    TLevelWin& level = *LevelWin(window);
     level.SetupForAxis(request);
     level.ShowWindow(SW_SHOW);
     level.Hidden = false;

@@ -33,7 +33,9 @@ public:
     // ---- child windows of the 3-D window; nothing here ----
     virtual bool OpenLevelWindow(const LevelRequest&) { return false; }
     virtual void HideLevelWindow() {}
-    virtual int OpenCourseWindow() { return 0; }
+    // The course window shows the intersection curve at index, searching it when asked; false
+    // when it cannot be shown.
+    virtual bool OpenCourseWindow(int /*index*/, bool /*search*/) { return false; }
     virtual void HideCourseWindow() {}
     virtual void OpenStereogramWindow() {}
     virtual void DirectionChanged() {}

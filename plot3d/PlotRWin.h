@@ -5,6 +5,7 @@
 // enablers, the inventory hooks of the 3-D layer, reset and destruction.
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "plot3d/Axes3DPainter.h"
@@ -229,6 +230,34 @@ public:
     void DrawCoordinateCurves(TDC& dc, PlotItem& entry, const TPen& solid, const TPen& dotted,
                               const TPen& thick) override;
     // ==== end of slow-mode segments and points ====
+    // ==== intersection curves (IntersectionCurveTrees.cpp, IntersectionCurveCommand.cpp,
+    // IntersectionCurveWindows.cpp) ====
+public:
+    // The trees, display text and box of the intersection curve at index from its two
+    // surfaces and its kind; start points that left the curve are dropped and the curve is
+    // searched at its next drawing. False, with the entry unchanged, when its sources do not
+    // form a pair of its kind.
+    bool ComputeIntersectionCurve(int index);
+    // "Schnittkurve ...": two surfaces chosen in "EQUA317"; the pair's curve is made unless
+    // it exists, then its dialog is shown.
+    void CmIntersectionCurve();
+    // Shows the curve's dialog "INTERC" (made on first use); a hidden one begins a new edit of
+    // the entry, a shown one keeps its entry. The inventory dialog counts as editing.
+    void OpenIntersectionCurveDialog(int index) override;
+    // The course window "Verlauf" (made on first use) set up for the curve in the plane of its
+    // two free coordinates, shown, and searched when asked; false after the error "wenig
+    // Speicher" when it cannot be made.
+    bool OpenCourseWindow(int index, bool search) override;
+    // The curve's dialog follows its entry when entries go; an entry that went takes its list
+    // with it, and the dialog and the course window keep nothing of it.
+    void EntriesRenumbered(std::span<const int> map) override;
+
+private:
+    // The point lies on the curve: the equation vanishes there and the lifting gives its
+    // dependent coordinate (both within 0.001).
+    bool StartOnCurve(int index, const Point3& p);
+    void DropStartsOffCurve(int index);
+    // ==== end of intersection curves ====
 
 public:
     // ==== mouse and surface picking (SurfacePicking.cpp) ====
@@ -274,6 +303,15 @@ public:
     int LevelSearchKey() const;
     // The level dialog forgets an entry that went (hidden), or closes when none is left.
     void CheckLevelDialog(bool all);
+
+private:
+    // The level or course window in the slot (made on first use with the title string and the
+    // document's level-window colours) set up for the request, shown, and searched when asked;
+    // false after the error "wenig Speicher" when it cannot be made.
+    bool ShowLevelWindow(TPlotQWin*& window, int titleString, bool course,
+                         const LevelRequest& request);
+
+public:
     // ==== end of level curves ====
 
     // ==== double integral, surface area and stereogram (IntegralCommands3D.cpp,

@@ -147,4 +147,8 @@ void TPlotRWin::CloseToolDialogs(bool all) {
         FluxIntegralDialog = nullptr;
         closing->Destroy(IDCANCEL);
     }
+    if (gone({317})) {
+        HideCourseWindow();
+        CloseDialog(IntersectionCurveDialog);
+    }
 }

@@ -3,6 +3,7 @@
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/Plot11Win.h"
 #include "graphcore/PointEvaluation.h"
+#include "plot3d/IntersectionCurve.h"
 #include "plot3d/PointCache.h"
 #include "plot3d/PointCacheLimit.h"
 
@@ -113,6 +114,11 @@ void ComputeSurfaceBox(TPlot11Win& w, int index) {
 
 void RecomputeEntryBox(TPlot11Win& w, int index, bool axesShown) {
     PlotItem& e = w.Inventory[index];
+    // An intersection curve is searched in its surfaces' overlap, which stand before it.
+    if (e.type == kIntersectionCurveType && IsIntersectionKind(e.derivedKind)) {
+        IntersectSourceBoxes(w.Inventory, index);
+        return;
+    }
     const bool mesh = e.IsMeshType(true);
     const auto compute = [&] {
         if (mesh)

@@ -98,6 +98,12 @@
 #define IDL_GRAPH_1 295
 #define IDL_GRAPH_2 296
 
+// The intersection-curve dialog of the 3-D window: its two surfaces, search and drawing.
+#define IDT_CURVE_FIRST 281
+#define IDT_CURVE_SECOND 282
+#define IDB_CURVE_SEARCH 353
+#define IDB_CURVE_DRAW 779
+
 // The parameter slider dialogs: the slider, the letter list and the buttons.
 #define IDS_PARAM_SLIDER 295
 #define IDL_PARAM_LETTERS 296

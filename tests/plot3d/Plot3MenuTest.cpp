@@ -1,11 +1,12 @@
-// The 3-D window's menu: which commands the inventory allows, and that a command no piece of
-// the window answers yet stays greyed.
+// The 3-D window's menu: which commands the inventory allows, and that every command has the
+// piece of the window that answers it.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/TestSeam.h"
+#include "plot3d/Commands3D.h"
 #include "resources/Ids.h"
 #include "tests/plot3d/Plot3Window.h"
 
@@ -72,11 +73,24 @@ TEST_F(Plot3Menu, AFullInventoryAllowsNoNewEntry) {
         EXPECT_FALSE(w_->CommandCondition(id)) << id;
 }
 
-TEST_F(Plot3Menu, CommandsWithoutTheirPieceStayGreyed) {
+TEST_F(Plot3Menu, EveryCommandHasItsPieceAndIsGreyedOnlyByItsCondition) {
+    RegisterCommands3D();
+    const UINT commands[] = {
+        kCmSetAxisLength,  kCmShowAxisNames,  kCmBoxVisible,        kCmDashed,
+        kCmHideEdges,      kCmTurnUp,         kCmTurnRight,         kCmTurnAngle,
+        kCmTrip,           kCmPhotoCount,     kCmViewerIn,          kCmViewerOut,
+        kCmViewerFar,      kCmIsometric,      kCmViewerCoordinates, kCmFitScene,
+        kCmFastDrawing,    kCmSlowDrawing,    kCmTestParametric,    kCmRotateAboutAxis,
+        kCmDoubleIntegral, kCmSurfaceArea,    kCmTrace,             kCmSlices,
+        kCmIvpSequence,    kCmIvpSystem,      kCmIntersections,     kCmIntersectionCurve,
+        kCmFluxIntegral,   kCmStereogram,     kCmMeridian,          kCmNew3Plane};
+    for (UINT id : commands)
+        EXPECT_NE(Command3DHandlerOf(id), nullptr) << id;
     Hold({301, 305, 304});
     ASSERT_TRUE(w_->CommandCondition(kCmIntersectionCurve));
+    EXPECT_TRUE(testseam::MenuItem(*w_, kCmIntersectionCurve).enabled);
+    Hold({304});
     EXPECT_FALSE(testseam::MenuItem(*w_, kCmIntersectionCurve).enabled);
-    EXPECT_FALSE(testseam::MenuItem(*w_, kCmMouseTrajectories).enabled);
     EXPECT_TRUE(testseam::MenuItem(*w_, kCmShowInventory).enabled);
 }
 
