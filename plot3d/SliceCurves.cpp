@@ -20,9 +20,9 @@ void TPlotRWin::DrawSliceCurves(TDC& dc) {
     if (entry < 0)
         return;
     SaveVars();
-    PenSpec spec = Inventory[entry].pen;
-    spec.penWidth = kSlicePenWidth;
-    const TPen pen = MakePen(spec);
+    PenSpec slicePen = Inventory[entry].pen;
+    slicePen.penWidth = kSlicePenWidth;
+    const TPen pen = MakePen(slicePen);
     dc.SelectObject(pen);
     // Along the first variable with the second held at its value, then the other way round.
     DrawSlowLine(*this, dc, entry, kAlongFirst, kSliceSamples, slices->Value(1));
