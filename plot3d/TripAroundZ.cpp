@@ -12,6 +12,7 @@
 #include "plot3d/Commands3D.h"
 #include "plot3d/Observer.h"
 #include "plot3d/PlotRWin.h"
+#include "plot3d/ViewerCommands3D.h"
 #include "platform/DC.h"
 #include "resources/Ids.h"
 #include "resources/Resources.h"
@@ -20,20 +21,7 @@ namespace {
 
 constexpr int kProgressTripKeys = 3; // "A=Abbruch L=Langsamer S=Schneller"
 
-// One step "Links": the observer's offset turns clockwise seen from above.
-void TurnLeft(TPlotRWin& w) {
-    TurnObserverAboutZ(w, -w.RotationStep);
-    RefreshScaledObserver(w);
-    w.ComputeViewGeometry();
-}
-
 } // namespace
-
-void TurnObserverAboutZ(Projection& view, Real angle) {
-    const Real s = std::sin(angle), c = std::cos(angle);
-    const Point3 d = view.Observer - view.BoxCentre;
-    view.Observer = view.BoxCentre + Point3{c * d.x - s * d.y, s * d.x + c * d.y, d.z};
-}
 
 void TripAroundZ(TPlotRWin& w) {
     if (w.Inventory.LastIndex < 0)
@@ -50,7 +38,7 @@ void TripAroundZ(TPlotRWin& w) {
         w.RotationStep = 2 * std::numbers::pi_v<Real> / count;
     };
     series.draw = [&](TDC& frame, int) {
-        TurnLeft(w);
+        RotateAboutZ(w, false); // one step "Links"
         w.PaintPicture(frame);
         frame.SetBkColor(w.GetColour(w.ColourSlots[0]));
         return w.PaintGraphs(frame);

@@ -1,15 +1,7 @@
 #pragma once
 // The trip around the z-axis: the scene photographed while the observer turns once about the
-// vertical axis through the scene centre, then played back until the key A; and the command
-// that sets how many photos make up the turn.
-#include "base/Complex.h"
-
-struct Projection;
+// vertical axis through the scene centre, then played back until the key A.
 class TPlotRWin;
-
-// The observer turned by the angle about the vertical axis through the scene centre
-// (counter-clockwise seen from above for a positive angle); the height stays.
-void TurnObserverAboutZ(Projection& view, Real angle);
 
 // "Fahrt um die z-Achse ...": photos of one full turn (as many as memory allows up to the photo
 // count, which becomes the number made), each turned by one step "Links" further, then played
