@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "fuzz/DocumentRoundTrip.h"
 #include "fuzz/FuzzApplication.h"
 #include "platform/DC.h"
 #include "platform/TestSeam.h"
 #include "plot3d/Plot3Win.h"
+#include "tests/support/DocumentRoundTrip.h"
 
 namespace {
 
@@ -54,6 +54,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     testseam::ClearMessageBoxes();
-    roundTrip->Run(data, size, [] { Paint(*window); });
+    roundTrip->RunOrAbort(data, size, [] { Paint(*window); });
     return 0;
 }

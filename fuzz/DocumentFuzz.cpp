@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "fuzz/DocumentRoundTrip.h"
 #include "fuzz/FuzzApplication.h"
 #include "graphcore/Plot11Win.h"
+#include "tests/support/DocumentRoundTrip.h"
 
 namespace {
 
@@ -36,6 +36,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    roundTrip->Run(data, size, [] {});
+    roundTrip->RunOrAbort(data, size, [] {});
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <vector>
 
 #include "platform/detail/Colour.h"
 #include "platform/detail/DCImpl.h"
@@ -300,6 +301,50 @@ double AngleOf(double dx, double dy) {
     return std::atan2(-dy, dx);
 }
 
+// How far beyond the target a polygon's corners may reach before it is cut: far enough that the
+// rounded corners of the cut keep its edges over the target within half a pixel of their
+// course, near enough that walking its edges stays cheap.
+constexpr int kPolygonReach = 4096;
+
+// The polygon cut to the rectangle (Sutherland-Hodgman, one side after the other); what lies
+// inside the rectangle is unchanged.
+std::vector<TPoint> CutPolygon(const TPoint* pts, int n, const QRect& limit) {
+    struct P {
+        double x, y;
+    };
+    std::vector<P> poly, next;
+    for (int i = 0; i < n; ++i)
+        poly.push_back({double(pts[i].x), double(pts[i].y)});
+    const double sides[4] = {double(limit.left()), double(limit.right()), double(limit.top()),
+                             double(limit.bottom())};
+    for (int side = 0; side < 4 && !poly.empty(); ++side) {
+        const bool alongX = side < 2;
+        const bool keepBelow = side % 2 == 1;
+        const double at = sides[side];
+        auto inside = [&](const P& p) {
+            const double v = alongX ? p.x : p.y;
+            return keepBelow ? v <= at : v >= at;
+        };
+        next.clear();
+        for (std::size_t i = 0; i < poly.size(); ++i) {
+            const P& a = poly[i];
+            const P& b = poly[(i + 1) % poly.size()];
+            if (inside(a))
+                next.push_back(a);
+            if (inside(a) != inside(b)) {
+                const double t = alongX ? (at - a.x) / (b.x - a.x) : (at - a.y) / (b.y - a.y);
+                next.push_back(alongX ? P{at, a.y + t * (b.y - a.y)}
+                                      : P{a.x + t * (b.x - a.x), at});
+            }
+        }
+        poly.swap(next);
+    }
+    std::vector<TPoint> cut;
+    for (const P& p : poly)
+        cut.push_back({static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))});
+    return cut;
+}
+
 } // namespace
 
 QRect BoundsOf(const TPoint* pts, int n, int margin) {
@@ -466,12 +511,28 @@ void DrawEllipse(DCImpl& dc, TRect r) {
 void DrawPolygon(DCImpl& dc, const TPoint* pts, int n) {
     if (!dc.Valid() || n < 2)
         return;
-    ShapeMask mask(BoundsOf(pts, n, dc.pen.GetWidth()));
+    // Corners far off the target are cut back to near it, so that no edge or row is walked
+    // over millions of pixels the target does not have.
+    const QRect target = dc.LogicalRect();
+    const QRect limit =
+        target.adjusted(-kPolygonReach, -kPolygonReach, kPolygonReach, kPolygonReach);
+    std::vector<TPoint> cut;
+    if (!limit.contains(BoundsOf(pts, n, 0))) {
+        cut = CutPolygon(pts, n, limit);
+        if (cut.size() < 2)
+            return;
+        pts = cut.data();
+        n = static_cast<int>(cut.size());
+    }
+    const int reach = dc.pen.GetWidth() + 1;
+    const QRect near = target.adjusted(-reach, -reach, reach, reach);
+    ShapeMask mask(BoundsOf(pts, n, dc.pen.GetWidth()).intersected(near));
     MaskClosedOutline(dc, mask, pts, n);
     // Scan lines through the pixel centres; a pixel is inside when its centre is.
     QRect box = BoundsOf(pts, n, 0);
     std::vector<std::pair<double, int>> crossings;
-    for (int y = box.top(); y < box.bottom(); ++y) {
+    const int yEnd = std::min(box.bottom(), near.bottom());
+    for (int y = std::max(box.top(), near.top()); y < yEnd; ++y) {
         double yc = y + 0.5;
         crossings.clear();
         for (int i = 0; i < n; ++i) {
@@ -496,7 +557,7 @@ void DrawPolygon(DCImpl& dc, const TPoint* pts, int n) {
                 continue;
             int x0 = static_cast<int>(std::ceil(crossings[i].first - 0.5));
             int x1 = static_cast<int>(std::ceil(crossings[i + 1].first - 0.5));
-            FillSpan(dc, y, x0, x1, &mask);
+            FillSpan(dc, y, std::max(x0, near.left()), std::min(x1, near.right() + 1), &mask);
         }
     }
     ApplyMask(dc, mask);

@@ -1,7 +1,8 @@
 #pragma once
-// The round trip of the document fuzz targets: the input's first byte picks the version of the
-// header the window writes (1 to the current one), the rest is the body. A document that was
-// read must save, and what was saved must read back.
+// The round trip of the document fuzz targets and of the tests that replay their inputs: the
+// input's first byte picks the version of the header the window writes (1 to the current one),
+// the rest is the body. A document that was read must save, and what was saved must read back;
+// the fuzz targets abort when not.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +17,8 @@
 
 class DocumentRoundTrip {
 public:
+    enum class Outcome { Refused, RoundTripped, SaveFailed, ReadBackFailed };
+
     // The headers of every version of the window, and two files in a folder of this process.
     DocumentRoundTrip(TZEBWin& window, const std::string& prefix, const std::string& extension)
         : window_(window) {
@@ -36,9 +39,9 @@ public:
     // Reads the input; when it was read, afterRead runs on the window before the save and the
     // read back.
     template <typename AfterRead>
-    void Run(const std::uint8_t* data, std::size_t size, AfterRead afterRead) {
+    Outcome Run(const std::uint8_t* data, std::size_t size, AfterRead afterRead) {
         if (size == 0)
-            return;
+            return Outcome::Refused;
         const auto& header = headers_[data[0] % headers_.size()];
         {
             std::ofstream file(input_, std::ios::binary | std::ios::trunc);
@@ -49,13 +52,22 @@ public:
         }
         window_.FileData.FileName = input_;
         if (window_.ReadDocument() != kErrNone)
-            return;
+            return Outcome::Refused;
         afterRead();
         window_.FileData.FileName = output_;
         if (!window_.WriteBody())
-            std::abort(); // a document that was read must save
+            return Outcome::SaveFailed;
         if (window_.ReadDocument() != kErrNone)
-            std::abort(); // and what was saved must read back
+            return Outcome::ReadBackFailed;
+        return Outcome::RoundTripped;
+    }
+
+    // For the fuzz targets: a document that was read and did not come back is a fault.
+    template <typename AfterRead>
+    void RunOrAbort(const std::uint8_t* data, std::size_t size, AfterRead afterRead) {
+        const Outcome outcome = Run(data, size, afterRead);
+        if (outcome == Outcome::SaveFailed || outcome == Outcome::ReadBackFailed)
+            std::abort();
     }
 
 private:
