@@ -414,12 +414,20 @@ QImage MakeSurface(int width, int height, int scale) {
     return img;
 }
 
+// The box of a stroke's mask: about the points, widened by the pen, and no larger than the
+// target widened by the pen (what lies beyond can never show).
+QRect StrokeBox(const DCImpl& dc, const TPoint* pts, int n) {
+    const int w = dc.pen.GetWidth();
+    const QRect near = dc.LogicalRect().adjusted(-w - 1, -w - 1, w + 1, w + 1);
+    return BoundsOf(pts, n, w).intersected(near);
+}
+
 void DrawLine(DCImpl& dc, TPoint a, TPoint b) {
     if (!dc.Valid() || PenIsNull(dc.pen))
         return;
     if (!PenIsThin(dc.pen)) {
         TPoint pts[2] = {a, b};
-        ShapeMask mask(BoundsOf(pts, 2, dc.pen.GetWidth()));
+        ShapeMask mask(StrokeBox(dc, pts, 2));
         MaskWideStroke(mask, PathOf(pts, 2, false), dc.pen.GetWidth());
         ApplyMask(dc, mask);
         return;
@@ -444,7 +452,7 @@ void DrawPolyline(DCImpl& dc, const TPoint* pts, int n) {
     if (!dc.Valid() || n < 2 || PenIsNull(dc.pen))
         return;
     if (!PenIsThin(dc.pen)) {
-        ShapeMask mask(BoundsOf(pts, n, dc.pen.GetWidth()));
+        ShapeMask mask(StrokeBox(dc, pts, n));
         MaskWideStroke(mask, PathOf(pts, n, false), dc.pen.GetWidth());
         ApplyMask(dc, mask);
         return;
@@ -524,9 +532,8 @@ void DrawPolygon(DCImpl& dc, const TPoint* pts, int n) {
         pts = cut.data();
         n = static_cast<int>(cut.size());
     }
-    const int reach = dc.pen.GetWidth() + 1;
-    const QRect near = target.adjusted(-reach, -reach, reach, reach);
-    ShapeMask mask(BoundsOf(pts, n, dc.pen.GetWidth()).intersected(near));
+    ShapeMask mask(StrokeBox(dc, pts, n));
+    const QRect& near = mask.Box();
     MaskClosedOutline(dc, mask, pts, n);
     // Scan lines through the pixel centres; a pixel is inside when its centre is.
     QRect box = BoundsOf(pts, n, 0);

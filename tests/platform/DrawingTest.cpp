@@ -1,6 +1,7 @@
 // Pixels drawn by device-context operations, with the window system's exact rules.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "Canvas.h"
@@ -184,7 +185,8 @@ TEST(Drawing, PolygonFillsInsideAndOutlines) {
 }
 
 // Corners millions of pixels away (a surface patch seen from close by) are cut back near the
-// bitmap: what shows of the polygon is what its exact edges enclose.
+// bitmap: what shows of the polygon is what its exact edges enclose, and of a wide line what
+// its stroke covers.
 TEST(Drawing, PolygonReachingFarBeyondTheBitmapFillsWhatShowsOfIt) {
     constexpr int kFar = 4'000'000;
     struct Case {
@@ -219,6 +221,16 @@ TEST(Drawing, PolygonReachingFarBeyondTheBitmapFillsWhatShowsOfIt) {
     row.dc.Polygon(below, 4);
     for (int x = 0; x < row.width; ++x)
         EXPECT_EQ(row.dc.GetPixel(x, 20), kBlack) << "the outline along row 20 at " << x;
+
+    // A wide pen's line between such points: its stroke across the bitmap, nothing beside it.
+    Canvas line;
+    line.dc.SelectObject(TPen(kRed, 3, PS_SOLID));
+    line.dc.MoveTo(-kFar, 20);
+    line.dc.LineTo(kFar, 20);
+    for (int x = 0; x < line.width; ++x)
+        for (int y = 17; y <= 23; ++y)
+            EXPECT_EQ(line.dc.GetPixel(x, y), std::abs(y - 20) <= 1 ? kRed : kWhite)
+                << x << "," << y;
 }
 
 TEST(Drawing, ArcRunsCounterClockwiseFromStartToEnd) {
