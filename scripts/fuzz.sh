@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds a fuzz target with clang, AddressSanitizer and UndefinedBehaviorSanitizer and runs it
 # for the given number of seconds (default 900). Targets: formula (default), emf (the metafile
-# player) and document (the graph-document reader). Inputs that fail land in fuzz/artifacts/.
-#   scripts/fuzz.sh [seconds] [formula|emf|document]
+# player), document (the graph-document reader) and document3d (the 3-D document reader with
+# its rebuilt entries and picture). Inputs that fail land in fuzz/artifacts/.
+#   scripts/fuzz.sh [seconds] [formula|emf|document|document3d]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-900}
@@ -11,6 +12,7 @@ case "$target" in
   formula) seeds=fuzz/seeds; corpus=fuzz/corpus; maxlen=256 ;;
   emf) seeds=fuzz/seeds-emf; corpus=fuzz/corpus-emf; maxlen=16384 ;;
   document) seeds=fuzz/seeds-document; corpus=fuzz/corpus-document; maxlen=32768 ;;
+  document3d) seeds=fuzz/seeds-document3d; corpus=fuzz/corpus-document3d; maxlen=32768 ;;
   *) echo "unknown fuzz target: $target" >&2; exit 2 ;;
 esac
 bash scripts/install-deps.sh

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <vector>
 
 #include "platform/detail/Colour.h"
 #include "platform/detail/DCImpl.h"
@@ -300,6 +301,50 @@ double AngleOf(double dx, double dy) {
     return std::atan2(-dy, dx);
 }
 
+// How far beyond the target a polygon's corners may reach before it is cut: far enough that the
+// rounded corners of the cut keep its edges over the target within half a pixel of their
+// course, near enough that walking its edges stays cheap.
+constexpr int kPolygonReach = 4096;
+
+// The polygon cut to the rectangle (Sutherland-Hodgman, one side after the other); what lies
+// inside the rectangle is unchanged.
+std::vector<TPoint> CutPolygon(const TPoint* pts, int n, const QRect& limit) {
+    struct P {
+        double x, y;
+    };
+    std::vector<P> poly, next;
+    for (int i = 0; i < n; ++i)
+        poly.push_back({double(pts[i].x), double(pts[i].y)});
+    const double sides[4] = {double(limit.left()), double(limit.right()), double(limit.top()),
+                             double(limit.bottom())};
+    for (int side = 0; side < 4 && !poly.empty(); ++side) {
+        const bool alongX = side < 2;
+        const bool keepBelow = side % 2 == 1;
+        const double at = sides[side];
+        auto inside = [&](const P& p) {
+            const double v = alongX ? p.x : p.y;
+            return keepBelow ? v <= at : v >= at;
+        };
+        next.clear();
+        for (std::size_t i = 0; i < poly.size(); ++i) {
+            const P& a = poly[i];
+            const P& b = poly[(i + 1) % poly.size()];
+            if (inside(a))
+                next.push_back(a);
+            if (inside(a) != inside(b)) {
+                const double t = alongX ? (at - a.x) / (b.x - a.x) : (at - a.y) / (b.y - a.y);
+                next.push_back(alongX ? P{at, a.y + t * (b.y - a.y)}
+                                      : P{a.x + t * (b.x - a.x), at});
+            }
+        }
+        poly.swap(next);
+    }
+    std::vector<TPoint> cut;
+    for (const P& p : poly)
+        cut.push_back({static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))});
+    return cut;
+}
+
 } // namespace
 
 QRect BoundsOf(const TPoint* pts, int n, int margin) {
@@ -369,12 +414,20 @@ QImage MakeSurface(int width, int height, int scale) {
     return img;
 }
 
+// The box of a stroke's mask: about the points, widened by the pen, and no larger than the
+// target widened by the pen (what lies beyond can never show).
+QRect StrokeBox(const DCImpl& dc, const TPoint* pts, int n) {
+    const int w = dc.pen.GetWidth();
+    const QRect near = dc.LogicalRect().adjusted(-w - 1, -w - 1, w + 1, w + 1);
+    return BoundsOf(pts, n, w).intersected(near);
+}
+
 void DrawLine(DCImpl& dc, TPoint a, TPoint b) {
     if (!dc.Valid() || PenIsNull(dc.pen))
         return;
     if (!PenIsThin(dc.pen)) {
         TPoint pts[2] = {a, b};
-        ShapeMask mask(BoundsOf(pts, 2, dc.pen.GetWidth()));
+        ShapeMask mask(StrokeBox(dc, pts, 2));
         MaskWideStroke(mask, PathOf(pts, 2, false), dc.pen.GetWidth());
         ApplyMask(dc, mask);
         return;
@@ -399,7 +452,7 @@ void DrawPolyline(DCImpl& dc, const TPoint* pts, int n) {
     if (!dc.Valid() || n < 2 || PenIsNull(dc.pen))
         return;
     if (!PenIsThin(dc.pen)) {
-        ShapeMask mask(BoundsOf(pts, n, dc.pen.GetWidth()));
+        ShapeMask mask(StrokeBox(dc, pts, n));
         MaskWideStroke(mask, PathOf(pts, n, false), dc.pen.GetWidth());
         ApplyMask(dc, mask);
         return;
@@ -466,12 +519,27 @@ void DrawEllipse(DCImpl& dc, TRect r) {
 void DrawPolygon(DCImpl& dc, const TPoint* pts, int n) {
     if (!dc.Valid() || n < 2)
         return;
-    ShapeMask mask(BoundsOf(pts, n, dc.pen.GetWidth()));
+    // Corners far off the target are cut back to near it, so that no edge or row is walked
+    // over millions of pixels the target does not have.
+    const QRect target = dc.LogicalRect();
+    const QRect limit =
+        target.adjusted(-kPolygonReach, -kPolygonReach, kPolygonReach, kPolygonReach);
+    std::vector<TPoint> cut;
+    if (!limit.contains(BoundsOf(pts, n, 0))) {
+        cut = CutPolygon(pts, n, limit);
+        if (cut.size() < 2)
+            return;
+        pts = cut.data();
+        n = static_cast<int>(cut.size());
+    }
+    ShapeMask mask(StrokeBox(dc, pts, n));
+    const QRect& near = mask.Box();
     MaskClosedOutline(dc, mask, pts, n);
     // Scan lines through the pixel centres; a pixel is inside when its centre is.
     QRect box = BoundsOf(pts, n, 0);
     std::vector<std::pair<double, int>> crossings;
-    for (int y = box.top(); y < box.bottom(); ++y) {
+    const int yEnd = std::min(box.bottom(), near.bottom());
+    for (int y = std::max(box.top(), near.top()); y < yEnd; ++y) {
         double yc = y + 0.5;
         crossings.clear();
         for (int i = 0; i < n; ++i) {
@@ -496,7 +564,7 @@ void DrawPolygon(DCImpl& dc, const TPoint* pts, int n) {
                 continue;
             int x0 = static_cast<int>(std::ceil(crossings[i].first - 0.5));
             int x1 = static_cast<int>(std::ceil(crossings[i + 1].first - 0.5));
-            FillSpan(dc, y, x0, x1, &mask);
+            FillSpan(dc, y, std::max(x0, near.left()), std::min(x1, near.right() + 1), &mask);
         }
     }
     ApplyMask(dc, mask);

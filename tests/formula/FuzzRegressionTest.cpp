@@ -27,6 +27,8 @@ TEST(FuzzRegression, FlaggedInputsParseAndEvaluateWithinTheAbortBudget) {
     const std::filesystem::path dir = std::filesystem::path(QV_SOURCE_DIR) / "fuzz/regressions";
     int replayed = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (!entry.is_regular_file())
+            continue; // the folders of the other targets' inputs
         std::ifstream in(entry.path(), std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(in), {}};
         ASSERT_FALSE(bytes.empty()) << entry.path();

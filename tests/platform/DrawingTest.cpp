@@ -1,6 +1,9 @@
 // Pixels drawn by device-context operations, with the window system's exact rules.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <vector>
+
 #include "Canvas.h"
 #include "tests/support/TestColours.h"
 
@@ -179,6 +182,55 @@ TEST(Drawing, PolygonFillsInsideAndOutlines) {
     EXPECT_EQ(cv.dc.GetPixel(10, 10), kRed);
     EXPECT_EQ(cv.dc.GetPixel(25, 25), kWhite);
     EXPECT_EQ(cv.Bounds(), TRect(5, 5, 31, 31));
+}
+
+// Corners millions of pixels away (a surface patch seen from close by) are cut back near the
+// bitmap: what shows of the polygon is what its exact edges enclose, and of a wide line what
+// its stroke covers.
+TEST(Drawing, PolygonReachingFarBeyondTheBitmapFillsWhatShowsOfIt) {
+    constexpr int kFar = 4'000'000;
+    struct Case {
+        const char* what;
+        std::vector<TPoint> corners;
+        bool (*inside)(int x, int y);  // the pixel centre is well inside
+        bool (*outside)(int x, int y); // well outside
+    } cases[] = {
+        {"below row 20",
+         {{-kFar, 20}, {kFar, 20}, {kFar, kFar}, {-kFar, kFar}},
+         [](int, int y) { return y > 20; },
+         [](int, int y) { return y < 20; }},
+        {"below the diagonal",
+         {{-kFar, -kFar}, {kFar, kFar}, {-kFar, kFar}},
+         [](int x, int y) { return y - x >= 2; },
+         [](int x, int y) { return x - y >= 2; }},
+    };
+    for (const Case& c : cases) {
+        Canvas cv;
+        cv.dc.SelectObject(TBrush(kRed));
+        cv.dc.Polygon(c.corners.data(), static_cast<int>(c.corners.size()));
+        for (int y = 0; y < cv.height; ++y)
+            for (int x = 0; x < cv.width; ++x) {
+                if (c.inside(x, y))
+                    EXPECT_EQ(cv.dc.GetPixel(x, y), kRed) << c.what << " " << x << "," << y;
+                if (c.outside(x, y))
+                    EXPECT_EQ(cv.dc.GetPixel(x, y), kWhite) << c.what << " " << x << "," << y;
+            }
+    }
+    Canvas row;
+    const TPoint below[] = {{-kFar, 20}, {kFar, 20}, {kFar, kFar}, {-kFar, kFar}};
+    row.dc.Polygon(below, 4);
+    for (int x = 0; x < row.width; ++x)
+        EXPECT_EQ(row.dc.GetPixel(x, 20), kBlack) << "the outline along row 20 at " << x;
+
+    // A wide pen's line between such points: its stroke across the bitmap, nothing beside it.
+    Canvas line;
+    line.dc.SelectObject(TPen(kRed, 3, PS_SOLID));
+    line.dc.MoveTo(-kFar, 20);
+    line.dc.LineTo(kFar, 20);
+    for (int x = 0; x < line.width; ++x)
+        for (int y = 17; y <= 23; ++y)
+            EXPECT_EQ(line.dc.GetPixel(x, y), std::abs(y - 20) <= 1 ? kRed : kWhite)
+                << x << "," << y;
 }
 
 TEST(Drawing, ArcRunsCounterClockwiseFromStartToEnd) {
