@@ -11,6 +11,7 @@
 
 #include "base/NumberHelpers.h"
 #include "framework/dialogs/IntegerText.h"
+#include "framework/frame2d/FramePens.h"
 #include "framework/gridwin/DialogFields.h"
 #include "graphcore/EditExmpDlg.h"
 #include "graphcore/EndMarks.h"
@@ -28,7 +29,6 @@ constexpr int kMaxSumIndex = 32767;
 constexpr int kMinSumIndex = -32765;
 constexpr int kMinCurvePoints = 2;
 constexpr int kMaxCurvePoints = 32000;
-constexpr int kMaxPenWidth = 30;
 constexpr int kMaxPolynomialPointSize = 100;
 constexpr int kMaxFieldRows = 100;
 constexpr int kMaxArrowSize = 1000;
@@ -451,7 +451,7 @@ ErrorCode TEditExmpDlg::ReadFieldSettings() {
         if (at != std::string::npos)
             s.resize(at);
         const std::int32_t width = ParseLeadingInt(s);
-        if (!InRange(width, 1, kMaxPenWidth)) {
+        if (!InRange(width, 1, kMaxRecordPenWidth)) {
             code = kErrOutOfRange;
         } else {
             if (at != std::string::npos)

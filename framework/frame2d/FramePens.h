@@ -14,5 +14,9 @@ struct PenOutput {
     int factor = 1; // every width is multiplied by it while scaled output is on
 };
 
+// The widest pen an entry may have (its dialog's limit); a document's wider pens are drawn this
+// wide.
+inline constexpr int kMaxRecordPenWidth = 30;
+
 // The width on the output: the print offset first, then the factor.
 int OutputPenWidth(int width, const PenOutput& output);

@@ -185,7 +185,8 @@ PenOutput TZEBWing::CurrentPenOutput() const {
 }
 
 TPen TZEBWing::MakePen(const PenSpec& pen) const {
-    return TPen(PenColour(pen.colourIndex), OutputPenWidth(pen.penWidth, CurrentPenOutput()),
+    const int width = std::clamp<int>(pen.penWidth, 0, kMaxRecordPenWidth);
+    return TPen(PenColour(pen.colourIndex), OutputPenWidth(width, CurrentPenOutput()),
                 PlatformPenStyle(pen.penStyle));
 }
 

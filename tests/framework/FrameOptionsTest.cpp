@@ -234,6 +234,9 @@ TEST_F(FrameOptions, PensFollowTheOutput) {
     EXPECT_EQ(window_->MakePen({4, 2, 0}).GetColor(), RGB(255, 0, 0));
     EXPECT_EQ(window_->MakePen({kPaletteWhite, 2, 0}).GetColor(), RGB(0, 0, 0));
     EXPECT_EQ(window_->MakePen({4, 2, 0}).GetWidth(), 2);
+    // A document's width beyond the dialog's range is drawn within it.
+    EXPECT_EQ(window_->MakePen({4, 30000, 0}).GetWidth(), 30);
+    EXPECT_EQ(window_->MakePen({4, -7, 0}).GetWidth(), 0);
     window_->Printing = true;
     window_->ExtraPrintPenWidth = 1;
     window_->ScaledOutput = true;
