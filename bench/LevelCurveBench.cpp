@@ -19,8 +19,8 @@
 
 #include "BenchTiming.h"
 #include "bench/BenchApplication.h"
+#include "bench/BenchPlot3Window.h"
 #include "plot3d/LevelWin.h"
-#include "plot3d/Plot3Win.h"
 #include "plot3d/SceneBoxEntries.h"
 
 namespace {
@@ -29,11 +29,6 @@ constexpr int kLevels = 5;
 constexpr int kPixels = 600;
 constexpr int kMesh = 60;
 constexpr std::int16_t kAxisZ = 26;
-
-class TBenchPlot3Win : public TPlot3Win {
-public:
-    TBenchPlot3Win() : TPlot3Win(nullptr, "Unbenannt1.qv3") { WriteSettingsFlag = false; }
-};
 
 void BM_SearchLevels(benchmark::State& state) {
     EnsureApplication();
