@@ -309,6 +309,10 @@ TSize ScreenSize() {
     return s ? TSize(s->geometry().width(), s->geometry().height()) : TSize{};
 }
 
+bool OnXServer() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
 int Pixels::Count(COLORREF colour) const {
     return static_cast<int>(std::count(colours.begin(), colours.end(), colour));
 }

@@ -52,6 +52,9 @@ TPoint CentreOf(HWND window);
 TRect ControlRectWithText(const ScreenWindow& window, std::string_view text);
 // The screen size.
 TSize ScreenSize();
+// Whether windows are shown on an X server (where a window manager frames, places and activates
+// them), rather than on the headless platform.
+bool OnXServer();
 
 // The pixels of a screen area, read from what was flushed to the screen.
 struct Pixels {
