@@ -109,7 +109,8 @@ int CurvePlotter::Run(const SampleGrid& grid) {
     int key = 0;
     for (int i = 0; i <= n && key != kAbort; ++i) {
         Take(i == n ? grid.b : t, i == 0, i == n);
-        key = frame_.PollKey();
+        if ((i + 1) % kSamplesPerPoll == 0 || i == n)
+            key = frame_.PollKey();
         t += h;
     }
     return key;

@@ -127,8 +127,13 @@ public:
     CurvePlotter(CurveEvaluator& f, CurveFrame& frame, CurveSink& sink)
         : f_(f), frame_(frame), sink_(sink) {}
 
-    // The samples of the grid, polling the keys after each; the last key polled. A run starts
-    // a new piece (members of a family are never joined) and ends early when A was pressed.
+    // Samples between two polls of the keys: a poll reads the clock, which would cost more
+    // than evaluating a cheap formula, and 64 samples take a few microseconds.
+    static constexpr int kSamplesPerPoll = 64;
+
+    // The samples of the grid, polling the keys after every kSamplesPerPoll samples and after
+    // the last; the last key polled. A run starts a new piece (members of a family are never
+    // joined) and ends early when A was pressed.
     // A sample on the far side of a jump begins the next piece.
     int Run(const SampleGrid& grid);
 

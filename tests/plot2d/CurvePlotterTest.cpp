@@ -176,15 +176,25 @@ TEST_F(CurvePlotterTest, AnEndWithoutValueIsNotKept) {
     EXPECT_TRUE(plotter.last.defined);
 }
 
-TEST_F(CurvePlotterTest, KeyAStopsTheSamplesAtOnce) {
-    frame.abortAt = 5;
+TEST_F(CurvePlotterTest, KeyAStopsTheSamplesAtTheNextPoll) {
+    constexpr int kTick = CurvePlotter::kSamplesPerPoll;
+    frame.abortAt = 2;
     CurveEvaluator e(w, CurveKind::Explicit, {nullptr, Tree("x"), nullptr, nullptr}, VarTable::kX,
                      false);
     PieceSink sink;
     CurvePlotter plotter(e, frame, sink);
-    EXPECT_EQ(plotter.Run({-1, 1, 100}), CurvePlotter::kAbort);
-    EXPECT_EQ(sink.Points(), 5u);
+    EXPECT_EQ(plotter.Run({-1, 1, 1000}), CurvePlotter::kAbort);
+    EXPECT_EQ(sink.Points(), 2u * kTick);
+    EXPECT_EQ(frame.polls, 2);
     EXPECT_FALSE(plotter.last.defined);
+    // A run shorter than the tick still polls once, after its last sample.
+    frame.polls = 0;
+    frame.abortAt = 1;
+    PieceSink shortRun;
+    CurvePlotter again(e, frame, shortRun);
+    EXPECT_EQ(again.Run({-1, 1, 10}), CurvePlotter::kAbort);
+    EXPECT_EQ(shortRun.Points(), 11u);
+    EXPECT_EQ(frame.polls, 1);
 }
 
 TEST_F(CurvePlotterTest, APolarCurveWithOnlyPositiveRadiiLeavesOutTheRest) {
