@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "EvalTestSupport.h"
 #include "TreeSexpr.h"
 #include "base/ComplexClass.h"
 #include "formula/Evaluator.h"
@@ -139,10 +140,6 @@ private:
 
     std::mt19937 random_;
 };
-
-bool SameBits(Real a, Real b) {
-    return std::memcmp(&a, &b, 10) == 0;
-}
 
 // Compares every node of the two trees; where is the path from the root.
 void ExpectSameNodes(const ExprNode* fast, const ExprNode* reference, const std::string& where) {
