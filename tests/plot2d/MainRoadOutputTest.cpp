@@ -1,7 +1,6 @@
-// The curves of the 2-D window leave it as the screen shows them: printed to a
-// PDF page (read back by rendering the file), exported as PiCTeX through the
-// menu (compiled by TeX) and saved as a metafile (converted by an office
-// suite).
+// The curves of the 2-D window leave it as the screen shows them: printed to a PDF page (read
+// back by rendering the file), exported as PiCTeX through the menu (compiled by TeX) and saved as
+// a metafile (converted by an office suite).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,8 +41,8 @@ public:
     ViewFrame printedView;
 };
 
-// Renders page 1 of the PDF file as a PNG file at the resolution; false when no
-// renderer is installed or it fails.
+// Renders page 1 of the PDF file as a PNG file at the resolution; false when no renderer is
+// installed or it fails.
 bool RenderPdfPage(const fs::path& pdf, const fs::path& png, int dpi) {
     const std::string r = std::to_string(dpi);
     std::string command;
@@ -51,8 +50,7 @@ bool RenderPdfPage(const fs::path& pdf, const fs::path& png, int dpi) {
         command = "pdftoppm -r " + r + " -png -singlefile '" + pdf.string() + "' '" +
                   (png.parent_path() / png.stem()).string() + "'";
     else if (std::system("command -v gs > /dev/null 2>&1") == 0)
-        command = "gs -q -dBATCH -dNOPAUSE -dSAFER -sDEVICE=png16m -dFirstPage=1 "
-                  "-dLastPage=1 -r" +
+        command = "gs -q -dBATCH -dNOPAUSE -dSAFER -sDEVICE=png16m -dFirstPage=1 -dLastPage=1 -r" +
                   r + " -sOutputFile='" + png.string() + "' '" + pdf.string() + "'";
     else
         return false;
@@ -64,8 +62,7 @@ bool HasRenderer() {
            std::system("command -v gs > /dev/null 2>&1") == 0;
 }
 
-// Ink on paper: clearly darker than white (the page passes through image
-// compression).
+// Ink on paper: clearly darker than white (the page passes through image compression).
 bool Ink(COLORREF c) {
     return GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 200;
 }
@@ -98,8 +95,8 @@ class MainRoadOutput : public DrawingWindowTest<TPrintedPlot2Win> {
 protected:
     void SetUp() override {
         DrawingWindowTest::SetUp();
-        // Two curves entered as a user does, with the proposed formulas: y =
-        // xsin(x) and the rose r = 3cos(2t).
+        // Two curves entered as a user does, with the proposed formulas: y = xsin(x) and the
+        // rose r = 3cos(2t).
         for (UINT command : {kCmNewExplicit, kCmNewPolar}) {
             testseam::ScriptNextDialog([](TDialog& d) { testseam::Click(d, IDOK); });
             ASSERT_TRUE(w_->RouteCommand(command));
@@ -167,8 +164,8 @@ TEST_F(MainRoadOutput, PrintedPageShowsTheCurvesWhereTheScreenDoes) {
     Picture paper;
     ASSERT_NO_FATAL_FAILURE(PrintPage(paper));
 
-    // Each curve pixel of the screen, taken to the world and on to the page, has
-    // ink within a pixel of the page's scale.
+    // Each curve pixel of the screen, taken to the world and on to the page, has ink within a
+    // pixel of the page's scale.
     const ViewFrame& printed = w_->printedView;
     const Real scale = printed.pixelSize.x > 0 ? w_->View.pixelSize.x / printed.pixelSize.x : 0;
     ASSERT_GT(scale, 1); // the page has the finer raster
@@ -180,8 +177,7 @@ TEST_F(MainRoadOutput, PrintedPageShowsTheCurvesWhereTheScreenDoes) {
     for (const TPoint& s : curve)
         missing += !inkNear(w_->View.PixelToX(s.x), w_->View.PixelToY(s.y), r);
     EXPECT_EQ(missing, 0u) << "of " << curve.size();
-    // Paper where the screen has no curve: the mirror images of points of y =
-    // xsin(x).
+    // Paper where the screen has no curve: the mirror images of points of y = xsin(x).
     for (Real x : {-1.5L, 2.5L, 4.2L}) {
         const Real y = x * std::sin(x);
         EXPECT_TRUE(inkNear(x, y, 2)) << x;
@@ -189,9 +185,8 @@ TEST_F(MainRoadOutput, PrintedPageShowsTheCurvesWhereTheScreenDoes) {
     }
 }
 
-// The strips of a Riemann sum reach the page as the screen shows them: the left
-// rule for y = xsin(x) on [1, 3] in two strips has its sides at x = 1, 2, 3 and
-// its top at f(1), f(2).
+// The strips of a Riemann sum reach the page as the screen shows them: the left rule for
+// y = xsin(x) on [1, 3] in two strips has its sides at x = 1, 2, 3 and its top at f(1), f(2).
 TEST_F(MainRoadOutput, PrintedPageShowsTheRiemannStrips) {
     QV_NEED_READER(HasRenderer(), "a PDF renderer (pdftoppm or gs)");
     RegisterToolDialog(ToolSlot::Riemann, RiemannDialogClass());
@@ -208,8 +203,8 @@ TEST_F(MainRoadOutput, PrintedPageShowsTheRiemannStrips) {
     for (const Point2& p : strip)
         EXPECT_FALSE(InkNear(before, p.x, p.y, 2)) << "before the sum " << p.x << " " << p.y;
 
-    testseam::Click(*d, kIdx1);               // left end points
-    testseam::Click(*d, kIdx7);               // "Darstellung"
+    testseam::Click(*d, kIdx1); // left end points
+    testseam::Click(*d, kIdx7); // "Darstellung"
     testseam::Click(*d, kIdbIntervalCompute); // "Flächeninhalt"
     Picture paper;
     ASSERT_NO_FATAL_FAILURE(PrintPage(paper));
@@ -232,8 +227,7 @@ TEST_F(MainRoadOutput, PictexExportFollowsTheScreensCurves) {
     const std::string text = FileText(path);
     const std::vector<std::vector<Point2>> curves = PictexCurves(text);
     ASSERT_GE(curves.size(), 2u) << text.substr(0, 2000);
-    // The explicit curve first: its points are those of y = xsin(x) in the view
-    // ...
+    // The explicit curve first: its points are those of y = xsin(x) in the view ...
     int onCurve = 0;
     for (const Point2& p : curves[0]) {
         if (std::abs(p.y) < w_->View.viewBox.yMax - 0.1L) {
@@ -242,8 +236,7 @@ TEST_F(MainRoadOutput, PictexExportFollowsTheScreensCurves) {
         }
     }
     EXPECT_GT(onCurve, 100);
-    // ... and every point of every curve in the view lies on the screen's curve
-    // pixels.
+    // ... and every point of every curve in the view lies on the screen's curve pixels.
     int points = 0;
     for (const auto& c : curves)
         for (const Point2& p : c) {
@@ -267,9 +260,8 @@ TEST_F(MainRoadOutput, PictexExportFollowsTheScreensCurves) {
     EXPECT_TRUE(fs::exists(dir_ / "main.dvi"));
 }
 
-// The office suite's drawing program shows the saved metafile as the window
-// shows its picture: the same ink, in the same colours, at the places the
-// window has it.
+// The office suite's drawing program shows the saved metafile as the window shows its picture:
+// the same ink, in the same colours, at the places the window has it.
 TEST_F(MainRoadOutput, OfficeSuiteShowsTheMetafileAsTheWindowDoes) {
     QV_NEED_READER(ProgramInstalled("soffice"), "an office suite (soffice)");
     testseam::AnswerNextChooser(true, (dir_ / "kurven.emf").string());
