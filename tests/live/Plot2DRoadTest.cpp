@@ -8,14 +8,7 @@
 #include "tests/live/ScreenChecks.h"
 
 namespace {
-
-constexpr const char* kWindow = "Unbenannt1.qv2";
-
-live::Pixels Plot2DPicture(const std::string& caption) {
-    auto shown = live::WindowsCaptioned(caption);
-    return shown.empty() ? live::Pixels{} : live::GrabClient(shown.front().handle);
-}
-
+constexpr const char* k2DWindow = "Unbenannt1.qv2";
 } // namespace
 
 // y = 3 drawn as typed; Bild-auf zooms in a step, so the line moves away from the x-axis; the
@@ -31,21 +24,21 @@ TEST(Plot2DRoad, DISABLED_TypedEquationIsDrawnZoomedSavedAndReopened) {
     live::UserScript user;
     user.WaitActive("Quorvil")
         .Key(VK_F2)
-        .WaitActive(kWindow)
+        .WaitActive(k2DWindow)
         .Settle()
         .Key(VK_F1)
         .WaitActive("y = f(x)")
         .Type("3")
         .Key(VK_RETURN)
-        .WaitActive(kWindow)
+        .WaitActive(k2DWindow)
         .Wait("the line y = 3 is on the screen", [&] {
-            auto rows = ColouredLineRows(Plot2DPicture(kWindow));
+            auto rows = ColouredLineRows(PictureOf(k2DWindow));
             lineRow = rows.empty() ? -1 : rows.front();
             return lineRow >= 0;
         })
         .Key(VK_PRIOR)
         .Wait("zoomed in, the line is drawn farther up", [&] {
-            auto rows = ColouredLineRows(Plot2DPicture(kWindow));
+            auto rows = ColouredLineRows(PictureOf(k2DWindow));
             zoomedRow = rows.empty() ? -1 : rows.front();
             return zoomedRow >= 0 && zoomedRow < lineRow;
         })
@@ -58,7 +51,7 @@ TEST(Plot2DRoad, DISABLED_TypedEquationIsDrawnZoomedSavedAndReopened) {
         .Expect("the file was written", [&] { return std::filesystem::file_size(file) > 0; })
         .Key('N', MK_CONTROL)
         .Wait("a new document shows no line", [] {
-            return ColouredLineRows(Plot2DPicture(live::ActiveWindow().caption)).empty();
+            return ColouredLineRows(PictureOf(live::ActiveWindow().caption)).empty();
         })
         .Key('O', MK_CONTROL)
         .WaitActivePrefix("\xD6""ffnen")
@@ -67,7 +60,7 @@ TEST(Plot2DRoad, DISABLED_TypedEquationIsDrawnZoomedSavedAndReopened) {
         .Key(VK_RETURN)
         .WaitActive("road.qv2")
         .Wait("the reopened document shows the line where it was saved", [&] {
-            auto rows = ColouredLineRows(Plot2DPicture("road.qv2"));
+            auto rows = ColouredLineRows(PictureOf("road.qv2"));
             return !rows.empty() && rows.front() == zoomedRow;
         })
         .Do("close the window", [] { live::CloseBox(live::ActiveWindow()); })

@@ -1,6 +1,9 @@
 #pragma once
 // What a user reads off the screen in the live tests.
+#include <algorithm>
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/LiveInput.h"
@@ -30,4 +33,33 @@ inline int DrawnPixels(const live::Pixels& p) {
     for (const auto& [colour, n] : count)
         most = std::max(most, n);
     return static_cast<int>(p.colours.size()) - most;
+}
+
+// The client area of the first window with this caption as the screen shows it; empty when there
+// is no such window.
+inline live::Pixels PictureOf(const std::string& caption) {
+    auto shown = live::WindowsCaptioned(caption);
+    return shown.empty() ? live::Pixels{} : live::GrabClient(shown.front().handle);
+}
+
+// How many pixels two pictures of one size differ in; every pixel when the sizes differ.
+inline int PixelsChanged(const live::Pixels& a, const live::Pixels& b) {
+    if (a.width != b.width || a.height != b.height)
+        return std::max(a.width * a.height, b.width * b.height);
+    int n = 0;
+    for (std::size_t i = 0; i < a.colours.size(); ++i)
+        n += a.colours[i] != b.colours[i];
+    return n;
+}
+
+// Waits until the window's picture has something drawn and stays the same for a moment, and
+// keeps it.
+inline live::UserScript& WaitDrawn(live::UserScript& user, const std::string& caption, live::Pixels& kept) {
+    auto calm = std::make_shared<int>(0);
+    return user.Wait("\"" + caption + "\" shows a finished picture", [caption, &kept, calm] {
+        live::Pixels now = PictureOf(caption);
+        *calm = (DrawnPixels(now) > 500 && PixelsChanged(now, kept) == 0) ? *calm + 1 : 0;
+        kept = std::move(now);
+        return *calm >= 10;
+    });
 }
