@@ -29,7 +29,7 @@ TEST(Plot3DRoad, DISABLED_TypedSurfaceIsDrawnTurnedSavedAndReopened) {
     user.Key(VK_F1).WaitActive("z = f(x;y)").Type("0").Key(VK_RETURN).WaitGone("z = f(x;y)");
     WaitDrawn(user, k3DNew, typed);
     user.Expect("z = 0 looks different from the example surface",
-                [&] { return PixelsChanged(typed, example) > 1000; });
+                [&] { return ShapeChanged(typed, example) > 1000; });
     // The inventory may have come up beside the window: the window is clicked to the front.
     user.Expect("click the window", [] { return ClickWindowCaptioned(k3DNew); })
         .WaitActive(k3DNew)

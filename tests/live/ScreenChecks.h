@@ -52,6 +52,17 @@ inline int PixelsChanged(const live::Pixels& a, const live::Pixels& b) {
     return n;
 }
 
+// How many pixels are drawn (not white) in one picture and not in the other: the shapes
+// compared whatever their colours.
+inline int ShapeChanged(const live::Pixels& a, const live::Pixels& b) {
+    if (a.width != b.width || a.height != b.height)
+        return std::max(a.width * a.height, b.width * b.height);
+    int n = 0;
+    for (std::size_t i = 0; i < a.colours.size(); ++i)
+        n += (a.colours[i] == RGB(255, 255, 255)) != (b.colours[i] == RGB(255, 255, 255));
+    return n;
+}
+
 // Waits until the window's picture has something drawn and stays the same for a moment, and
 // keeps it.
 inline live::UserScript& WaitDrawn(live::UserScript& user, const std::string& caption, live::Pixels& kept) {
