@@ -12,8 +12,8 @@ constexpr const char* kDomain = "Abbildung1.ma2";
 constexpr const char* kRange = "Wertebereich";
 } // namespace
 
-// Disabled: typing after F1 does not reach the field (the dialog opens without focus), and no
-// window is active after a file dialog closed (the focus does not return to its owner).
+// Disabled: no window is active after the file dialog closed (the focus does not return to its
+// owner).
 TEST(MapperRoad, DISABLED_TypedCurveAndItsImageAreDrawnAndSaved) {
     LiveProgram program;
     program.Start();
