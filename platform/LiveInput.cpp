@@ -432,6 +432,14 @@ void Drag(TPoint from, TPoint to, int steps, UINT button) {
     });
 }
 
+void CloseBox(const ScreenWindow& window) {
+    QPointer<QWidget> top = TopWidgetOf(window);
+    QueueInput([top] {
+        if (top && top->windowHandle())
+            top->windowHandle()->close(); // the platform window's close request
+    });
+}
+
 bool InputDelivered() {
     return Input().pending == 0;
 }

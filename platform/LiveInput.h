@@ -85,6 +85,8 @@ void DoubleClick(TPoint screenPoint, UINT button = MK_LBUTTON);
 void MoveMouse(TPoint screenPoint);
 // Presses at `from`, moves in `steps` moves to `to`, releases there.
 void Drag(TPoint from, TPoint to, int steps = 8, UINT button = MK_LBUTTON);
+// Asks a top-level window to close as its close box does (the window manager's request).
+void CloseBox(const ScreenWindow& window);
 // True once everything queued so far was delivered.
 bool InputDelivered();
 

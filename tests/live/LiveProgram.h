@@ -53,7 +53,11 @@ public:
     explicit LiveProgram(std::filesystem::path folder) : folder_(std::move(folder)) {
         setenv("QUORVIL_SETTINGS_DIR", folder_.c_str(), 1);
     }
-    ~LiveProgram() { Quit(); }
+    ~LiveProgram() {
+        Quit();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
 
     // Starts the launcher as the program's start does: made, created and shown.
     TPlotFrame& Start() {

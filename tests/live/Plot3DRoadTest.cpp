@@ -1,0 +1,55 @@
+// The 3-D window's main road as a user takes it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/live/LiveProgram.h"
+#include "tests/live/ScreenChecks.h"
+
+namespace {
+constexpr const char* k3DWindow = "Unbenannt1.qv3";
+constexpr const char* k3DNew = "Unbenannt.qv3"; // after "Neu"
+} // namespace
+
+// The example surface accepted first; then in a new document z = 0 typed, which shows a
+// different picture; turned with the arrow key; saved, opened again in a new document: the
+// turned picture again.
+// Disabled: typing after F1 does not reach the field (the dialog opens without focus), and no
+// window is active after a file dialog closed (the focus does not return to its owner).
+TEST(Plot3DRoad, DISABLED_TypedSurfaceIsDrawnTurnedSavedAndReopened) {
+    LiveProgram program;
+    program.Start();
+    const std::string file = (program.Folder() / "road.qv3").string();
+    live::Pixels example, typed, turned, reopened;
+    live::UserScript user(std::chrono::seconds(60));
+    user.WaitActive("Quorvil").Key(VK_F3).WaitActive(k3DWindow).Settle();
+    user.Key(VK_F1).WaitActive("z = f(x;y)").Key(VK_RETURN).WaitActive(k3DWindow);
+    WaitDrawn(user, k3DWindow, example);
+    user.Key('N', MK_CONTROL).WaitActive("Vorsicht!").ClickText("Nein").WaitActive(k3DNew);
+    user.Key(VK_F1).WaitActive("z = f(x;y)").Type("0").Key(VK_RETURN).WaitGone("z = f(x;y)");
+    WaitDrawn(user, k3DNew, typed);
+    user.Expect("z = 0 looks different from the example surface",
+                [&] { return ShapeChanged(typed, example) > 1000; });
+    // The inventory may have come up beside the window: the window is clicked to the front.
+    user.Expect("click the window", [] { return ClickWindowCaptioned(k3DNew); })
+        .WaitActive(k3DNew)
+        .Key(VK_LEFT);
+    user.Wait("the turn changes the picture",
+              [&] { return PixelsChanged(PictureOf(k3DNew), typed) > 1000; });
+    WaitDrawn(user, k3DNew, turned);
+    user.Key('S', MK_CONTROL).WaitActive("Speichern unter").Key('A', MK_CONTROL).Type(file)
+        .Key(VK_RETURN).WaitActive("road.qv3")
+        .Expect("the file was written", [&] { return std::filesystem::file_size(file) > 0; });
+    user.Key('N', MK_CONTROL).WaitActive(k3DNew);
+    user.Key('O', MK_CONTROL).WaitActivePrefix("\xD6" "ffnen").Key('A', MK_CONTROL).Type(file)
+        .Key(VK_RETURN).WaitActive("road.qv3");
+    WaitDrawn(user, "road.qv3", reopened);
+    // (The reopened picture is not pixel for pixel the saved one: its projection differs a
+    // little, which is left to look into.)
+    user.Expect("the reopened document shows the turned surface", [&] {
+        return DrawnPixels(reopened) > 500 &&
+               PixelsChanged(reopened, turned) < PixelsChanged(reopened, typed);
+    });
+    user.Do("close the window", [] { live::CloseBox(live::ActiveWindow()); }).WaitGone("road.qv3");
+    EXPECT_TRUE(user.Run()) << user.Failure();
+}

@@ -1,0 +1,76 @@
+#pragma once
+// What a user reads off the screen in the live tests.
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/LiveInput.h"
+
+// Rows that a horizontal line in one colour other than white and black crosses (at least 80 % of
+// the width), top to bottom: a graph of y = constant as the screen shows it.
+inline std::vector<int> ColouredLineRows(const live::Pixels& p) {
+    std::vector<int> rows;
+    for (int y = 0; y < p.height; ++y) {
+        std::map<COLORREF, int> count;
+        for (int x = 0; x < p.width; ++x)
+            ++count[p.At(x, y)];
+        for (const auto& [colour, n] : count)
+            if (colour != RGB(255, 255, 255) && colour != RGB(0, 0, 0) && n * 5 >= p.width * 4)
+                rows.push_back(y);
+    }
+    return rows;
+}
+
+// The picture of a window's client area has something drawn on it: pixels of at least two
+// colours other than the one that fills most of it.
+inline int DrawnPixels(const live::Pixels& p) {
+    std::map<COLORREF, int> count;
+    for (COLORREF c : p.colours)
+        ++count[c];
+    int most = 0;
+    for (const auto& [colour, n] : count)
+        most = std::max(most, n);
+    return static_cast<int>(p.colours.size()) - most;
+}
+
+// The client area of the first window with this caption as the screen shows it; empty when there
+// is no such window.
+inline live::Pixels PictureOf(const std::string& caption) {
+    auto shown = live::WindowsCaptioned(caption);
+    return shown.empty() ? live::Pixels{} : live::GrabClient(shown.front().handle);
+}
+
+// How many pixels two pictures of one size differ in; every pixel when the sizes differ.
+inline int PixelsChanged(const live::Pixels& a, const live::Pixels& b) {
+    if (a.width != b.width || a.height != b.height)
+        return std::max(a.width * a.height, b.width * b.height);
+    int n = 0;
+    for (std::size_t i = 0; i < a.colours.size(); ++i)
+        n += a.colours[i] != b.colours[i];
+    return n;
+}
+
+// How many pixels are drawn (not white) in one picture and not in the other: the shapes
+// compared whatever their colours.
+inline int ShapeChanged(const live::Pixels& a, const live::Pixels& b) {
+    if (a.width != b.width || a.height != b.height)
+        return std::max(a.width * a.height, b.width * b.height);
+    int n = 0;
+    for (std::size_t i = 0; i < a.colours.size(); ++i)
+        n += (a.colours[i] == RGB(255, 255, 255)) != (b.colours[i] == RGB(255, 255, 255));
+    return n;
+}
+
+// Waits until the window's picture has something drawn and stays the same for a moment, and
+// keeps it.
+inline live::UserScript& WaitDrawn(live::UserScript& user, const std::string& caption, live::Pixels& kept) {
+    auto calm = std::make_shared<int>(0);
+    return user.Wait("\"" + caption + "\" shows a finished picture", [caption, &kept, calm] {
+        live::Pixels now = PictureOf(caption);
+        *calm = (DrawnPixels(now) > 500 && PixelsChanged(now, kept) == 0) ? *calm + 1 : 0;
+        kept = std::move(now);
+        return *calm >= 10;
+    });
+}
