@@ -3,7 +3,8 @@
 # skipping the ones already present.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev libgl-dev fonts-dejavu-core poppler-utils clang libclang-rt-14-dev)
+          qt6-base-dev libgl-dev fonts-dejavu-core poppler-utils clang libclang-rt-14-dev
+          qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
