@@ -150,6 +150,15 @@ Reg OtherNode(FormulaEngine& w, ExprNode* n, bool& ok) {
     return ToReg(n->value);
 }
 
+// An extra slot (27..32) as a leaf, such as a mapper grid's line: the slot's value, always
+// defined (as EvalOther gives it); one with children takes EvalOther.
+Reg ExtraSlotLeaf(FormulaEngine& w, ExprNode* n, bool& ok) {
+    if (!IsLeaf(n))
+        return OtherNode(w, n, ok);
+    n->value = w.vars.extra[n->code - kExtraSlot0];
+    return ToReg(n->value);
+}
+
 constexpr WalkEntry<ComplexStep> kSteps[] = {
     {kAdd, Step<ComplexMode, AddOrSubtract<false>>},
     {kSub, Step<ComplexMode, AddOrSubtract<true>>},
@@ -159,7 +168,12 @@ constexpr WalkEntry<ComplexStep> kSteps[] = {
     {kPow, PowerStep<ComplexMode, false, PowerOperator>},
     {kPowFn, PowerStep<ComplexMode, true, PowFunction>},
 };
-constexpr auto kWalkTable = WalkTable<ComplexStep>(kSteps, KeepsValue, OtherNode);
+constexpr auto kWalkTable = [] {
+    auto table = WalkTable<ComplexStep>(kSteps, KeepsValue, OtherNode);
+    for (NodeCode c = kExtraSlot0; c <= kExtraSlotLast; ++c)
+        table[c] = ExtraSlotLeaf;
+    return table;
+}();
 
 Reg Walk(FormulaEngine& w, ExprNode* n, bool& ok) {
     return Dispatch<ComplexStep>(kWalkTable, OtherNode, w, n, ok);

@@ -166,6 +166,22 @@ Real OtherNode(FormulaEngine& w, ExprNode* n, bool& ok) {
     return n->value.re;
 }
 
+// A letter or an extra slot (27..32) as a leaf of its own, such as the whole tree of "x" or a
+// mapper grid's line: the slot's value, always defined (as EvalOther gives it); one with
+// children takes EvalOther.
+Real LetterLeaf(FormulaEngine& w, ExprNode* n, bool& ok) {
+    if (!IsLeaf(n))
+        return OtherNode(w, n, ok);
+    n->value = w.vars.values[n->code - kVarAt];
+    return n->value.re;
+}
+Real ExtraSlotLeaf(FormulaEngine& w, ExprNode* n, bool& ok) {
+    if (!IsLeaf(n))
+        return OtherNode(w, n, ok);
+    n->value = w.vars.extra[n->code - kExtraSlot0];
+    return n->value.re;
+}
+
 constexpr WalkEntry<RealStep> kSteps[] = {
     {kAdd, Step<RealMode, AddOrSubtract<false>>},
     {kSub, Step<RealMode, AddOrSubtract<true>>},
@@ -178,7 +194,14 @@ constexpr WalkEntry<RealStep> kSteps[] = {
     {kCos, Step<RealMode, Elementary<CosineReal>>},
     {kExp, Step<RealMode, Elementary<ExpReal>>},
 };
-constexpr auto kWalkTable = WalkTable<RealStep>(kSteps, KeepsValue, OtherNode);
+constexpr auto kWalkTable = [] {
+    auto table = WalkTable<RealStep>(kSteps, KeepsValue, OtherNode);
+    for (NodeCode c = kVarAt; c <= kVarZ; ++c)
+        table[c] = LetterLeaf;
+    for (NodeCode c = kExtraSlot0; c <= kExtraSlotLast; ++c)
+        table[c] = ExtraSlotLeaf;
+    return table;
+}();
 
 Real Walk(FormulaEngine& w, ExprNode* n, bool& ok) {
     return Dispatch<RealStep>(kWalkTable, OtherNode, w, n, ok);

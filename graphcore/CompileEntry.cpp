@@ -42,7 +42,19 @@ void TPlotWin::CompileEntry(int i) {
         const TubeCaption caption(*this, tube);
         CompileEntryTrees(Engine(), Inventory[i], settings, Inventory.AuxTree(i));
     }
-    ScanUsedSymbols();
+    if (batchCompiles_ > 0)
+        letterScanDue_ = true;
+    else
+        ScanUsedSymbols();
+}
+
+TPlotWin::BatchCompile::BatchCompile(TPlotWin& w) : w_(w) {
+    ++w_.batchCompiles_;
+}
+
+TPlotWin::BatchCompile::~BatchCompile() {
+    if (--w_.batchCompiles_ == 0 && w_.letterScanDue_)
+        w_.ScanUsedSymbols();
 }
 
 void TPlotWin::MakeTubeTrees(int i) {
@@ -59,6 +71,7 @@ void TPlotWin::BuildSightLineTree(int i) {
 }
 
 void TPlotWin::ScanUsedSymbols() {
+    letterScanDue_ = false;
     UsedLetters.fill(false);
     for (int i = 0; i <= Inventory.LastIndex; ++i)
         MarkEntryLetters(Inventory[i], UsedLetters);

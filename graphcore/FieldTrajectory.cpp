@@ -10,6 +10,8 @@ namespace {
 
 // Added to the field length before dividing by it, so that a zero field gives a finite step.
 constexpr Real kLengthFloor = 1e-16L;
+// The steps of a flash between two looks at the keys.
+constexpr std::int64_t kFlashStepsPerPoll = 256;
 
 // The field at p; the zero vector where it is undefined or not finite.
 Point3 FieldAt(VectorField& field, const Point3& p, Real t) {
@@ -116,6 +118,8 @@ private:
         const bool flash = s_.flash && s_.flashInterval > 0;
         for (;;) {
             const StepOutcome o = flash ? Flash() : Step();
+            if (key_ == kAbortKey)
+                return RunEnd::Aborted; // A within a flash's steps
             key_ = sink_.Stepped(p_, t_, o.moved);
             if (travelled_ > s_.loopCheck && s_.rules.autonomous &&
                 TaxicabDistance3(p_, start_) < s_.loopTolerance) {
@@ -155,6 +159,8 @@ private:
         do {
             ++steps_;
             o = HeunStep(field_, s_.rules, p_, t_, h, limit);
+            if (steps_ % kFlashStepsPerPoll == 0 && (key_ = sink_.Polled()) == kAbortKey)
+                break;
         } while (o.ok && !o.stop && steps_ < s_.maxSteps);
         travelled_ += std::fabs(h);
         return {t_ == limit && !lastFlash, o.stop, p_ != before};

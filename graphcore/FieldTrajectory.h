@@ -75,6 +75,9 @@ public:
     virtual void Closed(const Point3& start) {}
     // Asked after every step: the run reached a curve drawn before it and ends there.
     virtual bool Joined() { return false; }
+    // Asked now and then while a flash takes its many steps to the next point: the key polled,
+    // kAbortKey to end the run there.
+    virtual int Polled() { return 0; }
 
 protected:
     ~TrajectorySink() = default;

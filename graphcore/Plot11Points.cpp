@@ -4,6 +4,7 @@
 
 #include "base/Clock.h"
 #include "formula/VarTable.h"
+#include "framework/frame2d/FramePens.h"
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/Plot11Win.h"
 #include "graphcore/PointEvaluation.h"
@@ -117,7 +118,8 @@ private:
 } // namespace
 
 int TPlot11Win::DrawEntry(TDC& dc, PlotItem& entry) {
-    const int markerSize = DeviceLineWidth(dc, entry.pen.penWidth);
+    const int penWidth = RecordPenWidth(entry.pen.penWidth); // the marker size
+    const int markerSize = DeviceLineWidth(dc, penWidth);
     const int colour = ValidColourIndex(entry.pen.colourIndex);
     const COLORREF fill = GetColour(entry.pen.penStyle == 0 ? colour : ColourSlots[kSlotBackground]);
     const PointPens pens{MakePenFromParts(colour, 1, 0), MakePenFromParts(colour, 1, 1),
@@ -145,7 +147,7 @@ int TPlot11Win::DrawEntry(TDC& dc, PlotItem& entry) {
                 entry.rangeMin2 = s.y;
                 TPoint pixel;
                 if (PictexRunning())
-                    PictexMarkerAt(s, entry.pen.penWidth, entry.pen.penStyle != 0);
+                    PictexMarkerAt(s, penWidth, entry.pen.penStyle != 0);
                 else if (WorldToPixel(s.x, s.y, pixel))
                     DrawMarker(dc, pixel.x, pixel.y, kRoundMarker, markerSize);
                 if (entry.polynomial != 0 && MapperWindow == 0)

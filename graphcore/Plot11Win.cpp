@@ -55,11 +55,14 @@ void TPlot11Win::ClearModified() {
 
 void TPlot11Win::UserFunctionsChanged() {
     TPlot1Win::UserFunctionsChanged();
-    for (int i = 0; i <= Inventory.LastIndex; ++i)
-        if (Inventory[i].derivedKind < 1)
-            CompileEntry(i);
-    RebuildDerived(-1);
-    ScanUsedSymbols();
+    {
+        const BatchCompile batch(*this);
+        for (int i = 0; i <= Inventory.LastIndex; ++i)
+            if (Inventory[i].derivedKind < 1)
+                CompileEntry(i);
+        RebuildDerived(-1);
+        ScanUsedSymbols();
+    }
     Modified = true;
     InvalidateLayer(kGraphLayer);
     if (GetHandle()) {

@@ -192,14 +192,17 @@ void TPlot11Win::CompileDocument() {
         if (Inventory[i].type != kTypePlanets)
             CompileAttachedItems(*this, Inventory[i].attached, mark);
     }
-    for (int i = 0; i <= Inventory.LastIndex; ++i) {
-        if (Inventory[i].derivedKind < 1)
-            CompileEntry(i);
-        if (IsLagrange(i))
-            BuildVertexList(i);
+    {
+        const BatchCompile batch(*this);
+        for (int i = 0; i <= Inventory.LastIndex; ++i) {
+            if (Inventory[i].derivedKind < 1)
+                CompileEntry(i);
+            if (IsLagrange(i))
+                BuildVertexList(i);
+        }
+        RebuildDerived(-1);
+        ScanUsedSymbols();
     }
-    RebuildDerived(-1);
-    ScanUsedSymbols();
     FileLoaded();
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "framework/frame2d/FramePens.h"
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/PlotWin.h"
 #include "graphcore/SequenceOrbit.h"
@@ -69,7 +70,7 @@ public:
                 std::string* table, int width, int decimals)
         : w_(w), entry_(entry), dc_(dc), table_(table), width_(width), decimals_(decimals),
           colour_(w.ValidColourIndex(item.pen.colourIndex)),
-          size_(w.DeviceLineWidth(dc, item.pen.penWidth)),
+          size_(w.DeviceLineWidth(dc, RecordPenWidth(item.pen.penWidth))),
           pen_(w.MakePen({colour_, 1, item.pen.penStyle})), brush_(w.GetColour(colour_)),
           devices_(w, dc, pen_), window_(table == nullptr ? devices_.Window() : nullptr), keys_(w),
           space_(w.Dimension == kDimension3D), againstIndex_(w.ProjectionMode == w.Dimension + 9),

@@ -211,6 +211,20 @@ public:
     void BuildSightLineTree(int i);
     // The used-letter table from every entry, term text and shading.
     void ScanUsedSymbols();
+    // While a scope of this kind is open on the window, CompileEntry leaves the used-letter
+    // scan to the end of the outermost scope, which scans once if an entry was compiled and no
+    // scan came after it. Compiling all entries of a document so takes time in proportion to
+    // their number; nothing reads the table before the scope ends.
+    class BatchCompile {
+    public:
+        explicit BatchCompile(TPlotWin& w);
+        ~BatchCompile();
+        BatchCompile(const BatchCompile&) = delete;
+        BatchCompile& operator=(const BatchCompile&) = delete;
+
+    private:
+        TPlotWin& w_;
+    };
     // Completes entry i's trees by its type (polar forms, implicit form, segments ...).
     void MakeTypeTrees(int i);
     // Tree 3 of entry i: the signed curvature (2-D) or the curvature holder (3-D).
@@ -471,6 +485,9 @@ protected:
 private:
     // Background, background picture and every graph into the graph layer.
     void RebuildGraphLayer(const TDC& compatible);
+    // Open BatchCompile scopes, and whether an entry was compiled in them since the last scan.
+    int batchCompiles_ = 0;
+    bool letterScanDue_ = false;
 
     // ==== slider dialogs shown (Plot1WinCommands.cpp) ====
 public:

@@ -69,6 +69,7 @@ public:
     int Stepped(const Point3& p, Real t, bool moved) override;
     void Closed(const Point3& start) override;
     bool Joined() override { return joined_; }
+    int Polled() override { return PollKey(); }
     // Ends a pending PiCTeX curve.
     void Finish();
 

@@ -22,7 +22,6 @@ constexpr std::size_t kColourCaptionChars = 50;
 constexpr int kNoChangeCode = -1;
 constexpr int kCaptionFromText = -1;
 // Pen widths and point sizes beyond this are ignored.
-constexpr int kMostWidth = 1000;
 
 Real ReadNumber(const TDialog& d, int id) {
     return ParseLongDouble(d.GetDlgItemText(id));
@@ -178,7 +177,7 @@ void TBodyDlg::ReadBody() {
     if (mass > PlanetSystem::kTiny)
         r.step = system.Mass(i) = mass;
     const int width = ReadWhole(*this, kIdeBodyPenWidth);
-    if (width > 0 && width <= kMostWidth)
+    if (width > 0 && width <= kMostBodyWidth)
         r.pen.penWidth = static_cast<std::int16_t>(width);
 }
 
@@ -297,7 +296,7 @@ bool TBodyDlg::CanClose() {
     FollowOn(e) = IsChecked(*this, kIdxFollow) ? 1 : 0;
     MarkersOn(e) = IsChecked(*this, kIdxMarkers) ? 1 : 0;
     EdgeStop(e) = IsChecked(*this, kIdxEdgeStop) ? 1 : 0;
-    if (const int size = ReadWhole(*this, kIdePointSize); size > 0 && size <= kMostWidth)
+    if (const int size = ReadWhole(*this, kIdePointSize); size > 0 && size <= kMostBodyWidth)
         PointSize(e) = static_cast<std::int16_t>(size);
     return true;
 }

@@ -16,6 +16,8 @@ using namespace planet;
 namespace {
 
 constexpr int kCircleMarker = 1;
+// The computations between two looks at the keys within one position (up to 10^7 of them).
+constexpr std::int32_t kStepsPerPoll = 256;
 
 Point2 ViewPoint(const Point3& p) {
     return {p.x, p.y};
@@ -73,9 +75,14 @@ std::uint16_t TPlotXWin::DrawOrbits(TDC& dc, int index) {
     int key = 0;
     bool stop = false;
     while (key != kAbortKey && steps < positions && !stop && fault == StepFault::None) {
-        // A key other than A skips the steps of this position: the same positions once more.
-        for (std::int32_t j = 0; j < computations && key == 0 && fault == StepFault::None; ++j)
+        // A key other than A skips the rest of the steps of this position.
+        for (std::int32_t j = 0; j < computations && key == 0 && fault == StepFault::None; ++j) {
             fault = system.Step();
+            if (j % kStepsPerPoll == kStepsPerPoll - 1)
+                key = keys.Poll();
+        }
+        if (key == kAbortKey)
+            break;
         if (fault != StepFault::None)
             break; // the last sound position is already drawn
         system.DisplayPositions(pictex);

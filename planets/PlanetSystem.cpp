@@ -115,7 +115,7 @@ bool PlanetSystem::MakeSound() {
     e_.attached.resize(static_cast<std::size_t>(n) + 1);
     if (ReferenceRecord(e_) < 0 || ReferenceRecord(e_) > n)
         ReferenceRecord(e_) = static_cast<std::int16_t>(n);
-    if (PointSize(e_) < 1)
+    if (PointSize(e_) < 1 || PointSize(e_) > kMostBodyWidth)
         PointSize(e_) = kDefaultPointSize;
     Gravity(e_) = InRange(Gravity(e_), kTiny, 1e100L, 1);
     Duration(e_) = InRange(Duration(e_), kTiny, 1e100L, kDefaultDuration);

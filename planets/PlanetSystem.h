@@ -14,6 +14,8 @@
 // Computation steps per drawn position are bounded so that one position stays interruptible
 // (the key A would wait too long otherwise).
 inline constexpr Real kMostComputations = 1e7L;
+// The widest pen and the largest marker size the body dialog takes.
+inline constexpr int kMostBodyWidth = 1000;
 
 // Why a step was refused; the state stays as it was before the step.
 enum class StepFault : std::uint16_t {

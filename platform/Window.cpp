@@ -19,6 +19,7 @@
 #include "platform/System.h"
 #include "platform/detail/Colour.h"
 #include "platform/detail/DCImpl.h"
+#include "platform/detail/PlacementKeeper.h"
 #include "platform/detail/Text.h"
 #include "platform/detail/WindowImpl.h"
 #include "resources/Resources.h"
@@ -390,17 +391,17 @@ bool TWindow::SetWindowPos(HWND, int x, int y, int w, int h, UINT flags) {
     w = std::max(w, 0);
     h = std::max(h, 0);
     if (QWidget* shell = impl_->shell) {
-        QRect frame = shell->frameGeometry();
-        QRect inner = shell->geometry();
-        int extraW = frame.width() - inner.width();
-        int extraH = frame.height() - inner.height();
-        if (!(flags & SWP_NOSIZE)) {
-            shell->resize(std::max(w - extraW, 1), std::max(h - extraH, 1));
-            if (impl_->shellLayout)
-                impl_->shellLayout->activate();
-        }
+        // The rectangle is the outer one, frame included, also when the window manager frames
+        // the window only later.
+        QRect outer = shell->frameGeometry();
+        if (!(flags & SWP_NOSIZE))
+            outer.setSize(QSize(w, h));
         if (!(flags & SWP_NOMOVE))
-            shell->move(x, y);
+            outer.moveTopLeft(QPoint(x, y));
+        if ((flags & (SWP_NOSIZE | SWP_NOMOVE)) != (SWP_NOSIZE | SWP_NOMOVE))
+            PlaceOuterRect(*shell, outer);
+        if (impl_->shellLayout && !(flags & SWP_NOSIZE))
+            impl_->shellLayout->activate();
     } else if (impl_->client) {
         QRect g = impl_->client->geometry();
         if (!(flags & SWP_NOSIZE))

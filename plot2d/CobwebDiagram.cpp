@@ -102,10 +102,11 @@ void DrawCobweb(TPlotCWin& w, TDC& dc, PlotItem& e) {
     if (!HasCobweb(e))
         return;
     const CobwebPen pen(w, dc, w.ValidColourIndex(CobwebColour(e)));
-    const int slot = CobwebStartSlot(e);
-    const Real x0 = slot >= 1 ? w.Engine().vars.values[static_cast<std::size_t>(slot)].re
-                              : CobwebStart(e);
-    const int chevronPixels = CobwebArrows(e) != 0 ? e.arrowSizeLess10 + kChevronBase : 0;
+    const int letter = CobwebStartLetter(e);
+    const Real x0 = letter >= 1 ? w.GetVar(static_cast<unsigned>(letter)) : CobwebStart(e);
+    const int chevronPixels =
+        CobwebArrows(e) != 0 ? std::clamp(e.arrowSizeLess10 + kChevronBase, 0, int{kMostArrowSize})
+                             : 0;
     if (!w.Printing)
         e.typeReal = chevronPixels * w.View.pixelSize.x; // the arrow length in world units
     const Real chevron = chevronPixels >= 1 ? e.typeReal : 0;
@@ -113,7 +114,7 @@ void DrawCobweb(TPlotCWin& w, TDC& dc, PlotItem& e) {
     PassTarget pass = w.TargetFor(dc);
     DrawTarget& out = *pass;
     WalkCobweb(
-        x0, CobwebOnXAxis(e) != 0, CobwebSteps(e),
+        x0, CobwebOnXAxis(e) != 0, std::clamp<int>(CobwebSteps(e), 0, kMostWebSteps),
         [&](Real x, Real& y) {
             return f && w.EvaluateAt(f, VarTable::kX, x, y) && std::isfinite(y);
         },

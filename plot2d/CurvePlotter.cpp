@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "base/NumberHelpers.h"
 #include "formula/Evaluator.h"
@@ -69,6 +70,104 @@ CurveEvaluator::CurveEvaluator(FormulaEngine& w, CurveKind kind, const CurveTree
     quotients_.Watch(trees.y);
     if (kind != CurveKind::Explicit)
         quotients_.Watch(trees.x);
+    CompileBatches();
+}
+
+void CurveEvaluator::CompileBatches() {
+    if (positiveROnly_ || trees_.y == nullptr ||
+        (kind_ != CurveKind::Explicit && trees_.x == nullptr))
+        return;
+    yProgram_ = BatchProgram::Compile(trees_.y);
+    if (kind_ != CurveKind::Explicit)
+        xProgram_ = BatchProgram::Compile(trees_.x);
+    if (!yProgram_ || (kind_ != CurveKind::Explicit && !xProgram_)) {
+        yProgram_.reset();
+        xProgram_.reset();
+        return;
+    }
+    for (int k = 0; k < quotients_.Count(); ++k) {
+        const ExprNode* divisor = quotients_.Divisor(k);
+        const Real* values = yProgram_->ValuesOf(divisor);
+        if (values == nullptr && xProgram_)
+            values = xProgram_->ValuesOf(divisor);
+        if (values == nullptr) { // a divisor the programs do not hold: walk every sample
+            yProgram_.reset();
+            xProgram_.reset();
+            return;
+        }
+        divisorValues_[static_cast<std::size_t>(k)] = values;
+    }
+}
+
+void CurveEvaluator::Prepare(std::span<const Real> t) {
+    preparedCount_ = next_ = 0;
+    stale_ = false;
+    if (!yProgram_ || t.size() > prepared_.size())
+        return;
+    const int count = static_cast<int>(t.size());
+    std::copy(t.begin(), t.end(), prepared_.begin());
+    std::array<bool, kBatchSamples> active;
+    active.fill(true);
+    const std::span<const Real> samples(prepared_.data(), t.size());
+    if (!yProgram_->Run(w_, slot_, samples, {active.data(), t.size()}, yResults_))
+        return;
+    if (xProgram_) {
+        for (int j = 0; j < count; ++j)
+            active[static_cast<std::size_t>(j)] = Valid(yResults_, j);
+        if (!xProgram_->Run(w_, slot_, samples, {active.data(), t.size()}, xResults_))
+            return;
+    }
+    preparedCount_ = count;
+}
+
+bool CurveEvaluator::Valid(const BatchResults& r, int j) const {
+    const auto k = static_cast<std::size_t>(j);
+    return r.defined[k] && std::isfinite(r.value[k]);
+}
+
+SampleState CurveEvaluator::Sample(Real t, Point2& p) {
+    if (stale_ || next_ >= preparedCount_ ||
+        std::memcmp(&prepared_[static_cast<std::size_t>(next_)], &t, 10) != 0) {
+        preparedCount_ = 0;
+        return At(t, p);
+    }
+    const int j = next_++;
+    const auto k = static_cast<std::size_t>(j);
+    w_.SetVar(slot_, t);
+    fromBatch_ = true;
+    yProgram_->StoreStates(j);
+    const bool yValid = Valid(yResults_, j);
+    w_.jumpFlag = yResults_.jump[k];
+    if (!yValid)
+        return SampleState::Undefined;
+    Real x = t;
+    if (xProgram_) {
+        xProgram_->StoreStates(j);
+        w_.jumpFlag = w_.jumpFlag || xResults_.jump[k];
+        if (!Valid(xResults_, j))
+            return SampleState::Undefined;
+        x = xResults_.value[k];
+    }
+    p = {x, yResults_.value[k]};
+    return w_.jumpFlag ? SampleState::Jump : SampleState::Point;
+}
+
+void CurveEvaluator::Settle() {
+    if (!fromBatch_ || next_ == 0)
+        return;
+    Point2 p;
+    At(prepared_[static_cast<std::size_t>(next_ - 1)], p);
+}
+
+std::uint32_t CurveEvaluator::Signs() const {
+    if (!fromBatch_)
+        return quotients_.Now();
+    const auto j = static_cast<std::size_t>(next_ - 1);
+    std::uint32_t signs = 0;
+    for (int k = 0; k < quotients_.Count(); ++k)
+        if (std::signbit(divisorValues_[static_cast<std::size_t>(k)][j]))
+            signs |= 1u << k;
+    return signs;
 }
 
 bool CurveEvaluator::Value(ExprNode* tree, Real& v) {
@@ -79,6 +178,10 @@ bool CurveEvaluator::Value(ExprNode* tree, Real& v) {
 }
 
 SampleState CurveEvaluator::At(Real t, Point2& p) {
+    // Prepared samples stay usable only while the nodes hold the state of the last one taken.
+    stale_ =
+        next_ == 0 || std::memcmp(&prepared_[static_cast<std::size_t>(next_ - 1)], &t, 10) != 0;
+    fromBatch_ = false;
     w_.SetVar(slot_, t);
     w_.jumpFlag = false;
     Real x = t, y = 0;
@@ -106,24 +209,34 @@ int CurvePlotter::Run(const SampleGrid& grid) {
     const int n = std::max(grid.steps, 1);
     const Real h = (grid.b - grid.a) / n;
     Real t = grid.a;
+    Real ahead = grid.a; // the samples of the next batch, accumulated as t is
+    std::array<Real, kBatchSamples> batch;
     int key = 0;
     for (int i = 0; i <= n && key != kAbort; ++i) {
+        if (i % kBatchSamples == 0) {
+            const int count = std::min(kBatchSamples, n + 1 - i);
+            for (int k = 0; k < count; ++k, ahead += h)
+                batch[static_cast<std::size_t>(k)] = i + k == n ? grid.b : ahead;
+            f_.Prepare({batch.data(), static_cast<std::size_t>(count)});
+        }
         Take(i == n ? grid.b : t, i == 0, i == n);
-        key = frame_.PollKey();
+        if ((i + 1) % kSamplesPerPoll == 0 || i == n)
+            key = frame_.PollKey();
         t += h;
     }
+    f_.Settle();
     return key;
 }
 
 void CurvePlotter::Take(Real t, bool firstSample, bool lastSample) {
     Point2 p;
-    const SampleState state = f_.At(t, p);
+    const SampleState state = f_.Sample(t, p);
     // A jump lies between this sample and the one before: the sample begins a new piece.
     if (state != SampleState::Point)
         Lift();
     if (state == SampleState::Undefined)
         return;
-    const std::uint32_t signs = f_.Quotients().Now();
+    const std::uint32_t signs = f_.Signs();
     if (firstSample)
         KeepEnd(first, p);
     if (lastSample)
@@ -164,7 +277,7 @@ bool CurvePlotter::PoleBetween(Real t0, Real t1, std::uint32_t signs0, std::uint
         // missing value or the curve leaving the view counts here.
         Point2 p;
         pole = f_.At(mid, p) == SampleState::Undefined || !frame_.Visible(p);
-        if (((f_.Quotients().Now() ^ signs0) & watched) != 0)
+        if (((f_.Signs() ^ signs0) & watched) != 0)
             hi = mid;
         else
             lo = mid;

@@ -8,8 +8,11 @@
 // dots, or PiCTeX curves. Nothing here allocates while sampling.
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 
 #include "base/PlaneGeometry.h"
+#include "formula/EvaluatorBatch.h"
 #include "formula/ExprNode.h"
 #include "framework/frame2d/ViewFrame.h"
 #include "platform/DC.h"
@@ -45,6 +48,8 @@ public:
     // Bit k set: the divisor of watched quotient k was negative at the last evaluation.
     std::uint32_t Now() const;
     bool Empty() const { return count_ == 0; }
+    int Count() const { return count_; }
+    const ExprNode* Divisor(int k) const { return divisors_[static_cast<std::size_t>(k)]; }
 
 private:
     std::array<const ExprNode*, kMaxWatched> divisors_{};
@@ -70,13 +75,25 @@ public:
     // Sets the variable to t and evaluates: p becomes (t, f(t)) or (x(t), y(t)) when the curve
     // has a finite point there, also on the far side of a jump.
     SampleState At(Real t, Point2& p);
+    // Evaluates the samples at t (at most kBatchSamples) ahead in one batch, where the curve
+    // allows it: real mode, trees the batch covers, no restriction to positive radii.
+    void Prepare(std::span<const Real> t);
+    // As At(t), from the next prepared sample when it is the one at t and no other value was
+    // evaluated since the sample before it; the same point, state, jump flag and quotient
+    // states as At gives.
+    SampleState Sample(Real t, Point2& p);
+    // Leaves the trees' nodes as At would have left them after the last sample.
+    void Settle();
     // f' at the t of the last sample of an explicit curve; false when there is none.
     bool Slope(Real& slope);
     CurveKind Kind() const { return kind_; }
-    const QuotientSigns& Quotients() const { return quotients_; }
+    // The signs of the watched divisors at the last sample (QuotientSigns::Now).
+    std::uint32_t Signs() const;
 
 private:
     bool Value(ExprNode* tree, Real& v);
+    void CompileBatches();
+    bool Valid(const BatchResults& r, int j) const;
 
     FormulaEngine& w_;
     CurveKind kind_;
@@ -84,6 +101,18 @@ private:
     unsigned slot_;
     bool positiveROnly_;
     QuotientSigns quotients_;
+    // The batches: programs of y and x (parametric and polar curves), the prepared samples and
+    // the watched divisors' values in them.
+    std::optional<BatchProgram> yProgram_;
+    std::optional<BatchProgram> xProgram_;
+    std::array<const Real*, QuotientSigns::kMaxWatched> divisorValues_{};
+    std::array<Real, kBatchSamples> prepared_{};
+    BatchResults yResults_;
+    BatchResults xResults_;
+    int preparedCount_ = 0;
+    int next_ = 0;           // the next prepared sample
+    bool fromBatch_ = false; // the last sample came from the batch
+    bool stale_ = false;     // a value was evaluated that is not the last sample taken
 };
 
 // What a curve is drawn in: the window's map and view, and its keys.
@@ -127,8 +156,13 @@ public:
     CurvePlotter(CurveEvaluator& f, CurveFrame& frame, CurveSink& sink)
         : f_(f), frame_(frame), sink_(sink) {}
 
-    // The samples of the grid, polling the keys after each; the last key polled. A run starts
-    // a new piece (members of a family are never joined) and ends early when A was pressed.
+    // Samples between two polls of the keys: a poll reads the clock, which would cost more
+    // than evaluating a cheap formula, and 64 samples take a few microseconds.
+    static constexpr int kSamplesPerPoll = 64;
+
+    // The samples of the grid, polling the keys after every kSamplesPerPoll samples and after
+    // the last; the last key polled. A run starts a new piece (members of a family are never
+    // joined) and ends early when A was pressed.
     // A sample on the far side of a jump begins the next piece.
     int Run(const SampleGrid& grid);
 

@@ -54,10 +54,12 @@ int TPlotCWin::PaintGraphs(TDC& dc) {
         SetFocus(); // the abort key A must reach this window
     if (!AnimationRunning)
         SetProgressCaption(kAbortCaption);
-    DrawShadeRecords(dc);
-    DrawInequalityRegions(dc);
+    int key = DrawShadeRecords(dc);
+    if (key == 0)
+        DrawInequalityRegions(dc);
     DrawAxes(dc);
-    int key = DrawEntries(dc, false);
+    if (key == 0)
+        key = DrawEntries(dc, false);
     if (key == 0)
         key = DrawEntries(dc, true);
     if (!AnimationRunning)
@@ -88,19 +90,20 @@ void TPlotCWin::FollowShadeLetters() {
     }
 }
 
-void TPlotCWin::DrawShadeRecords(TDC& dc) {
+int TPlotCWin::DrawShadeRecords(TDC& dc) {
     FollowShadeLetters();
     if (Shadings.empty())
-        return;
+        return 0;
     ShadeDrawing shading(*this, dc);
     if (ShadeOption) {
         if (ColourFill)
             shading.FillIntersection();
         else
             shading.HatchIntersection();
-        return;
+    } else {
+        const RasterMode raster(dc, ColourFill ? RasterOfVariant(XorMode) : dc.GetROP2());
+        for (const ShadeRecord& shade : Shadings)
+            shading.Draw(shade);
     }
-    const RasterMode raster(dc, ColourFill ? RasterOfVariant(XorMode) : dc.GetROP2());
-    for (const ShadeRecord& shade : Shadings)
-        shading.Draw(shade);
+    return shading.Stopped() ? kAbortKey : 0;
 }

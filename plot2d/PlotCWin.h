@@ -302,7 +302,8 @@ public:
     // first; then only the intersection of all shadings ("Schnitt"), or every shading, newest
     // first, filled in the raster mode of the colour variant or hatched. The context draws
     // with its former raster mode afterwards.
-    void DrawShadeRecords(TDC& dc);
+    // The shadings; kAbortKey when A stopped them.
+    int DrawShadeRecords(TDC& dc);
     // The regions given by inequalities, drawn after the shadings and before the axes, by the
     // window's region mode: the intersection of all inequalities hatched in the region colour
     // with a phase drawn anew on every pass, or each inequality in its own colour and phase;

@@ -62,6 +62,8 @@ std::optional<ShadeDrawing::Region> ShadeDrawing::RegionOf(const ShadeRecord& sh
     r.g = {g};
     r.lo = shade.bounded ? shade.lowerBound : w_.View.viewBox.xMin;
     r.hi = shade.bounded ? shade.upperBound : w_.View.viewBox.xMax;
+    if (std::isnan(r.lo) || std::isnan(r.hi))
+        return std::nullopt; // a bound that is no number (from a damaged document) bounds nothing
     r.colour = shade.colour;
     return r;
 }
@@ -153,12 +155,19 @@ Real ShadeDrawing::CrossingIn(const Region& r, Real a, Real sa, Real b) {
 int ShadeDrawing::Column(Real x) const {
     const ViewFrame& v = w_.View;
     const Real c = v.XToPixelF(x) - v.area.left;
+    if (std::isnan(c))
+        return 0;
     return static_cast<int>(std::clamp<Real>(std::round(c), 0, v.area.width));
+}
+
+bool ShadeDrawing::AbortPressed() {
+    stopped_ = stopped_ || keys_.Poll() == kShadeAbortKey;
+    return stopped_;
 }
 
 void ShadeDrawing::Draw(const ShadeRecord& shade) {
     const std::optional<Region> r = RegionOf(shade);
-    if (!r)
+    if (!r || stopped_)
         return;
     if (w_.ColourFill)
         Fill(*r, w_.OutputColour(ValidColour(r->colour), false), false);
@@ -206,7 +215,7 @@ void ShadeDrawing::Hatch(const Region& r, HatchPhase phase, COLORREF colour, boo
     int c = Column(r.lo);
     c += ((phase.column - c) % step + step) % step;
     const TBrush brush(colour);
-    for (; c < end; c += step) {
+    for (; c < end && !AbortPressed(); c += step) {
         Rows rows;
         if (!RowsAt(r, v.PixelToX(c + v.area.left), rows) || (skipEmpty && rows.diff >= 1))
             continue;
@@ -292,7 +301,7 @@ void ShadeDrawing::FillColumns(const Region& r, bool skipEmpty) {
             previousX = x;
             previousColumn = c;
         }
-        if (c == end || keys_.Poll() == kShadeAbortKey)
+        if (c == end || AbortPressed())
             break;
         x += dx;
         c += step;

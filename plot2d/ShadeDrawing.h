@@ -30,6 +30,8 @@ public:
     // oldest shading; nothing when it is empty.
     void HatchIntersection();
     void FillIntersection();
+    // The key A stopped a drawing; nothing more is drawn.
+    bool Stopped() const { return stopped_; }
 
 private:
     // The boundaries at one x, not clipped to the view: the area lies between lower and
@@ -88,6 +90,9 @@ private:
     TDC& dc_;
     decltype(VarTable::values) saved_;
     StepKeys keys_;
+    bool stopped_ = false;
+    // Polls the keys; true (from then on) once A was pressed.
+    bool AbortPressed();
     // The boundary points of the polygon being built: the upper from left to right, the lower
     // likewise (drawn backwards).
     std::vector<TPoint> upperPoints_;

@@ -91,15 +91,17 @@ int FastDrawing::Paint(TDC& dc, std::span<const FastSurface> surfaces, const Fas
     for (std::size_t k = 0; k < surfaces.size(); ++k)
         BuildPatches(surfaces[k], int(k), scene);
     patches_.SortByDepth();
-    FillPatches(dc, surfaces, scene);
-    return 0;
+    return FillPatches(dc, surfaces, scene);
 }
 
-void FastDrawing::FillPatches(TDC& dc, std::span<const FastSurface> surfaces,
-                              const FastScene& scene) {
+int FastDrawing::FillPatches(TDC& dc, std::span<const FastSurface> surfaces,
+                             const FastScene& scene) {
     const TPen oldPen = dc.GetPen();
     const TBrush oldBrush = dc.GetBrush();
-    for (int k = patches_.Size(); k >= 1; --k) {
+    int status = 0;
+    for (int k = patches_.Size(); k >= 1 && status == 0; --k) {
+        if (scene.pollKey && scene.pollKey() == kFastDrawingAbortKey)
+            status = kFastDrawingAbortKey;
         const PatchRecord& patch = patches_.At(k);
         const FastSurface& s = surfaces[std::size_t(patch.surface)];
         const MeshSize mesh = s.mesh;
@@ -125,4 +127,5 @@ void FastDrawing::FillPatches(TDC& dc, std::span<const FastSurface> surfaces,
     }
     dc.SelectObject(oldPen);
     dc.SelectObject(oldBrush);
+    return status;
 }

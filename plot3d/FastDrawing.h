@@ -7,6 +7,7 @@
 // flags stay in each surface's caches after the pass (the hidden-line tests read them). The
 // drawing keeps its buffers from pass to pass, so a pass allocates nothing once they have grown.
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -35,10 +36,14 @@ struct FastScene {
     HeightRange heights;
     const Palette* palette = nullptr;
     ColourOutputState output;
+    // Polled between patches: the key pressed, or 0; kFastDrawingAbortKey stops the pass.
+    std::function<int()> pollKey;
 };
 
 // Status of a pass that had no memory for its patch list.
 inline constexpr int kFastDrawingNoMemory = 4;
+// The key that stops a pass, and what the pass then returns.
+inline constexpr int kFastDrawingAbortKey = 'A';
 
 // The pixel of a view point. Points beyond the plot area keep their true position (the device
 // clips what it fills) up to a far bound; a true position on the left-out mark moves one pixel
@@ -57,7 +62,8 @@ public:
     const PatchList& Patches() const { return patches_; }
 
 private:
-    void FillPatches(TDC& dc, std::span<const FastSurface> surfaces, const FastScene& scene);
+    // The patches from the farthest to the nearest; kFastDrawingAbortKey when A stopped them.
+    int FillPatches(TDC& dc, std::span<const FastSurface> surfaces, const FastScene& scene);
 
     PatchList patches_;
     std::vector<Point3> cubicNodes_; // the nodes in cubic coordinates in the cubic mode

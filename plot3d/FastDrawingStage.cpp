@@ -5,7 +5,9 @@
 #include <numbers>
 #include <string>
 
+#include "framework/frame2d/FramePens.h"
 #include "framework/frame2d/LabelPlacement.h"
+#include "graphcore/TrajectoryPainter.h"
 #include "graphcore/DerivedOrder.h"
 #include "plot3d/IntersectionCurve.h"
 #include "plot3d/PlotRWin.h"
@@ -27,7 +29,7 @@ bool DrawnFast(const PlotItem& e) {
 SurfaceStyle StyleOf(const PlotItem& e) {
     SurfaceStyle style;
     style.colour = e.pen.colourIndex;
-    style.width = e.pen.penWidth;
+    style.width = RecordPenWidth(e.pen.penWidth);
     style.gradient = e.polynomial != 0; // "Farbverlauf"
     style.grid = e.polarOption != 0;    // "Gitter"
     style.gridColour = e.gridColour;
@@ -62,11 +64,13 @@ int TPlotRWin::PaintPainter(TDC& dc) {
             fastSurfaces_.push_back(s);
     }
     const Projection& projection = *this;
+    StepKeys keys(*this);
     const FastScene scene{&projection,
                           &View,
                           HeightRange::Of(BoxMin.z, BoxMax.z),
                           &ThePalette,
-                          {Printing, PrintArea.colourPrinter, ColourSlots[0]}};
+                          {Printing, PrintArea.colourPrinter, ColourSlots[0]},
+                          [&keys] { return keys.Poll(); }};
     return painter_.Paint(dc, fastSurfaces_, scene);
 }
 

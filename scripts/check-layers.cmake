@@ -26,6 +26,9 @@ foreach(layer ${layers})
   list(APPEND folders ${layer} tests/${layer})
   set(allowed_tests/${layer} ${allowed_${layer}} tests)
 endforeach()
+# The live tests drive the whole program, without Qt of their own (platform/LiveInput.h).
+list(APPEND folders tests/live)
+set(allowed_tests/live ${allowed_app} tests)
 
 set(failures "")
 foreach(layer ${folders})

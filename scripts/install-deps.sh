@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Quorvil need,
-# skipping the ones already present.
+# skipping the ones already present. Plain TeX with the PiCTeX macros (texlive-pictures) and a
+# headless drawing program of an office suite read the exported PiCTeX and metafiles in the tests.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev libgl-dev fonts-dejavu-core poppler-utils clang libclang-rt-14-dev
-          qt6-translations-l10n)
+          xvfb openbox qt6-translations-l10n
+          texlive-pictures libreoffice-draw-nogui)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

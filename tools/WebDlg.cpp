@@ -1,5 +1,6 @@
 #include "tools/WebDlg.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "framework/docwin/ErrorCodes.h"
@@ -12,8 +13,6 @@
 
 namespace {
 
-constexpr std::int16_t kMostWebSteps = 1000;
-constexpr std::int16_t kMostArrowSize = 1000;
 constexpr std::size_t kWebFieldChars = 50;
 
 } // namespace
@@ -46,7 +45,7 @@ void TWebDlg::SetupWindow() {
     SetChecked(*this, kIdx1, CobwebArrows(e) != 0);
     SetChecked(*this, kIdx2, CobwebOnXAxis(e) != 0);
     if (auto* letters = dynamic_cast<TComboBox*>(GetDlgItem(kIdlWebLetter)))
-        FillParamLetterCombo(*letters, (slot < 0 ? -slot : slot) - 1);
+        FillParamLetterCombo(*letters, std::abs(slot) <= kLastParameterSlot ? std::abs(slot) - 1 : -1);
     if (window_.ColourWindowOpen())
         ShowColour();
 }

@@ -8,6 +8,7 @@
 
 #include "framework/dialogs/Dlg.h"
 
+#include "graphcore/EntryReferences.h"
 #include "graphcore/PlotItem.h"
 
 class TPlotWin;
@@ -21,12 +22,21 @@ inline std::uint8_t& CobwebOn(PlotFields& e) {
 inline std::int16_t& CobwebStartSlot(PlotFields& e) {
     return e.typeSetting;
 }
+// The parameter (1 = A .. 23 = W) whose value the iteration starts from; 0 when it starts from
+// its own value, also for a stored setting that names no parameter.
+inline int CobwebStartLetter(PlotFields& e) {
+    const int slot = CobwebStartSlot(e);
+    return slot >= 1 && slot <= kLastParameterSlot ? slot : 0;
+}
 inline Real& CobwebStart(PlotFields& e) {
     return e.extraReals[15];
 }
 inline std::int16_t& CobwebSteps(PlotFields& e) {
     return e.gridColour;
 }
+// The dialog's limits of the steps and the arrow size.
+inline constexpr std::int16_t kMostWebSteps = 1000;
+inline constexpr std::int16_t kMostArrowSize = 1000;
 inline std::uint8_t& CobwebArrows(PlotFields& e) {
     return e.arrowOption;
 }

@@ -59,6 +59,9 @@ void SquareOutline(TDC& dc, int x, int y, int s) {
 } // namespace
 
 void DrawMarker(TDC& dc, int x, int y, int style, int s) {
+    // Larger marks cover every device whole; the bound keeps the corners' arithmetic exact.
+    constexpr int kLargestMarker = 1 << 20;
+    s = std::clamp(s, 0, kLargestMarker);
     switch (style) {
     case 0: dc.Rectangle(x - s, y - s, x + s + 1, y + s + 1); break;
     case 1: dc.Ellipse(x - s, y - s, x + s + 1, y + s + 1); break;

@@ -18,5 +18,10 @@ struct PenOutput {
 // wide.
 inline constexpr int kMaxRecordPenWidth = 30;
 
+// An entry's stored pen width (or marker size) within its dialog's range 0..30.
+inline int RecordPenWidth(int width) {
+    return width < 0 ? 0 : width > kMaxRecordPenWidth ? kMaxRecordPenWidth : width;
+}
+
 // The width on the output: the print offset first, then the factor.
 int OutputPenWidth(int width, const PenOutput& output);

@@ -185,7 +185,7 @@ PenOutput TZEBWing::CurrentPenOutput() const {
 }
 
 TPen TZEBWing::MakePen(const PenSpec& pen) const {
-    const int width = std::clamp<int>(pen.penWidth, 0, kMaxRecordPenWidth);
+    const int width = RecordPenWidth(pen.penWidth);
     return TPen(PenColour(pen.colourIndex), OutputPenWidth(width, CurrentPenOutput()),
                 PlatformPenStyle(pen.penStyle));
 }

@@ -44,8 +44,11 @@ enum : std::uint8_t { kNone = 0, kPen = 1, kGap = 2 };
 // Which pixels of a shape's outline the pen draws, and how.
 class ShapeMask {
 public:
+    // The box is cut to the target first (MaskBox), so that its size is that of a picture.
     explicit ShapeMask(QRect box)
-        : box_(box), v_(static_cast<std::size_t>(std::max(0, box.width() * box.height())), kNone) {}
+        : box_(box.isEmpty() ? QRect() : box),
+          v_(static_cast<std::size_t>(box_.width()) * static_cast<std::size_t>(box_.height()),
+             kNone) {}
     const QRect& Box() const { return box_; }
     void Set(int x, int y, std::uint8_t value) {
         if (!box_.contains(x, y))
@@ -67,48 +70,64 @@ private:
     std::vector<std::uint8_t> v_;
 };
 
-// Bresenham's line from a to b, the end point left out.
+// Bresenham's line from a to b, the end point left out: plot(x, y, i) for the pixels whose
+// coordinate along the line's main direction lies within the box, i counting the pixels from a.
+// The walk starts where the line enters the box, with the error term the full walk would have
+// there, so that a line from far off costs only what crosses the box.
 template <class F>
-void ForEachLinePixel(TPoint a, TPoint b, F&& plot) {
-    int dx = std::abs(b.x - a.x);
-    int dy = std::abs(b.y - a.y);
-    int sx = a.x < b.x ? 1 : -1;
-    int sy = a.y < b.y ? 1 : -1;
-    int x = a.x;
-    int y = a.y;
-    if (dx >= dy) {
-        int err = 2 * dy - dx;
-        for (int i = 0; i < dx; ++i) {
-            plot(x, y);
-            if (err > 0 || (err == 0 && sy > 0)) {
-                y += sy;
-                err -= 2 * dx;
-            }
-            err += 2 * dy;
-            x += sx;
+void ForEachLinePixel(TPoint a, TPoint b, const QRect& box, F&& plot) {
+    const std::int64_t dx = std::abs(std::int64_t{b.x} - a.x);
+    const std::int64_t dy = std::abs(std::int64_t{b.y} - a.y);
+    const bool xMajor = dx >= dy;
+    const std::int64_t major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
+    const int sx = a.x < b.x ? 1 : -1;
+    const int sy = a.y < b.y ? 1 : -1;
+    const int sMajor = xMajor ? sx : sy, sMinor = xMajor ? sy : sx;
+    const std::int64_t fromMajor = xMajor ? a.x : a.y, fromMinor = xMajor ? a.y : a.x;
+    const std::int64_t lo = xMajor ? box.left() : box.top();
+    const std::int64_t hi = xMajor ? box.right() : box.bottom();
+    std::int64_t first = sMajor > 0 ? lo - fromMajor : fromMajor - hi;
+    std::int64_t last = sMajor > 0 ? hi - fromMajor : fromMajor - lo;
+    first = std::max<std::int64_t>(first, 0);
+    last = std::min(last, major - 1);
+    if (first > last)
+        return;
+    // The minor steps taken before pixel `first`: with u = e0 + 2 minor (first - 1) - tie, it is
+    // floor(u / 2 major) + 1, at least 0 (a step is taken where the error reaches the tie).
+    const __int128 tie = sMinor > 0 ? 0 : 1;
+    const __int128 e0 = 2 * __int128{minor} - major;
+    std::int64_t steps = 0;
+    if (first > 0) {
+        const __int128 u = e0 + 2 * __int128{minor} * (first - 1) - tie;
+        const __int128 d = 2 * __int128{major};
+        __int128 q = u / d;
+        if (u % d != 0 && u < 0)
+            --q;
+        steps = static_cast<std::int64_t>(std::max<__int128>(0, q + 1));
+    }
+    std::int64_t err = static_cast<std::int64_t>(e0 + 2 * __int128{minor} * first -
+                                                 2 * __int128{major} * steps);
+    std::int64_t m = fromMajor + sMajor * first;
+    std::int64_t n = fromMinor + sMinor * steps;
+    for (std::int64_t i = first; i <= last; ++i) {
+        plot(static_cast<int>(xMajor ? m : n), static_cast<int>(xMajor ? n : m), i);
+        if (err > 0 || (err == 0 && sMinor > 0)) {
+            n += sMinor;
+            err -= 2 * major;
         }
-    } else {
-        int err = 2 * dx - dy;
-        for (int i = 0; i < dy; ++i) {
-            plot(x, y);
-            if (err > 0 || (err == 0 && sx > 0)) {
-                x += sx;
-                err -= 2 * dy;
-            }
-            err += 2 * dx;
-            y += sy;
-        }
+        err += 2 * minor;
+        m += sMajor;
     }
 }
 
 // Whether pixel number pos along a styled line is drawn with the pen (true) or is a gap.
-bool StyleOn(std::span<const int> pattern, int pos) {
+bool StyleOn(std::span<const int> pattern, std::int64_t pos) {
     if (pattern.empty())
         return true;
     int period = 0;
     for (int v : pattern)
         period += v;
-    int p = pos % period;
+    int p = static_cast<int>(pos % period);
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         if (p < pattern[i])
             return i % 2 == 0;
@@ -175,6 +194,9 @@ void ApplyMask(DCImpl& dc, const ShapeMask& mask) {
 
 // Fills the pixels x0..x1-1 of row y with the brush, skipping pixels the outline covers.
 void FillSpan(DCImpl& dc, int y, int x0, int x1, const ShapeMask* outline) {
+    const QRect target = dc.LogicalRect();
+    x0 = std::max(x0, target.left());
+    x1 = std::min(x1, target.right() + 1);
     for (int x = x0; x < x1; ++x) {
         if (outline && outline->Get(x, y) != kNone)
             continue;
@@ -185,10 +207,18 @@ void FillSpan(DCImpl& dc, int y, int x0, int x1, const ShapeMask* outline) {
     }
 }
 
+// The length of the walk from a to b in pixels (the end point left out).
+std::int64_t LinePixels(TPoint a, TPoint b) {
+    return std::max(std::abs(std::int64_t{b.x} - a.x), std::abs(std::int64_t{b.y} - a.y));
+}
+
 // Thin styled segments a->b into the mask; the style position runs on across segments.
-void MaskSegment(ShapeMask& mask, TPoint a, TPoint b, std::span<const int> pattern, int& stylePos) {
-    ForEachLinePixel(
-        a, b, [&](int x, int y) { mask.Set(x, y, StyleOn(pattern, stylePos++) ? kPen : kGap); });
+void MaskSegment(ShapeMask& mask, TPoint a, TPoint b, std::span<const int> pattern,
+                 std::int64_t& stylePos) {
+    ForEachLinePixel(a, b, mask.Box(), [&](int x, int y, std::int64_t i) {
+        mask.Set(x, y, StyleOn(pattern, stylePos + i) ? kPen : kGap);
+    });
+    stylePos += LinePixels(a, b);
 }
 
 // A wide pen's stroke of a path, centred on the pixel centres, into the mask.
@@ -230,7 +260,7 @@ void MaskClosedOutline(DCImpl& dc, ShapeMask& mask, const TPoint* pts, int n) {
         return;
     if (PenIsThin(dc.pen)) {
         auto pattern = DashPattern(dc.pen.GetStyle());
-        int pos = 0;
+        std::int64_t pos = 0;
         for (int i = 0; i < n; ++i)
             MaskSegment(mask, pts[i], pts[(i + 1) % n], pattern, pos);
     } else {
@@ -238,22 +268,32 @@ void MaskClosedOutline(DCImpl& dc, ShapeMask& mask, const TPoint* pts, int n) {
     }
 }
 
-// Row spans [left, right] of the ellipse inscribed in the box, one per row from top to bottom-1.
+// The extent to - from of a rectangle's side, without overflow.
+std::int64_t Extent(int from, int to) {
+    return std::int64_t{to} - from;
+}
+
+// Row spans [left, right] of the ellipse inscribed in the box, one per row from `top` on; the
+// ellipse's own first and last rows.
 struct EllipseRows {
     int top = 0;
     std::vector<int> left;
     std::vector<int> right;
+    int firstRow = 0;
+    int lastRow = 0;
 };
 
-EllipseRows EllipseSpans(TRect r) {
+// The spans of the rows from..to-1 (within the box's rows).
+EllipseRows EllipseSpans(TRect r, int from, int to) {
     EllipseRows rows;
-    rows.top = r.top;
-    int h = r.Height();
-    double a = (r.Width() - 1) / 2.0;
-    double b = (h - 1) / 2.0;
+    rows.top = from;
+    rows.firstRow = r.top;
+    rows.lastRow = r.bottom - 1;
+    double a = (double(Extent(r.left, r.right)) - 1) / 2.0;
+    double b = (double(Extent(r.top, r.bottom)) - 1) / 2.0;
     double cx = r.left + a;
     double cy = r.top + b;
-    for (int y = r.top; y < r.bottom; ++y) {
+    for (int y = from; y < to; ++y) {
         double dy = y - cy;
         double hw = 0;
         if (b <= 0) {
@@ -276,23 +316,29 @@ EllipseRows EllipseSpans(TRect r) {
 }
 
 // The thin outline of an ellipse: in each row the pixels from the span's end up to where the
-// narrower neighbouring row's span ends, so that the outline is closed.
+// narrower neighbouring row's span ends, so that the outline is closed. A row of the spans whose
+// neighbour was not computed only serves its neighbour.
 void MaskEllipseOutline(const EllipseRows& rows, ShapeMask& mask) {
     int n = static_cast<int>(rows.left.size());
     for (int i = 0; i < n; ++i) {
         int y = rows.top + i;
         int l = rows.left[i];
         int r = rows.right[i];
-        if (i == 0 || i == n - 1) {
-            for (int x = l; x <= r; ++x)
+        if (y == rows.firstRow || y == rows.lastRow) {
+            for (int x = std::max(l, mask.Box().left()); x <= std::min(r, mask.Box().right()); ++x)
                 mask.Set(x, y, kPen);
             continue;
         }
-        int leftEnd = std::max(l, std::max(rows.left[i - 1], rows.left[i + 1]) - 1);
-        int rightStart = std::min(r, std::min(rows.right[i - 1], rows.right[i + 1]) + 1);
-        for (int x = l; x <= std::min(leftEnd, r); ++x)
+        if (i == 0 || i == n - 1)
+            continue;
+        const int leftEnd = static_cast<int>(std::max<std::int64_t>(
+            l, std::int64_t{std::max(rows.left[i - 1], rows.left[i + 1])} - 1));
+        const int rightStart = static_cast<int>(std::min<std::int64_t>(
+            r, std::int64_t{std::min(rows.right[i - 1], rows.right[i + 1])} + 1));
+        const int boxLeft = mask.Box().left(), boxRight = mask.Box().right();
+        for (int x = std::max(l, boxLeft); x <= std::min({leftEnd, r, boxRight}); ++x)
             mask.Set(x, y, kPen);
-        for (int x = std::max(rightStart, l); x <= r; ++x)
+        for (int x = std::max({rightStart, l, boxLeft}); x <= std::min(r, boxRight); ++x)
             mask.Set(x, y, kPen);
     }
 }
@@ -355,7 +401,11 @@ QRect BoundsOf(const TPoint* pts, int n, int margin) {
         t = std::min(t, pts[i].y);
         b = std::max(b, pts[i].y);
     }
-    return QRect(QPoint(l - margin, t - margin), QPoint(r + margin, b + margin));
+    const auto inRange = [](std::int64_t v) {
+        return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+    };
+    return QRect(QPoint(inRange(std::int64_t{l} - margin), inRange(std::int64_t{t} - margin)),
+                 QPoint(inRange(std::int64_t{r} + margin), inRange(std::int64_t{b} + margin)));
 }
 
 std::uint32_t Rop2(int rop2, std::uint32_t pen, std::uint32_t dst) {
@@ -414,45 +464,74 @@ QImage MakeSurface(int width, int height, int scale) {
     return img;
 }
 
-// The box of a stroke's mask: about the points, widened by the pen, and no larger than the
-// target widened by the pen (what lies beyond can never show).
-QRect StrokeBox(const DCImpl& dc, const TPoint* pts, int n) {
-    const int w = dc.pen.GetWidth();
-    const QRect near = dc.LogicalRect().adjusted(-w - 1, -w - 1, w + 1, w + 1);
-    return BoundsOf(pts, n, w).intersected(near);
+namespace {
+
+// The part of the box [left, right] x [top, bottom], widened by the pen on every side, that lies
+// on the target: a shape's mask and the rows and columns it fills never reach further, since
+// nothing beyond the target can show. Computed without overflow for any coordinates and width.
+QRect MaskBox(const DCImpl& dc, std::int64_t left, std::int64_t top, std::int64_t right,
+              std::int64_t bottom, std::int64_t penWidth) {
+    const QRect target = dc.LogicalRect();
+    const std::int64_t w = std::max<std::int64_t>(penWidth, 0);
+    const std::int64_t l = std::max<std::int64_t>(left - w, target.left());
+    const std::int64_t t = std::max<std::int64_t>(top - w, target.top());
+    const std::int64_t r = std::min<std::int64_t>(right + w, target.right());
+    const std::int64_t b = std::min<std::int64_t>(bottom + w, target.bottom());
+    if (l > r || t > b)
+        return {};
+    return QRect(QPoint(int(l), int(t)), QPoint(int(r), int(b)));
 }
+
+QRect MaskBox(const DCImpl& dc, const TPoint* pts, int n) {
+    std::int64_t l = pts[0].x, r = pts[0].x, t = pts[0].y, b = pts[0].y;
+    for (int i = 1; i < n; ++i) {
+        l = std::min<std::int64_t>(l, pts[i].x);
+        r = std::max<std::int64_t>(r, pts[i].x);
+        t = std::min<std::int64_t>(t, pts[i].y);
+        b = std::max<std::int64_t>(b, pts[i].y);
+    }
+    return MaskBox(dc, l, t, r, b, dc.pen.GetWidth());
+}
+
+// The dash patterns all repeat within this many pixels; a style position is kept below it.
+constexpr int kStyleRepeat = 24;
+
+} // namespace
 
 void DrawLine(DCImpl& dc, TPoint a, TPoint b) {
     if (!dc.Valid() || PenIsNull(dc.pen))
         return;
     if (!PenIsThin(dc.pen)) {
         TPoint pts[2] = {a, b};
-        ShapeMask mask(StrokeBox(dc, pts, 2));
+        ShapeMask mask(MaskBox(dc, pts, 2));
         MaskWideStroke(mask, PathOf(pts, 2, false), dc.pen.GetWidth());
         ApplyMask(dc, mask);
         return;
     }
     std::uint32_t penRgb = ToRgb(dc.pen.GetColor());
     auto pattern = DashPattern(dc.pen.GetStyle());
+    const QRect target = dc.LogicalRect();
     if (pattern.empty()) {
-        ForEachLinePixel(a, b, [&](int x, int y) { PlotRop(dc, x, y, penRgb); });
+        ForEachLinePixel(a, b, target, [&](int x, int y, std::int64_t) { PlotRop(dc, x, y, penRgb); });
         return;
     }
     std::uint32_t gapRgb = ToRgb(dc.bkColour);
     bool opaque = dc.bkMode == OPAQUE;
-    ForEachLinePixel(a, b, [&](int x, int y) {
-        if (StyleOn(pattern, dc.stylePos++))
+    const std::int64_t start = dc.stylePos;
+    ForEachLinePixel(a, b, target, [&](int x, int y, std::int64_t i) {
+        if (StyleOn(pattern, start + i))
             PlotRop(dc, x, y, penRgb);
         else if (opaque)
             PlotRop(dc, x, y, gapRgb);
     });
+    dc.stylePos = static_cast<int>((start + LinePixels(a, b)) % kStyleRepeat);
 }
 
 void DrawPolyline(DCImpl& dc, const TPoint* pts, int n) {
     if (!dc.Valid() || n < 2 || PenIsNull(dc.pen))
         return;
     if (!PenIsThin(dc.pen)) {
-        ShapeMask mask(StrokeBox(dc, pts, n));
+        ShapeMask mask(MaskBox(dc, pts, n));
         MaskWideStroke(mask, PathOf(pts, n, false), dc.pen.GetWidth());
         ApplyMask(dc, mask);
         return;
@@ -466,50 +545,75 @@ void DrawPolyline(DCImpl& dc, const TPoint* pts, int n) {
 
 void DrawRectangle(DCImpl& dc, TRect r) {
     r = r.Normalized();
-    if (!dc.Valid() || r.Width() < 1 || r.Height() < 1)
+    if (!dc.Valid() || Extent(r.left, r.right) < 1 || Extent(r.top, r.bottom) < 1)
         return;
+    const std::int64_t right = std::int64_t{r.right} - 1, bottom = std::int64_t{r.bottom} - 1;
     if (PenIsNull(dc.pen)) {
-        for (int y = r.top; y < r.bottom - 1; ++y)
-            FillSpan(dc, y, r.left, r.right - 1, nullptr);
+        const QRect box = MaskBox(dc, r.left, r.top, right - 1, bottom - 1, 0);
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            FillSpan(dc, y, box.left(), box.right() + 1, nullptr);
         return;
     }
-    TPoint corners[4] = {
-        {r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1}};
-    ShapeMask mask(BoundsOf(corners, 4, dc.pen.GetWidth()));
-    if (r.Width() == 1 || r.Height() == 1) {
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x)
+    TPoint corners[4] = {{r.left, r.top}, {int(right), r.top}, {int(right), int(bottom)},
+                         {r.left, int(bottom)}};
+    ShapeMask mask(MaskBox(dc, r.left, r.top, right, bottom, dc.pen.GetWidth()));
+    const QRect& box = mask.Box();
+    if (r.left == right || r.top == bottom) {
+        for (int y = std::max(r.top, box.top()); y <= std::min<std::int64_t>(bottom, box.bottom()); ++y)
+            for (int x = std::max(r.left, box.left());
+                 x <= std::min<std::int64_t>(right, box.right()); ++x)
                 mask.Set(x, y, kPen);
     } else {
         MaskClosedOutline(dc, mask, corners, 4);
     }
-    for (int y = r.top + 1; y < r.bottom - 1; ++y)
-        FillSpan(dc, y, r.left + 1, r.right - 1, &mask);
+    const QRect inside = MaskBox(dc, std::int64_t{r.left} + 1, std::int64_t{r.top} + 1, right - 1,
+                                 bottom - 1, 0);
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        FillSpan(dc, y, inside.left(), inside.right() + 1, &mask);
     ApplyMask(dc, mask);
 }
 
+namespace {
+
+// The rows of the ellipse inscribed in r that matter for a mask box: the box's rows and one more
+// on each side (an outline row looks at its neighbours).
+EllipseRows EllipseRowsFor(TRect r, const QRect& box) {
+    const int from = std::max<std::int64_t>(r.top, std::int64_t{box.top()} - 1);
+    const int to = std::min<std::int64_t>(r.bottom, std::int64_t{box.bottom()} + 2);
+    return EllipseSpans(r, from, to);
+}
+
+QPainterPath EllipsePath(TRect r) {
+    QPainterPath path;
+    path.addEllipse(QRectF(r.left, r.top, double(Extent(r.left, r.right)) - 1,
+                           double(Extent(r.top, r.bottom)) - 1));
+    return path;
+}
+
+} // namespace
+
 void DrawEllipse(DCImpl& dc, TRect r) {
     r = r.Normalized();
-    if (!dc.Valid() || r.Width() < 1 || r.Height() < 1)
+    if (!dc.Valid() || Extent(r.left, r.right) < 1 || Extent(r.top, r.bottom) < 1)
         return;
     bool nullPen = PenIsNull(dc.pen);
     if (nullPen) {
         r.right -= 1;
         r.bottom -= 1;
-        if (r.Width() < 1 || r.Height() < 1)
+        if (Extent(r.left, r.right) < 1 || Extent(r.top, r.bottom) < 1)
             return;
     }
-    EllipseRows rows = EllipseSpans(r);
     int w = dc.pen.GetWidth();
-    ShapeMask mask(QRect(r.left - w, r.top - w, r.Width() + 2 * w, r.Height() + 2 * w));
+    ShapeMask mask(MaskBox(dc, r.left, r.top, std::int64_t{r.right} - 1,
+                           std::int64_t{r.bottom} - 1, w));
+    if (mask.Box().isEmpty())
+        return; // nothing of it on the target
+    EllipseRows rows = EllipseRowsFor(r, mask.Box());
     if (!nullPen) {
-        if (PenIsThin(dc.pen)) {
+        if (PenIsThin(dc.pen))
             MaskEllipseOutline(rows, mask);
-        } else {
-            QPainterPath path;
-            path.addEllipse(QRectF(r.left, r.top, r.Width() - 1, r.Height() - 1));
-            MaskWideStroke(mask, path, w);
-        }
+        else
+            MaskWideStroke(mask, EllipsePath(r), w);
     }
     for (std::size_t i = 0; i < rows.left.size(); ++i)
         FillSpan(dc, rows.top + static_cast<int>(i), rows.left[i], rows.right[i] + 1, &mask);
@@ -532,14 +636,15 @@ void DrawPolygon(DCImpl& dc, const TPoint* pts, int n) {
         pts = cut.data();
         n = static_cast<int>(cut.size());
     }
-    ShapeMask mask(StrokeBox(dc, pts, n));
+    ShapeMask mask(MaskBox(dc, pts, n));
     const QRect& near = mask.Box();
     MaskClosedOutline(dc, mask, pts, n);
     // Scan lines through the pixel centres; a pixel is inside when its centre is.
     QRect box = BoundsOf(pts, n, 0);
     std::vector<std::pair<double, int>> crossings;
-    const int yEnd = std::min(box.bottom(), near.bottom());
-    for (int y = std::max(box.top(), near.top()); y < yEnd; ++y) {
+    // The polygon's rows end one before its lowest corner.
+    const int yLast = std::min(box.bottom() - 1, near.bottom());
+    for (int y = std::max(box.top(), near.top()); y <= yLast; ++y) {
         double yc = y + 0.5;
         crossings.clear();
         for (int i = 0; i < n; ++i) {
@@ -572,10 +677,12 @@ void DrawPolygon(DCImpl& dc, const TPoint* pts, int n) {
 
 void DrawArc(DCImpl& dc, TRect r, TPoint start, TPoint end) {
     r = r.Normalized();
-    if (!dc.Valid() || r.Width() < 1 || r.Height() < 1 || PenIsNull(dc.pen))
+    if (!dc.Valid() || PenIsNull(dc.pen))
         return;
-    double cx = r.left + (r.Width() - 1) / 2.0;
-    double cy = r.top + (r.Height() - 1) / 2.0;
+    if (Extent(r.left, r.right) < 1 || Extent(r.top, r.bottom) < 1)
+        return;
+    double cx = r.left + (double(Extent(r.left, r.right)) - 1) / 2.0;
+    double cy = r.top + (double(Extent(r.top, r.bottom)) - 1) / 2.0;
     double a0 = AngleOf(start.x - cx, start.y - cy);
     double a1 = AngleOf(end.x - cx, end.y - cy);
     const double twoPi = 2 * M_PI;
@@ -583,14 +690,14 @@ void DrawArc(DCImpl& dc, TRect r, TPoint start, TPoint end) {
     if (sweep == 0)
         sweep = twoPi;
     int w = dc.pen.GetWidth();
-    ShapeMask full(QRect(r.left - w, r.top - w, r.Width() + 2 * w, r.Height() + 2 * w));
-    if (PenIsThin(dc.pen)) {
-        MaskEllipseOutline(EllipseSpans(r), full);
-    } else {
-        QPainterPath path;
-        path.addEllipse(QRectF(r.left, r.top, r.Width() - 1, r.Height() - 1));
-        MaskWideStroke(full, path, w);
-    }
+    ShapeMask full(MaskBox(dc, r.left, r.top, std::int64_t{r.right} - 1,
+                           std::int64_t{r.bottom} - 1, w));
+    if (full.Box().isEmpty())
+        return;
+    if (PenIsThin(dc.pen))
+        MaskEllipseOutline(EllipseRowsFor(r, full.Box()), full);
+    else
+        MaskWideStroke(full, EllipsePath(r), w);
     ShapeMask arc(full.Box());
     const QRect& b = full.Box();
     for (int y = b.top(); y <= b.bottom(); ++y)

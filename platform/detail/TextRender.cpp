@@ -4,7 +4,10 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTransform>
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/detail/Colour.h"
@@ -67,6 +70,11 @@ QChar SymbolChar(unsigned char c) {
     }
 }
 
+// The tallest letters drawn: taller ones, from a damaged document, settings file or picture,
+// would cover every screen many times over and take seconds per letter to draw; they are drawn
+// this tall.
+constexpr int kLargestFontPixels = 2048;
+
 bool IsSymbolFont(const LOGFONT& lf) {
     return lf.lfCharSet == SYMBOL_CHARSET || std::strcmp(lf.lfFaceName, "Symbol") == 0;
 }
@@ -108,18 +116,20 @@ QFont MakeQFont(const LOGFONT& lf, int dpiY) {
     if (face.isEmpty())
         face = "DejaVu Sans";
     f.setFamilies(FamiliesFor(face, lf.lfPitchAndFamily));
-    int h = lf.lfHeight;
+    // Heights are compared in 64 bits: the most negative height has no positive counterpart.
+    std::int64_t h = lf.lfHeight;
     if (h == 0)
         h = -MulDiv(12, dpiY, 72);
+    h = std::clamp<std::int64_t>(h, -kLargestFontPixels, kLargestFontPixels);
     if (h < 0) {
-        f.setPixelSize(std::max(1, -h));
+        f.setPixelSize(static_cast<int>(std::max<std::int64_t>(1, -h)));
     } else {
         // A positive height is the cell height (ascent + descent).
-        f.setPixelSize(h);
+        f.setPixelSize(static_cast<int>(h));
         QFontMetrics fm(f);
         int cell = fm.ascent() + fm.descent();
         if (cell > 0)
-            f.setPixelSize(std::max(1, static_cast<int>(static_cast<long long>(h) * h / cell)));
+            f.setPixelSize(static_cast<int>(std::clamp<std::int64_t>(h * h / cell, 1, kLargestFontPixels)));
     }
     int weight = lf.lfWeight == 0 ? FW_NORMAL : std::clamp(static_cast<int>(lf.lfWeight), 100, 900);
     f.setWeight(static_cast<QFont::Weight>(weight));
@@ -163,8 +173,8 @@ void DrawText(DCImpl& dc, int x, int y, std::string_view bytes) {
     QPainter p(dc.target.get());
     p.setClipRegion(dc.EffectiveClip());
     p.translate(x, y);
-    if (dc.font.lfEscapement != 0)
-        p.rotate(-dc.font.lfEscapement / 10.0);
+    if (dc.font.lfEscapement != 0) // tenths of a degree, counter-clockwise
+        p.rotate(std::fmod(-static_cast<double>(dc.font.lfEscapement), 3600.0) / 10.0);
     if (dc.bkMode == OPAQUE)
         p.fillRect(QRect(dx, dy, t.width, t.height), ToQColor(dc.bkColour));
     p.setFont(t.font);

@@ -3,6 +3,7 @@
 // written in the prefix notation of TreeSexpr.h.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "TreeSexpr.h"
@@ -38,4 +39,9 @@ inline void ExpectNear(Real expected, Real actual, const std::string& what) {
     EXPECT_NEAR(static_cast<double>(actual), static_cast<double>(expected),
                 static_cast<double>(tol))
         << what;
+}
+
+// Two extended values with the same ten bytes: the same value, sign of zero included.
+inline bool SameBits(Real a, Real b) {
+    return std::memcmp(&a, &b, 10) == 0;
 }

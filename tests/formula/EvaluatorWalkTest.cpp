@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "EvalTestSupport.h"
 #include "TreeSexpr.h"
 #include "base/ComplexClass.h"
 #include "formula/Evaluator.h"
@@ -40,6 +41,11 @@ bool ReferenceEval(FormulaEngine& w, ExprNode* n) {
             n->value = {z.im, 0};
         else
             n->value = w.vars.values[n->code - kVarAt];
+        return true;
+    }
+    const bool leaf = n->left == nullptr && n->right == nullptr && n->third == nullptr;
+    if (n->code >= kExtraSlot0 && n->code <= kExtraSlotLast && leaf) {
+        n->value = w.vars.extra[n->code - kExtraSlot0];
         return true;
     }
     n->value = {};
@@ -114,8 +120,8 @@ private:
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
     std::string Variable() {
-        static const char* const names[] = {"X", "Y", "Z", "A", "K"};
-        return names[Pick(5)];
+        static const char* const names[] = {"X", "Y", "Z", "A", "K", "(#28)"}; // extra slot 1
+        return names[Pick(6)];
     }
 
     // A variable or a whole power of one.
@@ -139,10 +145,6 @@ private:
 
     std::mt19937 random_;
 };
-
-bool SameBits(Real a, Real b) {
-    return std::memcmp(&a, &b, 10) == 0;
-}
 
 // Compares every node of the two trees; where is the path from the root.
 void ExpectSameNodes(const ExprNode* fast, const ExprNode* reference, const std::string& where) {
@@ -178,6 +180,7 @@ TEST(EvaluatorWalk, AgreesWithTheNodeTableOnRandomTrees) {
                 w->vars.values['A' - '@'] = {1.5L, 0.25L};
                 w->vars.values['K' - '@'] = {-0.75L, -0.0L};
                 w->vars.values[VarTable::kY] = {0.3L, 0};
+                w->vars.extra[1] = {0.75L, -0.5L};
             }
             for (const Complex& at : points) {
                 for (FormulaEngine* w : {&fast, &reference}) {

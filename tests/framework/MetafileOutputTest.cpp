@@ -10,6 +10,7 @@
 #include "framework/docwin/DocumentFile.h"
 #include "tests/framework/TestPictureWindow.h"
 #include "tests/platform/Canvas.h"
+#include "tests/support/OutsideReaders.h"
 #include "tests/support/TestColours.h"
 
 namespace {
@@ -155,8 +156,7 @@ bool Near(COLORREF p, COLORREF c) {
 }
 
 TEST_F(MetafileOutput, AnOfficeSuiteReadsTheFile) {
-    if (std::system("command -v soffice > /dev/null 2>&1") != 0)
-        GTEST_SKIP() << "no office suite installed";
+    QV_NEED_READER(ProgramInstalled("soffice"), "an office suite (soffice)");
     ASSERT_TRUE(SaveEmf("bild.emf"));
     const std::string command = "cd '" + dir_.string() + "' && timeout 180 soffice " +
                                 "-env:UserInstallation=file://" + (dir_ / "profile").string() +

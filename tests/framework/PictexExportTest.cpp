@@ -16,6 +16,7 @@
 #include "framework/pictex/TeXDlg.h"
 #include "platform/DC.h"
 #include "tests/framework/TestGridWindow.h"
+#include "tests/support/PlainTex.h"
 
 namespace {
 
@@ -121,8 +122,7 @@ TEST_F(PictexExport, InsertablePictureOfTheDefaultView) {
 
 // Plain TeX with the PiCTeX macros compiles a standalone export of the coordinate system.
 TEST_F(PictexExport, StandaloneFileCompilesWithTeX) {
-    if (std::system("command -v tex > /dev/null 2>&1") != 0)
-        GTEST_SKIP() << "TeX is not installed";
+    QV_NEED_READER(PlainTexWithPictex(), "TeX with PiCTeX");
     AxisSettings& axes = window_->Axes;
     axes.axesShown = axes.arrowsShown = axes.filledArrows = axes.namesShown = true;
     axes.gridFlags = kGridRectangular + kGridDotted + 15;

@@ -141,4 +141,34 @@ TEST_F(CompileEntryTest, UsedLettersComeFromEntriesTermTextsAndShadings) {
     EXPECT_EQ(UsedLetterText(w), "ACX");
 }
 
+TEST_F(CompileEntryTest, ABatchOfCompilesScansTheLettersOnceAtItsEnd) {
+    TCompileWin w(2);
+    ASSERT_TRUE(w.Create());
+    w.Append(201, {"", "a*x"});
+    w.Append(201, {"", "b*x"});
+    {
+        const TPlotWin::BatchCompile outer(w);
+        {
+            const TPlotWin::BatchCompile inner(w);
+            w.CompileEntry(0);
+            w.CompileEntry(1);
+        }
+        EXPECT_EQ(UsedLetterText(w), ""); // the outer batch is still open
+    }
+    EXPECT_EQ(UsedLetterText(w), "ABX");
+    // Outside a batch every compile scans again: a letter no longer used is dropped.
+    w.Inventory[1].SetText(1, "c*x");
+    w.CompileEntry(1);
+    EXPECT_EQ(UsedLetterText(w), "ACX");
+    // A scan inside the batch after its last compile leaves nothing due at the end.
+    {
+        const TPlotWin::BatchCompile batch(w);
+        w.Inventory[0].SetText(1, "d*x");
+        w.CompileEntry(0);
+        w.ScanUsedSymbols();
+        w.UsedLetters.fill(false);
+    }
+    EXPECT_EQ(UsedLetterText(w), "");
+}
+
 } // namespace

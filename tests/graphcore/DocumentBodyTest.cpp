@@ -67,6 +67,9 @@ TEST_F(DocumentBodyTest, EverythingComesBackAndSavesToTheSameBytes) {
     EXPECT_EQ(r.inventoryOpened, 1);
     EXPECT_EQ(r.filesLoaded, 1);
     EXPECT_FALSE(r.Modified);
+    // Opening scans the letters once at its end: the same letters a full scan finds.
+    source->ScanUsedSymbols();
+    EXPECT_EQ(r.UsedLetters, source->UsedLetters);
 
     const std::string second = Save(r, "wieder.qv2");
     EXPECT_EQ(FileBytes(second), FileBytes(first));

@@ -37,9 +37,13 @@ struct TrajectoryRecorder : TrajectorySink {
         closedAt = start;
         ++closings;
     }
+    // Between the steps of a flash: 'A' at the poll pollAbortAt.
+    int Polled() override { return ++polls == pollAbortAt ? kAbortKey : 0; }
     std::vector<Point3> drawn;
     int steps = 0;
     int abortAt = -1;
+    int polls = 0;
+    int pollAbortAt = -1;
     int closings = 0;
     Point3 closedAt;
 };
@@ -285,6 +289,22 @@ TEST(FieldTrajectoryTest, FlashRunLeavingTheViewEnds) {
     EXPECT_EQ(r.end, RunEnd::Ended);
     EXPECT_LT(r.steps, 200);
     EXPECT_LE(r.last.x, 1);
+}
+
+TEST(FieldTrajectoryTest, AbortKeyEndsAFlashWithinItsSteps) {
+    // A flash interval that takes the whole step bound to reach: A ends it within its steps.
+    LambdaField f(LimitCycle());
+    RunSettings s = PixelSettings(0.01L);
+    s.rules.autonomous = false;
+    s.flash = true;
+    s.flashInterval = 1e12L;
+    TrajectoryRecorder sink;
+    sink.pollAbortAt = 2;
+    const RunResult r = RunTrajectory(f, s, {1, 0, 0}, 0, sink);
+    EXPECT_EQ(r.end, RunEnd::Aborted);
+    EXPECT_EQ(r.key, kAbortKey);
+    EXPECT_LT(r.steps, 1000);
+    EXPECT_EQ(sink.steps, 0); // no flash point was reached
 }
 
 TEST(FieldTrajectoryTest, StepSizeFromTheDensity) {

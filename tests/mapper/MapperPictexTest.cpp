@@ -69,8 +69,7 @@ TEST_F(MapperPictex, SumEntryIsWrittenAsPlotLinesAndOneListOfDots) {
     EXPECT_EQ(WithoutNegativeZeros(text.substr(begin, end - begin)),
               WithoutNegativeZeros(path_lines + dots));
 
-    if (!PlainTexWithPictex())
-        GTEST_SKIP() << "TeX with PiCTeX is not installed";
+    QV_NEED_READER(PlainTexWithPictex(), "TeX with PiCTeX");
     EXPECT_EQ(PlainTexErrors(dir_, "summe.tex"), "");
 }
 

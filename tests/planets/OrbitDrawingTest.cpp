@@ -128,6 +128,22 @@ TEST_F(PlanetsOrbits, TheKeyAStopsTheDrawingAndTheFieldTellsHowFarItCame) {
     PumpWaitingMessages();
 }
 
+TEST_F(PlanetsOrbits, TheKeyAStopsTheComputationsOfAPositionAndAMarkerStaysWithinItsDialog) {
+    // The most computations per position: A ends them before the first position is drawn.
+    PlotItem& e = SetBodies({{{-1, 0, 0}, {0, -0.5L, 0}, 1, 4}, {{1, 0, 0}, {0, 0.5L, 0}, 1, 9}},
+                            1e-9L, 1, kMostComputations, 5);
+    PointSize(e) = 32767; // from a damaged document: made the default
+    ASSERT_TRUE(PlanetSystem(e).MakeSound());
+    EXPECT_EQ(PointSize(e), 3);
+    w_->SetFocus();
+    const TModalLoop loop(*w_);
+    testseam::PostKey(*w_, 'A');
+    PlotCanvas canvas;
+    EXPECT_EQ(Draw(canvas), kAbortKey);
+    EXPECT_EQ(Positions(e), 0);
+    PumpWaitingMessages();
+}
+
 TEST_F(PlanetsOrbits, ACollisionEndsTheDrawingAtTheLastSoundPositionAndSaysSo) {
     // Head on at speed 1 each: after 10 positions of 10 steps they meet at the origin.
     PlotItem& e = SetBodies({{{-1, 0, 0}, {1, 0, 0}, 1, 4}, {{1, 0, 0}, {-1, 0, 0}, 1, 9}},

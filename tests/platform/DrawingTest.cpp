@@ -1,6 +1,8 @@
 // Pixels drawn by device-context operations, with the window system's exact rules.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -231,6 +233,121 @@ TEST(Drawing, PolygonReachingFarBeyondTheBitmapFillsWhatShowsOfIt) {
         for (int y = 17; y <= 23; ++y)
             EXPECT_EQ(line.dc.GetPixel(x, y), std::abs(y - 20) <= 1 ? kRed : kWhite)
                 << x << "," << y;
+}
+
+// The pixels a thin line from a to b covers, walked in full as the window system's rule has it,
+// with the index of each along the line.
+template <class F>
+void WalkLine(TPoint a, TPoint b, F plot) {
+    const long long dx = std::llabs(static_cast<long long>(b.x) - a.x);
+    const long long dy = std::llabs(static_cast<long long>(b.y) - a.y);
+    const int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
+    long long x = a.x, y = a.y;
+    if (dx >= dy) {
+        long long err = 2 * dy - dx;
+        for (long long i = 0; i < dx; ++i, x += sx, err += 2 * dy) {
+            plot(x, y, i);
+            if (err > 0 || (err == 0 && sy > 0))
+                y += sy, err -= 2 * dx;
+        }
+    } else {
+        long long err = 2 * dx - dy;
+        for (long long i = 0; i < dy; ++i, y += sy, err += 2 * dx) {
+            plot(x, y, i);
+            if (err > 0 || (err == 0 && sx > 0))
+                x += sx, err -= 2 * dy;
+        }
+    }
+}
+
+TEST(Drawing, LinesFromFarOffCrossTheBitmapOnTheirOwnPixels) {
+    const struct Case {
+        TPoint a, b;
+    } cases[] = {
+        {{-1'000'000, 7}, {1'000'003, 33}},   {{1'000'003, 33}, {-1'000'000, 7}},
+        {{13, -1'500'000}, {27, 1'500'001}},  {{27, 1'500'001}, {13, -1'500'000}},
+        {{-700'000, -699'990}, {700'000, 700'013}}, {{-3, 17}, {2'000'000, 17}},
+    };
+    for (int style : {PS_SOLID, PS_DASHDOT}) {
+        for (const Case& c : cases) {
+            Canvas cv;
+            cv.dc.SetBkMode(OPAQUE);
+            cv.dc.SetBkColor(kRed); // the gaps of the pattern
+            cv.dc.SelectObject(TPen(kBlack, 1, style));
+            cv.dc.MoveTo(c.a.x, c.a.y);
+            cv.dc.LineTo(c.b.x, c.b.y);
+            std::vector<COLORREF> expected(static_cast<std::size_t>(cv.width * cv.height), kWhite);
+            WalkLine(c.a, c.b, [&](long long x, long long y, long long i) {
+                if (x >= 0 && x < cv.width && y >= 0 && y < cv.height)
+                    expected[static_cast<std::size_t>(y * cv.width + x)] =
+                        style == PS_SOLID || i % 24 < 9 || (i % 24 >= 15 && i % 24 < 18) ? kBlack
+                                                                                          : kRed;
+            });
+            for (int y = 0; y < cv.height; ++y)
+                for (int x = 0; x < cv.width; ++x)
+                    ASSERT_EQ(cv.dc.GetPixel(x, y), expected[static_cast<std::size_t>(y * cv.width + x)])
+                        << c.a.x << "," << c.a.y << " to " << c.b.x << "," << c.b.y << " style "
+                        << style << " at " << x << "," << y;
+        }
+    }
+    // Ends at the limits of the coordinates: one pixel in every column, on the line's course.
+    Canvas edge;
+    edge.dc.MoveTo(INT_MAX, -5);
+    edge.dc.LineTo(-INT_MAX, 44);
+    for (int x = 0; x < edge.width; ++x) {
+        int drawn = 0;
+        for (int y = 0; y < edge.height; ++y)
+            drawn += edge.dc.GetPixel(x, y) == kBlack;
+        EXPECT_EQ(drawn, 1) << x;
+        // y = 19.5 on the way across
+        EXPECT_TRUE(edge.dc.GetPixel(x, 19) == kBlack || edge.dc.GetPixel(x, 20) == kBlack) << x;
+    }
+}
+
+// Shapes whose boxes reach the limits of the coordinates (a document's marker of any size, a
+// damaged picture) cost what shows of them and draw exactly that.
+TEST(Drawing, ShapesReachingTheLimitsOfTheCoordinatesDrawWhatShows) {
+    constexpr int kR = 1'000'000'000; // a circle this large looks straight across 40 pixels
+    const auto filledBelowRow20 = [](const Canvas& cv, COLORREF edge, int edgeWidth) {
+        for (int y = 0; y < cv.height; ++y)
+            for (int x = 0; x < cv.width; ++x) {
+                const int half = edgeWidth / 2;
+                const COLORREF want = y < 20 - half ? kWhite : y <= 20 + half ? edge : kRed;
+                if (edgeWidth > 1 && std::abs(y - 20) == half + 1)
+                    continue; // the wide stroke's rounding at its edges
+                EXPECT_EQ(cv.dc.GetPixel(x, y), want) << x << "," << y;
+            }
+    };
+    for (int penWidth : {1, 5}) {
+        SCOPED_TRACE(penWidth);
+        Canvas whole;
+        whole.dc.SelectObject(TPen(kBlack, penWidth, PS_SOLID));
+        whole.dc.SelectObject(TBrush(kRed));
+        whole.dc.Rectangle(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+        whole.dc.Ellipse(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+        EXPECT_EQ(whole.Drawn().size(), 40u * 40u);
+        for (TPoint p : whole.Drawn())
+            ASSERT_EQ(whole.dc.GetPixel(p.x, p.y), kRed) << p.x << "," << p.y;
+
+        Canvas rectangle;
+        rectangle.dc.SelectObject(TPen(kBlack, penWidth, PS_SOLID));
+        rectangle.dc.SelectObject(TBrush(kRed));
+        rectangle.dc.Rectangle(INT_MIN, 20, INT_MAX, INT_MAX);
+        filledBelowRow20(rectangle, kBlack, penWidth);
+
+        Canvas circle; // its top at row 20
+        circle.dc.SelectObject(TPen(kBlack, penWidth, PS_SOLID));
+        circle.dc.SelectObject(TBrush(kRed));
+        circle.dc.Ellipse(20 - kR, 20, 20 + kR + 1, 20 + 2 * kR + 1);
+        filledBelowRow20(circle, kBlack, penWidth);
+
+        Canvas arc; // from its right to its left end over the top
+        arc.dc.SelectObject(TPen(kBlack, penWidth, PS_SOLID));
+        arc.dc.Arc(20 - kR, 20, 20 + kR + 1, 20 + 2 * kR + 1, 20 + kR, 20 + kR, 20 - kR, 20 + kR);
+        for (int x = 0; x < arc.width; ++x)
+            EXPECT_EQ(arc.dc.GetPixel(x, 20), kBlack) << x;
+        EXPECT_EQ(arc.dc.GetPixel(20, 30), kWhite);
+    }
 }
 
 TEST(Drawing, ArcRunsCounterClockwiseFromStartToEnd) {

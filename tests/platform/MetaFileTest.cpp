@@ -13,6 +13,7 @@
 #include "Canvas.h"
 #include "platform/Clipboard.h"
 #include "platform/MetaFile.h"
+#include "tests/support/OutsideReaders.h"
 #include "tests/support/TestColours.h"
 
 namespace fs = std::filesystem;
@@ -361,8 +362,7 @@ bool Near(QRgb p, COLORREF c) {
 
 TEST(MetaFile, AnOfficeSuiteConvertsTheFileToThePicture) {
     const QString office = QStandardPaths::findExecutable("soffice");
-    if (office.isEmpty())
-        GTEST_SKIP() << "no office suite installed";
+    QV_NEED_READER(!office.isEmpty(), "an office suite (soffice)");
     fs::path dir = MetafileTempFolder("office");
     ASSERT_TRUE(
         Record(200, 120, Quadrants, "quorvil2\0q.qv2\0\0"s).SaveFile((dir / "bild.emf").string()));

@@ -1,6 +1,7 @@
 // Text output: extents, alignment, background mode, fonts from logical-font records.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 
 #include "Canvas.h"
@@ -80,6 +81,21 @@ TEST(Text, FontHeightsFromTheRecord) {
     cv.dc.SelectObject(TestFont(20));
     cv.dc.GetTextMetrics(tm);
     EXPECT_NEAR(tm.tmHeight, 20, 1) << "a positive height is the cell height";
+}
+
+TEST(Text, HeightsAndEscapementsFromDamagedFilesAreDrawnWithinBounds) {
+    // The extremes a document, settings file or picture may hold: letters at most 2048 pixels
+    // tall (their cell a little more), turned by the escapement's remainder of a full turn.
+    for (const int height : {INT_MIN, -32767, 32767, INT_MAX}) {
+        Canvas cv(60, 40);
+        cv.dc.SelectObject(TFont("Courier New", height, 0, INT_MIN, INT_MIN, FW_NORMAL,
+                                 FIXED_PITCH | FF_MODERN));
+        TEXTMETRIC tm;
+        cv.dc.GetTextMetrics(tm);
+        EXPECT_GE(tm.tmHeight, 2000) << height;
+        EXPECT_LE(tm.tmHeight, 2600) << height;
+        cv.dc.TextOut(0, 0, "W");
+    }
 }
 
 TEST(Text, LogFontRecordIsSixtyBytesRoundTrip) {

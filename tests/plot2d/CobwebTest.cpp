@@ -130,6 +130,27 @@ TEST_F(CobwebTest, AStartTakenFromAParameterFollowsIt) {
     }
 }
 
+TEST_F(CobwebTest, AStoredStartThatNamesNoParameterStartsFromTheValue) {
+    // Settings a damaged document stored: no parameter of that number, too many steps.
+    WithCobweb("0.5*x+1", -3, 4);
+    PlotCanvas expected;
+    Draw(expected);
+    for (const int slot : {24, 27, 255, 30051, -32768}) {
+        PlotItem& e = WithCobweb("0.5*x+1", -3, 4);
+        CobwebStartSlot(e) = static_cast<std::int16_t>(slot);
+        PlotCanvas c;
+        Draw(c);
+        EXPECT_TRUE(CobwebAt(c, -3, -1.25L)) << slot; // the first segment from x = -3
+        for (int y = 0; y < kCanvasHeight; ++y)
+            for (int x = 0; x < kCanvasWidth; ++x)
+                ASSERT_EQ(c.dc.GetPixel(x, y), expected.dc.GetPixel(x, y)) << slot;
+    }
+    PlotItem& many = WithCobweb("0.5*x+1", -3, 4);
+    CobwebSteps(many) = 32767;
+    PlotCanvas c;
+    EXPECT_EQ(Draw(c), 0); // drawn with the dialog's most steps
+}
+
 TEST_F(CobwebTest, TheCobwebDialogStoresWhatWasTypedAndRefusesWhatIsOutOfRange) {
     struct Case {
         const char* start;

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
+#include "formula/ExprTree.h"
 #include "formula/FormulaEngine.h"
 #include "formula/Keywords.h"
 #include "formula/Parser.h"
@@ -176,15 +178,96 @@ TEST_F(CurvePlotterTest, AnEndWithoutValueIsNotKept) {
     EXPECT_TRUE(plotter.last.defined);
 }
 
-TEST_F(CurvePlotterTest, KeyAStopsTheSamplesAtOnce) {
-    frame.abortAt = 5;
+TEST_F(CurvePlotterTest, KeyAStopsTheSamplesAtTheNextPoll) {
+    constexpr int kTick = CurvePlotter::kSamplesPerPoll;
+    frame.abortAt = 2;
     CurveEvaluator e(w, CurveKind::Explicit, {nullptr, Tree("x"), nullptr, nullptr}, VarTable::kX,
                      false);
     PieceSink sink;
     CurvePlotter plotter(e, frame, sink);
-    EXPECT_EQ(plotter.Run({-1, 1, 100}), CurvePlotter::kAbort);
-    EXPECT_EQ(sink.Points(), 5u);
+    EXPECT_EQ(plotter.Run({-1, 1, 1000}), CurvePlotter::kAbort);
+    EXPECT_EQ(sink.Points(), 2u * kTick);
+    EXPECT_EQ(frame.polls, 2);
     EXPECT_FALSE(plotter.last.defined);
+    // A run shorter than the tick still polls once, after its last sample.
+    frame.polls = 0;
+    frame.abortAt = 1;
+    PieceSink shortRun;
+    CurvePlotter again(e, frame, shortRun);
+    EXPECT_EQ(again.Run({-1, 1, 10}), CurvePlotter::kAbort);
+    EXPECT_EQ(shortRun.Points(), 11u);
+    EXPECT_EQ(frame.polls, 1);
+}
+
+// The watched states of two trees of the same shape are equal.
+bool SameStates(const ExprNode* a, const ExprNode* b) {
+    if (a == nullptr || b == nullptr)
+        return a == b;
+    return a->ref == b->ref && SameStates(a->left, b->left) && SameStates(a->third, b->third) &&
+           SameStates(a->right, b->right);
+}
+
+// Prepared batches give each sample as At gives it: state, point bits, jump flag, divisor
+// signs and the quotients' watched states, also when values between samples are evaluated
+// (as a pole search does) and when y(t) has no value, so that x(t) is not evaluated.
+TEST_F(CurvePlotterTest, PreparedSamplesAreThoseAtGives) {
+    const auto sameBits = [](Real a, Real b) { return std::memcmp(&a, &b, 10) == 0; };
+    struct Case {
+        CurveKind kind;
+        const char* x;
+        const char* y;
+    } cases[] = {
+        {CurveKind::Explicit, "", "1/(x-1)+x/(x*x-4)"},
+        {CurveKind::Explicit, "", "3x^5-2x^3+x-7"},
+        {CurveKind::Parametric, "t/(t-0.5)", "1/(t+1)-exp(1000t)"},
+    };
+    const auto clone = [&](const char* text) {
+        if (*text == '\0')
+            return static_cast<ExprNode*>(nullptr);
+        trees.emplace_back(CloneTree(Tree(text)));
+        return trees.back().get();
+    };
+    const unsigned slot = VarTable::kX;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.y);
+        const CurveTrees walkedTrees{clone(c.x), clone(c.y), nullptr, nullptr};
+        const CurveTrees batchedTrees{clone(c.x), clone(c.y), nullptr, nullptr};
+        CurveEvaluator walked(w, c.kind, walkedTrees, slot, false);
+        CurveEvaluator batched(w, c.kind, batchedTrees, slot, false);
+        std::vector<Real> t;
+        for (Real v = -3; t.size() < 150; v += Real{0.0390625L})
+            t.push_back(v);
+        t[40] = 1; // poles and points where y has no value
+        t[41] = -1;
+        t[100] = 2;
+        for (std::size_t start = 0; start < t.size(); start += kBatchSamples) {
+            const std::size_t count = std::min<std::size_t>(kBatchSamples, t.size() - start);
+            batched.Prepare({t.data() + start, count});
+            for (std::size_t j = start; j < start + count; ++j) {
+                SCOPED_TRACE(static_cast<double>(t[j]));
+                Point2 p, q;
+                const SampleState expected = walked.At(t[j], p);
+                const bool walkedJump = w.jumpFlag;
+                ASSERT_EQ(batched.Sample(t[j], q), expected);
+                EXPECT_EQ(w.jumpFlag, walkedJump);
+                if (expected != SampleState::Undefined) {
+                    EXPECT_TRUE(sameBits(p.x, q.x) && sameBits(p.y, q.y));
+                    EXPECT_EQ(batched.Signs(), walked.Signs());
+                }
+                EXPECT_TRUE(SameStates(batchedTrees.y, walkedTrees.y));
+                EXPECT_TRUE(SameStates(batchedTrees.x, walkedTrees.x));
+                if (j % 7 == 0) { // a value between samples, then the sample again
+                    walked.At(t[j] + Real{0.01L}, p);
+                    batched.At(t[j] + Real{0.01L}, q);
+                    walked.At(t[j], p);
+                    batched.At(t[j], q);
+                }
+                if (j % kBatchSamples == 50) // a value between samples that is left there
+                    for (CurveEvaluator* e : {&walked, &batched})
+                        e->At(t[j] + Real{0.02L}, p);
+            }
+        }
+    }
 }
 
 TEST_F(CurvePlotterTest, APolarCurveWithOnlyPositiveRadiiLeavesOutTheRest) {

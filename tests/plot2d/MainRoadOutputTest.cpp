@@ -1,9 +1,11 @@
 // The curves of the 2-D window leave it as the screen shows them: printed to a PDF page (read
-// back by rendering the file) and exported as PiCTeX through the menu (compiled by TeX).
+// back by rendering the file), exported as PiCTeX through the menu (compiled by TeX) and saved as
+// a metafile (converted by an office suite).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +21,8 @@
 #include "resources/Ids.h"
 #include "tests/plot2d/MainRoadPicture.h"
 #include "tests/plot2d/Plot2Window.h"
+#include "tests/support/OfficePicture.h"
+#include "tests/support/PlainTex.h"
 
 namespace {
 
@@ -156,8 +160,7 @@ protected:
 };
 
 TEST_F(MainRoadOutput, PrintedPageShowsTheCurvesWhereTheScreenDoes) {
-    if (!HasRenderer())
-        GTEST_SKIP() << "no PDF renderer (pdftoppm or gs) installed";
+    QV_NEED_READER(HasRenderer(), "a PDF renderer (pdftoppm or gs)");
     Picture paper;
     ASSERT_NO_FATAL_FAILURE(PrintPage(paper));
 
@@ -185,8 +188,7 @@ TEST_F(MainRoadOutput, PrintedPageShowsTheCurvesWhereTheScreenDoes) {
 // The strips of a Riemann sum reach the page as the screen shows them: the left rule for
 // y = xsin(x) on [1, 3] in two strips has its sides at x = 1, 2, 3 and its top at f(1), f(2).
 TEST_F(MainRoadOutput, PrintedPageShowsTheRiemannStrips) {
-    if (!HasRenderer())
-        GTEST_SKIP() << "no PDF renderer (pdftoppm or gs) installed";
+    QV_NEED_READER(HasRenderer(), "a PDF renderer (pdftoppm or gs)");
     RegisterToolDialog(ToolSlot::Riemann, RiemannDialogClass());
     ASSERT_TRUE(w_->RouteCommand(kCmRiemannOne));
     TDlg* d = w_->ToolDialog(ToolSlot::Riemann);
@@ -249,14 +251,22 @@ TEST_F(MainRoadOutput, PictexExportFollowsTheScreensCurves) {
         }
     EXPECT_GT(points, 400);
 
-    if (std::system("command -v tex > /dev/null 2>&1") != 0)
-        GTEST_SKIP() << "TeX is not installed";
+    QV_NEED_READER(PlainTexWithPictex(), "TeX with PiCTeX");
     std::ofstream(dir_ / "main.tex") << "\\input kurven.tex\n\\box1\n\\bye\n";
     const std::string command = "cd '" + dir_.string() +
                                 "' && tex -interaction=nonstopmode -halt-on-error main.tex"
                                 " > tex-output.txt 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << FileText(dir_ / "tex-output.txt");
     EXPECT_TRUE(fs::exists(dir_ / "main.dvi"));
+}
+
+// The office suite's drawing program shows the saved metafile as the window shows its picture:
+// the same ink, in the same colours, at the places the window has it.
+TEST_F(MainRoadOutput, OfficeSuiteShowsTheMetafileAsTheWindowDoes) {
+    QV_NEED_READER(ProgramInstalled("soffice"), "an office suite (soffice)");
+    testseam::AnswerNextChooser(true, (dir_ / "kurven.emf").string());
+    ASSERT_TRUE(testseam::ChooseMenuItem(*w_, kCmSaveEmf));
+    ExpectOfficeShows({screen_.width, screen_.height, screen_.pixels}, dir_, "kurven.emf");
 }
 
 } // namespace

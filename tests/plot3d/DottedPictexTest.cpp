@@ -95,8 +95,7 @@ protected:
         return text.str();
     }
     void ExpectTexSets(const std::string& name) {
-        if (!PlainTexWithPictex())
-            return;
+        QV_NEED_READER(PlainTexWithPictex(), "TeX with PiCTeX");
         EXPECT_EQ(PlainTexErrors(dir_, name), "") << name;
     }
     // The view-plane projection as the export writes it (5 decimals).

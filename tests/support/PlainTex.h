@@ -1,11 +1,13 @@
 #pragma once
 // Sets an exported PiCTeX picture with plain TeX: a main file inputs the export and ships its
-// box. Tests skip this step where TeX or the PiCTeX macros are not installed.
+// box. Tests skip this step where TeX or the PiCTeX macros are not installed (and fail in CI).
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "tests/support/OutsideReaders.h"
 
 // TeX and the PiCTeX macros are there.
 inline bool PlainTexWithPictex() {

@@ -1,0 +1,240 @@
+#include "formula/EvaluatorBatch.h"
+
+#include <cmath>
+
+#include "formula/EvaluatorFastPaths.h"
+#include "formula/EvaluatorWalk.h"
+#include "formula/FormulaEngine.h"
+#include "formula/KernelsLog.h"
+#include "formula/NodeCodes.h"
+
+namespace evaluator {
+namespace {
+
+// The one-argument functions of the batch; the walk computes them from the right child.
+bool IsBatchFunction(NodeCode code) {
+    return code == kSin || code == kCos || code == kExp;
+}
+
+bool IsBatchOperator(NodeCode code) {
+    return code == kAdd || code == kSub || code == kMul || code == kSquare || code == kDiv;
+}
+
+// x^e as the walk's WholePower forms it in real mode (e negative only for POW).
+QV_EVAL_INLINE bool BatchPower(const FormulaEngine& w, std::int32_t e, Real x, Real& out) {
+    if (IsCheckFreePower(e, x)) {
+        out = CheckFreePower(e, x);
+        return true;
+    }
+    out = 0;
+    return e >= 0 ? PowerReal(e, x, out) : RealIntPower(w, e, x, out);
+}
+
+// SIN, COS or EXP of the right operand over the samples.
+template <bool (*F)(Real, Complex&), typename Right>
+QV_EVAL_INLINE void ElementaryOverSamples(int count, const Right& right, const bool* lok,
+                                          const bool* rok, Real* v, bool* ok) {
+    for (int j = 0; j < count; ++j) {
+        Complex c; // the real forms give no imaginary part
+        ok[j] = F(right(j), c) && lok[j] && rok[j];
+        v[j] = c.re;
+    }
+}
+
+} // namespace
+} // namespace evaluator
+
+std::optional<BatchProgram> BatchProgram::Compile(ExprNode* tree) {
+    using namespace evaluator;
+    if (tree == nullptr || IsLeaf(tree))
+        return std::nullopt;
+    BatchProgram program;
+    Operand root;
+    if (!program.Add(tree, root) || root.reg < 0)
+        return std::nullopt;
+    program.root_ = root.reg;
+    program.states_.resize(program.quotients_.size());
+    return program;
+}
+
+int BatchProgram::NewRegister(const ExprNode* node) {
+    values_.emplace_back();
+    defined_.emplace_back();
+    owners_.push_back(node);
+    return static_cast<int>(values_.size()) - 1;
+}
+
+BatchProgram::Operand BatchProgram::Letter(ExprNode* n) {
+    for (const auto& [reg, code] : letters_)
+        if (code == n->code)
+            return {reg, 0};
+    const int reg = NewRegister(n);
+    letters_.emplace_back(reg, n->code);
+    return {reg, 0};
+}
+
+// Appends the steps of the subtree after those of its children; result is where its value is.
+bool BatchProgram::Add(ExprNode* n, Operand& result) {
+    using namespace evaluator;
+    if (n == nullptr) {
+        result = {-1, 0};
+        return true;
+    }
+    if (n->third != nullptr)
+        return false;
+    if (IsLeaf(n)) {
+        if (n->code == kConst) {
+            if (!IsZeroInMemory(n->value.im))
+                return false;
+            result = {-1, n->value.re};
+            return true;
+        }
+        if (!IsLetterCode(n->code))
+            return false;
+        result = Letter(n);
+        return true;
+    }
+    Step s;
+    s.node = n;
+    s.code = n->code;
+    if (n->code == kPow || n->code == kPowFn) {
+        ExprNode* const exponent = n->code == kPow ? n->right : n->left;
+        ExprNode* const base = n->code == kPow ? n->left : n->right;
+        if (base == nullptr || exponent == nullptr || exponent->code != kConst ||
+            !IsLeaf(exponent) || !WholeNumberInMemory(exponent->value, s.exponent) ||
+            (n->code == kPow && s.exponent < 0) || !Add(base, s.left))
+            return false;
+    } else if (IsBatchOperator(n->code) || IsBatchFunction(n->code)) {
+        if (!Add(n->left, s.left) || !Add(n->right, s.right))
+            return false;
+    } else {
+        return false;
+    }
+    if (n->code == kDiv) {
+        s.quotient = static_cast<int>(quotients_.size());
+        quotients_.push_back(n);
+    }
+    s.out = NewRegister(n);
+    steps_.push_back(s);
+    result = {s.out, 0};
+    return true;
+}
+
+bool BatchProgram::Run(const FormulaEngine& w, unsigned slot, std::span<const Real> t,
+                       std::span<const bool> active, BatchResults& out) {
+    using namespace evaluator;
+    const int count = static_cast<int>(std::min(t.size(), active.size()));
+    if (w.complexMode || slot > static_cast<unsigned>(kVarZ - kVarAt) || count > kBatchSamples)
+        return false;
+    for (const auto& [reg, code] : letters_)
+        if (!IsZeroInMemory(w.vars.values[code - kVarAt].im))
+            return false;
+    for (const auto& [reg, code] : letters_) {
+        Lane& v = values_[static_cast<std::size_t>(reg)];
+        Flags& ok = defined_[static_cast<std::size_t>(reg)];
+        const bool sampled = static_cast<unsigned>(code - kVarAt) == slot;
+        const Real fixed = w.vars.values[code - kVarAt].re;
+        for (int j = 0; j < count; ++j) {
+            v[j] = sampled ? t[j] : fixed;
+            ok[j] = active[j];
+        }
+    }
+    out.jump.fill(false);
+    for (const Step& s : steps_)
+        RunStep(w, s, count, active, out);
+    const Lane& v = values_[static_cast<std::size_t>(root_)];
+    const Flags& ok = defined_[static_cast<std::size_t>(root_)];
+    for (int j = 0; j < count; ++j) {
+        out.value[j] = v[j];
+        out.defined[j] = ok[j] && active[j];
+    }
+    return true;
+}
+
+void BatchProgram::RunStep(const FormulaEngine& w, const Step& s, int count,
+                           std::span<const bool> active, BatchResults& out) {
+    using namespace evaluator;
+    static constexpr Flags kAllDefined = [] {
+        Flags f{};
+        f.fill(true);
+        return f;
+    }();
+    const auto lane = [this](const Operand& o) {
+        return o.reg < 0 ? nullptr : values_[static_cast<std::size_t>(o.reg)].data();
+    };
+    const auto flags = [this](const Operand& o) {
+        return o.reg < 0 ? kAllDefined.data() : defined_[static_cast<std::size_t>(o.reg)].data();
+    };
+    const Real* const l = lane(s.left);
+    const Real* const r = lane(s.right);
+    const bool* const lok = flags(s.left);
+    const bool* const rok = flags(s.right);
+    const Real lc = s.left.constant, rc = s.right.constant;
+    Real* const v = values_[static_cast<std::size_t>(s.out)].data();
+    bool* const ok = defined_[static_cast<std::size_t>(s.out)].data();
+    const auto L = [&](int j) { return l != nullptr ? l[j] : lc; };
+    const auto R = [&](int j) { return r != nullptr ? r[j] : rc; };
+    switch (s.code) {
+    case kAdd:
+        for (int j = 0; j < count; ++j) {
+            v[j] = L(j) + R(j);
+            ok[j] = lok[j] && rok[j] && IsFiniteReal(v[j]);
+        }
+        break;
+    case kSub:
+        for (int j = 0; j < count; ++j) {
+            v[j] = L(j) - R(j);
+            ok[j] = lok[j] && rok[j] && IsFiniteReal(v[j]);
+        }
+        break;
+    case kMul:
+        for (int j = 0; j < count; ++j)
+            ok[j] = MultiplyReal(L(j), R(j), v[j]) && lok[j] && rok[j];
+        break;
+    case kSquare:
+        for (int j = 0; j < count; ++j)
+            ok[j] = MultiplyReal(R(j), R(j), v[j]) && lok[j] && rok[j];
+        break;
+    case kDiv: {
+        auto& states = states_[static_cast<std::size_t>(s.quotient)];
+        auto state = static_cast<std::int32_t>(s.node->ref);
+        for (int j = 0; j < count; ++j) {
+            std::int32_t sign = 0;
+            const Real divisor = R(j);
+            const bool quotient = DivideReal(L(j), divisor, v[j], sign);
+            ok[j] = quotient && lok[j] && rok[j];
+            if (lok[j] && rok[j] && active[j] && sign != state) {
+                state = sign;
+                if (std::fabs(divisor) < kQuotientJumpSize && w.jumpDetection)
+                    out.jump[j] = true;
+            }
+            states[j] = static_cast<std::uint32_t>(state);
+        }
+        break;
+    }
+    case kPow:
+    case kPowFn:
+        for (int j = 0; j < count; ++j)
+            ok[j] = BatchPower(w, s.exponent, L(j), v[j]) && lok[j];
+        break;
+    case kSin: ElementaryOverSamples<SineReal>(count, R, lok, rok, v, ok); break;
+    case kCos: ElementaryOverSamples<CosineReal>(count, R, lok, rok, v, ok); break;
+    default: ElementaryOverSamples<ExpReal>(count, R, lok, rok, v, ok); break;
+    }
+}
+
+void BatchProgram::StoreStates(int j) const {
+    for (std::size_t q = 0; q < quotients_.size(); ++q)
+        quotients_[q]->ref = states_[q][static_cast<std::size_t>(j)];
+}
+
+const Real* BatchProgram::ValuesOf(const ExprNode* node) const {
+    using namespace evaluator;
+    for (std::size_t reg = 0; reg < owners_.size(); ++reg)
+        if (owners_[reg] == node)
+            return values_[reg].data();
+    for (const auto& [reg, code] : letters_)
+        if (node != nullptr && IsLeaf(node) && node->code == code)
+            return values_[static_cast<std::size_t>(reg)].data();
+    return nullptr;
+}

@@ -1,0 +1,81 @@
+#pragma once
+// Many samples of one formula at once, in real mode. The tree is turned once into a list of
+// steps in the order the walk computes its nodes, and each step runs over a whole batch of
+// samples, so that a node is dispatched once per batch instead of once per sample. Every
+// sample's value, definedness and jump are bit for bit what the tree walk (formula/Evaluator.h)
+// gives when it evaluates the samples one after another: the steps use the walk's own in-line
+// kernels in the walk's order. A tree with a node the batch does not cover has no program and
+// takes the walk.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "base/Complex.h"
+#include "formula/ExprNode.h"
+
+class FormulaEngine;
+
+inline constexpr int kBatchSamples = 64;
+
+// The results of one batch, sample by sample.
+struct BatchResults {
+    std::array<Real, kBatchSamples> value{};
+    std::array<bool, kBatchSamples> defined{};
+    std::array<bool, kBatchSamples> jump{}; // a quotient's watched sign changed near its pole
+};
+
+class BatchProgram {
+public:
+    // The program of the tree; none when the root is a leaf or a node is not covered: covered
+    // are real constants, letters, "+", "-", "*", squares, "/", whole constant powers by "^"
+    // (not negative) and POW, SIN, COS and EXP, each without a third child.
+    static std::optional<BatchProgram> Compile(ExprNode* tree);
+
+    // Evaluates samples 0 .. t.size() - 1 (at most kBatchSamples) with the letter of variable
+    // slot `slot` at t[j]; a sample where active[j] is false is skipped as a walk that never
+    // ran (not defined, no state changed). The quotients' watched signs start from their nodes
+    // and are not written back (StoreStates does that). False, with nothing evaluated, in
+    // complex mode, for a slot that is not a letter's, or when a letter of the tree holds an
+    // imaginary part: the walk must then be used.
+    bool Run(const FormulaEngine& w, unsigned slot, std::span<const Real> t,
+             std::span<const bool> active, BatchResults& out);
+    // Leaves in each quotient's node the watched sign it had after sample j of the last run.
+    void StoreStates(int j) const;
+    // The node's values in the last run; nullptr for a node without a step or letter of its own.
+    const Real* ValuesOf(const ExprNode* node) const;
+
+private:
+    struct Operand {
+        int reg = -1;      // a register, or -1 for the constant
+        Real constant = 0; // absent children are 0
+    };
+    struct Step {
+        ExprNode* node = nullptr;
+        std::uint16_t code = 0;
+        Operand left;
+        Operand right;
+        int out = 0;
+        std::int32_t exponent = 0; // whole powers
+        int quotient = -1;         // "/": its index among the quotients
+    };
+    using Lane = std::array<Real, kBatchSamples>;
+    using Flags = std::array<bool, kBatchSamples>;
+
+    BatchProgram() = default;
+    bool Add(ExprNode* n, Operand& result);
+    Operand Letter(ExprNode* n);
+    int NewRegister(const ExprNode* node);
+    void RunStep(const FormulaEngine& w, const Step& s, int count, std::span<const bool> active,
+                 BatchResults& out);
+
+    std::vector<Step> steps_;
+    std::vector<Lane> values_;
+    std::vector<Flags> defined_;
+    std::vector<const ExprNode*> owners_;                          // the node of each register
+    std::vector<std::pair<int, std::uint16_t>> letters_;           // register and letter code
+    std::vector<ExprNode*> quotients_;                             // "/" nodes, by index
+    std::vector<std::array<std::uint32_t, kBatchSamples>> states_; // sign after each sample
+    int root_ = 0;
+};

@@ -1,0 +1,452 @@
+// Input sent as the window system sends it, the windows and controls a user sees, and the
+// pixels the screen shows.
+#include "platform/LiveInput.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPointer>
+#include <QScreen>
+#include <QStyleHints>
+#include <QTimer>
+#include <QWindow>
+
+#include "platform/Window.h"
+#include "platform/detail/KeyMap.h"
+#include "platform/detail/LiveDetail.h"
+#include "platform/detail/Text.h"
+#include "platform/detail/WindowImpl.h"
+
+// The toolkit's entries for input as a window system reports it (those its own test library
+// sends through): the event passes modality, the shortcut map, the window's hit-test and its
+// focus handling like a user's.
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button,
+                                      QEvent::Type type, Qt::KeyboardModifiers mods, int timestamp);
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type type, int key,
+                                    Qt::KeyboardModifiers mods, const QString& text,
+                                    bool autorep, ushort count);
+
+namespace live {
+
+using detail::FromCp1252;
+using detail::ToCp1252;
+
+namespace {
+
+// ---- the input queue ----
+
+struct InputState {
+    int pending = 0;                // queued events not yet delivered
+    int timestamp = 1000;           // milliseconds, as the window system stamps its events
+    Qt::MouseButtons buttons;       // buttons held down
+    QPointer<QWindow> pressWindow;  // gets the mouse while a button is held
+};
+
+InputState& Input() {
+    static InputState state;
+    return state;
+}
+
+// Each event is delivered by its own turn of the event loop, so that an event whose handler runs
+// a loop of its own (a modal dialog, a drag) finds the events after it delivered by that loop,
+// in order, as a user's typed-ahead input is.
+void QueueInput(std::function<void()> deliver) {
+    ++Input().pending;
+    QMetaObject::invokeMethod(
+        qApp,
+        [deliver = std::move(deliver)] {
+            --Input().pending;
+            deliver();
+        },
+        Qt::QueuedConnection);
+}
+
+QWindow* KeyTarget() {
+    if (QWindow* w = QGuiApplication::focusWindow())
+        return w;
+    if (QWidget* m = QApplication::activeModalWidget())
+        return m->windowHandle();
+    if (QWidget* a = QApplication::activeWindow())
+        return a->windowHandle();
+    return nullptr;
+}
+
+void SendKey(QEvent::Type type, int key, Qt::KeyboardModifiers mods, const QString& text) {
+    if (QWindow* w = KeyTarget())
+        qt_handleKeyEvent(w, type, key, mods, text, false, 1);
+}
+
+// The window under a screen point as the window system picks it: an open menu or a window that
+// holds the mouse gets every mouse event; else the X server's stacking decides, and on
+// platforms without a stacking order of their own, the modal window, the active window and then
+// the newest window that contains the point, in that order.
+QWindow* MouseTarget(QPoint p) {
+    InputState& in = Input();
+    if (in.buttons && in.pressWindow)
+        return in.pressWindow;
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->windowHandle();
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        return grabber->window()->windowHandle();
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        return QGuiApplication::topLevelAt(p);
+    auto holds = [p](QWindow* w) {
+        return w && w->isVisible() && w->type() != Qt::Desktop && w->geometry().contains(p);
+    };
+    if (QWindow* m = QGuiApplication::modalWindow(); holds(m))
+        return m;
+    if (QWindow* f = QGuiApplication::focusWindow(); holds(f))
+        return f;
+    const QWindowList all = QGuiApplication::topLevelWindows();
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if (holds(*it))
+            return *it;
+    return nullptr;
+}
+
+// Where no window manager runs (the headless platform), a press activates the window under it
+// as click-to-focus window managers do, unless a modal window blocks it.
+void ActivateOnPress(QWindow& w) {
+    if (QGuiApplication::platformName() == QLatin1String("xcb") || w.type() == Qt::Popup ||
+        QGuiApplication::focusWindow() == &w)
+        return;
+    QWindow* modal = QGuiApplication::modalWindow();
+    if (!modal || modal == &w)
+        w.requestActivate();
+}
+
+void SendMouse(QPoint global, QEvent::Type type, Qt::MouseButton button) {
+    InputState& in = Input();
+    QWindow* w = MouseTarget(global);
+    if (type == QEvent::MouseButtonPress)
+        in.buttons |= button;
+    else if (type == QEvent::MouseButtonRelease)
+        in.buttons &= ~Qt::MouseButtons(button);
+    if (type == QEvent::MouseButtonPress && in.buttons == button)
+        in.pressWindow = w;
+    if (!w)
+        return;
+    if (type == QEvent::MouseButtonPress)
+        ActivateOnPress(*w);
+    QPointF local = QPointF(global) - QPointF(w->geometry().topLeft());
+    in.timestamp += 1;
+    qt_handleMouseEvent(w, local, QPointF(global), in.buttons, button, type,
+                        QGuiApplication::keyboardModifiers(), in.timestamp);
+}
+
+// The next press is a click of its own, not the second half of a double click.
+void EndClicks() {
+    Input().timestamp += QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1;
+}
+
+Qt::MouseButton ButtonOf(UINT button) {
+    switch (button) {
+    case MK_RBUTTON: return Qt::RightButton;
+    case MK_MBUTTON: return Qt::MiddleButton;
+    default: return Qt::LeftButton;
+    }
+}
+
+// The key of a typed character and whether Shift makes it (US keyboard).
+int TypedKey(QChar c) {
+    if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+        return Qt::Key_Return;
+    if (c == QLatin1Char('\t'))
+        return Qt::Key_Tab;
+    if (c == QLatin1Char('\b'))
+        return Qt::Key_Backspace;
+    return c.toUpper().unicode();
+}
+
+QRect ToQRect(const TRect& r) {
+    return {r.left, r.top, r.Width(), r.Height()};
+}
+
+TRect ToTRect(const QRect& r) {
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+TWindow* ProgramWindowOf(const QWidget* top) {
+    QVariant v = top->property("qv_hwnd");
+    return v.isValid() ? TWindow::FromHandle(reinterpret_cast<HWND>(v.value<quintptr>()))
+                       : nullptr;
+}
+
+ScreenWindow Describe(QWidget* top) {
+    ScreenWindow s;
+    TWindow* w = ProgramWindowOf(top);
+    s.handle = w ? w->GetHandle() : nullptr;
+    s.caption = ToCp1252(top->windowTitle());
+    s.frame = ToTRect(top->frameGeometry());
+    QWidget* client = w && w->Impl().client ? w->Impl().client.data() : top;
+    s.client = ToTRect(QRect(client->mapToGlobal(QPoint(0, 0)), client->size()));
+    s.active = top->isActiveWindow();
+    s.modal = top->isModal();
+    s.visible = top->isVisible();
+    return s;
+}
+
+bool IsScreenWindow(const QWidget* w) {
+    Qt::WindowType type = w->windowType();
+    return w->isVisible() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::Desktop;
+}
+
+Pixels ToPixels(const QPixmap& pixmap) {
+    Pixels out;
+    if (pixmap.isNull())
+        return out;
+    QImage img = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+    out.width = img.width();
+    out.height = img.height();
+    out.colours.reserve(static_cast<std::size_t>(out.width) * out.height);
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            out.colours.push_back(RGB(qRed(row[x]), qGreen(row[x]), qBlue(row[x])));
+    }
+    return out;
+}
+
+} // namespace
+
+// ---- what the user sees ----
+
+std::vector<ScreenWindow> TopWindows() {
+    std::vector<ScreenWindow> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (IsScreenWindow(w))
+            out.push_back(Describe(w));
+    return out;
+}
+
+std::vector<ScreenWindow> WindowsCaptioned(std::string_view caption) {
+    std::vector<ScreenWindow> out;
+    for (ScreenWindow& w : TopWindows())
+        if (w.caption == caption)
+            out.push_back(std::move(w));
+    return out;
+}
+
+ScreenWindow ActiveWindow() {
+    QWidget* a = QApplication::activeWindow();
+    return a ? Describe(a) : ScreenWindow{};
+}
+
+HWND FocusWindow() {
+    return TWindow::GetFocus();
+}
+
+HWND ControlOf(HWND window, int id) {
+    TWindow* w = TWindow::FromHandle(window);
+    TWindow* c = w ? w->ChildWithId(id) : nullptr;
+    return c ? c->GetHandle() : nullptr;
+}
+
+TRect ScreenRectOf(HWND window) {
+    TWindow* w = TWindow::FromHandle(window);
+    return w ? w->GetWindowRect() : TRect{};
+}
+
+TPoint CentreOf(HWND window) {
+    TWindow* w = TWindow::FromHandle(window);
+    if (!w || !w->Impl().client)
+        return {};
+    QWidget* c = w->Impl().client;
+    QPoint p = c->mapToGlobal(QPoint(c->width() / 2, c->height() / 2));
+    return {p.x(), p.y()};
+}
+
+QString VisibleText(const QString& text) {
+    QString t = text.section(QLatin1Char('\t'), 0, 0);
+    t.replace(QLatin1String("&&"), QString(QChar(0x1)));
+    t.remove(QLatin1Char('&'));
+    t.replace(QChar(0x1), QLatin1Char('&'));
+    return t.trimmed();
+}
+
+QWidget* TopWidgetOf(const ScreenWindow& window) {
+    if (TWindow* w = TWindow::FromHandle(window.handle))
+        return w->Impl().TopWidget();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (IsScreenWindow(w) && ToCp1252(w->windowTitle()) == window.caption &&
+            ToTRect(w->frameGeometry()) == window.frame)
+            return w;
+    return nullptr;
+}
+
+TRect ControlRectWithText(const ScreenWindow& window, std::string_view text) {
+    QWidget* top = TopWidgetOf(window);
+    if (!top)
+        return {};
+    const QString wanted = VisibleText(FromCp1252(text));
+    for (QWidget* w : top->findChildren<QWidget*>()) {
+        if (!w->isVisible())
+            continue;
+        QString shown;
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            shown = b->text();
+        else if (auto* l = qobject_cast<QLabel*>(w))
+            shown = l->text();
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            shown = g->title();
+        else if (auto* e = qobject_cast<QLineEdit*>(w))
+            shown = e->text();
+        if (!shown.isEmpty() && VisibleText(shown) == wanted)
+            return ToTRect(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
+    }
+    return {};
+}
+
+TSize ScreenSize() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? TSize(s->geometry().width(), s->geometry().height()) : TSize{};
+}
+
+bool OnXServer() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+int Pixels::Count(COLORREF colour) const {
+    return static_cast<int>(std::count(colours.begin(), colours.end(), colour));
+}
+
+int Pixels::CountOther(COLORREF colour) const {
+    return static_cast<int>(colours.size()) - Count(colour);
+}
+
+bool Pixels::SavePng(const std::string& path) const {
+    QImage img(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            COLORREF c = At(x, y);
+            img.setPixel(x, y, qRgb(GetRValue(c), GetGValue(c), GetBValue(c)));
+        }
+    return img.save(QString::fromStdString(path), "PNG");
+}
+
+Pixels GrabClient(HWND window) {
+    TWindow* w = TWindow::FromHandle(window);
+    if (!w || !w->Impl().client)
+        return {};
+    QWidget* client = w->Impl().client;
+    QWidget* top = client->window();
+    QWindow* native = top->windowHandle();
+    if (!native || !native->screen())
+        return {};
+    // The top-level window's own picture on the screen: the flushed backing store, or what the
+    // X server shows in that window.
+    QPoint at = client->mapTo(top, QPoint(0, 0));
+    return ToPixels(native->screen()->grabWindow(native->winId(), at.x(), at.y(),
+                                                 client->width(), client->height()));
+}
+
+Pixels GrabScreenRect(const TRect& rect) {
+    QScreen* s = QGuiApplication::primaryScreen();
+    if (!s)
+        return {};
+    QRect r = ToQRect(rect);
+    return ToPixels(s->grabWindow(0, r.x(), r.y(), r.width(), r.height()));
+}
+
+// ---- input ----
+
+void PressKey(UINT virtualKey, UINT modifiers) {
+    const int key = detail::QtKeyOf(virtualKey);
+    const QString text = detail::KeyText(virtualKey, modifiers & (MK_SHIFT | MK_CONTROL));
+    struct Mod {
+        UINT bit;
+        int key;
+        Qt::KeyboardModifier mod;
+    };
+    static constexpr Mod kMods[] = {{MK_CONTROL, Qt::Key_Control, Qt::ControlModifier},
+                                    {MK_SHIFT, Qt::Key_Shift, Qt::ShiftModifier},
+                                    {MK_ALT, Qt::Key_Alt, Qt::AltModifier}};
+    Qt::KeyboardModifiers held;
+    for (const Mod& m : kMods)
+        if (modifiers & m.bit) {
+            held |= m.mod;
+            QueueInput([k = m.key, held] { SendKey(QEvent::KeyPress, k, held, {}); });
+        }
+    QueueInput([key, held, text] { SendKey(QEvent::KeyPress, key, held, text); });
+    QueueInput([key, held, text] { SendKey(QEvent::KeyRelease, key, held, text); });
+    for (auto it = std::rbegin(kMods); it != std::rend(kMods); ++it)
+        if (modifiers & it->bit) {
+            held &= ~Qt::KeyboardModifiers(it->mod);
+            QueueInput([k = it->key, held] { SendKey(QEvent::KeyRelease, k, held, {}); });
+        }
+}
+
+void TypeText(std::string_view text) {
+    for (QChar c : FromCp1252(text)) {
+        const int key = TypedKey(c);
+        const Qt::KeyboardModifiers mods = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+        const QString typed = key == Qt::Key_Return ? QStringLiteral("\r") : QString(c);
+        QueueInput([=] { SendKey(QEvent::KeyPress, key, mods, typed); });
+        QueueInput([=] { SendKey(QEvent::KeyRelease, key, mods, typed); });
+    }
+}
+
+void MoveMouse(TPoint p) {
+    QueueInput([p] { SendMouse(QPoint(p.x, p.y), QEvent::MouseMove, Qt::NoButton); });
+}
+
+void Click(TPoint p, UINT button) {
+    const Qt::MouseButton b = ButtonOf(button);
+    MoveMouse(p);
+    QueueInput([p, b] { SendMouse(QPoint(p.x, p.y), QEvent::MouseButtonPress, b); });
+    QueueInput([p, b] {
+        SendMouse(QPoint(p.x, p.y), QEvent::MouseButtonRelease, b);
+        EndClicks();
+    });
+}
+
+void DoubleClick(TPoint p, UINT button) {
+    const Qt::MouseButton b = ButtonOf(button);
+    MoveMouse(p);
+    for (int i = 0; i < 2; ++i) {
+        QueueInput([p, b] { SendMouse(QPoint(p.x, p.y), QEvent::MouseButtonPress, b); });
+        QueueInput([p, b] { SendMouse(QPoint(p.x, p.y), QEvent::MouseButtonRelease, b); });
+    }
+    QueueInput([] { EndClicks(); });
+}
+
+void Drag(TPoint from, TPoint to, int steps, UINT button) {
+    const Qt::MouseButton b = ButtonOf(button);
+    steps = std::max(steps, 1);
+    MoveMouse(from);
+    QueueInput([from, b] { SendMouse(QPoint(from.x, from.y), QEvent::MouseButtonPress, b); });
+    for (int i = 1; i <= steps; ++i) {
+        QPoint p(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps);
+        QueueInput([p] { SendMouse(p, QEvent::MouseMove, Qt::NoButton); });
+    }
+    QueueInput([to, b] {
+        SendMouse(QPoint(to.x, to.y), QEvent::MouseButtonRelease, b);
+        EndClicks();
+    });
+}
+
+bool InputDelivered() {
+    return Input().pending == 0;
+}
+
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeout.count())
+            return false;
+        QEventLoop loop;
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
+} // namespace live

@@ -1,0 +1,87 @@
+#include "platform/detail/PlacementKeeper.h"
+
+#include <QEvent>
+#include <QMargins>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+
+namespace detail {
+
+namespace {
+
+QMargins FrameMargins(const QWidget& top) {
+    const QRect frame = top.frameGeometry();
+    const QRect inner = top.geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(),
+            frame.right() - inner.right(), frame.bottom() - inner.bottom()};
+}
+
+// Lives as a child of the window it places, so it goes with it.
+class PlacementKeeper : public QObject {
+public:
+    explicit PlacementKeeper(QWidget& top) : QObject(&top), top_(&top) {
+        setObjectName(QStringLiteral("qv_placement_keeper"));
+        top.installEventFilter(this);
+    }
+
+    void Place(const QRect& outer) {
+        outer_ = outer;
+        Apply();
+        // Window managers differ in how they tell that a frame was added (a move, a resize, a
+        // property alone): the margins are looked at again for a while after each request too.
+        for (int ms : {50, 200, 600, 1500})
+            QTimer::singleShot(ms, this, [this] { ApplyIfFramed(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == top_) {
+            switch (e->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Show:
+            case QEvent::WindowStateChange: ApplyIfFramed(); break;
+            default: break;
+            }
+        }
+        return false;
+    }
+
+private:
+    void ApplyIfFramed() {
+        if (top_ && FrameMargins(*top_) != applied_)
+            Apply();
+    }
+
+    void Apply() {
+        if (!top_ || top_->isMaximized() || top_->isMinimized() || top_->isFullScreen())
+            return;
+        const QMargins m = FrameMargins(*top_);
+        applied_ = m;
+        const int w = std::max(outer_.width() - m.left() - m.right(), 1);
+        const int h = std::max(outer_.height() - m.top() - m.bottom(), 1);
+        if (top_->size() != QSize(w, h))
+            top_->resize(w, h);
+        // A top-level widget's position is that of its frame.
+        if (top_->pos() != outer_.topLeft())
+            top_->move(outer_.topLeft());
+    }
+
+    QPointer<QWidget> top_;
+    QRect outer_;
+    QMargins applied_;
+};
+
+} // namespace
+
+void PlaceOuterRect(QWidget& top, const QRect& outer) {
+    auto* keeper = top.findChild<PlacementKeeper*>(QStringLiteral("qv_placement_keeper"),
+                                                   Qt::FindDirectChildrenOnly);
+    if (!keeper)
+        keeper = new PlacementKeeper(top);
+    keeper->Place(outer);
+}
+
+} // namespace detail

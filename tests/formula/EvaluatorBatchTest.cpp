@@ -1,0 +1,136 @@
+// A formula's samples evaluated in batches give, sample by sample, exactly what the tree walk
+// gives when it evaluates them one after another: the same value bits, definedness, jumps and
+// watched quotient signs, also at poles, limits and samples the walk skips.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "EvalTestSupport.h"
+#include "base/GlobalConstants.h"
+#include "formula/Evaluator.h"
+#include "formula/EvaluatorBatch.h"
+#include "formula/ExprTree.h"
+#include "formula/FormulaEngine.h"
+#include "formula/Keywords.h"
+#include "formula/NodeCodes.h"
+#include "formula/Parser.h"
+
+namespace {
+
+constexpr unsigned kSlotA = 1, kSlotB = 2; // the letters' variable slots
+
+void CollectQuotients(ExprNode* n, std::vector<ExprNode*>& out) {
+    if (n == nullptr)
+        return;
+    if (n->code == kDiv)
+        out.push_back(n);
+    CollectQuotients(n->left, out);
+    CollectQuotients(n->third, out);
+    CollectQuotients(n->right, out);
+}
+
+// Samples across poles, zeros and the kernels' limits, then an even grid.
+std::vector<Real> Samples() {
+    std::vector<Real> t{0,     1,       -1,     2,      1e-300L, 1e300L,        5000,
+                        -5000, 4999.9L, 1e19L,  -1e19L, 6e18L,   1.0000000001L, 0.9999999999L,
+                        3,     -2,      kExp42, 1e-17L, 2.5L,    -0.5L};
+    for (int k = 0; k <= 150; ++k)
+        t.push_back(-3 + k * Real{0.04L});
+    return t;
+}
+
+class EvaluatorBatchTest : public ::testing::Test {
+protected:
+    EvaluatorBatchTest() { BuildKeywordTable(w); }
+
+    TreePtr Tree(const char* text) {
+        ParseResult r = Parse(w, text);
+        EXPECT_EQ(r.code, 0) << text;
+        return std::move(r.tree);
+    }
+
+    FormulaEngine w;
+};
+
+TEST_F(EvaluatorBatchTest, BatchesGiveTheWalksValuesJumpsAndSigns) {
+    const char* const formulas[] = {
+        "3x^5-2x^3+x-7", "sin(x)x^2+3x-1",      "exp(-x^2/2)/sqrt(2pi)", "1/(x-1)",
+        "(x^2+1)/(x-a)", "x/(x*x-1)+a*cos(x)",  "exp(1000x)-exp(-x)",    "x^7*b",
+        "x^(-3)+1/x",    "sin(1e19x)+cos(x/b)", "(x-1)^2-x*x*x*x*b",     "x/(a-a)",
+    };
+    w.SetVar(kSlotA, 2);
+    w.SetVar(kSlotB, 1e300L);
+    const std::vector<Real> t = Samples();
+    // Every fifth sample is skipped, as a parametric curve skips x(t) where y(t) has no value.
+    std::vector<char> activeFlags(t.size());
+    for (std::size_t j = 0; j < t.size(); ++j)
+        activeFlags[j] = j % 5 != 3;
+    for (const char* text : formulas) {
+        SCOPED_TRACE(text);
+        TreePtr walked = Tree(text);
+        TreePtr batched(CloneTree(walked.get()));
+        std::optional<BatchProgram> program = BatchProgram::Compile(batched.get());
+        ASSERT_TRUE(program.has_value());
+        std::vector<ExprNode*> walkedQuotients, batchedQuotients;
+        CollectQuotients(walked.get(), walkedQuotients);
+        CollectQuotients(batched.get(), batchedQuotients);
+        for (std::size_t start = 0; start < t.size(); start += kBatchSamples) {
+            const std::size_t count = std::min<std::size_t>(kBatchSamples, t.size() - start);
+            bool active[kBatchSamples];
+            for (std::size_t j = 0; j < count; ++j)
+                active[j] = activeFlags[start + j] != 0;
+            BatchResults results;
+            ASSERT_TRUE(
+                program->Run(w, VarTable::kX, {t.data() + start, count}, {active, count}, results));
+            for (std::size_t j = 0; j < count; ++j) {
+                SCOPED_TRACE(static_cast<double>(t[start + j]));
+                bool defined = false;
+                w.jumpFlag = false;
+                if (active[j]) {
+                    w.SetVar(VarTable::kX, t[start + j]);
+                    defined = Evaluate(w, walked.get());
+                }
+                ASSERT_EQ(results.defined[j], defined);
+                EXPECT_EQ(results.jump[j], w.jumpFlag);
+                if (defined) {
+                    EXPECT_TRUE(SameBits(results.value[j], walked->value.re));
+                    for (std::size_t q = 0; q < walkedQuotients.size(); ++q) {
+                        const Real* divisor = program->ValuesOf(batchedQuotients[q]->right);
+                        ASSERT_NE(divisor, nullptr);
+                        EXPECT_TRUE(SameBits(divisor[j], walkedQuotients[q]->right->value.re));
+                    }
+                }
+                program->StoreStates(static_cast<int>(j));
+                for (std::size_t q = 0; q < walkedQuotients.size(); ++q)
+                    EXPECT_EQ(batchedQuotients[q]->ref, walkedQuotients[q]->ref);
+            }
+        }
+    }
+}
+
+TEST_F(EvaluatorBatchTest, TreesAndEnginesTheBatchDoesNotCoverTakeTheWalk) {
+    // Leaves, other functions, broken or negative powers by "^", a complex constant.
+    for (const char* text : {"x", "7", "ln(x)", "x^0.5", "x^a", "abs(x)+1", "(1+i)*x"}) {
+        w.complexMode = text[1] == '1';
+        EXPECT_FALSE(BatchProgram::Compile(Tree(text).get()).has_value()) << text;
+    }
+    w.complexMode = false;
+    TreePtr tree = Tree("a*x+1");
+    std::optional<BatchProgram> program = BatchProgram::Compile(tree.get());
+    ASSERT_TRUE(program.has_value());
+    const Real t[] = {1, 2};
+    const bool active[] = {true, true};
+    BatchResults results;
+    EXPECT_TRUE(program->Run(w, VarTable::kX, t, active, results));
+    // A letter with an imaginary part, complex mode, a slot beyond the letters.
+    w.vars.values[kSlotA] = {1, 1};
+    EXPECT_FALSE(program->Run(w, VarTable::kX, t, active, results));
+    w.vars.values[kSlotA] = {1, 0};
+    w.complexMode = true;
+    EXPECT_FALSE(program->Run(w, VarTable::kX, t, active, results));
+    w.complexMode = false;
+    EXPECT_FALSE(program->Run(w, 27, t, active, results));
+}
+
+} // namespace
