@@ -1,6 +1,9 @@
 #include "platform/Application.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <clocale>
 #include <string>
 
@@ -10,6 +13,8 @@ namespace detail {
 
 struct AppImpl {
     std::unique_ptr<QApplication> app;
+    // The toolkit's own texts in German (file, print, font and colour dialogs).
+    std::unique_ptr<QTranslator> toolkitTexts;
     std::string name;
     std::unique_ptr<TFrameWindow> mainWindow;
     TApplication* previous = nullptr; // the application object this one stands in for
@@ -17,7 +22,19 @@ struct AppImpl {
 
 namespace {
 TApplication* g_current = nullptr;
+
+// The program speaks German, whatever the system's language: the toolkit's dialogs too. Without
+// the distribution's translations they stay in English.
+std::unique_ptr<QTranslator> InstallGermanToolkitTexts() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QLocale(QLocale::German), "qtbase", "_",
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return nullptr;
+    QCoreApplication::installTranslator(translator.get());
+    return translator;
 }
+} // namespace
 
 void OnWindowDestroyed(HWND h) {
     if (!g_current)
@@ -38,6 +55,7 @@ TApplication::TApplication(int& argc, char** argv, const char* name)
         impl_->app = std::make_unique<QApplication>(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(impl_->name.c_str()));
     QApplication::setQuitOnLastWindowClosed(false);
+    impl_->toolkitTexts = InstallGermanToolkitTexts();
     std::setlocale(LC_NUMERIC, "C");
     impl_->previous = g_current;
     g_current = this;
@@ -46,6 +64,8 @@ TApplication::TApplication(int& argc, char** argv, const char* name)
 TApplication::~TApplication() {
     // The main window is torn down (its owned windows with it) while the object is whole.
     impl_->mainWindow.reset();
+    if (impl_->toolkitTexts)
+        QCoreApplication::removeTranslator(impl_->toolkitTexts.get());
     if (g_current == this)
         g_current = impl_->previous;
 }

@@ -4,10 +4,15 @@
 #include <QButtonGroup>
 #include <QEventLoop>
 #include <QFontMetrics>
+#include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QWidget>
+#include <functional>
 
 #include "base/TextHelpers.h"
 #include "platform/RichEdit.h"
@@ -83,6 +88,56 @@ void GroupRadioButtons(TDialog& dlg, const DialogTemplate& t) {
     }
 }
 
+// Typing into a field that takes the focus this way replaces its text.
+void SelectWholeText(QWidget* w) {
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+        w = combo->lineEdit();
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        edit->selectAll();
+    else if (auto* text = qobject_cast<QPlainTextEdit*>(w))
+        text->selectAll();
+}
+
+bool CanTakeFocus(const TWindow& control) {
+    QWidget* w = control.Impl().client;
+    return w && !w->isHidden() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+}
+
+// The keyboard goes back to the widget that had it before the dialog, else to the owner's
+// window, so that its keys work at once.
+void ReturnFocus(QWidget* before, TWindow* owner) {
+    QWidget* target = before && before->isVisible() && before->isEnabled() ? before : nullptr;
+    if (!target && owner && owner->GetHandle() && !owner->Impl().destroying) {
+        QWidget* client = owner->Impl().client;
+        if (!client || !client->isVisible())
+            return;
+        QWidget* last = client->window()->focusWidget();
+        target = last && last->isVisible() && last->isEnabled() ? last : client;
+    }
+    if (!target)
+        return;
+    target->activateWindow();
+    target->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+// Chooses the dialog's first focus when its window is shown: by then the program has set the
+// fields' texts and, if it wants to, the focus.
+class FirstShowWatcher : public QObject {
+public:
+    FirstShowWatcher(QWidget* top, std::function<void()> onShow)
+        : QObject(top), onShow_(std::move(onShow)) {
+        top->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Show && watched == parent())
+            onShow_();
+        return false;
+    }
+
+private:
+    std::function<void()> onShow_;
+};
+
 } // namespace
 
 TDialog::TDialog(TWindow* parent, std::string_view templateName)
@@ -107,7 +162,8 @@ TPoint TDialog::DialogUnitsToPixels(int x, int y) const {
 }
 
 void TDialog::BindTemplateControls() {
-    std::vector<TWindow*> bound;
+    std::vector<TWindow*>& bound = controlOrder_;
+    bound.clear();
     for (const ControlTemplate& ct : template_->controls) {
         // Several labels may share an id (-1): each template control gets a window of its own.
         TWindow* w = ChildWithId(ct.id);
@@ -169,9 +225,81 @@ void TDialog::SetupWindow() {
     TWindow::SetupWindow();
     if (template_)
         GroupRadioButtons(*this, *template_);
-    for (TWindow* c : Children())
-        if (auto* box = WidgetAs<QGroupBox>(*c))
-            box->lower();
+    ArrangeControls();
+    QWidget* client = Impl().client;
+    QWidget* top = Impl().TopWidget();
+    if (!client || !top)
+        return;
+    // Clicks and Tab never leave the keyboard on the dialog's own surface.
+    client->setFocusPolicy(Qt::NoFocus);
+    HWND h = GetHandle();
+    QObject::connect(qApp, &QApplication::focusChanged, client, [h](QWidget*, QWidget* now) {
+        auto* dlg = dynamic_cast<TDialog*>(TWindow::FromHandle(h));
+        for (TWindow* w = dlg ? WindowOfWidget(now) : nullptr; w; w = w->GetParent())
+            if (w->GetParent() == dlg) {
+                dlg->lastFocus_ = w->GetHandle();
+                return;
+            }
+    });
+    new FirstShowWatcher(top, [h] {
+        if (auto* dlg = dynamic_cast<TDialog*>(TWindow::FromHandle(h)))
+            dlg->FocusFirstControl();
+    });
+}
+
+void TDialog::ArrangeControls() {
+    const std::vector<TWindow*>& order = template_ ? controlOrder_ : Children();
+    QWidget* previous = nullptr;
+    for (TWindow* c : order)
+        if (QWidget* w = c->GetHandle() ? c->Impl().client.data() : nullptr) {
+            if (previous)
+                QWidget::setTabOrder(previous, w);
+            previous = w;
+        }
+    // The first control lies on top, frames and rectangles below all others.
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if (QWidget* w = (*it)->GetHandle() ? (*it)->Impl().client.data() : nullptr)
+            w->raise();
+    for (TWindow* c : order)
+        if (c->GetHandle() && c->Impl().client && LiesBelowControls(*c))
+            c->Impl().client->lower();
+}
+
+TWindow* TDialog::FirstTabStop() const {
+    for (TWindow* c : template_ ? controlOrder_ : Children())
+        if (c->GetHandle() && (c->Attr.Style & WS_TABSTOP) && CanTakeFocus(*c))
+            return c;
+    return nullptr;
+}
+
+void TDialog::FocusFirstControl() {
+    QWidget* client = Impl().client;
+    if (!client)
+        return;
+    if (QWidget* set = client->focusWidget(); set && set != client && client->isAncestorOf(set))
+        return;
+    TWindow* first = FirstTabStop();
+    if (!first)
+        return;
+    QWidget* w = first->Impl().client;
+    SelectWholeText(w);
+    w->setFocus(Qt::TabFocusReason);
+    lastFocus_ = first->GetHandle();
+}
+
+bool TDialog::HoldsFocus() const {
+    QWidget* top = Impl().TopWidget();
+    QWidget* f = QApplication::focusWidget();
+    return top && (QApplication::activeWindow() == top || (f && top->isAncestorOf(f)));
+}
+
+void TDialog::EvSetFocus(HWND lostFocus) {
+    TWindow::EvSetFocus(lostFocus);
+    TWindow* c = TWindow::FromHandle(lastFocus_);
+    if (!c || c->GetParent() != this || !CanTakeFocus(*c))
+        c = FirstTabStop();
+    if (c)
+        c->Impl().client->setFocus(Qt::OtherFocusReason);
 }
 
 int TDialog::Execute() {
@@ -200,10 +328,7 @@ int TDialog::Execute() {
     if (GetHandle())
         TWindow::Destroy(result_);
     modal_ = false;
-    if (focusBefore && focusBefore->isVisible()) {
-        focusBefore->activateWindow();
-        focusBefore->setFocus(Qt::OtherFocusReason);
-    }
+    ReturnFocus(focusBefore, GetParent());
     return result_;
 }
 
@@ -214,7 +339,11 @@ void TDialog::Destroy(int retVal) {
         if (loop_)
             static_cast<QEventLoop*>(loop_)->quit();
     }
+    // A modeless dialog hands the keyboard back to its owner; a modal run does so when it ends.
+    const bool returnFocus = !modal_ && GetHandle() && !Impl().destroying && HoldsFocus();
     TWindow::Destroy(retVal);
+    if (returnFocus)
+        ReturnFocus(nullptr, GetParent());
 }
 
 void TDialog::CmOk() {

@@ -34,6 +34,8 @@ public:
 
     void EvCommand(UINT id, HWND control, UINT notifyCode) override;
     void EvClose() override;
+    // Focus given to the dialog itself goes on to the control that had it last.
+    void EvSetFocus(HWND lostFocus) override;
     bool PreProcessMsg(MSG& msg) override;
 
     const DialogTemplate* GetTemplate() const { return template_; }
@@ -52,7 +54,18 @@ protected:
 
 private:
     void BindTemplateControls();
+    // Stacks the controls as the template lists them (frames and group boxes at the bottom)
+    // and makes Tab follow the same order.
+    void ArrangeControls();
+    // Unless SetupWindow placed the focus itself, the first tab-stop control takes it.
+    void FocusFirstControl();
+    TWindow* FirstTabStop() const;
+    // True while the focus is in the dialog or the dialog is the active window.
+    bool HoldsFocus() const;
     std::string templateName_;
+    // The controls in the template's order (a code-built dialog: its children).
+    std::vector<TWindow*> controlOrder_;
+    HWND lastFocus_ = nullptr;
     const DialogTemplate* template_ = nullptr;
     std::vector<std::unique_ptr<TControl>> ownControls_;
     TSize baseUnits_{6, 13};

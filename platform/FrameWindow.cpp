@@ -47,9 +47,7 @@ void AddItems(TFrameWindow& frame, QWidget* target, TMenu& menu, MenuBinding& bi
             target->addAction(sub->menuAction());
             continue;
         }
-        auto* action = CommandAction(frame, it, target, binding);
-        action->setCheckable(true);
-        target->addAction(action);
+        target->addAction(CommandAction(frame, it, target, binding));
     }
 }
 
@@ -68,6 +66,8 @@ void ApplyState(const TMenu& menu, MenuBinding& binding) {
         if (!it)
             continue;
         for (QAction* a : actions) {
+            // Only a checked item shows a mark; the others show no empty box either.
+            a->setCheckable(it->checked);
             a->setChecked(it->checked);
             a->setEnabled(it->enabled);
             a->setText(MenuText(it->text));

@@ -5,7 +5,7 @@
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev libgl-dev fonts-dejavu-core poppler-utils clang libclang-rt-14-dev
-          xvfb openbox
+          xvfb openbox qt6-translations-l10n
           texlive-pictures libreoffice-draw-nogui)
 missing=()
 for p in "${packages[@]}"; do

@@ -18,9 +18,46 @@
 namespace detail {
 namespace {
 
+bool IsFrameOrRectangle(DWORD staticType) {
+    return (staticType >= SS_BLACKRECT && staticType <= SS_WHITEFRAME) ||
+           (staticType >= SS_ETCHEDHORZ && staticType <= SS_ETCHEDFRAME);
+}
+
+// Frames and rectangles: a line around the control's area, a line across it, or a filled area.
+void ShapeFrame(QLabel* label, DWORD type) {
+    QColor colour = type == SS_BLACKRECT || type == SS_BLACKFRAME  ? QColor(0, 0, 0)
+                    : type == SS_GRAYRECT || type == SS_GRAYFRAME ? QColor(128, 128, 128)
+                                                                  : QColor(255, 255, 255);
+    QPalette palette = label->palette();
+    switch (type) {
+    case SS_ETCHEDFRAME: label->setFrameStyle(QFrame::Box | QFrame::Sunken); return;
+    case SS_ETCHEDHORZ: label->setFrameStyle(QFrame::HLine | QFrame::Sunken); return;
+    case SS_ETCHEDVERT: label->setFrameStyle(QFrame::VLine | QFrame::Sunken); return;
+    case SS_BLACKFRAME:
+    case SS_GRAYFRAME:
+    case SS_WHITEFRAME:
+        palette.setColor(QPalette::WindowText, colour);
+        label->setPalette(palette);
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        return;
+    default:
+        palette.setColor(QPalette::Window, colour);
+        label->setPalette(palette);
+        label->setAutoFillBackground(true);
+        return;
+    }
+}
+
 QWidget* MakeStatic(WindowImpl& impl, QWidget* parent) {
     auto* label = new QLabel(StaticText(impl.caption, impl.self.Attr.Style & SS_NOPREFIX), parent);
+    // Labels and frames let clicks through to what lies below them, unless asked to notify.
+    label->setAttribute(Qt::WA_TransparentForMouseEvents, !(impl.self.Attr.Style & SS_NOTIFY));
     DWORD type = impl.self.Attr.Style & SS_TYPEMASK;
+    if (IsFrameOrRectangle(type)) {
+        label->clear();
+        ShapeFrame(label, type);
+        return label;
+    }
     Qt::Alignment align = Qt::AlignTop | Qt::AlignLeft;
     if (type == SS_CENTER)
         align = Qt::AlignTop | Qt::AlignHCenter;
@@ -156,7 +193,10 @@ QWidget* MakeControlWidget(WindowImpl& impl, QWidget* parent) {
     case TControlKind::Button:
     case TControlKind::CheckBox:
     case TControlKind::RadioButton: w = MakeButton(impl, parent, kind); break;
-    case TControlKind::GroupBox: w = new QGroupBox(LabelText(impl.caption), parent); break;
+    case TControlKind::GroupBox:
+        w = new QGroupBox(LabelText(impl.caption), parent);
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
+        break;
     case TControlKind::ListBox: w = MakeListBox(impl, parent); break;
     case TControlKind::ComboBox: w = MakeComboBox(impl, parent); break;
     case TControlKind::ScrollBar: w = MakeScrollBar(impl, parent); break;
@@ -179,6 +219,14 @@ QWidget* MakeControlWidget(WindowImpl& impl, QWidget* parent) {
     if (impl.self.Attr.Style & WS_DISABLED)
         w->setEnabled(false);
     return w;
+}
+
+bool LiesBelowControls(const TWindow& control) {
+    switch (static_cast<TControlKind>(control.ControlKind())) {
+    case TControlKind::GroupBox: return true;
+    case TControlKind::Static: return IsFrameOrRectangle(control.Attr.Style & SS_TYPEMASK);
+    default: return false;
+    }
 }
 
 void Notify(TWindow& control, UINT code) {

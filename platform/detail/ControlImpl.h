@@ -13,6 +13,9 @@ T* WidgetAs(const TWindow& w) {
     return qobject_cast<T*>(w.Impl().client.data());
 }
 
+// Frames, rectangles and group boxes: drawn below the other controls of a dialog.
+bool LiesBelowControls(const TWindow& control);
+
 // Sends a control's notification to its parent (WM_COMMAND with the code in the high word).
 void Notify(TWindow& control, UINT code);
 // Windows-1252 text with "&" mnemonics to a label text ("&&" is a literal "&").
