@@ -12,3 +12,5 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=halt_on_error=
 # parser accepts need more than the default 8 MiB of stack here.
 ulimit -s 32768
 ctest --test-dir build/check --output-on-failure -j "$(nproc)"
+# Every fuzz target for a minute on its seeds and the inputs that once failed.
+bash scripts/fuzz-ci.sh
