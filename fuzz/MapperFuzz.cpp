@@ -8,7 +8,7 @@
 
 #include "fuzz/FuzzApplication.h"
 #include "fuzz/FuzzPicture.h"
-#include "fuzz/ImpatientUser.h"
+#include "tests/support/ImpatientUser.h"
 #include "mapper/Dom2Win.h"
 #include "mapper/Ran2Win.h"
 #include "tests/support/DocumentRoundTrip.h"

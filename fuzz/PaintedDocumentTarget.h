@@ -9,7 +9,7 @@
 
 #include "fuzz/FuzzApplication.h"
 #include "fuzz/FuzzPicture.h"
-#include "fuzz/ImpatientUser.h"
+#include "tests/support/ImpatientUser.h"
 #include "tests/support/DocumentRoundTrip.h"
 
 template <class Window>

@@ -14,7 +14,7 @@ fuzz_target_settings() {
                 regressions=fuzz/regressions/document3d ;;
     # A user presses A after 1.5 s: what A cannot stop within the timeout is a finding.
     document2d|mapper|planets)
-      seeds=fuzz/seeds-$1; corpus=fuzz/corpus-$1; maxlen=32768; timeout=5
+      seeds=fuzz/seeds-$1; corpus=fuzz/corpus-$1; maxlen=32768
       regressions=fuzz/regressions/$1 ;;
     *) return 1 ;;
   esac

@@ -10,6 +10,7 @@
 #include "graphcore/PlotWin.h"
 #include "tests/mapper/MapperPair.h"
 #include "tests/support/DocumentRoundTrip.h"
+#include "tests/support/ImpatientUser.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ protected:
     }
     static void Paint(const MapperPair& pair) {
         for (TPlotWin* w : {static_cast<TPlotWin*>(pair.domain), static_cast<TPlotWin*>(pair.range)}) {
+            const ImpatientUser user(*w); // presses A after a second and a half
             TBitmap bitmap{kPairWidth, kPairHeight};
             TMemoryDC dc;
             dc.SelectObject(bitmap);

@@ -7,6 +7,7 @@
 #include "platform/TestSeam.h"
 #include "tests/planets/PlanetsWindow.h"
 #include "tests/support/DocumentRoundTrip.h"
+#include "tests/support/ImpatientUser.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ protected:
     auto Replay(const char* folder) {
         DocumentRoundTrip roundTrip(*w_, "qv_replayplanets", ".qv2");
         return roundTrip.Replay(folder, [&] {
+            const ImpatientUser user(*w_); // presses A after a second and a half
             PlotCanvas canvas;
             if (w_->PaintGraphs(canvas.dc) == 0)
                 w_->PaintOverlays(canvas.dc);

@@ -1,9 +1,9 @@
 #pragma once
-// The user of a fuzz target's window: presses A a second and a half after an input starts, and
-// the window treats keys as it does inside a handler (they wait for the polls of its loops). A
-// loop that A cannot stop then runs into the fuzzer's timeout. When the input is done, a press
-// still waiting is not made and a key the loops left unread is dropped, so that it neither stops
-// the next input nor runs a command.
+// The user of a fuzz target's or a replay test's window: presses A a second and a half after an
+// input starts, and the window treats keys as it does inside a handler (they wait for the polls
+// of its loops). A loop that A cannot stop then runs into the fuzzer's timeout. When the input is
+// done, a press still waiting is not made and a key the loops left unread is dropped, so that it
+// neither stops the next input nor runs a command.
 #include "platform/Messages.h"
 #include "platform/TestSeam.h"
 #include "platform/Window.h"
