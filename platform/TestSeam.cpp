@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QTimer>
 #include <QUrl>
 
 #include "platform/FrameWindow.h"
@@ -31,7 +32,33 @@ QWidget* FocusTarget(TWindow& w) {
     return f && c->isAncestorOf(f) ? f : c;
 }
 
+// The timer of PostKeyAfter, owned by the application.
+QTimer& KeyTimer() {
+    static QTimer* timer = [] {
+        auto* t = new QTimer(QCoreApplication::instance());
+        t->setSingleShot(true);
+        return t;
+    }();
+    return *timer;
+}
+
 } // namespace
+
+void PostKeyAfter(TWindow& window, UINT vk, int milliseconds) {
+    QTimer& timer = KeyTimer();
+    timer.stop();
+    QObject::disconnect(&timer, &QTimer::timeout, nullptr, nullptr);
+    const HWND handle = window.GetHandle();
+    QObject::connect(&timer, &QTimer::timeout, [handle, vk] {
+        if (TWindow* w = TWindow::FromHandle(handle))
+            PostKey(*w, vk);
+    });
+    timer.start(milliseconds);
+}
+
+void CancelKeyAfter() {
+    KeyTimer().stop();
+}
 
 void PostKey(TWindow& window, UINT vk, UINT keyState) {
     QWidget* target = FocusTarget(window);

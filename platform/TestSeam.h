@@ -18,6 +18,11 @@ namespace testseam {
 // Posts a key press and release for the window's client widget; keyState holds MK_SHIFT,
 // MK_CONTROL, MK_ALT. The character is derived from the key like a US keyboard would.
 void PostKey(TWindow& window, UINT virtualKey, UINT keyState = 0);
+// A user who presses the key once after the time has passed, when the window lets the toolkit
+// run its timers (a loop that polls the keys does); a later call replaces a press still waiting.
+void PostKeyAfter(TWindow& window, UINT virtualKey, int milliseconds);
+// The press still waiting is not made.
+void CancelKeyAfter();
 // Posts a mouse message (WM_LBUTTONDOWN, WM_MOUSEMOVE ...) at a client point.
 void PostMouse(TWindow& window, UINT message, TPoint point, UINT keyState = 0);
 // Posts files dropped at a client point.

@@ -14,3 +14,5 @@ ulimit -s 32768
 # The live tests that need a window manager (LiveOnX) start a virtual X server and openbox of
 # their own for their run (scripts/live-x.sh).
 ctest --test-dir build/check --output-on-failure -j "$(nproc)"
+# Every fuzz target for a minute on its seeds and the inputs that once failed.
+bash scripts/fuzz-ci.sh

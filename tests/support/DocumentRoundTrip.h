@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <unistd.h>
 #include <vector>
 
@@ -69,6 +71,25 @@ public:
         if (outcome == Outcome::SaveFailed || outcome == Outcome::ReadBackFailed)
             std::abort();
     }
+
+#ifdef QV_SOURCE_DIR
+    // Every input of a folder of the source tree through Run, painted by afterRead, with its
+    // outcome; none when the folder does not exist.
+    template <typename AfterRead>
+    std::vector<std::pair<std::filesystem::path, Outcome>> Replay(const char* folder,
+                                                                  AfterRead afterRead) {
+        std::vector<std::pair<std::filesystem::path, Outcome>> outcomes;
+        const std::filesystem::path dir = std::filesystem::path(QV_SOURCE_DIR) / folder;
+        if (!std::filesystem::is_directory(dir))
+            return outcomes;
+        for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+            outcomes.emplace_back(entry.path(), Run(bytes.data(), bytes.size(), afterRead));
+        }
+        return outcomes;
+    }
+#endif
 
 private:
     TZEBWin& window_;

@@ -1,0 +1,30 @@
+#pragma once
+// The user of a fuzz target's or a replay test's window: presses A a second and a half after an
+// input starts, and the window treats keys as it does inside a handler (they wait for the polls
+// of its loops). A loop that A cannot stop then runs into the fuzzer's timeout. When the input is
+// done, a press still waiting is not made and a key the loops left unread is dropped, so that it
+// neither stops the next input nor runs a command.
+#include "platform/Messages.h"
+#include "platform/TestSeam.h"
+#include "platform/Window.h"
+
+inline constexpr int kPatienceMs = 1500;
+
+class ImpatientUser {
+public:
+    explicit ImpatientUser(TWindow& window) : window_(window), loop_(window) {
+        testseam::PostKeyAfter(window, 'A', kPatienceMs);
+    }
+    ~ImpatientUser() {
+        testseam::CancelKeyAfter();
+        MSG unread;
+        while (PeekMessage(unread, window_.GetHandle(), WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+        }
+    }
+    ImpatientUser(const ImpatientUser&) = delete;
+    ImpatientUser& operator=(const ImpatientUser&) = delete;
+
+private:
+    TWindow& window_;
+    TModalLoop loop_;
+};
