@@ -1,6 +1,8 @@
 #include "formula/Simplify.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <utility>
 
 #include "base/GlobalConstants.h"
@@ -36,18 +38,66 @@ Real RandomCoordinate() {
     return 10 * RandomBetween(0, 1) - 5;
 }
 
-// Simplification evaluates the formula while it is being parsed, so its loops get a fixed
-// number of steps in all, counted by the abort hook: once they are spent every long loop
-// gives up at its next poll. The engine's own hook is put back afterwards.
+bool IsLoop(NodeCode code) {
+    return code == kSum || code == kProd || code == kIter || code == kIterDeriv ||
+           code == kBinom;
+}
+
+// What evaluating one node costs, in units of an addition: arithmetic, letters and constants
+// 1, the elementary functions 16, the functions computed by series or tables 128.
+std::size_t NodeCost(NodeCode code) {
+    switch (code) {
+    case kConst: case kAdd: case kSub: case kMul: case kDiv: case kUnaryMinus: case kPowFn:
+    case kSquare: case kAbs: case kSgn: case kRe: case kIm: case kConj: case kMax: case kMin:
+    case kSumTerm: case kSumBounds:
+        return 1;
+    case kErf: case kGamma: case kFact: case kZeta: case kGauss:
+        return 128;
+    default:
+        return code >= kVarAt && code <= kVarZ ? 1 : 16;
+    }
+}
+
+std::size_t TreeCost(const ExprNode* n) {
+    return n ? NodeCost(n->code) + TreeCost(n->left) + TreeCost(n->third) + TreeCost(n->right)
+             : 0;
+}
+
+// What one step of the loop node costs: its body (an inner loop's steps count as steps of
+// their own); a coefficient's factor is a multiplication and a division.
+std::size_t StepCost(const ExprNode* n) {
+    switch (n->code) {
+    case kSum:
+    case kProd: return TreeCost(n->left);
+    case kIter: return TreeCost(n->right);
+    case kIterDeriv: return TreeCost(n->left) + TreeCost(n->right);
+    default: return 2; // kBinom
+    }
+}
+
+// The most work one loop step can do: the cost of the costliest loop step in the tree; 1 for a
+// tree without loops.
+std::size_t LargestLoop(const ExprNode* n) {
+    if (!n)
+        return 1;
+    const std::size_t own = IsLoop(n->code) ? StepCost(n) : 1;
+    return std::max({own, LargestLoop(n->left), LargestLoop(n->third), LargestLoop(n->right)});
+}
+
+// Simplification evaluates the formula while it is being parsed, so its loops get the steps of
+// SimplifyLoopBudget in all, counted by the abort hook, which stops every loop once they are
+// spent. The engine's own hook is put back afterwards.
 class StepBudget {
 public:
-    static constexpr unsigned kPolls = 64; // of EvalAbort::kPollInterval loop steps each
-
-    explicit StepBudget(EvalAbort& hook) : hook_(hook), saved_(hook) {
+    StepBudget(EvalAbort& hook, std::size_t steps) : hook_(hook), saved_(hook) {
+        // The step after the last allowed one falls on a poll: the first poll comes after the
+        // remainder.
+        constexpr std::size_t interval = EvalAbort::kPollInterval;
+        polls_ = static_cast<unsigned>((steps + interval) / interval);
         hook_.poll = &Spend;
         hook_.context = &polls_;
         hook_.aborted = false;
-        hook_.steps = 0;
+        hook_.steps = static_cast<unsigned>(polls_ * interval - (steps + 1));
     }
     ~StepBudget() { hook_ = saved_; }
     StepBudget(const StepBudget&) = delete;
@@ -56,7 +106,8 @@ public:
     bool Spent() const { return hook_.aborted; }
 
 private:
-    static bool Spend(void* polls) { return ++*static_cast<unsigned*>(polls) >= kPolls; }
+    // Counts the polls left down; true at the last one.
+    static bool Spend(void* polls) { return --*static_cast<unsigned*>(polls) == 0; }
 
     EvalAbort& hook_;
     const EvalAbort saved_;
@@ -172,6 +223,12 @@ void FoldWithConstantRight(FormulaEngine& w, ExprNode* n, bool leftConstant) {
 
 } // namespace
 
+SimplifyBudget SimplifyLoopBudget(const ExprNode* tree, bool complexMode) {
+    const std::size_t units = complexMode ? kSimplifyWorkUnits / 2 : kSimplifyWorkUnits;
+    const std::size_t stepCost = LargestLoop(tree);
+    return {std::max<std::size_t>(units / stepCost, 1), stepCost};
+}
+
 void FoldConstants(FormulaEngine& w, ExprNode* n) {
     if (!n || !n->right || KeepsSubtrees(n->code))
         return;
@@ -199,7 +256,7 @@ bool Simplify(FormulaEngine& w, ExprNode* tree) {
     w.SaveVars();
     if (w.complexMode)
         ImaginaryUnitToConstant(tree);
-    const StepBudget budget(w.evalAbort);
+    const StepBudget budget(w.evalAbort, SimplifyLoopBudget(tree, w.complexMode).steps);
     // A formula whose loops are too long to try counts as defined: the steps below keep its
     // value wherever it is defined, and its long loops stay unfolded.
     const bool simplify = EvaluateAtRandomPoint(w, tree, budget) != Trial::kUndefined;

@@ -1,9 +1,13 @@
 #include "platform/GdiObjects.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QImageReader>
 #include <QRegion>
 #include <cstring>
+
+#include "base/FileIO.h"
 
 #include "platform/DC.h"
 #include "platform/detail/DCImpl.h"
@@ -64,7 +68,21 @@ int TBitmap::Height() const {
 
 namespace {
 
-std::unique_ptr<TBitmap> ReadImage(QImageReader& reader) {
+// The longest picture file read: as much as the image reader decodes at most.
+constexpr std::size_t kMaxPictureFileBytes = std::size_t{256} << 20;
+
+// Reads the picture from the file's bytes, so that only a regular file of bounded length is
+// opened (a FIFO named like a picture would make the image reader wait).
+std::unique_ptr<TBitmap> ReadImage(const std::string& path, const char* format) {
+    const std::optional<std::vector<std::uint8_t>> bytes =
+        ReadWholeFile(std::filesystem::path(path), kMaxPictureFileBytes);
+    if (!bytes)
+        return nullptr;
+    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes->data()),
+                                              static_cast<qsizetype>(bytes->size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
     QImage img = reader.read();
     if (img.isNull())
         return nullptr;
@@ -76,18 +94,22 @@ std::unique_ptr<TBitmap> ReadImage(QImageReader& reader) {
 } // namespace
 
 std::unique_ptr<TBitmap> TBitmap::LoadBmpFile(const std::string& path) {
-    QImageReader reader(QString::fromLocal8Bit(path.c_str()), "bmp");
-    return ReadImage(reader);
+    return ReadImage(path, "bmp");
 }
 
 std::unique_ptr<TBitmap> TBitmap::LoadImageFile(const std::string& path) {
-    QImageReader reader(QString::fromLocal8Bit(path.c_str()));
-    return ReadImage(reader);
+    return ReadImage(path, nullptr);
 }
 
 bool TBitmap::SaveBmpFile(const std::string& path) const {
-    return impl_->image->convertToFormat(QImage::Format_RGB888)
-        .save(QString::fromLocal8Bit(path.c_str()), "BMP");
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    if (!impl_->image->convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP"))
+        return false;
+    return WriteFileReplacing(std::filesystem::path(path),
+                              std::span(reinterpret_cast<const std::uint8_t*>(data.constData()),
+                                        static_cast<std::size_t>(data.size())));
 }
 
 // ---------------------------------------------------------------- TRegion

@@ -84,12 +84,14 @@ public:
 
     int Width() const;
     int Height() const;
-    // Reads a Windows BMP file; null when the file is missing or not a readable bitmap.
+    // Reads a Windows BMP file; null when the file is missing, not a regular file or not a
+    // readable bitmap.
     static std::unique_ptr<TBitmap> LoadBmpFile(const std::string& path);
     // Reads a picture file of any format the platform knows (PNG, BMP, ...); null when it
     // cannot be read.
     static std::unique_ptr<TBitmap> LoadImageFile(const std::string& path);
-    // Writes the bitmap as a 24-bit Windows BMP file.
+    // Writes the bitmap as a 24-bit Windows BMP file, replacing the file only when the whole
+    // picture was written (see WriteFileReplacing); false when it could not be written.
     bool SaveBmpFile(const std::string& path) const;
 
     detail::BitmapImpl& Impl() const { return *impl_; }

@@ -1,7 +1,5 @@
 #include "framework/docwin/DocumentFile.h"
 
-#include <fstream>
-
 #include "base/Cp1252.h"
 #include "base/FileIO.h"
 
@@ -13,11 +11,7 @@ std::filesystem::path PathFromText(std::string_view path) {
 bool FileIsReadable(std::string_view path) {
     if (path.empty())
         return false;
-    std::error_code error;
-    const std::filesystem::path p = PathFromText(path);
-    if (std::filesystem::is_directory(p, error))
-        return false;
-    return std::ifstream(p, std::ios::binary).is_open();
+    return IsReadableRegularFile(PathFromText(path));
 }
 
 void DocumentFile::BeginWrite(std::string_view path) {
@@ -47,11 +41,8 @@ bool DocumentFile::BeginRead(std::string_view path) {
     Close();
     if (path.empty())
         return false;
-    const std::filesystem::path p = PathFromText(path);
-    std::error_code error;
-    if (std::filesystem::is_directory(p, error))
-        return false;
-    std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(p);
+    std::optional<std::vector<std::uint8_t>> bytes =
+        ReadWholeFile(PathFromText(path), kMaxDocumentBytes);
     if (!bytes)
         return false;
     reading_.emplace();

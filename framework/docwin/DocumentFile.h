@@ -16,7 +16,12 @@
 // The file-system path of a program path (Windows-1252 bytes).
 std::filesystem::path PathFromText(std::string_view path);
 
-// True when the file exists and can be opened for reading.
+// The longest file read as a document: more than any document of the kinds written here can
+// hold (a few record blocks of at most 32,767 records), so a longer file is none of them.
+inline constexpr std::size_t kMaxDocumentBytes = std::size_t{256} << 20;
+
+// True when the path names a regular file that can be opened for reading (a FIFO, a device or
+// a folder is not; the check never waits).
 bool FileIsReadable(std::string_view path);
 
 class DocumentFile {
@@ -30,7 +35,8 @@ public:
     // document was begun, the writer failed or the file could not be written.
     bool CommitWrite();
 
-    // Loads the file; false when it cannot be opened (nothing is then open).
+    // Loads the file; false when it is not a regular file, is longer than kMaxDocumentBytes or
+    // cannot be read (nothing is then open).
     bool BeginRead(std::string_view path);
     bool IsReading() const { return reading_.has_value(); }
     // The reader of the loaded file (an empty one that fails if none is open).

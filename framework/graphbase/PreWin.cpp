@@ -1,8 +1,6 @@
 #include "framework/graphbase/PreWin.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "base/TextHelpers.h"
 #include "framework/docwin/DocumentFile.h"
@@ -17,27 +15,12 @@
 
 namespace {
 
-// Writes the picture as a BMP file through a temporary file beside the target, so that a
-// failed write leaves an existing file as it was.
-bool SaveBmpReplacing(const TBitmap& picture, const std::string& path) {
-    const std::string temporary = path + ".tmp";
-    std::error_code error;
-    if (!picture.SaveBmpFile(temporary)) {
-        std::filesystem::remove(PathFromText(temporary), error);
-        return false;
-    }
-    std::filesystem::rename(PathFromText(temporary), PathFromText(path), error);
-    if (error)
-        std::filesystem::remove(PathFromText(temporary), error);
-    return !error;
-}
-
 // The BMP file as the part's background picture; 0, 2 (the file is not there) or 11 (no
 // readable bitmap), the part unchanged unless 0.
 ErrorCode ReadPictureFile(const std::string& path, PaletteDocument& into) {
     if (!FileIsReadable(path))
         return kErrNotFound;
-    std::unique_ptr<TBitmap> picture = TBitmap::LoadBmpFile(path);
+    std::unique_ptr<TBitmap> picture = TBitmap::LoadBmpFile(PathFromText(path).string());
     if (!picture)
         return kErrCannotOpen;
     into.PictureWidth = picture->Width();
@@ -261,8 +244,11 @@ void TPreWin::OfferPictureFile() {
     // An existing file of that name is replaced only when the user agrees.
     if (!ConfirmOverwrite(name) || !PictureFileData)
         return;
+    if (!Picture->SaveBmpFile(PathFromText(name).string())) {
+        ShowError(kErrCannotSave);
+        return;
+    }
     PictureFileData->FileName = name;
-    SaveBmpReplacing(*Picture, name);
 }
 
 // ---- reading a document ----

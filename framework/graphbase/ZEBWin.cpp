@@ -127,10 +127,16 @@ ErrorCode TZEBWin::ReadDocument() {
 }
 
 ErrorCode TZEBWin::AfterOpen(std::string_view fileName) {
+    // A document that cannot be read leaves the window its own name and modified flag, so that
+    // a later save writes nothing over the unreadable file.
+    std::string ownName = std::move(FileData.FileName);
     FileData.FileName = std::string(fileName);
     const ErrorCode code = ReadWholeDocument();
+    if (code > 0)
+        FileData.FileName = std::move(ownName);
     MoveWindow(Placement.x, Placement.y, Placement.width, Placement.height);
-    Modified = false;
+    if (code <= 0)
+        Modified = false;
     InvalidateLayer(PictureLayer);
     return code;
 }
@@ -138,6 +144,9 @@ ErrorCode TZEBWin::AfterOpen(std::string_view fileName) {
 bool TZEBWin::SaveAs() {
     if (!TPreWin::SaveAs())
         return false;
+    // The notes count as saved only now that the document holding them is in place.
+    if (NotesWindow && HasNotes)
+        NotesWindow->MarkTextSaved();
     if (NotesWindow)
         NotesWindow->UpdateCaption();
     return true;

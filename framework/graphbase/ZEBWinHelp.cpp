@@ -57,7 +57,6 @@ void TZEBWin::WriteNotes() {
     }
     NotesWindow->TakeControlText();
     WriteNotesBlock(DocFile.Out(), NotesWindow->TextBuffer);
-    NotesWindow->MarkTextSaved();
 }
 
 bool TZEBWin::ReadNotes(DocumentParts& parts) {

@@ -130,10 +130,15 @@ void TZEBWin::CmSimultaneousPrint() {
     }
     SimultaneousFiles.fill(std::string());
     PrintCount = 0;
+    // The dialogs choose the files; the window keeps its name until a document is read.
+    const std::string ownName = FileData.FileName;
     while (n > 0 && PrintCount < kSimultaneousFilesMax) {
-        if (TFileOpenDialog(this, FileData).Execute() != IDOK)
+        const bool chosen = TFileOpenDialog(this, FileData).Execute() == IDOK;
+        if (chosen)
+            SimultaneousFiles[PrintCount++] = FileData.FileName;
+        FileData.FileName = ownName;
+        if (!chosen)
             break;
-        SimultaneousFiles[PrintCount++] = FileData.FileName;
         --n;
     }
     if (PrintCount > 0) {

@@ -72,7 +72,7 @@ bool TZEBWin::WriteSettings() {
 bool TZEBWin::ReadSettings() {
     if (!ReadSettingsFlag || SettingsFileName.empty())
         return false;
-    const auto bytes = ReadFileBytes(std::filesystem::path(SettingsPath()));
+    const auto bytes = ReadFileBytes(std::filesystem::path(SettingsPath()), kSettingsFileBytes);
     if (!bytes)
         return false;
     SettingsFileContent content{CurrentSharedSettings(), Defaults, LastDocumentName};

@@ -1,6 +1,7 @@
 // Simplification of parsed trees: powers, cofunctions and folded constants.
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/Random.h"
 #include "formula/Evaluator.h"
@@ -124,6 +125,61 @@ TEST_F(SimplifyTest, LoopsBeyondTheBudgetEvaluateAndAbortAfterParsing) {
     w.SetVar(VarTable::kX, 0);
     ASSERT_TRUE(Evaluate(w, iter.tree.get()));
     EXPECT_EQ(iter.tree->value.re, 1000000);
+}
+
+// The budget counts work, not steps: a loop of a long or costly summand gets fewer steps, and
+// every formula of a field's length spends at most the units of the budget.
+TEST_F(SimplifyTest, LoopBudgetCountsTheWorkOfASummand) {
+    const auto repeated = [](const std::string& piece, std::size_t length) {
+        std::string text;
+        while (text.size() + piece.size() <= length)
+            text += piece;
+        return text;
+    };
+    struct Case {
+        std::string text;
+        bool complex;
+        bool longBody;
+    };
+    const std::vector<Case> cases{
+        {"sum(k,k,0,10!)", false, false},
+        {"sum(" + repeated("y", 240) + ",k,0,10!)", false, true},
+        {"sum(" + repeated("x+", 240) + "k,k,0,10!)", true, true},
+        {"sum(" + repeated("sin(y)", 240) + ",k,0,10!)", false, true},
+        {"sum(" + repeated("erf(y)", 240) + ",k,0,10!)", true, true},
+        {"prod(" + repeated("y^y", 240) + ",k,0,9999999)", true, true},
+        {repeated("sum(k,k,0,9!)+", 240) + "x", false, false},
+        {"iter(2000000," + repeated("x*", 240) + "x)", false, true},
+    };
+    std::size_t shortSteps = 0;
+    for (const Case& c : cases) {
+        w.complexMode = c.complex;
+        BuildKeywordTable(w);
+        ParseResult r = Parse(w, c.text);
+        ASSERT_EQ(r.code, 0) << c.text;
+        const SimplifyBudget budget = SimplifyLoopBudget(r.tree.get(), c.complex);
+        EXPECT_LE(budget.steps * budget.stepCost, kSimplifyWorkUnits) << c.text;
+        EXPECT_GT(budget.steps * budget.stepCost, kSimplifyWorkUnits / 4) << c.text;
+        if (shortSteps == 0)
+            shortSteps = budget.steps;
+        if (c.longBody)
+            EXPECT_LT(budget.steps * 20, shortSteps) << c.text;
+    }
+}
+
+// The evaluations stop at the step the budget allows: a constant loop that fits (counted twice,
+// once at the trial point and once when folded) folds, one step more does not.
+TEST_F(SimplifyTest, LoopsStopAtTheBudgetsLastStep) {
+    w.simplifyOn = false;
+    ParseResult probe = Parse(w, "x+binom(1,1)");
+    ASSERT_EQ(probe.code, 0);
+    w.simplifyOn = true;
+    const std::size_t steps = SimplifyLoopBudget(probe.tree.get(), false).steps;
+    const std::string fits = std::to_string(steps / 2);
+    const std::string over = std::to_string(steps / 2 + 1);
+    EXPECT_EQ(TreeOf("x+binom(" + fits + "," + fits + ")"), "(+ X 1)");
+    EXPECT_EQ(TreeOf("x+binom(" + over + "," + over + ")"),
+              "(+ X (binom " + over + " " + over + "))");
 }
 
 TEST_F(SimplifyTest, ComplexModeReadsIAsTheImaginaryUnit) {

@@ -103,7 +103,8 @@ TEST_F(GraphDocuments, NotesSavedWithTheDocumentCountAsUnchanged) {
     window->NotesWindow->Edit->ReplaceSelection("getippt"); // as if typed
     EXPECT_TRUE(window->NotesWindow->IsTextModified());
     window->FileData.FileName = Path("n.qv2");
-    ASSERT_TRUE(window->WriteBody());
+    window->Named = true;
+    ASSERT_TRUE(window->SaveAs());
     EXPECT_FALSE(window->NotesWindow->IsTextModified());
     EXPECT_TRUE(window->CanClose());
     EXPECT_TRUE(testseam::MessageBoxes().empty());
@@ -113,6 +114,21 @@ TEST_F(GraphDocuments, NotesSavedWithTheDocumentCountAsUnchanged) {
     testseam::ScriptNextDialog([](TDialog& d) { testseam::Click(d, IDCANCEL); });
     EXPECT_FALSE(window->CanClose());
     EXPECT_TRUE(window->Modified);
+}
+
+// A save whose file cannot be put in place leaves the typed notes unsaved: closing still asks.
+TEST_F(GraphDocuments, NotesOfAFailedSaveStayUnsaved) {
+    auto window = MakeWindow();
+    window->NotesWindow->Edit->ReplaceSelection("getippt");
+    fs::create_directories(dir_ / "n.qv2" / "voll"); // a folder cannot be replaced
+    window->FileData.FileName = Path("n.qv2");
+    window->Named = true;
+    EXPECT_FALSE(window->SaveAs());
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Datei ist nicht zu speichern"});
+    EXPECT_TRUE(window->NotesWindow->IsTextModified());
+    testseam::ScriptNextDialog([](TDialog& d) { testseam::Click(d, IDCANCEL); });
+    EXPECT_FALSE(window->CanClose());
+    EXPECT_EQ(testseam::PendingScripts(), 0u);
 }
 
 TEST_F(GraphDocuments, NewDocumentAsksFirstWhenModified) {

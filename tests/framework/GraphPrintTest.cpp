@@ -206,6 +206,39 @@ TEST_F(GraphPrint, SimultaneousPrintPutsEachDocumentInItsPrintArea) {
     }
 }
 
+// The window is named for the document it holds: a file that cannot be read leaves the name
+// it had, so that a plain save does not write over the unreadable file.
+TEST_F(GraphPrint, SimultaneousPrintKeepsTheNameOfTheDocumentHeld) {
+    TTestGraphWin writer;
+    writer.Content = "rot.qv2";
+    writer.FileData.FileName = Path("rot.qv2");
+    ASSERT_TRUE(writer.WriteBody());
+    std::ofstream(dir_ / "kaputt.qv2") << "kein Dokument";
+    window_->Content = "meins";
+    window_->FileData.FileName = Path("meins.qv2");
+    window_->Named = true;
+    struct Case {
+        std::vector<std::string> files;
+        std::string content;
+        std::string name;
+    };
+    for (const Case& c : {Case{{"kaputt.qv2"}, "meins", "meins.qv2"},
+                          Case{{"rot.qv2", "kaputt.qv2"}, "rot.qv2", "rot.qv2"}}) {
+        Answer(std::to_string(c.files.size()));
+        for (const std::string& file : c.files)
+            testseam::AnswerNextChooser(true, Path(file));
+        testseam::AnswerNextChooser(true); // the print dialog
+        window_->CmSimultaneousPrint();
+        EXPECT_EQ(window_->Content, c.content) << c.name;
+        EXPECT_EQ(window_->FileData.FileName, Path(c.name));
+        ASSERT_TRUE(window_->SaveAs());
+        std::ifstream kept(dir_ / "kaputt.qv2");
+        std::string text;
+        std::getline(kept, text);
+        EXPECT_EQ(text, "kein Dokument") << c.name;
+    }
+}
+
 TEST_F(GraphPrint, FontsScaledForTheDeviceAndBack) {
     window_->Fonts.sizes[2] = 10;
     const std::int32_t screenHeight = window_->Fonts.fonts[2].lfHeight;

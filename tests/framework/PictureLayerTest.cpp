@@ -1,5 +1,7 @@
 // Cached picture layers and the background picture: from a BMP file or the clipboard, written
 // beside the document when the user agrees.
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "framework/docwin/DocumentFile.h"
@@ -8,6 +10,7 @@
 #include "platform/Dialog.h"
 #include "resources/Ids.h"
 #include "tests/framework/TestGraphWindow.h"
+#include "tests/support/HangGuard.h"
 
 namespace {
 
@@ -166,6 +169,44 @@ TEST_F(PictureLayers, PictureNamesRecordedInDocuments) {
 
     window_->PictureFromFile = false; // as if pasted
     EXPECT_EQ(window_->StoredPictureName(Path("kurve.qv2")), Path("kurve1.bmp"));
+}
+
+// A stored picture name or a chosen file that names a FIFO or a device reads nothing and
+// does not wait.
+TEST_F(PictureLayers, PictureThatIsNoRegularFileIsNotRead) {
+    ASSERT_EQ(::mkfifo(PathFromText(Path("rohr.bmp")).c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", PathFromText(Path("null.bmp")));
+    const HangGuard guard(20);
+    PaletteDocument part;
+    for (const char* stored : {"rohr.bmp", "null.bmp", "/dev/stdin", "/dev/zero"}) {
+        EXPECT_EQ(window_->LoadStoredPicture(stored, Path("kurve.qv2"), part), kErrNotFound)
+            << stored;
+        EXPECT_EQ(part.Picture, nullptr) << stored;
+    }
+    LoadFrom(Path("rohr.bmp"));
+    EXPECT_EQ(window_->LoadPicture(), kErrNotFound);
+    EXPECT_FALSE(window_->HasPicture());
+}
+
+// The picture is written through a temporary file of its own (an unrelated "<name>.tmp" stays
+// as it was); a picture that cannot be written says so and keeps the file name it had.
+TEST_F(PictureLayers, PictureSaveUsesItsOwnTemporaryFileAndReportsFailure) {
+    TClipboard(window_->GetHandle()).SetBitmap(FilledBitmap(16, 8, RGB(255, 0, 0)));
+    window_->CmPastePicture();
+    std::ofstream(PathFromText(Path("kurve1.bmp.tmp"))) << "fremd";
+    AnswerQuestion(kIdbYes);
+    ASSERT_TRUE(SaveUnder(Path("kurve.qv2")));
+    EXPECT_TRUE(fs::exists(dir_ / "kurve1.bmp"));
+    EXPECT_EQ(fs::file_size(dir_ / "kurve1.bmp.tmp"), 5u);
+
+    fs::create_directories(dir_ / "bild1.bmp" / "voll"); // a folder cannot be replaced
+    const std::string before = window_->PictureFileData->FileName;
+    testseam::ClearMessageBoxes();
+    AnswerQuestion(kIdbYes);
+    ASSERT_TRUE(SaveUnder(Path("bild.qv2")));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Datei ist nicht zu speichern"});
+    EXPECT_EQ(window_->PictureFileData->FileName, before);
+    EXPECT_TRUE(fs::is_directory(dir_ / "bild1.bmp" / "voll"));
 }
 
 TEST_F(PictureLayers, PictureFromAFileIsNotOffered) {

@@ -2,14 +2,19 @@
 // kind that wrote it: a planet system in a planets window, any other in a 2-D window.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "base/Cp1252.h"
+#include "framework/docwin/DocumentFile.h"
 #include "framework/launcher/PlotFrame.h"
 #include "plot2d/Plot2Win.h"
 #include "resources/Ids.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/planets/PlanetsWindow.h"
+#include "tests/support/HangGuard.h"
 
 namespace {
 
@@ -77,6 +82,27 @@ TEST_F(LauncherOpensPlanets, ADocumentOpensInTheKindOfWindowThatWroteIt) {
     EXPECT_EQ((*e.attached[0].texts)[planet::kNameText], "Sonne");
     EXPECT_EQ(dynamic_cast<TPlotXWin*>(windows[1]), nullptr);
     EXPECT_NE(dynamic_cast<TPlot2Win*>(windows[1]), nullptr);
+}
+
+// A FIFO or a device under a document's name (as given on the command line, dropped or handed
+// over) neither blocks the planets check nor the read: a 2-D window opens without it.
+TEST_F(LauncherOpensPlanets, SpecialFileUnderADocumentNameOpensNothing) {
+    const std::string fifo = Path("x.qv2");
+    ASSERT_EQ(::mkfifo(PathFromText(fifo).c_str(), 0600), 0);
+    const std::string zero = Path("null.qv2");
+    std::filesystem::create_symlink("/dev/zero", PathFromText(zero));
+    const HangGuard guard(20);
+    for (const std::string& name : {fifo, zero}) {
+        frame_->OpenByExtension(name);
+        PumpWaitingMessages();
+    }
+    const auto windows = frame_->OpenWindows();
+    ASSERT_EQ(windows.size(), 2u);
+    for (TZEBWin* w : windows) {
+        EXPECT_NE(dynamic_cast<TPlot2Win*>(w), nullptr);
+        EXPECT_EQ(dynamic_cast<TPlotXWin*>(w), nullptr);
+        EXPECT_FALSE(w->Named);
+    }
 }
 
 } // namespace
