@@ -1,12 +1,14 @@
 // Compiling a window's inventory of 36 entries of mixed types (texts, type trees, derivatives,
 // curvature, tubes, surfaces of revolution, planes, with the used-letter scan after every entry
-// as reading a document does), beside parsing the same texts alone.
+// or once at the end as opening a document does), beside parsing the same texts alone, in
+// turn round by round.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <vector>
 
 #include "base/Random.h"
+#include "bench/BenchTiming.h"
 #include "formula/FormulaEngine.h"
 #include "formula/Parser.h"
 #include "graphcore/EntryTrees.h"
@@ -70,49 +72,53 @@ UsedLetterTable ScanAll(const std::vector<PlotItem>& items) {
     return used;
 }
 
+// Parses every text of the inventory, the bare part of compiling it.
+void ParseTexts(FormulaEngine& w, const std::vector<PlotItem>& items) {
+    for (const PlotItem& item : items)
+        for (int k = 0; k < 7; ++k)
+            if (k != kDisplayText && !item.texts[k].empty()) {
+                ParseResult r = Parse(w, item.texts[k]);
+                benchmark::DoNotOptimize(r.tree.get());
+            }
+}
+
 // Compiles every entry; with scanEach the used letters are scanned after every entry (as
-// compiling an entry does), else once at the end.
-void CompileAll(benchmark::State& state, bool scanEach) {
+// compiling entries one by one does), else once at the end (as opening a document does);
+// beside parsing the same texts alone.
+void CompileAll(benchmark::State& state, bool scanEach, double goal) {
     FormulaEngine& w = Engine();
     std::vector<PlotItem> items = Inventory();
     std::vector<TreePtr> sightLines(items.size());
     ProgramRandom().Seed(1);
-    for (auto _ : state) {
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            const std::int16_t dimension = items[i].type >= 300 ? 3 : 2;
-            CompileEntryTrees(w, items[i], {dimension, false, 0.5L}, sightLines[i]);
-            if (scanEach)
+    TimeRounds(
+        state,
+        [&] {
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                const std::int16_t dimension = items[i].type >= 300 ? 3 : 2;
+                CompileEntryTrees(w, items[i], {dimension, false, 0.5L}, sightLines[i]);
+                if (scanEach)
+                    benchmark::DoNotOptimize(ScanAll(items).data());
+            }
+            if (!scanEach)
                 benchmark::DoNotOptimize(ScanAll(items).data());
-        }
-        if (!scanEach)
-            benchmark::DoNotOptimize(ScanAll(items).data());
-    }
+        },
+        [&] { ParseTexts(w, items); }, goal);
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(items.size()));
 }
 
+// Goal: compiling builds derivative, curvature and type trees besides parsing; it stays within
+// five times the parsing (4.8 when the goal was set). Scanning after every entry, as compiling
+// entries one at a time does, shows what opening a document saves by scanning once.
+constexpr double kCompileGoal = 5;
+
 void BM_CompileInventory(benchmark::State& state) {
-    CompileAll(state, true);
+    CompileAll(state, true, kCompileGoal);
 }
 BENCHMARK(BM_CompileInventory)->Unit(benchmark::kMicrosecond);
 
 void BM_CompileInventoryScanOnce(benchmark::State& state) {
-    CompileAll(state, false);
+    CompileAll(state, false, kCompileGoal);
 }
 BENCHMARK(BM_CompileInventoryScanOnce)->Unit(benchmark::kMicrosecond);
-
-void BM_ParseInventoryTexts(benchmark::State& state) {
-    FormulaEngine& w = Engine();
-    const std::vector<PlotItem> items = Inventory();
-    ProgramRandom().Seed(1);
-    for (auto _ : state)
-        for (const PlotItem& item : items)
-            for (int k = 0; k < 7; ++k)
-                if (k != kDisplayText && !item.texts[k].empty()) {
-                    ParseResult r = Parse(w, item.texts[k]);
-                    benchmark::DoNotOptimize(r.tree.get());
-                }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(items.size()));
-}
-BENCHMARK(BM_ParseInventoryTexts)->Unit(benchmark::kMicrosecond);
 
 } // namespace

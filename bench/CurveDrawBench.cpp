@@ -28,6 +28,7 @@ namespace {
 constexpr int kWidth = 1000;
 constexpr int kHeight = 800;
 constexpr int kSamples = 1000;
+constexpr double kGoal = 1.3; // the plotter's own work over the evaluations and the lines
 
 // The view test of a window without a map; no key is ever pressed.
 struct ViewOnly : CurveFrame {
@@ -79,7 +80,8 @@ void BM_ExplicitCurve(benchmark::State& state, const char* formula) {
                 points[static_cast<std::size_t>(n++)] = ToTPoint(c);
             }
             dc.Polyline(points.data(), n);
-        });
+        },
+        kGoal);
 }
 
 BENCHMARK_CAPTURE(BM_ExplicitCurve, parabola, "x^2/8-3");

@@ -1,7 +1,9 @@
 // Speed of graph documents: saving and opening a window of 36 entries (with initial values,
-// marked points, labels, texts and a shading), beside writing and reading the same bytes with
-// plain file streams. Opening also compiles every entry; reading the body alone, without the
-// window taking it, is shown apart.
+// marked points, labels, texts and a shading), each beside writing or reading the same bytes
+// with plain file streams, in turn round by round; and opening documents of 72, 144 and 288
+// such entries beside opening the one of 36, which shows whether opening grows in proportion
+// to the entries (goal: 288 entries in at most 9 times the time of 36). Opening also compiles
+// every entry; reading the body alone, without the window taking it, is shown beside opening.
 //
 //   cmake -S . -B build-bench -G Ninja -DQV_BENCH=ON -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build-bench && build-bench/bench/DocumentBench
@@ -11,12 +13,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
-#include "bench/BenchApplication.h"
 #include "base/ByteReader.h"
+#include "bench/BenchApplication.h"
+#include "bench/BenchTiming.h"
 #include "framework/textwin/NoteWin.h"
 #include "graphcore/GraphBody.h"
 #include "graphcore/Plot11Win.h"
@@ -25,6 +30,11 @@
 namespace {
 
 constexpr int kEntries = 36;
+// Goals beside plain streams: saving writes through a temporary file that replaces the
+// document (3.4 times a plain write when the goal was set); opening reads, checks and compiles
+// every entry (10.9 times a plain read).
+constexpr double kSaveGoal = 4;
+constexpr double kOpenGoal = 12;
 
 class TBenchPlotWin : public TPlot11Win {
 public:
@@ -58,21 +68,23 @@ void AddEntry(TBenchPlotWin& w, int i) {
     w.CompileEntry(i);
 }
 
-// The application comes before the window.
+// The application comes before the windows.
 struct ApplicationFirst {
     ApplicationFirst() { EnsureApplication(); }
 };
 
+// A window with a document of the given number of entries, saved in a folder of its own.
 struct Document {
-    Document() {
+    explicit Document(int entries) : count(entries) {
         const auto dir =
-            std::filesystem::temp_directory_path() / ("qv_docbench_" + std::to_string(getpid()));
+            std::filesystem::temp_directory_path() /
+            ("qv_docbench_" + std::to_string(getpid()) + "_" + std::to_string(entries));
         std::filesystem::create_directories(dir);
         path = (dir / "doc.qv2").string();
         plain = (dir / "plain.qv2").string();
         window.Create();
-        window.Inventory.Resize(kEntries + 9, false);
-        for (int i = 0; i < kEntries; ++i)
+        window.Inventory.Resize(entries + 9, false);
+        for (int i = 0; i < entries; ++i)
             AddEntry(window, i);
         window.Texts.emplace_back().text = "Text";
         window.Shadings.push_back({0, 4, 3, 0, 0, 0, 5});
@@ -82,79 +94,98 @@ struct Document {
         std::ifstream in(path, std::ios::binary);
         bytes.assign(std::istreambuf_iterator<char>(in), {});
     }
+    bool Open() {
+        window.FileData.FileName = path;
+        return window.ReadDocument() == kErrNone && window.Inventory.Count() == count;
+    }
     ApplicationFirst application;
+    int count;
     TBenchPlotWin window;
     std::string path;
     std::string plain;
     std::vector<char> bytes;
 };
 
-Document& Doc() {
-    static Document doc;
-    return doc;
+Document& Doc(int entries = kEntries) {
+    static std::map<int, std::unique_ptr<Document>> docs;
+    auto& doc = docs[entries];
+    if (!doc)
+        doc = std::make_unique<Document>(entries);
+    return *doc;
 }
 
+void PlainWriteOf(const Document& d) {
+    std::ofstream out(d.plain, std::ios::binary | std::ios::trunc);
+    out.write(d.bytes.data(), static_cast<std::streamsize>(d.bytes.size()));
+}
+
+void PlainReadOf(const Document& d) {
+    std::ifstream in(d.path, std::ios::binary);
+    std::vector<char> read(std::istreambuf_iterator<char>(in), {});
+    benchmark::DoNotOptimize(read.data());
+}
+
+// Saving beside writing the same bytes plainly.
 void SaveDocument(benchmark::State& state) {
     Document& d = Doc();
-    d.window.FileData.FileName = d.path;
-    for (auto _ : state)
-        if (!d.window.WriteBody()) {
-            state.SkipWithError("the document was not written");
-            break;
-        }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(d.bytes.size()));
+    bool written = true;
+    TimeRounds(
+        state,
+        [&] {
+            d.window.FileData.FileName = d.path;
+            written = d.window.WriteBody() && written;
+        },
+        [&] { PlainWriteOf(d); }, kSaveGoal);
+    if (!written)
+        state.SkipWithError("the document was not written");
 }
 BENCHMARK(SaveDocument)->Unit(benchmark::kMicrosecond);
 
-void PlainWrite(benchmark::State& state) {
-    Document& d = Doc();
-    for (auto _ : state) {
-        std::ofstream out(d.plain, std::ios::binary | std::ios::trunc);
-        out.write(d.bytes.data(), static_cast<std::streamsize>(d.bytes.size()));
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(d.bytes.size()));
-}
-BENCHMARK(PlainWrite)->Unit(benchmark::kMicrosecond);
-
+// Opening (reading, checking, compiling every entry) beside reading the same bytes plainly.
 void OpenDocument(benchmark::State& state) {
     Document& d = Doc();
-    d.window.FileData.FileName = d.path;
-    for (auto _ : state)
-        if (d.window.ReadDocument() != kErrNone) {
-            state.SkipWithError("the document was not read");
-            break;
-        }
-    if (d.window.Inventory.Count() != kEntries)
-        state.SkipWithError("the document lost entries");
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(d.bytes.size()));
+    bool read = true;
+    TimeRounds(
+        state, [&] { read = d.Open() && read; }, [&] { PlainReadOf(d); });
+    if (!read)
+        state.SkipWithError("the document was not read");
 }
 BENCHMARK(OpenDocument)->Unit(benchmark::kMicrosecond);
 
-// The body alone: read and checked into a plain value, not taken by a window, not compiled.
+// Opening a document of more entries beside opening the one of 36: in proportion to the
+// entries, the ratio is their ratio; the goal allows an eighth more.
+void OpenLargerDocument(benchmark::State& state) {
+    const int entries = static_cast<int>(state.range(0));
+    Document& large = Doc(entries);
+    Document& small = Doc();
+    bool read = true;
+    const double proportion = double(entries) / kEntries;
+    TimeRounds(
+        state, [&] { read = large.Open() && read; }, [&] { read = small.Open() && read; },
+        proportion * 9 / 8,
+        std::to_string(entries) + " entries beside " + std::to_string(kEntries));
+    if (!read)
+        state.SkipWithError("a document was not read");
+}
+BENCHMARK(OpenLargerDocument)->Arg(72)->Arg(144)->Arg(288)->Unit(benchmark::kMicrosecond);
+
+// The body alone (read and checked into a plain value, not taken by a window, not compiled)
+// beside reading the bytes plainly.
 void ReadBodyOnly(benchmark::State& state) {
     Document& d = Doc();
     ByteWriter header;
     d.window.WriteSettingsHeader(header, 0);
     const auto* data = reinterpret_cast<const std::uint8_t*>(d.bytes.data());
     const std::span<const std::uint8_t> body(data + header.Size(), d.bytes.size() - header.Size());
-    for (auto _ : state) {
-        ByteReader in(body);
-        GraphBody read;
-        benchmark::DoNotOptimize(ReadGraphBody(in, kGraphWindowVersion, read));
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(body.size()));
+    TimeRounds(
+        state,
+        [&] {
+            ByteReader in(body);
+            GraphBody read;
+            benchmark::DoNotOptimize(ReadGraphBody(in, kGraphWindowVersion, read));
+        },
+        [&] { PlainReadOf(d); });
 }
 BENCHMARK(ReadBodyOnly)->Unit(benchmark::kMicrosecond);
-
-void PlainRead(benchmark::State& state) {
-    Document& d = Doc();
-    for (auto _ : state) {
-        std::ifstream in(d.path, std::ios::binary);
-        std::vector<char> read(std::istreambuf_iterator<char>(in), {});
-        benchmark::DoNotOptimize(read.data());
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(d.bytes.size()));
-}
-BENCHMARK(PlainRead)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -19,8 +19,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <numbers>
+#include <optional>
+#include <vector>
 
+#include "bench/BenchTiming.h"
 #include "formula/Evaluator.h"
+#include "formula/EvaluatorBatch.h"
 #include "formula/ExprTree.h"
 #include "formula/FormulaEngine.h"
 #include "formula/Keywords.h"
@@ -167,6 +171,14 @@ const Formula kFormulas[] = {
     {"3x^5-2x^3+x-7", false}, {"z^3-1", true},
 };
 
+// The goals beside the plain C++ forms, by formula. The goals were set against a bytecode
+// interpreter of doubles: at most 1.5 times its time (2 times for z^3-1). Its time is taken
+// here as the tree walk's before the batches divided by the walk's measured lead over it
+// (1.88 for the polynomial, 1.59 for sin(x)x^2+3x-1, 1.84 for the Gauss curve, 2.17 for
+// z^3-1), which gives these ratios to the plain forms on the machine they were measured on
+// (walk before: 9.68, 1.35, 1.58 and 2.31 times the plain forms). xsin(x) had none: 1.3.
+constexpr double kGoals[] = {1.3, 1.27, 1.29, 7.7, 2.13};
+
 // An engine set up as a graph window sets it up (keywords, simplification switched on).
 void SetUp(FormulaEngine& w, bool complexMode) {
     w.complexMode = complexMode;
@@ -256,10 +268,11 @@ BENCHMARK_TEMPLATE(BM_NativeComplex, CubeMinusOneKept);
 constexpr int kBlock = 64;
 
 template <typename Native>
-void RunRatio(benchmark::State& state, const Formula& f, Native native) {
+void RunRatio(benchmark::State& state, const Formula& f, Native native, double goal = 0) {
     FormulaEngine w;
     TreePtr tree = Compile(w, f);
     Clock::duration treeTime{}, nativeTime{};
+    std::vector<double> ratios;
     long evaluations = 0;
     int start = 0;
     for (auto _ : state) {
@@ -275,6 +288,9 @@ void RunRatio(benchmark::State& state, const Formula& f, Native native) {
         const auto t2 = Clock::now();
         treeTime += t1 - t0;
         nativeTime += t2 - t1;
+        if (t2 > t1)
+            ratios.push_back(std::chrono::duration<double>(t1 - t0).count() /
+                             std::chrono::duration<double>(t2 - t1).count());
         evaluations += kBlock;
         start = (start + kBlock) & (kPoints - 1);
     }
@@ -283,13 +299,13 @@ void RunRatio(benchmark::State& state, const Formula& f, Native native) {
         std::chrono::duration<double, std::nano>(nativeTime).count() / evaluations;
     state.counters["tree_ns"] = treeNs;
     state.counters["plain_ns"] = nativeNs;
-    state.counters["ratio"] = treeNs / nativeNs;
-    state.SetLabel(f.text);
+    ReportRatio(state, SpreadOf(std::move(ratios)), goal, f.text);
 }
 
 template <long double (*F)(long double)>
 void BM_Ratio(benchmark::State& state) {
-    RunRatio(state, kFormulas[state.range(0)], [](int k) { PlainAt<F>(k); });
+    RunRatio(
+        state, kFormulas[state.range(0)], [](int k) { PlainAt<F>(k); }, kGoals[state.range(0)]);
 }
 BENCHMARK_TEMPLATE(BM_Ratio, XSinX)->Arg(0);
 BENCHMARK_TEMPLATE(BM_Ratio, SinPoly)->Arg(1);
@@ -305,11 +321,57 @@ BENCHMARK_TEMPLATE(BM_Ratio, PolyKept)->Arg(3);
 
 template <Cx (*F)(Cx)>
 void BM_RatioComplex(benchmark::State& state) {
-    RunRatio(state, kFormulas[4], [](int k) { PlainComplexAt<F>(k); });
+    RunRatio(
+        state, kFormulas[4], [](int k) { PlainComplexAt<F>(k); }, kGoals[4]);
 }
 BENCHMARK_TEMPLATE(BM_RatioComplex, CubeMinusOne);
 BENCHMARK_TEMPLATE(BM_RatioComplex, CubeMinusOnePow);
 BENCHMARK_TEMPLATE(BM_RatioComplex, CubeMinusOneKept);
+
+// Batches of kBatchSamples points through the tree's batch program beside the plain C++ forms
+// at the same points, blocks alternating as in BM_Ratio.
+template <long double (*F)(long double)>
+void BM_BatchRatio(benchmark::State& state) {
+    const Formula& f = kFormulas[state.range(0)];
+    FormulaEngine w;
+    TreePtr tree = Compile(w, f);
+    std::optional<BatchProgram> program = BatchProgram::Compile(tree.get());
+    if (!program)
+        std::abort();
+    std::array<bool, kBatchSamples> active;
+    active.fill(true);
+    BatchResults results;
+    Clock::duration batchTime{}, nativeTime{};
+    std::vector<double> ratios;
+    long evaluations = 0;
+    int start = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        program->Run(w, VarTable::kX, {Points().data() + start, kBatchSamples}, active, results);
+        benchmark::DoNotOptimize(results.value.data());
+        const auto t1 = Clock::now();
+        for (int k = start; k < start + kBatchSamples; ++k)
+            PlainAt<F>(k);
+        const auto t2 = Clock::now();
+        batchTime += t1 - t0;
+        nativeTime += t2 - t1;
+        if (t2 > t1)
+            ratios.push_back(std::chrono::duration<double>(t1 - t0).count() /
+                             std::chrono::duration<double>(t2 - t1).count());
+        evaluations += kBatchSamples;
+        start = (start + kBatchSamples) & (kPoints - 1);
+    }
+    state.counters["batch_ns"] =
+        std::chrono::duration<double, std::nano>(batchTime).count() / evaluations;
+    state.counters["plain_ns"] =
+        std::chrono::duration<double, std::nano>(nativeTime).count() / evaluations;
+    ReportRatio(state, SpreadOf(std::move(ratios)), kGoals[state.range(0)], f.text);
+}
+BENCHMARK_TEMPLATE(BM_BatchRatio, XSinX)->Arg(0);
+BENCHMARK_TEMPLATE(BM_BatchRatio, SinPoly)->Arg(1);
+BENCHMARK_TEMPLATE(BM_BatchRatio, Gauss)->Arg(2);
+BENCHMARK_TEMPLATE(BM_BatchRatio, Poly)->Arg(3);
+BENCHMARK_TEMPLATE(BM_BatchRatio, PolyKept)->Arg(3);
 
 // (c) compiling a formula: parsing with simplification.
 void BM_Parse(benchmark::State& state) {

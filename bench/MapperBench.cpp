@@ -1,11 +1,13 @@
 // The mapper's range window drawing the image of a 200 x 200 grid under U = 2x - y + sin(y),
-// V = x + y with 50 samples per grid line, beside the formula evaluations alone that the
-// drawing makes (the grid lines' two coordinates and the map's two components at each sample).
+// V = x + y with 50 samples per grid line, beside the formula evaluations that the drawing
+// makes (the grid lines' two coordinates and the map's two components at each sample) with
+// each line's images drawn plainly as one polyline.
 //
 //   cmake -S . -B build/rel -G Ninja -DQV_BENCH=ON -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build/rel --target MapperBench && build/rel/bench/MapperBench
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -16,6 +18,7 @@
 #include "bench/BenchApplication.h"
 #include "bench/BenchTiming.h"
 #include "formula/VarTable.h"
+#include "framework/frame2d/FrameDrawing.h"
 #include "mapper/Dom2Win.h"
 #include "mapper/Ran2Win.h"
 #include "platform/Application.h"
@@ -28,11 +31,12 @@ constexpr int kWidth = 1000;
 constexpr int kHeight = 800;
 constexpr std::int16_t kCells = 200;
 constexpr int kSamples = 50;
+constexpr double kGoal = 1.5; // the mapper's own work over its evaluations and lines
 
 struct MapperScene {
     MapperScene() {
-        folder = std::filesystem::temp_directory_path() /
-                 ("qv_mapper_bench" + std::to_string(getpid()));
+        folder =
+            std::filesystem::temp_directory_path() / ("qv_mapper_bench" + std::to_string(getpid()));
         std::filesystem::create_directories(folder);
         SetSettingsFolderForTest(folder.string() + "/");
         SetScreenSizeForTest(1920, 1080);
@@ -65,25 +69,35 @@ struct MapperScene {
         std::filesystem::remove_all(folder);
     }
 
-    // What the drawing evaluates, without drawing: both coordinates of every sample of every
-    // grid line and both components of the map there.
-    double EvaluationsAlone() {
+    // What the drawing evaluates, and its lines drawn plainly: both coordinates of every
+    // sample of every grid line and both components of the map there, each line's images
+    // mapped to pixels and drawn as one polyline.
+    double EvaluationsAndLines() {
         PlotItem& map = domain->Inventory[2];
         double sum = 0;
         for (int i : {kLinesX, kLinesY}) {
             PlotItem& line = domain->Inventory[i];
             for (int m = 0; m <= kCells; ++m) {
-                range->SetVar(kGridFamilySlot, line.familyMin + m * (line.familyMax - line.familyMin) / kCells);
+                range->SetVar(kGridFamilySlot,
+                              line.familyMin + m * (line.familyMax - line.familyMin) / kCells);
+                int count = 0;
                 for (int s = 0; s <= kSamples; ++s) {
-                    range->SetVar(kGridCurveSlot, line.rangeMin1 + s * (line.rangeMax1 - line.rangeMin1) / kSamples);
+                    range->SetVar(kGridCurveSlot,
+                                  line.rangeMin1 +
+                                      s * (line.rangeMax1 - line.rangeMin1) / kSamples);
                     range->Evaluate(line.trees[0].get());
                     range->Evaluate(line.trees[1].get());
                     range->SetVar(VarTable::kX, line.trees[0]->value.re);
                     range->SetVar(VarTable::kY, line.trees[1]->value.re);
                     range->Evaluate(map.trees[0].get());
                     range->Evaluate(map.trees[1].get());
-                    sum += double(map.trees[0]->value.re + map.trees[1]->value.re);
+                    const Real u = map.trees[0]->value.re, v = map.trees[1]->value.re;
+                    sum += double(u + v);
+                    PixelPoint c;
+                    if (range->View.WorldToPixel(u, v, c))
+                        points[static_cast<std::size_t>(count++)] = ToTPoint(c);
                 }
+                dc.Polyline(points.data(), count);
             }
         }
         return sum;
@@ -94,6 +108,7 @@ struct MapperScene {
     std::unique_ptr<TRan2Win> range;
     std::unique_ptr<TBitmap> bitmap;
     TMemoryDC dc;
+    std::array<TPoint, kSamples + 1> points{};
 };
 
 void BM_MapGridAndDraw(benchmark::State& state) {
@@ -101,7 +116,7 @@ void BM_MapGridAndDraw(benchmark::State& state) {
     MapperScene scene;
     TimeRounds(
         state, [&] { benchmark::DoNotOptimize(scene.range->PaintGraphs(scene.dc)); },
-        [&] { benchmark::DoNotOptimize(scene.EvaluationsAlone()); });
+        [&] { benchmark::DoNotOptimize(scene.EvaluationsAndLines()); }, kGoal);
 }
 BENCHMARK(BM_MapGridAndDraw)->Unit(benchmark::kMillisecond);
 

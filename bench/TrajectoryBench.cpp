@@ -133,7 +133,8 @@ void BM_FieldTrajectory(benchmark::State& state) {
                 benchmark::DoNotOptimize(Evaluate(w, field.fx.get()));
                 benchmark::DoNotOptimize(Evaluate(w, field.fy.get()));
             }
-        });
+        },
+        1.3); // the integrator's own work over the field's evaluations
 }
 BENCHMARK(BM_FieldTrajectory)->Unit(benchmark::kMicrosecond);
 
