@@ -17,6 +17,7 @@
 #include "framework/docwin/DocumentFile.h"
 #include "framework/textanno/TextRecord.h"
 #include "graphcore/ShadeRecord.h"
+#include "platform/Clipboard.h"
 #include "platform/Printer.h"
 #include "platform/TestSeam.h"
 #include "plot2d/RiemDlg.h"
@@ -324,6 +325,35 @@ TEST_F(MainRoadOutput, PrintedPdfKeepsLinesFillsAndTexts) {
     for (const char* number : {"-5", "-4", "-3", "-2", "-1", "1", "2", "3", "4", "5"})
         EXPECT_NE(std::find(printed.begin(), printed.end(), number), printed.end())
             << number << " in " << text;
+}
+
+// "In Ablage kopieren" puts the window's own pixels beside the metafile: its PNG and its bitmap
+// are the window's picture, the dotted hatch of a shading and the tick marks included.
+TEST_F(MainRoadOutput, ClipboardPicturesAreTheWindowsPixels) {
+    w_->ColourFill = false;
+    w_->Shadings = {{0, kShadeBelow, 1, 1, 1, 3, 9}};
+    w_->InvalidateLayer(kGraphLayer);
+    w_->Invalidate(false);
+    w_->UpdateWindow();
+    PumpWaitingMessages();
+    const Picture window = TakePicture(*w_);
+
+    ASSERT_TRUE(testseam::ChooseMenuItem(*w_, kCmMetafileToClipboard));
+    ASSERT_TRUE(TClipboard().GetMetaFile());
+    std::unique_ptr<TBitmap> png = testseam::ClipboardPng();
+    std::unique_ptr<TBitmap> bitmap = TClipboard().GetBitmap();
+    ASSERT_TRUE(png);
+    ASSERT_TRUE(bitmap);
+    for (TBitmap* copy : {png.get(), bitmap.get()}) {
+        TMemoryDC dc;
+        dc.SelectObject(*copy);
+        const Picture copied = TakePicture(dc, copy->Width(), copy->Height());
+        dc.RestoreBitmap();
+        std::printf("clipboard %s: %dx%d, %zu pixels differ from the window's %dx%d\n",
+                    copy == png.get() ? "PNG" : "bitmap", copied.width, copied.height,
+                    DifferingPixels(window, copied), window.width, window.height);
+        EXPECT_EQ(DifferingPixels(window, copied), 0u) << (copy == png.get() ? "PNG" : "bitmap");
+    }
 }
 
 } // namespace
