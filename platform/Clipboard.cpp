@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <cmath>
 
+#include "platform/TestSeam.h"
 #include "platform/detail/ControlImpl.h"
 #include "platform/detail/GdiImpl.h"
 
@@ -97,7 +98,7 @@ std::unique_ptr<TBitmap> TClipboard::GetBitmap() const {
     return bmp;
 }
 
-bool TClipboard::SetMetaFile(const TEnhMetaFile& metafile) {
+bool TClipboard::SetMetaFile(const TEnhMetaFile& metafile, const TBitmap* pixels) {
     if (!Board())
         return false;
     auto data = std::make_unique<QMimeData>();
@@ -105,7 +106,7 @@ bool TClipboard::SetMetaFile(const TEnhMetaFile& metafile) {
                     static_cast<qsizetype>(metafile.Bits().size()));
     for (const char* type : kEmfTypes)
         data->setData(type, bits);
-    QImage picture = RenderPicture(metafile);
+    QImage picture = pixels ? pixels->Impl().image->copy() : RenderPicture(metafile);
     if (!picture.isNull()) {
         QByteArray png;
         QBuffer buffer(&png);
@@ -131,3 +132,19 @@ std::optional<TEnhMetaFile> TClipboard::GetMetaFile() const {
     }
     return std::nullopt;
 }
+
+namespace testseam {
+
+std::unique_ptr<TBitmap> ClipboardPng() {
+    const QMimeData* data = Board() ? Board()->mimeData() : nullptr;
+    if (!data || !data->hasFormat("image/png"))
+        return nullptr;
+    QImage image;
+    if (!image.loadFromData(data->data("image/png"), "PNG"))
+        return nullptr;
+    auto bitmap = std::make_unique<TBitmap>(1, 1);
+    *bitmap->Impl().image = image.convertToFormat(QImage::Format_RGB32);
+    return bitmap;
+}
+
+} // namespace testseam

@@ -20,9 +20,10 @@ public:
     // The clipboard keeps its own copy of the bitmap.
     bool SetBitmap(const TBitmap& bitmap);
     std::unique_ptr<TBitmap> GetBitmap() const;
-    // A picture goes as "image/x-emf" and "image/emf", with a PNG of it for programs that take
-    // no metafiles. The clipboard keeps its own copy.
-    bool SetMetaFile(const TEnhMetaFile& metafile);
+    // A picture goes as "image/x-emf" and "image/emf", with a PNG and a bitmap of it for
+    // programs that take no metafiles: the pixels given, else the metafile played back. The
+    // clipboard keeps its own copy.
+    bool SetMetaFile(const TEnhMetaFile& metafile, const TBitmap* pixels = nullptr);
     // The metafile on the clipboard; none when there is none or its header is damaged.
     std::optional<TEnhMetaFile> GetMetaFile() const;
 

@@ -201,12 +201,10 @@ bool TDC::Arc(int left, int top, int right, int bottom, int xStart, int yStart, 
 }
 
 COLORREF TDC::SetPixel(int x, int y, COLORREF colour) {
-    if (impl_->recorder) {
+    if (impl_->recorder)
         impl_->recorder->SetPixel(*impl_, x, y, colour);
-        return colour & 0xFFFFFF;
-    }
     if (!impl_->Valid() || !impl_->InClip(x, y))
-        return CLR_INVALID;
+        return impl_->recorder ? colour & 0xFFFFFF : CLR_INVALID;
     SetPixelRaw(*impl_, x, y, ToRgb(colour));
     return colour & 0xFFFFFF;
 }

@@ -8,6 +8,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <filesystem>
 #include <vector>
 
 #include "platform/Controls.h"
@@ -16,6 +17,7 @@
 #include "platform/detail/DCImpl.h"
 #include "platform/detail/GdiImpl.h"
 #include "platform/detail/ModalScripts.h"
+#include "platform/detail/PainterSink.h"
 #include "platform/detail/Text.h"
 #include "platform/detail/WindowImpl.h"
 
@@ -63,32 +65,20 @@ std::vector<QImage>& PrintedPages() {
     return pages;
 }
 
-// Sends the drawn pages to the printer, asking between pages whether to stop. A stopped job
-// ends without a file.
-template <class Stopped>
-bool SendPages(QPrinter& printer, const std::vector<QImage>& pages, Stopped stopped) {
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    QRectF target = printer.pageLayout().paintRectPixels(printer.resolution());
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (stopped()) {
-            printer.abort();
-            painter.end();
-            return false;
-        }
-        if (i > 0)
-            printer.newPage();
-        painter.drawImage(QRectF(0, 0, target.width(), target.height()), pages[i]);
-    }
-    return painter.end();
-}
-
 } // namespace
 
 TPrintDC::TPrintDC(int width, int height, int dpi, TSize physicalOffset)
     : TDC(PageContext(width, height, dpi, physicalOffset)) {}
-TPrintDC::~TPrintDC() = default;
+
+TPrintDC::TPrintDC(int width, int height, int dpi, TSize physicalOffset,
+                   std::unique_ptr<DrawingSink> printer)
+    : TDC(PageContext(width, height, dpi, physicalOffset)), printer_(std::move(printer)) {
+    impl_->recorder = printer_.get();
+}
+
+TPrintDC::~TPrintDC() {
+    impl_->recorder = nullptr;
+}
 
 // ---------------------------------------------------------------- TPrinterAbortDlg
 
@@ -171,13 +161,17 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
     QPrinter& printer = impl_->printer;
     bool toPdf = QPrinterInfo::availablePrinters().isEmpty() || !OutputFolder().empty();
     QString title = FromCp1252(printout.GetTitle());
+    // The PDF is written under a passing name and takes its own once it is complete: a stopped
+    // job leaves no file, and an older file of the name stays until then.
+    QString pdf;
     if (toPdf) {
         QString folder = OutputFolder().empty() ? QDir::homePath()
                                                 : QString::fromLocal8Bit(OutputFolder().c_str());
         QString name = title.isEmpty() ? QString("Quorvil") : title;
         name.replace('/', '_');
+        pdf = folder + "/" + name + ".pdf";
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(folder + "/" + name + ".pdf");
+        printer.setOutputFileName(pdf + ".part");
     }
     // A PDF page is drawn over the whole paper, so the painter must start at the paper's
     // corner: inside the margins the picture would come out shrunk and shifted.
@@ -197,6 +191,10 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
             if (dlg.exec() != QDialog::Accepted)
                 return false;
         }
+    }
+    if (toPdf && printer.outputFileName() != pdf + ".part") { // the user chose another file
+        pdf = printer.outputFileName();
+        printer.setOutputFileName(pdf + ".part");
     }
     // Pages are drawn at our resolution over the whole paper; the printable area's corner is
     // the physical offset.
@@ -225,11 +223,20 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
         return printout.IsAborted();
     };
 
+    // Each page is drawn on its pixels and, through the page painter, on the printer.
+    QPainter painter;
+    bool ok = painter.begin(&printer);
+    if (ok) {
+        const QRectF target = printer.pageLayout().paintRectPixels(printer.resolution());
+        painter.scale(target.width() / w, target.height() / h);
+    }
     std::vector<QImage> pages;
     printout.BeginPrinting();
-    for (int page = first; page <= last && printout.HasPage(page) && !stopped(); ++page) {
+    for (int page = first; ok && page <= last && printout.HasPage(page) && !stopped(); ++page) {
         abortDlg.SetPage(page);
-        TPrintDC dc(w, h, dpi, offset);
+        if (!pages.empty())
+            printer.newPage();
+        TPrintDC dc(w, h, dpi, offset, std::make_unique<PainterSink>(painter));
         printout.SetPrintParams(&dc, {w, h});
         TRect rect{0, 0, w, h};
         printout.PrintPage(page, rect, 0);
@@ -239,14 +246,28 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
     }
     printout.SetPrintParams(nullptr, {w, h});
     printout.EndPrinting();
-    bool ok = !stopped() && !pages.empty() && SendPages(printer, pages, stopped);
+    ok = ok && !stopped() && !pages.empty();
+    if (painter.isActive()) {
+        if (!ok)
+            printer.abort();
+        ok = painter.end() && ok;
+    }
+    if (toPdf) {
+        const std::string part = (pdf + ".part").toLocal8Bit().toStdString();
+        std::error_code error;
+        if (ok)
+            std::filesystem::rename(part, pdf.toLocal8Bit().toStdString(), error);
+        ok = ok && !error;
+        if (!ok)
+            std::filesystem::remove(part, error);
+    }
     abortDlg.Destroy(0);
     if (ownerWasEnabled)
         owner->EnableWindow(true);
     if (!ok)
         return false;
     PrintedPages() = pages;
-    impl_->lastOutput = ToCp1252(toPdf ? printer.outputFileName() : printer.printerName());
+    impl_->lastOutput = ToCp1252(toPdf ? pdf : printer.printerName());
     return true;
 }
 

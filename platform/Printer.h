@@ -1,7 +1,7 @@
 #pragma once
 // Printing: a printout draws its pages on a printer device context (pixels at the printer's
-// resolution, with its physical offsets); the printer sends them to the default printer, or
-// to a PDF file when the system has no printer.
+// resolution, with its physical offsets); what it draws goes to the default printer, or to a
+// PDF file when the system has no printer, as lines, fills and texts.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,11 +42,21 @@ private:
     bool aborted_ = false;
 };
 
-// A device context on one printed page.
+namespace detail {
+class DrawingSink;
+}
+
+// A device context on one printed page: its pixels, and what is drawn passed on as lines, fills
+// and texts to the printer when a sink is given.
 class TPrintDC : public TDC {
 public:
     TPrintDC(int width, int height, int dpi, TSize physicalOffset);
+    TPrintDC(int width, int height, int dpi, TSize physicalOffset,
+             std::unique_ptr<detail::DrawingSink> printer);
     ~TPrintDC() override;
+
+private:
+    std::unique_ptr<detail::DrawingSink> printer_;
 };
 
 // The modeless "Drucken" dialog shown while a printout runs: the document's title, the page

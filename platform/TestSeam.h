@@ -2,6 +2,7 @@
 // Seams for tests that drive the real widgets headless: input posted as toolkit events (so it
 // takes the same path as a user's), and scripts for the next modal dialogs and message boxes.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -101,5 +102,10 @@ void SetPrintOutputFolder(const std::string& folder);
 std::vector<TBitmap> LastPrintedPages();
 // The abort dialog of the running print job, or null.
 TDialog* PrintAbortDialog();
+
+// ---- clipboard ----
+
+// The PNG on the clipboard, decoded; null when there is none.
+std::unique_ptr<TBitmap> ClipboardPng();
 
 } // namespace testseam

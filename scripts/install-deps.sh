@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev libgl-dev fonts-dejavu-core poppler-utils clang libclang-rt-14-dev
           xvfb openbox qt6-translations-l10n
-          texlive-pictures libreoffice-draw-nogui)
+          texlive-pictures libreoffice-draw-nogui
+          desktop-file-utils libxml2-utils shared-mime-info)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

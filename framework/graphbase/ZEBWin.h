@@ -162,6 +162,8 @@ public:
     void CmPrinterSetup();
     void CmPictureSize();
     void CmBitmapToClipboard();
+    // The window's picture in its pixels, as the bitmap copy and the metafile copy hand it over.
+    TBitmap PictureBitmap();
     void CeAlways(TCommandEnabler& ce) { ce.Enable(true); }
     void CeNotes(TCommandEnabler& ce) { ce.Enable(HasNotes); }
 

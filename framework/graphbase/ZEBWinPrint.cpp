@@ -204,7 +204,7 @@ void TZEBWin::CmPictureSize() {
     SetWindowPlacement(Placement, 10, 10, outerWidth, outerHeight, false);
 }
 
-void TZEBWin::CmBitmapToClipboard() {
+TBitmap TZEBWin::PictureBitmap() {
     TClientDC screen(*this);
     TMemoryDC memory(screen);
     TBitmap bitmap(screen, PlotArea.width, PlotArea.height);
@@ -212,8 +212,12 @@ void TZEBWin::CmBitmapToClipboard() {
     if (DrawToBitmap(memory))
         DrawFrame(memory);
     memory.RestoreBitmap();
+    return bitmap;
+}
+
+void TZEBWin::CmBitmapToClipboard() {
     // The clipboard keeps its own copy: the picture stays there after the window has closed.
     TClipboard clipboard(GetHandle());
     clipboard.EmptyClipboard();
-    clipboard.SetBitmap(bitmap);
+    clipboard.SetBitmap(PictureBitmap());
 }

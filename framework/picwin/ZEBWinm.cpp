@@ -331,9 +331,11 @@ void TZEBWinm::MakeMetafile(bool toClipboard) {
     const TEnhMetaFile picture = RecordWindow();
     OutputFactor = factor;
     if (toClipboard) {
+        // Programs that take only pixels get the window's own, not the metafile redrawn.
+        const TBitmap pixels = PictureBitmap();
         TClipboard clipboard(GetHandle());
         clipboard.EmptyClipboard();
-        clipboard.SetMetaFile(picture);
+        clipboard.SetMetaFile(picture, &pixels);
     } else if (!WriteFileReplacing(PathFromText(EmfFileData.FileName), picture.Bits())) {
         ShowError(kErrCannotSave);
     }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -17,7 +18,7 @@ class QPainter;
 
 namespace detail {
 
-class EmfRecorder;
+class DrawingSink;
 
 struct DCImpl {
     enum class Kind { Window, Memory, Screen, Printer, Metafile };
@@ -27,9 +28,10 @@ struct DCImpl {
     int dpiX = 96;
     int dpiY = 96;
     TSize physicalOffset; // printers: unprintable margin in pixels
-    // Metafile contexts: what records the drawing (owned by the context) and the picture's
-    // area in the reference device's pixels, which stands in for a surface.
-    EmfRecorder* recorder = nullptr;
+    // What gets every drawing operation besides the pixels (owned by the context): the
+    // metafile context's recording, the printer's page painter. A metafile context's area in the
+    // reference device's pixels stands in for a surface.
+    DrawingSink* recorder = nullptr;
     QRect recordArea;
 
     COLORREF textColour = RGB(0, 0, 0);
@@ -70,6 +72,9 @@ std::uint32_t Rop2(int rop2, std::uint32_t pen, std::uint32_t dst);
 std::uint32_t Rop3(std::uint8_t code, std::uint32_t pat, std::uint32_t src, std::uint32_t dst);
 
 // ---- shapes (current pen, brush and raster operation of the context) ----
+// The dash pattern of a one-pixel pen of the style, in pixels: on, off, on, off ... (empty for
+// solid lines).
+std::span<const int> DashPattern(int style);
 void DrawLine(DCImpl& dc, TPoint a, TPoint b);
 void DrawPolyline(DCImpl& dc, const TPoint* pts, int n);
 void DrawRectangle(DCImpl& dc, TRect r);
@@ -94,6 +99,8 @@ void BlockBlt(DCImpl& dst, QRect dstRect, const DCImpl& src, QRect srcRect, std:
 QFont MakeQFont(const LOGFONT& lf, int dpiY);
 QString TextForFont(const LOGFONT& lf, std::string_view bytes);
 void DrawText(DCImpl& dc, int x, int y, std::string_view text);
+// The text as DrawText sets it, on any painter (whose transform maps the context's pixels).
+void PaintText(QPainter& p, const DCImpl& dc, int x, int y, std::string_view text);
 TSize TextExtent(const DCImpl& dc, std::string_view text);
 LOGFONT DefaultFont();
 

@@ -13,29 +13,28 @@
 #include "base/ByteWriter.h"
 #include "platform/GdiObjects.h"
 #include "platform/Geometry.h"
+#include "platform/detail/DrawingSink.h"
 
 namespace detail {
 
-struct DCImpl;
-
-class EmfRecorder {
+class EmfRecorder final : public DrawingSink {
 public:
     // frame in 0.01 mm; device: the reference device's size in pixels and millimetres.
     EmfRecorder(const TRect& frame, std::string_view description, TSize devicePixels,
                 TSize deviceMillimetres);
 
-    void LineTo(const DCImpl& dc, TPoint from, TPoint to);
-    void Poly(const DCImpl& dc, const TPoint* pts, int n, bool closed);
-    // Rectangle or ellipse (emf::kRectangle, emf::kEllipse).
-    void Box(const DCImpl& dc, std::uint32_t type, const TRect& box);
-    void Arc(const DCImpl& dc, const TRect& box, TPoint start, TPoint end);
-    void SetPixel(const DCImpl& dc, int x, int y, COLORREF colour);
-    void PatBlt(const DCImpl& dc, const QRect& rect, const TBrush& brush, std::uint32_t rop);
+    void LineTo(const DCImpl& dc, TPoint from, TPoint to) override;
+    void Poly(const DCImpl& dc, const TPoint* pts, int n, bool closed) override;
+    void Box(const DCImpl& dc, std::uint32_t type, const TRect& box) override;
+    void Arc(const DCImpl& dc, const TRect& box, TPoint start, TPoint end) override;
+    void SetPixel(const DCImpl& dc, int x, int y, COLORREF colour) override;
+    void PatBlt(const DCImpl& dc, const QRect& rect, const TBrush& brush,
+                std::uint32_t rop) override;
     void StretchBlt(const DCImpl& dc, const QRect& dst, const DCImpl& src, const QRect& srcRect,
-                    std::uint32_t rop);
-    void TextOut(const DCImpl& dc, int x, int y, std::string_view text);
-    void ClipRect(std::uint32_t type, const TRect& rect);
-    void SelectClip(const std::optional<QRegion>& region);
+                    std::uint32_t rop) override;
+    void TextOut(const DCImpl& dc, int x, int y, std::string_view text) override;
+    void ClipRect(std::uint32_t type, const TRect& rect) override;
+    void SelectClip(const std::optional<QRegion>& region) override;
 
     // The complete metafile: header, records and end record.
     std::vector<std::uint8_t> Finish();

@@ -11,12 +11,7 @@
 #include "platform/detail/DCImpl.h"
 
 namespace detail {
-namespace {
 
-constexpr std::uint32_t kAlpha = 0xFF000000u;
-constexpr std::uint32_t kRgbMask = 0x00FFFFFFu;
-
-// Dash patterns of one-pixel pens, in pixels: on, off, on, off ...
 std::span<const int> DashPattern(int style) {
     static const int dash[] = {18, 6};
     static const int dot[] = {3, 3};
@@ -30,6 +25,11 @@ std::span<const int> DashPattern(int style) {
     default: return {};
     }
 }
+
+namespace {
+
+constexpr std::uint32_t kAlpha = 0xFF000000u;
+constexpr std::uint32_t kRgbMask = 0x00FFFFFFu;
 
 bool PenIsNull(const TPen& pen) {
     return pen.GetStyle() == PS_NULL;

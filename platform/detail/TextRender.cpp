@@ -153,9 +153,7 @@ TSize TextExtent(const DCImpl& dc, std::string_view text) {
     return {t.width, t.height};
 }
 
-void DrawText(DCImpl& dc, int x, int y, std::string_view bytes) {
-    if (!dc.Valid())
-        return;
+void PaintText(QPainter& p, const DCImpl& dc, int x, int y, std::string_view bytes) {
     TextLayout t = Layout(dc, bytes);
     int dx = 0;
     UINT h = dc.textAlign & TA_CENTER;
@@ -170,8 +168,7 @@ void DrawText(DCImpl& dc, int x, int y, std::string_view bytes) {
     else if (v == TA_BOTTOM)
         dy = -t.height;
 
-    QPainter p(dc.target.get());
-    p.setClipRegion(dc.EffectiveClip());
+    p.save();
     p.translate(x, y);
     if (dc.font.lfEscapement != 0) // tenths of a degree, counter-clockwise
         p.rotate(std::fmod(-static_cast<double>(dc.font.lfEscapement), 3600.0) / 10.0);
@@ -180,6 +177,15 @@ void DrawText(DCImpl& dc, int x, int y, std::string_view bytes) {
     p.setFont(t.font);
     p.setPen(ToQColor(dc.textColour));
     p.drawText(QPoint(dx, dy + t.ascent), t.text);
+    p.restore();
+}
+
+void DrawText(DCImpl& dc, int x, int y, std::string_view bytes) {
+    if (!dc.Valid())
+        return;
+    QPainter p(dc.target.get());
+    p.setClipRegion(dc.EffectiveClip());
+    PaintText(p, dc, x, y, bytes);
 }
 
 } // namespace detail

@@ -9,11 +9,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "framework/docwin/DocumentFile.h"
+#include "framework/textanno/TextRecord.h"
+#include "graphcore/ShadeRecord.h"
+#include "platform/Clipboard.h"
 #include "platform/Printer.h"
 #include "platform/TestSeam.h"
 #include "plot2d/RiemDlg.h"
@@ -55,6 +59,18 @@ bool RenderPdfPage(const fs::path& pdf, const fs::path& png, int dpi) {
     else
         return false;
     return std::system((command + " > /dev/null 2>&1").c_str()) == 0 && fs::exists(png);
+}
+
+// What the command writes on its standard output.
+std::string CommandOutput(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
 }
 
 bool HasRenderer() {
@@ -267,6 +283,77 @@ TEST_F(MainRoadOutput, OfficeSuiteShowsTheMetafileAsTheWindowDoes) {
     testseam::AnswerNextChooser(true, (dir_ / "kurven.emf").string());
     ASSERT_TRUE(testseam::ChooseMenuItem(*w_, kCmSaveEmf));
     ExpectOfficeShows({screen_.width, screen_.height, screen_.pixels}, dir_, "kurven.emf");
+}
+
+// The printed page reaches the PDF as lines, fills and texts: curves, a dotted shading, the scale
+// numbers and a text annotation leave no picture of pixels in it, and its text holds the numbers
+// and the annotation.
+TEST_F(MainRoadOutput, PrintedPdfKeepsLinesFillsAndTexts) {
+    QV_NEED_READER(ProgramInstalled("pdfimages") && ProgramInstalled("pdftotext"),
+                   "poppler-utils (pdfimages, pdftotext)");
+    w_->ColourFill = false;
+    w_->Shadings = {{0, kShadeBelow, 1, 1, 1, 3, 9}};
+    TextRecord& note = w_->Texts.emplace_back();
+    note.text = "Fl\xE4"
+                "che unter der Kurve";
+    note.colour = RGB(0, 160, 0);
+    note.font = TFont("DejaVu Sans", -16, 0, 0).GetObject();
+    note.pointSize = 12;
+    note.x = w_->PixelToX(150);
+    note.y = w_->PixelToY(30);
+    w_->TextToRelative(note);
+
+    testseam::SetPrintOutputFolder(dir_.string());
+    w_->Printer->SetResolution(300);
+    testseam::AnswerNextChooser(true); // the print dialog
+    ASSERT_TRUE(testseam::ChooseMenuItem(*w_, kCmPrint));
+    testseam::SetPrintOutputFolder({});
+    const fs::path pdf = PathFromText(w_->Printer->LastOutput());
+    ASSERT_TRUE(fs::exists(pdf));
+    std::printf("printed page: %ju bytes\n", static_cast<std::uintmax_t>(fs::file_size(pdf)));
+
+    // "pdfimages -list" writes two heading lines and a line per image.
+    const std::string images = CommandOutput("pdfimages -list '" + pdf.string() + "'");
+    EXPECT_EQ(std::count(images.begin(), images.end(), '\n'), 2) << images;
+    const std::string text = CommandOutput("pdftotext -enc UTF-8 '" + pdf.string() + "' -");
+    EXPECT_NE(text.find("Fl\xC3\xA4"
+                        "che unter der Kurve"),
+              std::string::npos)
+        << text;
+    std::istringstream words(text);
+    const std::vector<std::string> printed{std::istream_iterator<std::string>(words), {}};
+    for (const char* number : {"-5", "-4", "-3", "-2", "-1", "1", "2", "3", "4", "5"})
+        EXPECT_NE(std::find(printed.begin(), printed.end(), number), printed.end())
+            << number << " in " << text;
+}
+
+// "In Ablage kopieren" puts the window's own pixels beside the metafile: its PNG and its bitmap
+// are the window's picture, the dotted hatch of a shading and the tick marks included.
+TEST_F(MainRoadOutput, ClipboardPicturesAreTheWindowsPixels) {
+    w_->ColourFill = false;
+    w_->Shadings = {{0, kShadeBelow, 1, 1, 1, 3, 9}};
+    w_->InvalidateLayer(kGraphLayer);
+    w_->Invalidate(false);
+    w_->UpdateWindow();
+    PumpWaitingMessages();
+    const Picture window = TakePicture(*w_);
+
+    ASSERT_TRUE(testseam::ChooseMenuItem(*w_, kCmMetafileToClipboard));
+    ASSERT_TRUE(TClipboard().GetMetaFile());
+    std::unique_ptr<TBitmap> png = testseam::ClipboardPng();
+    std::unique_ptr<TBitmap> bitmap = TClipboard().GetBitmap();
+    ASSERT_TRUE(png);
+    ASSERT_TRUE(bitmap);
+    for (TBitmap* copy : {png.get(), bitmap.get()}) {
+        TMemoryDC dc;
+        dc.SelectObject(*copy);
+        const Picture copied = TakePicture(dc, copy->Width(), copy->Height());
+        dc.RestoreBitmap();
+        std::printf("clipboard %s: %dx%d, %zu pixels differ from the window's %dx%d\n",
+                    copy == png.get() ? "PNG" : "bitmap", copied.width, copied.height,
+                    DifferingPixels(window, copied), window.width, window.height);
+        EXPECT_EQ(DifferingPixels(window, copied), 0u) << (copy == png.get() ? "PNG" : "bitmap");
+    }
 }
 
 } // namespace
