@@ -12,6 +12,7 @@
 #include "platform/TestSeam.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/planets/PlanetsWindow.h"
+#include "tests/support/ScreenWatcher.h"
 
 namespace {
 
@@ -125,6 +126,24 @@ TEST_F(PlanetsOrbits, TheKeyAStopsTheDrawingAndTheFieldTellsHowFarItCame) {
     EXPECT_EQ(Draw(canvas), kAbortKey);
     EXPECT_GE(Positions(e), 1);
     EXPECT_LT(Positions(e), 1e6L);
+    PumpWaitingMessages();
+}
+
+// "Verfolgen": the orbit grows on the screen while it is drawn, read back from the screen between
+// the steps.
+TEST_F(PlanetsOrbits, FollowModeShowsTheOrbitGrowOnTheScreen) {
+    PlotItem& e = SetBodies({{{-4, 0, 0}, {0.01L, 0, 0}, 1, 4}, {{0, 2, 0}, {0, 0, 0}, 1, 9}},
+                            1e-12L, 1, 1, 1e6L);
+    FollowOn(e) = 1;
+    EdgeStop(e) = 0;
+    w_->SetFocus();
+    const TModalLoop loop(*w_); // as inside a paint: keys wait for the polls
+    constexpr std::size_t kPicturesWanted = 4; // the picture before and three longer orbits
+    TScreenWatcher watcher(*w_, {});
+    watcher.Watch(kPicturesWanted, 3000, [&] { testseam::PostKey(*w_, 'A'); });
+    PlotCanvas canvas;
+    EXPECT_EQ(Draw(canvas), kAbortKey);
+    EXPECT_GE(watcher.Pictures().size(), kPicturesWanted);
     PumpWaitingMessages();
 }
 
