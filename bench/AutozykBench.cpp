@@ -6,7 +6,10 @@
 //   cmake --build build/rel --target AutozykBench && build/rel/bench/AutozykBench
 //
 // The real animation loop runs a fixed number of frames (the window presses A, the abort key,
-// after the last one). Beside it the same work is timed in parts: the ten formulas evaluated
+// after the last one). Beside the frames drawn per second stand the frames that reached the
+// screen per second of the wall clock (the copies of the window's surface to the screen, which
+// run with QT_QPA_PLATFORM=xcb on an X display as on a desktop), and their share of the frames
+// drawn. Beside it the same work is timed in parts: the ten formulas evaluated
 // alone at the samples the curves take (one per pixel column and one more), and the platform
 // drawing the same ten polylines with the curves' pens. What the frame costs beyond those two
 // is the composing: background, grid, axes, numbers, the plotter's own work, the copy to the
@@ -14,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -146,6 +150,7 @@ void BM_Autozyk(benchmark::State& state) {
     Clock::duration wall{};
     double frameTime = 0, evalTime = 0, drawTime = 0;
     long frames = 0;
+    const std::uint64_t copiesBefore = testseam::ScreenCopies(w);
     for (auto _ : state) {
         w.frames = 0;
         w.framesWanted = kFramesPerRun;
@@ -170,8 +175,12 @@ void BM_Autozyk(benchmark::State& state) {
         frames += w.frames;
     }
     canvas.RestoreBitmap();
+    const double shown = double(testseam::ScreenCopies(w) - copiesBefore);
+    const double wallSeconds = std::chrono::duration<double>(wall).count();
     state.counters["fps"] = double(frames) / frameTime;
-    state.counters["fps_wall"] = double(frames) / std::chrono::duration<double>(wall).count();
+    state.counters["screen_fps_wall"] = shown / wallSeconds;
+    state.counters["shown_share"] = shown / double(frames);
+    state.counters["fps_wall"] = double(frames) / wallSeconds;
     state.counters["frame_us"] = 1e6 * frameTime / double(frames);
     state.counters["eval_share"] = evalTime / frameTime;
     state.counters["draw_share"] = drawTime / frameTime;

@@ -49,13 +49,14 @@ bool DrawPhotos(TPlotWin& w, TMemoryDC& frame, std::vector<TBitmap>& photos,
 }
 
 // Shows the photos in turn until A or the window's end.
-void PlayPhotos(TPlotWin& w, TDC& window, TMemoryDC& frame, std::vector<TBitmap>& photos,
+void PlayPhotos(TPlotWin& w, TClientDC& window, TMemoryDC& frame, std::vector<TBitmap>& photos,
                 bool reverse) {
     PhotoPlayer player(static_cast<int>(photos.size()) - 1, reverse);
     w.AnimationRunning = true;
     while (w.GetHandle()) {
         frame.SelectObject(photos[static_cast<std::size_t>(player.Next())]);
         window.BitBlt(0, 0, w.PlotArea.width, w.PlotArea.height, frame, 0, 0, SRCCOPY);
+        window.Flush(); // seen for the whole wait
         if (w.PhotoDelay > 0)
             BusyDelay(std::min(w.PhotoDelay, kMaxPhotoDelay));
         const int key = w.PollKey();

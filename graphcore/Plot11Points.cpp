@@ -154,12 +154,8 @@ int TPlot11Win::DrawEntry(TDC& dc, PlotItem& entry) {
                     DrawCoordinateLines(dc, entry, p, pens.dotted, pens.thick);
                 DrawCoordinateCurves(dc, entry, pens.solid, pens.dotted, pens.thick);
             }
-            if (animated) {
-                TClientDC window(*this);
-                const TRect area = GetClientRect();
-                window.BitBlt(0, 0, area.Width(), area.Height(), dc, 0, 0);
-                BusyDelay(entry.typeWord);
-            }
+            if (animated)
+                ShowMemberAndWait(dc, entry.typeWord);
             return 0;
         });
     dc.RestorePen();

@@ -429,6 +429,9 @@ public:
     // L and S lengthen and shorten the wait between photos. A during the rendering ends the
     // run without playback. The parameters get their old values back.
     void TakePhotos(int slot, bool reverse, int lastIndex);
+    // Shows the whole picture drawn in the context at once, then waits the delay of a family
+    // drawn member by member.
+    void ShowMemberAndWait(const TDC& picture, int delay);
     // The memory the bitmaps of one photo series may take; a series gets fewer photos when
     // they would need more.
     std::int64_t PhotoMemoryBudget = kPhotoMemoryBudget;

@@ -45,8 +45,10 @@ bool TakeTimerTick(TPlotWin& w) {
         PM_REMOVE);
 }
 
-void CopyToWindow(TPlotWin& w, TDC& window, const TDC& frame) {
+// The frame goes to the window and at once to the screen.
+void CopyToWindow(TPlotWin& w, TClientDC& window, const TDC& frame) {
     window.BitBlt(0, 0, w.PlotArea.width, w.PlotArea.height, frame, 0, 0, SRCCOPY);
+    window.Flush();
 }
 
 // Waits for the second P; false when A (or the window's end) stops the run instead.
@@ -144,6 +146,14 @@ void TPlotWin::Animate(int slot, bool reverse, bool stopAtEnd, Real endTime) {
         engine.vars.values[0].im = std::abs(plan.step[0]);
     }
     WindowFlags[kFlagRealTime] = 0;
+}
+
+void TPlotWin::ShowMemberAndWait(const TDC& picture, int delay) {
+    TClientDC window(*this);
+    const TRect area = GetClientRect();
+    window.BitBlt(0, 0, area.Width(), area.Height(), picture, 0, 0);
+    window.Flush();
+    BusyDelay(delay);
 }
 
 void TPlotWin::TakePhotos(int slot, bool reverse, int lastIndex) {

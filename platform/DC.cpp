@@ -9,6 +9,7 @@
 #include "platform/detail/EmfFormat.h"
 #include "platform/detail/EmfRecorder.h"
 #include "platform/detail/GdiImpl.h"
+#include "platform/detail/ScreenFlush.h"
 #include "platform/detail/WindowImpl.h"
 
 using namespace detail;
@@ -40,6 +41,41 @@ bool DCImpl::InClip(int x, int y) const {
             return true;
     return false;
 }
+
+// ---------------------------------------------------------------- marking
+
+namespace {
+
+// Beyond the points a pen may reach (wide pens, caps).
+int PenMargin(const DCImpl& dc) {
+    return dc.pen.GetWidth() + 1;
+}
+
+QRect BoxOf(int left, int top, int right, int bottom, int margin) {
+    return QRect(QPoint(std::min(left, right), std::min(top, bottom)),
+                 QPoint(std::max(left, right), std::max(top, bottom)))
+        .adjusted(-margin, -margin, margin, margin);
+}
+
+// Where text drawn at (x, y) may reach, with the alignment and escapement of the context.
+QRect TextBounds(const DCImpl& dc, int x, int y, std::string_view text) {
+    const TSize size = TextExtent(dc, text);
+    if (dc.font.lfEscapement != 0) {
+        const int reach = size.cx + size.cy + 1;
+        return QRect(x - reach, y - reach, 2 * reach + 1, 2 * reach + 1);
+    }
+    int left = x;
+    if ((dc.textAlign & TA_CENTER) == TA_CENTER)
+        left -= size.cx / 2 + 1;
+    else if ((dc.textAlign & TA_CENTER) == TA_RIGHT)
+        left -= size.cx;
+    int top = y;
+    if ((dc.textAlign & TA_BASELINE) == TA_BASELINE || (dc.textAlign & TA_BASELINE) == TA_BOTTOM)
+        top -= size.cy;
+    return QRect(left - 1, top - 1, size.cx + 3, 2 * size.cy + 2);
+}
+
+} // namespace
 
 // ---------------------------------------------------------------- TDC
 
@@ -156,6 +192,8 @@ bool TDC::LineTo(int x, int y) {
     if (impl_->recorder)
         impl_->recorder->LineTo(*impl_, impl_->pos, {x, y});
     DrawLine(*impl_, impl_->pos, {x, y});
+    if (impl_->Marks())
+        impl_->Mark(BoxOf(impl_->pos.x, impl_->pos.y, x, y, PenMargin(*impl_)));
     impl_->pos = {x, y};
     return true;
 }
@@ -166,6 +204,8 @@ bool TDC::Polyline(const TPoint* points, int count) {
     if (impl_->recorder)
         impl_->recorder->Poly(*impl_, points, count, false);
     DrawPolyline(*impl_, points, count);
+    if (impl_->Marks())
+        impl_->Mark(BoundsOf(points, count, PenMargin(*impl_)));
     return true;
 }
 
@@ -175,6 +215,8 @@ bool TDC::Polygon(const TPoint* points, int count) {
     if (impl_->recorder)
         impl_->recorder->Poly(*impl_, points, count, true);
     DrawPolygon(*impl_, points, count);
+    if (impl_->Marks())
+        impl_->Mark(BoundsOf(points, count, PenMargin(*impl_)));
     return true;
 }
 
@@ -182,6 +224,7 @@ bool TDC::Rectangle(int left, int top, int right, int bottom) {
     if (impl_->recorder)
         impl_->recorder->Box(*impl_, emf::kRectangle, {left, top, right, bottom});
     DrawRectangle(*impl_, {left, top, right, bottom});
+    impl_->Mark(BoxOf(left, top, right, bottom, PenMargin(*impl_)));
     return true;
 }
 
@@ -189,6 +232,7 @@ bool TDC::Ellipse(int left, int top, int right, int bottom) {
     if (impl_->recorder)
         impl_->recorder->Box(*impl_, emf::kEllipse, {left, top, right, bottom});
     DrawEllipse(*impl_, {left, top, right, bottom});
+    impl_->Mark(BoxOf(left, top, right, bottom, PenMargin(*impl_)));
     return true;
 }
 
@@ -197,6 +241,7 @@ bool TDC::Arc(int left, int top, int right, int bottom, int xStart, int yStart, 
     if (impl_->recorder)
         impl_->recorder->Arc(*impl_, {left, top, right, bottom}, {xStart, yStart}, {xEnd, yEnd});
     DrawArc(*impl_, {left, top, right, bottom}, {xStart, yStart}, {xEnd, yEnd});
+    impl_->Mark(BoxOf(left, top, right, bottom, PenMargin(*impl_)));
     return true;
 }
 
@@ -206,6 +251,7 @@ COLORREF TDC::SetPixel(int x, int y, COLORREF colour) {
     if (!impl_->Valid() || !impl_->InClip(x, y))
         return impl_->recorder ? colour & 0xFFFFFF : CLR_INVALID;
     SetPixelRaw(*impl_, x, y, ToRgb(colour));
+    impl_->Mark(QRect(x, y, 1, 1));
     return colour & 0xFFFFFF;
 }
 
@@ -221,6 +267,7 @@ bool TDC::FillRect(const TRect& r, const TBrush& brush) {
     if (impl_->recorder)
         impl_->recorder->PatBlt(*impl_, rect, brush, PATCOPY);
     PatternBlt(*impl_, rect, brush, 0xF0);
+    impl_->Mark(rect);
     return true;
 }
 
@@ -244,6 +291,7 @@ bool TDC::PatBlt(int x, int y, int width, int height, DWORD rop) {
     if (impl_->recorder)
         impl_->recorder->PatBlt(*impl_, r, impl_->brush, rop);
     PatternBlt(*impl_, r, impl_->brush, static_cast<std::uint8_t>(rop >> 16));
+    impl_->Mark(r);
     return true;
 }
 
@@ -262,6 +310,7 @@ bool TDC::StretchBlt(int x, int y, int width, int height, const TDC& source, int
                                     QRect(xSrc, ySrc, widthSrc, heightSrc), rop);
     BlockBlt(*impl_, QRect(x, y, width, height), source.Impl(),
              QRect(xSrc, ySrc, widthSrc, heightSrc), code);
+    impl_->Mark(QRect(x, y, width, height));
     return true;
 }
 
@@ -269,6 +318,8 @@ bool TDC::TextOut(int x, int y, std::string_view text) {
     if (impl_->recorder)
         impl_->recorder->TextOut(*impl_, x, y, text);
     DrawText(*impl_, x, y, text);
+    if (impl_->Marks())
+        impl_->Mark(TextBounds(*impl_, x, y, text));
     return true;
 }
 
@@ -397,12 +448,23 @@ std::unique_ptr<DCImpl> MemoryContext() {
 
 } // namespace
 
-TClientDC::TClientDC(TWindow& window) : TDC(WindowContext(window)), window_(&window) {}
+TClientDC::TClientDC(TWindow& window) : TDC(WindowContext(window)), window_(&window) {
+    // Inside a paint the whole window reaches the screen when the paint ends.
+    if (!InPaint())
+        StartMarking(*impl_, window.GetHandle());
+}
 
 TClientDC::~TClientDC() {
-    // What was drawn reaches the screen at the next repaint.
+    if (impl_->Marks()) {
+        EndMarking(*impl_);
+        return;
+    }
     if (TWindow::FromHandle(window_->GetHandle()) && window_->Impl().client)
         window_->Impl().client->update();
+}
+
+void TClientDC::Flush() {
+    FlushMarked(*impl_);
 }
 
 TMemoryDC::TMemoryDC() : TDC(MemoryContext()) {}

@@ -119,11 +119,15 @@ protected:
     std::unique_ptr<detail::DCImpl> impl_;
 };
 
-// Draws into a window's client surface; the screen shows it at the next flush.
+// Draws into a window's client surface. Taken outside a paint, it marks what it draws: the
+// marked area reaches the screen at every poll for messages, at Flush and when the context goes.
 class TClientDC : public TDC {
 public:
     explicit TClientDC(TWindow& window);
     ~TClientDC() override;
+    // Puts what was drawn since the last flush on the screen now (a loop that waits after a
+    // frame shows it before it waits).
+    void Flush();
 
 private:
     TWindow* window_;

@@ -8,12 +8,15 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include "platform/FrameWindow.h"
 #include "platform/Menu.h"
 #include "platform/detail/FrameImpl.h"
+#include "platform/detail/GdiImpl.h"
 #include "platform/detail/KeyMap.h"
 #include "platform/detail/Text.h"
 #include "platform/detail/WindowImpl.h"
@@ -152,6 +155,26 @@ bool ClickCloseBox(TWindow& window) {
 bool SaveWindowImage(TWindow& window, const std::string& pngPath) {
     QWidget* top = window.Impl().TopWidget();
     return top && top->grab().save(QString::fromLocal8Bit(pngPath.c_str()), "PNG");
+}
+
+TBitmap GrabClientFromScreen(TWindow& window) {
+    QWidget* client = window.Impl().client;
+    if (!client || !client->isVisible() || !client->window()->windowHandle())
+        return TBitmap(0, 0);
+    QWidget* top = client->window();
+    const QPoint at = client->mapTo(top, QPoint(0, 0));
+    QScreen* screen = top->windowHandle()->screen();
+    const QPixmap shot = screen->grabWindow(top->winId(), at.x(), at.y(), client->width(),
+                                            client->height());
+    TBitmap bitmap(client->width(), client->height());
+    *bitmap.Impl().image = shot.toImage().convertToFormat(QImage::Format_RGB32);
+    bitmap.Impl().image->setDevicePixelRatio(1);
+    return bitmap;
+}
+
+std::uint64_t ScreenCopies(TWindow& window) {
+    const auto* surface = dynamic_cast<const SurfaceWidget*>(window.Impl().client.data());
+    return surface ? surface->ScreenCopies() : 0;
 }
 
 bool ChooseMenuItem(TFrameWindow& frame, UINT id) {

@@ -1,6 +1,7 @@
 #pragma once
 // Seams for tests that drive the real widgets headless: input posted as toolkit events (so it
 // takes the same path as a user's), and scripts for the next modal dialogs and message boxes.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,6 +35,12 @@ bool ClickCloseBox(TWindow& window);
 
 // Saves what the window shows, frame contents and menu bar included, as a PNG file.
 bool SaveWindowImage(TWindow& window, const std::string& pngPath);
+// What the screen shows of the window's client area now, read back from the window system:
+// the picture last flushed there, not a new paint. Empty (0 x 0) when the window is not shown.
+TBitmap GrabClientFromScreen(TWindow& window);
+// How many times the window's client surface was copied to the screen so far (every flush of a
+// loop's drawing and every repaint).
+std::uint64_t ScreenCopies(TWindow& window);
 // Chooses a menu item as a user would: the enablers run first; a greyed item does nothing.
 // False when the frame's menu has no such item.
 bool ChooseMenuItem(TFrameWindow& frame, UINT id);

@@ -20,6 +20,7 @@
 #include "platform/detail/Colour.h"
 #include "platform/detail/DCImpl.h"
 #include "platform/detail/PlacementKeeper.h"
+#include "platform/detail/ScreenFlush.h"
 #include "platform/detail/Text.h"
 #include "platform/detail/WindowImpl.h"
 #include "resources/Resources.h"
@@ -87,6 +88,7 @@ void WindowImpl::PaintInvalid() {
     if (invalid.isEmpty() || !handle || detail::InModalLoop(self))
         return;
     DispatchScope scope;
+    const detail::PaintScope painting;
     HWND h = handle;
     int scale = std::max(1, qRound(surface->devicePixelRatio()));
     QRegion region = invalid & QRegion(0, 0, surface->width() / scale, surface->height() / scale);
@@ -100,7 +102,7 @@ void WindowImpl::PaintInvalid() {
     TRect rect{b.left(), b.top(), b.right() + 1, b.bottom() + 1};
     self.Paint(dc, erase, rect);
     if (TWindow::FromHandle(h) && client)
-        client->update();
+        client->update(region);
 }
 
 std::vector<TWindow*> detail::AllWindows() {

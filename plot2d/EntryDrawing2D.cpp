@@ -147,10 +147,7 @@ void DrawEndMarks(TPlotCWin& w, TDC& dc, const EndSizes& sizes, const CurvePlott
 
 // The drawing shown in the window at once, then the family's pause.
 void ShowMember(TPlotCWin& w, TDC& dc, const PlotItem& e) {
-    TClientDC window(w);
-    const TRect area = w.GetClientRect();
-    window.BitBlt(0, 0, area.Width(), area.Height(), dc, 0, 0);
-    BusyDelay(e.typeWord);
+    w.ShowMemberAndWait(dc, e.typeWord);
 }
 
 // The range and the steps of the samples. A bounded explicit curve is sampled inside the view

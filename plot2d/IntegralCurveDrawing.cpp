@@ -102,12 +102,8 @@ std::uint16_t TPlotCWin::DrawIntegralCurve(TDC& dc, int index) {
         }
         if (key == 0)
             key = std::exchange(walk.pendingKey, 0);
-        if (memberByMember) {
-            TClientDC window(*this);
-            const TRect area = GetClientRect();
-            window.BitBlt(0, 0, area.Width(), area.Height(), dc, 0, 0);
-            BusyDelay(e.typeWord);
-        }
+        if (memberByMember)
+            ShowMemberAndWait(dc, e.typeWord);
     }
     dc.RestorePen();
     return static_cast<std::uint16_t>(key);

@@ -89,12 +89,8 @@ std::uint16_t TPlotCWin::DrawRoulette(TDC& dc, int index) {
             }
             sink.Lift();
         }
-        if (memberByMember) {
-            TClientDC window(*this);
-            const TRect area = GetClientRect();
-            window.BitBlt(0, 0, area.Width(), area.Height(), dc, 0, 0);
-            BusyDelay(e.typeWord);
-        }
+        if (memberByMember)
+            ShowMemberAndWait(dc, e.typeWord);
     }
     dc.RestorePen();
     return static_cast<std::uint16_t>(key != 0 ? key : pending);

@@ -48,8 +48,5 @@ bool DrawnLineEnds(const PlotItem& e, Point2& a, Point2& b) {
 }
 
 void ShowFamilyMember(TPlotCWin& w, TDC& dc, const PlotItem& e) {
-    TClientDC window(w);
-    const TRect area = w.GetClientRect();
-    window.BitBlt(0, 0, area.Width(), area.Height(), dc, 0, 0);
-    BusyDelay(e.typeWord);
+    w.ShowMemberAndWait(dc, e.typeWord);
 }

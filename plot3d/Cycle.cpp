@@ -60,6 +60,7 @@ void RunCycle(TPlotWin& w, Real& lower, Real& value, Real& upper, bool reverse) 
             value = lower + k * step;
             w.InvalidateLayer(kComposedLayer);
             w.DrawPicture(window);
+            window.Flush(); // seen for the whole wait
             k = NextCycleStep(k, n, direction, reverse);
             if (w.PhotoDelay > 0)
                 BusyDelay(std::min(w.PhotoDelay, kMaxPhotoDelay));

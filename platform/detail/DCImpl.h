@@ -33,6 +33,10 @@ struct DCImpl {
     // reference device's pixels stands in for a surface.
     DrawingSink* recorder = nullptr;
     QRect recordArea;
+    // Client contexts taken outside a paint: the window whose surface they draw on, and the
+    // area drawn there since it was last flushed to the screen (logical pixels).
+    HWND markedWindow = nullptr;
+    QRect drawn;
 
     COLORREF textColour = RGB(0, 0, 0);
     COLORREF bkColour = RGB(255, 255, 255);
@@ -65,6 +69,11 @@ struct DCImpl {
                       : recordArea;
     }
     bool InClip(int x, int y) const;
+    bool Marks() const { return markedWindow != nullptr; }
+    void Mark(const QRect& r) {
+        if (markedWindow)
+            drawn |= r;
+    }
 };
 
 // ---- raster operations on 0x00RRGGBB values ----

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/detail/ScreenFlush.h"
 #include "platform/detail/WindowImpl.h"
 
 namespace detail {
@@ -158,6 +159,7 @@ bool PeekMessage(MSG& msg, HWND hwnd, UINT first, UINT last, UINT removeFlags) {
 
 bool PeekMessage(MSG& msg, HWND hwnd, const std::function<bool(const MSG&)>& accept,
                  UINT removeFlags) {
+    FlushAllMarked(); // what the loop drew since its last poll reaches the screen
     TWindow* w = TWindow::FromHandle(hwnd);
     if (w && DispatchDepth() > 0 && w->Impl().pollDepth < 0 && w->Impl().modalGuards == 0) {
         w->Impl().pollDepth = DispatchDepth();
@@ -235,6 +237,7 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void PumpWaitingMessages() {
+    FlushAllMarked();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QUrl>
 
+#include "platform/detail/ScreenFlush.h"
 #include "platform/detail/Text.h"
 #include "platform/detail/WindowImpl.h"
 
@@ -131,13 +132,23 @@ SurfaceWidget::SurfaceWidget(WindowImpl* impl, QWidget* parent) : QWidget(parent
     setMouseTracking(true);
 }
 
-void SurfaceWidget::paintEvent(QPaintEvent*) {
+void SurfaceWidget::paintEvent(QPaintEvent* e) {
     if (!impl_)
         return;
+    const PaintScope painting;
     std::shared_ptr<QImage> surface = impl_->surface;
-    impl_->PaintInvalid();
+    // A flush only copies what a loop drew; Paint runs at the ordinary repaint.
+    if (!Flushing())
+        impl_->PaintInvalid();
+    // Only the area asked for is copied: a loop flushes every frame.
+    const qreal scale = surface->devicePixelRatio();
+    const QRect area = e->rect() & QRect(0, 0, qRound(surface->width() / scale),
+                                         qRound(surface->height() / scale));
+    ++screenCopies_;
     QPainter p(this);
-    p.drawImage(0, 0, *surface);
+    p.drawImage(area, *surface,
+                QRectF(area.x() * scale, area.y() * scale, area.width() * scale,
+                       area.height() * scale));
 }
 
 void SurfaceWidget::resizeEvent(QResizeEvent*) {

@@ -7,6 +7,7 @@
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -69,6 +70,8 @@ public:
     void Detach() { impl_ = nullptr; }
     // Files dropped at a client point reach the window's drop handler.
     void DeliverDrop(std::vector<std::string> files, QPoint point);
+    // How many times the surface was copied to the screen (flushes and repaints).
+    std::uint64_t ScreenCopies() const { return screenCopies_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -86,6 +89,7 @@ protected:
 
 private:
     WindowImpl* impl_;
+    std::uint64_t screenCopies_ = 0;
 };
 
 // The top-level frame of overlapped and pop-up windows: optional menu bar above the client.

@@ -6,6 +6,7 @@
 #include "base/Clock.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/graphcore/AnimationWindow.h"
+#include "tests/support/ScreenWatcher.h"
 
 namespace {
 
@@ -37,6 +38,37 @@ TEST_F(AnimationTest, AutorevTurnsAtTheLimitAutozykStartsAgainAndAStops) {
     // The last frame stayed in the window until the whole picture was drawn again.
     EXPECT_EQ(w_.shownAtEnd, TAnimationWin::ColourOf(-7));
     EXPECT_EQ(TClientDC(w_).GetPixel(10, 10), TAnimationWin::ColourOf(-7));
+}
+
+// The screen is read between the frames while the run goes on: every kind of run shows its
+// frames one after the other, not only its last one when A has ended it.
+TEST_F(AnimationTest, EveryKindOfRunShowsItsFramesOnTheScreenWhileItRuns) {
+    struct Case {
+        const char* what;
+        int slot;
+        bool reverse, photos, realTime;
+    } cases[] = {
+        {"Autozyk", 1, false, false, false},
+        {"Autorev", 1, true, false, false},
+        {"Vorberechnen", 1, false, true, false},
+        {"@ in real time", 0, false, false, true},
+    };
+    constexpr std::size_t kPicturesWanted = 4; // the picture before and three frames
+    w_.SliderSteps = 32;
+    w_.PhotoDelay = 0;
+    TScreenWatcher watcher(w_, {{10, 10}});
+    for (const Case& c : cases) {
+        w_.SetParam('A', kLower, 0, kUpper);
+        w_.SetVar(0, 0);
+        watcher.Watch(kPicturesWanted, 3000, [&] { testseam::PostKey(w_, 'A'); });
+        if (c.photos) {
+            w_.TakePhotos(c.slot, c.reverse, 9);
+        } else {
+            w_.WindowFlags[kFlagRealTime] = c.realTime ? 1 : 0;
+            w_.Animate(c.slot, c.reverse, false, 0);
+        }
+        EXPECT_GE(watcher.Pictures().size(), kPicturesWanted) << c.what;
+    }
 }
 
 TEST_F(AnimationTest, LinkedSlidersMoveTogetherAndAnUnlinkedOneStays) {

@@ -1,8 +1,9 @@
 #pragma once
 // A shown graph window of 200 x 150 pixels for the animation, photo and slider tests. Its graphs
-// fill the picture with a colour that tells the value of A, record the values of A, B, C and
+// fill the picture with a colour that tells the values of A and "@", record the values of A, B, C and
 // "@" at every frame and press the keys scripted for that frame, as a user watching the frames
 // would.
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
@@ -21,11 +22,16 @@ public:
         bool dialogVisible;
     };
 
-    // The fill colour of a value of A from -8 to 8: blue grows by 10 per unit from 100 at 0.
-    static COLORREF ColourOf(Real a) { return RGB(0, 0, static_cast<int>(100 + a * 10)); }
+    // The fill colour of a value of A from -8 to 8: blue grows by 10 per unit from 100 at 0;
+    // green tells the thousandths of "@" (0 at time 0).
+    static COLORREF ColourOf(Real a, Real time = 0) {
+        const int green = static_cast<int>(std::fmod(std::fabs(time) * 1000, 100));
+        return RGB(0, green, static_cast<int>(100 + a * 10));
+    }
 
     int PaintGraphs(TDC& dc) override {
-        dc.FillRect({0, 0, PlotArea.width, PlotArea.height}, TBrush(ColourOf(GetVar(1))));
+        dc.FillRect({0, 0, PlotArea.width, PlotArea.height},
+                    TBrush(ColourOf(GetVar(1), GetVar(0))));
         if (inFinalPicture)
             return 0;
         frames.push_back({GetVar(1), GetVar(2), GetVar(3), GetVar(0),

@@ -12,6 +12,7 @@
 #include "platform/TestSeam.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/planets/PlanetsWindow.h"
+#include "tests/support/ScreenWatcher.h"
 
 namespace {
 
@@ -141,6 +142,24 @@ TEST_F(PlanetsOrbits, TheKeyAStopsTheComputationsOfAPositionAndAMarkerStaysWithi
     PlotCanvas canvas;
     EXPECT_EQ(Draw(canvas), kAbortKey);
     EXPECT_EQ(Positions(e), 0);
+    PumpWaitingMessages();
+}
+
+// "Verfolgen": the orbit grows on the screen while it is drawn, read back from the screen between
+// the steps.
+TEST_F(PlanetsOrbits, FollowModeShowsTheOrbitGrowOnTheScreen) {
+    PlotItem& e = SetBodies({{{-4, 0, 0}, {0.01L, 0, 0}, 1, 4}, {{0, 2, 0}, {0, 0, 0}, 1, 9}},
+                            1e-12L, 1, 1, 1e6L);
+    FollowOn(e) = 1;
+    EdgeStop(e) = 0;
+    w_->SetFocus();
+    const TModalLoop loop(*w_); // as inside a paint: keys wait for the polls
+    constexpr std::size_t kPicturesWanted = 4; // the picture before and three longer orbits
+    TScreenWatcher watcher(*w_, {});
+    watcher.Watch(kPicturesWanted, 3000, [&] { testseam::PostKey(*w_, 'A'); });
+    PlotCanvas canvas;
+    EXPECT_EQ(Draw(canvas), kAbortKey);
+    EXPECT_GE(watcher.Pictures().size(), kPicturesWanted);
     PumpWaitingMessages();
 }
 

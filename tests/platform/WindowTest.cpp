@@ -15,20 +15,10 @@
 #include "platform/System.h"
 #include "platform/TestSeam.h"
 #include "resources/Ids.h"
+#include "tests/framework/TestSupport.h"
 #include "tests/support/TestColours.h"
 
 namespace {
-
-// Runs pending toolkit events until the condition holds (bounded, never a timing assertion).
-bool PumpUntil(const std::function<bool()>& done) {
-    std::uint64_t start = TickCount();
-    while (!done()) {
-        if (TickCount() - start > 10000)
-            return false;
-        PumpWaitingMessages();
-    }
-    return true;
-}
 
 class LogWin : public TFrameWindow {
 public:

@@ -15,6 +15,7 @@
 #include "plot3d/SlowSegments.h"
 #include "tests/plot3d/Hidden3DRayTest.h"
 #include "tests/plot3d/Plot3Window.h"
+#include "tests/support/ScreenWatcher.h"
 
 namespace {
 
@@ -301,6 +302,31 @@ TEST_F(Hidden3DDrawing, ACycleRunsBackOrJumpsToTheStartAndChangesItsDelay) {
         EXPECT_EQ(w_->PhotoDelay, k.delayAfter);
         EXPECT_FALSE(w_->AnimationRunning);
     }
+}
+
+// A 3-D window whose overlay shows the cycled value as the shade of a square.
+class TCycleWin : public TTestPlot3Win {
+public:
+    int PaintOverlays(TDC& dc) override {
+        dc.FillRect({0, 0, 40, 40}, TBrush(RGB(static_cast<int>(value * 200), 0, 0)));
+        return TTestPlot3Win::PaintOverlays(dc);
+    }
+    Real value = 0;
+};
+using CycleOnScreen = DrawingWindowTest<TCycleWin>;
+
+// Read back from the screen while the cycle runs: its steps are seen one after the other.
+TEST_F(CycleOnScreen, EveryStepIsOnTheScreenWhileTheCycleRuns) {
+    w_->PhotoDelay = 0;
+    w_->SliderSteps = 10;
+    w_->SetFocus();
+    const TModalLoop loop(*w_);
+    constexpr std::size_t kPicturesWanted = 4; // the picture before and three steps
+    TScreenWatcher watcher(*w_, {{20, 20}});
+    watcher.Watch(kPicturesWanted, 3000, [&] { testseam::PostKey(*w_, 'A'); });
+    Real lower = 0, upper = 1;
+    RunCycle(*w_, lower, w_->value, upper, false);
+    EXPECT_GE(watcher.Pictures().size(), kPicturesWanted);
 }
 
 } // namespace

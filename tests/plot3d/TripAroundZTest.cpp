@@ -16,6 +16,7 @@
 #include "tests/framework/TestSupport.h"
 #include "tests/plot3d/Plot3Window.h"
 #include "tests/plot3d/SurfaceEntry.h"
+#include "tests/support/ScreenWatcher.h"
 
 namespace {
 
@@ -146,6 +147,21 @@ TEST_F(TripAroundZTest, ThirtyPhotosTurnTwelveDegreesEachAndPlayUntilA) {
         EXPECT_EQ(w_->PhotoCount, 30);
         ExpectRestored();
     }
+}
+
+// Read back from the screen while the trip plays: the photos turn there, not only in the window's
+// surface.
+TEST_F(TripAroundZTest, ThePhotosTurnOnTheScreenWhileTheTripPlays) {
+    std::vector<TPoint> points;
+    for (int y = 0; y < kCanvasHeight; y += 4 * kSampleStep)
+        for (int x = 0; x < kCanvasWidth; x += 4 * kSampleStep)
+            points.push_back({x, y});
+    constexpr std::size_t kPicturesWanted = 4; // the picture before and three photos
+    TScreenWatcher watcher(*w_, points);
+    watcher.Watch(kPicturesWanted, 3000, [&] { testseam::PostKey(*w_, 'A'); });
+    TripAroundZ(*w_);
+    EXPECT_GE(watcher.Pictures().size(), kPicturesWanted);
+    ExpectRestored();
 }
 
 TEST_F(TripAroundZTest, AWhileThePhotosAreDrawnEndsTheTripWithoutPlayback) {

@@ -1,0 +1,100 @@
+#include "platform/detail/ScreenFlush.h"
+
+#include <QWidget>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "platform/Window.h"
+#include "platform/detail/DCImpl.h"
+#include "platform/detail/WindowImpl.h"
+
+namespace detail {
+namespace {
+
+int g_paintDepth = 0;
+int g_flushDepth = 0;
+
+// The client contexts that mark what they draw; a handful at most are alive at a time.
+std::vector<DCImpl*>& MarkingContexts() {
+    static std::vector<DCImpl*> list;
+    return list;
+}
+
+// Copies the area of the window's surface to the screen now (inside a paint: at its end).
+void FlushArea(HWND handle, const QRect& area) {
+    TWindow* w = TWindow::FromHandle(handle);
+    if (!w)
+        return;
+    WindowImpl& impl = w->Impl();
+    QWidget* client = impl.client;
+    if (!client || !client->isVisible())
+        return;
+    const QRect r = area & client->rect();
+    if (r.isEmpty())
+        return;
+    if (g_paintDepth > 0) {
+        client->update(r);
+        return;
+    }
+    ++g_flushDepth;
+    client->repaint(r);
+    --g_flushDepth;
+    // The copy may have taken a pending repaint along: Paint for the invalid area still runs
+    // once no loop holds the window.
+    if (!impl.invalid.isEmpty() && !InModalLoop(*w))
+        client->update(impl.invalid.boundingRect());
+}
+
+} // namespace
+
+PaintScope::PaintScope() {
+    ++g_paintDepth;
+}
+
+PaintScope::~PaintScope() {
+    --g_paintDepth;
+}
+
+bool InPaint() {
+    return g_paintDepth > 0;
+}
+
+bool Flushing() {
+    return g_flushDepth > 0;
+}
+
+void StartMarking(DCImpl& dc, HWND window) {
+    if (!window || dc.markedWindow)
+        return;
+    dc.markedWindow = window;
+    dc.drawn = QRect();
+    MarkingContexts().push_back(&dc);
+}
+
+void FlushMarked(DCImpl& dc) {
+    if (!dc.markedWindow || dc.drawn.isEmpty())
+        return;
+    FlushArea(dc.markedWindow, std::exchange(dc.drawn, QRect()));
+}
+
+void EndMarking(DCImpl& dc) {
+    if (!dc.markedWindow)
+        return;
+    FlushMarked(dc);
+    auto& list = MarkingContexts();
+    list.erase(std::remove(list.begin(), list.end(), &dc), list.end());
+    // What was invalidated while a loop held the window is painted once it is back.
+    if (TWindow* w = TWindow::FromHandle(std::exchange(dc.markedWindow, nullptr));
+        w && !w->Impl().invalid.isEmpty() && w->Impl().client)
+        w->Impl().client->update(w->Impl().invalid.boundingRect());
+}
+
+void FlushAllMarked() {
+    // Index walk: a flush runs toolkit code, which must not but could take another context.
+    auto& list = MarkingContexts();
+    for (std::size_t k = 0; k < list.size(); ++k)
+        FlushMarked(*list[k]);
+}
+
+} // namespace detail

@@ -1,0 +1,36 @@
+#pragma once
+// What a client context taken outside a paint draws goes into the window's surface and is marked
+// there; the marked area reaches the screen at every poll of a running loop, when the loop asks
+// for it and when the context goes, so that each frame of a loop is seen as it is drawn.
+#include <QRect>
+
+#include "platform/Win32Defs.h"
+
+namespace detail {
+
+struct DCImpl;
+
+// A paint of a window is running (the toolkit's or Paint for the invalid area); client contexts
+// taken meanwhile do not mark, since the paint shows the whole window when it ends.
+class PaintScope {
+public:
+    PaintScope();
+    ~PaintScope();
+    PaintScope(const PaintScope&) = delete;
+    PaintScope& operator=(const PaintScope&) = delete;
+};
+bool InPaint();
+// True while a flush copies the surface to the screen: the toolkit's paint then copies only and
+// leaves Paint for the invalid area to the ordinary repaint.
+bool Flushing();
+
+// The context starts marking what it draws on the window's surface.
+void StartMarking(DCImpl& dc, HWND window);
+// Puts what the context drew since its last flush on the screen.
+void FlushMarked(DCImpl& dc);
+// Flushes the context one last time and stops its marking.
+void EndMarking(DCImpl& dc);
+// Flushes every marking context (every poll of a running loop).
+void FlushAllMarked();
+
+} // namespace detail

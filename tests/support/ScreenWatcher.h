@@ -1,0 +1,76 @@
+#pragma once
+// Reads what the screen shows of a window while a loop of that window runs. The watcher is a
+// window of its own, never shown, whose timer the running loop does not hold: at every tick it
+// reads the watched window's client area back from the window system (never a new paint), keeps
+// the picture at the sample points (every pixel when none are given) when it differs from the
+// one before, and once it has seen
+// enough pictures, or after a number of ticks, runs an action (the key that ends the loop).
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "platform/DC.h"
+#include "platform/FrameWindow.h"
+#include "platform/GdiObjects.h"
+#include "platform/TestSeam.h"
+
+class TScreenWatcher : public TFrameWindow {
+public:
+    using Picture = std::vector<COLORREF>;
+
+    TScreenWatcher(TWindow& watched, std::vector<TPoint> points)
+        : TFrameWindow(nullptr, "Beobachter"), watched_(watched), points_(std::move(points)) {}
+
+    // Starts watching: after `pictures` different pictures or `ticks` ticks, `then` runs once.
+    void Watch(int pictures, int ticks, std::function<void()> then) {
+        pictures_.clear();
+        wanted_ = pictures;
+        ticksLeft_ = ticks;
+        then_ = std::move(then);
+        if (!GetHandle())
+            Create();
+        SetTimer(kTimer, 2);
+    }
+    // The different pictures seen, in order.
+    const std::vector<Picture>& Pictures() const { return pictures_; }
+
+    void EvTimer(UINT id) override {
+        if (id != kTimer)
+            return;
+        const Picture now = Read();
+        if (!now.empty() && (pictures_.empty() || pictures_.back() != now))
+            pictures_.push_back(now);
+        if (static_cast<int>(pictures_.size()) >= wanted_ || --ticksLeft_ <= 0) {
+            KillTimer(kTimer);
+            if (then_)
+                std::exchange(then_, nullptr)();
+        }
+    }
+
+private:
+    static constexpr UINT kTimer = 77;
+
+    Picture Read() {
+        TBitmap shot = testseam::GrabClientFromScreen(watched_);
+        if (shot.Width() == 0)
+            return {};
+        TMemoryDC dc;
+        dc.SelectObject(shot);
+        Picture p;
+        if (points_.empty())
+            for (int y = 0; y < shot.Height(); ++y)
+                for (int x = 0; x < shot.Width(); ++x)
+                    p.push_back(dc.GetPixel(x, y));
+        for (const TPoint& q : points_)
+            p.push_back(dc.GetPixel(q.x, q.y));
+        dc.RestoreBitmap();
+        return p;
+    }
+
+    TWindow& watched_;
+    std::vector<TPoint> points_;
+    std::vector<Picture> pictures_;
+    int wanted_ = 0;
+    int ticksLeft_ = 0;
+    std::function<void()> then_;
+};
