@@ -1,6 +1,7 @@
 #include "platform/DC.h"
 
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/System.h"
 #include "platform/Window.h"
@@ -51,10 +52,17 @@ int PenMargin(const DCImpl& dc) {
     return dc.pen.GetWidth() + 1;
 }
 
-QRect BoxOf(int left, int top, int right, int bottom, int margin) {
-    return QRect(QPoint(std::min(left, right), std::min(top, bottom)),
-                 QPoint(std::max(left, right), std::max(top, bottom)))
-        .adjusted(-margin, -margin, margin, margin);
+// Coordinates may reach the ends of int: the box is kept well inside them, which still covers
+// every surface.
+int Bounded(long long v) {
+    constexpr long long kReach = 1 << 29;
+    return static_cast<int>(std::clamp(v, -kReach, kReach));
+}
+
+QRect BoxOf(long long left, long long top, long long right, long long bottom, long long margin) {
+    return QRect(
+        QPoint(Bounded(std::min(left, right) - margin), Bounded(std::min(top, bottom) - margin)),
+        QPoint(Bounded(std::max(left, right) + margin), Bounded(std::max(top, bottom) + margin)));
 }
 
 // Where text drawn at (x, y) may reach, with the alignment and escapement of the context.
@@ -62,17 +70,17 @@ QRect TextBounds(const DCImpl& dc, int x, int y, std::string_view text) {
     const TSize size = TextExtent(dc, text);
     if (dc.font.lfEscapement != 0) {
         const int reach = size.cx + size.cy + 1;
-        return QRect(x - reach, y - reach, 2 * reach + 1, 2 * reach + 1);
+        return BoxOf(x, y, x, y, reach);
     }
-    int left = x;
+    long long left = x;
     if ((dc.textAlign & TA_CENTER) == TA_CENTER)
         left -= size.cx / 2 + 1;
     else if ((dc.textAlign & TA_CENTER) == TA_RIGHT)
         left -= size.cx;
-    int top = y;
+    long long top = y;
     if ((dc.textAlign & TA_BASELINE) == TA_BASELINE || (dc.textAlign & TA_BASELINE) == TA_BOTTOM)
         top -= size.cy;
-    return QRect(left - 1, top - 1, size.cx + 3, 2 * size.cy + 2);
+    return BoxOf(left, top, left + 1LL + size.cx, top + 2LL * size.cy, 1);
 }
 
 } // namespace
