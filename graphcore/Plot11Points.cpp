@@ -7,6 +7,7 @@
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/Plot11Win.h"
 #include "graphcore/PointEvaluation.h"
+#include "platform/Messages.h"
 
 using namespace type_code;
 
@@ -117,6 +118,7 @@ private:
 } // namespace
 
 int TPlot11Win::DrawEntry(TDC& dc, PlotItem& entry) {
+    const TBusyScope busy(*this); // the points are drawn in a loop that polls the keys
     const int markerSize = DeviceLineWidth(dc, entry.pen.penWidth);
     const int colour = ValidColourIndex(entry.pen.colourIndex);
     const COLORREF fill = GetColour(entry.pen.penStyle == 0 ? colour : ColourSlots[kSlotBackground]);

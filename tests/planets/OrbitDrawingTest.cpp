@@ -119,7 +119,7 @@ TEST_F(PlanetsOrbits, TheKeyAStopsTheDrawingAndTheFieldTellsHowFarItCame) {
     FollowOn(e) = 1;
     EdgeStop(e) = 0;
     w_->SetFocus();
-    const TModalLoop loop(*w_); // as inside a paint: keys wait for the polls
+    const TBusyScope loop(*w_); // as inside a paint: keys wait for the polls
     testseam::PostKey(*w_, 'A');
     PlotCanvas canvas;
     EXPECT_EQ(Draw(canvas), kAbortKey);
