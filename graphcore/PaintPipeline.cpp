@@ -50,6 +50,7 @@ bool TPlotWin::LayersFitPlotArea() const {
 }
 
 void TPlotWin::RebuildGraphLayer(const TDC& compatible) {
+    const TBusyScope busy(*this); // the graphs are drawn in loops that poll the keys
     TMemoryDC graphs(compatible);
     graphs.SelectObject(*Layers[kGraphLayer]);
     PaintPicture(graphs);
@@ -204,6 +205,7 @@ void TPlotWin::TrackMouse(const TPoint& p) {
         TClientDC dc(*this);
         DrawCoordReadout(dc, p);
     }
+    const TBusyScope busy(*this); // the drag takes the mouse messages itself
     // Until the left button is released; a move without the button held ends it as well, in
     // case the release went to another window.
     for (MSG m; GetHandle();) {

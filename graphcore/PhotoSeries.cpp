@@ -96,7 +96,7 @@ PhotoSeriesResult RunPhotoSeries(TPlotWin& w, const PhotoSeries& series) {
     w.SetCapture();
     TMemoryDC frame(window);
     {
-        const TModalLoop modal(w);
+        const TBusyScope busy(w);
         result.aborted = !DrawPhotos(w, frame, photos, series);
         if (!result.aborted) {
             w.SetProgressCaption(series.playbackCaption);

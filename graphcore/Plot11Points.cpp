@@ -8,6 +8,7 @@
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/Plot11Win.h"
 #include "graphcore/PointEvaluation.h"
+#include "platform/Messages.h"
 
 using namespace type_code;
 
@@ -118,6 +119,7 @@ private:
 } // namespace
 
 int TPlot11Win::DrawEntry(TDC& dc, PlotItem& entry) {
+    const TBusyScope busy(*this); // the points are drawn in a loop that polls the keys
     const int penWidth = RecordPenWidth(entry.pen.penWidth); // the marker size
     const int markerSize = DeviceLineWidth(dc, penWidth);
     const int colour = ValidColourIndex(entry.pen.colourIndex);

@@ -8,6 +8,7 @@
 #include "graphcore/Plot11Win.h"
 #include "graphcore/PointEvaluation.h"
 #include "graphcore/TraceInk.h"
+#include "platform/Messages.h"
 
 using namespace type_code;
 
@@ -187,7 +188,10 @@ int TPlot11Win::TraceImplicit(TDC& dc, int index) {
         plan.mostAttempts = kLevelSearchMostAttempts;
     plan.pollKeys = !AnimationRunning;
     plan.family = FamilyPlan::Of(e.familyOn != 0, e.familySteps, e.familyMin, e.familyMax);
-    key = SearchComponents(search, plan).key;
+    {
+        const TBusyScope busy(*this); // the search polls the keys
+        key = SearchComponents(search, plan).key;
+    }
 
     Follow = 0;
     e.paramOption = 0;

@@ -8,6 +8,7 @@
 #include "graphcore/EntryTypeCodes.h"
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
+#include "platform/Messages.h"
 
 namespace {
 
@@ -119,6 +120,7 @@ void TPlot1Win::DrawNewGraph(int index) {
     SetFocus();
     SetProgressCaption(kProgressAbortHint);
     if (LayersFitPlotArea() && LayerValid(kGraphLayer)) {
+        const TBusyScope busy(*this); // the new graph is drawn in a loop that polls the keys
         TClientDC window(*this);
         TMemoryDC graphDC(window);
         TMemoryDC composedDC(window);

@@ -108,7 +108,7 @@ void TPlotWin::Animate(int slot, bool reverse, bool stopAtEnd, Real endTime) {
     SetFocus();
     SetCapture();
     {
-        TModalLoop modal(*this);
+        const TBusyScope busy(*this);
         // Ends with A, at the end time of a real-time run, or when the window goes.
         for (bool done = false; !done && GetHandle();) {
             StepAnimation(plan, engine.vars);

@@ -30,6 +30,8 @@ constexpr std::chrono::milliseconds kPollInterval{5};
 
 } // namespace
 
+StepKeys::StepKeys(TPlotWin& w) : w_(w), busy_(w) {}
+
 int StepKeys::Poll() {
     if (w_.AnimationRunning)
         return 0;

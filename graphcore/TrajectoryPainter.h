@@ -9,6 +9,7 @@
 
 #include "graphcore/FieldTrajectory.h"
 #include "platform/DC.h"
+#include "platform/Messages.h"
 
 class TPlotWin;
 class TraceInk;
@@ -24,12 +25,14 @@ void FollowDelay(std::int32_t delay);
 // once. Nothing is polled while an animation draws: it reads the keys itself.
 class StepKeys {
 public:
-    explicit StepKeys(TPlotWin& w) : w_(w) {}
+    explicit StepKeys(TPlotWin& w);
     // The key pressed, or 0.
     int Poll();
 
 private:
     TPlotWin& w_;
+    // The run is a long loop of the window's handler: its input waits for the polls.
+    TBusyScope busy_;
 };
 
 // The pen of a run on its drawing context and, in follow mode, on the window itself (opened only

@@ -314,15 +314,19 @@ int TDialog::Execute() {
     if (QWidget* top = Impl().TopWidget())
         top->setWindowModality(Qt::ApplicationModal);
     ShowWindow(SW_SHOW);
-    if (!RunModalScripts(*this) && !ended_) {
-        if (CancelUnscriptedModal()) {
-            Destroy(IDCANCEL);
-        } else {
-            QEventLoop loop;
-            loop_ = &loop;
-            if (!ended_)
-                loop.exec();
-            loop_ = nullptr;
+    {
+        // The dialog takes its input at once, also when its owner is busy.
+        const ModalLoopScope modalLoop(*this);
+        if (!RunModalScripts(*this) && !ended_) {
+            if (CancelUnscriptedModal()) {
+                Destroy(IDCANCEL);
+            } else {
+                QEventLoop loop;
+                loop_ = &loop;
+                if (!ended_)
+                    loop.exec();
+                loop_ = nullptr;
+            }
         }
     }
     if (GetHandle())

@@ -1,8 +1,10 @@
 #pragma once
-// The message model: input for a window (keys, mouse, timer ticks) arrives as messages with the
-// window system's numbers. They are dispatched at once, except while the window (or one of its
-// ancestors) runs a modal loop: then they wait in the window's queue, the loop takes what it
-// wants with PeekMessage, and whatever it leaves is dispatched when the loop has ended.
+// The message model: input for a window (keys, mouse, timer ticks, commands) arrives as messages
+// with the window system's numbers and is dispatched at once. A handler that runs a long loop
+// opens a TBusyScope for its window: while the scope lasts, input for that window and the windows
+// it owns waits in the queue, the loop takes what it wants with PeekMessage, and closing the
+// scope dispatches the rest in order. A modal dialog or message box runs a loop of its own and
+// takes its input at once, whatever its owner is doing. Outside busy scopes nothing waits.
 #include <functional>
 
 #include "platform/Geometry.h"
@@ -28,22 +30,22 @@ constexpr UINT MK_ALT = 0x0020;
 
 // Takes the first waiting message of hwnd (any window when null) whose code lies in
 // first..last (all codes when both are 0), after letting the toolkit deliver pending input.
-// Calling it from a window's handler makes that window run a modal loop until the handler
-// returns. PM_REMOVE removes the message from the queue.
+// Messages wait only for windows inside a busy scope; elsewhere the toolkit's input is
+// dispatched at once and nothing is found. PM_REMOVE removes the message from the queue.
 bool PeekMessage(MSG& msg, HWND hwnd, UINT first, UINT last, UINT removeFlags);
 // The same for the first waiting message that the test accepts.
 bool PeekMessage(MSG& msg, HWND hwnd, const std::function<bool(const MSG&)>& accept,
                  UINT removeFlags);
 
-// Puts the WM_CHAR message of a WM_KEYDOWN at the front of its window's queue (or dispatches it
-// at once when the window is not in a modal loop). False when the key produces no character.
+// Puts the WM_CHAR message of a WM_KEYDOWN at the front of the queue (or dispatches it at once
+// when its window is not busy). False when the key produces no character.
 bool TranslateMessage(const MSG& msg);
 
 // Hands a message to its window's message handler.
 LRESULT DispatchMessage(const MSG& msg);
 
-// Queues a message for its window: dispatched from the toolkit's loop, or kept in the window's
-// queue while it runs a modal loop.
+// Queues a message for its window: dispatched from the toolkit's loop, or kept in the queue
+// while the window is busy.
 bool PostMessage(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
 // Dispatches a message at once and returns the handler's result.
@@ -52,19 +54,28 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 
 // Lets the toolkit deliver everything pending (input, timers, repaints) without waiting.
 void PumpWaitingMessages();
 
-// Marks a window as running a modal loop for the lifetime of the object, for loops that do not
-// only consist of PeekMessage calls inside a handler. Messages left in the window's queue are
-// dispatched when the last such guard ends.
-class TModalLoop {
+// A long loop of a handler (drawing, searching, animating, dragging): while the scope lasts, the
+// window is busy. Input for it and for the windows it owns (children, its dialogs) waits in the
+// queue for the loop's polls; only a modal dialog or message box opened inside takes its input
+// at once. Closing the outermost scope of a window dispatches what is left, in order: a command
+// raised meanwhile runs after the loop, never inside it. Scopes nest.
+class TBusyScope {
 public:
-    explicit TModalLoop(TWindow& window);
-    ~TModalLoop();
-    TModalLoop(const TModalLoop&) = delete;
-    TModalLoop& operator=(const TModalLoop&) = delete;
+    explicit TBusyScope(TWindow& window);
+    ~TBusyScope();
+    TBusyScope(const TBusyScope&) = delete;
+    TBusyScope& operator=(const TBusyScope&) = delete;
 
 private:
     HWND handle_;
 };
+
+// True while the window or a window that owns it runs a busy scope that holds its input.
+bool IsBusy(const TWindow& window);
+
+// True when no window is busy, no modal loop runs and no message waits: the state of the main
+// event loop (checked there in debug builds, and after every test).
+bool MessagesIdle();
 
 // Keyboard state as the window system reports it: high bit set while the key is down.
 short GetKeyState(int virtualKey);

@@ -85,9 +85,12 @@ void WindowImpl::ResizeSurface(int w, int h) {
 }
 
 void WindowImpl::PaintInvalid() {
-    if (invalid.isEmpty() || !handle || detail::InModalLoop(self))
+    if (invalid.isEmpty() || !handle)
         return;
-    DispatchScope scope;
+    if (IsBusy(self)) {
+        NotePaintHeld();
+        return;
+    }
     const detail::PaintScope painting;
     HWND h = handle;
     int scale = std::max(1, qRound(surface->devicePixelRatio()));
@@ -252,10 +255,7 @@ bool TWindow::Create() {
     QSize cs = impl_->client->size();
     impl_->ResizeSurface(cs.width(), cs.height());
     impl_->created = true;
-    {
-        DispatchScope scope;
-        SetupWindow();
-    }
+    SetupWindow();
     if (!TWindow::FromHandle(impl_->handle))
         return false;
     if (Attr.Style & WS_VISIBLE)
@@ -304,8 +304,7 @@ void TWindow::ReleasePlatformWindow() {
     if (GetCapture() == h)
         ReleaseCapture();
     impl_->timers.clear();
-    impl_->queue.clear();
-    impl_->deferredCommands.clear();
+    ForgetHeldInput(h);
     Registry().erase(h);
     impl_->handle = nullptr;
     QWidget* top = impl_->TopWidget();
@@ -592,8 +591,7 @@ bool TWindow::KillTimer(UINT id) {
     if (it == impl_->timers.end())
         return false;
     impl_->timers.erase(it);
-    for (auto q = impl_->queue.begin(); q != impl_->queue.end();)
-        q = (q->message == WM_TIMER && q->wParam == id) ? impl_->queue.erase(q) : q + 1;
+    ForgetHeldTimer(impl_->handle, id);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/PointEvaluation.h"
 #include "plot2d/PlotCWin.h"
+#include "platform/Messages.h"
 
 using namespace type_code;
 
@@ -117,6 +118,7 @@ int TPlotCWin::DrawDirectionField(TDC& dc, int entry) {
     if (Dimension != kDimension2D || ProjectionMode != kProjectXY || e.fieldKind < kDirections ||
         !GridSteps(*this, e.fieldRows, step))
         return 0;
+    const TBusyScope busy(*this); // the field is drawn in a loop that polls the keys
     if (!Printing) {
         const Real pixels = e.fieldMarkLength * 0.001L * CurrentScreenMetrics().width;
         e.typeReal = pixels * View.pixelSize.x * (e.fieldKind == kDirections ? 0.5L : 1);

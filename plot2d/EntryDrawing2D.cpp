@@ -17,6 +17,7 @@
 #include "plot2d/CobwebDiagram.h"
 #include "plot2d/CurvePlotter.h"
 #include "plot2d/PlotCWin.h"
+#include "platform/Messages.h"
 
 using namespace type_code;
 
@@ -205,6 +206,7 @@ std::uint16_t TPlotCWin::DrawGraph(TDC& dc, int index) {
 std::uint16_t TPlotCWin::DrawEntryByType(TDC& dc, int index) {
     if (index < 0 || index > Inventory.LastIndex || Inventory[index].visible == 0)
         return 0;
+    const TBusyScope busy(*this); // an entry's drawing polls the keys
     const SavedParameters saved(Engine());
     if (IsLagrange(index) && MouseMode == kPolyEditMode) {
         const std::vector<Real>& coefficients = Inventory[index].reals;

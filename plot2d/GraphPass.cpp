@@ -2,6 +2,7 @@
 // then the coordinate system, then every entry in inventory order with points and point
 // sequences last, so that they stand above the curves.
 #include "graphcore/EntryTypeCodes.h"
+#include "platform/Messages.h"
 #include "plot2d/PlotCWin.h"
 #include "plot2d/ShadeDrawing.h"
 
@@ -52,6 +53,7 @@ int TPlotCWin::PaintGraphs(TDC& dc) {
     }
     if (!NoFocus)
         SetFocus(); // the abort key A must reach this window
+    const TBusyScope busy(*this); // the graph pass is one long run
     if (!AnimationRunning)
         SetProgressCaption(kAbortCaption);
     int key = DrawShadeRecords(dc);

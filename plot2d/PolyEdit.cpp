@@ -103,6 +103,7 @@ void TPlotCWin::DragPolyPoint(const TPoint& p) {
     if (k < 0)
         return;
     TClientDC dc(*this);
+    const TBusyScope busy(*this); // the drag takes the mouse messages itself
     SetCapture();
     // Until the button is released; a move without the button held ends the drag as well, in
     // case the release went elsewhere.

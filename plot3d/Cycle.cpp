@@ -54,7 +54,7 @@ void RunCycle(TPlotWin& w, Real& lower, Real& value, Real& upper, bool reverse) 
     w.SetCapture();
     w.SetProgressCaption(kProgressAbortWithA);
     {
-        const TModalLoop modal(w);
+        const TBusyScope busy(w);
         int direction = 1;
         for (int key = 0; key != kAbortKey && w.GetHandle();) {
             value = lower + k * step;

@@ -2,6 +2,7 @@
 // and labels.
 #include "graphcore/EntryTypeCodes.h"
 #include "plot3d/PlotRWin.h"
+#include "platform/Messages.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ int TPlotRWin::PaintGraphs(TDC& dc) {
         return 0;
     }
     SetFocus();
+    const TBusyScope busy(*this); // the graph pass is one long run
     if (!AnimationRunning)
         SetProgressCaption(kProgressAbortWithA);
     int status = PaintPainter(dc);
@@ -37,6 +39,7 @@ std::uint16_t TPlotRWin::DrawGraph(TDC& dc, int index) {
     PlotItem& entry = Inventory[index];
     if (!entry.visible)
         return 0;
+    const TBusyScope busy(*this); // an entry's drawing polls the keys
     switch (entry.type) {
     case kPointSequence:
     case kSpacePoint: return static_cast<std::uint16_t>(DrawEntryByIndex(dc, index));

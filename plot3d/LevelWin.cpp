@@ -10,6 +10,7 @@
 #include "graphcore/EntryTypeCodes.h"
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
+#include "platform/Messages.h"
 #include "platform/ResponseTable.h"
 #include "plot3d/DirectionDlg.h"
 #include "plot3d/PlotRWin.h"
@@ -345,6 +346,7 @@ void TLevelWin::DragCursor(const TPoint& point) {
     PixelToWorld(point, p);
     if (std::fabs(p.x - Cursor.x) + std::fabs(p.y - Cursor.y) > kGrabPixels * View.pixelSize.x)
         return;
+    const TBusyScope busy(*this); // the drag takes the mouse messages itself
     SetCapture();
     // Until the button is released; a move without the button held ends the drag as well, in
     // case the release went elsewhere.

@@ -7,6 +7,7 @@
 #include "graphcore/FieldTrajectory.h"
 #include "graphcore/Plot11Win.h"
 #include "platform/DC.h"
+#include "platform/Messages.h"
 
 using namespace type_code;
 
@@ -76,6 +77,7 @@ void DrawSlowLine(TPlot11Win& w, TDC& dc, int entry, int direction, int samples,
 
 int DrawSlowLines(TPlot11Win& w, TDC& dc, int entry, int direction,
                   const std::function<void()>& afterLine) {
+    const TBusyScope busy(w); // the lines are drawn in a loop that polls the keys
     w.SaveVars();
     const PlotItem& e = w.Inventory[entry];
     const TPen pen = w.MakePen(e.pen);

@@ -9,6 +9,7 @@
 #include "graphcore/FieldTrajectory.h"
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
+#include "platform/Messages.h"
 #include "resources/Ids.h"
 #include "resources/Resources.h"
 
@@ -120,6 +121,7 @@ void TPlotGWin::RedrawGraphs() {
 // ---- drawing ----
 
 int TPlotGWin::PaintGraphs(TDC& dc) {
+    const TBusyScope busy(*this); // the graph pass is one long run
     DrawAxes(dc);
     DrawAsymptotes(dc, true);
     DrawAsymptotes(dc, false);
@@ -168,7 +170,10 @@ void TPlotGWin::DrawAsymptotes(TDC& dc, bool vertical) {
 bool TPlotGWin::NewProblem() {
     QuizDraws draws(ProgramRandom());
     ProblemMaker maker(Choice, draws, *this);
-    QuizProblem problem = maker.Make(maker.PickFamily());
+    QuizProblem problem = [&] {
+        const TBusyScope busy(*this); // the search for a problem polls the keys
+        return maker.Make(maker.PickFamily());
+    }();
     HorizontalAsymptotes = std::move(problem.horizontal);
     VerticalAsymptotes = std::move(problem.vertical);
     Inventory.LastIndex = 0; // a wrong guess shown before goes

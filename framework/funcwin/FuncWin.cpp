@@ -34,10 +34,8 @@ void TFuncWin::AddDocumentParts(DocumentParts& parts) {
 
 bool TFuncWin::PollAbortKey(void* window) {
     auto& self = *static_cast<TFuncWin*>(window);
-    if (!self.GetHandle())
+    if (!self.GetHandle() || !IsBusy(self))
         return false;
-    if (!self.holdInput_)
-        self.holdInput_.emplace(self);
     // Looking at the input costs more than a few thousand loop steps: at most every 20 ms.
     const std::uint64_t now = TickCount();
     if (now - self.lastKeyPoll_ < kKeyPollMilliseconds)
@@ -51,9 +49,7 @@ ParseResult TFuncWin::Parse(std::string_view text) {
 }
 
 bool TFuncWin::Evaluate(ExprNode* tree) {
-    const bool defined = ::Evaluate(engine_, tree);
-    holdInput_.reset(); // input held back during the loops is delivered now
-    return defined;
+    return ::Evaluate(engine_, tree);
 }
 
 bool TFuncWin::Simplify(ExprNode* tree) {
@@ -66,6 +62,8 @@ bool TFuncWin::Differentiate(const ExprNode* tree, NodeCode variable, TreePtr& r
 
 std::uint16_t TFuncWin::EvaluateText(std::string_view text, Real& value) {
     value = 0;
+    // A typed formula may run long (a sum to a billion): A stops it.
+    const TBusyScope busy(*this);
     const bool complexMode = std::exchange(engine_.complexMode, false);
     ParseResult parsed = Parse(text);
     std::uint16_t code = parsed.code;

@@ -6,7 +6,6 @@
 //
 // It stands on the picture layer TZEBWinm.
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -188,13 +187,12 @@ public:
     void RestoreVars() { engine_.RestoreVars(); }
 
 private:
-    // The engine's abort hook: a waiting press of A. From the first poll of an evaluation on,
-    // the window holds its other input back until the evaluation ends.
+    // The engine's abort hook: a waiting press of A, looked for while the window is busy (the
+    // loop that evaluates opened its busy scope). Elsewhere it neither looks nor holds input back.
     static bool PollAbortKey(void* window);
 
     static constexpr std::uint64_t kKeyPollMilliseconds = 20;
 
     FormulaEngine engine_;
-    std::optional<TModalLoop> holdInput_;
     std::uint64_t lastKeyPoll_ = 0;
 };

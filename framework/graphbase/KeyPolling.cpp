@@ -3,28 +3,44 @@
 #include "platform/Messages.h"
 #include "platform/Window.h"
 
+namespace {
+
+// A key press that waits for the window or for a window it owns (its dialogs, their fields):
+// the keys of a run are pressed wherever the focus is among them.
+bool OwnKeyPress(const TWindow& window, const MSG& m, unsigned virtualKey) {
+    if (m.message != WM_KEYDOWN || (virtualKey != 0 && m.wParam != virtualKey))
+        return false;
+    for (const TWindow* p = TWindow::FromHandle(m.hwnd); p; p = p->GetParent())
+        if (p == &window)
+            return true;
+    return false;
+}
+
+bool TakeKeyPress(TWindow& window, MSG& key, unsigned virtualKey) {
+    return PeekMessage(
+        key, nullptr, [&](const MSG& m) { return OwnKeyPress(window, m, virtualKey); }, PM_REMOVE);
+}
+
+} // namespace
+
 int FoldPolledKey(int code) {
     return code >= 97 && code <= 122 ? code - 32 : code;
 }
 
 int PollKey(TWindow& window) {
     MSG key;
-    if (!PeekMessage(key, window.GetHandle(), WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE))
+    if (!TakeKeyPress(window, key, 0))
         return 0;
     if (window.PreProcessMsg(key))
         return kAbortKey;
     int code = static_cast<int>(key.wParam);
     MSG character;
-    if (TranslateMessage(key) &&
-        PeekMessage(character, window.GetHandle(), WM_CHAR, WM_CHAR, PM_REMOVE))
+    if (TranslateMessage(key) && PeekMessage(character, key.hwnd, WM_CHAR, WM_CHAR, PM_REMOVE))
         code = static_cast<int>(character.wParam);
     return FoldPolledKey(code);
 }
 
 bool PollForKey(TWindow& window, unsigned virtualKey) {
     MSG key;
-    return PeekMessage(
-        key, window.GetHandle(),
-        [virtualKey](const MSG& m) { return m.message == WM_KEYDOWN && m.wParam == virtualKey; },
-        PM_REMOVE);
+    return TakeKeyPress(window, key, virtualKey);
 }

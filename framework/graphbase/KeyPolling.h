@@ -1,6 +1,8 @@
 #pragma once
 // Keyboard polling for long work on the user-interface thread: a drawing loop, a search or an
-// animation asks between its steps whether a key was pressed for its window.
+// animation asks between its steps whether a key was pressed for its window. Keys wait for the
+// poll only while the window is busy (TBusyScope, opened by the loop's handler); they count
+// when pressed in the window or in a window it owns, such as its inventory dialog.
 class TWindow;
 
 inline constexpr int kAbortKey = 65; // "A"

@@ -199,6 +199,7 @@ bool TZEBWint::DragObject(TPoint& p, const TPoint& grab, const TSize& size, int 
     const TPoint start{p.x - grab.x, p.y - grab.y};
     TPoint corner = start;
     DrawParallelogram(dc, corner, edges.u, edges.v);
+    const TBusyScope busy(*this); // the drag takes the mouse messages itself
     // Until the button is released; a move without the button held ends the drag as well, in
     // case the release went elsewhere.
     for (MSG m; GetHandle();) {

@@ -1,8 +1,14 @@
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QElapsedTimer>
-#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QThread>
 #include <algorithm>
+#include <cassert>
+#include <deque>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/detail/ScreenFlush.h"
@@ -11,65 +17,189 @@
 namespace detail {
 namespace {
 
-int g_depth = 0;
+// One loop in progress, innermost last: a window's busy scope or a dialog's modal loop.
+struct LoopFrame {
+    HWND window;
+    bool busy;
+};
 
-// Windows whose queues hold messages or whose modal loop is running.
-std::vector<HWND>& PollingWindows() {
-    static std::vector<HWND> list;
-    return list;
+// A message that waits while its window is busy. Commands are dispatched as they are; input goes
+// through DeliverInput again (accelerators, characters). A key taken from a toolkit control keeps
+// the toolkit's event, which the control gets back when nobody polled the key.
+struct HeldMessage {
+    MSG msg;
+    bool command = false;
+    std::shared_ptr<QEvent> replay;
+    QPointer<QObject> receiver;
+};
+
+// The one owner of the loop state: the open loops and the waiting messages in arrival order.
+struct LoopState {
+    std::vector<LoopFrame> frames;
+    std::deque<HeldMessage> held;
+    // A busy window skipped a paint; the toolkit is asked again once the scope has closed.
+    bool paintWaits = false;
+};
+
+LoopState& Loops() {
+    static LoopState state;
+    return state;
 }
 
-TWindow* ModalAncestor(const TWindow& w) {
+void DispatchInput(TWindow& w, const MSG& msg);
+
+bool Owns(HWND owner, const TWindow& w) {
     for (const TWindow* p = &w; p; p = p->GetParent())
-        if (p->GetHandle() && p->Impl().InModalLoop())
-            return const_cast<TWindow*>(p);
-    return nullptr;
+        if (p->GetHandle() == owner)
+            return true;
+    return false;
 }
 
-bool Matches(const MSG& m, UINT first, UINT last) {
-    return (first == 0 && last == 0) || (m.message >= first && m.message <= last);
+bool Waits(const TWindow& w) {
+    if (IsBusy(w))
+        return true;
+    const HWND h = w.GetHandle();
+    const auto& held = Loops().held;
+    return std::any_of(held.begin(), held.end(),
+                       [h](const HeldMessage& m) { return m.msg.hwnd == h; });
 }
 
-void EndPollsAtDepth(int depth) {
-    auto& list = PollingWindows();
-    std::vector<HWND> ended;
-    for (HWND h : list) {
-        TWindow* w = TWindow::FromHandle(h);
-        if (w && w->Impl().pollDepth == depth) {
-            w->Impl().pollDepth = -1;
-            ended.push_back(h);
-        }
-    }
-    for (HWND h : ended) {
-        list.erase(std::remove(list.begin(), list.end(), h), list.end());
-        if (TWindow* w = TWindow::FromHandle(h); w && !w->Impl().InModalLoop())
-            DrainQueues(*w);
-    }
-}
-
-void Enqueue(TWindow& target, const MSG& msg) {
-    auto& q = target.Impl().queue;
+void Hold(const MSG& msg, bool command) {
+    auto& held = Loops().held;
     // A timer has at most one tick waiting.
-    if (msg.message == WM_TIMER)
-        for (const MSG& m : q)
-            if (m.message == WM_TIMER && m.wParam == msg.wParam)
-                return;
-    q.push_back(msg);
+    if (msg.message == WM_TIMER && std::any_of(held.begin(), held.end(), [&](const HeldMessage& m) {
+            return m.msg.hwnd == msg.hwnd && m.msg.message == WM_TIMER &&
+                   m.msg.wParam == msg.wParam;
+        }))
+        return;
+    held.push_back(HeldMessage{msg, command, nullptr, nullptr});
+}
+
+// Takes the oldest waiting message whose window is no longer busy, dropping those of windows that
+// went; false when none is left.
+bool TakeReleased(HeldMessage& out) {
+    auto& held = Loops().held;
+    for (auto it = held.begin(); it != held.end();) {
+        TWindow* w = TWindow::FromHandle(it->msg.hwnd);
+        if (!w) {
+            it = held.erase(it);
+            continue;
+        }
+        if (!IsBusy(*w)) {
+            out = std::move(*it);
+            held.erase(it);
+            return true;
+        }
+        ++it;
+    }
+    return false;
+}
+
+// Dispatches, in order, what waited for windows that are busy no more; then lets the toolkit
+// paint what they invalidated meanwhile.
+void ReleaseHeld() {
+    if (Loops().held.empty() && !Loops().paintWaits)
+        return;
+    HeldMessage m;
+    while (TakeReleased(m)) {
+        if (m.replay) {
+            if (m.receiver)
+                QCoreApplication::sendEvent(m.receiver, m.replay.get());
+            continue;
+        }
+        TWindow* w = TWindow::FromHandle(m.msg.hwnd);
+        if (m.command)
+            DispatchNow(*w, m.msg);
+        else
+            DispatchInput(*w, m.msg);
+    }
+    if (!std::exchange(Loops().paintWaits, false))
+        return;
+    for (TWindow* w : AllWindows()) {
+        if (IsBusy(*w))
+            Loops().paintWaits = true;
+        else if (!w->Impl().invalid.isEmpty() && w->Impl().client)
+            w->Impl().client->update();
+    }
+}
+
+void PopFrame(HWND h) {
+    auto& frames = Loops().frames;
+    for (auto it = frames.end(); it != frames.begin();)
+        if ((--it)->window == h) {
+            frames.erase(it);
+            return;
+        }
+}
+
+// While a window is busy, keys meant for a toolkit control (an edit field of its dialog) wait
+// like the window's own keys, so that the loop's poll sees them: the abort key reaches a run
+// wherever the focus is among the windows it owns.
+class HeldKeyFilter : public QObject {
+protected:
+    bool eventFilter(QObject* target, QEvent* e) override {
+        if (Loops().frames.empty() ||
+            (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease))
+            return false;
+        auto* widget = qobject_cast<QWidget*>(target);
+        if (!widget || dynamic_cast<SurfaceWidget*>(widget) || dynamic_cast<ShellWidget*>(widget))
+            return false; // these turn keys into messages themselves
+        TWindow* w = WindowOfWidget(widget);
+        if (!w || !IsBusy(*w))
+            return false;
+        auto* key = static_cast<QKeyEvent*>(e);
+        Loops().held.push_back(
+            HeldMessage{KeyMessage(w->GetHandle(), *key, e->type() == QEvent::KeyPress), false,
+                        std::shared_ptr<QEvent>(key->clone()), target});
+        return true;
+    }
+};
+
+// The main event loop is the outermost one, and no dialog's modal loop runs.
+void CheckIdleInMainLoop() {
+    const auto& frames = Loops().frames;
+    if (QThread::currentThread()->loopLevel() == 1 &&
+        std::none_of(frames.begin(), frames.end(), [](const LoopFrame& f) { return !f.busy; }))
+        assert(MessagesIdle() && "back in the main event loop with a busy window or waiting input");
+}
+
+// Installed with the first loop: the key filter and, in debug builds, the idle check.
+void WatchLoops() {
+    static bool installed = false;
+    if (installed || !QCoreApplication::instance())
+        return;
+    installed = true;
+    static HeldKeyFilter filter;
+    QCoreApplication::instance()->installEventFilter(&filter);
+#ifndef NDEBUG
+    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &filter,
+                         &CheckIdleInMainLoop);
+#endif
+}
+
+void PushFrame(HWND h, bool busy) {
+    WatchLoops();
+    Loops().frames.push_back({h, busy});
+}
+
+// Lets the toolkit deliver what is pending without waiting.
+void PumpToolkit() {
+    FlushAllMarked(); // what a running loop drew since its last poll reaches the screen
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 } // namespace
 
-DispatchScope::DispatchScope() {
-    ++g_depth;
+ModalLoopScope::ModalLoopScope(TWindow& dialog) : handle_(dialog.GetHandle()) {
+    if (handle_)
+        PushFrame(handle_, false);
 }
 
-DispatchScope::~DispatchScope() {
-    EndPollsAtDepth(g_depth);
-    --g_depth;
-}
-
-int DispatchDepth() {
-    return g_depth;
+ModalLoopScope::~ModalLoopScope() {
+    if (handle_)
+        PopFrame(handle_);
 }
 
 DWORD MessageTime() {
@@ -81,20 +211,22 @@ DWORD MessageTime() {
     return static_cast<DWORD>(clock.elapsed());
 }
 
-bool InModalLoop(const TWindow& w) {
-    return ModalAncestor(w) != nullptr;
-}
-
 LRESULT DispatchNow(TWindow& w, const MSG& msg) {
-    DispatchScope scope;
     return w.WindowProc(msg.message, msg.wParam, msg.lParam);
 }
 
 void DeliverInput(TWindow& w, const MSG& msg) {
-    if (InModalLoop(w)) {
-        Enqueue(w, msg);
-        return;
-    }
+    if (Waits(w))
+        Hold(msg, false);
+    else
+        DispatchInput(w, msg);
+}
+
+namespace {
+
+// Input that no loop waits for: accelerators and dialog keys first, then the window's handler and
+// the character of a key press.
+void DispatchInput(TWindow& w, const MSG& msg) {
     MSG m = msg;
     if (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN) {
         HWND self = w.GetHandle();
@@ -110,82 +242,88 @@ void DeliverInput(TWindow& w, const MSG& msg) {
         DispatchNow(w, MSG{m.hwnd, WM_CHAR, m.charCode, m.lParam, m.time, m.pt, 0, m.keyState});
 }
 
+} // namespace
+
 void DeliverCommand(TWindow& w, UINT id) {
     MSG m{w.GetHandle(), WM_COMMAND, id, 0, MessageTime(), {}, 0, 0};
-    if (InModalLoop(w))
-        w.Impl().deferredCommands.push_back(m);
+    if (Waits(w))
+        Hold(m, true);
     else
         DispatchNow(w, m);
 }
 
-void DrainQueues(TWindow& w) {
-    HWND h = w.GetHandle();
-    // Children first collected, so that a handler that destroys windows does not disturb the walk.
-    std::vector<HWND> order{h};
-    for (std::size_t i = 0; i < order.size(); ++i)
-        if (TWindow* t = TWindow::FromHandle(order[i]))
-            for (TWindow* c : t->Children())
-                if (c->GetHandle())
-                    order.push_back(c->GetHandle());
-    for (HWND oh : order) {
-        while (TWindow* t = TWindow::FromHandle(oh)) {
-            auto& impl = t->Impl();
-            if (impl.InModalLoop())
-                break;
-            MSG m;
-            if (!impl.queue.empty()) {
-                m = impl.queue.front();
-                impl.queue.pop_front();
-                DeliverInput(*t, m);
-            } else if (!impl.deferredCommands.empty()) {
-                m = impl.deferredCommands.front();
-                impl.deferredCommands.pop_front();
-                DispatchNow(*t, m);
-            } else {
-                break;
-            }
-        }
-    }
+void NotePaintHeld() {
+    Loops().paintWaits = true;
+}
+
+void ForgetHeldInput(HWND h) {
+    auto& held = Loops().held;
+    held.erase(std::remove_if(held.begin(), held.end(),
+                              [h](const HeldMessage& m) { return m.msg.hwnd == h; }),
+               held.end());
+}
+
+void ForgetHeldTimer(HWND h, UINT id) {
+    auto& held = Loops().held;
+    held.erase(std::remove_if(held.begin(), held.end(),
+                              [&](const HeldMessage& m) {
+                                  return m.msg.hwnd == h && m.msg.message == WM_TIMER &&
+                                         m.msg.wParam == id;
+                              }),
+               held.end());
 }
 
 } // namespace detail
 
 using namespace detail;
 
+bool IsBusy(const TWindow& window) {
+    const auto& frames = Loops().frames;
+    // The innermost loop that owns the window decides: a busy scope holds its input, a modal
+    // loop opened inside that scope takes it at once.
+    for (auto f = frames.rbegin(); f != frames.rend(); ++f)
+        if (Owns(f->window, window))
+            return f->busy;
+    return false;
+}
+
+bool MessagesIdle() {
+    return Loops().frames.empty() && Loops().held.empty();
+}
+
+TBusyScope::TBusyScope(TWindow& window) : handle_(window.GetHandle()) {
+    if (handle_)
+        PushFrame(handle_, true);
+}
+
+TBusyScope::~TBusyScope() {
+    if (!handle_)
+        return;
+    PopFrame(handle_);
+    ReleaseHeld();
+}
+
 bool PeekMessage(MSG& msg, HWND hwnd, UINT first, UINT last, UINT removeFlags) {
     return PeekMessage(
-        msg, hwnd, [&](const MSG& m) { return Matches(m, first, last); }, removeFlags);
+        msg, hwnd,
+        [&](const MSG& m) {
+            return (first == 0 && last == 0) || (m.message >= first && m.message <= last);
+        },
+        removeFlags);
 }
 
 bool PeekMessage(MSG& msg, HWND hwnd, const std::function<bool(const MSG&)>& accept,
                  UINT removeFlags) {
-    FlushAllMarked(); // what the loop drew since its last poll reaches the screen
-    TWindow* w = TWindow::FromHandle(hwnd);
-    if (w && DispatchDepth() > 0 && w->Impl().pollDepth < 0 && w->Impl().modalGuards == 0) {
-        w->Impl().pollDepth = DispatchDepth();
-        PollingWindows().push_back(hwnd);
+    PumpToolkit();
+    auto& held = Loops().held;
+    for (auto it = held.begin(); it != held.end(); ++it) {
+        if ((hwnd && it->msg.hwnd != hwnd) || !accept(it->msg))
+            continue;
+        msg = it->msg;
+        if (removeFlags & PM_REMOVE)
+            held.erase(it);
+        return true;
     }
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    auto takeFrom = [&](TWindow& t) {
-        auto& q = t.Impl().queue;
-        for (auto it = q.begin(); it != q.end(); ++it) {
-            if (!accept(*it))
-                continue;
-            msg = *it;
-            if (removeFlags & PM_REMOVE)
-                q.erase(it);
-            return true;
-        }
-        return false;
-    };
-    if (w)
-        return takeFrom(*w);
-    if (hwnd)
-        return false;
-    for (TWindow* t : AllWindows())
-        if (takeFrom(*t))
-            return true;
     return false;
 }
 
@@ -196,8 +334,8 @@ bool TranslateMessage(const MSG& msg) {
     if (!w)
         return false;
     MSG ch{msg.hwnd, WM_CHAR, msg.charCode, msg.lParam, msg.time, msg.pt, 0, msg.keyState};
-    if (InModalLoop(*w))
-        w->Impl().queue.push_front(ch);
+    if (Waits(*w))
+        Loops().held.push_front(HeldMessage{ch, false, nullptr, nullptr});
     else
         DispatchNow(*w, ch);
     return true;
@@ -220,9 +358,8 @@ bool PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         ctx,
         [m] {
             if (TWindow* t = TWindow::FromHandle(m.hwnd)) {
-                if (InModalLoop(*t))
-                    (m.message == WM_COMMAND ? t->Impl().deferredCommands : t->Impl().queue)
-                        .push_back(m);
+                if (Waits(*t))
+                    Hold(m, m.message == WM_COMMAND);
                 else
                     DispatchNow(*t, m);
             }
@@ -237,22 +374,7 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void PumpWaitingMessages() {
-    FlushAllMarked();
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
-TModalLoop::TModalLoop(TWindow& window) : handle_(window.GetHandle()) {
-    if (handle_)
-        ++window.Impl().modalGuards;
-}
-
-TModalLoop::~TModalLoop() {
-    TWindow* w = TWindow::FromHandle(handle_);
-    if (!w)
-        return;
-    if (--w->Impl().modalGuards == 0 && !w->Impl().InModalLoop())
-        DrainQueues(*w);
+    PumpToolkit();
 }
 
 short GetKeyState(int virtualKey) {

@@ -53,21 +53,26 @@ void SendMouse(WindowImpl* impl, QMouseEvent* e, UINT message) {
 }
 
 void SendKey(WindowImpl* impl, QKeyEvent* e, bool down) {
-    UINT vk = VirtualKeyOf(e->key());
-    if (!impl || !impl->handle || vk == 0)
+    if (!impl || !impl->handle || VirtualKeyOf(e->key()) == 0)
         return;
-    LPARAM lp = 1 | (e->isAutoRepeat() ? (1 << 30) : 0) | (down ? 0 : (3u << 30));
-    UINT ch = 0;
-    if (down && !e->text().isEmpty())
-        ch = Cp1252Code(e->text().at(0));
-    bool alt = e->modifiers() & Qt::AltModifier;
-    UINT message = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
-    UINT state = ButtonState(Qt::NoButton, e->modifiers()) | (alt ? MK_ALT : 0);
-    NoteInputState(state);
-    DeliverInput(impl->self, MSG{impl->handle, message, vk, lp, MessageTime(), {}, ch, state});
+    MSG m = KeyMessage(impl->handle, *e, down);
+    NoteInputState(m.keyState);
+    DeliverInput(impl->self, m);
 }
 
 } // namespace
+
+MSG KeyMessage(HWND h, const QKeyEvent& e, bool down) {
+    UINT vk = VirtualKeyOf(e.key());
+    LPARAM lp = 1 | (e.isAutoRepeat() ? (1 << 30) : 0) | (down ? 0 : (3u << 30));
+    UINT ch = 0;
+    if (down && !e.text().isEmpty())
+        ch = Cp1252Code(e.text().at(0));
+    bool alt = e.modifiers() & Qt::AltModifier;
+    UINT message = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
+    UINT state = ButtonState(Qt::NoButton, e.modifiers()) | (alt ? MK_ALT : 0);
+    return MSG{h, message, vk, lp, MessageTime(), {}, ch, state};
+}
 
 UINT VirtualKeyOf(int key) {
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9) ||
@@ -221,7 +226,6 @@ void SurfaceWidget::dropEvent(QDropEvent* e) {
 void SurfaceWidget::DeliverDrop(std::vector<std::string> files, QPoint p) {
     if (!impl_ || !impl_->acceptsFiles || !impl_->handle)
         return;
-    DispatchScope scope;
     impl_->self.EvDropFiles(TDropInfo(std::move(files), {p.x(), p.y()}));
 }
 

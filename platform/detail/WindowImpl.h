@@ -1,6 +1,5 @@
 #pragma once
-// Platform-internal state of a window: its widgets, client surface, invalid region, message
-// queue and timers.
+// Platform-internal state of a window: its widgets, client surface, invalid region and timers.
 #include <QFont>
 #include <QImage>
 #include <QPointer>
@@ -17,6 +16,7 @@
 #include "platform/Messages.h"
 #include "platform/Window.h"
 
+class QKeyEvent;
 class QTimer;
 class QVBoxLayout;
 
@@ -40,10 +40,6 @@ struct WindowImpl {
     bool eraseInvalid = false;
     COLORREF eraseColour = RGB(255, 255, 255);
     bool hasEraseColour = true;
-    std::deque<MSG> queue;
-    std::deque<MSG> deferredCommands;
-    int pollDepth = -1; // dispatch depth of the handler that polls, -1 when none
-    int modalGuards = 0;
     std::map<UINT, std::unique_ptr<QTimer>> timers;
     std::map<std::string, std::intptr_t> props;
     bool acceptsFiles = false;
@@ -56,10 +52,9 @@ struct WindowImpl {
     std::unique_ptr<QObject> freeContext;
 
     QWidget* TopWidget() const { return shell ? shell.data() : client.data(); }
-    bool InModalLoop() const { return pollDepth >= 0 || modalGuards > 0; }
     // Resizes the surface to the client widget's size, keeping what is drawn.
     void ResizeSurface(int w, int h);
-    // Calls Paint for the invalid region (no-op inside a modal loop).
+    // Calls Paint for the invalid region (no-op while the window is busy).
     void PaintInvalid();
 };
 
@@ -110,31 +105,36 @@ private:
 
 // ---- message core ----
 
-// Every call from the toolkit into program code runs inside one of these; when the outermost
-// handler that polled a window returns, the window's modal loop ends and its queue is drained.
-class DispatchScope {
+// The modal loop of a dialog or message box for its lifetime: the dialog and the windows it owns
+// take their input at once, even while a window below it is busy.
+class ModalLoopScope {
 public:
-    DispatchScope();
-    ~DispatchScope();
-    DispatchScope(const DispatchScope&) = delete;
-    DispatchScope& operator=(const DispatchScope&) = delete;
-};
-int DispatchDepth();
+    explicit ModalLoopScope(TWindow& dialog);
+    ~ModalLoopScope();
+    ModalLoopScope(const ModalLoopScope&) = delete;
+    ModalLoopScope& operator=(const ModalLoopScope&) = delete;
 
-// Input for a window: queued while it or an ancestor runs a modal loop, else dispatched (with
-// accelerator translation and character messages for key presses).
+private:
+    HWND handle_;
+};
+
+// Input for a window: queued while the window is busy, else dispatched (with accelerator
+// translation and character messages for key presses).
 void DeliverInput(TWindow& w, const MSG& msg);
-// A command for a window (menu, accelerator): dispatched now, or kept until the window's modal
-// loop has ended.
+// A command for a window (menu, accelerator): dispatched now, or kept until the window's busy
+// scope has ended.
 void DeliverCommand(TWindow& w, UINT id);
-// Dispatches one message to its window inside a dispatch scope.
+// Dispatches one message to its window.
 LRESULT DispatchNow(TWindow& w, const MSG& msg);
-// True when w or one of its ancestors runs a modal loop.
-bool InModalLoop(const TWindow& w);
-// Dispatches what the window and its descendants left in their queues.
-void DrainQueues(TWindow& w);
+// Drops what waits for a window that goes, or the waiting ticks of a timer that stops.
+void ForgetHeldInput(HWND h);
+void ForgetHeldTimer(HWND h, UINT id);
+// A busy window left its invalid region unpainted.
+void NotePaintHeld();
 // Toolkit key codes to the window system's key codes and key-state bits.
 UINT VirtualKeyOf(int qtKey);
+// The key message of a toolkit key event for a window.
+MSG KeyMessage(HWND h, const QKeyEvent& e, bool down);
 UINT ModKeysNow();
 DWORD MessageTime();
 

@@ -5,11 +5,13 @@
 
 #include "base/ByteReader.h"
 #include "base/ByteWriter.h"
+#include "formula/Evaluator.h"
 #include "formula/ExprTree.h"
 #include "formula/NodeCodes.h"
 #include "framework/dialogs/FuncDlg.h"
 #include "framework/funcwin/FuncWin.h"
 #include "platform/FrameWindow.h"
+#include "platform/Messages.h"
 #include "tests/framework/TestGraphWindow.h"
 
 namespace {
@@ -66,7 +68,10 @@ TEST_F(FuncWinTest, AStopsALongSumAndOtherKeysComeAfterIt) {
     ASSERT_TRUE(presser.Create());
     ASSERT_TRUE(presser.SetTimer(1, 100));
 
-    EXPECT_FALSE(w_.Evaluate(sum.tree.get()));
+    {
+        const TBusyScope busy(w_); // as the handler whose loop evaluates
+        EXPECT_FALSE(w_.Evaluate(sum.tree.get()));
+    }
     EXPECT_TRUE(presser.pressed);
     EXPECT_TRUE(w_.Aborted());
     EXPECT_EQ(w_.log, (std::vector<std::string>{"keydown 83", "char s", "keydown 90", "char z"}));
@@ -78,6 +83,19 @@ TEST_F(FuncWinTest, AStopsALongSumAndOtherKeysComeAfterIt) {
     ASSERT_EQ(small.code, 0);
     ASSERT_TRUE(w_.Evaluate(small.tree.get()));
     EXPECT_EQ(small.tree->value.re, 5000050000.0L);
+}
+
+// Curves evaluate through the engine itself, outside the window's Evaluate: the abort polls of
+// their sums leave the window's input flowing once they are done.
+TEST_F(FuncWinTest, AnEvaluationThroughTheEngineLeavesTheWindowListening) {
+    ParseResult sum = w_.Parse("sum(k*x,k,1,100000)");
+    ASSERT_EQ(sum.code, 0);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(::Evaluate(w_.Engine(), sum.tree.get()));
+    testseam::PostKey(w_, 'S');
+    ASSERT_TRUE(PumpUntil([&] { return !w_.log.empty(); }));
+    EXPECT_EQ(w_.log.front(), "keydown 83");
+    EXPECT_TRUE(MessagesIdle());
 }
 
 TEST_F(FuncWinTest, NumberFieldsReadFormulasInRealMode) {

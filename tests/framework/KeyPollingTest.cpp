@@ -8,6 +8,7 @@
 
 #include "framework/graphbase/KeyPolling.h"
 #include "platform/FrameWindow.h"
+#include "platform/Messages.h"
 #include "platform/System.h"
 #include "platform/TestSeam.h"
 #include "tests/framework/TestSupport.h"
@@ -46,12 +47,13 @@ public:
     }
 };
 
-// Runs a polling loop from inside a mouse handler (as drawing loops run) until it sees 65 or a
-// bounded number of polls; returns the codes it saw.
+// Runs a polling loop in a busy scope from inside a mouse handler (as drawing loops run) until it
+// sees 65 or a bounded number of polls; returns the codes it saw.
 std::vector<int> RunPollingLoop(LoopWin& w, const std::function<void()>& press) {
     std::vector<int> seen;
     bool done = false;
     w.work = [&] {
+        const TBusyScope busy(w); // the handler runs a long loop
         press();
         const std::uint64_t start = TickCount();
         while (TickCount() - start < 10000) {

@@ -120,7 +120,7 @@ TEST_F(PlanetsOrbits, TheKeyAStopsTheDrawingAndTheFieldTellsHowFarItCame) {
     FollowOn(e) = 1;
     EdgeStop(e) = 0;
     w_->SetFocus();
-    const TModalLoop loop(*w_); // as inside a paint: keys wait for the polls
+    const TBusyScope loop(*w_); // as inside a paint: keys wait for the polls
     testseam::PostKey(*w_, 'A');
     PlotCanvas canvas;
     EXPECT_EQ(Draw(canvas), kAbortKey);
@@ -137,7 +137,7 @@ TEST_F(PlanetsOrbits, TheKeyAStopsTheComputationsOfAPositionAndAMarkerStaysWithi
     ASSERT_TRUE(PlanetSystem(e).MakeSound());
     EXPECT_EQ(PointSize(e), 3);
     w_->SetFocus();
-    const TModalLoop loop(*w_);
+    const TBusyScope loop(*w_);
     testseam::PostKey(*w_, 'A');
     PlotCanvas canvas;
     EXPECT_EQ(Draw(canvas), kAbortKey);
@@ -153,7 +153,7 @@ TEST_F(PlanetsOrbits, FollowModeShowsTheOrbitGrowOnTheScreen) {
     FollowOn(e) = 1;
     EdgeStop(e) = 0;
     w_->SetFocus();
-    const TModalLoop loop(*w_); // as inside a paint: keys wait for the polls
+    const TBusyScope loop(*w_); // as inside a paint: keys wait for the polls
     constexpr std::size_t kPicturesWanted = 4; // the picture before and three longer orbits
     TScreenWatcher watcher(*w_, {});
     watcher.Watch(kPicturesWanted, 3000, [&] { testseam::PostKey(*w_, 'A'); });

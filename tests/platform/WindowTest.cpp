@@ -116,7 +116,7 @@ TEST(Window, InvalidateWithAndWithoutErase) {
     EXPECT_EQ(dc.GetPixel(70, 70), kBlue) << "outside the invalid area";
 }
 
-TEST(Window, ModalLoopTakesItsMessagesAndTheRestFollowsAfter) {
+TEST(Window, BusyScopeTakesItsMessagesAndTheRestFollowsAfter) {
     LogWin w;
     ASSERT_TRUE(w.Create());
     w.ShowWindow(SW_SHOW);
@@ -128,6 +128,7 @@ TEST(Window, ModalLoopTakesItsMessagesAndTheRestFollowsAfter) {
     w.onLButtonDown = [&] {
         if (std::exchange(once, true))
             return;
+        const TBusyScope busy(w); // the handler runs a long loop
         testseam::PostKey(w, 'A');
         testseam::PostMouse(w, WM_MOUSEMOVE, {7, 8});
         testseam::PostKey(w, 'B');
@@ -165,6 +166,7 @@ TEST(Window, TranslateMessageGivesTheCharacterOfAPeekedKey) {
     w.SetFocus();
     UINT ch = 0;
     w.onLButtonDown = [&] {
+        const TBusyScope busy(w);
         testseam::PostKey(w, 'S', MK_SHIFT);
         MSG msg;
         std::uint64_t start = TickCount();
@@ -182,13 +184,14 @@ TEST(Window, TranslateMessageGivesTheCharacterOfAPeekedKey) {
     EXPECT_EQ(w.Count("char S"), 0) << "the loop took it";
 }
 
-TEST(Window, TimerTicksAreMessagesAndWaitInAModalLoop) {
+TEST(Window, TimerTicksAreMessagesAndWaitForABusyLoop) {
     LogWin w;
     ASSERT_TRUE(w.Create());
     ASSERT_TRUE(w.SetTimer(476, 50));
     ASSERT_TRUE(PumpUntil([&] { return w.Count("timer 476") >= 1; }));
     bool gotTick = false;
     w.onLButtonDown = [&] {
+        const TBusyScope busy(w);
         MSG msg;
         std::uint64_t start = TickCount();
         while (!gotTick && TickCount() - start < 10000)
@@ -297,7 +300,7 @@ TEST(ResponseTable, MenuShowsWhatTheEnablersSay) {
     EXPECT_EQ(w.GetMenu()->CheckMenuItem(4711, MF_CHECKED), 0xFFFFFFFFu);
 }
 
-TEST(ResponseTable, AcceleratorRaisesItsCommandAfterAModalLoop) {
+TEST(ResponseTable, AcceleratorRaisesItsCommandAfterABusyLoop) {
     DerivedWin w;
     w.SetAcceleratorTable(TAccelTable({{FVIRTKEY | FCONTROL, 'O', 59}, {FVIRTKEY, VK_F2, 57}}));
     ASSERT_TRUE(w.Create());
@@ -311,7 +314,7 @@ TEST(ResponseTable, AcceleratorRaisesItsCommandAfterAModalLoop) {
     bool ranInside = true;
     w.ran.clear();
     {
-        TModalLoop loop(w);
+        const TBusyScope busy(w);
         testseam::PostKey(w, VK_F2);
         MSG msg;
         std::uint64_t start = TickCount();

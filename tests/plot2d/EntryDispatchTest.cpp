@@ -36,7 +36,7 @@ TEST_F(EntryDispatchTest, EachEntryIsDrawnByItsTypesPlotter) {
 TEST_F(EntryDispatchTest, AHiddenEntryDoesNotTakeTheKeys) {
     Explicit("x").visible = 0;
     w_->SetFocus();
-    const TModalLoop loop(*w_); // as inside a handler: keys wait for the polls
+    const TBusyScope loop(*w_); // as inside a handler: keys wait for the polls
     testseam::PostKey(*w_, 'A');
     PlotCanvas c;
     EXPECT_EQ(Draw(c), 0);
@@ -50,7 +50,7 @@ TEST_F(EntryDispatchTest, KeyAStopsACurveWithoutItsEndMarks) {
     e.familyOn = 1;
     e.familySteps = 20;
     w_->SetFocus();
-    const TModalLoop loop(*w_);
+    const TBusyScope loop(*w_);
     testseam::PostKey(*w_, 'A');
     PlotCanvas c;
     EXPECT_EQ(Draw(c), 'A');

@@ -184,7 +184,7 @@ TEST_F(IntegralCurveTest, KeyAStopsTheWalkInsideItsFirstPass) {
     // walk's first poll is made due here or a fast machine finishes the pass before it.
     w_->NextKeyPoll = {};
     w_->SetFocus();
-    const TModalLoop loop(*w_);
+    const TBusyScope loop(*w_);
     testseam::PostKey(*w_, 'A');
     PlotCanvas c;
     EXPECT_EQ(w_->DrawEntryByType(c.dc, curve), 'A');

@@ -103,7 +103,7 @@ TEST_F(RouletteTest, AViewZoomedFarInBoundsTheStepsAndKeyAStopsThem) {
     EXPECT_EQ(w_->DrawEntryByType(zoomed.dc, 1), 0); // ends: at most the view's worth of steps
 
     w_->SetFocus();
-    const TModalLoop loop(*w_);
+    const TBusyScope loop(*w_);
     testseam::PostKey(*w_, 'A');
     PlotCanvas c;
     EXPECT_EQ(w_->DrawEntryByType(c.dc, 1), 'A');

@@ -135,7 +135,7 @@ TEST_F(SegmentLineTest, AFamilyOfLinesDrawsEachMemberAndAKeyEndsItAfterTheCurren
         EXPECT_TRUE(PaintedNear(all, 1, y)) << y;
 
     w_->SetFocus();
-    const TModalLoop loop(*w_);
+    const TBusyScope loop(*w_);
     testseam::PostKey(*w_, 'A');
     PlotCanvas first;
     EXPECT_EQ(Draw(first), 'A');

@@ -49,7 +49,7 @@ TEST_F(StoredValuesTest, AHatchStopsAtTheKeyA) {
     PlotCanvas all;
     EXPECT_EQ(w_->DrawShadeRecords(all.dc), 0);
     w_->SetFocus();
-    const TModalLoop loop(*w_); // as inside a handler: keys wait for the polls
+    const TBusyScope loop(*w_); // as inside a handler: keys wait for the polls
     testseam::PostKey(*w_, 'A');
     PlotCanvas stopped;
     EXPECT_EQ(w_->DrawShadeRecords(stopped.dc), 'A');

@@ -149,7 +149,7 @@ TEST_F(Hidden3DDrawing, TheKeyAStopsTheSlowDrawingAndTheGraphPass) {
     FamilyOfHeights(0);
     Surface(1, "1.5", -1, 2);
     w_->SetFocus();
-    const TModalLoop loop(*w_);
+    const TBusyScope loop(*w_);
     testseam::PostKey(*w_, 'A');
     PlotCanvas c;
     EXPECT_EQ(w_->PaintGraphs(c.dc), 65);
@@ -293,7 +293,7 @@ TEST_F(Hidden3DDrawing, ACycleRunsBackOrJumpsToTheStartAndChangesItsDelay) {
         SCOPED_TRACE(k.what);
         w_->PhotoDelay = k.delay;
         w_->SetFocus();
-        const TModalLoop loop(*w_);
+        const TBusyScope loop(*w_);
         for (const char key : k.keys)
             testseam::PostKey(*w_, static_cast<UINT>(key));
         Real lower = 0, value = 1, upper = 1;
@@ -320,7 +320,7 @@ TEST_F(CycleOnScreen, EveryStepIsOnTheScreenWhileTheCycleRuns) {
     w_->PhotoDelay = 0;
     w_->SliderSteps = 10;
     w_->SetFocus();
-    const TModalLoop loop(*w_);
+    const TBusyScope loop(*w_);
     constexpr std::size_t kPicturesWanted = 4; // the picture before and three steps
     TScreenWatcher watcher(*w_, {{20, 20}});
     watcher.Watch(kPicturesWanted, 3000, [&] { testseam::PostKey(*w_, 'A'); });

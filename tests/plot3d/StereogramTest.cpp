@@ -357,7 +357,7 @@ TEST_F(Stereogram, TheKeyAStopsTheDrawingAfterTheCurrentRow) {
     ASSERT_NE(s, nullptr);
     Resize(*s, kCanvasWidth, kCanvasHeight);
     s->SetFocus();
-    const TModalLoop loop(*s);
+    const TBusyScope loop(*s);
     testseam::PostKey(*s, 'A');
     PlotCanvas canvas;
     EXPECT_EQ(Paint(*s, canvas), 'A');

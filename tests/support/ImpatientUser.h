@@ -26,5 +26,5 @@ public:
 
 private:
     TWindow& window_;
-    TModalLoop loop_;
+    TBusyScope loop_;
 };

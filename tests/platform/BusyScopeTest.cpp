@@ -1,0 +1,160 @@
+// The model of a running command, driven by real key events through the window system: a busy
+// scope holds its window's input back for the loop's polls, a modal box opened inside takes its
+// input at once, keys typed into the window's dialog reach the loop, and a poll outside any busy
+// scope holds nothing back.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <string>
+#include <vector>
+
+#include "platform/Controls.h"
+#include "platform/Dialog.h"
+#include "platform/FrameWindow.h"
+#include "platform/Messages.h"
+#include "platform/TestSeam.h"
+#include "platform/detail/WindowImpl.h"
+
+namespace {
+
+QWindow* ToolkitWindowOf(TWindow& w) {
+    QWidget* top = w.Impl().TopWidget();
+    return top ? top->windowHandle() : nullptr;
+}
+
+// Makes the window the active one with the keyboard in the widget, as a user's click would.
+void GiveKeyboardTo(TWindow& w, QWidget* widget) {
+    QWidget* top = w.Impl().TopWidget();
+    top->activateWindow();
+    QApplication::setActiveWindow(top);
+    widget->setFocus(Qt::MouseFocusReason);
+    PumpWaitingMessages();
+}
+
+class KeyWin : public TFrameWindow {
+public:
+    KeyWin() : TFrameWindow(nullptr, "Lauf") {
+        Attr.W = 240;
+        Attr.H = 160;
+    }
+    std::vector<std::string> log;
+    void EvKeyDown(UINT key, UINT, UINT) override {
+        log.push_back("keydown " + std::string(1, static_cast<char>(key)));
+    }
+};
+
+class BusyScopeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(w_.Create());
+        w_.ShowWindow(SW_SHOW);
+        GiveKeyboardTo(w_, w_.Impl().client);
+    }
+    KeyWin w_;
+};
+
+// Keys of the running loop: the first press of the key among those waiting, or none.
+bool TakeWaitingKey(HWND h, UINT vk, MSG& key) {
+    return PeekMessage(
+        key, nullptr,
+        [&](const MSG& m) {
+            return m.message == WM_KEYDOWN && m.wParam == vk && (!h || m.hwnd == h);
+        },
+        PM_REMOVE);
+}
+
+TEST_F(BusyScopeTest, APollOutsideAnyBusyScopeHoldsNothingBack) {
+    QTest::keyClick(ToolkitWindowOf(w_), Qt::Key_A);
+    MSG key;
+    EXPECT_FALSE(TakeWaitingKey(nullptr, 'A', key));
+    EXPECT_EQ(w_.log, std::vector<std::string>{"keydown A"}) << "dispatched at once";
+    EXPECT_FALSE(IsBusy(w_));
+    EXPECT_TRUE(MessagesIdle());
+}
+
+TEST_F(BusyScopeTest, HeldKeysWaitForTheOutermostScopeAndFollowInOrder) {
+    {
+        const TBusyScope outer(w_);
+        {
+            const TBusyScope inner(w_);
+            QTest::keyClick(ToolkitWindowOf(w_), Qt::Key_S);
+        }
+        EXPECT_TRUE(w_.log.empty()) << "the outer loop still runs";
+        QTest::keyClick(ToolkitWindowOf(w_), Qt::Key_A);
+        QTest::keyClick(ToolkitWindowOf(w_), Qt::Key_Z);
+        MSG key;
+        ASSERT_TRUE(TakeWaitingKey(w_.GetHandle(), 'A', key));
+        EXPECT_TRUE(w_.log.empty());
+        EXPECT_TRUE(IsBusy(w_));
+    }
+    EXPECT_EQ(w_.log, (std::vector<std::string>{"keydown S", "keydown Z"}));
+    EXPECT_TRUE(MessagesIdle());
+}
+
+// The box that a command shows while its loop runs (or right after it, inside the same handler)
+// is answered with Return like any other.
+TEST_F(BusyScopeTest, AMessageBoxOpenedInsideABusyLoopTakesReturnAtOnce) {
+    testseam::SetCancelUnscriptedModals(false);
+    auto pressReturn = [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+    };
+    // Should Return not reach the box, the close box ends it with Cancel.
+    auto giveUp = [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    };
+    QTimer::singleShot(200, pressReturn);
+    QTimer::singleShot(5000, giveUp);
+    int answer = 0;
+    {
+        const TBusyScope busy(w_);
+        answer = MessageBox(w_.GetHandle(), "PiCTeX Datei gespeichert", "Ausgabe", MB_OK);
+    }
+    testseam::SetCancelUnscriptedModals(true);
+    EXPECT_EQ(answer, IDOK);
+    EXPECT_TRUE(MessagesIdle());
+}
+
+// A dialog the window owns, with an edit field: the inventory dialog of a window that draws.
+class FieldDlg : public TDialog {
+public:
+    explicit FieldDlg(TWindow* owner)
+        : TDialog(owner, "Inventar", 200, 80), edit_(this, 101, "", 10, 10, 120, 22) {
+        Attr.Style = WS_POPUP | WS_CAPTION | WS_VISIBLE;
+    }
+    TEdit& Edit() { return edit_; }
+
+private:
+    TEdit edit_;
+};
+
+TEST_F(BusyScopeTest, KeysTypedIntoTheWindowsDialogReachItsLoopAndTheRestTheField) {
+    FieldDlg dlg(&w_);
+    ASSERT_TRUE(dlg.Create());
+    dlg.ShowWindow(SW_SHOW);
+    auto* field = qobject_cast<QLineEdit*>(dlg.Edit().Impl().client.data());
+    ASSERT_NE(field, nullptr);
+    GiveKeyboardTo(dlg, field);
+    {
+        const TBusyScope busy(w_);
+        QTest::keyClick(ToolkitWindowOf(dlg), Qt::Key_X);
+        QTest::keyClick(ToolkitWindowOf(dlg), Qt::Key_A);
+        MSG key;
+        ASSERT_TRUE(TakeWaitingKey(nullptr, 'A', key)) << "the abort key reaches the loop";
+        EXPECT_EQ(key.hwnd, dlg.Edit().GetHandle());
+        EXPECT_EQ(field->text().toStdString(), "") << "nothing typed while the loop runs";
+    }
+    EXPECT_EQ(field->text().toStdString(), "x") << "the key the loop left reaches the field";
+    EXPECT_TRUE(MessagesIdle());
+    QTest::keyClick(ToolkitWindowOf(dlg), Qt::Key_B);
+    EXPECT_EQ(field->text().toStdString(), "xb");
+    dlg.Destroy();
+}
+
+} // namespace
