@@ -120,22 +120,22 @@ void ReturnFocus(QWidget* before, TWindow* owner) {
     target->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-// Chooses the dialog's first focus when its window is shown: by then the program has set the
-// fields' texts and, if it wants to, the focus.
-class FirstShowWatcher : public QObject {
+// Chooses the dialog's first focus when its window is shown (by then the program has set the
+// fields' texts and, if it wants to, the focus), and hands the keyboard back when it is hidden.
+class ShowHideWatcher : public QObject {
 public:
-    FirstShowWatcher(QWidget* top, std::function<void()> onShow)
-        : QObject(top), onShow_(std::move(onShow)) {
+    ShowHideWatcher(QWidget* top, std::function<void(bool shown)> onChange)
+        : QObject(top), onChange_(std::move(onChange)) {
         top->installEventFilter(this);
     }
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::Show && watched == parent())
-            onShow_();
+        if (watched == parent() && (e->type() == QEvent::Show || e->type() == QEvent::Hide))
+            onChange_(e->type() == QEvent::Show);
         return false;
     }
 
 private:
-    std::function<void()> onShow_;
+    std::function<void(bool)> onChange_;
 };
 
 } // namespace
@@ -241,9 +241,14 @@ void TDialog::SetupWindow() {
                 return;
             }
     });
-    new FirstShowWatcher(top, [h] {
-        if (auto* dlg = dynamic_cast<TDialog*>(TWindow::FromHandle(h)))
+    new ShowHideWatcher(top, [h](bool shown) {
+        auto* dlg = dynamic_cast<TDialog*>(TWindow::FromHandle(h));
+        if (!dlg)
+            return;
+        if (shown)
             dlg->FocusFirstControl();
+        else if (!dlg->IsModal() && (dlg->HoldsFocus() || !QApplication::activeWindow()))
+            ReturnFocus(nullptr, dlg->GetParent());
     });
 }
 

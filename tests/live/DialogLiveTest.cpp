@@ -1,0 +1,109 @@
+// Dialogs as a user meets them: a dialog opened by its key takes what is typed into its first
+// field, Return accepts it, a click inside a framed group reaches the control there, and the
+// keyboard is back in the graph window once the dialog is gone.
+#include <gtest/gtest.h>
+
+#include "graphcore/PlotWin.h"
+#include "tests/live/LiveProgram.h"
+
+namespace {
+
+// The graph window that has the keyboard focus (the window itself or a window inside it).
+TPlotWin* FocusedGraphWindow() {
+    for (TWindow* w = TWindow::FromHandle(live::FocusWindow()); w; w = w->GetParent())
+        if (auto* plot = dynamic_cast<TPlotWin*>(w))
+            return plot;
+    return nullptr;
+}
+
+// Pixels of the graph window's client area that differ between two pictures of it.
+int ChangedPixels(const live::Pixels& before, const live::Pixels& after) {
+    if (before.width != after.width || before.height != after.height)
+        return -1;
+    int changed = 0;
+    for (std::size_t i = 0; i < before.colours.size(); ++i)
+        changed += before.colours[i] != after.colours[i];
+    return changed;
+}
+
+void TypeAFormulaAfterF1() {
+    LiveProgram program;
+    program.Start();
+    live::Pixels empty, drawn;
+    TPlotWin* graph = nullptr;
+    live::UserScript user;
+    user.WaitActive("Quorvil")
+        .Key(VK_F2)
+        .WaitActive("Unbenannt1.qv2")
+        .Settle()
+        .Do("look at the empty window",
+            [&] { empty = live::GrabClient(live::ActiveWindow().handle); })
+        .Key(VK_F1)
+        .WaitActive("y = f(x)")
+        .Type("x^2")
+        .Key(VK_RETURN)
+        .WaitActive("Unbenannt1.qv2")
+        .Settle()
+        .Expect("the keyboard is back in the 2-D window",
+                [&] { return (graph = FocusedGraphWindow()) != nullptr; })
+        .Do("look at the drawn curve",
+            [&] { drawn = live::GrabClient(live::ActiveWindow().handle); });
+    ASSERT_TRUE(user.Run()) << user.Failure();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->Inventory.LastIndex, 0);
+    EXPECT_EQ(graph->Inventory[0].texts[1], "x^2") << "typing replaced the example formula";
+    EXPECT_GT(ChangedPixels(empty, drawn), 100) << "the curve is on the screen";
+}
+
+void TangentPlaneInsideTheFrame() {
+    LiveProgram program;
+    program.Start();
+    TPlotWin* plot = nullptr;
+    int entries = 0;
+    HWND window = nullptr;
+    auto windowActive = [&] { return window && live::ActiveWindow().handle == window; };
+    live::UserScript user;
+    user.WaitActive("Quorvil")
+        .Key(VK_F3)
+        .WaitActive("Unbenannt1.qv3")
+        .Do("note the 3-D window", [&] { window = live::ActiveWindow().handle; })
+        .Key(VK_F1)
+        .WaitActive("z = f(x;y)")
+        .Key(VK_RETURN)
+        .Wait("the 3-D window is active again", windowActive)
+        .Expect("the keyboard is in the 3-D window",
+                [&] { return (plot = FocusedGraphWindow()) != nullptr; })
+        .ChooseMenu({"Eine", "Schnitte ..."})
+        .WaitActivePrefix("Schnitte")
+        .Settle()
+        .Do("count the entries", [&] { entries = plot->Inventory.LastIndex; })
+        .ClickText("Tangentialebene")
+        .Wait("the tangent plane is an entry of the 3-D window",
+              [&] { return plot && plot->Inventory.LastIndex > entries; })
+        .ClickText("Schlie\xDF" "en")
+        .Wait("the 3-D window is active again", windowActive)
+        .Settle()
+        .Expect("the keyboard is back in the 3-D window",
+                [] { return FocusedGraphWindow() != nullptr; })
+        .Key(VK_F1)
+        .WaitActive("z = f(x;y)")
+        .Key(VK_ESCAPE)
+        .Wait("the 3-D window is active again", windowActive);
+    EXPECT_TRUE(user.Run()) << user.Failure();
+}
+
+} // namespace
+
+TEST(DialogLive, F1ThenTypingReplacesTheFormulaAndReturnDrawsIt) {
+    TypeAFormulaAfterF1();
+}
+
+TEST(DialogLive, AClickInsideTheSliceFrameMakesATangentPlane) {
+    TangentPlaneInsideTheFrame();
+}
+
+TEST(OnX, F1ThenTypingReplacesTheFormulaAndReturnDrawsIt) {
+    if (!live::OnXServer())
+        GTEST_SKIP() << "needs the X server with its window manager (LiveOnX)";
+    TypeAFormulaAfterF1();
+}
