@@ -178,7 +178,8 @@ void TZEBWin::SetPlacement(int x, int y, int width, int height, bool maximised) 
 
 void TZEBWin::GetPlacement(WindowPlacement& placement) const {
     const TRect r = GetWindowRect();
-    SetWindowPlacement(placement, r.left, r.top, r.right - r.left + 1, r.bottom - r.top + 1, false);
+    // The outer rectangle as it is, so that a window placed from it keeps its size.
+    SetWindowPlacement(placement, r.left, r.top, r.Width(), r.Height(), false);
 }
 
 std::string TZEBWin::FormatValue(Real value) const {

@@ -267,6 +267,8 @@ TEST_F(MapperPairs, SavedPairReopensWithBothWindowsState) {
     PumpWaitingMessages();
     WindowPlacement saved;
     first.range->GetPlacement(saved);
+    EXPECT_EQ(saved.width, 640);
+    EXPECT_EQ(saved.height, 480);
     const std::string path = Path("pair.ma2");
     testseam::AnswerNextChooser(true, path);
     ASSERT_TRUE(testseam::ChooseMenuItem(*first.domain, kCmSaveAs));
@@ -296,9 +298,8 @@ TEST_F(MapperPairs, SavedPairReopensWithBothWindowsState) {
     EXPECT_EQ(second.domain->RangePlacement.height, saved.height);
     WindowPlacement reopened;
     second.range->GetPlacement(reopened);
-    // A window placed before it is first shown gains its frame's border (a few pixels).
-    EXPECT_NEAR(reopened.width, saved.width, 5);
-    EXPECT_NEAR(reopened.height, saved.height, 5);
+    EXPECT_EQ(reopened.width, saved.width);
+    EXPECT_EQ(reopened.height, saved.height);
     EXPECT_EQ(second.domain->CurrentGrid(), GridSpec{});
     EXPECT_EQ(Cp1252ToUtf8(second.range->GetCaption()), "Wertebereich [pair.ma2]");
 }
