@@ -64,6 +64,8 @@ bool TFileMsgWin::Find(TEventInfo& ev) {
 // ---- captions ----
 
 void TFileMsgWin::SetCaption(bool saving) {
+    if (captionHolds_ > 0)
+        return;
     const std::string name = FileNameOfPath(FileData.FileName);
     std::string caption;
     if (saving)
@@ -74,6 +76,8 @@ void TFileMsgWin::SetCaption(bool saving) {
 }
 
 void TFileMsgWin::SetProgressCaption(int state) {
+    if (captionHolds_ > 0)
+        return;
     TFrameWindow::SetCaption(LoadStringRes(kStrProgressBase + state));
 }
 

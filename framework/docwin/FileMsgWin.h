@@ -87,6 +87,18 @@ public:
     // The start file, else (with OpenLast) the last document; 11 when neither could be read.
     ErrorCode OpenStartFile();
     void SetProgressCaption(int state);
+    // While a caption is held (a photo series counts its photos there as it draws them), the
+    // progress and normal captions of the drawing passes leave it standing.
+    class CaptionHold {
+    public:
+        explicit CaptionHold(TFileMsgWin& window) : window_(window) { ++window_.captionHolds_; }
+        ~CaptionHold() { --window_.captionHolds_; }
+        CaptionHold(const CaptionHold&) = delete;
+        CaptionHold& operator=(const CaptionHold&) = delete;
+
+    private:
+        TFileMsgWin& window_;
+    };
 
     // ---- messages ----
     // The program's own question box: kind 0 "OKMBOX", 1 "YNMBOX", else "YNCMBOX". Returns 1,
@@ -153,4 +165,6 @@ protected:
 private:
     // ReadDocument on the path; the current path stays when the read fails.
     ErrorCode ReadDocumentAt(const std::string& path);
+
+    int captionHolds_ = 0;
 };

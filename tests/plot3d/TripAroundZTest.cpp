@@ -41,7 +41,7 @@ int Differences(const Samples& a, const Samples& b) {
 }
 
 // A 3-D window that records every graph pass: the observer and rotation step it draws with,
-// the caption when it starts and the picture it draws; and what the window showed when its
+// the caption when it starts and when it has drawn, and the picture it draws; and what the window showed when its
 // whole picture was drawn again. Keys are pressed after a chosen pass, as a user watching the
 // photos would.
 class TTripWin : public TTestPlot3Win {
@@ -49,12 +49,13 @@ public:
     struct Pass {
         Point3 observer;
         Real step;
-        std::string caption;
+        std::string caption, captionDrawn;
         Samples drawn;
     };
     int PaintGraphs(TDC& dc) override {
-        Pass pass{Observer, RotationStep, GetCaption(), {}};
+        Pass pass{Observer, RotationStep, GetCaption(), {}, {}};
         int key = TTestPlot3Win::PaintGraphs(dc);
+        pass.captionDrawn = GetCaption();
         pass.drawn = Sample(dc);
         passes.push_back(pass);
         const int n = static_cast<int>(passes.size());
@@ -141,6 +142,9 @@ TEST_F(TripAroundZTest, ThirtyPhotosTurnTwelveDegreesEachAndPlayUntilA) {
         EXPECT_LE(Differences(w_->passes[29].drawn, before_), 2) << "a full turn";
         EXPECT_EQ(w_->passes[1].caption, "1 Fotos gemacht von 30; Abbruch mit Taste A");
         EXPECT_EQ(w_->passes[29].caption, "29 Fotos gemacht von 30; Abbruch mit Taste A");
+        // The count stays while the next photo is drawn: the drawing does not replace it.
+        EXPECT_EQ(w_->passes[1].captionDrawn, w_->passes[1].caption);
+        EXPECT_EQ(w_->passes[29].captionDrawn, w_->passes[29].caption);
         EXPECT_EQ(w_->shownAtEnd, w_->passes[static_cast<std::size_t>(c.lastShown)].drawn)
             << "the photo played last stayed until the picture was drawn again";
         EXPECT_EQ(w_->PhotoDelay, c.delayAfter);
