@@ -1,6 +1,7 @@
 #include "formula/EvaluatorBatch.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "formula/EvaluatorFastPaths.h"
 #include "formula/EvaluatorWalk.h"
@@ -129,6 +130,9 @@ bool BatchProgram::Run(const FormulaEngine& w, unsigned slot, std::span<const Re
     for (const auto& [reg, code] : letters_)
         if (!IsZeroInMemory(w.vars.values[code - kVarAt].im))
             return false;
+    letterValues_.resize(letters_.size());
+    for (std::size_t k = 0; k < letters_.size(); ++k)
+        letterValues_[k] = w.vars.values[letters_[k].second - kVarAt];
     for (const auto& [reg, code] : letters_) {
         Lane& v = values_[static_cast<std::size_t>(reg)];
         Flags& ok = defined_[static_cast<std::size_t>(reg)];
@@ -221,6 +225,17 @@ void BatchProgram::RunStep(const FormulaEngine& w, const Step& s, int count,
     case kCos: ElementaryOverSamples<CosineReal>(count, R, lok, rok, v, ok); break;
     default: ElementaryOverSamples<ExpReal>(count, R, lok, rok, v, ok); break;
     }
+}
+
+bool BatchProgram::OtherLettersUnchanged(const FormulaEngine& w, unsigned slot) const {
+    for (std::size_t k = 0; k < letters_.size() && k < letterValues_.size(); ++k) {
+        const auto letter = static_cast<unsigned>(letters_[k].second - kVarAt);
+        const Complex& now = w.vars.values[letter];
+        if (letter != slot && (std::memcmp(&now.re, &letterValues_[k].re, 10) != 0 ||
+                               std::memcmp(&now.im, &letterValues_[k].im, 10) != 0))
+            return false;
+    }
+    return true;
 }
 
 void BatchProgram::StoreStates(int j) const {

@@ -14,6 +14,7 @@
 
 #include "base/Complex.h"
 #include "formula/ExprNode.h"
+#include "formula/NodeCodes.h"
 
 class FormulaEngine;
 
@@ -43,6 +44,12 @@ public:
              std::span<const bool> active, BatchResults& out);
     // Leaves in each quotient's node the watched sign it had after sample j of the last run.
     void StoreStates(int j) const;
+    // Whether every letter of the tree other than the one of slot still holds the value it had
+    // in the last run: samples of a run stand for the walk's only while nothing changed them.
+    bool LettersUnchanged(const FormulaEngine& w, unsigned slot) const {
+        return letters_.empty() || (letters_.size() == 1 && letters_[0].second == kVarAt + slot) ||
+               OtherLettersUnchanged(w, slot);
+    }
     // The node's values in the last run; nullptr for a node without a step or letter of its own.
     const Real* ValuesOf(const ExprNode* node) const;
 
@@ -64,6 +71,7 @@ private:
     using Flags = std::array<bool, kBatchSamples>;
 
     BatchProgram() = default;
+    bool OtherLettersUnchanged(const FormulaEngine& w, unsigned slot) const;
     bool Add(ExprNode* n, Operand& result);
     Operand Letter(ExprNode* n);
     int NewRegister(const ExprNode* node);
@@ -75,6 +83,7 @@ private:
     std::vector<Flags> defined_;
     std::vector<const ExprNode*> owners_;                          // the node of each register
     std::vector<std::pair<int, std::uint16_t>> letters_;           // register and letter code
+    std::vector<Complex> letterValues_;                            // their values in the last run
     std::vector<ExprNode*> quotients_;                             // "/" nodes, by index
     std::vector<std::array<std::uint32_t, kBatchSamples>> states_; // sign after each sample
     int root_ = 0;

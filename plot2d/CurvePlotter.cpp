@@ -126,8 +126,12 @@ bool CurveEvaluator::Valid(const BatchResults& r, int j) const {
 }
 
 SampleState CurveEvaluator::Sample(Real t, Point2& p) {
+    // A prepared sample stands for the walk's only while the nodes hold the state of the one
+    // before and the formulas' other letters keep their values (a window's map may set them).
     if (stale_ || next_ >= preparedCount_ ||
-        std::memcmp(&prepared_[static_cast<std::size_t>(next_)], &t, 10) != 0) {
+        std::memcmp(&prepared_[static_cast<std::size_t>(next_)], &t, 10) != 0 ||
+        !yProgram_->LettersUnchanged(w_, slot_) ||
+        (xProgram_ && !xProgram_->LettersUnchanged(w_, slot_))) {
         preparedCount_ = 0;
         return At(t, p);
     }

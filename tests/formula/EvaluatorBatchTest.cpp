@@ -123,6 +123,11 @@ TEST_F(EvaluatorBatchTest, TreesAndEnginesTheBatchDoesNotCoverTakeTheWalk) {
     const bool active[] = {true, true};
     BatchResults results;
     EXPECT_TRUE(program->Run(w, VarTable::kX, t, active, results));
+    // The sampled letter may change, another letter of the tree not.
+    w.SetVar(VarTable::kX, 5);
+    EXPECT_TRUE(program->LettersUnchanged(w, VarTable::kX));
+    w.SetVar(kSlotA, 3);
+    EXPECT_FALSE(program->LettersUnchanged(w, VarTable::kX));
     // A letter with an imaginary part, complex mode, a slot beyond the letters.
     w.vars.values[kSlotA] = {1, 1};
     EXPECT_FALSE(program->Run(w, VarTable::kX, t, active, results));

@@ -220,6 +220,7 @@ TEST_F(CurvePlotterTest, PreparedSamplesAreThoseAtGives) {
         {CurveKind::Explicit, "", "1/(x-1)+x/(x*x-4)"},
         {CurveKind::Explicit, "", "3x^5-2x^3+x-7"},
         {CurveKind::Parametric, "t/(t-0.5)", "1/(t+1)-exp(1000t)"},
+        {CurveKind::Parametric, "a*t", "1/(t-a)"}, // A changes between some samples
     };
     const auto clone = [&](const char* text) {
         if (*text == '\0')
@@ -245,6 +246,8 @@ TEST_F(CurvePlotterTest, PreparedSamplesAreThoseAtGives) {
             batched.Prepare({t.data() + start, count});
             for (std::size_t j = start; j < start + count; ++j) {
                 SCOPED_TRACE(static_cast<double>(t[j]));
+                if (j % 13 == 5) // as a window's map sets letters while the curve is sampled
+                    w.SetVar(1, Real(j % 3));
                 Point2 p, q;
                 const SampleState expected = walked.At(t[j], p);
                 const bool walkedJump = w.jumpFlag;
