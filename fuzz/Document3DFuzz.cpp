@@ -1,7 +1,7 @@
 // Reads arbitrary bytes as the body of a 3-D document into a hidden 3-D window: the first byte
 // picks the version of the header put in front (1 to 23), the rest is the body. A document
-// that was read, its derived entries rebuilt, must paint once into a bitmap, save, and read
-// back what it saved.
+// that was read, its derived entries rebuilt, must paint once into a bitmap (while a user
+// presses A after a second and a half), save, and read back what it saved.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +11,7 @@
 #include "platform/TestSeam.h"
 #include "plot3d/Plot3Win.h"
 #include "tests/support/DocumentRoundTrip.h"
+#include "tests/support/ImpatientUser.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     testseam::ClearMessageBoxes();
+    const ImpatientUser user(*window);
     roundTrip->RunOrAbort(data, size, [] { Paint(*window); });
     return 0;
 }

@@ -192,11 +192,40 @@ void ApplyMask(DCImpl& dc, const ShapeMask& mask) {
         }
 }
 
+// Calls span(a, b) for each run a..b of row y within x0..x1 that the clip lets through; the
+// clip's rectangles do not overlap, so each pixel comes once.
+template <class Span>
+void ForEachClipSpan(const DCImpl& dc, int y, int x0, int x1, Span span) {
+    for (const QRect& r : dc.clipRects) {
+        if (y < r.top() || y > r.bottom())
+            continue;
+        const int a = std::max(x0, r.left()), b = std::min(x1, r.right());
+        if (a <= b)
+            span(a, b);
+    }
+}
+
 // Fills the pixels x0..x1-1 of row y with the brush, skipping pixels the outline covers.
 void FillSpan(DCImpl& dc, int y, int x0, int x1, const ShapeMask* outline) {
     const QRect target = dc.LogicalRect();
     x0 = std::max(x0, target.left());
     x1 = std::min(x1, target.right() + 1);
+    if (x0 >= x1 || dc.brush.GetStyle() == BS_NULL)
+        return;
+    if (dc.brush.GetStyle() != BS_HATCHED && dc.rop2 == R2_COPYPEN) {
+        // A solid brush copied: the clip's runs of the row are written whole.
+        const std::uint32_t px = kAlpha | ToRgb(dc.brush.GetColor());
+        const int s = dc.Scale();
+        ForEachClipSpan(dc, y, x0, x1 - 1, [&](int a, int b) {
+            for (int j = 0; j < s; ++j) {
+                auto* line = reinterpret_cast<std::uint32_t*>(dc.target->scanLine(y * s + j));
+                for (int x = a; x <= b; ++x)
+                    if (!outline || outline->Get(x, y) == kNone)
+                        std::fill_n(line + x * s, s, px);
+            }
+        });
+        return;
+    }
     for (int x = x0; x < x1; ++x) {
         if (outline && outline->Get(x, y) != kNone)
             continue;
@@ -712,19 +741,6 @@ void DrawArc(DCImpl& dc, TRect r, TPoint start, TPoint end) {
 }
 
 namespace {
-
-// Calls span(a, b) for each run a..b of row y within x0..x1 that the clip lets through; the
-// clip's rectangles do not overlap, so each pixel comes once.
-template <class Span>
-void ForEachClipSpan(const DCImpl& dc, int y, int x0, int x1, Span span) {
-    for (const QRect& r : dc.clipRects) {
-        if (y < r.top() || y > r.bottom())
-            continue;
-        const int a = std::max(x0, r.left()), b = std::min(x1, r.right());
-        if (a <= b)
-            span(a, b);
-    }
-}
 
 // Whether the result of the raster operation depends on the pattern: its minterms with the
 // pattern bit set differ from those without.
