@@ -184,14 +184,6 @@ void TZEBWing::AddDocumentParts(DocumentParts& parts) {
     });
 }
 
-ErrorCode TZEBWing::ReadDocument() {
-    const ErrorCode code = TZEBWin::ReadDocument();
-    // The view was set up while the window still had the size of its previous document.
-    if (code == kErrNone)
-        SetupView();
-    return code;
-}
-
 // ---- mapping and drawing ----
 
 bool TZEBWing::WorldToPixel(Real x, Real y, TPoint& out) const {

@@ -88,8 +88,6 @@ public:
     void UpdateMenuChecks(bool redrawMenuBar) override;
     bool Find(TEventInfo& ev) override;
     void AddDocumentParts(DocumentParts& parts) override;
-    // Reads the document; the view is then set up for the size its placement gave the window.
-    ErrorCode ReadDocument() override;
 
     // ---- view ----
     void ComputeScale() { View.ComputeScale(PlotArea); }
