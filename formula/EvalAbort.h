@@ -10,7 +10,7 @@ struct EvalAbort {
     void* context = nullptr;
 
     // Set when the hook asked to stop. While set, every long loop gives an undefined result at
-    // its next step without asking the hook again; the caller that starts new work clears it.
+    // its next poll without asking the hook again; the caller that starts new work clears it.
     bool aborted = false;
 
     // Loop steps counted across nested loops and evaluations.
@@ -18,8 +18,6 @@ struct EvalAbort {
 
     // Counts one loop step; true when the loop has to stop now.
     bool Step() {
-        if (aborted)
-            return true;
         if (++steps % kPollInterval != 0)
             return false;
         if (!aborted && poll != nullptr && poll(context))
