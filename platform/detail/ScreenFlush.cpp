@@ -42,7 +42,7 @@ void FlushArea(HWND handle, const QRect& area) {
     --g_flushDepth;
     // The copy may have taken a pending repaint along: Paint for the invalid area still runs
     // once no loop holds the window.
-    if (!impl.invalid.isEmpty() && !InModalLoop(*w))
+    if (!impl.invalid.isEmpty() && !IsBusy(*w))
         client->update(impl.invalid.boundingRect());
 }
 
