@@ -103,22 +103,6 @@ bool CanTakeFocus(const TWindow& control) {
     return w && !w->isHidden() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
 }
 
-// The keyboard goes back to the widget that had it before the dialog, else to the owner's
-// window, so that its keys work at once.
-void ReturnFocus(QWidget* before, TWindow* owner) {
-    QWidget* target = before && before->isVisible() && before->isEnabled() ? before : nullptr;
-    if (!target && owner && owner->GetHandle() && !owner->Impl().destroying) {
-        QWidget* client = owner->Impl().client;
-        if (!client || !client->isVisible())
-            return;
-        QWidget* last = client->window()->focusWidget();
-        target = last && last->isVisible() && last->isEnabled() ? last : client;
-    }
-    if (!target)
-        return;
-    target->activateWindow();
-    target->setFocus(Qt::ActiveWindowFocusReason);
-}
 
 // Chooses the dialog's first focus when its window is shown (by then the program has set the
 // fields' texts and, if it wants to, the focus), and hands the keyboard back when it is hidden.
@@ -412,3 +396,24 @@ std::string TDialog::GetDlgItemText(int id) const {
     auto* c = dynamic_cast<TControl*>(ChildWithId(id));
     return c ? c->GetText() : std::string();
 }
+
+namespace detail {
+
+// The keyboard goes back to the widget that had it before the dialog, else to the owner's
+// window, so that its keys work at once.
+void ReturnFocus(QWidget* before, TWindow* owner) {
+    QWidget* target = before && before->isVisible() && before->isEnabled() ? before : nullptr;
+    if (!target && owner && owner->GetHandle() && !owner->Impl().destroying) {
+        QWidget* client = owner->Impl().client;
+        if (!client || !client->isVisible())
+            return;
+        QWidget* last = client->window()->focusWidget();
+        target = last && last->isVisible() && last->isEnabled() ? last : client;
+    }
+    if (!target)
+        return;
+    target->activateWindow();
+    target->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+} // namespace detail

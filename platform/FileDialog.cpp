@@ -1,7 +1,9 @@
 #include "platform/FileDialog.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
 
 #include "platform/Window.h"
 #include "platform/detail/ModalScripts.h"
@@ -86,7 +88,10 @@ int RunFileDialog(TWindow* parent, TOpenSaveData& data, const std::string& title
         if (!save && (data.Flags & OFN_FILEMUSTEXIST) && !QFileInfo::exists(chosen))
             return IDCANCEL;
     } else {
-        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        const QPointer<QWidget> focusBefore = QApplication::focusWidget();
+        const bool accepted = dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty();
+        ReturnFocus(focusBefore, parent);
+        if (!accepted)
             return IDCANCEL;
         chosen = dlg.selectedFiles().front();
     }

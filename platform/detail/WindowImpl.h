@@ -159,4 +159,7 @@ void SetControlText(TWindow& control, std::string_view text);
 QWidget* MakeControlWidget(WindowImpl& impl, QWidget* parent);
 // Called when a window's platform window is gone (the application quits with its main window).
 void OnWindowDestroyed(HWND h);
+// After a dialog: the keyboard goes back to the widget that had it before, else to the owner's
+// window, so that its keys work at once.
+void ReturnFocus(QWidget* before, TWindow* owner);
 } // namespace detail
