@@ -12,9 +12,7 @@ constexpr const char* kDomain = "Abbildung1.ma2";
 constexpr const char* kRange = "Wertebereich";
 } // namespace
 
-// Disabled: no window is active after the file dialog closed (the focus does not return to its
-// owner).
-TEST(MapperRoad, DISABLED_TypedCurveAndItsImageAreDrawnAndSaved) {
+TEST(MapperRoad, TypedCurveAndItsImageAreDrawnAndSaved) {
     LiveProgram program;
     program.Start();
     const std::string file = (program.Folder() / "road.ma2").string();

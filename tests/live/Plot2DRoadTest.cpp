@@ -13,9 +13,7 @@ constexpr const char* k2DWindow = "Unbenannt1.qv2";
 
 // y = 3 drawn as typed; Bild-auf zooms in a step, so the line moves away from the x-axis; the
 // document saved and opened again shows it where it was.
-// Disabled: typing after F1 does not reach the field (the dialog opens without focus), and no
-// window is active after a file dialog closed (the focus does not return to its owner).
-TEST(Plot2DRoad, DISABLED_TypedEquationIsDrawnZoomedSavedAndReopened) {
+TEST(Plot2DRoad, TypedEquationIsDrawnZoomedSavedAndReopened) {
     LiveProgram program;
     program.Start();
     const std::string file = (program.Folder() / "road.qv2").string();

@@ -14,8 +14,8 @@ constexpr const char* k3DNew = "Unbenannt.qv3"; // after "Neu"
 // The example surface accepted first; then in a new document z = 0 typed, which shows a
 // different picture; turned with the arrow key; saved, opened again in a new document: the
 // turned picture again.
-// Disabled: typing after F1 does not reach the field (the dialog opens without focus), and no
-// window is active after a file dialog closed (the focus does not return to its owner).
+// Disabled: after the saved document is opened again its inventory dialog is the active window,
+// not the 3-D window the road waits for.
 TEST(Plot3DRoad, DISABLED_TypedSurfaceIsDrawnTurnedSavedAndReopened) {
     LiveProgram program;
     program.Start();

@@ -11,10 +11,7 @@ constexpr const char* kQuizWindow = "Rate meine Gleichung";
 constexpr const char* kTryAgain = "Nochmal versuchen?"; // the caption after a wrong guess
 } // namespace
 
-// Disabled: typing after F4 does not reach the guess field (the dialog opens without focus);
-// with the field clicked first, the guess reached the screen in only one run of three (the
-// caption said "Nochmal versuchen?" each time).
-TEST(QuizRoad, DISABLED_TypedGuessIsDrawnAndAnswered) {
+TEST(QuizRoad, TypedGuessIsDrawnAndAnswered) {
     LiveProgram program;
     program.Start();
     live::UserScript user;
