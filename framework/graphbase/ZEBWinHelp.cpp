@@ -23,7 +23,8 @@ void TZEBWin::ShowHelpText(std::string_view name, std::string_view word) {
     }
     HelpWindow->TextBuffer = CutHelpText(resource->bytes);
     HelpWindow->ShowText();
-    HelpWindow->ShowWindow(SW_SHOW);
+    HelpWindow->ShowWindow(HelpWindow->IsIconic() ? SW_RESTORE : SW_SHOW);
+    HelpWindow->BringWindowToTop();
     HelpWindow->Hidden = false;
     if (word.empty())
         return;

@@ -167,6 +167,10 @@ TEST_F(GraphDocuments, HelpTextsAndTheirErrors) {
     EXPECT_EQ(shown.find("???"), std::string::npos);
     EXPECT_FALSE(window->HelpWindow->Hidden);
     EXPECT_TRUE(window->HelpWindow->IsWindowVisible());
+    window->HelpWindow->ShowWindow(SW_MINIMIZE);
+    ASSERT_TRUE(window->HelpWindow->IsIconic());
+    window->CmHelp(); // a minimised help window comes back
+    EXPECT_FALSE(window->HelpWindow->IsIconic());
 
     window->MenuHelpNames[9] = "QV3MAPH"; // command 339: no such resource
     window->CmMenuHelp(kCmMenuHelpFirst + 9);

@@ -12,6 +12,7 @@
 #include "platform/Dialog.h"
 #include "resources/Ids.h"
 #include "resources/Resources.h"
+#include "tests/framework/HelpNames.h"
 #include "tests/framework/TestGraphWindow.h"
 
 namespace {
@@ -156,6 +157,15 @@ TEST_F(PlotWinTest, ANewWindowHasTheDefaultsOfAGraphWindow) {
     EXPECT_EQ(w.PreparedTree->left->value.re, 0);
     EXPECT_EQ(w.PreparedTree->right->code, kAbs);
     EXPECT_EQ(w.PreparedTree->right->right, nullptr);
+}
+
+TEST_F(PlotWinTest, EveryHelpNameFindsItsText) {
+    for (std::int16_t dimension : {kDimension2D, kDimension3D}) {
+        SCOPED_TRACE(dimension);
+        TTestPlotWin w(dimension);
+        ASSERT_TRUE(w.Create());
+        EXPECT_EQ(MissingHelp(w), std::vector<std::string>{});
+    }
 }
 
 TEST_F(PlotWinTest, SetUpByDimension) {

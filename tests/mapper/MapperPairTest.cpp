@@ -8,6 +8,7 @@
 
 #include "base/Cp1252.h"
 #include "mapper/MapGrid.h"
+#include "tests/framework/HelpNames.h"
 #include "tests/mapper/MapperPair.h"
 
 namespace {
@@ -38,6 +39,17 @@ TEST_F(MapperPairs, LauncherCommandsOpenTheLinkedPairInTheirPlane) {
         EXPECT_EQ(testseam::MenuItem(*pair.domain, kCmNewSum).enabled, c.complexPlane);
         ClosePair(pair);
         EXPECT_EQ(pair.range->GetHandle(), nullptr) << "the range window goes with its domain";
+    }
+}
+
+TEST_F(MapperPairs, EveryHelpNameFindsItsText) {
+    for (UINT command : {kCmMapXy, kCmMapZ}) {
+        const MapperPair pair = OpenByCommand(command);
+        ASSERT_NE(pair.domain, nullptr);
+        ASSERT_NE(pair.range, nullptr);
+        EXPECT_EQ(MissingHelp(*pair.domain), std::vector<std::string>{});
+        EXPECT_EQ(MissingHelp(*pair.range), std::vector<std::string>{});
+        ClosePair(pair);
     }
 }
 

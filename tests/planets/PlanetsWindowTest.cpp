@@ -10,6 +10,7 @@
 #include "base/FileIO.h"
 #include "platform/Menu.h"
 #include "plot2d/Plot2Win.h"
+#include "tests/framework/HelpNames.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/planets/PlanetsWindow.h"
 
@@ -57,6 +58,10 @@ TEST_F(PlanetsWindowTest, ANewWindowShowsThreeBodiesOnACircleAndTheirOrbits) {
         EXPECT_TRUE(PaintedNear(canvas, p.x, p.y, 8)) << i;
     }
     EXPECT_GT(Positions(e), 1) << "the field holds the positions drawn";
+}
+
+TEST_F(PlanetsWindowTest, EveryHelpNameFindsItsText) {
+    EXPECT_EQ(MissingHelp(*w_), std::vector<std::string>{});
 }
 
 TEST_F(PlanetsWindowTest, FileNewReplacesTheWholeDocumentByANewSystem) {

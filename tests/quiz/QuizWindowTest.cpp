@@ -11,6 +11,7 @@
 #include "platform/Menu.h"
 #include "platform/TestSeam.h"
 #include "resources/Ids.h"
+#include "tests/framework/HelpNames.h"
 #include "tests/quiz/QuizWindow.h"
 
 namespace {
@@ -82,6 +83,10 @@ TEST_F(QuizLauncher, FunktionsQuizOpensAWindowThatDrawsItsProblem) {
 }
 
 using QuizWindow = QuizWindowTest;
+
+TEST_F(QuizWindow, EveryHelpNameFindsItsText) {
+    EXPECT_EQ(MissingHelp(*w_), std::vector<std::string>{});
+}
 
 TEST_F(QuizWindow, SelectAllAndResetChangeOnlyTheChoice) {
     const std::string problem = w_->Inventory[0].texts[1];
