@@ -9,8 +9,8 @@ namespace {
 constexpr const char* kRunning = "Abbruch mit Taste A"; // the caption while the system runs
 } // namespace
 
-// Disabled: while the system runs the screen stays as it was (what the run draws does not reach
-// the screen).
+// Disabled: without "Verfolgen" the run draws its orbits only into the window's picture, which
+// reaches the screen when the run ends, so nothing is seen while it runs.
 TEST(PlanetsRoad, DISABLED_RunIsSeenAndEndsWithA) {
     LiveProgram program;
     program.Start();

@@ -87,7 +87,8 @@ TEST_F(ScreenFlush, EveryFrameOfALoopIsOnTheScreenAfterItsPoll) {
     std::vector<COLORREF> seen;
     w_.paints = 0;
     RunLoop([&] {
-        TClientDC dc(w_); // one context for the whole run
+        const TBusyScope busy(w_); // a handler running a long loop
+        TClientDC dc(w_);          // one context for the whole run
         for (COLORREF colour : frames) {
             LoopWin::Fill(dc, w_, colour);
             if (colour == frames.back())
