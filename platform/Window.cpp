@@ -400,7 +400,7 @@ bool TWindow::SetWindowPos(HWND, int x, int y, int w, int h, UINT flags) {
         if (!(flags & SWP_NOMOVE))
             outer.moveTopLeft(QPoint(x, y));
         if ((flags & (SWP_NOSIZE | SWP_NOMOVE)) != (SWP_NOSIZE | SWP_NOMOVE))
-            PlaceOuterRect(*shell, outer);
+            PlaceOuterRect(*shell, outer, !(flags & SWP_NOSIZE));
         if (impl_->shellLayout && !(flags & SWP_NOSIZE))
             impl_->shellLayout->activate();
     } else if (impl_->client) {

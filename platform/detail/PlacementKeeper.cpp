@@ -26,8 +26,9 @@ public:
         top.installEventFilter(this);
     }
 
-    void Place(const QRect& outer) {
+    void Place(const QRect& outer, bool sized) {
         outer_ = outer;
+        sized_ = sized;
         Apply();
         // Window managers differ in how they tell that a frame was added (a move, a resize, a
         // property alone): the margins are looked at again for a while after each request too.
@@ -62,7 +63,7 @@ private:
         applied_ = m;
         const int w = std::max(outer_.width() - m.left() - m.right(), 1);
         const int h = std::max(outer_.height() - m.top() - m.bottom(), 1);
-        if (top_->size() != QSize(w, h))
+        if (sized_ && top_->size() != QSize(w, h))
             top_->resize(w, h);
         // A top-level widget's position is that of its frame.
         if (top_->pos() != outer_.topLeft())
@@ -71,17 +72,18 @@ private:
 
     QPointer<QWidget> top_;
     QRect outer_;
+    bool sized_ = true; // else only the place was asked for: the window keeps its own size
     QMargins applied_;
 };
 
 } // namespace
 
-void PlaceOuterRect(QWidget& top, const QRect& outer) {
+void PlaceOuterRect(QWidget& top, const QRect& outer, bool sized) {
     auto* keeper = top.findChild<PlacementKeeper*>(QStringLiteral("qv_placement_keeper"),
                                                    Qt::FindDirectChildrenOnly);
     if (!keeper)
         keeper = new PlacementKeeper(top);
-    keeper->Place(outer);
+    keeper->Place(outer, sized);
 }
 
 } // namespace detail
