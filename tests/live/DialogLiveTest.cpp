@@ -26,6 +26,15 @@ int ChangedPixels(const live::Pixels& before, const live::Pixels& after) {
     return changed;
 }
 
+// The button with this label lies inside the client area of the active window.
+bool ButtonInsideClient(const char* label) {
+    const live::ScreenWindow window = live::ActiveWindow();
+    const TRect button = live::ControlRectWithText(window, label);
+    const TRect& client = window.client;
+    return button.Width() > 0 && button.left >= client.left && button.top >= client.top &&
+           button.right <= client.right && button.bottom <= client.bottom;
+}
+
 void TypeAFormulaAfterF1() {
     LiveProgram program;
     program.Start();
@@ -40,6 +49,9 @@ void TypeAFormulaAfterF1() {
             [&] { empty = live::GrabClient(live::ActiveWindow().handle); })
         .Key(VK_F1)
         .WaitActive("y = f(x)")
+        .Settle()
+        .Expect("the dialog shows its buttons whole, also once the window manager framed it",
+                [] { return ButtonInsideClient("OK") && ButtonInsideClient("Abbruch"); })
         .Type("x^2")
         .Key(VK_RETURN)
         .WaitActive("Unbenannt1.qv2")
