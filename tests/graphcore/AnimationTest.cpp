@@ -60,7 +60,7 @@ TEST_F(AnimationTest, EveryKindOfRunShowsItsFramesOnTheScreenWhileItRuns) {
     for (const Case& c : cases) {
         w_.SetParam('A', kLower, 0, kUpper);
         w_.SetVar(0, 0);
-        watcher.Watch(kPicturesWanted, 3000, [&] { testseam::PostKey(w_, 'A'); });
+        watcher.Watch(kPicturesWanted, kScreenWatchPatience, [&] { testseam::PostKey(w_, 'A'); });
         if (c.photos) {
             w_.TakePhotos(c.slot, c.reverse, 9);
         } else {

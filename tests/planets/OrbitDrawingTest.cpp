@@ -156,7 +156,7 @@ TEST_F(PlanetsOrbits, FollowModeShowsTheOrbitGrowOnTheScreen) {
     const TBusyScope loop(*w_); // as inside a paint: keys wait for the polls
     constexpr std::size_t kPicturesWanted = 4; // the picture before and three longer orbits
     TScreenWatcher watcher(*w_, {});
-    watcher.Watch(kPicturesWanted, 3000, [&] { testseam::PostKey(*w_, 'A'); });
+    watcher.Watch(kPicturesWanted, kScreenWatchPatience, [&] { testseam::PostKey(*w_, 'A'); });
     PlotCanvas canvas;
     EXPECT_EQ(Draw(canvas), kAbortKey);
     EXPECT_GE(watcher.Pictures().size(), kPicturesWanted);

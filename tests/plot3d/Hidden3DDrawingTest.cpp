@@ -323,7 +323,7 @@ TEST_F(CycleOnScreen, EveryStepIsOnTheScreenWhileTheCycleRuns) {
     const TBusyScope loop(*w_);
     constexpr std::size_t kPicturesWanted = 4; // the picture before and three steps
     TScreenWatcher watcher(*w_, {{20, 20}});
-    watcher.Watch(kPicturesWanted, 3000, [&] { testseam::PostKey(*w_, 'A'); });
+    watcher.Watch(kPicturesWanted, kScreenWatchPatience, [&] { testseam::PostKey(*w_, 'A'); });
     Real lower = 0, upper = 1;
     RunCycle(*w_, lower, w_->value, upper, false);
     EXPECT_GE(watcher.Pictures().size(), kPicturesWanted);

@@ -162,7 +162,7 @@ TEST_F(TripAroundZTest, ThePhotosTurnOnTheScreenWhileTheTripPlays) {
             points.push_back({x, y});
     constexpr std::size_t kPicturesWanted = 4; // the picture before and three photos
     TScreenWatcher watcher(*w_, points);
-    watcher.Watch(kPicturesWanted, 3000, [&] { testseam::PostKey(*w_, 'A'); });
+    watcher.Watch(kPicturesWanted, kScreenWatchPatience, [&] { testseam::PostKey(*w_, 'A'); });
     TripAroundZ(*w_);
     EXPECT_GE(watcher.Pictures().size(), kPicturesWanted);
     ExpectRestored();

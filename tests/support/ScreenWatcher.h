@@ -3,8 +3,11 @@
 // window of its own, never shown, whose timer the running loop does not hold: at every tick it
 // reads the watched window's client area back from the window system (never a new paint), keeps
 // the picture at the sample points (every pixel when none are given) when it differs from the
-// one before, and once it has seen
-// enough pictures, or after a number of ticks, runs an action (the key that ends the loop).
+// one before, and once it has seen enough pictures, or once its patience is over, runs an action
+// (the key that ends the loop). The patience is wall-clock time, not a count of ticks: every tick
+// reads the screen, and on a loaded machine the running loop's polls spend most of their time in
+// those reads.
+#include <chrono>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -14,6 +17,9 @@
 #include "platform/GdiObjects.h"
 #include "platform/TestSeam.h"
 
+// Long enough for a run under sanitizers on a loaded machine; a run that works ends far sooner.
+inline constexpr std::chrono::seconds kScreenWatchPatience{90};
+
 class TScreenWatcher : public TFrameWindow {
 public:
     using Picture = std::vector<COLORREF>;
@@ -21,15 +27,16 @@ public:
     TScreenWatcher(TWindow& watched, std::vector<TPoint> points)
         : TFrameWindow(nullptr, "Beobachter"), watched_(watched), points_(std::move(points)) {}
 
-    // Starts watching: after `pictures` different pictures or `ticks` ticks, `then` runs once.
-    void Watch(int pictures, int ticks, std::function<void()> then) {
+    // Starts watching: after `pictures` different pictures or once `patience` has passed, `then`
+    // runs once.
+    void Watch(int pictures, std::chrono::milliseconds patience, std::function<void()> then) {
         pictures_.clear();
         wanted_ = pictures;
-        ticksLeft_ = ticks;
+        deadline_ = std::chrono::steady_clock::now() + patience;
         then_ = std::move(then);
         if (!GetHandle())
             Create();
-        SetTimer(kTimer, 2);
+        SetTimer(kTimer, kTickMs);
     }
     // The different pictures seen, in order.
     const std::vector<Picture>& Pictures() const { return pictures_; }
@@ -40,7 +47,8 @@ public:
         const Picture now = Read();
         if (!now.empty() && (pictures_.empty() || pictures_.back() != now))
             pictures_.push_back(now);
-        if (static_cast<int>(pictures_.size()) >= wanted_ || --ticksLeft_ <= 0) {
+        if (static_cast<int>(pictures_.size()) >= wanted_ ||
+            std::chrono::steady_clock::now() >= deadline_) {
             KillTimer(kTimer);
             if (then_)
                 std::exchange(then_, nullptr)();
@@ -49,6 +57,7 @@ public:
 
 private:
     static constexpr UINT kTimer = 77;
+    static constexpr UINT kTickMs = 5;
 
     Picture Read() {
         TBitmap shot = testseam::GrabClientFromScreen(watched_);
@@ -71,6 +80,6 @@ private:
     std::vector<TPoint> points_;
     std::vector<Picture> pictures_;
     int wanted_ = 0;
-    int ticksLeft_ = 0;
+    std::chrono::steady_clock::time_point deadline_;
     std::function<void()> then_;
 };
