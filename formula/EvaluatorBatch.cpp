@@ -123,10 +123,19 @@ bool BatchProgram::Add(ExprNode* n, Operand& result) {
 
 bool BatchProgram::Run(const FormulaEngine& w, unsigned slot, std::span<const Real> t,
                        std::span<const bool> active, BatchResults& out) {
+    const SampledLetter sampled{slot, t.data()};
+    return Run(w, {&sampled, 1}, static_cast<int>(std::min(t.size(), active.size())), active,
+               out);
+}
+
+bool BatchProgram::Run(const FormulaEngine& w, std::span<const SampledLetter> sampled, int count,
+                       std::span<const bool> active, BatchResults& out) {
     using namespace evaluator;
-    const int count = static_cast<int>(std::min(t.size(), active.size()));
-    if (w.complexMode || slot > static_cast<unsigned>(kVarZ - kVarAt) || count > kBatchSamples)
+    if (w.complexMode || count > kBatchSamples || count > static_cast<int>(active.size()))
         return false;
+    for (const SampledLetter& s : sampled)
+        if (s.slot > static_cast<unsigned>(kVarZ - kVarAt))
+            return false;
     for (const auto& [reg, code] : letters_)
         if (!IsZeroInMemory(w.vars.values[code - kVarAt].im))
             return false;
@@ -136,10 +145,13 @@ bool BatchProgram::Run(const FormulaEngine& w, unsigned slot, std::span<const Re
     for (const auto& [reg, code] : letters_) {
         Lane& v = values_[static_cast<std::size_t>(reg)];
         Flags& ok = defined_[static_cast<std::size_t>(reg)];
-        const bool sampled = static_cast<unsigned>(code - kVarAt) == slot;
+        const Real* samples = nullptr;
+        for (const SampledLetter& s : sampled)
+            if (static_cast<unsigned>(code - kVarAt) == s.slot)
+                samples = s.values;
         const Real fixed = w.vars.values[code - kVarAt].re;
         for (int j = 0; j < count; ++j) {
-            v[j] = sampled ? t[j] : fixed;
+            v[j] = samples != nullptr ? samples[j] : fixed;
             ok[j] = active[j];
         }
     }

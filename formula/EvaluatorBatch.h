@@ -27,6 +27,13 @@ struct BatchResults {
     std::array<bool, kBatchSamples> jump{}; // a quotient's watched sign changed near its pole
 };
 
+// A letter that takes a value of its own in every sample of a batch: its variable slot and
+// the values, one per sample.
+struct SampledLetter {
+    unsigned slot = 0;
+    const Real* values = nullptr;
+};
+
 class BatchProgram {
 public:
     // The program of the tree; none when the root is a leaf or a node is not covered: covered
@@ -41,6 +48,10 @@ public:
     // complex mode, for a slot that is not a letter's, or when a letter of the tree holds an
     // imaginary part: the walk must then be used.
     bool Run(const FormulaEngine& w, unsigned slot, std::span<const Real> t,
+             std::span<const bool> active, BatchResults& out);
+    // The same with several letters sampled at once, such as x and y at the points of a
+    // field's grid: samples 0 .. count - 1 (count at most kBatchSamples and active.size()).
+    bool Run(const FormulaEngine& w, std::span<const SampledLetter> sampled, int count,
              std::span<const bool> active, BatchResults& out);
     // Leaves in each quotient's node the watched sign it had after sample j of the last run.
     void StoreStates(int j) const;

@@ -138,4 +138,37 @@ TEST_F(EvaluatorBatchTest, TreesAndEnginesTheBatchDoesNotCoverTakeTheWalk) {
     EXPECT_FALSE(program->Run(w, 27, t, active, results));
 }
 
+TEST_F(EvaluatorBatchTest, SeveralSampledLettersGiveTheWalksValuesAndSigns) {
+    // x and y both sampled, as at the points of a field's grid; a stays fixed.
+    w.SetVar(kSlotA, 0.5L);
+    const std::vector<Real> t = Samples();
+    for (const char* text : {"sin(x)cos(y)/2", "-y+x(1-x^2-y^2)", "x/(y-a)", "(x*y)^3-exp(y)"}) {
+        SCOPED_TRACE(text);
+        TreePtr walked = Tree(text);
+        TreePtr batched(CloneTree(walked.get()));
+        std::optional<BatchProgram> program = BatchProgram::Compile(batched.get());
+        ASSERT_TRUE(program.has_value());
+        for (std::size_t start = 0; start + 1 < t.size(); start += kBatchSamples) {
+            const int count = static_cast<int>(std::min<std::size_t>(kBatchSamples, t.size() - 1 - start));
+            const SampledLetter sampled[] = {{VarTable::kX, t.data() + start},
+                                             {VarTable::kY, t.data() + start + 1}};
+            bool active[kBatchSamples];
+            std::fill_n(active, kBatchSamples, true);
+            BatchResults results;
+            ASSERT_TRUE(program->Run(w, sampled, count, active, results));
+            for (int j = 0; j < count; ++j) {
+                w.jumpFlag = false;
+                w.SetVar(VarTable::kX, t[start + j]);
+                w.SetVar(VarTable::kY, t[start + j + 1]);
+                const bool defined = Evaluate(w, walked.get());
+                ASSERT_EQ(results.defined[j], defined) << j;
+                EXPECT_EQ(results.jump[j], w.jumpFlag);
+                if (defined)
+                    EXPECT_TRUE(SameBits(results.value[j], walked->value.re));
+            }
+            program->StoreStates(count - 1);
+        }
+    }
+}
+
 } // namespace
