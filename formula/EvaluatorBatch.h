@@ -13,12 +13,11 @@
 #include <vector>
 
 #include "base/Complex.h"
+#include "formula/BatchRegisters.h"
 #include "formula/ExprNode.h"
 #include "formula/NodeCodes.h"
 
 class FormulaEngine;
-
-inline constexpr int kBatchSamples = 64;
 
 // The results of one batch, sample by sample.
 struct BatchResults {
@@ -65,10 +64,7 @@ public:
     const Real* ValuesOf(const ExprNode* node) const;
 
 private:
-    struct Operand {
-        int reg = -1;      // a register, or -1 for the constant
-        Real constant = 0; // absent children are 0
-    };
+    using Operand = BatchOperand<Real>;
     struct Step {
         ExprNode* node = nullptr;
         std::uint16_t code = 0;
@@ -78,8 +74,6 @@ private:
         std::int32_t exponent = 0; // whole powers
         int quotient = -1;         // "/": its index among the quotients
     };
-    using Lane = std::array<Real, kBatchSamples>;
-    using Flags = std::array<bool, kBatchSamples>;
 
     BatchProgram() = default;
     bool OtherLettersUnchanged(const FormulaEngine& w, unsigned slot) const;
@@ -90,8 +84,7 @@ private:
                  BatchResults& out);
 
     std::vector<Step> steps_;
-    std::vector<Lane> values_;
-    std::vector<Flags> defined_;
+    BatchRegisters<Real> regs_;
     std::vector<const ExprNode*> owners_;                          // the node of each register
     std::vector<std::pair<int, std::uint16_t>> letters_;           // register and letter code
     std::vector<Complex> letterValues_;                            // their values in the last run

@@ -13,8 +13,8 @@
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/PairBatch.h"
 #include "graphcore/PointEvaluation.h"
-#include "plot2d/PlotCWin.h"
 #include "platform/Messages.h"
+#include "plot2d/PlotCWin.h"
 
 using namespace type_code;
 
@@ -182,10 +182,9 @@ int TPlotCWin::DrawDirectionField(TDC& dc, int entry) {
         column.clear();
         for (int j = 0; j <= kMaxRows && c.y - j * step.y > y0; ++j) {
             const Real py = c.y - j * step.y;
-            column.insert(column.end(), {{px, py},
-                                         {2 * c.x - px, py},
-                                         {2 * c.x - px, 2 * c.y - py},
-                                         {px, 2 * c.y - py}});
+            column.insert(
+                column.end(),
+                {{px, py}, {2 * c.x - px, py}, {2 * c.x - px, 2 * c.y - py}, {px, 2 * c.y - py}});
         }
         marks.AtAll(column);
         key = AnimationRunning ? 0 : PollKey();

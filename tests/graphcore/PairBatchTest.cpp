@@ -48,7 +48,8 @@ TEST_F(PairBatchTest, BatchesGiveTheWalksPairsAndLeaveTheEngineAsTheWalkDoes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.f);
         TreePtr walked[2] = {Tree(c.f), c.g != nullptr ? Tree(c.g) : nullptr};
-        TreePtr batched[2] = {TreePtr(CloneTree(walked[0].get())), TreePtr(CloneTree(walked[1].get()))};
+        TreePtr batched[2] = {TreePtr(CloneTree(walked[0].get())),
+                              TreePtr(CloneTree(walked[1].get()))};
         ExprNode* const walkedPair[2] = {walked[0].get(), walked[1].get()};
         ExprNode* const batchedPair[2] = {batched[0].get(), batched[1].get()};
         PairBatch batch(w_, batchedPair);
@@ -57,7 +58,8 @@ TEST_F(PairBatchTest, BatchesGiveTheWalksPairsAndLeaveTheEngineAsTheWalkDoes) {
             engine.jumpFlag = false;
             ASSERT_TRUE(batch.Run({points.data() + start, count}));
             const bool batchJump = engine.jumpFlag;
-            const Complex x = engine.vars.values[VarTable::kX], y = engine.vars.values[VarTable::kY];
+            const Complex x = engine.vars.values[VarTable::kX],
+                          y = engine.vars.values[VarTable::kY];
             engine.jumpFlag = false;
             for (std::size_t j = 0; j < count; ++j) {
                 const Point2& p = points[start + j];
@@ -70,8 +72,8 @@ TEST_F(PairBatchTest, BatchesGiveTheWalksPairsAndLeaveTheEngineAsTheWalkDoes) {
             EXPECT_EQ(x, engine.vars.values[VarTable::kX]);
             EXPECT_EQ(y, engine.vars.values[VarTable::kY]);
             for (int k = 0; k < 2; ++k)
-                for (ExprNode *a = walked[k].get(), *b = batched[k].get(); a != nullptr && b != nullptr;
-                     a = a->right, b = b->right)
+                for (ExprNode *a = walked[k].get(), *b = batched[k].get();
+                     a != nullptr && b != nullptr; a = a->right, b = b->right)
                     EXPECT_EQ(a->ref, b->ref);
         }
     }
