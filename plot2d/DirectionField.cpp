@@ -11,7 +11,7 @@
 #include "formula/VarTable.h"
 #include "framework/docwin/ScreenMetrics.h"
 #include "graphcore/EntryTypeCodes.h"
-#include "graphcore/PairBatch.h"
+#include "graphcore/PointBatch.h"
 #include "graphcore/PointEvaluation.h"
 #include "platform/Messages.h"
 #include "plot2d/PlotCWin.h"

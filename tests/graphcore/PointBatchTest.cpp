@@ -8,7 +8,7 @@
 #include "formula/FormulaEngine.h"
 #include "formula/VarTable.h"
 #include "framework/funcwin/FuncWin.h"
-#include "graphcore/PairBatch.h"
+#include "graphcore/PointBatch.h"
 #include "graphcore/PointEvaluation.h"
 #include "tests/graphcore/FormulaWindowTest.h"
 
