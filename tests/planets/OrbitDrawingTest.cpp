@@ -148,7 +148,9 @@ TEST_F(PlanetsOrbits, TheKeyAStopsTheComputationsOfAPositionAndAMarkerStaysWithi
 // "Verfolgen": the orbit grows on the screen while it is drawn, read back from the screen between
 // the steps.
 TEST_F(PlanetsOrbits, FollowModeShowsTheOrbitGrowOnTheScreen) {
-    PlotItem& e = SetBodies({{{-4, 0, 0}, {0.01L, 0, 0}, 1, 4}, {{0, 2, 0}, {0, 0, 0}, 1, 9}},
+    // Slow enough that the orbit takes thousands of positions to cross the view, so that it is
+    // still growing at the watcher's later reads.
+    PlotItem& e = SetBodies({{{-4, 0, 0}, {0.001L, 0, 0}, 1, 4}, {{0, 2, 0}, {0, 0, 0}, 1, 9}},
                             1e-12L, 1, 1, 1e6L);
     FollowOn(e) = 1;
     EdgeStop(e) = 0;
