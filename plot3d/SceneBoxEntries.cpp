@@ -6,6 +6,7 @@
 #include "plot3d/IntersectionCurve.h"
 #include "plot3d/PointCache.h"
 #include "plot3d/PointCacheLimit.h"
+#include "plot3d/SurfaceNodes.h"
 
 using namespace type_code;
 
@@ -94,8 +95,7 @@ void ComputeSurfaceBox(TPlot11Win& w, int index) {
     w.SaveVars();
     const MeshSize mesh = MeshSizeOf(e);
     const std::span<Point3> nodes(e.points.data(), std::size_t(mesh.Nodes()));
-    FillMeshNodes(mesh, {e.rangeMin1, e.rangeMax1, e.rangeMin2, e.rangeMax2}, nodes,
-                  [&](Real t, Real u, Point3& p) { return w.ProjectSurfacePoint(index, p, t, u); });
+    FillSurfaceNodes(w, index, mesh, {e.rangeMin1, e.rangeMax1, e.rangeMin2, e.rangeMax2}, nodes);
     const bool automatic = HasAutoBox(e);
     SpaceBox box;
     for (Point3& p : nodes) {
