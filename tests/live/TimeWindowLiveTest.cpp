@@ -1,5 +1,5 @@
 // A time window as a user meets it: it opens showing its coordinate system, and its "Hilfe"
-// shows the help about time windows.
+// shows the help about time windows, also when the help window was minimised.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -62,6 +62,14 @@ TEST(TimeWindowLive, OpensWithItsAxesAndItsHelpIsAboutTimeWindows) {
             help->Edit->GetSelection(start, end);
             return shown.starts_with("EXTRAS") && start < end &&
                    shown.substr(std::size_t(start), std::size_t(end - start)) == "Zeitfenster";
+        })
+        .Do("minimise the help window", [&] { help->ShowWindow(SW_MINIMIZE); })
+        .Wait("it is minimised", [&] { return help->IsIconic(); })
+        .Do("back to the time window", [] { ClickWindowCaptioned(kTimeWindow); })
+        .WaitActive(kTimeWindow)
+        .ChooseMenu({"&Hilfe"})
+        .Wait("\"Hilfe\" brings the help window back", [&] {
+            return !help->IsIconic() && !live::WindowsCaptioned(kHelpWindow).empty();
         });
     EXPECT_TRUE(user.Run()) << user.Failure();
 }
