@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
@@ -279,6 +280,18 @@ QWidget* TopWidgetOf(const ScreenWindow& window) {
             ToTRect(w->frameGeometry()) == window.frame)
             return w;
     return nullptr;
+}
+
+std::vector<std::string> MenuBarTexts(const ScreenWindow& window) {
+    std::vector<std::string> texts;
+    QWidget* top = TopWidgetOf(window);
+    QMenuBar* bar = top ? top->findChild<QMenuBar*>() : nullptr;
+    if (!bar || !bar->isVisible())
+        return texts;
+    for (QAction* a : bar->actions())
+        if (a->isVisible() && !a->isSeparator())
+            texts.push_back(ToCp1252(VisibleText(a->text())));
+    return texts;
 }
 
 TRect ControlRectWithText(const ScreenWindow& window, std::string_view text) {

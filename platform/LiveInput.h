@@ -50,6 +50,9 @@ TPoint CentreOf(HWND window);
 // The screen rectangle of the visible button, label or field inside a top-level window whose
 // text reads `text` ("&" marks ignored); empty when there is none.
 TRect ControlRectWithText(const ScreenWindow& window, std::string_view text);
+// The items of the window's menu bar as the screen shows them, left to right ("&" marks
+// dropped); empty when it has none.
+std::vector<std::string> MenuBarTexts(const ScreenWindow& window);
 // The screen size.
 TSize ScreenSize();
 // Whether windows are shown on an X server (where a window manager frames, places and activates
