@@ -146,21 +146,39 @@ TEST_F(PlanetsOrbits, TheKeyAStopsTheComputationsOfAPositionAndAMarkerStaysWithi
 }
 
 // "Verfolgen": the orbit grows on the screen while it is drawn, read back from the screen between
-// the steps.
+// the steps, when a command draws it and when the window's paint does (the first picture, a
+// zoom).
 TEST_F(PlanetsOrbits, FollowModeShowsTheOrbitGrowOnTheScreen) {
-    PlotItem& e = SetBodies({{{-4, 0, 0}, {0.01L, 0, 0}, 1, 4}, {{0, 2, 0}, {0, 0, 0}, 1, 9}},
-                            1e-12L, 1, 1, 1e6L);
-    FollowOn(e) = 1;
-    EdgeStop(e) = 0;
-    w_->SetFocus();
-    const TBusyScope loop(*w_); // as inside a paint: keys wait for the polls
-    constexpr std::size_t kPicturesWanted = 4; // the picture before and three longer orbits
-    TScreenWatcher watcher(*w_, {});
-    watcher.Watch(kPicturesWanted, kScreenWatchPatience, [&] { testseam::PostKey(*w_, 'A'); });
-    PlotCanvas canvas;
-    EXPECT_EQ(Draw(canvas), kAbortKey);
-    EXPECT_GE(watcher.Pictures().size(), kPicturesWanted);
-    PumpWaitingMessages();
+    struct Case {
+        const char* what;
+        bool inPaint;
+    } cases[] = {{"drawn by a command", false}, {"drawn by the window's paint", true}};
+    for (const Case& c : cases) {
+        PlotItem& e = SetBodies({{{-4, 0, 0}, {0.01L, 0, 0}, 1, 4}, {{0, 2, 0}, {0, 0, 0}, 1, 9}},
+                                1e-12L, 1, 1, 1e6L);
+        FollowOn(e) = 1;
+        EdgeStop(e) = 0;
+        w_->SetFocus();
+        constexpr std::size_t kPicturesWanted = 4; // the picture before and three longer orbits
+        TScreenWatcher watcher(*w_, {});
+        bool pressed = false;
+        watcher.Watch(kPicturesWanted, kScreenWatchPatience, [&] {
+            testseam::PostKey(*w_, 'A');
+            pressed = true;
+        });
+        if (c.inPaint) {
+            w_->InvalidateLayer(kGraphLayer);
+            w_->Invalidate();
+            // The paint's run ends with A: it leaves the positions it drew.
+            EXPECT_TRUE(PumpUntil([&] { return pressed && Positions(e) < 1e6L; })) << c.what;
+        } else {
+            const TBusyScope loop(*w_); // keys wait for the polls, as in a paint
+            PlotCanvas canvas;
+            EXPECT_EQ(Draw(canvas), kAbortKey) << c.what;
+        }
+        EXPECT_GE(watcher.Pictures().size(), kPicturesWanted) << c.what;
+        PumpWaitingMessages();
+    }
 }
 
 TEST_F(PlanetsOrbits, ACollisionEndsTheDrawingAtTheLastSoundPositionAndSaysSo) {
