@@ -115,8 +115,8 @@ TEST_F(PlanetsOrbits, AboutACentredBodyTheOtherDrawsAConic) {
 }
 
 TEST_F(PlanetsOrbits, TheKeyAStopsTheDrawingAndTheFieldTellsHowFarItCame) {
-    PlotItem& e = SetBodies({{{-1, 0, 0}, {0, -0.5L, 0}, 1, 4}, {{1, 0, 0}, {0, 0.5L, 0}, 1, 9}},
-                            1, 0.01L, 10, 1e6L);
+    PlotItem& e = SetBodies({{{-1, 0, 0}, {0, -0.5L, 0}, 1, 4}, {{1, 0, 0}, {0, 0.5L, 0}, 1, 9}}, 1,
+                            0.01L, 10, 1e6L);
     FollowOn(e) = 1;
     EdgeStop(e) = 0;
     w_->SetFocus();
@@ -154,7 +154,9 @@ TEST_F(PlanetsOrbits, FollowModeShowsTheOrbitGrowOnTheScreen) {
         bool inPaint;
     } cases[] = {{"drawn by a command", false}, {"drawn by the window's paint", true}};
     for (const Case& c : cases) {
-        PlotItem& e = SetBodies({{{-4, 0, 0}, {0.01L, 0, 0}, 1, 4}, {{0, 2, 0}, {0, 0, 0}, 1, 9}},
+        // Slow enough that the orbit takes thousands of positions to cross the view, so that it
+        // is still growing at the watcher's later reads.
+        PlotItem& e = SetBodies({{{-4, 0, 0}, {0.001L, 0, 0}, 1, 4}, {{0, 2, 0}, {0, 0, 0}, 1, 9}},
                                 1e-12L, 1, 1, 1e6L);
         FollowOn(e) = 1;
         EdgeStop(e) = 0;
@@ -183,8 +185,8 @@ TEST_F(PlanetsOrbits, FollowModeShowsTheOrbitGrowOnTheScreen) {
 
 TEST_F(PlanetsOrbits, ACollisionEndsTheDrawingAtTheLastSoundPositionAndSaysSo) {
     // Head on at speed 1 each: after 10 positions of 10 steps they meet at the origin.
-    PlotItem& e = SetBodies({{{-1, 0, 0}, {1, 0, 0}, 1, 4}, {{1, 0, 0}, {-1, 0, 0}, 1, 9}},
-                            1e-12L, 0.1L, 10, 1000);
+    PlotItem& e = SetBodies({{{-1, 0, 0}, {1, 0, 0}, 1, 4}, {{1, 0, 0}, {-1, 0, 0}, 1, 9}}, 1e-12L,
+                            0.1L, 10, 1000);
     w_->RedrawOrbits();
     EXPECT_EQ(Positions(e), 10);
     ASSERT_TRUE(PumpUntil([] { return !MessageBoxTexts().empty(); }));
