@@ -27,7 +27,8 @@ double BlackShare(const live::Pixels& p, int y, int x0, int x1) {
 // The rubber band from a to b on the screen: its top and bottom edges are black (corners left
 // out: another edge may cross there).
 bool BandShown(const live::Pixels& p, TPoint a, TPoint b) {
-    return BlackShare(p, a.y, a.x + 3, b.x - 3) > 0.8 && BlackShare(p, b.y - 1, a.x + 3, b.x - 3) > 0.8;
+    return BlackShare(p, a.y, a.x + 3, b.x - 3) > 0.8 &&
+           BlackShare(p, b.y - 1, a.x + 3, b.x - 3) > 0.8;
 }
 
 } // namespace
@@ -42,7 +43,9 @@ TEST(Plot2DDrag, TheZoomBandFollowsThePointerOnTheScreenAndTheReleaseZoomsToIt) 
     auto client = std::make_shared<TRect>();
     int lineRow = -1;
     TPoint a, half, b; // client coordinates
-    const auto screen = [client](TPoint p) { return TPoint{client->left + p.x, client->top + p.y}; };
+    const auto screen = [client](TPoint p) {
+        return TPoint{client->left + p.x, client->top + p.y};
+    };
     const auto picture = [] { return PictureOf(kDragWindow); };
     live::UserScript user;
     user.WaitActive("Quorvil")
@@ -54,19 +57,21 @@ TEST(Plot2DDrag, TheZoomBandFollowsThePointerOnTheScreenAndTheReleaseZoomsToIt) 
         .Type("3")
         .Key(VK_RETURN)
         .WaitActive(kDragWindow)
-        .Wait("the line y = 3 is on the screen", [&] {
-            auto rows = ColouredLineRows(picture());
-            lineRow = rows.empty() ? -1 : rows.front();
-            return lineRow >= 0;
-        })
-        .Expect("the band's corners lie around the line", [&] {
-            *client = live::WindowsCaptioned(kDragWindow).front().client;
-            const int w = client->Width(), h = client->Height();
-            a = {w / 5, lineRow - h / 10};
-            b = {w * 3 / 5, lineRow + h / 5};
-            half = {(a.x + b.x) / 2, (a.y + b.y) / 2};
-            return a.y > 0 && b.y < h;
-        })
+        .Wait("the line y = 3 is on the screen",
+              [&] {
+                  auto rows = ColouredLineRows(picture());
+                  lineRow = rows.empty() ? -1 : rows.front();
+                  return lineRow >= 0;
+              })
+        .Expect("the band's corners lie around the line",
+                [&] {
+                    *client = live::WindowsCaptioned(kDragWindow).front().client;
+                    const int w = client->Width(), h = client->Height();
+                    a = {w / 5, lineRow - h / 10};
+                    b = {w * 3 / 5, lineRow + h / 5};
+                    half = {(a.x + b.x) / 2, (a.y + b.y) / 2};
+                    return a.y > 0 && b.y < h;
+                })
         .ChooseMenu({"Maus", "Box ziehen (L)"})
         .WaitActive(kDragWindow)
         .Settle()
@@ -78,17 +83,20 @@ TEST(Plot2DDrag, TheZoomBandFollowsThePointerOnTheScreenAndTheReleaseZoomsToIt) 
         .Wait("the band to the pointer is on the screen while the button is held",
               [&] { return BandShown(picture(), a, half); })
         .Do("move on", [&] { live::MoveInSteps(screen(half), screen(b), 4); })
-        .Wait("the band follows the pointer", [&] {
-            const live::Pixels now = picture();
-            return BandShown(now, a, b) && BlackShare(now, half.y - 1, a.x + 3, half.x - 3) < 0.2;
-        })
+        .Wait("the band follows the pointer",
+              [&] {
+                  const live::Pixels now = picture();
+                  return BandShown(now, a, b) &&
+                         BlackShare(now, half.y - 1, a.x + 3, half.x - 3) < 0.2;
+              })
         .Do("release", [&] { live::ReleaseButton(screen(b)); })
-        .Wait("the view is the box: the line lies lower and no band is left", [&] {
-            const live::Pixels now = picture();
-            auto rows = ColouredLineRows(now);
-            return !rows.empty() && rows.front() > lineRow &&
-                   BlackShare(now, b.y - 1, a.x + 3, b.x - 3) < 0.2;
-        })
+        .Wait("the view is the box: the line lies lower and no band is left",
+              [&] {
+                  const live::Pixels now = picture();
+                  auto rows = ColouredLineRows(now);
+                  return !rows.empty() && rows.front() > lineRow &&
+                         BlackShare(now, b.y - 1, a.x + 3, b.x - 3) < 0.2;
+              })
         .Do("close the window", [] { live::CloseBox(live::ActiveWindow()); })
         .WaitActive("Vorsicht!")
         .ClickText("Nein")
