@@ -440,6 +440,14 @@ void CloseBox(const ScreenWindow& window) {
     });
 }
 
+void ResizeBy(const ScreenWindow& window, int dx, int dy) {
+    QPointer<QWidget> top = TopWidgetOf(window);
+    QueueInput([top, dx, dy] {
+        if (top && top->windowHandle())
+            top->windowHandle()->resize(top->size() + QSize(dx, dy));
+    });
+}
+
 bool InputDelivered() {
     return Input().pending == 0;
 }
