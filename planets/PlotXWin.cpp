@@ -51,6 +51,7 @@ void TPlotXWin::SetupWindow() {
     if (OpenStartFile() != kErrNone) {
         StartFromDefaults();
         AppendRandomSystem();
+        RefillInventory(false); // the inventory dialog lists the system it can edit
     }
     GeneralHelpName = "QVXHELP";
     ShowNewPicture();
