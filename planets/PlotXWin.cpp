@@ -52,6 +52,7 @@ void TPlotXWin::SetupWindow() {
     if (!read) {
         StartFromDefaults();
         AppendRandomSystem();
+        RefillInventory(false); // the inventory dialog lists the system it can edit
     }
     GeneralHelpName = "QVXHELP";
     if (read) {

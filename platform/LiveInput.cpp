@@ -112,11 +112,12 @@ QWindow* MouseTarget(QPoint p) {
     return nullptr;
 }
 
-// Where no window manager runs (the headless platform), a press activates the window under it
-// as click-to-focus window managers do, unless a modal window blocks it.
+// A press activates the window under it as click-to-focus window managers do, unless a modal
+// window blocks it: where no window manager runs (the headless platform) the window is
+// activated, and on the X server, where the press sent here never reaches the window manager,
+// the window manager is asked to activate it.
 void ActivateOnPress(QWindow& w) {
-    if (QGuiApplication::platformName() == QLatin1String("xcb") || w.type() == Qt::Popup ||
-        QGuiApplication::focusWindow() == &w)
+    if (w.type() == Qt::Popup || QGuiApplication::focusWindow() == &w)
         return;
     QWindow* modal = QGuiApplication::modalWindow();
     if (!modal || modal == &w)
@@ -463,6 +464,14 @@ void CloseBox(const ScreenWindow& window) {
     QueueInput([top] {
         if (top && top->windowHandle())
             top->windowHandle()->close(); // the platform window's close request
+    });
+}
+
+void ResizeBy(const ScreenWindow& window, int dx, int dy) {
+    QPointer<QWidget> top = TopWidgetOf(window);
+    QueueInput([top, dx, dy] {
+        if (top && top->windowHandle())
+            top->windowHandle()->resize(top->size() + QSize(dx, dy));
     });
 }
 

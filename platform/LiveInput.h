@@ -96,6 +96,10 @@ void ReleaseButton(TPoint screenPoint, UINT button = MK_LBUTTON);
 void MoveInSteps(TPoint from, TPoint to, int steps);
 // Asks a top-level window to close as its close box does (the window manager's request).
 void CloseBox(const ScreenWindow& window);
+// Asks a top-level window to grow by dx, dy (shrink when negative) as the window manager does
+// when the user drags the lower right corner of its frame; on the X server the request goes
+// through the server and its window manager.
+void ResizeBy(const ScreenWindow& window, int dx, int dy);
 // True once everything queued so far was delivered.
 bool InputDelivered();
 
