@@ -46,9 +46,11 @@ Point3 SurfacePointAt(const PlotItem& e, const PointBatch& batch, int j, Real t,
 } // namespace
 
 bool FillSurfaceNodes(TPlot11Win& w, int index, MeshSize mesh, const MeshRange& range,
-                      std::span<Point3> nodes) {
+                      std::span<Point3> nodes, const std::function<bool()>& stop) {
+    bool stopped = false;
     const auto walk = [&](Real t, Real u, Point3& p) {
-        return w.ProjectSurfacePoint(index, p, t, u);
+        stopped = stopped || stop();
+        return !stopped && w.ProjectSurfacePoint(index, p, t, u);
     };
     const PlotItem& e = w.Inventory[index];
     const SurfaceTrees s = TreesOf(e);
@@ -69,11 +71,12 @@ bool FillSurfaceNodes(TPlot11Win& w, int index, MeshSize mesh, const MeshRange& 
             chunk.clear();
             for (int j = j0; j <= std::min(mesh.columns, j0 + kBatchSamples - 1); ++j)
                 chunk.push_back({t, range.lo2 + j * du});
-            const bool batched = batch.Run(chunk);
+            stopped = stopped || stop();
+            const bool batched = !stopped && batch.Run(chunk);
             for (std::size_t k = 0; k < chunk.size(); ++k, ++node) {
                 const Real u = chunk[k].y;
                 const int j = static_cast<int>(k);
-                if (batched ? !batch.Defined(j) : !walk(t, u, *node))
+                if (stopped || (batched ? !batch.Defined(j) : !walk(t, u, *node)))
                     *node = {t, u, 0};
                 else if (batched)
                     *node = SurfacePointAt(e, batch, j, t, u);

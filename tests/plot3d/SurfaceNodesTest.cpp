@@ -37,7 +37,7 @@ TEST_F(SurfaceNodesTest, BatchedRowsGiveTheWalksNodes) {
         Entry(0, c.type, c.texts);
         Entry(1, c.type, c.texts);
         std::vector<Point3> batched(std::size_t(mesh.Nodes())), walked(batched.size());
-        ASSERT_TRUE(FillSurfaceNodes(*w_, 0, mesh, range, batched));
+        ASSERT_TRUE(FillSurfaceNodes(*w_, 0, mesh, range, batched, [] { return false; }));
         ASSERT_TRUE(FillMeshNodes(mesh, range, walked, [&](Real t, Real u, Point3& p) {
             return w_->ProjectSurfacePoint(1, p, t, u);
         }));
