@@ -60,8 +60,16 @@ public:
     }
 };
 
+// The owner is made with the first node of the thread, not with the first one kept: a node
+// first kept while static objects are destroyed at exit would otherwise make an owner too late
+// to be destroyed, and the kept storage would never be given back.
+void OwnKeptNodes() {
+    thread_local KeptNodesOwner owner;
+}
+
 ExprNode* AllocateNode() {
     KeptNodes& kept = tKeptNodes;
+    OwnKeptNodes();
     if (kept.head == nullptr)
         return new ExprNode;
     Unpoison(kept.head);
@@ -76,9 +84,7 @@ void ReleaseNode(ExprNode* n) {
         delete n;
         return;
     }
-    if (kept.head == nullptr) {
-        thread_local KeptNodesOwner owner; // made with the first node kept
-    }
+    OwnKeptNodes(); // a thread may free nodes it never made
     n->~ExprNode();
     kept.head = new (static_cast<void*>(n)) KeptNode{kept.head};
     Poison(kept.head);
