@@ -141,8 +141,7 @@ protected:
         if (!w)
             return {};
         ShowWithClientSize(*w, width, height);
-        const TRect r = w->GetWindowRect();
-        w->SetPlacement(r.left, r.top, r.Width(), r.Height(), false); // the document keeps it
+        KeepWindowPlacement(*w);
         fill(*w);
         w->FileData.FileName = Path(name);
         w->Named = true;
