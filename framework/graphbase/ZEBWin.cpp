@@ -17,6 +17,9 @@
 
 namespace {
 
+// A step of reading a document with no data of its own: it moves the window.
+struct DocumentPlacementStep {};
+
 constexpr std::size_t kShortStringMax = 50;
 
 std::string ShortString(int id) {
@@ -114,9 +117,6 @@ bool TZEBWin::CanClose() {
 ErrorCode TZEBWin::ReadDocument() {
     if (const ErrorCode code = ReadWholeDocument(); code > 0)
         return code;
-    Placement =
-        UsablePlacement(Placement, ProgramRandom(), ScreenWidth, ScreenHeight, CaptionHeight);
-    MoveWindow(Placement.x, Placement.y, Placement.width, Placement.height);
     LastDocumentName = FileData.FileName;
     InvalidateLayer(PictureLayer);
     Named = true;
@@ -156,6 +156,13 @@ void TZEBWin::AddDocumentParts(DocumentParts& parts) {
     TPreWin::AddDocumentParts(parts);
     GraphBaseDocument& own = *this;
     parts.AddReplacing(own, own);
+    // The window takes the document's place and size before the layers above adopt their
+    // parts, so that the view they set up is the one of the document's window size.
+    parts.Add(DocumentPlacementStep{}, [this](DocumentPlacementStep&&) {
+        Placement =
+            UsablePlacement(Placement, ProgramRandom(), ScreenWidth, ScreenHeight, CaptionHeight);
+        MoveWindow(Placement.x, Placement.y, Placement.width, Placement.height);
+    });
     if (!NotesWindow)
         return;
     NotesWindow->TakeControlText();

@@ -87,6 +87,12 @@ public:
 };
 
 // A settings folder of its own, a fixed screen and clean scripts for each test.
+// The window's place and size as it stands become the placement its documents keep.
+inline void KeepWindowPlacement(TZEBWin& w) {
+    const TRect r = w.GetWindowRect();
+    w.SetPlacement(r.left, r.top, r.Width(), r.Height(), false);
+}
+
 class GraphWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {

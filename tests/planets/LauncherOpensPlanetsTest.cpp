@@ -12,6 +12,7 @@
 #include "framework/launcher/PlotFrame.h"
 #include "plot2d/Plot2Win.h"
 #include "resources/Ids.h"
+#include "tests/framework/LauncherWindowTest.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/planets/PlanetsWindow.h"
 #include "tests/support/HangGuard.h"
@@ -19,10 +20,10 @@
 
 namespace {
 
-class LauncherOpensPlanets : public GraphWindowTest {
+class LauncherOpensPlanets : public LauncherWindowTest {
 protected:
     void SetUp() override {
-        GraphWindowTest::SetUp();
+        LauncherWindowTest::SetUp();
         WindowKinds kinds;
         kinds.plot2d = [](TWindow& parent, const std::string& title) -> std::unique_ptr<TZEBWin> {
             auto w = std::make_unique<TPlot2Win>(&parent, title.c_str());
@@ -34,16 +35,7 @@ protected:
             w->WriteSettingsFlag = false;
             return w;
         };
-        frame_ = std::make_unique<TPlotFrame>(nullptr, "Quorvil", kinds);
-        frame_->InstanceName = "qvplanetstest" + std::to_string(getpid());
-        ASSERT_TRUE(frame_->Create());
-        PumpWaitingMessages();
-    }
-    void TearDown() override {
-        for (TZEBWin* w : frame_->OpenWindows())
-            w->Modified = false;
-        frame_.reset();
-        GraphWindowTest::TearDown();
+        OpenLauncher(kinds, "qvplanetstest");
     }
     // A document written by a window of the kind; a planet system with this many positions.
     template <class Window>
@@ -63,7 +55,6 @@ protected:
         w.Destroy();
         return Path(name);
     }
-    std::unique_ptr<TPlotFrame> frame_;
 };
 
 TEST_F(LauncherOpensPlanets, PlanetenOpensAPlanetsWindow) {

@@ -114,6 +114,7 @@ TEST_F(Reopen2DTest, EveryEntryKindComesBackWithTheSamePicture) {
     // The curves y = f(x) without a fixed interval span the view, as after any view change.
     w_->SetupView();
     const auto before = PaintedPicture(*w_);
+    KeepWindowPlacement(*w_); // the document reopens at the window's size
     w_->FileData.FileName = Path("alle.qv2");
     ASSERT_TRUE(w_->WriteBody());
 
