@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
@@ -282,6 +283,18 @@ QWidget* TopWidgetOf(const ScreenWindow& window) {
     return nullptr;
 }
 
+std::vector<std::string> MenuBarTexts(const ScreenWindow& window) {
+    std::vector<std::string> texts;
+    QWidget* top = TopWidgetOf(window);
+    QMenuBar* bar = top ? top->findChild<QMenuBar*>() : nullptr;
+    if (!bar || !bar->isVisible())
+        return texts;
+    for (QAction* a : bar->actions())
+        if (a->isVisible() && !a->isSeparator())
+            texts.push_back(ToCp1252(VisibleText(a->text())));
+    return texts;
+}
+
 TRect ControlRectWithText(const ScreenWindow& window, std::string_view text) {
     QWidget* top = TopWidgetOf(window);
     if (!top)
@@ -418,19 +431,32 @@ void DoubleClick(TPoint p, UINT button) {
     QueueInput([] { EndClicks(); });
 }
 
-void Drag(TPoint from, TPoint to, int steps, UINT button) {
+void PressButton(TPoint p, UINT button) {
     const Qt::MouseButton b = ButtonOf(button);
+    MoveMouse(p);
+    QueueInput([p, b] { SendMouse(QPoint(p.x, p.y), QEvent::MouseButtonPress, b); });
+}
+
+void ReleaseButton(TPoint p, UINT button) {
+    const Qt::MouseButton b = ButtonOf(button);
+    QueueInput([p, b] {
+        SendMouse(QPoint(p.x, p.y), QEvent::MouseButtonRelease, b);
+        EndClicks();
+    });
+}
+
+void MoveInSteps(TPoint from, TPoint to, int steps) {
     steps = std::max(steps, 1);
-    MoveMouse(from);
-    QueueInput([from, b] { SendMouse(QPoint(from.x, from.y), QEvent::MouseButtonPress, b); });
     for (int i = 1; i <= steps; ++i) {
         QPoint p(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps);
         QueueInput([p] { SendMouse(p, QEvent::MouseMove, Qt::NoButton); });
     }
-    QueueInput([to, b] {
-        SendMouse(QPoint(to.x, to.y), QEvent::MouseButtonRelease, b);
-        EndClicks();
-    });
+}
+
+void Drag(TPoint from, TPoint to, int steps, UINT button) {
+    PressButton(from, button);
+    MoveInSteps(from, to, steps);
+    ReleaseButton(to, button);
 }
 
 void CloseBox(const ScreenWindow& window) {
