@@ -70,6 +70,12 @@ private:
     HWND handle_;
 };
 
+// The abort key of a run: pressed without Ctrl or Alt while the innermost loop is a run, it
+// waits for that run's polls as if pressed in the run's window, whichever window of the program
+// has the keyboard (a letter typed into a text field of a window the run does not hold stays
+// there); when the run ends without taking it, the window it was pressed in gets it.
+inline constexpr UINT kRunAbortKey = 'A';
+
 // True while the window or a window that owns it runs a busy scope that holds its input.
 bool IsBusy(const TWindow& window);
 

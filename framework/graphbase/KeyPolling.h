@@ -2,10 +2,13 @@
 // Keyboard polling for long work on the user-interface thread: a drawing loop, a search or an
 // animation asks between its steps whether a key was pressed for its window. Keys wait for the
 // poll only while the window is busy (TBusyScope, opened by the loop's handler); they count
-// when pressed in the window or in a window it owns, such as its inventory dialog.
+// when pressed in the window or in a window it owns, such as its inventory dialog, and the abort
+// key A also when pressed in any other window of the program (kRunAbortKey).
+#include "platform/Messages.h"
+
 class TWindow;
 
-inline constexpr int kAbortKey = 65; // "A"
+inline constexpr int kAbortKey = kRunAbortKey; // "A"
 
 // Takes one pending key press of the window without waiting; 0 when there is none. An
 // accelerator of the window gives 65 ("A"), so that it aborts the running work, and its command

@@ -1,4 +1,5 @@
 #include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -31,6 +32,9 @@ struct HeldMessage {
     bool command = false;
     std::shared_ptr<QEvent> replay;
     QPointer<QObject> receiver;
+    // The abort key pressed in a window the run does not own waits for the run (msg.hwnd); when
+    // the run does not take it, it goes back to the window it was pressed in.
+    HWND pressedIn = nullptr;
 };
 
 // The one owner of the loop state: the open loops and the waiting messages in arrival order.
@@ -107,6 +111,12 @@ void ReleaseHeld() {
                 QCoreApplication::sendEvent(m.receiver, m.replay.get());
             continue;
         }
+        if (m.pressedIn) {
+            m.msg.hwnd = m.pressedIn;
+            if (TWindow* pressed = TWindow::FromHandle(m.pressedIn))
+                DeliverInput(*pressed, m.msg);
+            continue;
+        }
         TWindow* w = TWindow::FromHandle(m.msg.hwnd);
         if (m.command)
             DispatchNow(*w, m.msg);
@@ -132,6 +142,27 @@ void PopFrame(HWND h) {
         }
 }
 
+// The run that the abort key pressed in window w goes to: the innermost loop when it is a run
+// (a dialog's modal loop above it takes its keys itself) and w is none of the windows it holds
+// the input of, so that A stops a run whichever of the program's windows has the keyboard. A
+// letter typed into a text field stays there, and an open menu takes its keys. Null when the
+// key is not the abort key or no run waits for it.
+TWindow* RunForAbortKey(const TWindow& w, const MSG& msg, bool typesText) {
+    const auto& frames = Loops().frames;
+    if (frames.empty() || !frames.back().busy || msg.message != WM_KEYDOWN ||
+        msg.wParam != kRunAbortKey || (msg.keyState & (MK_CONTROL | MK_ALT)) != 0 || typesText ||
+        QApplication::activePopupWidget() || IsBusy(w))
+        return nullptr;
+    return TWindow::FromHandle(frames.back().window);
+}
+
+// Keeps the abort key for the run's poll, as if it had been pressed in the run's window.
+void HoldForRun(TWindow& run, const TWindow& pressedIn, HeldMessage m) {
+    m.pressedIn = pressedIn.GetHandle();
+    m.msg.hwnd = run.GetHandle();
+    Loops().held.push_back(std::move(m));
+}
+
 // While a window is busy, keys meant for a toolkit control (an edit field of its dialog) wait
 // like the window's own keys, so that the loop's poll sees them: the abort key reaches a run
 // wherever the focus is among the windows it owns.
@@ -145,12 +176,20 @@ protected:
         if (!widget || dynamic_cast<SurfaceWidget*>(widget) || dynamic_cast<ShellWidget*>(widget))
             return false; // these turn keys into messages themselves
         TWindow* w = WindowOfWidget(widget);
-        if (!w || !IsBusy(*w))
+        if (!w)
             return false;
         auto* key = static_cast<QKeyEvent*>(e);
-        Loops().held.push_back(
-            HeldMessage{KeyMessage(w->GetHandle(), *key, e->type() == QEvent::KeyPress), false,
-                        std::shared_ptr<QEvent>(key->clone()), target});
+        HeldMessage held{KeyMessage(w->GetHandle(), *key, e->type() == QEvent::KeyPress), false,
+                         nullptr, target};
+        TWindow* run =
+            RunForAbortKey(*w, held.msg, widget->testAttribute(Qt::WA_InputMethodEnabled));
+        if (!run && !IsBusy(*w))
+            return false;
+        held.replay.reset(key->clone());
+        if (run)
+            HoldForRun(*run, *w, std::move(held));
+        else
+            Loops().held.push_back(std::move(held));
         return true;
     }
 };
@@ -216,7 +255,9 @@ LRESULT DispatchNow(TWindow& w, const MSG& msg) {
 }
 
 void DeliverInput(TWindow& w, const MSG& msg) {
-    if (Waits(w))
+    if (TWindow* run = RunForAbortKey(w, msg, false))
+        HoldForRun(*run, w, HeldMessage{msg});
+    else if (Waits(w))
         Hold(msg, false);
     else
         DispatchInput(w, msg);

@@ -1,12 +1,13 @@
-// The abort key as a user presses it: A stops a long run where the program left the keyboard
-// and in the dialog that started the run, and the window's caption is back once the run has
-// stopped.
+// The abort key as a user presses it: A stops a long run wherever the keyboard is among the
+// program's windows, where the program left it, in the dialog that started the run or in
+// another window the user clicked, and the window's caption is back once the run has stopped.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <memory>
 #include <string>
 
+#include "framework/launcher/LauncherSettings.h"
 #include "tests/live/LiveProgram.h"
 #include "tests/live/ScreenChecks.h"
 
@@ -80,6 +81,34 @@ void AStopsTheRunAfterZeichnen(KeyboardAt at) {
     EXPECT_TRUE(user.Run()) << user.Failure();
 }
 
+// While the planets system runs, the user clicks another window of the program, the launcher
+// (stored at the lower right of the screen, out of the graph windows' way) or a 2-D window, and
+// presses A there: the run stops and the clicked window stays active. On the X server only,
+// whose window manager places the windows side by side where they fit: without one, the
+// windows may lie on top of each other.
+void AStopsTheRunFromAnotherWindow(const char* other) {
+    LiveProgram program;
+    LauncherSettings launcher;
+    const TSize screen = live::ScreenSize();
+    launcher.placement = {screen.cx - 260, screen.cy - 180, 220, 120, false};
+    ASSERT_TRUE(WriteLauncherSettings(program.Folder() / "qv.ini", launcher));
+    program.Start();
+    HWND planets = nullptr;
+    live::UserScript user(std::chrono::seconds(60));
+    user.WaitActive("Quorvil").Key(VK_F2).WaitActive(kUntitled2D).Expect("click the launcher", [] {
+        return ClickWindowCaptioned("Quorvil");
+    });
+    StartEndlessRun(user, planets)
+        .Expect("click the other window", [other] { return ClickWindowCaptioned(other); })
+        .WaitActive(other)
+        .Expect("the system still runs", Running)
+        .Key('A');
+    ExpectStopped(user, planets).Expect("the clicked window stays active", [other] {
+        return live::ActiveWindow().caption == other;
+    });
+    EXPECT_TRUE(user.Run()) << user.Failure();
+}
+
 } // namespace
 
 TEST(AbortKeyLive, AStopsThePlanetsRunWhereTheProgramLeftTheKeyboard) {
@@ -90,8 +119,12 @@ TEST(AbortKeyLive, AStopsThePlanetsRunFromTheInventoryDialog) {
     AStopsTheRunAfterZeichnen(KeyboardAt::ClickedIntoTheInventory);
 }
 
-TEST(OnX, AStopsThePlanetsRunFromTheInventoryDialog) {
+TEST(OnX, AStopsARunFromTheInventoryDialogTheLauncherAndAnotherGraphWindow) {
     if (!live::OnXServer())
         GTEST_SKIP() << "needs the X server with its window manager (LiveOnX)";
     AStopsTheRunAfterZeichnen(KeyboardAt::ClickedIntoTheInventory);
+    for (const char* other : {"Quorvil", kUntitled2D}) {
+        SCOPED_TRACE(other);
+        AStopsTheRunFromAnotherWindow(other);
+    }
 }

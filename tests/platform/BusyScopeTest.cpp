@@ -1,7 +1,8 @@
 // The model of a running command, driven by real key events through the window system: a busy
 // scope holds its window's input back for the loop's polls, a modal box opened inside takes its
-// input at once, keys typed into the window's dialog reach the loop, and a poll outside any busy
-// scope holds nothing back.
+// input at once, keys typed into the window's dialog reach the loop, the abort key pressed in
+// another window of the program reaches it too, and a poll outside any busy scope holds nothing
+// back.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -134,13 +135,22 @@ private:
     TEdit edit_;
 };
 
-TEST_F(BusyScopeTest, KeysTypedIntoTheWindowsDialogReachItsLoopAndTheRestTheField) {
-    FieldDlg dlg(&w_);
-    ASSERT_TRUE(dlg.Create());
+// Shows the dialog with the keyboard in its field, as a user's click into the field leaves it;
+// the field, null when the dialog could not be made.
+QLineEdit* ShowWithKeyboardInField(FieldDlg& dlg) {
+    if (!dlg.Create())
+        return nullptr;
     dlg.ShowWindow(SW_SHOW);
     auto* field = qobject_cast<QLineEdit*>(dlg.Edit().Impl().client.data());
+    if (field)
+        GiveKeyboardTo(dlg, field);
+    return field;
+}
+
+TEST_F(BusyScopeTest, KeysTypedIntoTheWindowsDialogReachItsLoopAndTheRestTheField) {
+    FieldDlg dlg(&w_);
+    QLineEdit* field = ShowWithKeyboardInField(dlg);
     ASSERT_NE(field, nullptr);
-    GiveKeyboardTo(dlg, field);
     {
         const TBusyScope busy(w_);
         QTest::keyClick(ToolkitWindowOf(dlg), Qt::Key_X);
@@ -155,6 +165,60 @@ TEST_F(BusyScopeTest, KeysTypedIntoTheWindowsDialogReachItsLoopAndTheRestTheFiel
     QTest::keyClick(ToolkitWindowOf(dlg), Qt::Key_B);
     EXPECT_EQ(field->text().toStdString(), "xb");
     dlg.Destroy();
+}
+
+// The abort key pressed in another window of the program, one the run does not own: the run's
+// poll takes it as its own; left untaken, it reaches the window it was pressed in once the run
+// ends. Other keys, and A with Ctrl, reach that window at once.
+TEST_F(BusyScopeTest, TheAbortKeyPressedInAnotherWindowReachesTheRun) {
+    KeyWin other;
+    ASSERT_TRUE(other.Create());
+    other.ShowWindow(SW_SHOW);
+    GiveKeyboardTo(other, other.Impl().client);
+    // B, then Ctrl (VK_CONTROL) and A with it.
+    const std::vector<std::string> atOnce{"keydown B", "keydown \x11", "keydown A"};
+    for (const bool polled : {true, false}) {
+        SCOPED_TRACE(polled ? "polled" : "not polled");
+        other.log.clear();
+        {
+            const TBusyScope busy(w_);
+            QTest::keyClick(ToolkitWindowOf(other), Qt::Key_B);
+            QTest::keyClick(ToolkitWindowOf(other), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(ToolkitWindowOf(other), Qt::Key_A);
+            EXPECT_EQ(other.log, atOnce);
+            MSG key;
+            if (polled) {
+                ASSERT_TRUE(TakeWaitingKey(w_.GetHandle(), 'A', key)) << "the run takes it";
+                EXPECT_FALSE(TakeWaitingKey(nullptr, 'A', key)) << "taken once";
+            }
+        }
+        EXPECT_TRUE(w_.log.empty());
+        std::vector<std::string> after = atOnce;
+        if (!polled)
+            after.push_back("keydown A");
+        EXPECT_EQ(other.log, after);
+        EXPECT_TRUE(MessagesIdle());
+    }
+    other.Destroy();
+}
+
+// A letter typed into a text field of a window the run does not own is typed there at once.
+TEST_F(BusyScopeTest, AnAbortKeyTypedIntoAnotherWindowsFieldStaysThere) {
+    KeyWin other;
+    ASSERT_TRUE(other.Create());
+    FieldDlg dlg(&other);
+    QLineEdit* field = ShowWithKeyboardInField(dlg);
+    ASSERT_NE(field, nullptr);
+    {
+        const TBusyScope busy(w_);
+        QTest::keyClick(ToolkitWindowOf(dlg), Qt::Key_A);
+        MSG key;
+        EXPECT_FALSE(TakeWaitingKey(nullptr, 'A', key));
+        EXPECT_EQ(field->text().toStdString(), "a");
+    }
+    EXPECT_TRUE(MessagesIdle());
+    dlg.Destroy();
+    other.Destroy();
 }
 
 } // namespace
