@@ -7,6 +7,7 @@
 #include "plot3d/IntersectionCurve.h"
 #include "plot3d/PointCache.h"
 #include "plot3d/PointCacheLimit.h"
+#include "plot3d/SurfaceNodes.h"
 
 using namespace type_code;
 
@@ -95,14 +96,11 @@ bool ComputeSurfaceBox(TPlot11Win& w, int index, bool evaluate) {
     w.SaveVars();
     const MeshSize mesh = MeshSizeOf(e);
     const std::span<Point3> nodes(e.points.data(), std::size_t(mesh.Nodes()));
-    // A node of a long formula may take a while: the loop polls the keys between the nodes.
+    // A node of a long formula may take a while: the loop polls the keys between the batches.
     StepKeys keys(w);
     bool stopped = !evaluate;
-    FillMeshNodes(mesh, {e.rangeMin1, e.rangeMax1, e.rangeMin2, e.rangeMax2}, nodes,
-                  [&](Real t, Real u, Point3& p) {
-                      stopped = stopped || keys.Poll() == kAbortKey;
-                      return !stopped && w.ProjectSurfacePoint(index, p, t, u);
-                  });
+    FillSurfaceNodes(w, index, mesh, {e.rangeMin1, e.rangeMax1, e.rangeMin2, e.rangeMax2}, nodes,
+                     [&] { return stopped = stopped || keys.Poll() == kAbortKey; });
     const bool automatic = HasAutoBox(e);
     SpaceBox box;
     for (Point3& p : nodes) {
