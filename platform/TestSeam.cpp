@@ -47,9 +47,10 @@ QTimer& KeyTimer() {
 
 } // namespace
 
-void PostKeyAfter(TWindow& window, UINT vk, int milliseconds) {
+void PostKeyAfter(TWindow& window, UINT vk, int milliseconds, bool again) {
     QTimer& timer = KeyTimer();
     timer.stop();
+    timer.setSingleShot(!again);
     QObject::disconnect(&timer, &QTimer::timeout, nullptr, nullptr);
     const HWND handle = window.GetHandle();
     QObject::connect(&timer, &QTimer::timeout, [handle, vk] {

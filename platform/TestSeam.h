@@ -20,10 +20,11 @@ namespace testseam {
 // Posts a key press and release for the window's client widget; keyState holds MK_SHIFT,
 // MK_CONTROL, MK_ALT. The character is derived from the key like a US keyboard would.
 void PostKey(TWindow& window, UINT virtualKey, UINT keyState = 0);
-// A user who presses the key once after the time has passed, when the window lets the toolkit
-// run its timers (a loop that polls the keys does); a later call replaces a press still waiting.
-void PostKeyAfter(TWindow& window, UINT virtualKey, int milliseconds);
-// The press still waiting is not made.
+// A user who presses the key once after the time has passed (with again, each time that much
+// time has passed once more), when the window lets the toolkit run its timers (a loop that
+// polls the keys does); a later call replaces the presses still waiting.
+void PostKeyAfter(TWindow& window, UINT virtualKey, int milliseconds, bool again = false);
+// The presses still waiting are not made.
 void CancelKeyAfter();
 // Posts a mouse message (WM_LBUTTONDOWN, WM_MOUSEMOVE ...) at a client point.
 void PostMouse(TWindow& window, UINT message, TPoint point, UINT keyState = 0);

@@ -106,6 +106,7 @@ void CoordinatePainter::DrawAxes(TDC& dc) {
 
 void CoordinatePainter::DrawAxes(DrawTarget& out) {
     AxisSettings& s = settings_;
+    stopped_ = false;
     if (!s.axesShown && !s.rasterShown && s.gridFlags == 0)
         return;
     TDC& dc = out.Device();
@@ -205,6 +206,8 @@ void CoordinatePainter::DrawAxis(DrawTarget& out, Axis axis, const LatticeRange&
 
 void CoordinatePainter::DrawTicks(DrawTarget& out, Axis axis, std::int32_t first, std::int32_t last,
                                   std::optional<std::int32_t> axisPixel, const TPen& axisPen) {
+    if (Stopped())
+        return;
     const AxisSettings& s = settings_;
     const AxisRole& role = RoleOf(axis);
     const bool isX = axis == Axis::X;
@@ -220,7 +223,7 @@ void CoordinatePainter::DrawTicks(DrawTarget& out, Axis axis, std::int32_t first
     const Real interval = Along(axis, s.tickInterval);
     const Real frameEdge = (isX ? view_.viewBox.yMin : view_.viewBox.xMin) +
                            role.framePixels * Across(axis, metrics_.pixelSize);
-    for (std::int32_t k = first; k <= last; ++k) {
+    for (std::int32_t k = first; k <= last && !Stopped(); ++k) {
         const Real v = k * interval;
         const Point2 anchor = OnAxis(axis, v, atFrame ? frameEdge : -t);
         const bool origin = IsOrigin(v);
@@ -241,6 +244,11 @@ void CoordinatePainter::DrawTicks(DrawTarget& out, Axis axis, std::int32_t first
                 DrawScaleLabel(out, axis, anchor, atFrame, drawn);
         }
     }
+}
+
+bool CoordinatePainter::Stopped() {
+    stopped_ = stopped_ || (stopRequested && stopRequested());
+    return stopped_;
 }
 
 void CoordinatePainter::DrawScaleLabel(DrawTarget& out, Axis axis, const Point2& anchor,

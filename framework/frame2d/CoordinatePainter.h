@@ -3,6 +3,7 @@
 // ticks, arrowheads and scale numbers, axis names) onto a drawing target: a picture layer, a
 // bitmap, a printer page, or a PiCTeX export, which leaves the polar grid and the origin letter
 // on the pass's device context.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -64,6 +65,9 @@ public:
 
     FrameOutput output;
     ScaleLabelHook* scaleLabelHook = nullptr;
+    // Asked between the ticks of the axes, whose pen a document or the width command may make
+    // thousands of pixels wide: true ends the drawing of the axes. Empty: never.
+    std::function<bool()> stopRequested;
 
     // The labels as the settings and the output want them.
     LabelStyle Labels() const;
@@ -101,6 +105,9 @@ public:
                        bool filled);
 
 private:
+    // The drawing of the axes was stopped (stopRequested said so once since DrawAxes began).
+    bool Stopped();
+    bool stopped_ = false;
     // The axis line with its arrowhead.
     void DrawAxisLine(DrawTarget& out, const Point2& from, const Point2& to, const Point2& tip,
                       const Point2& direction, const TPen& axisPen, const TBrush& axisBrush);

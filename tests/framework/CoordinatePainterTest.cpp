@@ -37,6 +37,24 @@ private:
     NumberFormatSettings format_;
 };
 
+// The ticks ask between them whether to stop (the window polls A there: a wide pen makes them
+// slow); once stopped, the ticks left and the other axis's ticks are not drawn, and the next
+// drawing starts afresh.
+TEST_F(FramePainterTest, AStopRequestEndsTheTicksUntilTheNextDrawing) {
+    int asked = 0;
+    painter.stopRequested = [&] { return ++asked == 3; };
+    Draw();
+    EXPECT_EQ(asked, 3);
+    const int c0 = view.XToPixel(0), r0 = view.YToPixel(0);
+    const int c1 = view.XToPixel(1), r2 = view.YToPixel(2);
+    EXPECT_NE(At(c1, r0 - 5), kAxis); // a tick of the x axis
+    EXPECT_NE(At(c0 - 5, r2), kAxis); // a tick of the y axis
+    painter.stopRequested = nullptr;
+    Draw();
+    EXPECT_EQ(At(c1, r0 - 5), kAxis);
+    EXPECT_EQ(At(c0 - 5, r2), kAxis);
+}
+
 TEST_F(FramePainterTest, AxesTicksAndGridStandWhereTheMappingSays) {
     Draw();
     const int c0 = view.XToPixel(0), r0 = view.YToPixel(0);

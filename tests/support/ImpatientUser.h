@@ -1,9 +1,10 @@
 #pragma once
 // The user of a fuzz target's or a replay test's window: presses A a second and a half after an
-// input starts, and the window treats keys as it does inside a handler (they wait for the polls
-// of its loops). A loop that A cannot stop then runs into the fuzzer's timeout. When the input is
-// done, a press still waiting is not made and a key the loops left unread is dropped, so that it
-// neither stops the next input nor runs a command.
+// input starts and again every second and a half (one press stops one run: reading a document,
+// then painting it), and the window treats keys as it does inside a handler (they wait for the
+// polls of its loops). A loop that A cannot stop then runs into the fuzzer's timeout. When the
+// input is done, the presses still waiting are not made and a key the loops left unread is
+// dropped, so that it neither stops the next input nor runs a command.
 #include "platform/Messages.h"
 #include "platform/TestSeam.h"
 #include "platform/Window.h"
@@ -13,7 +14,7 @@ inline constexpr int kPatienceMs = 1500;
 class ImpatientUser {
 public:
     explicit ImpatientUser(TWindow& window) : window_(window), loop_(window) {
-        testseam::PostKeyAfter(window, 'A', kPatienceMs);
+        testseam::PostKeyAfter(window, 'A', kPatienceMs, true);
     }
     ~ImpatientUser() {
         testseam::CancelKeyAfter();
