@@ -54,6 +54,7 @@ void TPlotXWin::SetupWindow() {
         AppendRandomSystem();
     }
     GeneralHelpName = "QVXHELP";
+    RefillInventory(false); // made before the system was there
     if (read) {
         // A read system may take long to compute: its first picture is drawn once the window
         // is on the screen, as a run whose caption says that A stops it.

@@ -8,6 +8,9 @@
 
 #include "base/Cp1252.h"
 #include "base/FileIO.h"
+#include "graphcore/FnListDlg.h"
+#include "platform/TestSeam.h"
+#include "resources/Ids.h"
 #include "platform/Menu.h"
 #include "plot2d/Plot2Win.h"
 #include "tests/framework/HelpNames.h"
@@ -145,6 +148,25 @@ TEST_F(PlanetsWindowTest, PlanetsAndPlaneWindowsKeepTheirSettingsInFilesOfTheirO
         w->WriteSettingsFlag = false;
         w->Destroy();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The inventory lists the planet system, and editing its line opens the body dialog.
+TEST_F(PlanetsWindowTest, TheInventoryListsTheSystemAndOpensItsBodyDialog) {
+    w_->ShowInventory();
+    ASSERT_NE(w_->InventoryDialog, nullptr);
+    TFnListDlg& list = *w_->InventoryDialog;
+    ASSERT_EQ(list.Lines().size(), 1u);
+    std::string caption;
+    testseam::ScriptNextDialog([&](TDialog& d) {
+        caption = d.GetCaption();
+        testseam::Click(d, IDCANCEL);
+    });
+    ASSERT_TRUE(testseam::Click(list, kIdbEdit));
+    EXPECT_EQ(caption, "Planetensystem");
 }
 
 } // namespace
