@@ -431,8 +431,9 @@ public:
     // run without playback. The parameters get their old values back.
     void TakePhotos(int slot, bool reverse, int lastIndex);
     // Shows the whole picture drawn in the context at once, then waits the delay of a family
-    // drawn member by member.
-    void ShowMemberAndWait(const TDC& picture, int delay);
+    // drawn member by member, polling the keys: kAbortKey when A ended the wait (the family's
+    // drawing stops then), otherwise 0.
+    int ShowMemberAndWait(const TDC& picture, int delay);
     // The memory the bitmaps of one photo series may take; a series gets fewer photos when
     // they would need more.
     std::int64_t PhotoMemoryBudget = kPhotoMemoryBudget;

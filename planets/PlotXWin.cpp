@@ -54,7 +54,7 @@ void TPlotXWin::SetupWindow() {
         AppendRandomSystem();
     }
     GeneralHelpName = "QVXHELP";
-    RefillInventory(false); // made before the system was there
+    RefillInventory(false); // the inventory dialog lists the system it can edit, also a read one
     if (read) {
         // A read system may take long to compute: its first picture is drawn once the window
         // is on the screen, as a run whose caption says that A stops it.

@@ -18,6 +18,7 @@
 #include "platform/RichEdit.h"
 #include "platform/TestSeam.h"
 #include "resources/Ids.h"
+#include "resources/Resources.h"
 #include "tests/plot3d/Paint3DScene.h"
 #include "tests/plot3d/Plot3Window.h"
 #include "tools/DataWin.h"
@@ -176,6 +177,9 @@ bool InkedAt(TTimeWin& time, Real t, Real v, COLORREF colour) {
     return false;
 }
 
+constexpr std::int16_t kSolutionColour = 12;
+constexpr std::size_t kAxesSlot = 3;
+
 // The helix from (1, 0, 0): its x, y and z at t.
 using Component = Real (*)(Real t);
 constexpr Component kHelix[] = {[](Real t) { return std::cos(t); },
@@ -186,7 +190,9 @@ constexpr Real kTimes[3][4] = {
 
 TEST_F(Plot3SharedTools, TheTimeWindowsOfASpaceTrajectoryShowItsComponents) {
     Scene();
-    const PlotSubRec& run = w_->Inventory[kSystem].attached.front();
+    // A colour of its own, told apart from the axes the time windows show near the solution.
+    PlotSubRec& run = w_->Inventory[kSystem].attached.front();
+    run.pen.colourIndex = kSolutionColour;
     for (int kind = 0; kind < 4; ++kind) {
         ASSERT_TRUE(testseam::MenuItem(*w_, kCmTimeWindowFirst + kind).enabled) << kind;
         ASSERT_TRUE(testseam::ChooseMenuItem(*w_, kCmTimeWindowFirst + kind));
@@ -195,6 +201,7 @@ TEST_F(Plot3SharedTools, TheTimeWindowsOfASpaceTrajectoryShowItsComponents) {
         ASSERT_NE(time, nullptr);
         time->UpdateWindow();
         const COLORREF ink = time->GetColour(run.pen.colourIndex);
+        ASSERT_NE(ink, time->GetColour(time->ColourSlots[kAxesSlot]));
         // x(t), y(t) and z(t) each show their component, xyz(t) all three.
         for (int k = 0; k < 3; ++k) {
             if (kind != 3 && k != kind)
@@ -206,6 +213,14 @@ TEST_F(Plot3SharedTools, TheTimeWindowsOfASpaceTrajectoryShowItsComponents) {
             EXPECT_FALSE(InkedAt(*time, 8, kHelix[k](8), ink)) << kind << " after the end";
         }
     }
+    // "Hilfe" of a time window: the 3-D window's "Extras" help, at the time windows.
+    TTimeWin& time = *w_->TimeWindows[0];
+    ASSERT_TRUE(testseam::ChooseMenuItem(time, kCmHelp));
+    const RawResource* misc = FindRawResource("QV3MISCH");
+    ASSERT_NE(misc, nullptr);
+    EXPECT_EQ(time.HelpWindow->Edit->GetText(), misc->bytes.substr(0, misc->bytes.find("???")));
+    EXPECT_EQ(time.HelpWindow->SearchText, "Zeitfenster");
+    EXPECT_TRUE(time.Axes.axesShown);
 }
 
 TEST_F(Plot3SharedTools, ATimeWindowOpenedBeforeTheSceneShowsTheWholeSolution) {
