@@ -121,21 +121,27 @@ void TPlotWin::EvaluateItemFormulas(PlotSubRec& item) {
 
 Real TPlotWin::RunStepSize(PlotItem& entry, const PlotSubRec& item) {
     Real& last = entry.extraReals[kLastStepReal];
-    if (RangeWindow == 0)
-        last = TrajectoryStepSize(PixelWidth, entry.density, false);
-    return item.endTime < item.startTime ? -last : last;
+    Real step = last;
+    if (RangeWindow == 0) {
+        step = TrajectoryStepSize(PixelWidth, entry.density, false);
+        // A time window shows its owner's runs with a step of its own: the entry keeps the
+        // owner's step, which the trajectory trace takes.
+        if (TimeWindow == 0)
+            last = step;
+    }
+    return item.endTime < item.startTime ? -step : step;
 }
 
 void TPlotWin::TrajectoryPointAt(int entry, PlotSubRec& item, Real t, Point3& out) {
-    PlotItem& e = Inventory[entry];
+    const PlotItem& e = Inventory[entry];
     const RunTrees trees = BuildRunTrees(e, item);
     if (item.paramSlot > 0)
         SetVar(item.paramSlot, item.paramValue);
     RunSettings s;
     s.rules = TrajectoryRules(e.autonomous != 0, e.boundsOn != 0);
-    // The step of this window's drawing of the run: a window that shares the entry (a time
-    // window) may have run it last with a step of its own.
-    s.step = RunStepSize(e, item);
+    s.step = e.extraReals[kLastStepReal];
+    if (item.endTime < item.startTime)
+        s.step = -s.step;
     s.endTime = t;
     s.loopCheck = std::numeric_limits<Real>::infinity(); // no closing test
     EvaluateItemFormulas(item);

@@ -277,10 +277,10 @@ public:
     // without a value leaves its field as it was.
     void EvaluateItemFormulas(PlotSubRec& item);
     // The signed step of a run of the item: the pixel width by the entry's density, kept as
-    // the entry's last step; the mapper's range window takes the last step as it is.
+    // the entry's last step (not by a time window); the mapper's range window takes the last
+    // step as it is.
     Real RunStepSize(PlotItem& entry, const PlotSubRec& item);
-    // Where the item's trajectory is at time t, run with the step of this window's drawing but
-    // not drawn; T holds the time reached.
+    // Where the item's trajectory is at time t, without drawing; T holds the time reached.
     void TrajectoryPointAt(int entry, PlotSubRec& item, Real t, Point3& out);
 
     std::uint8_t MapperWindow = 0;     // the mapper's windows skip the view tests

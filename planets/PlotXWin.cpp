@@ -52,9 +52,9 @@ void TPlotXWin::SetupWindow() {
     if (!read) {
         StartFromDefaults();
         AppendRandomSystem();
-        RefillInventory(false); // the inventory dialog lists the system it can edit
     }
     GeneralHelpName = "QVXHELP";
+    RefillInventory(false); // the inventory dialog lists the system it can edit, also a read one
     if (read) {
         // A read system may take long to compute: its first picture is drawn once the window
         // is on the screen, as a run whose caption says that A stops it.

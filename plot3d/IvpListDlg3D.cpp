@@ -12,6 +12,15 @@ constexpr int kListExtent = 1000; // pixels the rows may scroll sideways
 constexpr int kYesNo = 1;
 constexpr int kYes = 6;
 
+// The two runs of one curve through one start point: the same field from the same point and
+// time, one forwards and one backwards.
+bool RunsOfOneCurve(const PlotSubRec& a, const PlotSubRec& b) {
+    const auto forwards = [](const PlotSubRec& r) { return r.endTime > r.startTime; };
+    return a.kind == b.kind && a.method == b.method && a.selectors == b.selectors &&
+           a.paramSlot == b.paramSlot && a.paramValue == b.paramValue && a.start == b.start &&
+           a.startTime == b.startTime && forwards(a) != forwards(b);
+}
+
 } // namespace
 
 T3DIvpDlg::T3DIvpDlg(TPlotRWin& owner, std::string_view templateName, int entry)
@@ -64,12 +73,15 @@ void T3DIvpDlg::RefillList() {
     rowMap_.clear();
     if (const PlotItem* e = EditedEntry()) {
         const int decimals = owner_.NumberFormat.decimals;
-        for (std::size_t k = 0; k < e->attached.size(); ++k) {
-            const PlotSubRec& item = e->attached[k];
+        const std::vector<PlotSubRec>& items = e->attached;
+        for (std::size_t k = 0; k < items.size(); ++k) {
+            const PlotSubRec& item = items[k];
             if (AxisFilter > 0 && item.method != AxisFilter)
                 continue;
             list_->AddString(owner_.DescribeIvp(item, decimals));
-            rowMap_.push_back(static_cast<int>(k));
+            const bool pair = k + 1 < items.size() && RunsOfOneCurve(item, items[k + 1]);
+            rowMap_.push_back({static_cast<int>(k), pair ? 2 : 1});
+            k += pair ? 1 : 0;
         }
     }
     list_->SetSelIndex(rowMap_.empty() ? -1 : 0);
@@ -102,10 +114,11 @@ void T3DIvpDlg::DeleteSelected() {
     const int row = list_->GetSelIndex();
     if (e == nullptr || row < 0 || row >= static_cast<int>(rowMap_.size()))
         return;
-    const int position = rowMap_[static_cast<std::size_t>(row)];
-    if (position >= static_cast<int>(e->attached.size()))
+    const Row shown = rowMap_[static_cast<std::size_t>(row)];
+    if (shown.position + shown.count > static_cast<int>(e->attached.size()))
         return;
-    e->attached.erase(e->attached.begin() + position);
+    const auto first = e->attached.begin() + shown.position;
+    e->attached.erase(first, first + shown.count);
     Deleted();
 }
 
@@ -114,9 +127,10 @@ void T3DIvpDlg::DeleteMarked() {
     if (e == nullptr || rowMap_.empty())
         return;
     std::vector<bool> shown(e->attached.size(), false);
-    for (const int position : rowMap_)
-        if (position < static_cast<int>(shown.size()))
-            shown[static_cast<std::size_t>(position)] = true;
+    for (const Row& row : rowMap_)
+        for (int k = row.position; k < row.position + row.count; ++k)
+            if (k < static_cast<int>(shown.size()))
+                shown[static_cast<std::size_t>(k)] = true;
     std::vector<PlotSubRec> kept;
     for (std::size_t k = 0; k < e->attached.size(); ++k)
         if (!shown[k])

@@ -80,7 +80,13 @@ protected:
 
 private:
     int entry_;
-    std::vector<int> rowMap_;                          // row -> position in the entry's list
+    // A row stands for one item, or for the two runs of one curve from one start point (the
+    // backward run before the forward one, as a search adds them).
+    struct Row {
+        int position = 0; // in the entry's list
+        int count = 1;
+    };
+    std::vector<Row> rowMap_;
     std::optional<std::vector<PlotSubRec>> backup_;    // none when the list was empty
     bool colourOpened_ = false;
     bool changed_ = false;

@@ -9,6 +9,7 @@
 #include "base/Cp1252.h"
 #include "base/FileIO.h"
 #include "framework/textwin/TextWin.h"
+#include "graphcore/FnListDlg.h"
 #include "platform/Menu.h"
 #include "platform/RichEdit.h"
 #include "platform/TestSeam.h"
@@ -153,6 +154,25 @@ TEST_F(PlanetsWindowTest, PlanetsAndPlaneWindowsKeepTheirSettingsInFilesOfTheirO
         w->WriteSettingsFlag = false;
         w->Destroy();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The inventory lists the planet system, and editing its line opens the body dialog.
+TEST_F(PlanetsWindowTest, TheInventoryListsTheSystemAndOpensItsBodyDialog) {
+    w_->ShowInventory();
+    ASSERT_NE(w_->InventoryDialog, nullptr);
+    TFnListDlg& list = *w_->InventoryDialog;
+    ASSERT_EQ(list.Lines().size(), 1u);
+    std::string caption;
+    testseam::ScriptNextDialog([&](TDialog& d) {
+        caption = d.GetCaption();
+        testseam::Click(d, IDCANCEL);
+    });
+    ASSERT_TRUE(testseam::Click(list, kIdbEdit));
+    EXPECT_EQ(caption, "Planetensystem");
 }
 
 } // namespace

@@ -37,7 +37,7 @@ protected:
     // x' = y, y' = -x: from (1, 0) at t = 0 the point (cos t, -sin t).
     PlotItem& System() {
         PlotItem& e = Add(210, {"y", "-x"});
-        e.density = 25; // a step of about 0.001 in this window
+        e.extraReals[kLastStepReal] = 0.001L;
         return e;
     }
     // A start value at (x, 0) for t from 0 to end, drawn in the colour.

@@ -114,6 +114,26 @@ TEST_F(LevelCurvesTest, LevelsOfAParaboloidAreCirclesFoundOnce) {
     }
 }
 
+TEST_F(LevelCurvesTest, ArcsThatEndAtTheDomainEdgeAreListedOnce) {
+    // Radius 3 about the centre of [-2.5, 2.5]²: four arcs, each from one edge to the next and
+    // run both ways from its start point; radius 1: a closed circle, run once.
+    PlotItem& e = Surface(0, "xx+yy");
+    for (int search = 0; search < 3; ++search)
+        Show({0, kZ, 9, false, false, true, true});
+    Show({0, kZ, 1, false, false, true, true});
+    ASSERT_EQ(ItemsAt(e, 9), 8) << "four arcs, both ways";
+    ASSERT_EQ(ItemsAt(e, 1), 1);
+    TLevelDlg& d = Dialog(0);
+    ASSERT_EQ(d.List().GetCount(), 5) << "one row per curve";
+    // Deleting the row of an arc (the circle, found last, is the first row) deletes both its
+    // runs.
+    ASSERT_TRUE(testseam::Select(d, kIdlLevelList, 1));
+    testseam::Click(d, kIdbDelete);
+    EXPECT_EQ(d.List().GetCount(), 4);
+    EXPECT_EQ(ItemsAt(e, 9), 6);
+    EXPECT_EQ(ItemsAt(e, 1), 1);
+}
+
 TEST_F(LevelCurvesTest, EveryStoredLevelIsShownWhenNeitherSearchNorCurrentOnlyIsAsked) {
     Surface(0, "xx+yy");
     for (const Real level : {1.0L, 4.0L})

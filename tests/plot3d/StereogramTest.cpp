@@ -219,6 +219,22 @@ TEST_F(Stereogram, TwoMarkedSurfacesAreDrawnInTheirColoursOverTheUnionOfTheirBox
     EXPECT_GT(blue, 1000);
 }
 
+TEST_F(Stereogram, EachSurfaceIsListedOnceWhenOpenedAgainAndAfterTheInventoryChanged) {
+    Surface(0, 301, "x");
+    PutCompiledEntry(*w_, 1, 304, {"t", "t", "t"}); // a space curve: not listed
+    TRDSDlg& d = Dialog();
+    const auto rows = [&] { return static_cast<TListBox*>(d.GetDlgItem(kIdlInventory))->GetCount(); };
+    EXPECT_EQ(rows(), 1);
+    Click(d, IDCANCEL);
+    Dialog();
+    EXPECT_EQ(rows(), 1) << "opened again";
+    Surface(2, 302, "r");
+    w_->RefillTool3DLists();
+    EXPECT_EQ(rows(), 2) << "a new surface";
+    Dialog();
+    EXPECT_EQ(rows(), 2) << "opened again";
+}
+
 TEST_F(Stereogram, TheDialogReadsItsSettingsAndMarksTheChosenSurfaces) {
     Surface(0, 301, "x");
     Surface(1, 302, "r");

@@ -1,0 +1,69 @@
+// The body dialog of the planets window as a user opens it: its number fields show the
+// beginning of numbers too long for them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "resources/Ids.h"
+#include "tests/live/LiveProgram.h"
+#include "tests/live/ScreenChecks.h"
+
+namespace {
+
+constexpr const char* kPlanetsInventory = "Inventar f\xFCr Unbenannt1.qv2";
+// A click and Home in a field that already shows its beginning only bring the caret (a line of
+// a few pixels) and the frame of a field with the keyboard; a field that showed its end
+// scrolls every digit.
+constexpr int kCaretPixels = 60;
+
+// The field of the active window as the screen shows it.
+live::Pixels FieldOnScreen(int id) {
+    return live::GrabScreenRect(live::ScreenRectOf(live::ControlOf(live::ActiveWindow().handle, id)));
+}
+
+// The field without its frame, which shows whether the field has the keyboard.
+live::Pixels Inside(const live::Pixels& p) {
+    constexpr int kFrame = 4;
+    live::Pixels inner;
+    inner.width = std::max(p.width - 2 * kFrame, 0);
+    inner.height = std::max(p.height - 2 * kFrame, 0);
+    for (int y = 0; y < inner.height; ++y)
+        for (int x = 0; x < inner.width; ++x)
+            inner.colours.push_back(p.At(x + kFrame, y + kFrame));
+    return inner;
+}
+
+} // namespace
+
+TEST(BodyFieldsLive, TheMassFieldShowsTheBeginningOfItsNumber) {
+    LiveProgram program;
+    program.Start();
+    live::Pixels opened, atStart;
+    live::UserScript user(std::chrono::seconds(60));
+    user.WaitActive("Quorvil")
+        .ChooseMenu({"Fenster", "Planeten"})
+        .WaitActive(kRunCaption)
+        .Key('A')
+        .Wait("the run has stopped", [] { return live::WindowsCaptioned(kRunCaption).empty(); })
+        .Key('I', MK_CONTROL)
+        .WaitActive(kPlanetsInventory)
+        .ClickText("Bearbeiten")
+        .WaitActive("Planetensystem")
+        .Settle()
+        .Do("look at the mass field", [&] { opened = FieldOnScreen(kIdeBodyMass); })
+        .ClickAt([] {
+            const TRect r = live::ScreenRectOf(live::ControlOf(live::ActiveWindow().handle, kIdeBodyMass));
+            return TPoint{r.left + 3, (r.top + r.bottom) / 2};
+        })
+        .Key(VK_HOME)
+        .Settle()
+        .Do("look at it with the caret at its start", [&] { atStart = FieldOnScreen(kIdeBodyMass); })
+        .Expect("the field showed the number's beginning already",
+                [&] {
+                    return DrawnPixels(Inside(opened)) > 0 &&
+                           PixelsChanged(Inside(opened), Inside(atStart)) < kCaretPixels;
+                })
+        .ClickText("Abbruch")
+        .WaitGone("Planetensystem");
+    EXPECT_TRUE(user.Run()) << user.Failure();
+}
