@@ -151,6 +151,9 @@ void SurfaceWidget::paintEvent(QPaintEvent* e) {
                                          qRound(surface->height() / scale));
     ++screenCopies_;
     QPainter p(this);
+    // A surface of the next whole ratio above a fractional one is scaled down evenly.
+    if (scale != devicePixelRatioF())
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(area, *surface,
                 QRectF(area.x() * scale, area.y() * scale, area.width() * scale,
                        area.height() * scale));
