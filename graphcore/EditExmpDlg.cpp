@@ -20,6 +20,10 @@ namespace {
 constexpr int kPenSlot = 8;
 constexpr int kFirstDialogSlot = 6;  // slots 6 to 9 carry the entry's colours
 constexpr int kGridCaptionSlot = 10; // the grid's colour window is titled like this slot
+constexpr std::size_t kEquationHelpSlot = 1; // the help of the menu "Gleichung"
+constexpr std::size_t kMapHelpSlot = 4;      // the mapper's help of its menu "Abbild"
+constexpr std::uint16_t kFirstMapType = 401;
+constexpr std::uint16_t kLastMapType = 403;
 constexpr std::size_t kFirstDocumentVersionWithDensityMark = 23;
 
 std::string LetterSuffix(int letter) {
@@ -378,7 +382,10 @@ void TEditExmpDlg::CmHelp() {
         topic = kStrPlane;
     else if (type_ == 316)
         topic = kStrSphericalCoords;
-    window_.ShowHelpText(window_.MenuHelpNames[1], topic ? LoadStringRes(topic) : "");
+    // A map is explained with the mapper's own menu, where new maps are made.
+    const bool map = type_ >= kFirstMapType && type_ <= kLastMapType;
+    window_.ShowHelpText(window_.MenuHelpNames[map ? kMapHelpSlot : kEquationHelpSlot],
+                         topic ? LoadStringRes(topic) : "");
 }
 
 void TEditExmpDlg::CmCancel() {

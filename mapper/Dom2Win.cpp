@@ -42,8 +42,6 @@ TDom2Win::TDom2Win(TWindow* parent, const char* title, bool complexPlane)
     FileData = complexPlane ? MazFileData : Ma2FileData;
     RangePlacement = Placement;
     RangePlacement.x += HalfScreenWidth;
-    MenuHelpNames[kMouseMenu] = "QVMBTNSH";
-    MenuHelpNames[kMapMenu] = "QV2MAPH";
 }
 
 TDom2Win::~TDom2Win() = default;
@@ -63,6 +61,9 @@ bool TDom2Win::Find(TEventInfo& ev) {
 
 void TDom2Win::SetupWindow() {
     TMap2Win::SetupWindow();
+    // After the base set-up, which gives every menu the 2-D window's help.
+    MenuHelpNames[kMouseMenu] = "QVMBTNSH";
+    MenuHelpNames[kMapMenu] = "QV2MAPH";
     MouseMode = kCmMouseCursor;
     if (OpenStartFile() != kErrNone) {
         StartFromDefaults();

@@ -30,9 +30,6 @@ public:
     void CmConnectPoints();
     // Every shading of the window goes.
     void FreeShadeList() { Shadings.clear(); }
-    // The base's redraw, then the value goes on to the linked 3-D windows of the solids, which
-    // are drawn again with it.
-    void ParameterChanged(int slot) override;
 
     // ---- fields ----
     // Set: curves are plotted as single points.
@@ -41,7 +38,8 @@ public:
     std::int16_t MouseDataGraph = -1;
     // The linked 3-D windows for solids of revolution ("Rotation.qv3") and section solids
     // ("Sections.qv3"), made by those commands on first use and adopted by this window, which
-    // frees them with itself; none until then.
+    // frees them with itself; none until then. They keep their own sliders and parameter values:
+    // a slider of this window changes nothing there.
     TZEBWin* RevolutionWindow = nullptr;
     TZEBWin* SectionsWindow = nullptr;
 

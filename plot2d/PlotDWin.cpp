@@ -28,7 +28,7 @@ void TPlotDWin::SetupWindow() {
     // The parameter menu ("&Anim"): the sliders stay with the owner.
     if (TMenu* bar = GetMenu()) {
         RemoveMenuOf(*bar, kCmLinkedWindow);
-        DrawMenuBar();
+        RebuildMenuBar();
     }
     StartFromDefaults();
     ShowNewPicture();

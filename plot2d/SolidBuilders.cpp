@@ -81,13 +81,6 @@ Real Packed(std::uint8_t upper, std::uint8_t lower) {
 
 } // namespace
 
-void TPlotAWin::ParameterChanged(int slot) {
-    TPlot111Win::ParameterChanged(slot);
-    for (TZEBWin* link : {RevolutionWindow, SectionsWindow})
-        if (SolidWindow* solids = AsSolidWindow(link))
-            PassParameterOn(*this, solids->Graphs(), slot);
-}
-
 std::uint16_t TPlotAWin::MakeSurfaceOfRevolution(int entry) {
     if (!HasEntry(entry))
         return kErrNothingToDo;

@@ -95,8 +95,33 @@ bool QuadHides(const Point3& a, const Point3& b, const Point3& c, const Point3& 
     return SegmentMeetsTriangle(p, observer, a, b, c) || SegmentMeetsTriangle(p, observer, a, c, d);
 }
 
-bool MeshHides(std::span<const Point3> nodes, int rows, int columns, const Point3& observer,
-               const Point3& p) {
+bool PatchIsFlat(const Point3& a, const Point3& b, const Point3& c, const Point3& d,
+                 Real flatness) {
+    // |n . (b - a)| / |n| is the distance of the diagonals' lines (n across both); compared
+    // squared, without roots, and in double precision, which a tolerance needs no more than, as
+    // the test runs for every patch and point.
+    const double ex = double(c.x - a.x), ey = double(c.y - a.y), ez = double(c.z - a.z);
+    const double fx = double(d.x - b.x), fy = double(d.y - b.y), fz = double(d.z - b.z);
+    const double nx = ey * fz - ez * fy, ny = ez * fx - ex * fz, nz = ex * fy - ey * fx;
+    const double gap =
+        nx * double(b.x - a.x) + ny * double(b.y - a.y) + nz * double(b.z - a.z);
+    const double diagonal = std::fmax(ex * ex + ey * ey + ez * ez, fx * fx + fy * fy + fz * fz);
+    const double tolerance = double(flatness);
+    return gap * gap <= tolerance * tolerance * (nx * nx + ny * ny + nz * nz) * diagonal;
+}
+
+bool PatchHides(const Point3& a, const Point3& b, const Point3& c, const Point3& d,
+                Real flatness, const Point3& observer, const Point3& p) {
+    if (PatchIsFlat(a, b, c, d, flatness))
+        return QuadHides(a, b, c, d, observer, p);
+    const Point3 m = 0.25L * (a + b + c + d);
+    return SegmentMeetsTriangle(p, observer, a, b, m) ||
+           SegmentMeetsTriangle(p, observer, b, c, m) ||
+           SegmentMeetsTriangle(p, observer, c, d, m) || SegmentMeetsTriangle(p, observer, d, a, m);
+}
+
+bool MeshHides(std::span<const Point3> nodes, int rows, int columns, Real flatness,
+               const Point3& observer, const Point3& p) {
     if (rows < 1 || columns < 1)
         return false;
     const std::size_t w = static_cast<std::size_t>(columns) + 1;
@@ -105,7 +130,8 @@ bool MeshHides(std::span<const Point3> nodes, int rows, int columns, const Point
     for (std::size_t i = 0; i < static_cast<std::size_t>(rows); ++i)
         for (std::size_t j = 0; j < static_cast<std::size_t>(columns); ++j) {
             const std::size_t k = i * w + j;
-            if (QuadHides(nodes[k], nodes[k + 1], nodes[k + w + 1], nodes[k + w], observer, p))
+            if (PatchHides(nodes[k], nodes[k + 1], nodes[k + w + 1], nodes[k + w], flatness,
+                           observer, p))
                 return true;
         }
     return false;

@@ -123,10 +123,22 @@ bool SegmentMeetsTriangle(const Point3& p, const Point3& q, const Point3& a, con
 // The quadrilateral a, b, c, d (split along a-c) stands between p and the observer.
 bool QuadHides(const Point3& a, const Point3& b, const Point3& c, const Point3& d,
                const Point3& observer, const Point3& p);
-// The mesh of (rows + 1) x (columns + 1) nodes, row by row, stands between p and the observer.
-// A mesh whose counts do not fit its nodes hides nothing.
-bool MeshHides(std::span<const Point3> nodes, int rows, int columns, const Point3& observer,
-               const Point3& p);
+// The quadrilateral a, b, c, d counts as flat: its bend, the distance between the lines of its
+// two diagonals over the longer diagonal, is at most the flatness tolerance. A plane
+// quadrilateral, and one whose diagonals are parallel or without length, is flat.
+bool PatchIsFlat(const Point3& a, const Point3& b, const Point3& c, const Point3& d,
+                 Real flatness);
+// The patch a, b, c, d of a mesh stands between p and the observer. A flat patch is cut as two
+// triangles (along a-c); a more bent one as four
+// triangles about its centre (the mean of its corners, the middle of the bilinear patch through
+// them), so that the fold of a single diagonal does not let the line of sight slip through it.
+bool PatchHides(const Point3& a, const Point3& b, const Point3& c, const Point3& d,
+                Real flatness, const Point3& observer, const Point3& p);
+// The mesh of (rows + 1) x (columns + 1) nodes, row by row, stands between p and the observer,
+// each patch tested with the flatness tolerance. A mesh whose counts do not fit its nodes hides
+// nothing.
+bool MeshHides(std::span<const Point3> nodes, int rows, int columns, Real flatness,
+               const Point3& observer, const Point3& p);
 
 // The z range of a surface's box widened a little, so that a flat surface (z min = z max) or a
 // peak between the nodes the box was taken from still lies inside it.

@@ -74,7 +74,8 @@ bool ParametricEntryHides(TPlotWin& w, int i, const Point3& p) {
     if (!CutSightToBox({e.boxMin.x, e.boxMax.x, e.boxMin.y, e.boxMax.y}, e.boxMin.z, e.boxMax.z,
                        p, w.Observer - p, part))
         return false;
-    return MeshHides(e.points, e.meshDivisions1, e.meshDivisions2, w.Observer, p);
+    return MeshHides(e.points, e.meshDivisions1, e.meshDivisions2, w.FlatnessFactor, w.Observer,
+                     p);
 }
 
 bool PlaneEntryHides(TPlotWin& w, int i, const Point3& p) {

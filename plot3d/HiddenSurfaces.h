@@ -1,7 +1,7 @@
 #pragma once
 // The hidden-line tests of the 3-D window's surface entries: whether entry i of the window
 // stands between the (already moved) point p and the observer. They read the entry's domain,
-// box, trees and mesh nodes and the window's test count; they leave the variables they set in
+// box, trees and mesh nodes and the window's test count and flatness tolerance; they leave the variables they set in
 // the window's variable table.
 #include "base/SpaceGeometry.h"
 

@@ -57,7 +57,7 @@ void TPlotSWin::SetupWindow() {
                      std::move(close));
         if (Linked != 0 && items.size() > kAnimMenuPosition)
             items.erase(items.begin() + static_cast<std::ptrdiff_t>(kAnimMenuPosition));
-        DrawMenuBar();
+        RebuildMenuBar();
     }
     FileData.FileName = GetCaption();
     StartFromDefaults();

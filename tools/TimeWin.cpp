@@ -11,6 +11,7 @@
 #include "graphcore/Plot11Win.h"
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
+#include "platform/ResponseTable.h"
 #include "resources/Ids.h"
 #include "resources/Resources.h"
 
@@ -19,6 +20,7 @@ namespace {
 constexpr Real kTimeHalfRange = 11.5L;
 constexpr int kCascade = 20;          // pixels between the kinds' windows
 constexpr int kTimeAbortHintCaption = 1;  // "Abbruch mit Taste A"
+constexpr std::size_t kExtrasHelpSlot = 7; // "QV2MISCH" or "QV3MISCH"
 
 // The vertical world range of kind k: a component of the parent's view (2-D) or box (3-D), or
 // the range that holds them all.
@@ -58,6 +60,7 @@ TTimeWin::TTimeWin(TPlot11Win& parent, const char* caption, int kind)
     BoxMin = parent.BoxMin;
     BoxMax = parent.BoxMax;
     const std::string vertical = VerticalName(kind, parent.Dimension);
+    Axes.axesShown = true;
     Axes.axisNames = {"t", vertical, ""};
     SettingsFileName = "time" + std::to_string(kind) + ".ini";
     KindId = kKindTimeWindow;
@@ -79,6 +82,19 @@ TTimeWin::TTimeWin(TPlot11Win& parent, const char* caption, int kind)
     const int step = (kind + 1) * kCascade;
     SetWindowPlacement(Placement, step + ScreenWidth / 7, step + 2 * ScreenHeight / 7,
                        4 * ScreenWidth / 7, 2 * ScreenHeight / 7, false);
+}
+
+bool TTimeWin::Find(TEventInfo& ev) {
+    using Table = TResponseTable<TTimeWin>;
+    static const Table table{
+        Table::Command(kCmHelp, &TTimeWin::CmHelp),
+    };
+    return table.Find(*this, ev) || TPlot1Win::Find(ev);
+}
+
+void TTimeWin::CmHelp() {
+    // The window has its parent's dimension, so its "Extras" help is the parent's.
+    ShowHelpText(MenuHelpNames[kExtrasHelpSlot], LoadStringRes(kStrTimeWindowHelp));
 }
 
 void TTimeWin::SetupWindow() {

@@ -24,6 +24,7 @@ public:
     // with the caption it is created with.
     TTimeWin(TPlot11Win& parent, const char* caption, int kind);
 
+    bool Find(TEventInfo& ev) override;
     // Base set-up (which reads the settings file when asked), then the placement, the view and
     // the graph layer; the follow mode is off.
     void SetupWindow() override;
@@ -35,6 +36,8 @@ public:
     void HideWindow() override;
     // The coordinate system and every visible solution and sequence of the parent.
     int PaintGraphs(TDC& dc) override;
+    // "Hilfe": the miscellaneous help of the parent's dimension, at its time-window topic.
+    void CmHelp();
 
     // One step of a solution that the parent follows, straight onto the screen: the components
     // this window shows, from (t0, p0) to (t1, p1), in the palette colour.

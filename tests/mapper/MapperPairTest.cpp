@@ -4,10 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <string>
 
 #include "base/Cp1252.h"
+#include "framework/textwin/TextWin.h"
 #include "mapper/MapGrid.h"
+#include "platform/Menu.h"
+#include "platform/RichEdit.h"
+#include "resources/Resources.h"
 #include "tests/framework/HelpNames.h"
 #include "tests/mapper/MapperPair.h"
 
@@ -51,6 +57,54 @@ TEST_F(MapperPairs, EveryHelpNameFindsItsText) {
         EXPECT_EQ(MissingHelp(*pair.range), std::vector<std::string>{});
         ClosePair(pair);
     }
+}
+
+// The help text the window shows, as far as its end marker.
+std::string ShownHelp(const TZEBWin& w) {
+    return w.HelpWindow->Edit->GetText();
+}
+std::string HelpText(const char* name) {
+    const RawResource* r = FindRawResource(name);
+    return r ? std::string(r->bytes.substr(0, r->bytes.find("???"))) : std::string();
+}
+
+// "Hilfe ..." at the end of every menu of both windows shows that menu's text; the map dialog's
+// "Hilfe" shows the map help.
+TEST_F(MapperPairs, EveryMenuAndTheMapDialogShowTheirOwnHelp) {
+    const MapperPair pair = OpenByCommand(kCmMapZ);
+    ASSERT_NE(pair.domain, nullptr);
+    ASSERT_NE(pair.range, nullptr);
+    const std::map<std::string, const char*> domain{
+        {"&Datei", "QV2FILEH"}, {"&Gleichung", "QV2EQUAH"}, {"&Ansicht", "QV2VIEWH"},
+        {"&Maus", "QVMBTNSH"},  {"Ab&bild", "QV2MAPH"},     {"&Anim", "QV2ANIMH"},
+        {"E&xtras", "QV2MISCH"}};
+    const std::map<std::string, const char*> range{{"&Datei", "QV2FILEH"},
+                                                   {"&Ansicht", "QV2VIEWH"},
+                                                   {"&Maus", "QV2BTNSH"},
+                                                   {"E&xtras", "QV2MISCH"}};
+    for (const auto& [w, names] : {std::pair<TZEBWin*, const std::map<std::string, const char*>*>{
+                                       pair.domain, &domain},
+                                   {pair.range, &range}}) {
+        std::size_t menus = 0;
+        for (const TMenu::Item& popup : w->GetMenu()->Items()) {
+            if (!popup.popup)
+                continue;
+            SCOPED_TRACE(Cp1252ToUtf8(w->GetCaption()) + " " + popup.text);
+            ++menus;
+            const TMenu::Item& last = popup.popup->Items().back();
+            ASSERT_TRUE(names->contains(popup.text));
+            ASSERT_TRUE(testseam::ChooseMenuItem(*w, last.id));
+            EXPECT_EQ(ShownHelp(*w), HelpText(names->at(popup.text)));
+        }
+        EXPECT_EQ(menus, names->size());
+    }
+    testseam::ScriptNextDialog([](TDialog& d) {
+        testseam::Click(d, kIdbEquaHelp);
+        testseam::Click(d, IDCANCEL);
+    });
+    ASSERT_TRUE(testseam::ChooseMenuItem(*pair.domain, kCmNewMap));
+    EXPECT_EQ(ShownHelp(*pair.domain), HelpText("QV2MAPH"));
+    ClosePair(pair);
 }
 
 TEST_F(MapperPairs, BothWindowsCarryTheGraphWindowsOutputTextAndPictureItems) {

@@ -8,7 +8,10 @@
 
 #include "base/Cp1252.h"
 #include "base/FileIO.h"
+#include "framework/textwin/TextWin.h"
 #include "platform/Menu.h"
+#include "platform/RichEdit.h"
+#include "platform/TestSeam.h"
 #include "plot2d/Plot2Win.h"
 #include "tests/framework/HelpNames.h"
 #include "tests/framework/TestSupport.h"
@@ -62,6 +65,11 @@ TEST_F(PlanetsWindowTest, ANewWindowShowsThreeBodiesOnACircleAndTheirOrbits) {
 
 TEST_F(PlanetsWindowTest, EveryHelpNameFindsItsText) {
     EXPECT_EQ(MissingHelp(*w_), std::vector<std::string>{});
+    // "&Hilfe" of the menu bar shows the planets' own help; the menus of the full 2-D window
+    // keep the 2-D window's.
+    ASSERT_TRUE(testseam::ChooseMenuItem(*w_, kCmHelp));
+    EXPECT_EQ(w_->HelpWindow->Edit->GetText().rfind("PLANETEN - HILFE", 0), 0u);
+    EXPECT_EQ(w_->MenuHelpNames[6], "QV2ANIMH");
 }
 
 TEST_F(PlanetsWindowTest, FileNewReplacesTheWholeDocumentByANewSystem) {

@@ -1,5 +1,5 @@
 // The solids the 2-D window hands to its linked 3-D windows, driven through their dialogs:
-// "Kurve rotieren" makes a surface of revolution in "Rotation.qv3" that follows the parameters,
+// "Kurve rotieren" makes a surface of revolution in "Rotation.qv3" with parameters of its own,
 // "Polygonkörper" makes section solids in "Sections.qv3" and measures their volumes; the
 // errors they give, and the formula texts they build.
 #include <gtest/gtest.h>
@@ -89,7 +89,7 @@ protected:
     static Real Radius(const Point3& p) { return std::hypot(p.y, p.z); }
 };
 
-TEST_F(SolidsTest, ARotatedCurveIsASurfaceOfRevolutionInItsOwnWindowThatFollowsTheParameters) {
+TEST_F(SolidsTest, ARotatedCurveIsASurfaceOfRevolutionInItsOwnWindowWithItsOwnParameters) {
     Add(201, 1, "A");
     w_.SetVar(kSlotA, 1);
     TPlotSWin& solids = Rotate({{kIde1, "0"}, {kIde2, "1"}, {kIde7, "0"}, {kIde8, "10"}});
@@ -109,9 +109,17 @@ TEST_F(SolidsTest, ARotatedCurveIsASurfaceOfRevolutionInItsOwnWindowThatFollowsT
     const std::vector<bool> before = Picture(solids);
     EXPECT_GT(std::count(before.begin(), before.end(), true), 1000);
 
+    solids.ShowWindow(SW_MINIMIZE);
     w_.SetVar(kSlotA, 0.5L); // the 2-D slider moves
     w_.ParameterChanged(int(kSlotA));
-    EXPECT_EQ(solids.GetVar(kSlotA), 0.5L);
+    EXPECT_TRUE(solids.IsIconic()) << "the minimised window stays minimised";
+    EXPECT_EQ(solids.GetVar(kSlotA), 1) << "the window keeps its own parameters";
+    for (const Point3& p : Nodes(solids, 0))
+        ASSERT_NEAR(Radius(p), 1, 1e-12);
+    EXPECT_EQ(Picture(solids), before);
+
+    solids.SetVar(kSlotA, 0.5L); // its own slider moves
+    solids.ParameterChanged(int(kSlotA));
     for (const Point3& p : Nodes(solids, 0))
         ASSERT_NEAR(Radius(p), 0.5L, 1e-12);
     EXPECT_NE(Picture(solids), before) << "the surface moved on the screen";

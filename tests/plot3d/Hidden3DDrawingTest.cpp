@@ -47,6 +47,19 @@ protected:
         e.familyMax = 1;
     }
 
+    // Entry 0: the parametric surface (t, u, z) over [-1, 1]^2 in divisions x divisions cells.
+    void ParametricSurface(const std::string& z, std::int16_t divisions) {
+        PlotItem& e = PutEntry(*w_, 0, 303, 1);
+        for (int k = 0; k < 3; ++k)
+            e.SetText(k, k == 0 ? std::string("t") : k == 1 ? std::string("u") : z);
+        w_->CompileEntry(0);
+        e.visible = 1;
+        e.rangeMin1 = e.rangeMin2 = -1;
+        e.rangeMax1 = e.rangeMax2 = 1;
+        e.meshDivisions1 = e.meshDivisions2 = divisions;
+        w_->RecomputeScene();
+    }
+
     TPoint PixelOf(const Point3& p) const {
         const Point2 q = w_->ProjectPoint(p);
         return Pixel(q.x, q.y);
@@ -117,20 +130,26 @@ TEST_F(Hidden3DDrawing, APointOnTheSurfaceFacingTheObserverIsNotHiddenByIt) {
 }
 
 TEST_F(Hidden3DDrawing, AParametricSurfaceHidesOnlyWhileItsTestsAreOn) {
-    PlotItem& e = PutEntry(*w_, 0, 303, 1);
-    for (int k = 0; k < 3; ++k)
-        e.SetText(k, std::string(k == 0 ? "t" : k == 1 ? "u" : "0.5"));
-    w_->CompileEntry(0);
-    e.visible = 1;
-    e.rangeMin1 = e.rangeMin2 = -1;
-    e.rangeMax1 = e.rangeMax2 = 1;
-    e.meshDivisions1 = e.meshDivisions2 = 4;
-    w_->RecomputeScene();
+    ParametricSurface("0.5", 4);
     const Point3 below{-0.3L, -0.4L, 0.2L}, above{-0.3L, -0.4L, 0.8L};
     ASSERT_FALSE(w_->IsPointHidden(below));
     w_->TestParametric = 1;
     EXPECT_TRUE(w_->IsPointHidden(below));
     EXPECT_FALSE(w_->IsPointHidden(above));
+}
+
+// The saddle z = t u over [-1, 1]^2 as a single mesh patch: its diagonals stand at z = 1 and
+// z = -1. The line of sight from the point rises toward the observer and passes through the
+// saddle before it leaves the patch (at (0.81, 1), where the saddle stands at 0.81 and the line
+// at 0.73), but under the fold of the diagonal (at z = 0.81 there too, 0.95 above the point).
+TEST_F(Hidden3DDrawing, TheFlatnessDecidesWhetherABentPatchIsCutAboutItsCentre) {
+    ParametricSurface("tu", 1);
+    w_->TestParametric = 1;
+    const Point3 p{0.1L, 0.05L, 0.5L};
+    ASSERT_EQ(w_->FlatnessFactor, 0.1L);
+    EXPECT_TRUE(w_->IsPointHidden(p)) << "the bent patch is cut about its centre, as the saddle";
+    w_->FlatnessFactor = 1; // "Ebenheit" 1000: every patch counts as flat
+    EXPECT_FALSE(w_->IsPointHidden(p)) << "the line of sight slips under the diagonal's fold";
 }
 
 TEST_F(Hidden3DDrawing, AFamilyDrawsEveryMemberAndRestoresItsParameter) {

@@ -13,6 +13,7 @@
 namespace {
 
 using geometry::kPi;
+constexpr Real kFlat = 0.1L; // the flatness tolerance of a new window ("Ebenheit" 100)
 const Point3 kObservers[] = {{60, 80, 60}, {-30, 20, 4}};
 
 // Grid points around the surface; the count of points where the two tests disagree, and how
@@ -184,7 +185,7 @@ TEST(Hidden3DLineTest, AMeshAgreesWithTheRayTestOverAGrid) {
         }
     const GridResult r = CompareOnGrid(
         2, -1.5L, 1.5L,
-        [&](const Point3& o, const Point3& p) { return MeshHides(nodes, 6, 4, o, p); },
+        [&](const Point3& o, const Point3& p) { return MeshHides(nodes, 6, 4, kFlat, o, p); },
         [&](const Point3& o, const Point3& p) {
             return DenseCrossing(
                 p, o,
@@ -313,9 +314,33 @@ TEST(Hidden3DLineTest, APlaneQuadHidesOnlyWhatIsBehindItsCorners) {
     }
     // Counts that do not fit the nodes hide nothing.
     const std::vector<Point3> nodes{a, b, d, c};
-    EXPECT_TRUE(MeshHides(nodes, 1, 1, o, {0, 0, -1}));
-    EXPECT_FALSE(MeshHides(nodes, 2, 1, o, {0, 0, -1}));
-    EXPECT_FALSE(MeshHides(nodes, 0, 0, o, {0, 0, -1}));
+    EXPECT_TRUE(MeshHides(nodes, 1, 1, kFlat, o, {0, 0, -1}));
+    EXPECT_FALSE(MeshHides(nodes, 2, 1, kFlat, o, {0, 0, -1}));
+    EXPECT_FALSE(MeshHides(nodes, 0, 0, kFlat, o, {0, 0, -1}));
+}
+
+// The saddle through (0,0,0), (1,0,1), (1,1,0), (0,1,1): its diagonals lie one above the other,
+// 1 apart, so its bend is 1 / sqrt 2. Above (0.5, 0.45) the bilinear patch through the corners
+// stands at z = 0.5 and the fold of the diagonal (0,0,0)-(1,1,0) at z = 0.05.
+TEST(Hidden3DLineTest, ABentPatchIsCutAboutItsCentreUnlessItsBendIsWithinTheFlatness) {
+    const Point3 a{0, 0, 0}, b{1, 0, 1}, c{1, 1, 0}, d{0, 1, 1};
+    EXPECT_TRUE(PatchIsFlat(a, b, c, d, 0.7072L));
+    EXPECT_FALSE(PatchIsFlat(a, b, c, d, 0.7071L));
+    EXPECT_TRUE(PatchIsFlat({0, 0, 0}, {2, 0, 0}, {3, 1, 0}, {0, 1, 0}, 0)) << "a trapezoid";
+    const Point3 o{0.5L, 0.45L, 50}, between{0.5L, 0.45L, 0.25L};
+    struct Case {
+        Real flatness;
+        bool hidden;
+    };
+    for (const Case k : {Case{0.1L, true}, Case{0.7L, true}, Case{0.71L, false}, Case{1, false}}) {
+        SCOPED_TRACE(double(k.flatness));
+        EXPECT_EQ(PatchHides(a, b, c, d, k.flatness, o, between), k.hidden);
+        const std::vector<Point3> nodes{a, b, d, c}; // one patch, row by row
+        EXPECT_EQ(MeshHides(nodes, 1, 1, k.flatness, o, between), k.hidden);
+    }
+    // Under the fold both cuts hide the point, above the patch neither does.
+    EXPECT_TRUE(PatchHides(a, b, c, d, 1, o, {0.5L, 0.45L, -0.5L}));
+    EXPECT_FALSE(PatchHides(a, b, c, d, 0.1L, o, {0.5L, 0.45L, 1.5L}));
 }
 
 TEST(Hidden3DLineTest, HugeAngleRangesAreBoundedToSomeSheets) {

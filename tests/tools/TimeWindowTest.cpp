@@ -109,6 +109,7 @@ TEST_F(TimeWindowView, EachKindHasItsCaptionPlaceAndView) {
         EXPECT_EQ(r.top, cases[k].top) << k;
         EXPECT_NEAR(r.Width(), 4 * 1920 / 7, kFrame) << k;
         EXPECT_EQ(t.View.viewBox, cases[k].view) << k;
+        EXPECT_TRUE(t.Axes.axesShown) << k;
         EXPECT_FALSE(t.Hidden);
     }
     EXPECT_EQ(w_->TimeWindows[0]->Axes.axisNames[1], "x");

@@ -1,0 +1,109 @@
+// The windows other windows open and feed, as a user meets them: the 3-D window of a surface of
+// revolution keeps its own sliders and its "Schließen", so a slider of the 2-D window leaves it
+// minimised; the linked windows of "Fenster ..." show no sliders of their own.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/Window.h"
+#include "resources/Ids.h"
+#include "tests/live/LiveProgram.h"
+#include "tests/live/ScreenChecks.h"
+
+namespace {
+
+constexpr const char* kRotatedFrom = "Unbenannt1.qv2";
+constexpr const char* kSolids = "Rotation.qv3";
+constexpr const char* kSliderA = "aktueller A-Wert";
+constexpr const char* kCloseItem = "Schlie\xDF" "en";
+
+// The menu bar the screen shows for the first window with this caption.
+std::vector<std::string> MenuBarOf(const std::string& caption) {
+    auto shown = live::WindowsCaptioned(caption);
+    return shown.empty() ? std::vector<std::string>{} : live::MenuBarTexts(shown.front());
+}
+
+bool Shows(const std::vector<std::string>& bar, const std::string& item) {
+    return std::find(bar.begin(), bar.end(), item) != bar.end();
+}
+
+} // namespace
+
+TEST(LinkedWindowsLive, ASliderOfThe2DWindowLeavesTheMinimisedSurfaceWindowAlone) {
+    LiveProgram program;
+    program.Start();
+    TWindow* solids = nullptr;
+    live::Pixels before;
+    live::UserScript user;
+    user.WaitActive("Quorvil")
+        .Key(VK_F2)
+        .WaitActive(kRotatedFrom)
+        .Key(VK_F1)
+        .WaitActive("y = f(x)")
+        .Type("A")
+        .Key(VK_RETURN)
+        .WaitActive(kRotatedFrom)
+        .ChooseMenu({"&Eine", "&Kurve rotieren ..."})
+        .WaitActive("Kurve rotieren")
+        .ClickText("Zeichne Fl\xE4" "che")
+        .Wait("the surface window is on the screen", [&] {
+            auto shown = live::WindowsCaptioned(kSolids);
+            solids = shown.empty() ? nullptr : TWindow::FromHandle(shown.front().handle);
+            return solids != nullptr;
+        })
+        .Expect("its menu bar has its own sliders and ends with \"Schlie\xDF" "en\"", [] {
+            const std::vector<std::string> bar = MenuBarOf(kSolids);
+            return Shows(bar, "Anim") && !bar.empty() && bar.back() == kCloseItem;
+        })
+        .Do("minimise the surface window", [&] { solids->ShowWindow(SW_MINIMIZE); })
+        .Wait("it is minimised", [&] { return solids->IsIconic(); })
+        .Do("back to the 2-D window", [] { ClickWindowCaptioned(kRotatedFrom); })
+        .WaitActive(kRotatedFrom)
+        .ChooseMenu({"&Anim", "A ..."})
+        .WaitActive(kSliderA)
+        .Do("keep the 2-D picture", [&] { before = PictureOf(kRotatedFrom); })
+        .Do("click the slider's right end", [] {
+            const TRect bar = live::ScreenRectOf(
+                live::ControlOf(live::ActiveWindow().handle, kIdsParamSlider));
+            live::Click({bar.right - 20, (bar.top + bar.bottom) / 2});
+        })
+        .Wait("the 2-D window draws its graph for the new value",
+              [&] { return PixelsChanged(PictureOf(kRotatedFrom), before) > 0; })
+        .Settle()
+        .Expect("the surface window is still minimised, the slider still active", [&] {
+            return solids->IsIconic() && live::ActiveWindow().caption == kSliderA;
+        });
+    EXPECT_TRUE(user.Run()) << user.Failure();
+}
+
+// "Fenster ..." of the 2-D and of the 3-D window: the linked window takes its parameters from
+// its opener and shows no "Anim"; the 3-D one ends its menu bar with "Schließen".
+TEST(LinkedWindowsLive, TheWindowsOfFensterShowNoSlidersAndThe3DOneItsSchliessen) {
+    struct Case {
+        UINT key;
+        const char* opener;
+        const char* linked;
+        bool closeItem;
+    };
+    for (const Case& c : {Case{VK_F2, "Unbenannt1.qv2", "Fenster.qv2", false},
+                          Case{VK_F3, "Unbenannt1.qv3", "Fenster.qv2.qv3", true}}) {
+        SCOPED_TRACE(c.linked);
+        LiveProgram program;
+        program.Start();
+        live::UserScript user;
+        user.WaitActive("Quorvil")
+            .Key(c.key)
+            .WaitActive(c.opener)
+            .ChooseMenu({"&Anim", "&Fenster ..."})
+            .Wait("the linked window is on the screen",
+                  [&] { return !MenuBarOf(c.linked).empty(); })
+            .Expect("its menu bar has no \"Anim\"", [&] {
+                const std::vector<std::string> bar = MenuBarOf(c.linked);
+                return !Shows(bar, "Anim") && Shows(bar, "Extras") &&
+                       (bar.back() == kCloseItem) == c.closeItem;
+            });
+        EXPECT_TRUE(user.Run()) << user.Failure();
+    }
+}
