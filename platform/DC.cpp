@@ -2,6 +2,8 @@
 
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "platform/System.h"
 #include "platform/Window.h"
@@ -31,9 +33,13 @@ QRegion DCImpl::EffectiveClip() const {
 void DCImpl::UpdateClip() {
     scale = target ? std::max(1, qRound(target->devicePixelRatio())) : 1;
     clipRects.clear();
+    deviceClip.clear();
     QRegion r = EffectiveClip();
-    for (const QRect& rect : r)
+    for (const QRect& rect : r) {
         clipRects.push_back(rect);
+        deviceClip.emplace_back(rect.x() * scale, rect.y() * scale, rect.width() * scale,
+                                rect.height() * scale);
+    }
 }
 
 bool DCImpl::InClip(int x, int y) const {
@@ -214,6 +220,28 @@ bool TDC::Polyline(const TPoint* points, int count) {
     DrawPolyline(*impl_, points, count);
     if (impl_->Marks())
         impl_->Mark(BoundsOf(points, count, PenMargin(*impl_)));
+    return true;
+}
+
+bool TDC::DevicePolyline(const TPoint* points, int count) {
+    const int s = impl_->Scale();
+    if (s == 1)
+        return Polyline(points, count);
+    if (!points || count < 2)
+        return false;
+    if (impl_->recorder) {
+        // A recording keeps pixels: the nearest ones.
+        std::vector<TPoint> near(points, points + count);
+        for (TPoint& p : near)
+            p = {int(std::lround(double(p.x) / s)), int(std::lround(double(p.y) / s))};
+        impl_->recorder->Poly(*impl_, near.data(), count, false);
+    }
+    DrawDevicePolyline(*impl_, points, count);
+    if (impl_->Marks()) {
+        const QRect b = BoundsOf(points, count, 0);
+        const int margin = PenMargin(*impl_) + 1;
+        impl_->Mark(BoxOf(b.left() / s, b.top() / s, b.right() / s, b.bottom() / s, margin));
+    }
     return true;
 }
 
@@ -428,6 +456,10 @@ int TDC::GetDeviceCaps(int index) const {
 TSize TDC::GetSurfaceSize() const {
     QRect logical = impl_->LogicalRect();
     return TSize(logical.width(), logical.height());
+}
+
+int TDC::PixelRatio() const {
+    return impl_->Scale();
 }
 
 bool TDC::IsValid() const {

@@ -71,6 +71,10 @@ public:
     bool LineTo(int x, int y);
     bool LineTo(const TPoint& p) { return LineTo(p.x, p.y); }
     bool Polyline(const TPoint* points, int count);
+    // A polyline placed finer than a pixel on a high-density surface: its points are in device
+    // pixels, PixelRatio() per pixel (a pixel p is at p * PixelRatio()); pens keep their width and
+    // dashes in pixels. At ratio 1 it is Polyline.
+    bool DevicePolyline(const TPoint* points, int count);
     bool Polygon(const TPoint* points, int count);
     bool Rectangle(int left, int top, int right, int bottom);
     bool Rectangle(const TRect& r) { return Rectangle(r.left, r.top, r.right, r.bottom); }
@@ -109,6 +113,9 @@ public:
     int GetDeviceCaps(int index) const;
     // The size of the drawing surface in pixels.
     TSize GetSurfaceSize() const;
+    // Device pixels per pixel of the surface: more than 1 on a high-density screen's windows and
+    // the bitmaps made for them.
+    int PixelRatio() const;
     // True when the context has a surface to draw on (or records, as a metafile context does).
     bool IsValid() const;
 

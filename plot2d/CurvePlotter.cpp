@@ -301,11 +301,13 @@ void PolylineSink::Plot(const Point2& p, bool joined) {
     }
     if (!joined)
         Lift();
-    const TPoint q = ToTPoint(c);
+    // On a high-density surface the curve is placed in device pixels.
+    const TPoint q =
+        ratio_ == 1 ? ToTPoint(c) : ToTPoint(view_.WorldToDevicePixel(p.x, p.y, ratio_));
     if (count_ > 0 && points_[static_cast<std::size_t>(count_ - 1)] == q)
         return;
     if (count_ == kBatch) {
-        dc_.Polyline(points_.data(), count_);
+        dc_.DevicePolyline(points_.data(), count_);
         points_[0] = points_[static_cast<std::size_t>(count_ - 1)];
         count_ = 1;
     }
@@ -314,7 +316,7 @@ void PolylineSink::Plot(const Point2& p, bool joined) {
 
 void PolylineSink::Lift() {
     if (count_ > 1)
-        dc_.Polyline(points_.data(), count_);
+        dc_.DevicePolyline(points_.data(), count_);
     count_ = 0;
 }
 

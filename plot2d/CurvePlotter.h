@@ -190,7 +190,7 @@ private:
 // left out, as lines are drawn).
 class PolylineSink final : public CurveSink {
 public:
-    PolylineSink(TDC& dc, const ViewFrame& view) : dc_(dc), view_(view) {}
+    PolylineSink(TDC& dc, const ViewFrame& view) : dc_(dc), view_(view), ratio_(dc.PixelRatio()) {}
     ~PolylineSink() { Lift(); }
     PolylineSink(const PolylineSink&) = delete;
     PolylineSink& operator=(const PolylineSink&) = delete;
@@ -202,6 +202,7 @@ private:
     static constexpr int kBatch = 256;
     TDC& dc_;
     const ViewFrame& view_;
+    int ratio_; // device pixels per pixel of the context: points in device pixels when above 1
     std::array<TPoint, kBatch> points_{};
     int count_ = 0;
 };

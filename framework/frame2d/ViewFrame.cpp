@@ -113,6 +113,14 @@ bool ViewFrame::WorldToPixel(Real x, Real y, PixelPoint& out) const {
     return c >= 0 && c <= area.width && r >= 0 && r <= area.height;
 }
 
+PixelPoint ViewFrame::WorldToDevicePixel(Real x, Real y, int ratio) const {
+    const std::int32_t c =
+        ClampedPixel(pixelsPerUnit.x * (x - viewBox.xMin) * ratio, area.width * ratio);
+    const std::int32_t r =
+        ClampedPixel(pixelsPerUnit.y * (viewBox.yMax - y) * ratio, area.height * ratio);
+    return {c + area.left * ratio, r + area.top * ratio};
+}
+
 Rect4 ViewFrame::PixelRectToWorld(const PixelRect& r) const {
     return {PixelToX(r.left), PixelToX(r.right), PixelToY(r.bottom), PixelToY(r.top)};
 }

@@ -54,19 +54,25 @@ struct DCImpl {
 
     std::optional<QRegion> systemClip; // the part of a window that a paint may change
     std::optional<QRegion> userClip;
-    std::vector<QRect> clipRects; // effective clip within the target, rebuilt on change
+    std::vector<QRect> clipRects;  // effective clip within the target, rebuilt on change
+    std::vector<QRect> deviceClip; // the same in device pixels
 
     DCImpl();
     void UpdateClip();
     QRegion EffectiveClip() const;
     bool Valid() const { return target && !target->isNull(); }
-    // Device pixels per logical pixel of the target (high-density screens); drawing code works
-    // in logical pixels, each covering a Scale() x Scale() block.
+    // Device pixels per logical pixel of the target (high-density screens). Drawing code works
+    // in logical pixels, each covering a Scale() x Scale() block; lines, curves and text are
+    // drawn in the device's pixels with pens Scale() times as wide.
     int Scale() const { return scale; }
     int scale = 1; // cached by UpdateClip, which runs whenever the target changes
     QRect LogicalRect() const {
         return target ? QRect(0, 0, target->width() / Scale(), target->height() / Scale())
                       : recordArea;
+    }
+    QRect DeviceRect() const {
+        const QRect r = LogicalRect();
+        return {r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale};
     }
     bool InClip(int x, int y) const;
     bool Marks() const { return markedWindow != nullptr; }
@@ -86,6 +92,9 @@ std::uint32_t Rop3(std::uint8_t code, std::uint32_t pat, std::uint32_t src, std:
 std::span<const int> DashPattern(int style);
 void DrawLine(DCImpl& dc, TPoint a, TPoint b);
 void DrawPolyline(DCImpl& dc, const TPoint* pts, int n);
+// A polyline whose points are in the target's device pixels: at ratio s it draws at p * s what a
+// logical polyline draws at p, and in between in steps of device pixels.
+void DrawDevicePolyline(DCImpl& dc, const TPoint* pts, int n);
 void DrawRectangle(DCImpl& dc, TRect r);
 void DrawEllipse(DCImpl& dc, TRect r);
 void DrawPolygon(DCImpl& dc, const TPoint* pts, int n);

@@ -70,12 +70,23 @@ private:
     std::vector<std::uint8_t> v_;
 };
 
+// A point in device pixels: logical coordinates times the pixel ratio may pass the ends of int.
+struct DevicePoint {
+    std::int64_t x;
+    std::int64_t y;
+};
+
+bool Contains(const QRect& box, std::int64_t x, std::int64_t y) {
+    return x >= box.left() && x <= box.right() && y >= box.top() && y <= box.bottom();
+}
+
 // Bresenham's line from a to b, the end point left out: plot(x, y, i) for the pixels whose
-// coordinate along the line's main direction lies within the box, i counting the pixels from a.
-// The walk starts where the line enters the box, with the error term the full walk would have
-// there, so that a line from far off costs only what crosses the box.
+// coordinate along the line's main direction lies within the box (the other coordinate may lie
+// anywhere), i counting the pixels from a. The walk starts where the line enters the box, with
+// the error term the full walk would have there, so that a line from far off costs only what
+// crosses the box.
 template <class F>
-void ForEachLinePixel(TPoint a, TPoint b, const QRect& box, F&& plot) {
+void ForEachLinePixel(DevicePoint a, DevicePoint b, const QRect& box, F&& plot) {
     const std::int64_t dx = std::abs(std::int64_t{b.x} - a.x);
     const std::int64_t dy = std::abs(std::int64_t{b.y} - a.y);
     const bool xMajor = dx >= dy;
@@ -105,12 +116,12 @@ void ForEachLinePixel(TPoint a, TPoint b, const QRect& box, F&& plot) {
             --q;
         steps = static_cast<std::int64_t>(std::max<__int128>(0, q + 1));
     }
-    std::int64_t err = static_cast<std::int64_t>(e0 + 2 * __int128{minor} * first -
-                                                 2 * __int128{major} * steps);
+    std::int64_t err =
+        static_cast<std::int64_t>(e0 + 2 * __int128{minor} * first - 2 * __int128{major} * steps);
     std::int64_t m = fromMajor + sMajor * first;
     std::int64_t n = fromMinor + sMinor * steps;
     for (std::int64_t i = first; i <= last; ++i) {
-        plot(static_cast<int>(xMajor ? m : n), static_cast<int>(xMajor ? n : m), i);
+        plot(xMajor ? m : n, xMajor ? n : m, i);
         if (err > 0 || (err == 0 && sMinor > 0)) {
             n += sMinor;
             err -= 2 * major;
@@ -118,6 +129,45 @@ void ForEachLinePixel(TPoint a, TPoint b, const QRect& box, F&& plot) {
         err += 2 * minor;
         m += sMajor;
     }
+}
+
+// The device pixels of a thin pen's line from a to b (device pixels, the end left out) on a
+// surface of ratio s, within the box: Bresenham's walk, each step s pixels thick across the main
+// direction (towards larger coordinates). plot(x, y, i) with i counting the steps from a.
+template <class F>
+void ForEachBandPixel(DevicePoint from, DevicePoint to, int s, const QRect& box, F&& plot) {
+    const bool xMajor = std::abs(to.x - from.x) >= std::abs(to.y - from.y);
+    ForEachLinePixel(from, to, box, [&](std::int64_t x, std::int64_t y, std::int64_t i) {
+        for (int k = 0; k < s; ++k) {
+            const std::int64_t px = xMajor ? x : x + k, py = xMajor ? y + k : y;
+            if (Contains(box, px, py))
+                plot(static_cast<int>(px), static_cast<int>(py), i);
+        }
+    });
+}
+
+// The ends of the walk of a thin line from device point a to b at ratio s (a logical point p is
+// at p * s): a line running backwards along its main direction starts and ends s - 1 pixels
+// further on, at the corners of the blocks that face its start, so that it covers the same
+// blocks along that direction as the logical line. A straight row or column is the logical
+// one's blocks; a slanting line steps in device pixels.
+std::pair<DevicePoint, DevicePoint> WalkEnds(DevicePoint a, DevicePoint b, int s) {
+    const std::int64_t dx = b.x - a.x, dy = b.y - a.y;
+    const bool xMajor = std::abs(dx) >= std::abs(dy);
+    const std::int64_t back = (xMajor ? dx : dy) < 0 ? s - 1 : 0;
+    const std::int64_t shiftX = xMajor ? back : 0, shiftY = xMajor ? 0 : back;
+    return {{a.x + shiftX, a.y + shiftY}, {b.x + shiftX, b.y + shiftY}};
+}
+
+DevicePoint ToDevice(TPoint p, int s) {
+    return {std::int64_t{p.x} * s, std::int64_t{p.y} * s};
+}
+
+// The device pixels of a thin line from logical a to b (the end left out) at ratio s.
+template <class F>
+void ForEachThinLinePixel(TPoint a, TPoint b, int s, const QRect& box, F&& plot) {
+    const auto [from, to] = WalkEnds(ToDevice(a, s), ToDevice(b, s), s);
+    ForEachBandPixel(from, to, s, box, plot);
 }
 
 // Whether pixel number pos along a styled line is drawn with the pen (true) or is a gap.
@@ -163,21 +213,23 @@ std::uint32_t BrushPixel(const DCImpl& dc, const TBrush& brush, int x, int y, bo
     return ToRgb(dc.bkColour);
 }
 
-inline void PlotRop(DCImpl& dc, int x, int y, std::uint32_t rgb) {
-    if (!dc.InClip(x, y))
-        return;
-    int s = dc.Scale();
-    for (int j = 0; j < s; ++j) {
-        auto* line = reinterpret_cast<std::uint32_t*>(dc.target->scanLine(y * s + j));
-        for (int i = 0; i < s; ++i) {
-            std::uint32_t& px = line[x * s + i];
-            px = kAlpha | Rop2(dc.rop2, rgb, px & kRgbMask);
-        }
-    }
+bool InDeviceClip(const DCImpl& dc, int x, int y) {
+    for (const QRect& r : dc.deviceClip)
+        if (r.contains(x, y))
+            return true;
+    return false;
 }
 
-// Applies the mask: pen pixels in the pen colour, gap pixels in the background colour (opaque
-// mode only).
+// Applies the raster operation to one device pixel.
+inline void PlotRop(DCImpl& dc, int x, int y, std::uint32_t rgb) {
+    if (!InDeviceClip(dc, x, y))
+        return;
+    std::uint32_t& px = reinterpret_cast<std::uint32_t*>(dc.target->scanLine(y))[x];
+    px = kAlpha | Rop2(dc.rop2, rgb, px & kRgbMask);
+}
+
+// Applies the mask (device pixels): pen pixels in the pen colour, gap pixels in the background
+// colour (opaque mode only).
 void ApplyMask(DCImpl& dc, const ShapeMask& mask) {
     std::uint32_t penRgb = ToRgb(dc.pen.GetColor());
     std::uint32_t gapRgb = ToRgb(dc.bkColour);
@@ -192,11 +244,11 @@ void ApplyMask(DCImpl& dc, const ShapeMask& mask) {
         }
 }
 
-// Calls span(a, b) for each run a..b of row y within x0..x1 that the clip lets through; the
-// clip's rectangles do not overlap, so each pixel comes once.
+// Calls span(a, b) for each run a..b of row y within x0..x1 that the clip (logical or device
+// rectangles) lets through; the clip's rectangles do not overlap, so each pixel comes once.
 template <class Span>
-void ForEachClipSpan(const DCImpl& dc, int y, int x0, int x1, Span span) {
-    for (const QRect& r : dc.clipRects) {
+void ForEachClipSpan(const std::vector<QRect>& clip, int y, int x0, int x1, Span span) {
+    for (const QRect& r : clip) {
         if (y < r.top() || y > r.bottom())
             continue;
         const int a = std::max(x0, r.left()), b = std::min(x1, r.right());
@@ -205,32 +257,31 @@ void ForEachClipSpan(const DCImpl& dc, int y, int x0, int x1, Span span) {
     }
 }
 
-// Fills the pixels x0..x1-1 of row y with the brush, skipping pixels the outline covers.
+// Fills the device pixels x0..x1-1 of device row y with the brush, skipping pixels the outline
+// covers. A hatch's pattern runs in logical pixels.
 void FillSpan(DCImpl& dc, int y, int x0, int x1, const ShapeMask* outline) {
-    const QRect target = dc.LogicalRect();
+    const QRect target = dc.DeviceRect();
     x0 = std::max(x0, target.left());
     x1 = std::min(x1, target.right() + 1);
-    if (x0 >= x1 || dc.brush.GetStyle() == BS_NULL)
+    if (x0 >= x1 || y < target.top() || y > target.bottom() || dc.brush.GetStyle() == BS_NULL)
         return;
     if (dc.brush.GetStyle() != BS_HATCHED && dc.rop2 == R2_COPYPEN) {
         // A solid brush copied: the clip's runs of the row are written whole.
         const std::uint32_t px = kAlpha | ToRgb(dc.brush.GetColor());
-        const int s = dc.Scale();
-        ForEachClipSpan(dc, y, x0, x1 - 1, [&](int a, int b) {
-            for (int j = 0; j < s; ++j) {
-                auto* line = reinterpret_cast<std::uint32_t*>(dc.target->scanLine(y * s + j));
-                for (int x = a; x <= b; ++x)
-                    if (!outline || outline->Get(x, y) == kNone)
-                        std::fill_n(line + x * s, s, px);
-            }
+        auto* line = reinterpret_cast<std::uint32_t*>(dc.target->scanLine(y));
+        ForEachClipSpan(dc.deviceClip, y, x0, x1 - 1, [&](int a, int b) {
+            for (int x = a; x <= b; ++x)
+                if (!outline || outline->Get(x, y) == kNone)
+                    line[x] = px;
         });
         return;
     }
+    const int s = dc.Scale();
     for (int x = x0; x < x1; ++x) {
         if (outline && outline->Get(x, y) != kNone)
             continue;
         bool draw = false;
-        std::uint32_t rgb = BrushPixel(dc, dc.brush, x, y, draw);
+        std::uint32_t rgb = BrushPixel(dc, dc.brush, x / s, y / s, draw);
         if (draw)
             PlotRop(dc, x, y, rgb);
     }
@@ -241,17 +292,19 @@ std::int64_t LinePixels(TPoint a, TPoint b) {
     return std::max(std::abs(std::int64_t{b.x} - a.x), std::abs(std::int64_t{b.y} - a.y));
 }
 
-// Thin styled segments a->b into the mask; the style position runs on across segments.
-void MaskSegment(ShapeMask& mask, TPoint a, TPoint b, std::span<const int> pattern,
+// Thin styled segments a->b (logical) into the mask at ratio s; the style position (device
+// pixels, the pattern's steps s long) runs on across segments.
+void MaskSegment(ShapeMask& mask, TPoint a, TPoint b, int s, std::span<const int> pattern,
                  std::int64_t& stylePos) {
-    ForEachLinePixel(a, b, mask.Box(), [&](int x, int y, std::int64_t i) {
-        mask.Set(x, y, StyleOn(pattern, stylePos + i) ? kPen : kGap);
+    ForEachThinLinePixel(a, b, s, mask.Box(), [&](int x, int y, std::int64_t i) {
+        mask.Set(x, y, StyleOn(pattern, (stylePos + i) / s) ? kPen : kGap);
     });
-    stylePos += LinePixels(a, b);
+    stylePos += LinePixels(a, b) * s;
 }
 
-// A wide pen's stroke of a path, centred on the pixel centres, into the mask.
-void MaskWideStroke(ShapeMask& mask, const QPainterPath& path, int width) {
+// A wide pen's stroke of a path in device pixels at ratio s (a logical point p at device p * s),
+// centred on the centres of the logical pixels, into the mask.
+void MaskWideStroke(ShapeMask& mask, const QPainterPath& path, double width, int s) {
     const QRect& box = mask.Box();
     if (box.isEmpty())
         return;
@@ -260,7 +313,7 @@ void MaskWideStroke(ShapeMask& mask, const QPainterPath& path, int width) {
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing, false);
-        p.translate(-box.left() + 0.5, -box.top() + 0.5);
+        p.translate(-box.left() + s / 2.0, -box.top() + s / 2.0);
         p.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         p.drawPath(path);
@@ -273,17 +326,23 @@ void MaskWideStroke(ShapeMask& mask, const QPainterPath& path, int width) {
     }
 }
 
-QPainterPath PathOf(const TPoint* pts, int n, bool closed) {
+QPainterPath PathOf(const TPoint* pts, int n, bool closed, int s) {
     QPainterPath path;
-    path.moveTo(pts[0].x, pts[0].y);
+    path.moveTo(double(pts[0].x) * s, double(pts[0].y) * s);
     for (int i = 1; i < n; ++i)
-        path.lineTo(pts[i].x, pts[i].y);
+        path.lineTo(double(pts[i].x) * s, double(pts[i].y) * s);
     if (closed)
         path.closeSubpath();
     return path;
 }
 
-// Outline of a closed polygon (thin or wide pen) into a mask.
+// A wide pen's stroke of the polyline or polygon (logical points) into a mask.
+void MaskWidePath(const DCImpl& dc, ShapeMask& mask, const TPoint* pts, int n, bool closed) {
+    const int s = dc.Scale();
+    MaskWideStroke(mask, PathOf(pts, n, closed, s), double(dc.pen.GetWidth()) * s, s);
+}
+
+// Outline of a closed polygon (thin or wide pen, logical points) into a mask.
 void MaskClosedOutline(DCImpl& dc, ShapeMask& mask, const TPoint* pts, int n) {
     if (PenIsNull(dc.pen))
         return;
@@ -291,9 +350,9 @@ void MaskClosedOutline(DCImpl& dc, ShapeMask& mask, const TPoint* pts, int n) {
         auto pattern = DashPattern(dc.pen.GetStyle());
         std::int64_t pos = 0;
         for (int i = 0; i < n; ++i)
-            MaskSegment(mask, pts[i], pts[(i + 1) % n], pattern, pos);
+            MaskSegment(mask, pts[i], pts[(i + 1) % n], dc.Scale(), pattern, pos);
     } else {
-        MaskWideStroke(mask, PathOf(pts, n, true), dc.pen.GetWidth());
+        MaskWidePath(dc, mask, pts, n, true);
     }
 }
 
@@ -302,26 +361,39 @@ std::int64_t Extent(int from, int to) {
     return std::int64_t{to} - from;
 }
 
+// A box in device pixels, right and bottom left out.
+struct DeviceBox {
+    std::int64_t left;
+    std::int64_t top;
+    std::int64_t right;
+    std::int64_t bottom;
+};
+
+DeviceBox ToDevice(TRect r, int s) {
+    return {std::int64_t{r.left} * s, std::int64_t{r.top} * s, std::int64_t{r.right} * s,
+            std::int64_t{r.bottom} * s};
+}
+
 // Row spans [left, right] of the ellipse inscribed in the box, one per row from `top` on; the
 // ellipse's own first and last rows.
 struct EllipseRows {
     int top = 0;
-    std::vector<int> left;
-    std::vector<int> right;
-    int firstRow = 0;
-    int lastRow = 0;
+    std::vector<std::int64_t> left;
+    std::vector<std::int64_t> right;
+    std::int64_t firstRow = 0;
+    std::int64_t lastRow = 0;
 };
 
 // The spans of the rows from..to-1 (within the box's rows).
-EllipseRows EllipseSpans(TRect r, int from, int to) {
+EllipseRows EllipseSpans(DeviceBox r, int from, int to) {
     EllipseRows rows;
     rows.top = from;
     rows.firstRow = r.top;
     rows.lastRow = r.bottom - 1;
-    double a = (double(Extent(r.left, r.right)) - 1) / 2.0;
-    double b = (double(Extent(r.top, r.bottom)) - 1) / 2.0;
-    double cx = r.left + a;
-    double cy = r.top + b;
+    double a = (double(r.right - r.left) - 1) / 2.0;
+    double b = (double(r.bottom - r.top) - 1) / 2.0;
+    double cx = double(r.left) + a;
+    double cy = double(r.top) + b;
     for (int y = from; y < to; ++y) {
         double dy = y - cy;
         double hw = 0;
@@ -334,10 +406,10 @@ EllipseRows EllipseSpans(TRect r, int from, int to) {
             double t = 1.0 - (d / b) * (d / b);
             hw = t > 0 ? a * std::sqrt(t) : 0;
         }
-        int xl =
-            std::min(static_cast<int>(std::floor(cx - hw + 0.5)), static_cast<int>(std::floor(cx)));
-        int xr =
-            std::max(static_cast<int>(std::ceil(cx + hw - 0.5)), static_cast<int>(std::ceil(cx)));
+        const auto xl =
+            static_cast<std::int64_t>(std::min(std::floor(cx - hw + 0.5), std::floor(cx)));
+        const auto xr =
+            static_cast<std::int64_t>(std::max(std::ceil(cx + hw - 0.5), std::ceil(cx)));
         rows.left.push_back(std::max(xl, r.left));
         rows.right.push_back(std::min(xr, r.right - 1));
     }
@@ -347,28 +419,56 @@ EllipseRows EllipseSpans(TRect r, int from, int to) {
 // The thin outline of an ellipse: in each row the pixels from the span's end up to where the
 // narrower neighbouring row's span ends, so that the outline is closed. A row of the spans whose
 // neighbour was not computed only serves its neighbour.
+// Marks the pixels from..to of row y that lie in the mask's box.
+void MaskRun(ShapeMask& mask, int y, std::int64_t from, std::int64_t to) {
+    from = std::max<std::int64_t>(from, mask.Box().left());
+    to = std::min<std::int64_t>(to, mask.Box().right());
+    for (std::int64_t x = from; x <= to; ++x)
+        mask.Set(static_cast<int>(x), y, kPen);
+}
+
 void MaskEllipseOutline(const EllipseRows& rows, ShapeMask& mask) {
     int n = static_cast<int>(rows.left.size());
     for (int i = 0; i < n; ++i) {
-        int y = rows.top + i;
-        int l = rows.left[i];
-        int r = rows.right[i];
+        const int y = rows.top + i;
+        const std::int64_t l = rows.left[i], r = rows.right[i];
         if (y == rows.firstRow || y == rows.lastRow) {
-            for (int x = std::max(l, mask.Box().left()); x <= std::min(r, mask.Box().right()); ++x)
-                mask.Set(x, y, kPen);
+            MaskRun(mask, y, l, r);
             continue;
         }
         if (i == 0 || i == n - 1)
             continue;
-        const int leftEnd = static_cast<int>(std::max<std::int64_t>(
-            l, std::int64_t{std::max(rows.left[i - 1], rows.left[i + 1])} - 1));
-        const int rightStart = static_cast<int>(std::min<std::int64_t>(
-            r, std::int64_t{std::min(rows.right[i - 1], rows.right[i + 1])} + 1));
-        const int boxLeft = mask.Box().left(), boxRight = mask.Box().right();
-        for (int x = std::max(l, boxLeft); x <= std::min({leftEnd, r, boxRight}); ++x)
-            mask.Set(x, y, kPen);
-        for (int x = std::max({rightStart, l, boxLeft}); x <= std::min(r, boxRight); ++x)
-            mask.Set(x, y, kPen);
+        const std::int64_t leftEnd = std::max(l, std::max(rows.left[i - 1], rows.left[i + 1]) - 1);
+        const std::int64_t rightStart =
+            std::min(r, std::min(rows.right[i - 1], rows.right[i + 1]) + 1);
+        MaskRun(mask, y, l, std::min(leftEnd, r));
+        MaskRun(mask, y, std::max(rightStart, l), r);
+    }
+}
+
+// A thin pen's outline at ratio s > 1: the rows of the ellipse inscribed in the box less those of
+// the ellipse s pixels inside it, so that the pen is s pixels thick all round and the fill within
+// meets it.
+void MaskEllipseRing(const EllipseRows& outer, DeviceBox box, int s, ShapeMask& mask) {
+    const DeviceBox in{box.left + s, box.top + s, box.right - s, box.bottom - s};
+    const int n = static_cast<int>(outer.left.size());
+    EllipseRows inner;
+    if (in.right - in.left >= 1 && in.bottom - in.top >= 1) {
+        const auto from = static_cast<int>(std::max<std::int64_t>(outer.top, in.top));
+        const auto to = static_cast<int>(std::min<std::int64_t>(outer.top + n, in.bottom));
+        if (from < to)
+            inner = EllipseSpans(in, from, to);
+    }
+    const int innerRows = static_cast<int>(inner.left.size());
+    for (int i = 0; i < n; ++i) {
+        const int y = outer.top + i;
+        const int j = y - inner.top;
+        if (j < 0 || j >= innerRows) {
+            MaskRun(mask, y, outer.left[i], outer.right[i]);
+            continue;
+        }
+        MaskRun(mask, y, outer.left[i], inner.left[j] - 1);
+        MaskRun(mask, y, inner.right[j] + 1, outer.right[i]);
     }
 }
 
@@ -495,13 +595,11 @@ QImage MakeSurface(int width, int height, int scale) {
 
 namespace {
 
-// The part of the box [left, right] x [top, bottom], widened by the pen on every side, that lies
-// on the target: a shape's mask and the rows and columns it fills never reach further, since
-// nothing beyond the target can show. Computed without overflow for any coordinates and width.
-QRect MaskBox(const DCImpl& dc, std::int64_t left, std::int64_t top, std::int64_t right,
-              std::int64_t bottom, std::int64_t penWidth) {
-    const QRect target = dc.LogicalRect();
-    const std::int64_t w = std::max<std::int64_t>(penWidth, 0);
+// The device pixels [left, right] x [top, bottom], widened by w on every side, that lie on the
+// target.
+QRect DeviceMaskBox(const DCImpl& dc, std::int64_t left, std::int64_t top, std::int64_t right,
+                    std::int64_t bottom, std::int64_t w) {
+    const QRect target = dc.DeviceRect();
     const std::int64_t l = std::max<std::int64_t>(left - w, target.left());
     const std::int64_t t = std::max<std::int64_t>(top - w, target.top());
     const std::int64_t r = std::min<std::int64_t>(right + w, target.right());
@@ -509,6 +607,17 @@ QRect MaskBox(const DCImpl& dc, std::int64_t left, std::int64_t top, std::int64_
     if (l > r || t > b)
         return {};
     return QRect(QPoint(int(l), int(t)), QPoint(int(r), int(b)));
+}
+
+// The device pixels of the logical box [left, right] x [top, bottom], widened by the pen on every
+// side, that lie on the target: a shape's mask and the rows and columns it fills never reach
+// further, since nothing beyond the target can show. Computed without overflow for any coordinates
+// and width.
+QRect MaskBox(const DCImpl& dc, std::int64_t left, std::int64_t top, std::int64_t right,
+              std::int64_t bottom, std::int64_t penWidth) {
+    const std::int64_t s = dc.Scale();
+    return DeviceMaskBox(dc, left * s, top * s, right * s + s - 1, bottom * s + s - 1,
+                         std::max<std::int64_t>(penWidth, 0) * s);
 }
 
 QRect MaskBox(const DCImpl& dc, const TPoint* pts, int n) {
@@ -527,33 +636,67 @@ constexpr int kStyleRepeat = 24;
 
 } // namespace
 
+// A thin pen's line between device points (the end left out), its dashes running on from the
+// context's style position.
+void DrawThinDeviceLine(DCImpl& dc, DevicePoint a, DevicePoint b) {
+    std::uint32_t penRgb = ToRgb(dc.pen.GetColor());
+    auto pattern = DashPattern(dc.pen.GetStyle());
+    const QRect target = dc.DeviceRect();
+    const int s = dc.Scale();
+    if (pattern.empty()) {
+        ForEachBandPixel(a, b, s, target,
+                         [&](int x, int y, std::int64_t) { PlotRop(dc, x, y, penRgb); });
+        return;
+    }
+    std::uint32_t gapRgb = ToRgb(dc.bkColour);
+    bool opaque = dc.bkMode == OPAQUE;
+    // The style position counts device pixels; the pattern's steps are s of them long.
+    const std::int64_t start = dc.stylePos;
+    ForEachBandPixel(a, b, s, target, [&](int x, int y, std::int64_t i) {
+        if (StyleOn(pattern, (start + i) / s))
+            PlotRop(dc, x, y, penRgb);
+        else if (opaque)
+            PlotRop(dc, x, y, gapRgb);
+    });
+    const std::int64_t steps = std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
+    dc.stylePos = static_cast<int>((start + steps) % (kStyleRepeat * s));
+}
+
 void DrawLine(DCImpl& dc, TPoint a, TPoint b) {
     if (!dc.Valid() || PenIsNull(dc.pen))
         return;
     if (!PenIsThin(dc.pen)) {
         TPoint pts[2] = {a, b};
         ShapeMask mask(MaskBox(dc, pts, 2));
-        MaskWideStroke(mask, PathOf(pts, 2, false), dc.pen.GetWidth());
+        MaskWidePath(dc, mask, pts, 2, false);
         ApplyMask(dc, mask);
         return;
     }
-    std::uint32_t penRgb = ToRgb(dc.pen.GetColor());
-    auto pattern = DashPattern(dc.pen.GetStyle());
-    const QRect target = dc.LogicalRect();
-    if (pattern.empty()) {
-        ForEachLinePixel(a, b, target, [&](int x, int y, std::int64_t) { PlotRop(dc, x, y, penRgb); });
+    const int s = dc.Scale();
+    const auto [from, to] = WalkEnds(ToDevice(a, s), ToDevice(b, s), s);
+    DrawThinDeviceLine(dc, from, to);
+}
+
+void DrawDevicePolyline(DCImpl& dc, const TPoint* pts, int n) {
+    if (!dc.Valid() || n < 2 || PenIsNull(dc.pen))
+        return;
+    const int s = dc.Scale();
+    if (!PenIsThin(dc.pen)) {
+        const std::int64_t w = std::int64_t{dc.pen.GetWidth()} * s;
+        const QRect b = BoundsOf(pts, n, 0);
+        ShapeMask mask(DeviceMaskBox(dc, b.left(), b.top(), std::int64_t{b.right()} + s - 1,
+                                     std::int64_t{b.bottom()} + s - 1, w));
+        MaskWideStroke(mask, PathOf(pts, n, false, 1), double(w), s);
+        ApplyMask(dc, mask);
         return;
     }
-    std::uint32_t gapRgb = ToRgb(dc.bkColour);
-    bool opaque = dc.bkMode == OPAQUE;
-    const std::int64_t start = dc.stylePos;
-    ForEachLinePixel(a, b, target, [&](int x, int y, std::int64_t i) {
-        if (StyleOn(pattern, start + i))
-            PlotRop(dc, x, y, penRgb);
-        else if (opaque)
-            PlotRop(dc, x, y, gapRgb);
-    });
-    dc.stylePos = static_cast<int>((start + LinePixels(a, b)) % kStyleRepeat);
+    const int saved = dc.stylePos;
+    dc.stylePos = 0;
+    for (int i = 0; i + 1 < n; ++i) {
+        const auto [from, to] = WalkEnds({pts[i].x, pts[i].y}, {pts[i + 1].x, pts[i + 1].y}, s);
+        DrawThinDeviceLine(dc, from, to);
+    }
+    dc.stylePos = saved;
 }
 
 void DrawPolyline(DCImpl& dc, const TPoint* pts, int n) {
@@ -561,7 +704,7 @@ void DrawPolyline(DCImpl& dc, const TPoint* pts, int n) {
         return;
     if (!PenIsThin(dc.pen)) {
         ShapeMask mask(MaskBox(dc, pts, n));
-        MaskWideStroke(mask, PathOf(pts, n, false), dc.pen.GetWidth());
+        MaskWidePath(dc, mask, pts, n, false);
         ApplyMask(dc, mask);
         return;
     }
@@ -588,10 +731,12 @@ void DrawRectangle(DCImpl& dc, TRect r) {
     ShapeMask mask(MaskBox(dc, r.left, r.top, right, bottom, dc.pen.GetWidth()));
     const QRect& box = mask.Box();
     if (r.left == right || r.top == bottom) {
-        for (int y = std::max(r.top, box.top()); y <= std::min<std::int64_t>(bottom, box.bottom()); ++y)
-            for (int x = std::max(r.left, box.left());
-                 x <= std::min<std::int64_t>(right, box.right()); ++x)
-                mask.Set(x, y, kPen);
+        // A row or column of blocks.
+        const std::int64_t sc = dc.Scale();
+        const auto yFrom = std::max<std::int64_t>(r.top * sc, box.top());
+        const auto yTo = std::min<std::int64_t>((bottom + 1) * sc - 1, box.bottom());
+        for (auto y = yFrom; y <= yTo; ++y)
+            MaskRun(mask, static_cast<int>(y), r.left * sc, (right + 1) * sc - 1);
     } else {
         MaskClosedOutline(dc, mask, corners, 4);
     }
@@ -604,19 +749,39 @@ void DrawRectangle(DCImpl& dc, TRect r) {
 
 namespace {
 
-// The rows of the ellipse inscribed in r that matter for a mask box: the box's rows and one more
-// on each side (an outline row looks at its neighbours).
-EllipseRows EllipseRowsFor(TRect r, const QRect& box) {
-    const int from = std::max<std::int64_t>(r.top, std::int64_t{box.top()} - 1);
-    const int to = std::min<std::int64_t>(r.bottom, std::int64_t{box.bottom()} + 2);
+// The rows of the ellipse inscribed in r (device pixels) that matter for a mask box: the box's
+// rows and one more on each side (an outline row looks at its neighbours).
+EllipseRows EllipseRowsFor(DeviceBox r, const QRect& box) {
+    const auto from = static_cast<int>(std::max<std::int64_t>(r.top, std::int64_t{box.top()} - 1));
+    const auto to =
+        static_cast<int>(std::min<std::int64_t>(r.bottom, std::int64_t{box.bottom()} + 2));
     return EllipseSpans(r, from, to);
 }
 
-QPainterPath EllipsePath(TRect r) {
+// The path of a wide pen around the ellipse inscribed in r (device pixels at ratio s), through
+// the centres of its outermost logical pixels.
+QPainterPath EllipsePath(DeviceBox r, int s) {
     QPainterPath path;
-    path.addEllipse(QRectF(r.left, r.top, double(Extent(r.left, r.right)) - 1,
-                           double(Extent(r.top, r.bottom)) - 1));
+    path.addEllipse(QRectF(double(r.left), double(r.top), double(r.right - r.left) - s,
+                           double(r.bottom - r.top) - s));
     return path;
+}
+
+// The outline of the ellipse inscribed in r (device pixels) into the mask, with the context's
+// pen.
+void MaskEllipseStroke(const DCImpl& dc, DeviceBox r, const EllipseRows& rows, ShapeMask& mask) {
+    const int s = dc.Scale();
+    if (!PenIsThin(dc.pen))
+        MaskWideStroke(mask, EllipsePath(r, s), double(dc.pen.GetWidth()) * s, s);
+    else if (s == 1)
+        MaskEllipseOutline(rows, mask);
+    else
+        MaskEllipseRing(rows, r, s, mask);
+}
+
+// Clamps a device coordinate into the box's columns (one past its right edge at most).
+int IntoColumns(std::int64_t x, const QRect& box) {
+    return static_cast<int>(std::clamp<std::int64_t>(x, box.left(), std::int64_t{box.right()} + 1));
 }
 
 } // namespace
@@ -632,20 +797,18 @@ void DrawEllipse(DCImpl& dc, TRect r) {
         if (Extent(r.left, r.right) < 1 || Extent(r.top, r.bottom) < 1)
             return;
     }
-    int w = dc.pen.GetWidth();
-    ShapeMask mask(MaskBox(dc, r.left, r.top, std::int64_t{r.right} - 1,
-                           std::int64_t{r.bottom} - 1, w));
-    if (mask.Box().isEmpty())
+    ShapeMask mask(MaskBox(dc, r.left, r.top, std::int64_t{r.right} - 1, std::int64_t{r.bottom} - 1,
+                           dc.pen.GetWidth()));
+    const QRect& near = mask.Box();
+    if (near.isEmpty())
         return; // nothing of it on the target
-    EllipseRows rows = EllipseRowsFor(r, mask.Box());
-    if (!nullPen) {
-        if (PenIsThin(dc.pen))
-            MaskEllipseOutline(rows, mask);
-        else
-            MaskWideStroke(mask, EllipsePath(r), w);
-    }
+    const DeviceBox box = ToDevice(r, dc.Scale());
+    EllipseRows rows = EllipseRowsFor(box, near);
+    if (!nullPen)
+        MaskEllipseStroke(dc, box, rows, mask);
     for (std::size_t i = 0; i < rows.left.size(); ++i)
-        FillSpan(dc, rows.top + static_cast<int>(i), rows.left[i], rows.right[i] + 1, &mask);
+        FillSpan(dc, rows.top + static_cast<int>(i), IntoColumns(rows.left[i], near),
+                 IntoColumns(rows.right[i] + 1, near), &mask);
     ApplyMask(dc, mask);
 }
 
@@ -668,12 +831,17 @@ void DrawPolygon(DCImpl& dc, const TPoint* pts, int n) {
     ShapeMask mask(MaskBox(dc, pts, n));
     const QRect& near = mask.Box();
     MaskClosedOutline(dc, mask, pts, n);
-    // Scan lines through the pixel centres; a pixel is inside when its centre is.
+    // Scan lines through the device pixel centres, the corners at s times their logical place;
+    // a pixel is inside when its centre is.
+    const int s = dc.Scale();
     QRect box = BoundsOf(pts, n, 0);
     std::vector<std::pair<double, int>> crossings;
     // The polygon's rows end one before its lowest corner.
-    const int yLast = std::min(box.bottom() - 1, near.bottom());
-    for (int y = std::max(box.top(), near.top()); y <= yLast; ++y) {
+    const auto yLast =
+        static_cast<int>(std::min<std::int64_t>(std::int64_t{box.bottom()} * s - 1, near.bottom()));
+    const auto yFirst =
+        static_cast<int>(std::max<std::int64_t>(std::int64_t{box.top()} * s, near.top()));
+    for (int y = yFirst; y <= yLast; ++y) {
         double yc = y + 0.5;
         crossings.clear();
         for (int i = 0; i < n; ++i) {
@@ -682,11 +850,13 @@ void DrawPolygon(DCImpl& dc, const TPoint* pts, int n) {
             if (a.y == b.y)
                 continue;
             bool up = a.y < b.y;
-            double y0 = up ? a.y : b.y;
-            double y1 = up ? b.y : a.y;
+            const double ax = double(a.x) * s, ay = double(a.y) * s;
+            const double bx = double(b.x) * s, by = double(b.y) * s;
+            double y0 = up ? ay : by;
+            double y1 = up ? by : ay;
             if (yc < y0 || yc >= y1)
                 continue;
-            double x = a.x + (yc - a.y) * (b.x - a.x) / static_cast<double>(b.y - a.y);
+            double x = ax + (yc - ay) * (bx - ax) / (by - ay);
             crossings.emplace_back(x, up ? 1 : -1);
         }
         std::sort(crossings.begin(), crossings.end());
@@ -718,22 +888,22 @@ void DrawArc(DCImpl& dc, TRect r, TPoint start, TPoint end) {
     double sweep = std::fmod(a1 - a0 + 2 * twoPi, twoPi);
     if (sweep == 0)
         sweep = twoPi;
-    int w = dc.pen.GetWidth();
-    ShapeMask full(MaskBox(dc, r.left, r.top, std::int64_t{r.right} - 1,
-                           std::int64_t{r.bottom} - 1, w));
+    ShapeMask full(MaskBox(dc, r.left, r.top, std::int64_t{r.right} - 1, std::int64_t{r.bottom} - 1,
+                           dc.pen.GetWidth()));
     if (full.Box().isEmpty())
         return;
-    if (PenIsThin(dc.pen))
-        MaskEllipseOutline(EllipseRowsFor(r, full.Box()), full);
-    else
-        MaskWideStroke(full, EllipsePath(r), w);
+    // The angles are the same in device pixels, whose centre lies s times as far out.
+    const DeviceBox box = ToDevice(r, dc.Scale());
+    MaskEllipseStroke(dc, box, EllipseRowsFor(box, full.Box()), full);
+    const double dcx = double(box.left) + (double(box.right - box.left) - 1) / 2.0;
+    const double dcy = double(box.top) + (double(box.bottom - box.top) - 1) / 2.0;
     ShapeMask arc(full.Box());
     const QRect& b = full.Box();
     for (int y = b.top(); y <= b.bottom(); ++y)
         for (int x = b.left(); x <= b.right(); ++x) {
             if (full.Get(x, y) == kNone)
                 continue;
-            double t = std::fmod(AngleOf(x - cx, y - cy) - a0 + 2 * twoPi, twoPi);
+            double t = std::fmod(AngleOf(x - dcx, y - dcy) - a0 + 2 * twoPi, twoPi);
             if (t <= sweep + 1e-9)
                 arc.Set(x, y, kPen);
         }
@@ -758,7 +928,7 @@ void PatternBlt(DCImpl& dc, QRect r, const TBrush& brush, std::uint8_t rop) {
     const bool hatched = brush.GetStyle() == BS_HATCHED;
     const std::uint32_t solid = ToRgb(brush.GetColor());
     for (int y = r.top(); y <= r.bottom(); ++y)
-        ForEachClipSpan(dc, y, r.left(), r.right(), [&](int a, int b) {
+        ForEachClipSpan(dc.clipRects, y, r.left(), r.right(), [&](int a, int b) {
             for (int j = 0; j < sc; ++j) {
                 auto* line = reinterpret_cast<std::uint32_t*>(dc.target->scanLine(y * sc + j));
                 if (!hatched && rop == 0xF0) {
@@ -817,7 +987,7 @@ void BlockBlt(DCImpl& dst, QRect dstRect, const DCImpl& src, QRect srcRect, std:
             reinterpret_cast<const std::uint32_t*>(from.constScanLine(origin.y() + sy));
         const int xFirst = std::max(dstRect.left(), 0);
         const int xLast = std::min(dstRect.left() + dstRect.width() - 1, dstLogical.right());
-        ForEachClipSpan(dst, y, xFirst, xLast, [&](int a, int b) {
+        ForEachClipSpan(dst.clipRects, y, xFirst, xLast, [&](int a, int b) {
             const int first = a * ds - left, end = std::min((b + 1) * ds - left, dw);
             if (unscaled && rop == 0xCC) { // a plain copy
                 const long long from = std::max<long long>(first, sxLow);

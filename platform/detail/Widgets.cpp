@@ -162,6 +162,9 @@ void SurfaceWidget::CopySurface(QPainter& p, const QImage& surface, const QRect&
     const QRect area = wanted & QRect(0, 0, qRound(surface.width() / scale),
                                       qRound(surface.height() / scale));
     ++screenCopies_;
+    // A surface of the next whole ratio above a fractional one is scaled down evenly.
+    if (scale != devicePixelRatioF())
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(area, surface,
                 QRectF(area.x() * scale, area.y() * scale, area.width() * scale,
                        area.height() * scale));

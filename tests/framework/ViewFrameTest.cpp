@@ -47,6 +47,18 @@ TEST(ViewFrame, OffViewValuesWithPlotAreaOffset) {
     EXPECT_FALSE(v.InPlotArea(99, 30, true));
 }
 
+// On a surface of ratio 2 a point lies on the device pixel nearest to it: a whole pixel p at
+// 2 p, a point between two pixels between their device pixels.
+TEST(ViewFrame, DevicePixelsPlacePointsFinerThanAPixel) {
+    const ViewFrame v = DefaultView(501, 501, 100, 20);
+    EXPECT_EQ(v.WorldToDevicePixel(0, 0, 1), (PixelPoint{350, 270}));
+    EXPECT_EQ(v.WorldToDevicePixel(0, 0, 2), (PixelPoint{700, 540}));
+    EXPECT_EQ(v.WorldToDevicePixel(-5, 5, 2), (PixelPoint{200, 40}));
+    EXPECT_EQ(v.WorldToDevicePixel(0.01L, -0.01L, 2), (PixelPoint{701, 541}));
+    EXPECT_EQ(v.WorldToDevicePixel(0.0149L, 0, 2), (PixelPoint{701, 540}));
+    EXPECT_EQ(v.WorldToDevicePixel(5, -5, 2), (PixelPoint{1200, 1040}));
+}
+
 TEST(ViewFrame, CentreModeFollowsWindowShape) {
     const ViewFrame v = DefaultView(400, 200);
     EXPECT_DOUBLE_EQ(double(v.viewBox.yMin), -2.5);
