@@ -14,9 +14,11 @@ std::int32_t RoundToInt(Real value) {
     const Real a = std::fabs(value);
     if (a > kIntMax)
         return sign * 2147483647;
-    // 0 <= a <= kIntMax: truncation is the floor, without the slow extended floor call.
-    Real whole = static_cast<Real>(static_cast<std::int64_t>(a));
-    if (a - whole > 0.5L)
+    // 0 <= a <= kIntMax. The whole part is truncated from the nearest double, which converts
+    // without switching the x87 rounding mode: it is the floor n of a, or n + 1 only where a
+    // lies within a double's rounding of n + 1, where a - n > 0.5 gives n + 1 anyway.
+    auto whole = static_cast<std::int64_t>(static_cast<double>(a));
+    if (a - static_cast<Real>(whole) > 0.5L)
         whole += 1;
     return sign * static_cast<std::int32_t>(whole);
 }

@@ -25,6 +25,7 @@
 #include "bench/BenchTiming.h"
 #include "formula/Evaluator.h"
 #include "formula/EvaluatorBatch.h"
+#include "formula/EvaluatorComplexBatch.h"
 #include "formula/ExprTree.h"
 #include "formula/FormulaEngine.h"
 #include "formula/Keywords.h"
@@ -372,6 +373,48 @@ BENCHMARK_TEMPLATE(BM_BatchRatio, SinPoly)->Arg(1);
 BENCHMARK_TEMPLATE(BM_BatchRatio, Gauss)->Arg(2);
 BENCHMARK_TEMPLATE(BM_BatchRatio, Poly)->Arg(3);
 BENCHMARK_TEMPLATE(BM_BatchRatio, PolyKept)->Arg(3);
+
+// Batches of kBatchSamples points of z^3-1 through the tree's complex batch program beside
+// the plain C++ forms at the same points, blocks alternating as in BM_Ratio.
+template <Cx (*F)(Cx)>
+void BM_BatchRatioComplex(benchmark::State& state) {
+    const Formula& f = kFormulas[4];
+    FormulaEngine w;
+    TreePtr tree = Compile(w, f);
+    std::optional<ComplexBatchProgram> program = ComplexBatchProgram::Compile(tree.get());
+    if (!program)
+        std::abort();
+    std::array<Complex, kPoints> points;
+    for (int k = 0; k < kPoints; ++k)
+        points[static_cast<std::size_t>(k)] = ComplexPoint(k);
+    std::array<bool, kBatchSamples> active;
+    active.fill(true);
+    ComplexBatchResults results;
+    std::vector<double> ratios;
+    double batchTime = 0, nativeTime = 0;
+    long evaluations = 0;
+    int start = 0;
+    for (auto _ : state) {
+        const double t0 = ThreadMicroseconds();
+        program->Run(w, VarTable::kZ, {points.data() + start, kBatchSamples}, active, results);
+        benchmark::DoNotOptimize(results.value.data());
+        const double t1 = ThreadMicroseconds();
+        for (int k = start; k < start + kBatchSamples; ++k)
+            PlainComplexAt<F>(k);
+        const double t2 = ThreadMicroseconds();
+        batchTime += t1 - t0;
+        nativeTime += t2 - t1;
+        if (t2 > t1)
+            ratios.push_back((t1 - t0) / (t2 - t1));
+        evaluations += kBatchSamples;
+        start = (start + kBatchSamples) & (kPoints - 1);
+    }
+    state.counters["batch_ns"] = batchTime * 1e3 / double(evaluations);
+    state.counters["plain_ns"] = nativeTime * 1e3 / double(evaluations);
+    ReportRatio(state, SpreadOf(std::move(ratios)), kGoals[4], f.text);
+}
+BENCHMARK_TEMPLATE(BM_BatchRatioComplex, CubeMinusOne);
+BENCHMARK_TEMPLATE(BM_BatchRatioComplex, CubeMinusOneKept);
 
 // (c) compiling a formula: parsing with simplification.
 void BM_Parse(benchmark::State& state) {

@@ -1,10 +1,10 @@
 // Drawing speed of the 2-D frame's coordinate system: the default view with axes, ticks, scale
 // numbers on both axes and the rectangular grid in a 1000 x 800 bitmap, beside the platform
-// doing the same number of plain lines and opaque texts itself. The difference is the frame's
-// own work (mapping, lattice, number texts, label placement). Both draw over the same bitmap
-// again and again: clearing 1000 x 800 pixels would cost more than the drawing itself. A curve
-// of many segments, drawn straight on the device and through the drawing target, shows what
-// the target costs per primitive.
+// doing the same number of plain lines and opaque texts itself, in turn every round, as a ratio
+// with its spread and a goal: the difference is the frame's own work (mapping, lattice, number
+// texts, label placement). Each draws over its own bitmap again and again: clearing 1000 x 800
+// pixels would cost more than the drawing itself. A curve of many segments, drawn through the
+// drawing target beside straight on the device, shows what the target costs per primitive.
 //
 //   cmake -S . -B build-bench -G Ninja -DQV_BENCH=ON -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build-bench && build-bench/bench/FrameDrawBench
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bench/BenchApplication.h"
+#include "bench/BenchTiming.h"
 #include "framework/frame2d/CoordinatePainter.h"
 #include "framework/frame2d/FrameDrawing.h"
 #include "framework/frame2d/LabelPlacement.h"
@@ -101,37 +102,10 @@ void CollectPrimitives(FrameScene& scene, std::vector<PlainLine>& lines,
     }
 }
 
-void BM_FrameCoordinateSystem(benchmark::State& state) {
-    EnsureApplication();
-    FrameScene scene;
-    TBitmap bitmap(kWidth, kHeight);
-    TMemoryDC dc;
-    dc.SelectObject(bitmap);
-    dc.FillRect({0, 0, kWidth, kHeight}, TBrush(RGB(255, 255, 255)));
-    for (auto _ : state) {
-        scene.painter.DrawAxes(dc);
-        benchmark::DoNotOptimize(dc.GetPixel(500, 400));
-    }
-}
-BENCHMARK(BM_FrameCoordinateSystem)->Unit(benchmark::kMillisecond);
-
-// The same number of lines and labelled texts (measured, boxed, written) straight through the
-// platform.
-void BM_PlatformPlainLinesAndTexts(benchmark::State& state) {
-    EnsureApplication();
-    FrameScene scene;
-    std::vector<PlainLine> lines;
-    std::vector<PlainText> texts;
-    CollectPrimitives(scene, lines, texts);
-    TBitmap bitmap(kWidth, kHeight);
-    TMemoryDC dc;
-    dc.SelectObject(bitmap);
-    const TPen gridPen(RGB(180, 180, 180)), axisPen(RGB(0, 0, 0));
-    const TPen boxPen(RGB(255, 255, 255));
-    const TBrush boxBrush(RGB(255, 255, 255));
-    dc.SelectObject(TFont(ScaleFont()));
-    dc.FillRect({0, 0, kWidth, kHeight}, TBrush(RGB(255, 255, 255)));
-    for (auto _ : state) {
+// The platform drawing the same lines and labelled texts itself (measured, boxed, written).
+struct PlainFrame {
+    explicit PlainFrame(FrameScene& scene) { CollectPrimitives(scene, lines, texts); }
+    void Draw(TDC& dc) const {
         dc.SelectObject(gridPen);
         for (const PlainLine& l : lines) {
             dc.MoveTo(l.a);
@@ -146,12 +120,43 @@ void BM_PlatformPlainLinesAndTexts(benchmark::State& state) {
             dc.SetTextColor(RGB(0, 0, 160));
             dc.TextOut(box.left, box.top, t.text);
         }
-        benchmark::DoNotOptimize(dc.GetPixel(500, 400));
+        dc.RestoreBrush();
+        dc.RestorePen();
     }
-    state.counters["lines"] = static_cast<double>(lines.size());
-    state.counters["texts"] = static_cast<double>(texts.size());
+    std::vector<PlainLine> lines;
+    std::vector<PlainText> texts;
+    const TPen gridPen{RGB(180, 180, 180)};
+    const TPen boxPen{RGB(255, 255, 255)};
+    const TBrush boxBrush{RGB(255, 255, 255)};
+};
+
+// The frame's coordinate system beside the platform drawing its lines and texts plainly, each
+// over its own bitmap, in turn every round.
+void BM_FrameCoordinateSystem(benchmark::State& state) {
+    EnsureApplication();
+    FrameScene scene;
+    const PlainFrame plain(scene);
+    TBitmap frameBitmap(kWidth, kHeight), plainBitmap(kWidth, kHeight);
+    TMemoryDC frameDc, plainDc;
+    frameDc.SelectObject(frameBitmap);
+    plainDc.SelectObject(plainBitmap);
+    for (TMemoryDC* dc : {&frameDc, &plainDc})
+        dc->FillRect({0, 0, kWidth, kHeight}, TBrush(RGB(255, 255, 255)));
+    plainDc.SelectObject(TFont(ScaleFont()));
+    TimeRounds(
+        state,
+        [&] {
+            scene.painter.DrawAxes(frameDc);
+            benchmark::DoNotOptimize(frameDc.GetPixel(500, 400));
+        },
+        [&] {
+            plain.Draw(plainDc);
+            benchmark::DoNotOptimize(plainDc.GetPixel(500, 400));
+        });
+    state.counters["lines"] = static_cast<double>(plain.lines.size());
+    state.counters["texts"] = static_cast<double>(plain.texts.size());
 }
-BENCHMARK(BM_PlatformPlainLinesAndTexts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameCoordinateSystem)->Unit(benchmark::kMillisecond);
 
 // A curve of many short segments (a sine over the view), each step as its own segment: straight
 // through the device context, and through the drawing target as the graph drawers do it.
@@ -166,35 +171,31 @@ std::vector<Point2> SineCurve() {
     return points;
 }
 
-// Draws the curve's steps again and again with draw(dc, scene, a, b).
-template <class Draw>
-void DrawCurveSteps(benchmark::State& state, Draw draw) {
+// The curve's steps through the drawing target as the graph drawers draw them, beside the same
+// steps drawn straight on the device context, each over its own bitmap, in turn every round.
+void BM_CurveSegmentsThroughTheTarget(benchmark::State& state) {
     EnsureApplication();
     FrameScene scene;
     const std::vector<Point2> curve = SineCurve();
-    TBitmap bitmap(kWidth, kHeight);
-    TMemoryDC dc;
-    dc.SelectObject(bitmap);
-    PassTarget pass = scene.painter.TargetFor(dc);
+    TBitmap targetBitmap(kWidth, kHeight), deviceBitmap(kWidth, kHeight);
+    TMemoryDC targetDc, deviceDc;
+    targetDc.SelectObject(targetBitmap);
+    deviceDc.SelectObject(deviceBitmap);
+    PassTarget pass = scene.painter.TargetFor(targetDc);
     DrawTarget* target = &*pass;
     benchmark::DoNotOptimize(target); // the drawers see only the interface
-    for (auto _ : state) {
-        for (std::size_t k = 1; k < curve.size(); ++k)
-            draw(dc, scene.view, *target, curve[k - 1], curve[k]);
-        benchmark::DoNotOptimize(dc.GetPixel(500, 400));
-    }
-    state.SetItemsProcessed(state.iterations() * kCurveSteps);
-}
-
-void BM_CurveSegmentsOnTheDevice(benchmark::State& state) {
-    DrawCurveSteps(state, [](TDC& dc, const ViewFrame& view, DrawTarget&, const Point2& a,
-                             const Point2& b) { DrawSegment(dc, view, a, b, true); });
-}
-BENCHMARK(BM_CurveSegmentsOnTheDevice)->Unit(benchmark::kMillisecond);
-
-void BM_CurveSegmentsThroughTheTarget(benchmark::State& state) {
-    DrawCurveSteps(state, [](TDC&, const ViewFrame&, DrawTarget& target, const Point2& a,
-                             const Point2& b) { target.Segment(a, b, true); });
+    TimeRounds(
+        state,
+        [&] {
+            for (std::size_t k = 1; k < curve.size(); ++k)
+                target->Segment(curve[k - 1], curve[k], true);
+            benchmark::DoNotOptimize(targetDc.GetPixel(500, 400));
+        },
+        [&] {
+            for (std::size_t k = 1; k < curve.size(); ++k)
+                DrawSegment(deviceDc, scene.view, curve[k - 1], curve[k], true);
+            benchmark::DoNotOptimize(deviceDc.GetPixel(500, 400));
+        });
 }
 BENCHMARK(BM_CurveSegmentsThroughTheTarget)->Unit(benchmark::kMillisecond);
 

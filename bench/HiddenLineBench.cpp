@@ -1,7 +1,7 @@
 // The slow drawing of a 36 x 36 explicit surface with 150 points per line and hidden lines on
 // (2 x 37 lines of 151 samples, each tested against the surface), beside the work it needs:
-// the surface points alone, and the hidden-point tests of those points alone. Reported as the
-// drawing's time and the shares of the two parts.
+// the surface points and the hidden-point tests of those points, in turn every round. Reported
+// as the ratio with its spread against the goal, with the times of the two bare parts.
 //
 //   cmake -B build/bench -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=ON -DQV_TESTS=OFF
 //   cmake --build build/bench --target HiddenLineBench && build/bench/bench/HiddenLineBench
@@ -18,6 +18,7 @@
 
 #include "bench/BenchApplication.h"
 #include "bench/BenchPlot3Window.h"
+#include "bench/BenchTiming.h"
 #include "platform/Application.h"
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
@@ -71,35 +72,29 @@ void BM_SlowSurface(benchmark::State& state) {
     TBitmap bitmap(kWidth, kHeight);
     TMemoryDC dc;
     dc.SelectObject(bitmap);
-    const TBrush white(RGB(255, 255, 255));
-    const TRect all(0, 0, kWidth, kHeight);
+    dc.FillRect(TRect(0, 0, kWidth, kHeight), TBrush(RGB(255, 255, 255)));
     std::vector<Point3> points(scene.samples.size());
 
-    double drawing = 0, evaluations = 0, tests = 0;
+    double evaluations = 0, tests = 0;
     long rounds = 0;
-    for (auto _ : state) {
-        dc.FillRect(all, white);
-        const double t0 = ThreadSeconds();
-        benchmark::DoNotOptimize(w.DrawGraph(dc, 0));
-        const double t1 = ThreadSeconds();
-        for (std::size_t k = 0; k < scene.samples.size(); ++k)
-            w.ProjectSurfacePoint(0, points[k], scene.samples[k].u, scene.samples[k].v);
-        const double t2 = ThreadSeconds();
-        int hidden = 0;
-        for (const Point3& p : points)
-            hidden += w.IsPointHidden(p);
-        benchmark::DoNotOptimize(hidden);
-        const double t3 = ThreadSeconds();
-        drawing += t1 - t0;
-        evaluations += t2 - t1;
-        tests += t3 - t2;
-        ++rounds;
-    }
-    state.counters["drawing_ms"] = 1e3 * drawing / double(rounds);
+    TimeRounds(
+        state, [&] { benchmark::DoNotOptimize(w.DrawGraph(dc, 0)); },
+        [&] {
+            const double t0 = ThreadSeconds();
+            for (std::size_t k = 0; k < scene.samples.size(); ++k)
+                w.ProjectSurfacePoint(0, points[k], scene.samples[k].u, scene.samples[k].v);
+            const double t1 = ThreadSeconds();
+            int hidden = 0;
+            for (const Point3& p : points)
+                hidden += w.IsPointHidden(p);
+            benchmark::DoNotOptimize(hidden);
+            evaluations += t1 - t0;
+            tests += ThreadSeconds() - t1;
+            ++rounds;
+        });
     state.counters["points"] = double(scene.samples.size());
-    state.counters["evaluation_share"] = evaluations / drawing;
-    state.counters["hidden_test_share"] = tests / drawing;
-    state.counters["rest_share"] = (drawing - evaluations - tests) / drawing;
+    state.counters["evaluation_ms"] = 1e3 * evaluations / double(rounds);
+    state.counters["hidden_test_ms"] = 1e3 * tests / double(rounds);
 }
 
 BENCHMARK(BM_SlowSurface)->Unit(benchmark::kMillisecond)->MinTime(2.0);

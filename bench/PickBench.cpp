@@ -1,7 +1,8 @@
 // Picking the surface point under a click in the 3-D window (two explicit surfaces, 12
 // samples along each line of sight, a root found by bisection in each surface crossed), beside
 // the hidden-point test of one point against the same scene, the unit the slow drawing pays
-// per point. Reported as the time of one pick and its ratio to one hidden-point test.
+// per point, in turn every round. Reported as the ratio of a pick to a hidden-point test with its
+// spread against the goal.
 //
 //   cmake -B build/bench -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=ON -DQV_TESTS=OFF
 //   cmake --build build/bench --target PickBench && build/bench/bench/PickBench
@@ -11,12 +12,17 @@
 
 #include "bench/BenchApplication.h"
 #include "bench/BenchPlot3Window.h"
+#include "bench/BenchTiming.h"
 
 namespace {
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 constexpr int kClicksPerSide = 20;
+// A click's pick samples the line of sight and bisects in each surface it crosses: at most the
+// time of the hidden-point tests of ten points, which the slow drawing pays for ten points of a
+// line.
+constexpr double kPickGoal = 10;
 
 struct PickScene {
     PickScene() : window("qv_pick_bench", kWidth, kHeight), w(window.w) {
@@ -54,29 +60,24 @@ void BM_PickAgainstHiddenTest(benchmark::State& state) {
     EnsureApplication();
     PickScene scene;
     TBenchPlot3Win& w = *scene.w;
-    double picking = 0, testing = 0;
     long rounds = 0, hits = 0;
-    for (auto _ : state) {
-        const double t0 = ThreadSeconds();
-        for (const TPoint& c : scene.clicks) {
-            Point3 p;
-            hits += w.PickSurfacePoint(c, p) == 0;
-        }
-        const double t1 = ThreadSeconds();
-        int hidden = 0;
-        for (const Point3& p : scene.points)
-            hidden += w.IsPointHidden(p);
-        benchmark::DoNotOptimize(hidden);
-        const double t2 = ThreadSeconds();
-        picking += t1 - t0;
-        testing += t2 - t1;
-        ++rounds;
-    }
-    const double clicks = double(scene.clicks.size()) * double(rounds);
-    state.counters["pick_us"] = 1e6 * picking / clicks;
-    state.counters["hidden_test_us"] = 1e6 * testing / clicks;
-    state.counters["pick_per_hidden_test"] = picking / testing;
-    state.counters["hit_share"] = double(hits) / clicks;
+    TimeRounds(
+        state,
+        [&] {
+            for (const TPoint& c : scene.clicks) {
+                Point3 p;
+                hits += w.PickSurfacePoint(c, p) == 0;
+            }
+            ++rounds;
+        },
+        [&] {
+            int hidden = 0;
+            for (const Point3& p : scene.points)
+                hidden += w.IsPointHidden(p);
+            benchmark::DoNotOptimize(hidden);
+        },
+        kPickGoal);
+    state.counters["hit_share"] = double(hits) / (double(scene.clicks.size()) * double(rounds));
 }
 
 BENCHMARK(BM_PickAgainstHiddenTest)->Unit(benchmark::kMillisecond)->MinTime(2.0);

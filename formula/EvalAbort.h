@@ -16,10 +16,14 @@ struct EvalAbort {
     // Loop steps counted across nested loops and evaluations.
     unsigned steps = 0;
 
+    // Set by a caller whose budget ends all work at once (simplification): while aborted, every
+    // loop step gives an undefined result, not only the step at the next poll.
+    bool stopAtOnce = false;
+
     // Counts one loop step; true when the loop has to stop now.
     bool Step() {
         if (++steps % kPollInterval != 0)
-            return false;
+            return aborted && stopAtOnce;
         if (!aborted && poll != nullptr && poll(context))
             aborted = true;
         return aborted;

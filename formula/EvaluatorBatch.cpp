@@ -32,13 +32,12 @@ QV_EVAL_INLINE bool BatchPower(const FormulaEngine& w, std::int32_t e, Real x, R
 }
 
 // SIN, COS or EXP of the right operand over the samples.
-template <bool (*F)(Real, Complex&), typename Right>
-QV_EVAL_INLINE void ElementaryOverSamples(int count, const Right& right, const bool* lok,
-                                          const bool* rok, Real* v, bool* ok) {
+template <bool (*F)(Real, Complex&)>
+QV_EVAL_INLINE void ElementaryOverSamples(int count, const StepLanes<Real>& x) {
     for (int j = 0; j < count; ++j) {
         Complex c; // the real forms give no imaginary part
-        ok[j] = F(right(j), c) && lok[j] && rok[j];
-        v[j] = c.re;
+        x.ok[j] = F(x.R(j), c) && x.lok[j] && x.rok[j];
+        x.v[j] = c.re;
     }
 }
 
@@ -59,10 +58,8 @@ std::optional<BatchProgram> BatchProgram::Compile(ExprNode* tree) {
 }
 
 int BatchProgram::NewRegister(const ExprNode* node) {
-    values_.emplace_back();
-    defined_.emplace_back();
     owners_.push_back(node);
-    return static_cast<int>(values_.size()) - 1;
+    return regs_.Add();
 }
 
 BatchProgram::Operand BatchProgram::Letter(ExprNode* n) {
@@ -123,10 +120,18 @@ bool BatchProgram::Add(ExprNode* n, Operand& result) {
 
 bool BatchProgram::Run(const FormulaEngine& w, unsigned slot, std::span<const Real> t,
                        std::span<const bool> active, BatchResults& out) {
+    const SampledLetter sampled{slot, t.data()};
+    return Run(w, {&sampled, 1}, static_cast<int>(std::min(t.size(), active.size())), active, out);
+}
+
+bool BatchProgram::Run(const FormulaEngine& w, std::span<const SampledLetter> sampled, int count,
+                       std::span<const bool> active, BatchResults& out) {
     using namespace evaluator;
-    const int count = static_cast<int>(std::min(t.size(), active.size()));
-    if (w.complexMode || slot > static_cast<unsigned>(kVarZ - kVarAt) || count > kBatchSamples)
+    if (w.complexMode || count > kBatchSamples || count > static_cast<int>(active.size()))
         return false;
+    for (const SampledLetter& s : sampled)
+        if (s.slot > static_cast<unsigned>(kVarZ - kVarAt))
+            return false;
     for (const auto& [reg, code] : letters_)
         if (!IsZeroInMemory(w.vars.values[code - kVarAt].im))
             return false;
@@ -134,20 +139,23 @@ bool BatchProgram::Run(const FormulaEngine& w, unsigned slot, std::span<const Re
     for (std::size_t k = 0; k < letters_.size(); ++k)
         letterValues_[k] = w.vars.values[letters_[k].second - kVarAt];
     for (const auto& [reg, code] : letters_) {
-        Lane& v = values_[static_cast<std::size_t>(reg)];
-        Flags& ok = defined_[static_cast<std::size_t>(reg)];
-        const bool sampled = static_cast<unsigned>(code - kVarAt) == slot;
+        auto& v = regs_.Values(reg);
+        auto& ok = regs_.Defined(reg);
+        const Real* samples = nullptr;
+        for (const SampledLetter& s : sampled)
+            if (static_cast<unsigned>(code - kVarAt) == s.slot)
+                samples = s.values;
         const Real fixed = w.vars.values[code - kVarAt].re;
         for (int j = 0; j < count; ++j) {
-            v[j] = sampled ? t[j] : fixed;
+            v[j] = samples != nullptr ? samples[j] : fixed;
             ok[j] = active[j];
         }
     }
     out.jump.fill(false);
     for (const Step& s : steps_)
         RunStep(w, s, count, active, out);
-    const Lane& v = values_[static_cast<std::size_t>(root_)];
-    const Flags& ok = defined_[static_cast<std::size_t>(root_)];
+    const auto& v = regs_.Values(root_);
+    const auto& ok = regs_.Defined(root_);
     for (int j = 0; j < count; ++j) {
         out.value[j] = v[j];
         out.defined[j] = ok[j] && active[j];
@@ -158,56 +166,37 @@ bool BatchProgram::Run(const FormulaEngine& w, unsigned slot, std::span<const Re
 void BatchProgram::RunStep(const FormulaEngine& w, const Step& s, int count,
                            std::span<const bool> active, BatchResults& out) {
     using namespace evaluator;
-    static constexpr Flags kAllDefined = [] {
-        Flags f{};
-        f.fill(true);
-        return f;
-    }();
-    const auto lane = [this](const Operand& o) {
-        return o.reg < 0 ? nullptr : values_[static_cast<std::size_t>(o.reg)].data();
-    };
-    const auto flags = [this](const Operand& o) {
-        return o.reg < 0 ? kAllDefined.data() : defined_[static_cast<std::size_t>(o.reg)].data();
-    };
-    const Real* const l = lane(s.left);
-    const Real* const r = lane(s.right);
-    const bool* const lok = flags(s.left);
-    const bool* const rok = flags(s.right);
-    const Real lc = s.left.constant, rc = s.right.constant;
-    Real* const v = values_[static_cast<std::size_t>(s.out)].data();
-    bool* const ok = defined_[static_cast<std::size_t>(s.out)].data();
-    const auto L = [&](int j) { return l != nullptr ? l[j] : lc; };
-    const auto R = [&](int j) { return r != nullptr ? r[j] : rc; };
+    const StepLanes<Real> x = regs_.LanesOf(s.left, s.right, s.out);
     switch (s.code) {
     case kAdd:
         for (int j = 0; j < count; ++j) {
-            v[j] = L(j) + R(j);
-            ok[j] = lok[j] && rok[j] && IsFiniteReal(v[j]);
+            x.v[j] = x.L(j) + x.R(j);
+            x.ok[j] = x.lok[j] && x.rok[j] && IsFiniteReal(x.v[j]);
         }
         break;
     case kSub:
         for (int j = 0; j < count; ++j) {
-            v[j] = L(j) - R(j);
-            ok[j] = lok[j] && rok[j] && IsFiniteReal(v[j]);
+            x.v[j] = x.L(j) - x.R(j);
+            x.ok[j] = x.lok[j] && x.rok[j] && IsFiniteReal(x.v[j]);
         }
         break;
     case kMul:
         for (int j = 0; j < count; ++j)
-            ok[j] = MultiplyReal(L(j), R(j), v[j]) && lok[j] && rok[j];
+            x.ok[j] = MultiplyReal(x.L(j), x.R(j), x.v[j]) && x.lok[j] && x.rok[j];
         break;
     case kSquare:
         for (int j = 0; j < count; ++j)
-            ok[j] = MultiplyReal(R(j), R(j), v[j]) && lok[j] && rok[j];
+            x.ok[j] = MultiplyReal(x.R(j), x.R(j), x.v[j]) && x.lok[j] && x.rok[j];
         break;
     case kDiv: {
         auto& states = states_[static_cast<std::size_t>(s.quotient)];
         auto state = static_cast<std::int32_t>(s.node->ref);
         for (int j = 0; j < count; ++j) {
             std::int32_t sign = 0;
-            const Real divisor = R(j);
-            const bool quotient = DivideReal(L(j), divisor, v[j], sign);
-            ok[j] = quotient && lok[j] && rok[j];
-            if (lok[j] && rok[j] && active[j] && sign != state) {
+            const Real divisor = x.R(j);
+            const bool quotient = DivideReal(x.L(j), divisor, x.v[j], sign);
+            x.ok[j] = quotient && x.lok[j] && x.rok[j];
+            if (x.lok[j] && x.rok[j] && active[j] && sign != state) {
                 state = sign;
                 if (std::fabs(divisor) < kQuotientJumpSize && w.jumpDetection)
                     out.jump[j] = true;
@@ -219,11 +208,11 @@ void BatchProgram::RunStep(const FormulaEngine& w, const Step& s, int count,
     case kPow:
     case kPowFn:
         for (int j = 0; j < count; ++j)
-            ok[j] = BatchPower(w, s.exponent, L(j), v[j]) && lok[j];
+            x.ok[j] = BatchPower(w, s.exponent, x.L(j), x.v[j]) && x.lok[j];
         break;
-    case kSin: ElementaryOverSamples<SineReal>(count, R, lok, rok, v, ok); break;
-    case kCos: ElementaryOverSamples<CosineReal>(count, R, lok, rok, v, ok); break;
-    default: ElementaryOverSamples<ExpReal>(count, R, lok, rok, v, ok); break;
+    case kSin: ElementaryOverSamples<SineReal>(count, x); break;
+    case kCos: ElementaryOverSamples<CosineReal>(count, x); break;
+    default: ElementaryOverSamples<ExpReal>(count, x); break;
     }
 }
 
@@ -247,9 +236,9 @@ const Real* BatchProgram::ValuesOf(const ExprNode* node) const {
     using namespace evaluator;
     for (std::size_t reg = 0; reg < owners_.size(); ++reg)
         if (owners_[reg] == node)
-            return values_[reg].data();
+            return regs_.Values(static_cast<int>(reg)).data();
     for (const auto& [reg, code] : letters_)
         if (node != nullptr && IsLeaf(node) && node->code == code)
-            return values_[static_cast<std::size_t>(reg)].data();
+            return regs_.Values(reg).data();
     return nullptr;
 }

@@ -13,18 +13,24 @@
 #include <vector>
 
 #include "base/Complex.h"
+#include "formula/BatchRegisters.h"
 #include "formula/ExprNode.h"
 #include "formula/NodeCodes.h"
 
 class FormulaEngine;
-
-inline constexpr int kBatchSamples = 64;
 
 // The results of one batch, sample by sample.
 struct BatchResults {
     std::array<Real, kBatchSamples> value{};
     std::array<bool, kBatchSamples> defined{};
     std::array<bool, kBatchSamples> jump{}; // a quotient's watched sign changed near its pole
+};
+
+// A letter that takes a value of its own in every sample of a batch: its variable slot and
+// the values, one per sample.
+struct SampledLetter {
+    unsigned slot = 0;
+    const Real* values = nullptr;
 };
 
 class BatchProgram {
@@ -42,6 +48,10 @@ public:
     // imaginary part: the walk must then be used.
     bool Run(const FormulaEngine& w, unsigned slot, std::span<const Real> t,
              std::span<const bool> active, BatchResults& out);
+    // The same with several letters sampled at once, such as x and y at the points of a
+    // field's grid: samples 0 .. count - 1 (count at most kBatchSamples and active.size()).
+    bool Run(const FormulaEngine& w, std::span<const SampledLetter> sampled, int count,
+             std::span<const bool> active, BatchResults& out);
     // Leaves in each quotient's node the watched sign it had after sample j of the last run.
     void StoreStates(int j) const;
     // Whether every letter of the tree other than the one of slot still holds the value it had
@@ -54,10 +64,7 @@ public:
     const Real* ValuesOf(const ExprNode* node) const;
 
 private:
-    struct Operand {
-        int reg = -1;      // a register, or -1 for the constant
-        Real constant = 0; // absent children are 0
-    };
+    using Operand = BatchOperand<Real>;
     struct Step {
         ExprNode* node = nullptr;
         std::uint16_t code = 0;
@@ -67,8 +74,6 @@ private:
         std::int32_t exponent = 0; // whole powers
         int quotient = -1;         // "/": its index among the quotients
     };
-    using Lane = std::array<Real, kBatchSamples>;
-    using Flags = std::array<bool, kBatchSamples>;
 
     BatchProgram() = default;
     bool OtherLettersUnchanged(const FormulaEngine& w, unsigned slot) const;
@@ -79,8 +84,7 @@ private:
                  BatchResults& out);
 
     std::vector<Step> steps_;
-    std::vector<Lane> values_;
-    std::vector<Flags> defined_;
+    BatchRegisters<Real> regs_;
     std::vector<const ExprNode*> owners_;                          // the node of each register
     std::vector<std::pair<int, std::uint16_t>> letters_;           // register and letter code
     std::vector<Complex> letterValues_;                            // their values in the last run

@@ -1,6 +1,91 @@
 #include "formula/ExprTree.h"
 
+#include <cstddef>
+#include <new>
 #include <utility>
+
+#if defined(__has_include)
+#if __has_include(<sanitizer/asan_interface.h>)
+#include <sanitizer/asan_interface.h>
+#endif
+#endif
+#ifndef ASAN_POISON_MEMORY_REGION
+#define ASAN_POISON_MEMORY_REGION(addr, size) ((void)(addr), (void)(size))
+#define ASAN_UNPOISON_MEMORY_REGION(addr, size) ((void)(addr), (void)(size))
+#endif
+
+namespace {
+
+// Kept storage is poisoned where the address sanitizer watches the heap, so that a node used
+// after it was freed is still caught; without the sanitizer these do nothing.
+void Poison(void* storage) {
+    ASAN_POISON_MEMORY_REGION(storage, sizeof(ExprNode));
+}
+void Unpoison(void* storage) {
+    ASAN_UNPOISON_MEMORY_REGION(storage, sizeof(ExprNode));
+}
+
+// The storage of freed nodes, kept for the next new ones: parsing, simplifying and copying
+// build and free trees node by node, and reuse this memory instead of asking the allocator for
+// every node. Each thread keeps its own. The list is trivially destructible, so that trees
+// freed while the thread ends, after its owner gave the storage back, still find it: closed,
+// they go to the allocator at once.
+struct KeptNode {
+    KeptNode* next;
+};
+static_assert(sizeof(KeptNode) <= sizeof(ExprNode));
+constexpr std::size_t kMostKeptNodes = 16384; // about 1.5 MB
+
+struct KeptNodes {
+    KeptNode* head = nullptr;
+    std::size_t count = 0;
+    bool closed = false;
+};
+thread_local KeptNodes tKeptNodes;
+
+// Gives the kept storage of its thread back when the thread ends.
+class KeptNodesOwner {
+public:
+    KeptNodesOwner() = default;
+    KeptNodesOwner(const KeptNodesOwner&) = delete;
+    KeptNodesOwner& operator=(const KeptNodesOwner&) = delete;
+    ~KeptNodesOwner() {
+        KeptNodes& kept = tKeptNodes;
+        while (kept.head != nullptr) {
+            Unpoison(kept.head);
+            ::operator delete(static_cast<void*>(std::exchange(kept.head, kept.head->next)));
+        }
+        kept.count = 0;
+        kept.closed = true;
+    }
+};
+
+ExprNode* AllocateNode() {
+    KeptNodes& kept = tKeptNodes;
+    if (kept.head == nullptr)
+        return new ExprNode;
+    Unpoison(kept.head);
+    void* storage = std::exchange(kept.head, kept.head->next);
+    --kept.count;
+    return new (storage) ExprNode;
+}
+
+void ReleaseNode(ExprNode* n) {
+    KeptNodes& kept = tKeptNodes;
+    if (kept.closed || kept.count >= kMostKeptNodes) {
+        delete n;
+        return;
+    }
+    if (kept.head == nullptr) {
+        thread_local KeptNodesOwner owner; // made with the first node kept
+    }
+    n->~ExprNode();
+    kept.head = new (static_cast<void*>(n)) KeptNode{kept.head};
+    Poison(kept.head);
+    ++kept.count;
+}
+
+} // namespace
 
 void ExprNode::InitComplex(std::uint16_t newCode, const Complex& v) {
     code = newCode;
@@ -32,7 +117,7 @@ void ExprNode::MakeConstant(const Complex& v) {
 }
 
 ExprNode* NewNode(NodeCode code, ExprNode* left, ExprNode* right) {
-    auto* n = new ExprNode;
+    ExprNode* n = AllocateNode();
     n->code = code;
     n->left = left;
     n->right = right;
@@ -56,13 +141,13 @@ void FreeTree(ExprNode* tree) {
     FreeTree(tree->third);
     FreeTree(tree->right);
     FreeTree(tree->fourth);
-    delete tree;
+    ReleaseNode(tree);
 }
 
 ExprNode* CloneTree(const ExprNode* tree) {
     if (!tree)
         return nullptr;
-    auto* copy = new ExprNode;
+    ExprNode* copy = AllocateNode();
     copy->code = tree->code;
     copy->value = tree->value;
     copy->ref = tree->ref;
@@ -87,7 +172,7 @@ void FreeLinks(ExprNode& n) {
 
 // Moves the node's whole content into a new node, leaving the node without links.
 ExprNode* MoveOut(ExprNode& n) {
-    auto* moved = new ExprNode;
+    ExprNode* moved = AllocateNode();
     moved->TakeContent(n);
     return moved;
 }
@@ -99,7 +184,7 @@ void TakeOver(ExprNode* dst, ExprNode* src) {
         return;
     FreeLinks(*dst);
     dst->TakeContent(*src);
-    delete src;
+    ReleaseNode(src);
 }
 
 void CloneInto(const ExprNode* src, ExprNode* dst) {

@@ -111,6 +111,10 @@ void Keywords::Build() {
 }
 
 std::uint16_t Keywords::Find(std::string_view candidate, bool complexMode) const {
+    // No name is as long as its buffer: a longer candidate (the parser asks for every tail of
+    // a run of letters) is none, and needs no comparison with each name.
+    if (candidate.size() >= sizeof(KeywordEntry::name))
+        return 0;
     for (int i = 0; i < kCount; ++i) {
         if (candidate != entries[i].name)
             continue;

@@ -43,8 +43,10 @@ bool IsLoop(NodeCode code) {
            code == kBinom;
 }
 
-// What evaluating one node costs, in units of an addition: arithmetic, letters and constants
-// 1, the elementary functions 16, the functions computed by series or tables 128.
+// What evaluating one node costs, in units of an addition (the walk to a node and its
+// arithmetic): arithmetic, letters and constants 1; the elementary functions 128, as a sine of
+// the extended format takes when its argument has grown to thousands (the steps of a loop); the
+// functions computed by series or tables 512.
 std::size_t NodeCost(NodeCode code) {
     switch (code) {
     case kConst: case kAdd: case kSub: case kMul: case kDiv: case kUnaryMinus: case kPowFn:
@@ -52,9 +54,9 @@ std::size_t NodeCost(NodeCode code) {
     case kSumTerm: case kSumBounds:
         return 1;
     case kErf: case kGamma: case kFact: case kZeta: case kGauss:
-        return 128;
+        return 512;
     default:
-        return code >= kVarAt && code <= kVarZ ? 1 : 16;
+        return code >= kVarAt && code <= kVarZ ? 1 : 128;
     }
 }
 
@@ -97,6 +99,7 @@ public:
         hook_.poll = &Spend;
         hook_.context = &polls_;
         hook_.aborted = false;
+        hook_.stopAtOnce = true; // the loops after the one that spent the budget stop at once
         hook_.steps = static_cast<unsigned>(polls_ * interval - (steps + 1));
     }
     ~StepBudget() { hook_ = saved_; }

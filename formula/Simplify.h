@@ -12,8 +12,9 @@ class FormulaEngine;
 // [-5, 5) (in complex mode with imaginary parts from [-5, 5) too); true when one was defined
 // and the tree was simplified, false when it was left as built. In complex mode every I
 // becomes the constant i first. The variable table and the engine's abort hook are the same
-// afterwards. All evaluations together get a fixed budget of work (about half a million
-// additions' worth, a function counting as many, a loop step as the largest loop's body): when the trials spend
+// afterwards. All evaluations together get a fixed budget of work (about a quarter of a
+// million additions' worth, a function counting as many as it takes, a loop step as the
+// largest loop's body): when the trials spend
 // it, the tree is simplified as if defined, and a loop that does not finish within the budget
 // is left unfolded, so parsing returns at once however long the formula's loops are and
 // however long their bodies.

@@ -21,8 +21,13 @@ Point3 FieldAt(VectorField& field, const Point3& p, Real t) {
     return v;
 }
 
+// Dot3 in line: every step takes several, and Dot3 lies in another library.
+Real Dot(const Point3& a, const Point3& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
 Real Length(const Point3& v) {
-    return std::sqrt(Dot3(v, v));
+    return std::sqrt(Dot(v, v));
 }
 
 bool Beyond(Real t, Real limit, Real h) {
@@ -67,9 +72,9 @@ StepOutcome HeunStep(VectorField& field, const StepRules& rules, Point3& p, Real
         if (out.ok) {
             const Point3 f2 = FieldAt(field, q, t);
             if (watchZero)
-                out.stop = Length(f2) < rules.zeroVector;
+                out.stop = LengthBelow(f2, rules.zeroVector);
             if (rules.criticalAngle && !out.stop && !rules.timeWindow)
-                out.stop = Dot3(f1, f2) < 0;
+                out.stop = Dot(f1, f2) < 0;
             const Point3 next = p + Real(0.5L) * (k1 + dt * f2);
             out.moved = next != p;
             p = next;
@@ -78,6 +83,23 @@ StepOutcome HeunStep(VectorField& field, const StepRules& rules, Point3& p, Real
     if (last)
         out.ok = false;
     return out;
+}
+
+// The square root is correctly rounded and grows with its argument, the square root is correctly
+// rounded and grows with its argument, so a square clearly below or above bound^2 decides without
+// it; only a square within a relative 2^-40 of bound^2, where rounding could decide, takes the
+// root.
+bool LengthBelow(const Point3& v, Real bound) {
+    constexpr Real kMargin = 0x1p-40L;
+    const Real square = Dot(v, v);
+    if (bound >= 1e-1000L && bound <= 1e1000L) {
+        const Real limit = bound * bound;
+        if (square < limit * (1 - kMargin))
+            return true;
+        if (square > limit * (1 + kMargin))
+            return false;
+    }
+    return std::sqrt(square) < bound;
 }
 
 Real TrajectoryStepSize(Real baseStep, std::int16_t density, bool backwards) {

@@ -48,6 +48,10 @@ struct StepOutcome {
 StepOutcome HeunStep(VectorField& field, const StepRules& rules, Point3& p, Real& t, Real& h,
                      Real limit);
 
+// Whether the length of v lies below bound, exactly as sqrt(v . v) < bound decides it, mostly
+// without the square root.
+bool LengthBelow(const Point3& v, Real bound);
+
 // The signed step of a run: the base step divided by a positive density, multiplied by the
 // magnitude of a negative one; negative when the run goes back in time.
 Real TrajectoryStepSize(Real baseStep, std::int16_t density, bool backwards);

@@ -26,9 +26,10 @@ void TPlot11Win::ShowInventory() {
         return;
     SetCaption(false);
     InventoryDialog->UpdateTitle();
-    InventoryDialog->ShowWindow(SW_SHOW);
+    // In front, but the keyboard stays with the window the user works in.
+    InventoryDialog->ShowWindow(SW_SHOWNA);
     InventoryDialog->SetHidden(false);
-    InventoryDialog->BringWindowToTop();
+    InventoryDialog->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     InventoryPending = false;
 }
 
@@ -38,6 +39,9 @@ bool TPlot11Win::InventoryShown() const {
 
 void TPlot11Win::OpenInventoryDialog() {
     ShowInventory();
+    // Asked for by the user: it takes the keyboard.
+    if (InventoryShown())
+        InventoryDialog->BringWindowToTop();
 }
 
 bool TPlot11Win::InventoryIdle() {

@@ -135,7 +135,7 @@ int TPlot11Win::DrawEntry(TDC& dc, PlotItem& entry) {
     const bool sequence = entry.type == kPointSequence;
     const int values = sequence ? std::max<int>(entry.linkedNumber, 0) : 1;
     PointOfEntry points(*this, entry);
-    RunFamily(
+    const int key = RunFamily(
         family, [&](Real value) { SetVar(entry.familyLetter, value); },
         [&](int) {
             for (int k = 0; k < values; ++k) {
@@ -156,11 +156,11 @@ int TPlot11Win::DrawEntry(TDC& dc, PlotItem& entry) {
                     DrawCoordinateLines(dc, entry, p, pens.dotted, pens.thick);
                 DrawCoordinateCurves(dc, entry, pens.solid, pens.dotted, pens.thick);
             }
-            if (animated)
-                ShowMemberAndWait(dc, entry.typeWord);
-            return 0;
+            return animated ? ShowMemberAndWait(dc, entry.typeWord) : 0;
         });
     dc.RestorePen();
     dc.RestoreBrush();
+    if (key != 0)
+        return key;
     return AnimationRunning ? 0 : PollKey();
 }

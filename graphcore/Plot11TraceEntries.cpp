@@ -132,8 +132,10 @@ bool TPlot11Win::RebuildTaylorPolynomial(int i) {
     const ExprNode* f0 = Inventory[taylor.firstSource].trees[1].get();
     if (!f0)
         return false;
+    // The curve's x tree, as the source's own; then
     // T(X) = f(a) + (X - a)(f'(a) + (X - a)(f''(a)/2! + ... + (X - a) f^(d)(a)/d!)): each step
     // fills the hole with one level and leaves a new hole inside it.
+    taylor.trees[0] = Copy(Inventory[taylor.firstSource].trees[0].get());
     taylor.trees[1] = Num(0);
     ExprNode* hole = taylor.trees[1].get();
     TreePtr f = Copy(f0);
@@ -199,8 +201,9 @@ bool TPlot11Win::RebuildTracePoint(int i) {
     const bool explicitCurve = source.type == type_code::kExplicit;
     const NodeCode v = explicitCurve ? kVarX : kVarT;
     const int axes = Dimension == kDimension3D ? 3 : 2;
-    for (int k = 0; k < 3; ++k)
-        point.trees[k].reset();
+    // Only the point's coordinates: nothing of the curve's other trees stays with it.
+    for (TreePtr& tree : point.trees)
+        tree.reset();
     for (int k = 0; k < axes; ++k) {
         const TreePtr x = explicitCurve && k == 0 ? Leaf(kVarX) : Copy(source.trees[k].get());
         point.trees[k] = At(x.get(), v, a);

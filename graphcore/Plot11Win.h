@@ -197,6 +197,15 @@ public:
     void RebuildPointSequence(int index) override;
     // ==== end of point sequences ====
 
+    // ==== derived entries both window kinds make (SharedDerivedRebuild.cpp) ====
+    // Rebuilds entry i from its sources when its derived kind is one of those the shared layers
+    // make (fields of derivatives, segment end points, copies with values put in, trace and
+    // trajectory entries, point sequences); false for any other kind, which the window's own
+    // rebuild then handles.
+    bool RebuildSharedDerived(int i);
+    static constexpr std::int16_t kDerivedPointSequence = 99;
+    // ==== end of shared derived entries ====
+
 public:
     // ==== window life, closing tools and time windows (Plot11Win.cpp, Plot11WinCommands.cpp,
     // Plot11WinTimeWindows.cpp) ====

@@ -107,6 +107,9 @@ bool TPlot11Win::ToolKeepsGraphs(SharedTool tool) const {
     if (tool == SharedTool::Combinations && Dimension == kDimension3D)
         return FindGraphOfTypes({301, 302, 303, 304, 315, 316}) >= 0 &&
                FindGraphOfTypes({310, 312}) >= 0;
+    // The line integral of a 3-D window stays open while a system or a space curve remains.
+    if (tool == SharedTool::LineIntegral && Dimension == kDimension3D)
+        return FindGraphOfTypes({kSpaceSystem, kSpaceCurve}) >= 0;
     return ToolHasGraphs(tool);
 }
 

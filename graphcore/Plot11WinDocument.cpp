@@ -212,8 +212,10 @@ void TPlot11Win::ShowDocumentWindows(const GraphDocumentPart& read) {
         ShowInventoryOnOpen = 0;
     const bool inventoryProtected = (ProtectionFlags & kProtectInventory) != 0;
     ResetInventoryDialog(printing || inventoryProtected);
+    // The inventory comes up beside the window, which keeps the keyboard: the user goes on in
+    // the document just opened.
     if (ShowInventoryOnOpen != 0 && !inventoryProtected)
-        OpenInventoryDialog();
+        ShowInventory();
     ShowDocumentSliders(read.upper.sliderDialogsShown, printing);
     if (!NotesWindow || printing)
         return;

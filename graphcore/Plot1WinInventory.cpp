@@ -57,6 +57,10 @@ void TPlot1Win::CopyGraphWithValues(int source) {
     copy.secondSource = -1;
     SubstituteParamValues(i);
     UpdateMenuState(true);
+    // Drawn and marked as a change of the document, as a new entry is.
+    if (copy.type > 300 && copy.type < 400)
+        GraphChanged(i, true);
+    DrawNewGraph(i);
 }
 
 void TPlot1Win::SubstituteParamValues(int index) {

@@ -127,15 +127,15 @@ Real TPlotWin::RunStepSize(PlotItem& entry, const PlotSubRec& item) {
 }
 
 void TPlotWin::TrajectoryPointAt(int entry, PlotSubRec& item, Real t, Point3& out) {
-    const PlotItem& e = Inventory[entry];
+    PlotItem& e = Inventory[entry];
     const RunTrees trees = BuildRunTrees(e, item);
     if (item.paramSlot > 0)
         SetVar(item.paramSlot, item.paramValue);
     RunSettings s;
     s.rules = TrajectoryRules(e.autonomous != 0, e.boundsOn != 0);
-    s.step = e.extraReals[kLastStepReal];
-    if (item.endTime < item.startTime)
-        s.step = -s.step;
+    // The step of this window's drawing of the run: a window that shares the entry (a time
+    // window) may have run it last with a step of its own.
+    s.step = RunStepSize(e, item);
     s.endTime = t;
     s.loopCheck = std::numeric_limits<Real>::infinity(); // no closing test
     EvaluateItemFormulas(item);

@@ -279,7 +279,8 @@ public:
     // The signed step of a run of the item: the pixel width by the entry's density, kept as
     // the entry's last step; the mapper's range window takes the last step as it is.
     Real RunStepSize(PlotItem& entry, const PlotSubRec& item);
-    // Where the item's trajectory is at time t, without drawing; T holds the time reached.
+    // Where the item's trajectory is at time t, run with the step of this window's drawing but
+    // not drawn; T holds the time reached.
     void TrajectoryPointAt(int entry, PlotSubRec& item, Real t, Point3& out);
 
     std::uint8_t MapperWindow = 0;     // the mapper's windows skip the view tests
@@ -430,8 +431,9 @@ public:
     // run without playback. The parameters get their old values back.
     void TakePhotos(int slot, bool reverse, int lastIndex);
     // Shows the whole picture drawn in the context at once, then waits the delay of a family
-    // drawn member by member.
-    void ShowMemberAndWait(const TDC& picture, int delay);
+    // drawn member by member, polling the keys: kAbortKey when A ended the wait (the family's
+    // drawing stops then), otherwise 0.
+    int ShowMemberAndWait(const TDC& picture, int delay);
     // The memory the bitmaps of one photo series may take; a series gets fewer photos when
     // they would need more.
     std::int64_t PhotoMemoryBudget = kPhotoMemoryBudget;

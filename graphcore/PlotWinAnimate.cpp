@@ -148,12 +148,19 @@ void TPlotWin::Animate(int slot, bool reverse, bool stopAtEnd, Real endTime) {
     WindowFlags[kFlagRealTime] = 0;
 }
 
-void TPlotWin::ShowMemberAndWait(const TDC& picture, int delay) {
+int TPlotWin::ShowMemberAndWait(const TDC& picture, int delay) {
     TClientDC window(*this);
     const TRect area = GetClientRect();
     window.BitBlt(0, 0, area.Width(), area.Height(), picture, 0, 0);
     window.Flush();
-    BusyDelay(delay);
+    // The longest delay takes a second or more: it is waited piece by piece between polls.
+    constexpr int kDelayPiece = 25;
+    for (int left = delay; left > 0; left -= kDelayPiece) {
+        BusyDelay(std::min(left, kDelayPiece));
+        if (!AnimationRunning && PollKey() == kAbortKey)
+            return kAbortKey;
+    }
+    return 0;
 }
 
 void TPlotWin::TakePhotos(int slot, bool reverse, int lastIndex) {

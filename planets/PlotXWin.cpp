@@ -48,12 +48,22 @@ void TPlotXWin::SetupWindow() {
     View.zoomFactor = kPlanetsZoom;
     NumberFormat.decimals = kPlanetsDecimals;
     NumberFormat.fieldWidth = std::max<std::int16_t>(NumberFormat.fieldWidth, kPlanetsDecimals + 2);
-    if (OpenStartFile() != kErrNone) {
+    const bool read = OpenStartFile() == kErrNone;
+    if (!read) {
         StartFromDefaults();
         AppendRandomSystem();
+        RefillInventory(false); // the inventory dialog lists the system it can edit
     }
     GeneralHelpName = "QVXHELP";
-    ShowNewPicture();
+    if (read) {
+        // A read system may take long to compute: its first picture is drawn once the window
+        // is on the screen, as a run whose caption says that A stops it.
+        SetupView();
+        InvalidateLayer(PictureLayer);
+        UpdateMenuChecks(true);
+    } else {
+        ShowNewPicture();
+    }
     BringWindowToTop();
 }
 
@@ -79,6 +89,7 @@ void TPlotXWin::FileNew() {
     if (!InventoryIdle())
         return;
     TPlotEWin::FileNew();
+    keepReadPositions_ = false;
     AppendRandomSystem();
     RefillInventory(false);
     RedrawOrbits();
@@ -86,6 +97,7 @@ void TPlotXWin::FileNew() {
 
 void TPlotXWin::UnpackEntryValues(int i) {
     PlanetSystem(Inventory[i]).UnpackRecords(Names());
+    keepReadPositions_ = true;
 }
 
 void TPlotXWin::EditBodies() {
@@ -107,6 +119,7 @@ bool TPlotXWin::CmBodies(int i) {
         Inventory[i] = std::move(copy);
         return false;
     }
+    keepReadPositions_ = false;
     PlanetSystem system(Inventory[i]);
     system.NormaliseMasses();
     system.CentreOfMass(planet::kStartPosition);
@@ -127,7 +140,17 @@ std::uint16_t TPlotXWin::DrawGraph(TDC& dc, int index) {
     PlotItem& e = Inventory[index];
     if (e.type != kTypePlanets)
         return TPlotEWin::DrawGraph(dc, index);
-    return e.visible != 0 ? DrawOrbits(dc, index) : 0;
+    if (e.visible == 0)
+        return 0;
+    // A stopped drawing keeps the number of positions it drew, except a drawing of a system as
+    // it was read: the document stays as it is until one of its drawings is complete.
+    const Real read = planet::Positions(e);
+    const std::uint16_t key = DrawOrbits(dc, index);
+    if (key == kAbortKey && keepReadPositions_)
+        planet::Positions(e) = read;
+    else if (key != kAbortKey)
+        keepReadPositions_ = false;
+    return key;
 }
 
 int TPlotXWin::PaintGraphs(TDC& dc) {

@@ -68,6 +68,9 @@ private:
     // The display position of body i as a pixel, x = -1 when it lies outside the view.
     TPoint DisplayPixel(const Point3& p) const;
 
+    // Set by a read; a drawing stopped by A leaves the read number of positions while it
+    // lasts, and a complete drawing or the body dialog's "Zeichnen" clears it.
+    bool keepReadPositions_ = false;
     bool faultPosted_ = false;
     StepFault reportedFault_ = StepFault::None;
 };

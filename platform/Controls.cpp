@@ -65,16 +65,22 @@ void detail::SetControlText(TWindow& control, std::string_view text) {
     QWidget* w = control.Impl().client;
     if (!w)
         return;
-    if (auto* e = qobject_cast<QLineEdit*>(w))
+    // A field shows the beginning of a text too long for it, as a new text's caret stands
+    // before its first character.
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->setText(FromCp1252(text));
-    else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        e->setCursorPosition(0);
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
         p->setPlainText(ToToolkitLines(text));
     else if (auto* l = qobject_cast<QLabel*>(w))
         l->setText(StaticText(text, control.Attr.Style & SS_NOPREFIX));
     else if (auto* b = qobject_cast<QAbstractButton*>(w))
         b->setText(LabelText(text));
-    else if (auto* c = qobject_cast<QComboBox*>(w); c && c->isEditable())
+    else if (auto* c = qobject_cast<QComboBox*>(w); c && c->isEditable()) {
         c->setEditText(FromCp1252(text));
+        if (QLineEdit* line = c->lineEdit())
+            line->setCursorPosition(0);
+    }
     else if (auto* g = qobject_cast<QGroupBox*>(w))
         g->setTitle(LabelText(text));
 }
@@ -119,8 +125,12 @@ void TEdit::SetupWindow() {
 
 void TEdit::LimitText(UINT maxChars) {
     textLimit_ = maxChars + 1;
-    if (auto* e = WidgetAs<QLineEdit>(*this))
+    if (auto* e = WidgetAs<QLineEdit>(*this)) {
+        // The toolkit sets the text anew, which would put the caret after its end.
+        const int caret = e->cursorPosition();
         e->setMaxLength(maxChars == 0 ? 32767 : static_cast<int>(maxChars));
+        e->setCursorPosition(caret);
+    }
 }
 
 void TEdit::SetSelection(int start, int end) {
@@ -129,7 +139,12 @@ void TEdit::SetSelection(int start, int end) {
         if (end < 0 || end > n)
             end = n;
         start = std::clamp(start, 0, end);
-        e->setSelection(start, end - start);
+        // A selection from the first character keeps the caret there, so that the field shows
+        // the beginning of a text too long for it.
+        if (start == 0)
+            e->setSelection(end, -end);
+        else
+            e->setSelection(start, end - start);
     } else if (auto* p = WidgetAs<QPlainTextEdit>(*this)) {
         QTextCursor c = p->textCursor();
         int n = p->document()->characterCount() - 1;

@@ -457,9 +457,7 @@ std::unique_ptr<DCImpl> MemoryContext() {
 } // namespace
 
 TClientDC::TClientDC(TWindow& window) : TDC(WindowContext(window)), window_(&window) {
-    // Inside a paint the whole window reaches the screen when the paint ends.
-    if (!InPaint())
-        StartMarking(*impl_, window.GetHandle());
+    StartMarking(*impl_, window.GetHandle());
 }
 
 TClientDC::~TClientDC() {

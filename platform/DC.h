@@ -119,8 +119,9 @@ protected:
     std::unique_ptr<detail::DCImpl> impl_;
 };
 
-// Draws into a window's client surface. Taken outside a paint, it marks what it draws: the
-// marked area reaches the screen at every poll for messages, at Flush and when the context goes.
+// Draws into a window's client surface and marks what it draws: the marked area reaches the
+// screen at every poll for messages, at Flush and when the context goes, also in a loop that
+// the window's own paint runs.
 class TClientDC : public TDC {
 public:
     explicit TClientDC(TWindow& window);

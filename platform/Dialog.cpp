@@ -88,12 +88,15 @@ void GroupRadioButtons(TDialog& dlg, const DialogTemplate& t) {
     }
 }
 
-// Typing into a field that takes the focus this way replaces its text.
+// Typing into a field that takes the focus this way replaces its text. The selection runs back
+// to the first character, so that a text too long for the field shows its beginning.
 void SelectWholeText(QWidget* w) {
     if (auto* combo = qobject_cast<QComboBox*>(w))
         w = combo->lineEdit();
-    if (auto* edit = qobject_cast<QLineEdit*>(w))
-        edit->selectAll();
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        const auto length = edit->text().size();
+        edit->setSelection(static_cast<int>(length), -static_cast<int>(length));
+    }
     else if (auto* text = qobject_cast<QPlainTextEdit*>(w))
         text->selectAll();
 }

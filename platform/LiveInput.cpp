@@ -112,11 +112,12 @@ QWindow* MouseTarget(QPoint p) {
     return nullptr;
 }
 
-// Where no window manager runs (the headless platform), a press activates the window under it
-// as click-to-focus window managers do, unless a modal window blocks it.
+// A press activates the window under it as click-to-focus window managers do, unless a modal
+// window blocks it: where no window manager runs (the headless platform) the window is
+// activated, and on the X server, where the press sent here never reaches the window manager,
+// the window manager is asked to activate it.
 void ActivateOnPress(QWindow& w) {
-    if (QGuiApplication::platformName() == QLatin1String("xcb") || w.type() == Qt::Popup ||
-        QGuiApplication::focusWindow() == &w)
+    if (w.type() == Qt::Popup || QGuiApplication::focusWindow() == &w)
         return;
     QWindow* modal = QGuiApplication::modalWindow();
     if (!modal || modal == &w)
@@ -430,19 +431,32 @@ void DoubleClick(TPoint p, UINT button) {
     QueueInput([] { EndClicks(); });
 }
 
-void Drag(TPoint from, TPoint to, int steps, UINT button) {
+void PressButton(TPoint p, UINT button) {
     const Qt::MouseButton b = ButtonOf(button);
+    MoveMouse(p);
+    QueueInput([p, b] { SendMouse(QPoint(p.x, p.y), QEvent::MouseButtonPress, b); });
+}
+
+void ReleaseButton(TPoint p, UINT button) {
+    const Qt::MouseButton b = ButtonOf(button);
+    QueueInput([p, b] {
+        SendMouse(QPoint(p.x, p.y), QEvent::MouseButtonRelease, b);
+        EndClicks();
+    });
+}
+
+void MoveInSteps(TPoint from, TPoint to, int steps) {
     steps = std::max(steps, 1);
-    MoveMouse(from);
-    QueueInput([from, b] { SendMouse(QPoint(from.x, from.y), QEvent::MouseButtonPress, b); });
     for (int i = 1; i <= steps; ++i) {
         QPoint p(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps);
         QueueInput([p] { SendMouse(p, QEvent::MouseMove, Qt::NoButton); });
     }
-    QueueInput([to, b] {
-        SendMouse(QPoint(to.x, to.y), QEvent::MouseButtonRelease, b);
-        EndClicks();
-    });
+}
+
+void Drag(TPoint from, TPoint to, int steps, UINT button) {
+    PressButton(from, button);
+    MoveInSteps(from, to, steps);
+    ReleaseButton(to, button);
 }
 
 void CloseBox(const ScreenWindow& window) {
@@ -450,6 +464,14 @@ void CloseBox(const ScreenWindow& window) {
     QueueInput([top] {
         if (top && top->windowHandle())
             top->windowHandle()->close(); // the platform window's close request
+    });
+}
+
+void ResizeBy(const ScreenWindow& window, int dx, int dy) {
+    QPointer<QWidget> top = TopWidgetOf(window);
+    QueueInput([top, dx, dy] {
+        if (top && top->windowHandle())
+            top->windowHandle()->resize(top->size() + QSize(dx, dy));
     });
 }
 

@@ -88,8 +88,18 @@ void DoubleClick(TPoint screenPoint, UINT button = MK_LBUTTON);
 void MoveMouse(TPoint screenPoint);
 // Presses at `from`, moves in `steps` moves to `to`, releases there.
 void Drag(TPoint from, TPoint to, int steps = 8, UINT button = MK_LBUTTON);
+// The halves of a drag for a test that reads the screen while the button is held: the pointer
+// moves to the point and presses there, or releases there.
+void PressButton(TPoint screenPoint, UINT button = MK_LBUTTON);
+void ReleaseButton(TPoint screenPoint, UINT button = MK_LBUTTON);
+// Moves with the held button in `steps` moves from one point to another.
+void MoveInSteps(TPoint from, TPoint to, int steps);
 // Asks a top-level window to close as its close box does (the window manager's request).
 void CloseBox(const ScreenWindow& window);
+// Asks a top-level window to grow by dx, dy (shrink when negative) as the window manager does
+// when the user drags the lower right corner of its frame; on the X server the request goes
+// through the server and its window manager.
+void ResizeBy(const ScreenWindow& window, int dx, int dy);
 // True once everything queued so far was delivered.
 bool InputDelivered();
 

@@ -354,6 +354,9 @@ bool TWindow::ShowWindow(int cmdShow) {
     if (!top)
         return false;
     bool wasVisible = top->isVisible();
+    const bool quiet = cmdShow == SW_SHOWNA || cmdShow == SW_SHOWNOACTIVATE;
+    QWidget* active = QApplication::activeWindow();
+    top->setAttribute(Qt::WA_ShowWithoutActivating, quiet);
     switch (cmdShow) {
     case SW_HIDE: top->hide(); break;
     case SW_SHOWMAXIMIZED: top->showMaximized(); break;
@@ -364,8 +367,16 @@ bool TWindow::ShowWindow(int cmdShow) {
     case SW_SHOWNORMAL: top->showNormal(); break;
     default: top->show(); break;
     }
-    if (cmdShow != SW_HIDE && impl_->shell && cmdShow != SW_SHOWNA && cmdShow != SW_SHOWNOACTIVATE)
+    if (cmdShow != SW_HIDE && impl_->shell && !quiet)
         impl_->shell->activateWindow();
+    // A window system that activates every window it shows (the headless one) gives the keyboard
+    // back to the window that had it, else to the owner.
+    if (quiet && !wasVisible) {
+        QWidget* owner = top->parentWidget() ? top->parentWidget()->window() : nullptr;
+        QWidget* back = active && active != top && active->isVisible() ? active : owner;
+        if (back && back->isVisible())
+            back->activateWindow();
+    }
     return wasVisible;
 }
 
@@ -386,7 +397,7 @@ bool TWindow::MoveWindow(int x, int y, int w, int h, bool repaint) {
     return SetWindowPos(nullptr, x, y, w, h, SWP_NOZORDER | (repaint ? 0 : SWP_NOREDRAW));
 }
 
-bool TWindow::SetWindowPos(HWND, int x, int y, int w, int h, UINT flags) {
+bool TWindow::SetWindowPos(HWND insertAfter, int x, int y, int w, int h, UINT flags) {
     if (!impl_->handle)
         return false;
     w = std::max(w, 0);
@@ -415,6 +426,13 @@ bool TWindow::SetWindowPos(HWND, int x, int y, int w, int h, UINT flags) {
         ShowWindow(SW_SHOWNA);
     if (flags & SWP_HIDEWINDOW)
         ShowWindow(SW_HIDE);
+    // A place in the order is taken only at the top (insertAfter is HWND_TOP, null).
+    if (!(flags & SWP_NOZORDER) && !insertAfter)
+        if (QWidget* top = impl_->TopWidget()) {
+            top->raise();
+            if (!(flags & SWP_NOACTIVATE))
+                top->activateWindow();
+        }
     return true;
 }
 

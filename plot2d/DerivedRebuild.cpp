@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr std::int16_t kKindVectorField = 71; // derivative trees of another entry
-constexpr std::int16_t kKindEndPoint = 125;   // an end point of a segment
-constexpr std::int16_t kKindValueCopy = 180;  // a parameter put in as its value
 constexpr std::size_t kPolynomialPoints = 9;
 
 } // namespace
@@ -21,18 +18,11 @@ void TPlotCWin::RebuildDerived(int i) {
     ForEachDerivedToRebuild(Inventory, i, [&](int j) {
         // Kinds whose builders other tools bring are marked rebuilt all the same, so the
         // entries derived from them follow.
-        switch (Inventory[j].derivedKind) {
-        case kKindVectorField: RebuildDerivedGraph(j); break;
-        case kDerivedIntegralCurve: RebuildIntegralCurve(j); break;
-        case kDerivedSegmentEnd: RebuildLinkedPoint(j); break;
-        case kKindValueCopy: SubstituteParamValues(j); break;
-        case kDerivedTaylor: RebuildTaylorPolynomial(j); break;
-        case kDerivedTangentLine: RebuildTangentLine(j); break;
-        case kDerivedTracePoint: RebuildTracePoint(j); break;
-        case kDerivedTrajectoryPoint: RebuildTrajectoryPoint(j); break;
-        case kDerivedTrajectoryVector:
-        case kDerivedTrajectoryLine: RebuildTrajectoryVector(j); break;
-        default: RebuildConstruction(j); break;
+        if (!RebuildSharedDerived(j)) {
+            if (Inventory[j].derivedKind == kDerivedIntegralCurve)
+                RebuildIntegralCurve(j);
+            else
+                RebuildConstruction(j);
         }
         UpdateLabelText(j);
     });

@@ -2,13 +2,19 @@
 // dy/dt entries: one mark per point of a grid of equal screen cells laid symmetrically about the
 // view's centre, each of one screen length whatever the field's size.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
+#include <vector>
 
+#include "formula/FormulaEngine.h"
+#include "formula/VarTable.h"
 #include "framework/docwin/ScreenMetrics.h"
 #include "graphcore/EntryTypeCodes.h"
+#include "graphcore/PointBatch.h"
 #include "graphcore/PointEvaluation.h"
-#include "plot2d/PlotCWin.h"
 #include "platform/Messages.h"
+#include "plot2d/PlotCWin.h"
 
 using namespace type_code;
 
@@ -31,11 +37,45 @@ constexpr int kRestrictionTree = 3;
 class FieldMarks {
 public:
     FieldMarks(TPlotCWin& w, TDC& dc, const PlotItem& e)
-        : w_(w), dc_(dc), e_(e), pass_(w.TargetFor(dc)) {}
+        : w_(w), dc_(dc), e_(e), pass_(w.TargetFor(dc)), batch_(w, Trees().data()) {}
 
+    // The mark at p, its field walked there.
     void At(const Point2& p) {
+        const std::array<ExprNode*, 2> trees = Trees();
+        Point2 v;
+        if (!SlopeMissing() && w_.EvaluatePair(p.x, p.y, trees.data(), v))
+            Mark(p, v);
+    }
+    // The marks at the points in their order, the field evaluated in batches.
+    void AtAll(std::span<const Point2> points) {
+        for (std::size_t start = 0; start < points.size(); start += kBatchSamples) {
+            const auto chunk =
+                points.subspan(start, std::min<std::size_t>(kBatchSamples, points.size() - start));
+            if (SlopeMissing() || !batch_.Run(chunk)) {
+                for (const Point2& p : chunk)
+                    At(p);
+                continue;
+            }
+            for (std::size_t j = 0; j < chunk.size(); ++j) {
+                Point2 v;
+                if (batch_.At(static_cast<int>(j), v))
+                    Mark(chunk[j], v);
+            }
+        }
+    }
+
+private:
+    std::array<ExprNode*, 2> Trees() const {
+        const bool slope = e_.type == kSlopeField;
+        return {slope ? e_.trees[kSlopeTree].get() : e_.trees[0].get(),
+                slope ? nullptr : e_.trees[1].get()};
+    }
+    bool SlopeMissing() const { return e_.type == kSlopeField && Trees()[0] == nullptr; }
+
+    // The mark at p of the field's value v there.
+    void Mark(const Point2& p, const Point2& v) {
         Point2 d;
-        if (!Direction(p, d))
+        if (!Direction(p, v, d))
             return;
         if (e_.type == kSystem && e_.fieldKind == kVectors) {
             if (w_.InView(p.x, p.y))
@@ -49,39 +89,41 @@ public:
             start = p;
         (*pass_).Segment(start, end, false);
     }
-
-private:
-    // The field at p scaled to the mark length; false where it gives no mark.
-    bool Direction(const Point2& p, Point2& d) {
+    // The field's value v at p scaled to the mark length; false where it gives no mark.
+    bool Direction(const Point2& p, const Point2& v, Point2& d) {
         const bool slope = e_.type == kSlopeField;
-        ExprNode* const trees[2] = {slope ? e_.trees[kSlopeTree].get() : e_.trees[0].get(),
-                                    slope ? nullptr : e_.trees[1].get()};
-        Point2 v;
-        if ((slope && trees[0] == nullptr) || !w_.EvaluatePair(p.x, p.y, trees, v))
-            return false;
         d = slope ? Point2{1, v.x} : v;
         if (slope && !Normalize2(d))
             return false;
         const Real dy = w_.View.cornerMode ? d.y / w_.View.aspect : d.y;
         const Real square = d.x * d.x + dy * dy;
         const Real length = square < kZeroSquare ? 0 : std::sqrt(square);
-        if (!(length >= kZeroLength) || !Allowed())
+        if (!(length >= kZeroLength) || !Allowed(p))
             return false;
         d = e_.typeReal / length * d;
         return std::isfinite(d.x) && std::isfinite(d.y);
     }
-    // The restriction "Einschränkung 0 <" of a system holds at the point just evaluated.
-    bool Allowed() {
+    // The restriction "Einschränkung 0 <" of a system holds at p, where the field was evaluated.
+    bool Allowed(const Point2& p) {
         if (e_.type != kSystem || e_.restricted == 0)
             return true;
         ExprNode* r = e_.trees[kRestrictionTree].get();
-        return r != nullptr && w_.Evaluate(r) && r->value.re >= kRestrictionFloor;
+        if (r == nullptr)
+            return false;
+        // The point's variables as the field's evaluation there left them.
+        FormulaEngine& engine = w_.Engine();
+        engine.vars.values[VarTable::kX].re = p.x;
+        engine.vars.values[VarTable::kY].re = p.y;
+        if (w_.ComplexMode())
+            engine.vars.values[VarTable::kZ] = {p.x, p.y};
+        return w_.Evaluate(r) && r->value.re >= kRestrictionFloor;
     }
 
     TPlotCWin& w_;
     TDC& dc_;
     const PlotItem& e_;
     PassTarget pass_;
+    PairBatch batch_;
 };
 
 // The grid's spacings: rows over the view's height, columns as wide on screen as rows are high;
@@ -132,16 +174,19 @@ int TPlotCWin::DrawDirectionField(TDC& dc, int entry) {
     const Point2 c = View.viewCentre;
     const Real x0 = View.viewBox.xMin + kBorderSlack, y0 = View.viewBox.yMin + kBorderSlack;
     int key = 0;
+    std::vector<Point2> column; // a column's points in the order of their marks
+    column.reserve(4 * (kMaxRows + 1));
     // Counted steps: the loops end even where subtracting a step no longer changes a coordinate.
     for (int i = 0; i < kMaxColumns && c.x - i * step.x > x0 && key == 0; ++i) {
         const Real px = c.x - i * step.x;
+        column.clear();
         for (int j = 0; j <= kMaxRows && c.y - j * step.y > y0; ++j) {
             const Real py = c.y - j * step.y;
-            marks.At({px, py});
-            marks.At({2 * c.x - px, py});
-            marks.At({2 * c.x - px, 2 * c.y - py});
-            marks.At({px, 2 * c.y - py});
+            column.insert(
+                column.end(),
+                {{px, py}, {2 * c.x - px, py}, {2 * c.x - px, 2 * c.y - py}, {px, 2 * c.y - py}});
         }
+        marks.AtAll(column);
         key = AnimationRunning ? 0 : PollKey();
     }
     dc.RestoreBrush();

@@ -146,9 +146,9 @@ void DrawEndMarks(TPlotCWin& w, TDC& dc, const EndSizes& sizes, const CurvePlott
     }
 }
 
-// The drawing shown in the window at once, then the family's pause.
-void ShowMember(TPlotCWin& w, TDC& dc, const PlotItem& e) {
-    w.ShowMemberAndWait(dc, e.typeWord);
+// The drawing shown in the window at once, then the family's pause; kAbortKey when A ended it.
+int ShowMember(TPlotCWin& w, TDC& dc, const PlotItem& e) {
+    return w.ShowMemberAndWait(dc, e.typeWord);
 }
 
 // The range and the steps of the samples. A bounded explicit curve is sampled inside the view
@@ -191,8 +191,8 @@ int DrawMembers(TPlotCWin& w, TDC& dc, PlotItem& e, const CurveRun& run) {
         DrawCobweb(w, dc, e);
         if (e.type == kParametric && e.arrowOption != 0)
             DrawTangentArrow(w, dc, e, run.slot);
-        if (memberByMember)
-            ShowMember(w, dc, e);
+        if (memberByMember && ShowMember(w, dc, e) == kAbortKey)
+            return CurvePlotter::kAbort;
     }
     return key;
 }

@@ -102,8 +102,8 @@ std::uint16_t TPlotCWin::DrawIntegralCurve(TDC& dc, int index) {
         }
         if (key == 0)
             key = std::exchange(walk.pendingKey, 0);
-        if (memberByMember)
-            ShowMemberAndWait(dc, e.typeWord);
+        if (memberByMember && key == 0)
+            key = ShowMemberAndWait(dc, e.typeWord);
     }
     dc.RestorePen();
     return static_cast<std::uint16_t>(key);

@@ -70,10 +70,14 @@ CrossingGraph LineOf(TFuncWin& w, const PlotItem& e, const Rect4& view) {
         CrossingGraph g = ExplicitOf(e, 6, view.xMin, view.xMax);
         g.yLo = view.yMin;
         g.yHi = view.yMax;
+        g.unbounded = true;
         return g;
     }
-    if (std::fabs(a) > kNearZero)
-        return VerticalOf(c / a, view.yMin, view.yMax);
+    if (std::fabs(a) > kNearZero) {
+        CrossingGraph g = VerticalOf(c / a, view.yMin, view.yMax);
+        g.unbounded = true;
+        return g;
+    }
     return {};
 }
 

@@ -30,6 +30,8 @@ struct CrossingGraph {
     // The y-range of a vertical line (and of a segment or line).
     Real yLo = 0;
     Real yHi = 0;
+    // A line goes on beyond the ranges it is drawn over; a segment ends at its end points.
+    bool unbounded = false;
     // x of a vertical line.
     Real verticalX = 0;
 };

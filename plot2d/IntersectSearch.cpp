@@ -124,8 +124,13 @@ Point2 DirectionOf(TFuncWin& w, const CrossingGraph& g) {
 }
 
 // The other graph is there at the point: inside an explicit graph's x-range or a vertical
-// line's y-range.
-bool OnOtherGraph(const CrossingGraph& other, const Point2& p, Real slack) {
+// piece's y-range. A line is there wherever its equation holds, also off the view, except
+// where an explicit graph meets a vertical line: that crossing counts inside the line's drawn
+// y-range only.
+bool OnOtherGraph(const CrossingGraph& along, const CrossingGraph& other, const Point2& p,
+                  Real slack) {
+    if (other.unbounded && !(along.kind == Explicit && other.kind == Vertical))
+        return true;
     switch (other.kind) {
     case Explicit: return p.x >= other.lo - slack && p.x <= other.hi + slack;
     case Vertical: return p.y >= other.yLo - slack && p.y <= other.yHi + slack;
@@ -139,7 +144,7 @@ bool CrossingAt(TFuncWin& w, const Pairing& p, Real s, Real slack, Crossing& out
     w.SaveVars();
     w.SetVar(SlotOf(p.variable), s);
     Point2 point;
-    bool ok = PointOf(w, *p.along, s, point) && OnOtherGraph(*p.other, point, slack);
+    bool ok = PointOf(w, *p.along, s, point) && OnOtherGraph(*p.along, *p.other, point, slack);
     if (ok) {
         w.SetVar(SlotOf(kVarX), point.x);
         w.SetVar(SlotOf(kVarY), point.y);

@@ -62,8 +62,9 @@ std::uint16_t TPlotCWin::DrawLineEntry(TDC& dc, int index) {
             KeepDrawnPiece(e, p, q, std::fabs(abc[1]) > kZeroCoefficient);
         }
         if (e.familyOn != 0 && e.familySteps < 0)
-            ShowFamilyMember(*this, dc, e);
-        key = AnimationRunning ? 0 : PollKey();
+            key = ShowFamilyMember(*this, dc, e);
+        if (key == 0)
+            key = AnimationRunning ? 0 : PollKey();
     }
     dc.RestorePen();
     return static_cast<std::uint16_t>(key);

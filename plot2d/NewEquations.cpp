@@ -108,9 +108,10 @@ void TPlotCWin::FinishNewEntry(UINT command, int i) {
     if (type >= 210 && type <= 212)
         ToolSelections[static_cast<std::size_t>(CurrentGraphSlot(type))] =
             static_cast<std::int16_t>(i);
-    // A sequence is drawn from its start values.
+    // A sequence is drawn from its start values; it is part of the document all the same.
     if (type != 212)
         DrawNewGraph(i);
+    Modified = true;
     if (type == 205)
         AddSegmentEndPoints(i);
     UpdateMenuState(true);

@@ -89,8 +89,8 @@ std::uint16_t TPlotCWin::DrawRoulette(TDC& dc, int index) {
             }
             sink.Lift();
         }
-        if (memberByMember)
-            ShowMemberAndWait(dc, e.typeWord);
+        if (memberByMember && ShowMemberAndWait(dc, e.typeWord) == kAbortKey)
+            key = kRouletteAbortKey;
     }
     dc.RestorePen();
     return static_cast<std::uint16_t>(key != 0 ? key : pending);

@@ -54,7 +54,8 @@ std::uint16_t TPlotCWin::DrawSegmentEntry(TDC& dc, int index) {
     dc.SelectObject(brush);
     const FamilyPlan family =
         FamilyPlan::Of(e.familyOn != 0, e.familySteps, e.familyMin, e.familyMax);
-    for (int m = 0; m < family.members; ++m) {
+    int key = 0;
+    for (int m = 0; m < family.members && key == 0; ++m) {
         if (family.family)
             SetVar(static_cast<unsigned>(e.familyLetter), family.Value(m));
         Point2 a, b;
@@ -71,11 +72,11 @@ std::uint16_t TPlotCWin::DrawSegmentEntry(TDC& dc, int index) {
             DrawSegmentArrows(*this, dc, e, a, b);
         }
         if (e.familyOn != 0 && e.familySteps < 0)
-            ShowFamilyMember(*this, dc, e);
+            key = ShowFamilyMember(*this, dc, e);
     }
     dc.RestoreBrush();
     dc.RestorePen();
-    return 0;
+    return static_cast<std::uint16_t>(key);
 }
 
 void TPlotCWin::DrawMappedSegment(TDC& dc, const Point2& a, const Point2& b) {

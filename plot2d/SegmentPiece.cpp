@@ -47,6 +47,6 @@ bool DrawnLineEnds(const PlotItem& e, Point2& a, Point2& b) {
     return e.altMode != 0;
 }
 
-void ShowFamilyMember(TPlotCWin& w, TDC& dc, const PlotItem& e) {
-    w.ShowMemberAndWait(dc, e.typeWord);
+int ShowFamilyMember(TPlotCWin& w, TDC& dc, const PlotItem& e) {
+    return w.ShowMemberAndWait(dc, e.typeWord);
 }

@@ -20,5 +20,6 @@ void KeepDrawnLine(PlotItem& e, const Point2& a, const Point2& b);
 // False when the line was never drawn.
 bool DrawnLineEnds(const PlotItem& e, Point2& a, Point2& b);
 
-// The drawing so far shown in the window at once, then the family's pause.
-void ShowFamilyMember(TPlotCWin& w, TDC& dc, const PlotItem& e);
+// The drawing so far shown in the window at once, then the family's pause; kAbortKey when A
+// ended it.
+int ShowFamilyMember(TPlotCWin& w, TDC& dc, const PlotItem& e);

@@ -14,7 +14,6 @@
 #include "plot3d/PointCacheLimit.h"
 #include "plot3d/SceneBoxEntries.h"
 #include "tools/CombineDlg.h"
-#include "tools/PointSeqDlg.h"
 
 namespace {
 
@@ -114,14 +113,9 @@ void TPlotRWin::RebuildDerived(int index) {
                 ComputeSurfaceBox(i);
             return;
         }
+        if (RebuildSharedDerived(i))
+            return;
         switch (kind) {
-        case kDerivedVectorField: RebuildDerivedGraph(i); break;
-        case kDerivedTangentLine: RebuildTangentLine(i); break;
-        case kDerivedTrajectoryPoint: RebuildTrajectoryPoint(i); break;
-        case kDerivedTrajectoryVector:
-        case kDerivedTrajectoryLine: RebuildTrajectoryVector(i); break;
-        case kPointSequenceKind: RebuildPointSequence(i); break;
-        case kDerivedTracePoint: RebuildTracePoint(i); break;
         case kDerivedTangentPlane:
             if (RebuildTangentPlane(i))
                 ComputeSurfaceBox(i);

@@ -36,8 +36,8 @@ void TPlotRWin::ComputeCurveBox(int index) {
     ::ComputeCurveBox(*this, index);
 }
 
-void TPlotRWin::ComputeSurfaceBox(int index) {
-    ::ComputeSurfaceBox(*this, index);
+bool TPlotRWin::ComputeSurfaceBox(int index, bool evaluate) {
+    return ::ComputeSurfaceBox(*this, index, evaluate);
 }
 
 bool TPlotRWin::RecomputeSceneBox() {
@@ -67,9 +67,10 @@ void TPlotRWin::RecomputeScene() {
 }
 
 void TPlotRWin::RecomputeBoxes() {
+    bool stopped = false;
     for (int i = 0; i <= Inventory.LastIndex; ++i) {
         if (Inventory[i].IsMeshType(true))
-            ComputeSurfaceBox(i);
+            stopped = !ComputeSurfaceBox(i, !stopped) || stopped;
         else
             ComputeCurveBox(i);
         // A parameter moves the curve of two surfaces with them: its box follows, and start

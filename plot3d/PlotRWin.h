@@ -143,8 +143,9 @@ public:
     void FitToWindow();
     // The box of a space curve, segment or point from its graph, when automatic.
     void ComputeCurveBox(int index);
-    // The node mesh of a surface into its point cache, and its box when automatic.
-    void ComputeSurfaceBox(int index);
+    // The node mesh of a surface into its point cache, and its box when automatic; false when
+    // A stopped it (::ComputeSurfaceBox).
+    bool ComputeSurfaceBox(int index, bool evaluate = true);
     // The scene box from the visible entries, the observer kept in range; false when the box
     // did not change (or no entry is visible: the box stays as it was).
     bool RecomputeSceneBox();
@@ -155,6 +156,7 @@ public:
     // Every entry's box, the scene box and the fitted view.
     void RecomputeScene() override;
     // After a parameter change: every entry's box and mesh (no margin, no aspect limit, no fit).
+    // Once A stopped a surface's nodes, those of the surfaces after it are left undefined.
     void RecomputeBoxes() override;
     // After a document was read: every box, the scene box the document brought (computed from
     // the entries when it has no extent), the projection; the view stays as read.

@@ -3,9 +3,11 @@
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/Plot11Win.h"
 #include "graphcore/PointEvaluation.h"
+#include "graphcore/TrajectoryPainter.h"
 #include "plot3d/IntersectionCurve.h"
 #include "plot3d/PointCache.h"
 #include "plot3d/PointCacheLimit.h"
+#include "plot3d/SurfaceNodes.h"
 
 using namespace type_code;
 
@@ -87,15 +89,18 @@ int MeshNodeCount(const PlotItem& e) {
     return nodes <= int(e.points.size()) ? nodes : 0;
 }
 
-void ComputeSurfaceBox(TPlot11Win& w, int index) {
+bool ComputeSurfaceBox(TPlot11Win& w, int index, bool evaluate) {
     PlotItem& e = w.Inventory[index];
     if (!e.IsMeshType(true) || MeshNodeCount(e) == 0)
-        return;
+        return true;
     w.SaveVars();
     const MeshSize mesh = MeshSizeOf(e);
     const std::span<Point3> nodes(e.points.data(), std::size_t(mesh.Nodes()));
-    FillMeshNodes(mesh, {e.rangeMin1, e.rangeMax1, e.rangeMin2, e.rangeMax2}, nodes,
-                  [&](Real t, Real u, Point3& p) { return w.ProjectSurfacePoint(index, p, t, u); });
+    // A node of a long formula may take a while: the loop polls the keys between the batches.
+    StepKeys keys(w);
+    bool stopped = !evaluate;
+    FillSurfaceNodes(w, index, mesh, {e.rangeMin1, e.rangeMax1, e.rangeMin2, e.rangeMax2}, nodes,
+                     [&] { return stopped = stopped || keys.Poll() == kAbortKey; });
     const bool automatic = HasAutoBox(e);
     SpaceBox box;
     for (Point3& p : nodes) {
@@ -110,6 +115,7 @@ void ComputeSurfaceBox(TPlot11Win& w, int index) {
     }
     EnsureExtent3(e.boxMin, e.boxMax, kSurfaceMinExtent);
     w.RestoreVars();
+    return !stopped || !evaluate;
 }
 
 void RecomputeEntryBox(TPlot11Win& w, int index, bool axesShown) {

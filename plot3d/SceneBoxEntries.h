@@ -32,8 +32,11 @@ inline bool CoversExtremes(const PlotFields& e) {
 void ComputeCurveBox(TPlot11Win& w, int index);
 // The node mesh of a surface into its point cache (a node that cannot be evaluated becomes
 // (t, u, 0)); an automatic box takes in every node, a fixed one pins the nodes outside it just
-// beyond its faces. Counts that do not fit the cache leave cache and box as they are.
-void ComputeSurfaceBox(TPlot11Win& w, int index);
+// beyond its faces. Counts that do not fit the cache leave cache and box as they are. The nodes
+// are computed in a loop that polls the keys: A stops it, and the nodes not yet computed are
+// left undefined (false then); without evaluate every node is left undefined at once, for the
+// surfaces that follow one A stopped.
+bool ComputeSurfaceBox(TPlot11Win& w, int index, bool evaluate = true);
 // The node count of the entry's mesh, 0 when its counts do not fit its point cache.
 int MeshNodeCount(const PlotItem& e);
 // The box of one changed entry: computed, with a margin when automatic, fixed when the aspect

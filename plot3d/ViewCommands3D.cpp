@@ -117,6 +117,7 @@ void ParametricHiddenLines(TPlotRWin& w, UINT) {
 
 void RotateAboutAxis(TPlotRWin& w, UINT) {
     Flip(w, w.RotateAboutAxis);
+    w.Modified = true;
 }
 
 // ---- pen widths ----

@@ -36,7 +36,7 @@ void NewPointSequence(TPlot11Win& window, int source, std::string_view values, i
     const int i = ++window.Inventory.LastIndex;
     PlotItem& e = window.Inventory[i];
     e.Init(static_cast<std::int16_t>(type_code::kPointSequence), 0, kNewSequenceSteps);
-    e.derivedKind = kPointSequenceKind;
+    e.derivedKind = TPlot11Win::kDerivedPointSequence;
     e.firstSource = static_cast<std::int16_t>(source);
     e.pen.penWidth = static_cast<std::int16_t>(pointSize);
     e.pen.colourIndex = window.ColourSlots[kToolColourSlot];

@@ -12,8 +12,6 @@ class TPlot11Win;
 class TStatic;
 class TWindow;
 
-// Derived kind of a point sequence.
-inline constexpr std::int16_t kPointSequenceKind = 99;
 // Largest point size of a point sequence.
 inline constexpr int kPointSequenceSizeMax = 100;
 

@@ -175,7 +175,9 @@ bool TTableWin::NoTable() const {
     case kPolar:
     case kParametric: return !plane;
     case kSpaceCurve:
-    case kSpaceSegment: return plane;
+    case kSpaceSegment:
+    case kExplicitSurface:
+    case kCylindricalSurface: return plane;
     case kTypePlanets: return false;
     default: return true;
     }
@@ -215,6 +217,8 @@ void TTableWin::BuildTable() {
         BuildIvpTable();
     else if (TableType == kTypePlanets)
         BuildPlanetTable();
+    else if (TableType == kExplicitSurface || TableType == kCylindricalSurface)
+        BuildGridTable();
     else
         BuildCurveTable();
     SplitSections();
@@ -267,6 +271,45 @@ void TTableWin::BuildCurveTable() {
         AppendCurveRow(TableText, v,
                        defined ? std::optional<std::span<const Real>>(values) : std::nullopt,
                        layout, undefined);
+    }
+}
+
+void TTableWin::BuildGridTable() {
+    const TableLayout layout = Layout();
+    PlotItem& e = parent_.Inventory[TableEntry];
+    const int rows = std::max<int>(e.meshDivisions1, 1);
+    const int columns = std::max<int>(e.meshDivisions2, 1);
+    const std::size_t width = static_cast<std::size_t>(std::max(layout.width, 1));
+    if (std::size_t(columns + 2) * width * std::size_t(rows + 2) > kTableTextLimit) {
+        TableText = LoadStringRes(kStrTooManyEntries);
+        return;
+    }
+    const bool cylindrical = TableType == kCylindricalSurface;
+    const unsigned first = cylindrical ? unsigned(kSlotR) : unsigned(VarTable::kX);
+    const unsigned second = cylindrical ? unsigned(kSlotT) : unsigned(VarTable::kY);
+    // min + k (max - min) / n, the product first so that whole steps come out exact.
+    const auto node = [](Real lo, Real hi, int k, int n) { return lo + (hi - lo) * k / n; };
+    TableText = FittedCell(cylindrical ? "r \\ t" : "x \\ y", layout.width);
+    for (int j = 0; j <= columns; ++j)
+        AppendTableCell(TableText,
+                        TableNumber(node(e.rangeMin2, e.rangeMax2, j, columns), layout.decimals),
+                        layout);
+    TableText += "\r\n";
+    const std::string undefined(LoadStringRes(kStrUndefined));
+    ExprNode* height = e.trees[2].get();
+    const KeptVariables kept(parent_);
+    for (int i = 0; i <= rows; ++i) {
+        const Real u = node(e.rangeMin1, e.rangeMax1, i, rows);
+        TableText += FittedCell(TableNumber(u, layout.decimals), layout.width);
+        parent_.SetVar(first, u);
+        for (int j = 0; j <= columns; ++j) {
+            parent_.SetVar(second, node(e.rangeMin2, e.rangeMax2, j, columns));
+            Complex z;
+            const bool defined = height != nullptr && FiniteValue(parent_, height, z);
+            AppendTableCell(TableText, defined ? TableNumber(z.re, layout.decimals) : undefined,
+                            layout);
+        }
+        TableText += "\r\n";
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // TTableWin: the value table of a graph window. It lists the values of one inventory entry as
 // plain text (x and y of a curve, t, r, x, y of a polar curve, t, x, y of a parametric curve,
-// t, x, y, z of a space curve, the points of a solution or a sequence), in the table window's
+// t, x, y, z of a space curve, the heights of a surface over its mesh, the points of a solution or a sequence), in the table window's
 // number format. A long table is cut into sections of at most 30000 characters that the window
 // shows one at a time; saving writes the whole table ("table.txt").
 #include <cstdint>
@@ -71,6 +71,9 @@ private:
     void ShowSection(int section);
     void BuildCurveTable();
     void BuildIvpTable();
+    // The heights of a surface z = f(x, y) or z = f(r, t) at the nodes of its mesh: a header
+    // row of the second variable's values, then per value of the first its heights.
+    void BuildGridTable();
     // The bodies of a planet system as the entry holds them.
     void BuildPlanetTable();
     // The entry's first start value, none for an entry that is no initial-value entry.

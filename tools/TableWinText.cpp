@@ -50,14 +50,17 @@ void AppendCurveRow(std::string& table, Real first, std::optional<std::span<cons
     if (!values) {
         table += FittedCell(std::string(undefinedText), layout.width);
     } else {
-        for (const Real v : *values) {
-            if (layout.tabs)
-                table.append(layout.separator).append(TableNumber(v, layout.decimals));
-            else
-                table += FittedCell(TableNumber(v, layout.decimals), layout.width);
-        }
+        for (const Real v : *values)
+            AppendTableCell(table, TableNumber(v, layout.decimals), layout);
     }
     table += "\r\n";
+}
+
+void AppendTableCell(std::string& table, std::string_view text, const TableLayout& layout) {
+    if (layout.tabs)
+        table.append(layout.separator).append(text);
+    else
+        table += FittedCell(std::string(text), layout.width);
 }
 
 std::vector<std::size_t> TableSectionStarts(std::string_view text) {

@@ -44,6 +44,10 @@ std::string TableHeader(std::uint16_t type, const TableLayout& layout);
 void AppendCurveRow(std::string& table, Real first, std::optional<std::span<const Real>> values,
                     const TableLayout& layout, std::string_view undefinedText);
 
+// Appends a cell after a row's first: with tabs the separator and the text, else the text
+// fitted to the width.
+void AppendTableCell(std::string& table, std::string_view text, const TableLayout& layout);
+
 // Where each section of the text begins: the first at 0, and while the rest from the last
 // start is longer than a section, the next after the last line feed among the section's
 // characters (a line longer than a section is cut at the section's length).

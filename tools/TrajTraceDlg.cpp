@@ -227,9 +227,6 @@ bool TTraceTrajDlg::MoveTo(Real t) {
     auto& vars = plot_.Engine().vars.values;
     const auto saved = vars;
     PlotItem& entry = plot_.Inventory[Selected];
-    // A solution never drawn yet has no step: it takes the step its drawing would take.
-    if (entry.extraReals[kLastStepReal] == 0)
-        plot_.RunStepSize(entry, *item);
     Point3 q{0, 0, 0};
     plot_.TrajectoryPointAt(Selected, *item, t, q);
     Cursor = {q.x, q.y, q.z, t};

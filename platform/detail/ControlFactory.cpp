@@ -83,6 +83,7 @@ QWidget* MakeEdit(WindowImpl& impl, QWidget* parent) {
         return edit;
     }
     auto* edit = new QLineEdit(FromCp1252(impl.caption), parent);
+    edit->setCursorPosition(0); // a text too long for the field shows its beginning
     if (style & ES_PASSWORD)
         edit->setEchoMode(QLineEdit::Password);
     edit->setReadOnly(style & ES_READONLY);

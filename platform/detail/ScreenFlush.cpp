@@ -34,7 +34,11 @@ void FlushArea(HWND handle, const QRect& area) {
     if (r.isEmpty())
         return;
     if (g_paintDepth > 0) {
-        client->update(r);
+        // A loop that the window's own paint runs is seen as it draws; any other paint shows
+        // the area when it ends.
+        auto* surface = dynamic_cast<SurfaceWidget*>(client);
+        if (!surface || !surface->CopyInOwnPaint(r))
+            client->update(r);
         return;
     }
     ++g_flushDepth;
@@ -54,10 +58,6 @@ PaintScope::PaintScope() {
 
 PaintScope::~PaintScope() {
     --g_paintDepth;
-}
-
-bool InPaint() {
-    return g_paintDepth > 0;
 }
 
 bool Flushing() {

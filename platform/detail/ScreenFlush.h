@@ -1,7 +1,8 @@
 #pragma once
-// What a client context taken outside a paint draws goes into the window's surface and is marked
-// there; the marked area reaches the screen at every poll of a running loop, when the loop asks
-// for it and when the context goes, so that each frame of a loop is seen as it is drawn.
+// What a client context draws goes into the window's surface and is marked there; the marked
+// area reaches the screen at every poll of a running loop, when the loop asks for it and when the
+// context goes, so that each frame of a loop is seen as it is drawn, also in a loop that a paint
+// runs.
 #include <QRect>
 
 #include "platform/Win32Defs.h"
@@ -10,8 +11,10 @@ namespace detail {
 
 struct DCImpl;
 
-// A paint of a window is running (the toolkit's or Paint for the invalid area); client contexts
-// taken meanwhile do not mark, since the paint shows the whole window when it ends.
+// A paint of a window is running (the toolkit's or Paint for the invalid area). What a client
+// context draws meanwhile is marked as anywhere: a loop that the paint runs (a graph pass that
+// follows its drawing on the screen) shows it at every poll; other windows' marks wait for the
+// end of the paint.
 class PaintScope {
 public:
     PaintScope();
@@ -19,7 +22,6 @@ public:
     PaintScope(const PaintScope&) = delete;
     PaintScope& operator=(const PaintScope&) = delete;
 };
-bool InPaint();
 // True while a flush copies the surface to the screen: the toolkit's paint then copies only and
 // leaves Paint for the invalid area to the ordinary repaint.
 bool Flushing();

@@ -1,10 +1,13 @@
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QUrl>
+#include <QWindow>
+#include <utility>
 
 #include "platform/detail/ScreenFlush.h"
 #include "platform/detail/Text.h"
@@ -143,17 +146,43 @@ void SurfaceWidget::paintEvent(QPaintEvent* e) {
     const PaintScope painting;
     std::shared_ptr<QImage> surface = impl_->surface;
     // A flush only copies what a loop drew; Paint runs at the ordinary repaint.
-    if (!Flushing())
+    if (!Flushing()) {
+        paintArea_ = e->rect();
+        paintAreaShown_ = false;
         impl_->PaintInvalid();
+        paintArea_ = QRect();
+    }
     // Only the area asked for is copied: a loop flushes every frame.
-    const qreal scale = surface->devicePixelRatio();
-    const QRect area = e->rect() & QRect(0, 0, qRound(surface->width() / scale),
-                                         qRound(surface->height() / scale));
-    ++screenCopies_;
     QPainter p(this);
-    p.drawImage(area, *surface,
+    CopySurface(p, *surface, e->rect());
+}
+
+void SurfaceWidget::CopySurface(QPainter& p, const QImage& surface, const QRect& wanted) {
+    const qreal scale = surface.devicePixelRatio();
+    const QRect area = wanted & QRect(0, 0, qRound(surface.width() / scale),
+                                      qRound(surface.height() / scale));
+    ++screenCopies_;
+    p.drawImage(area, surface,
                 QRectF(area.x() * scale, area.y() * scale, area.width() * scale,
                        area.height() * scale));
+}
+
+bool SurfaceWidget::CopyInOwnPaint(const QRect& area) {
+    if (!impl_ || !testAttribute(Qt::WA_WState_InPaintEvent) || paintArea_.isEmpty())
+        return false;
+    // The first copy shows the whole area being painted as it is so far (the window's background
+    // or its former picture), so that the loop's drawing is not seen on a screen left blank.
+    const QRect copied = std::exchange(paintAreaShown_, true) ? area : area | paintArea_;
+    {
+        QPainter p(this);
+        CopySurface(p, *impl_->surface, copied);
+    }
+    // The toolkit shows its paint when the paint ends; what a loop inside it drew is shown now.
+    QWidget* top = window();
+    QWindow* shown = top->windowHandle();
+    if (QBackingStore* store = backingStore(); store && shown && shown->isExposed())
+        store->flush(QRegion(QRect(mapTo(top, copied.topLeft()), copied.size())), shown);
+    return true;
 }
 
 void SurfaceWidget::resizeEvent(QResizeEvent*) {

@@ -17,6 +17,7 @@
 #include "platform/Window.h"
 
 class QKeyEvent;
+class QPainter;
 class QTimer;
 class QVBoxLayout;
 
@@ -67,6 +68,9 @@ public:
     void DeliverDrop(std::vector<std::string> files, QPoint point);
     // How many times the surface was copied to the screen (flushes and repaints).
     std::uint64_t ScreenCopies() const { return screenCopies_; }
+    // Inside this widget's own paint (a loop that the window's Paint runs): copies the area of
+    // the surface to the screen now and returns true; false outside it.
+    bool CopyInOwnPaint(const QRect& area);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -83,8 +87,15 @@ protected:
     void dropEvent(QDropEvent* e) override;
 
 private:
+    // Draws the area of the surface (in client coordinates) with the painter.
+    void CopySurface(QPainter& p, const QImage& surface, const QRect& wanted);
+
     WindowImpl* impl_;
     std::uint64_t screenCopies_ = 0;
+    // While the toolkit's paint runs Paint: the area it paints, and whether a loop inside it has
+    // shown that area yet.
+    QRect paintArea_;
+    bool paintAreaShown_ = false;
 };
 
 // The top-level frame of overlapped and pop-up windows: optional menu bar above the client.

@@ -32,6 +32,11 @@ TEST(RoundToInt, HalvesGoTowardZeroAndLargeValuesSaturate) {
         {-0.0L, 0},
         {1e-4000L, 0},
         {7.0L, 7},
+        {5 - 0x1p-60L, 5}, // the nearest double of these is the next whole number
+        {4.5L + 0x1p-60L, 5},
+        {0.5L + 0x1p-63L, 1},
+        {-(3 - 0x1p-62L), -3},
+        {2147483646.5L + 0x1p-32L, 2147483647},
         {2147483646.6L, 2147483647},
         {2147483647.4L, 2147483647},
         {3e9L, 2147483647},

@@ -60,6 +60,23 @@ TEST(EvaluatorAbort, AbortStaysUntilTheCallerClearsIt) {
     EXPECT_EQ(tree->value.re, 5000050000.0L);
 }
 
+// A budget that stops at once (simplification's) ends every loop at its first step once it is
+// spent, short ones too, and does not ask the hook again.
+TEST(EvaluatorAbort, AnAbortThatStopsAtOnceEndsEveryLoopAtItsNextStep) {
+    FormulaEngine w;
+    Poller p;
+    Attach(w, p);
+    w.evalAbort.aborted = true;
+    w.evalAbort.stopAtOnce = true;
+    for (const char* text : {"(SUM (TERM K K) (BOUNDS 1 10))", "(#151:5 5 (+ X 1))",
+                             "(BINOM 20 10)"}) {
+        w.evalAbort.steps = 0;
+        EXPECT_FALSE(EvalText(w, text, {0.25L, 0}).defined) << text;
+        EXPECT_EQ(w.evalAbort.steps, 1u) << text;
+    }
+    EXPECT_EQ(p.calls, 0);
+}
+
 TEST(EvaluatorAbort, HookThatNeverAbortsOnlyCosts) {
     FormulaEngine w;
     Poller p;

@@ -10,6 +10,7 @@
 #include "base/GlobalConstants.h"
 #include "formula/Evaluator.h"
 #include "formula/EvaluatorBatch.h"
+#include "formula/EvaluatorComplexBatch.h"
 #include "formula/ExprTree.h"
 #include "formula/FormulaEngine.h"
 #include "formula/Keywords.h"
@@ -136,6 +137,115 @@ TEST_F(EvaluatorBatchTest, TreesAndEnginesTheBatchDoesNotCoverTakeTheWalk) {
     EXPECT_FALSE(program->Run(w, VarTable::kX, t, active, results));
     w.complexMode = false;
     EXPECT_FALSE(program->Run(w, 27, t, active, results));
+}
+
+TEST_F(EvaluatorBatchTest, SeveralSampledLettersGiveTheWalksValuesAndSigns) {
+    // x and y both sampled, as at the points of a field's grid; a stays fixed.
+    w.SetVar(kSlotA, 0.5L);
+    const std::vector<Real> t = Samples();
+    for (const char* text : {"sin(x)cos(y)/2", "-y+x(1-x^2-y^2)", "x/(y-a)", "(x*y)^3-exp(y)"}) {
+        SCOPED_TRACE(text);
+        TreePtr walked = Tree(text);
+        TreePtr batched(CloneTree(walked.get()));
+        std::optional<BatchProgram> program = BatchProgram::Compile(batched.get());
+        ASSERT_TRUE(program.has_value());
+        for (std::size_t start = 0; start + 1 < t.size(); start += kBatchSamples) {
+            const int count =
+                static_cast<int>(std::min<std::size_t>(kBatchSamples, t.size() - 1 - start));
+            const SampledLetter sampled[] = {{VarTable::kX, t.data() + start},
+                                             {VarTable::kY, t.data() + start + 1}};
+            bool active[kBatchSamples];
+            std::fill_n(active, kBatchSamples, true);
+            BatchResults results;
+            ASSERT_TRUE(program->Run(w, sampled, count, active, results));
+            for (int j = 0; j < count; ++j) {
+                w.jumpFlag = false;
+                w.SetVar(VarTable::kX, t[start + j]);
+                w.SetVar(VarTable::kY, t[start + j + 1]);
+                const bool defined = Evaluate(w, walked.get());
+                ASSERT_EQ(results.defined[j], defined) << j;
+                EXPECT_EQ(results.jump[j], w.jumpFlag);
+                if (defined)
+                    EXPECT_TRUE(SameBits(results.value[j], walked->value.re));
+            }
+            program->StoreStates(count - 1);
+        }
+    }
+}
+
+// Points over the plane: zero, the poles of the table's quotients, the unit circle, points
+// beyond the complex limits and below the flush to zero, and a grid.
+std::vector<Complex> ComplexSamples() {
+    std::vector<Complex> z{{0, 0},       {1, 0},       {0, 1},          {-1, 0},  {0, -1},
+                           {1e-9L, 0},   {1e20L, 1},   {kExp42, 0},     {30, 30}, {2, -3},
+                           {1e-300L, 0}, {0.5L, 0.5L}, {-1e-5L, 1e-5L}, {99, -1}, {1, 1e-17L}};
+    for (int k = 0; k <= 120; ++k)
+        z.push_back({-3 + k * Real{0.05L}, 2 - k * Real{0.03L}});
+    return z;
+}
+
+TEST_F(EvaluatorBatchTest, ComplexBatchesGiveTheComplexWalksValues) {
+    const char* const formulas[] = {
+        "z^3-1",
+        "3z^5-2z^3+z-7",
+        "1/z",
+        "(z^2+1)/(z-1)",
+        "x*y+z^(-2)",
+        "z^7*10^30",
+        "z*z*z*z*z*z*z*z*z*z*10^10",
+        "(z-a)/(z*z+a)",
+        "x-y+a*z",
+        "(z+i)^2/(z-i)",
+        "z^9",
+        "z/100000000000000000000",
+    };
+    w.complexMode = true;
+    w.vars.values[kSlotA] = {0.5L, -2};
+    const std::vector<Complex> z = ComplexSamples();
+    for (const char* text : formulas) {
+        SCOPED_TRACE(text);
+        TreePtr tree = Tree(text);
+        std::optional<ComplexBatchProgram> program = ComplexBatchProgram::Compile(tree.get());
+        ASSERT_TRUE(program.has_value());
+        for (std::size_t start = 0; start < z.size(); start += kBatchSamples) {
+            const std::size_t count = std::min<std::size_t>(kBatchSamples, z.size() - start);
+            bool active[kBatchSamples];
+            for (std::size_t j = 0; j < count; ++j)
+                active[j] = (start + j) % 7 != 4;
+            ComplexBatchResults results;
+            ASSERT_TRUE(
+                program->Run(w, VarTable::kZ, {z.data() + start, count}, {active, count}, results));
+            for (std::size_t j = 0; j < count; ++j) {
+                SCOPED_TRACE(static_cast<double>(z[start + j].re));
+                SCOPED_TRACE(static_cast<double>(z[start + j].im));
+                bool defined = false;
+                if (active[j]) {
+                    w.vars.values[VarTable::kZ] = z[start + j];
+                    defined = Evaluate(w, tree.get());
+                }
+                ASSERT_EQ(results.defined[j], defined);
+                if (defined) {
+                    EXPECT_TRUE(SameBits(results.value[j].re, tree->value.re));
+                    EXPECT_TRUE(SameBits(results.value[j].im, tree->value.im));
+                }
+            }
+        }
+    }
+}
+
+TEST_F(EvaluatorBatchTest, ComplexTreesAndEnginesTheBatchDoesNotCoverTakeTheWalk) {
+    w.complexMode = true;
+    for (const char* text : {"z", "7", "ln(z)", "z^0.5", "z^a", "sin(z)+1"})
+        EXPECT_FALSE(ComplexBatchProgram::Compile(Tree(text).get()).has_value()) << text;
+    TreePtr tree = Tree("z*z+1");
+    std::optional<ComplexBatchProgram> program = ComplexBatchProgram::Compile(tree.get());
+    ASSERT_TRUE(program.has_value());
+    const Complex z[] = {{1, 2}};
+    const bool active[] = {true};
+    ComplexBatchResults results;
+    EXPECT_FALSE(program->Run(w, 27, z, active, results));
+    w.complexMode = false;
+    EXPECT_FALSE(program->Run(w, VarTable::kZ, z, active, results));
 }
 
 } // namespace

@@ -44,6 +44,26 @@ TEST(ExprTree, EmptyTreesAreAcceptedEverywhere) {
 // A node owns its subtrees: it is copied only by CloneTree and moved only by TakeContent.
 static_assert(!std::is_copy_constructible_v<ExprNode> && !std::is_copy_assignable_v<ExprNode>);
 
+TEST(ExprTree, NodesMadeAfterTreesWereFreedStartEmpty) {
+    // Freed nodes' storage is reused: what a former node held must not show in a new one.
+    for (int round = 0; round < 3; ++round) {
+        ExprNode* tree = Join(3, NewNode(kAdd, K(7), K(8)), 2.5L, NewNode(kSin, nullptr, K(1)));
+        tree->aux1 = tree->aux2 = 9;
+        tree->value = {4, 5};
+        tree->fourth = K(6);
+        FreeTree(tree);
+        for (int k = 0; k < 8; ++k) {
+            TreePtr n(NewNode(kMul));
+            EXPECT_EQ(n->code, kMul);
+            EXPECT_EQ(n->value, (Complex{0, 0}));
+            EXPECT_EQ(n->ref, 0u);
+            EXPECT_EQ(n->aux1 + n->aux2, 0);
+            EXPECT_TRUE(n->left == nullptr && n->right == nullptr && n->third == nullptr &&
+                        n->fourth == nullptr);
+        }
+    }
+}
+
 TEST(ExprTree, TakeContentMovesTheLinks) {
     TreePtr src{B(kMul, L(kVarX), K(2))};
     src->third = K(4);

@@ -64,7 +64,7 @@ TEST_F(DocumentBodyTest, EverythingComesBackAndSavesToTheSameBytes) {
     EXPECT_EQ(r.Cubic, 1);
     // The last system, dy/dx equation and sequence read.
     EXPECT_EQ(r.ToolSelections, (std::array<std::int16_t, 3>{25, 10, 26}));
-    EXPECT_EQ(r.inventoryOpened, 1);
+    EXPECT_TRUE(r.InventoryShown());
     EXPECT_EQ(r.filesLoaded, 1);
     EXPECT_FALSE(r.Modified);
     // Opening scans the letters once at its end: the same letters a full scan finds.

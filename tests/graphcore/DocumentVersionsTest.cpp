@@ -287,10 +287,10 @@ TEST_F(DocumentVersionsTest, NotesAndInventoryReopenUnlessProtected) {
     struct Case {
         std::int16_t protection;
         bool notesShown;
-        int inventoryOpened;
+        bool inventoryShown;
     };
-    for (const Case c :
-         {Case{0, true, 1}, Case{kProtectInventory, true, 0}, Case{kProtectNotes, false, 1}}) {
+    for (const Case c : {Case{0, true, true}, Case{kProtectInventory, true, false},
+                         Case{kProtectNotes, false, true}}) {
         auto w = NewWindow();
         w->NotesWindow->ShowWindow(SW_SHOW);
         w->NotesWindow->Hidden = false;
@@ -300,7 +300,7 @@ TEST_F(DocumentVersionsTest, NotesAndInventoryReopenUnlessProtected) {
         auto back = NewWindow();
         ASSERT_EQ(Read(*back, Save(*w, "offen.qv2")), kErrNone);
         EXPECT_EQ(!back->NotesWindow->Hidden, c.notesShown) << c.protection;
-        EXPECT_EQ(back->inventoryOpened, c.inventoryOpened) << c.protection;
+        EXPECT_EQ(back->InventoryShown(), c.inventoryShown) << c.protection;
     }
 }
 

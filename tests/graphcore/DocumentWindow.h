@@ -13,6 +13,7 @@
 #include "graphcore/PlotEntryBlock.h"
 #include "tests/framework/TestGraphWindow.h"
 #include "tests/framework/TestPictureWindow.h"
+#include "tests/graphcore/SameDocument.h"
 #include "tests/support/ByteWords.h"
 
 class TDocPlotWin : public TPlot11Win {
@@ -99,27 +100,6 @@ protected:
     // user function, notes, a password and settings away from their defaults.
     static void FillRichWindow(TDocPlotWin& w);
 };
-
-// Same entries: fields, texts, names, marked points, attached items, point buffers.
-inline void ExpectSameEntries(TDocPlotWin& a, TDocPlotWin& b) {
-    ASSERT_EQ(a.Inventory.LastIndex, b.Inventory.LastIndex);
-    for (int i = 0; i <= a.Inventory.LastIndex; ++i) {
-        const PlotItem& x = a.Inventory[i];
-        const PlotItem& y = b.Inventory[i];
-        // The fields as the document carries them: a polynomial's points in its reals.
-        EXPECT_EQ(EntryImageFields(x), EntryImageFields(y)) << i;
-        EXPECT_EQ(x.points, y.points) << i;
-        EXPECT_EQ(x.texts, y.texts) << i;
-        EXPECT_EQ(a.Inventory.Name(i), b.Inventory.Name(i)) << i;
-        EXPECT_EQ(x.marks, y.marks) << i;
-        ASSERT_EQ(x.attached.size(), y.attached.size()) << i;
-        for (std::size_t k = 0; k < x.attached.size(); ++k) {
-            EXPECT_EQ(x.attached[k].start, y.attached[k].start) << i;
-            EXPECT_EQ(x.attached[k].serial, y.attached[k].serial) << i;
-            EXPECT_EQ(x.attached[k].texts, y.attached[k].texts) << i;
-        }
-    }
-}
 
 // Every stored graph type.
 inline const std::vector<int> kEveryType{201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211,

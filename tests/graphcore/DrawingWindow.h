@@ -77,14 +77,21 @@ class DrawingWindowTest : public GraphWindowTest {
 protected:
     void SetUp() override {
         GraphWindowTest::SetUp();
-        w_ = std::make_unique<Window>();
-        ASSERT_TRUE(w_->Create());
-        w_->ShowWindow(SW_SHOW);
-        const TRect outer = w_->GetWindowRect(), inner = w_->GetClientRect();
-        w_->MoveWindow(outer.left, outer.top, kCanvasWidth + outer.Width() - inner.Width(),
-                       kCanvasHeight + outer.Height() - inner.Height());
+        w_ = NewCanvasWindow();
+        ASSERT_TRUE(w_);
+    }
+    // A window of the kind shown with the canvas's client size and its view set up for it.
+    static std::unique_ptr<Window> NewCanvasWindow() {
+        auto w = std::make_unique<Window>();
+        if (!w->Create())
+            return nullptr;
+        w->ShowWindow(SW_SHOW);
+        const TRect outer = w->GetWindowRect(), inner = w->GetClientRect();
+        w->MoveWindow(outer.left, outer.top, kCanvasWidth + outer.Width() - inner.Width(),
+                      kCanvasHeight + outer.Height() - inner.Height());
         PumpWaitingMessages();
-        w_->SetupView();
+        w->SetupView();
+        return w;
     }
     void TearDown() override {
         w_.reset();

@@ -307,6 +307,26 @@ TEST(FieldTrajectoryTest, AbortKeyEndsAFlashWithinItsSteps) {
     EXPECT_EQ(sink.steps, 0); // no flash point was reached
 }
 
+TEST(FieldTrajectoryTest, LengthBelowDecidesAsTheSquareRootDoes) {
+    // Vectors around the bound by a few units in the last place, far from it, zero, and
+    // bounds that are zero, negative, tiny or huge.
+    std::vector<Point3> vectors{{0, 0, 0}, {1e-4000L, 0, 0}, {1e4000L, 1e4000L, 0}, {3, 4, 0}};
+    for (Real bound : {0.01L, 1.0L / 3, 5.0L, 1e-2000L, 1e2000L}) {
+        Real x = bound;
+        for (int k = 0; k < 8; ++k)
+            x = std::nextafter(x, Real{0});
+        for (int k = 0; k < 16; ++k, x = std::nextafter(x, Real{1e4000L})) {
+            vectors.push_back({x, 0, 0});
+            vectors.push_back({x / std::sqrt(Real{2}), x / std::sqrt(Real{2}), 0});
+            vectors.push_back({0.6L * x, 0, 0.8L * x});
+        }
+    }
+    for (Real bound : {0.01L, 1.0L / 3, 5.0L, 0.0L, -1.0L, 1e-2000L, 1e2000L})
+        for (const Point3& v : vectors)
+            EXPECT_EQ(LengthBelow(v, bound), std::sqrt(Dot3(v, v)) < bound)
+                << static_cast<double>(v.x) << " " << static_cast<double>(bound);
+}
+
 TEST(FieldTrajectoryTest, StepSizeFromTheDensity) {
     struct Case {
         std::int16_t density;

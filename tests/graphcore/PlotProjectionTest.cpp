@@ -106,7 +106,8 @@ TEST_F(PlotProjectionTest, PointAtATimeOfARun) {
     entry.trees[0] = Tree("-y");
     entry.trees[1] = Tree("x");
     entry.autonomous = 0;
-    entry.extraReals[kLastStepReal] = 0.002L;
+    entry.density = 1;
+    w_.PixelWidth = 0.002L; // the window's step for the run
     for (const Real end : {Real(10), Real(-10)}) {
         PlotSubRec item(kTypeSystem2, 0, 1, 2, 0, 0, 1);
         item.start = {1, 0, 0};
@@ -117,6 +118,7 @@ TEST_F(PlotProjectionTest, PointAtATimeOfARun) {
         EXPECT_EQ(w_.GetVar(kSlotT), quarter);
         EXPECT_NEAR(double(out.x), 0, 1e-5);
         EXPECT_NEAR(double(out.y), end > 0 ? 1 : -1, 1e-5);
+        EXPECT_EQ(entry.extraReals[kLastStepReal], 0.002L) << "kept as the last step";
     }
 }
 

@@ -9,14 +9,15 @@
 namespace {
 constexpr const char* k3DWindow = "Unbenannt1.qv3";
 constexpr const char* k3DNew = "Unbenannt.qv3"; // after "Neu"
+constexpr const char* kInventoryNew = "Inventar f\xFCr Unbenannt.qv3";
+constexpr const char* kInventoryRoad = "Inventar f\xFCr road.qv3";
 } // namespace
 
 // The example surface accepted first; then in a new document z = 0 typed, which shows a
-// different picture; turned with the arrow key; saved, opened again in a new document: the
-// turned picture again.
-// Disabled: after the saved document is opened again its inventory dialog is the active window,
-// not the 3-D window the road waits for.
-TEST(Plot3DRoad, DISABLED_TypedSurfaceIsDrawnTurnedSavedAndReopened) {
+// different picture and brings the inventory up beside the window, which keeps the keyboard;
+// turned with the arrow key; saved, opened again in a new document: the turned picture again,
+// the inventory shown as it was when saved, the window still taking the keys.
+TEST(Plot3DRoad, TypedSurfaceIsDrawnTurnedSavedAndReopened) {
     LiveProgram program;
     program.Start();
     const std::string file = (program.Folder() / "road.qv3").string();
@@ -26,13 +27,14 @@ TEST(Plot3DRoad, DISABLED_TypedSurfaceIsDrawnTurnedSavedAndReopened) {
     user.Key(VK_F1).WaitActive("z = f(x;y)").Key(VK_RETURN).WaitActive(k3DWindow);
     WaitDrawn(user, k3DWindow, example);
     user.Key('N', MK_CONTROL).WaitActive("Vorsicht!").ClickText("Nein").WaitActive(k3DNew);
-    user.Key(VK_F1).WaitActive("z = f(x;y)").Type("0").Key(VK_RETURN).WaitGone("z = f(x;y)");
+    user.Key(VK_F1).WaitActive("z = f(x;y)").Type("0").Key(VK_RETURN).WaitActive(k3DNew);
     WaitDrawn(user, k3DNew, typed);
     user.Expect("z = 0 looks different from the example surface",
                 [&] { return ShapeChanged(typed, example) > 1000; });
-    // The inventory may have come up beside the window: the window is clicked to the front.
-    user.Expect("click the window", [] { return ClickWindowCaptioned(k3DNew); })
-        .WaitActive(k3DNew)
+    user.Expect("the inventory came up with the new document's first entry",
+                [] { return !live::WindowsCaptioned(kInventoryNew).empty(); })
+        .Expect("the window kept the keyboard",
+                [] { return live::ActiveWindow().caption == k3DNew; })
         .Key(VK_LEFT);
     user.Wait("the turn changes the picture",
               [&] { return PixelsChanged(PictureOf(k3DNew), typed) > 1000; });
@@ -42,7 +44,11 @@ TEST(Plot3DRoad, DISABLED_TypedSurfaceIsDrawnTurnedSavedAndReopened) {
         .Expect("the file was written", [&] { return std::filesystem::file_size(file) > 0; });
     user.Key('N', MK_CONTROL).WaitActive(k3DNew);
     user.Key('O', MK_CONTROL).WaitActivePrefix("\xD6" "ffnen").Key('A', MK_CONTROL).Type(file)
-        .Key(VK_RETURN).WaitActive("road.qv3");
+        .Key(VK_RETURN).WaitActive("road.qv3")
+        .Wait("the inventory is shown again, as it was when saved",
+              [] { return !live::WindowsCaptioned(kInventoryRoad).empty(); })
+        .Expect("the reopened window has the keyboard",
+                [] { return live::ActiveWindow().caption == "road.qv3"; });
     WaitDrawn(user, "road.qv3", reopened);
     // (The reopened picture is not pixel for pixel the saved one: its projection differs a
     // little, which is left to look into.)

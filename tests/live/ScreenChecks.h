@@ -8,6 +8,10 @@
 
 #include "platform/LiveInput.h"
 
+// Captions the tests wait for: the first new 2-D window, and a window while it runs a long loop.
+inline constexpr const char* kUntitled2D = "Unbenannt1.qv2";
+inline constexpr const char* kRunCaption = "Abbruch mit Taste A";
+
 // Rows that a horizontal line in one colour other than white and black crosses (at least 80 % of
 // the width), top to bottom: a graph of y = constant as the screen shows it.
 inline std::vector<int> ColouredLineRows(const live::Pixels& p) {

@@ -15,6 +15,7 @@
 #include "tests/framework/TestSupport.h"
 #include "tests/planets/PlanetsWindow.h"
 #include "tests/support/HangGuard.h"
+#include "tests/support/ScreenWatcher.h"
 
 namespace {
 
@@ -44,14 +45,18 @@ protected:
         frame_.reset();
         GraphWindowTest::TearDown();
     }
-    // A document written by a window of the kind.
-    template <class Window> std::string Written(const std::string& name) {
+    // A document written by a window of the kind; a planet system with this many positions.
+    template <class Window>
+    std::string Written(const std::string& name, Real positions = 100) {
         Window w(nullptr, "Unbenannt1.qv2");
         w.WriteSettingsFlag = false;
         EXPECT_TRUE(w.Create());
-        if (auto* planets = dynamic_cast<TPlotXWin*>(&w))
-            planets->Inventory[planets->PlanetEntry()].attached[0].SetText(planet::kNameText,
-                                                                          "Sonne");
+        if (auto* planets = dynamic_cast<TPlotXWin*>(&w)) {
+            PlotItem& e = planets->Inventory[planets->PlanetEntry()];
+            e.attached[0].SetText(planet::kNameText, "Sonne");
+            planet::Positions(e) = positions;
+            planet::EdgeStop(e) = 0;
+        }
         w.FileData.FileName = Path(name);
         EXPECT_TRUE(w.WriteBody());
         w.Modified = false;
@@ -82,6 +87,35 @@ TEST_F(LauncherOpensPlanets, ADocumentOpensInTheKindOfWindowThatWroteIt) {
     EXPECT_EQ((*e.attached[0].texts)[planet::kNameText], "Sonne");
     EXPECT_EQ(dynamic_cast<TPlotXWin*>(windows[1]), nullptr);
     EXPECT_NE(dynamic_cast<TPlot2Win*>(windows[1]), nullptr);
+}
+
+// Reopening a system that takes long to compute: the window is on the screen first and computes
+// its picture as a run captioned "Abbruch mit Taste A"; A stops it, and the document is as it
+// was read, the window idle and usable.
+TEST_F(LauncherOpensPlanets, AReopenedSystemIsComputedOnTheScreenAndAStopsItLosingNothing) {
+    const HangGuard guard(300);
+    constexpr Real kPositions = 1e6;
+    frame_->OpenByExtension(Written<TPlotXWin>("lang.qv2", kPositions));
+    ASSERT_EQ(frame_->OpenWindows().size(), 1u);
+    auto* w = dynamic_cast<TPlotXWin*>(frame_->OpenWindows()[0]);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->IsWindowVisible());
+    std::string captionWhileRunning;
+    // The orbits grow in the window's picture, not on the screen: the watcher acts once its
+    // patience is over, by then inside the run.
+    TScreenWatcher watcher(*w, {});
+    watcher.Watch(2, std::chrono::seconds(2), [&] {
+        captionWhileRunning = w->GetCaption();
+        testseam::PostKey(*w, 'A');
+    });
+    ASSERT_TRUE(PumpUntil([&] { return !captionWhileRunning.empty() && MessagesIdle(); }));
+    EXPECT_EQ(captionWhileRunning, "Abbruch mit Taste A");
+    PumpWaitingMessages();
+    EXPECT_EQ(w->GetCaption(), "lang.qv2");
+    const PlotItem& e = w->Inventory[w->PlanetEntry()];
+    EXPECT_EQ(planet::Positions(e), kPositions) << "the document as it was read";
+    EXPECT_FALSE(w->Modified);
+    EXPECT_EQ((*e.attached[0].texts)[planet::kNameText], "Sonne");
 }
 
 // A FIFO or a device under a document's name (as given on the command line, dropped or handed

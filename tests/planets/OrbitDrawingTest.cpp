@@ -115,8 +115,8 @@ TEST_F(PlanetsOrbits, AboutACentredBodyTheOtherDrawsAConic) {
 }
 
 TEST_F(PlanetsOrbits, TheKeyAStopsTheDrawingAndTheFieldTellsHowFarItCame) {
-    PlotItem& e = SetBodies({{{-1, 0, 0}, {0, -0.5L, 0}, 1, 4}, {{1, 0, 0}, {0, 0.5L, 0}, 1, 9}},
-                            1, 0.01L, 10, 1e6L);
+    PlotItem& e = SetBodies({{{-1, 0, 0}, {0, -0.5L, 0}, 1, 4}, {{1, 0, 0}, {0, 0.5L, 0}, 1, 9}}, 1,
+                            0.01L, 10, 1e6L);
     FollowOn(e) = 1;
     EdgeStop(e) = 0;
     w_->SetFocus();
@@ -146,27 +146,47 @@ TEST_F(PlanetsOrbits, TheKeyAStopsTheComputationsOfAPositionAndAMarkerStaysWithi
 }
 
 // "Verfolgen": the orbit grows on the screen while it is drawn, read back from the screen between
-// the steps.
+// the steps, when a command draws it and when the window's paint does (the first picture, a
+// zoom).
 TEST_F(PlanetsOrbits, FollowModeShowsTheOrbitGrowOnTheScreen) {
-    PlotItem& e = SetBodies({{{-4, 0, 0}, {0.01L, 0, 0}, 1, 4}, {{0, 2, 0}, {0, 0, 0}, 1, 9}},
-                            1e-12L, 1, 1, 1e6L);
-    FollowOn(e) = 1;
-    EdgeStop(e) = 0;
-    w_->SetFocus();
-    const TBusyScope loop(*w_); // as inside a paint: keys wait for the polls
-    constexpr std::size_t kPicturesWanted = 4; // the picture before and three longer orbits
-    TScreenWatcher watcher(*w_, {});
-    watcher.Watch(kPicturesWanted, kScreenWatchPatience, [&] { testseam::PostKey(*w_, 'A'); });
-    PlotCanvas canvas;
-    EXPECT_EQ(Draw(canvas), kAbortKey);
-    EXPECT_GE(watcher.Pictures().size(), kPicturesWanted);
-    PumpWaitingMessages();
+    struct Case {
+        const char* what;
+        bool inPaint;
+    } cases[] = {{"drawn by a command", false}, {"drawn by the window's paint", true}};
+    for (const Case& c : cases) {
+        // Slow enough that the orbit takes thousands of positions to cross the view, so that it
+        // is still growing at the watcher's later reads.
+        PlotItem& e = SetBodies({{{-4, 0, 0}, {0.001L, 0, 0}, 1, 4}, {{0, 2, 0}, {0, 0, 0}, 1, 9}},
+                                1e-12L, 1, 1, 1e6L);
+        FollowOn(e) = 1;
+        EdgeStop(e) = 0;
+        w_->SetFocus();
+        constexpr std::size_t kPicturesWanted = 4; // the picture before and three longer orbits
+        TScreenWatcher watcher(*w_, {});
+        bool pressed = false;
+        watcher.Watch(kPicturesWanted, kScreenWatchPatience, [&] {
+            testseam::PostKey(*w_, 'A');
+            pressed = true;
+        });
+        if (c.inPaint) {
+            w_->InvalidateLayer(kGraphLayer);
+            w_->Invalidate();
+            // The paint's run ends with A: it leaves the positions it drew.
+            EXPECT_TRUE(PumpUntil([&] { return pressed && Positions(e) < 1e6L; })) << c.what;
+        } else {
+            const TBusyScope loop(*w_); // keys wait for the polls, as in a paint
+            PlotCanvas canvas;
+            EXPECT_EQ(Draw(canvas), kAbortKey) << c.what;
+        }
+        EXPECT_GE(watcher.Pictures().size(), kPicturesWanted) << c.what;
+        PumpWaitingMessages();
+    }
 }
 
 TEST_F(PlanetsOrbits, ACollisionEndsTheDrawingAtTheLastSoundPositionAndSaysSo) {
     // Head on at speed 1 each: after 10 positions of 10 steps they meet at the origin.
-    PlotItem& e = SetBodies({{{-1, 0, 0}, {1, 0, 0}, 1, 4}, {{1, 0, 0}, {-1, 0, 0}, 1, 9}},
-                            1e-12L, 0.1L, 10, 1000);
+    PlotItem& e = SetBodies({{{-1, 0, 0}, {1, 0, 0}, 1, 4}, {{1, 0, 0}, {-1, 0, 0}, 1, 9}}, 1e-12L,
+                            0.1L, 10, 1000);
     w_->RedrawOrbits();
     EXPECT_EQ(Positions(e), 10);
     ASSERT_TRUE(PumpUntil([] { return !MessageBoxTexts().empty(); }));

@@ -5,9 +5,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -56,12 +59,13 @@ public:
 // Fields of a template with start texts; OK keeps what they hold then.
 class FieldsDlg : public TDialog {
 public:
-    FieldsDlg(TWindow* owner, std::string_view tmpl, std::vector<int> ids, int focusId = 0)
-        : TDialog(owner, tmpl), ids_(std::move(ids)), focusId_(focusId) {}
+    FieldsDlg(TWindow* owner, std::string_view tmpl, std::vector<int> ids, int focusId = 0,
+              std::string text = "xsin(x)")
+        : TDialog(owner, tmpl), ids_(std::move(ids)), focusId_(focusId), text_(std::move(text)) {}
     void SetupWindow() override {
         TDialog::SetupWindow();
         for (int id : ids_)
-            SetDlgItemText(id, "xsin(x)");
+            SetDlgItemText(id, text_);
         if (auto* edit = dynamic_cast<TEdit*>(GetDlgItem(focusId_))) {
             edit->SetFocus();
             edit->SelectAll();
@@ -78,7 +82,20 @@ public:
 private:
     std::vector<int> ids_;
     int focusId_;
+    std::string text_;
 };
+
+// The control as the screen shows it.
+QImage ControlOnScreen(const TDialog& d, int id) {
+    QWidget* w = ControlWidget(d, id);
+    QWindow* window = WindowOf(d);
+    if (!w || !window)
+        return {};
+    const QPoint at = w->mapTo(w->window(), QPoint(0, 0));
+    return window->screen()
+        ->grabWindow(window->winId(), at.x(), at.y(), w->width(), w->height())
+        .toImage();
+}
 
 TEST(DialogInput, TypingAfterOpeningReplacesTheFocusedFieldAndReturnAcceptsIt) {
     struct Case {
@@ -101,6 +118,34 @@ TEST(DialogInput, TypingAfterOpeningReplacesTheFocusedFieldAndReturnAcceptsIt) {
         });
         EXPECT_EQ(dlg.Execute(), IDOK) << c.tmpl;
         EXPECT_EQ(dlg.accepted, c.accepted) << c.tmpl << " focused " << c.focusedBySetup;
+    }
+}
+
+TEST(DialogInput, AFieldShowsTheBeginningOfANumberTooLongForIt) {
+    // Two fields, one with the keyboard and its text selected (by the dialog when it opens, or
+    // by the program): numbers that differ only in their last digits look the same in both
+    // fields, numbers that begin differently do not.
+    const std::string digits = "1234567890123456789012345678901234567890.";
+    const std::string texts[] = {digits + "000000000000", digits + "999999999999",
+                                 "9" + digits.substr(1) + "000000000000"};
+    for (const int focused : {0, kIde2}) {
+        std::vector<std::array<QImage, 2>> shown;
+        for (const std::string& text : texts) {
+            FieldsDlg dlg(nullptr, "TWOINPUT", {kIde1, kIde2}, focused, text);
+            testseam::ScriptNextDialog([&shown](TDialog& d) {
+                ASSERT_TRUE(WaitActive(d));
+                QTest::qWait(100); // the fields painted
+                shown.push_back({ControlOnScreen(d, kIde1), ControlOnScreen(d, kIde2)});
+                QTest::keyClick(WindowOf(d), Qt::Key_Escape);
+            });
+            dlg.Execute();
+        }
+        ASSERT_EQ(shown.size(), 3u);
+        for (int field = 0; field < 2; ++field) {
+            ASSERT_FALSE(shown[0][field].isNull());
+            EXPECT_EQ(shown[0][field], shown[1][field]) << "field " << field << ", " << focused;
+            EXPECT_NE(shown[0][field], shown[2][field]) << "field " << field << ", " << focused;
+        }
     }
 }
 

@@ -54,11 +54,16 @@ public:
     void Paint(TDC& dc, bool, TRect&) override {
         ++paints;
         dc.FillRect(GetClientRect(), TBrush(kWhite));
+        if (paintRun) {
+            std::exchange(paintRun, nullptr)();
+            ran = true;
+        }
     }
     // Fills the client area in one colour.
     static void Fill(TDC& dc, TWindow& w, COLORREF colour) { dc.FillRect(w.GetClientRect(), TBrush(colour)); }
 
     std::function<void()> run;
+    std::function<void()> paintRun; // run by the next Paint
     bool ran = false;
     int paints = 0;
 };
@@ -78,30 +83,50 @@ protected:
         testseam::PostKey(w_, 'X');
         ASSERT_TRUE(PumpUntil([&] { return w_.ran; }));
     }
+    // Starts the loop from the window's next Paint, as a graph pass that follows its drawing on
+    // the screen runs, and waits for its end.
+    void RunLoopInPaint(std::function<void()> loop) {
+        w_.paintRun = std::move(loop);
+        w_.ran = false;
+        w_.Invalidate(false);
+        ASSERT_TRUE(PumpUntil([&] { return w_.ran; }));
+    }
     LoopWin w_;
 };
 
-// The last frame also invalidates the window: Paint waits until the loop is over.
+// The loop of a command, and one that the window's own Paint runs. The last frame also
+// invalidates the window: Paint waits until the loop is over.
 TEST_F(ScreenFlush, EveryFrameOfALoopIsOnTheScreenAfterItsPoll) {
+    struct Case {
+        const char* what;
+        bool inPaint;
+    } cases[] = {{"a command's loop", false}, {"a loop inside Paint", true}};
     const std::vector<COLORREF> frames{kRed, kBlue, kFrameGreen, kBlack, kFrameGrey};
-    std::vector<COLORREF> seen;
-    w_.paints = 0;
-    RunLoop([&] {
-        const TBusyScope busy(w_); // a handler running a long loop
-        TClientDC dc(w_);          // one context for the whole run
-        for (COLORREF colour : frames) {
-            LoopWin::Fill(dc, w_, colour);
-            if (colour == frames.back())
-                w_.Invalidate(false);
-            MSG m;
-            PeekMessage(m, w_.GetHandle(), WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE);
-            seen.push_back(OnScreen(w_));
-        }
-        EXPECT_EQ(w_.paints, 0) << "no Paint inside the loop";
-    });
-    EXPECT_EQ(seen, frames);
-    EXPECT_TRUE(PumpUntil([&] { return w_.paints > 0 && OnScreen(w_) == kWhite; }))
-        << "what the loop invalidated is painted once it is over";
+    for (const Case& c : cases) {
+        std::vector<COLORREF> seen;
+        w_.paints = 0;
+        const int paintsBefore = c.inPaint ? 1 : 0; // the Paint that runs the loop
+        auto loop = [&] {
+            const TBusyScope busy(w_); // a handler running a long loop
+            TClientDC dc(w_);          // one context for the whole run
+            for (COLORREF colour : frames) {
+                LoopWin::Fill(dc, w_, colour);
+                if (colour == frames.back())
+                    w_.Invalidate(false);
+                MSG m;
+                PeekMessage(m, w_.GetHandle(), WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE);
+                seen.push_back(OnScreen(w_));
+            }
+            EXPECT_EQ(w_.paints, paintsBefore) << c.what << ": no Paint inside the loop";
+        };
+        if (c.inPaint)
+            RunLoopInPaint(loop);
+        else
+            RunLoop(loop);
+        EXPECT_EQ(seen, frames) << c.what;
+        EXPECT_TRUE(PumpUntil([&] { return w_.paints > paintsBefore && OnScreen(w_) == kWhite; }))
+            << c.what << ": what the loop invalidated is painted once it is over";
+    }
 }
 
 TEST_F(ScreenFlush, DrawingIsOnTheScreenAtFlushAndWhenTheContextGoes) {

@@ -11,6 +11,20 @@ namespace {
 
 class SegmentLineTest : public CurveWindowTest {
 protected:
+    // The entry's family over A = -2 .. 2 in that many steps (negative: member by member).
+    static void Family(PlotItem& e, std::int16_t steps) {
+        e.familyOn = 1;
+        e.familySteps = steps;
+        e.familyMin = -2;
+        e.familyMax = 2;
+    }
+    // Draws with A waiting, as inside a handler: the drawing ends with 'A'.
+    int DrawUntilA(PlotCanvas& c) {
+        w_->SetFocus();
+        const TBusyScope loop(*w_);
+        testseam::PostKey(*w_, 'A');
+        return Draw(c);
+    }
     // Painted pixels in the square of 2r + 1 pixels about the world point.
     int PaintedAround(const PlotCanvas& c, Real x, Real y, int r) const {
         const TPoint p = Pixel(x, y);
@@ -125,22 +139,35 @@ TEST_F(SegmentLineTest, LinesEndOnePixelInsideTheBorder) {
 
 TEST_F(SegmentLineTest, AFamilyOfLinesDrawsEachMemberAndAKeyEndsItAfterTheCurrentOne) {
     PlotItem& e = Curve(0, 208, {"0", "1", "A"}, 0, 1);
-    e.familyOn = 1;
-    e.familySteps = 4;
-    e.familyMin = -2;
-    e.familyMax = 2;
+    Family(e, 4);
     PlotCanvas all;
     EXPECT_EQ(Draw(all), 0);
     for (int y = -2; y <= 2; ++y)
         EXPECT_TRUE(PaintedNear(all, 1, y)) << y;
 
-    w_->SetFocus();
-    const TBusyScope loop(*w_);
-    testseam::PostKey(*w_, 'A');
     PlotCanvas first;
-    EXPECT_EQ(Draw(first), 'A');
+    EXPECT_EQ(DrawUntilA(first), 'A');
     EXPECT_TRUE(PaintedNear(first, 1, -2));
     EXPECT_FALSE(PaintedNear(first, 1, -1, 3));
+}
+
+// The pause of a family shown member by member (up to 32750 units, about a second each) polls
+// the keys: A ends it and the family's drawing after the member shown.
+TEST_F(SegmentLineTest, KeyAEndsTheLongestPauseOfAFamilyShownMemberByMember) {
+    struct Kind {
+        std::uint16_t type;
+        std::vector<std::string> texts;
+    };
+    for (const Kind& k : {Kind{205, {"0", "A", "2", "A"}}, Kind{208, {"0", "1", "A"}}}) {
+        SCOPED_TRACE(k.type);
+        PlotItem& e = Curve(0, k.type, k.texts, 0, 1);
+        Family(e, -4000);
+        e.typeWord = 32750;
+        PlotCanvas first;
+        EXPECT_EQ(DrawUntilA(first), 'A');
+        EXPECT_TRUE(PaintedNear(first, 1, -2));
+        EXPECT_FALSE(PaintedNear(first, 1, 0, 3));
+    }
 }
 
 } // namespace

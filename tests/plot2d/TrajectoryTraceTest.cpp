@@ -14,6 +14,8 @@
 #include "platform/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/plot2d/Plot2DWindow.h"
+#include "tools/SharedToolClasses.h"
+#include "tools/TimeWin.h"
 #include "tools/TrajTraceDlg.h"
 
 namespace {
@@ -35,7 +37,7 @@ protected:
     // x' = y, y' = -x: from (1, 0) at t = 0 the point (cos t, -sin t).
     PlotItem& System() {
         PlotItem& e = Add(210, {"y", "-x"});
-        e.extraReals[kLastStepReal] = 0.001L;
+        e.density = 25; // a step of about 0.001 in this window
         return e;
     }
     // A start value at (x, 0) for t from 0 to end, drawn in the colour.
@@ -103,6 +105,32 @@ TEST_F(TrajectoryTraceTest, LengthsScaleTheDrawnVectorAndTypedValuesAreChecked) 
     ASSERT_EQ(testseam::MessageBoxes().size(), 1u);
     EXPECT_EQ(Cp1252ToUtf8(testseam::MessageBoxes().back().text), "jenseits der Grenzen");
     EXPECT_NEAR(double(d.Cursor.t), double(kPi), 1e-12) << "the point stays";
+}
+
+TEST_F(TrajectoryTraceTest, TheTracedPointIsWhereTheDrawnCurveIsAtThatTime) {
+    // x' = y, y' = -x from (2, 0) over [0, pi], drawn with the window's own step, then in the
+    // xy(t) window, which runs it with a step of its own.
+    PlotItem& e = Add(210, {"y", "-x"});
+    AddStart(e, 2, kPi);
+    PlotCanvas canvas;
+    ASSERT_EQ(w_->PaintGraphs(canvas.dc), 0);
+    RegisterSharedToolClasses();
+    w_->UpdateMenuState(false);
+    ASSERT_TRUE(testseam::ChooseMenuItem(*w_, kCmTimeWindowFirst + 2));
+    PumpWaitingMessages();
+    ASSERT_NE(w_->TimeWindows[2], nullptr);
+    w_->TimeWindows[2]->UpdateWindow();
+    TTraceTrajDlg& d = Open();
+    testseam::TypeText(d, kIde1, "pi");
+    testseam::PressKey(d, VK_RETURN);
+    // The end point as "Endpunkt" computes it: (2 cos t, -2 sin t) at pi, up to the steps.
+    Point3 end;
+    Real t = kPi;
+    ASSERT_EQ(w_->TrajectoryEndPoint(0, e.attached[0], end, t, true), 0);
+    EXPECT_NEAR(double(end.x), -2, 1e-3);
+    EXPECT_NEAR(double(end.y), 0, 1e-3);
+    EXPECT_NEAR(double(d.Cursor.x), double(end.x), 1e-12);
+    EXPECT_NEAR(double(d.Cursor.y), double(end.y), 1e-12);
 }
 
 TEST_F(TrajectoryTraceTest, AnEntryWithoutStartValuesAsksForAChoice) {

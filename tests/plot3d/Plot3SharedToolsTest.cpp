@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -350,7 +351,7 @@ TEST_F(Plot3SharedTools, TheValueTableListsTheWholeSolutionAndTheSpaceCurve) {
     TTableWin& table = *w_->TableWindow;
     const auto shown = [&] { return Cp1252ToUtf8(table.Edit->GetText()); };
     const auto next = [&] { ASSERT_TRUE(testseam::ChooseMenuItem(table, kCmNextDataEntry)); };
-    EXPECT_EQ(shown(), "keine Tabelle für diesen Eintrag"); // the surface
+    EXPECT_NE(shown().find("x \\ y"), std::string::npos); // the surface's heights
     next();
     EXPECT_EQ(Cp1252ToUtf8(table.GetCaption()), "Wertetabelle [x = cos(7t); y = sin(7t); z = t]");
     const auto curve = TableRows(shown());
@@ -375,6 +376,79 @@ TEST_F(Plot3SharedTools, TheValueTableListsTheWholeSolutionAndTheSpaceCurve) {
         EXPECT_LT(row[0] - before, 0.5L) << "no gap before t = " << row[0];
         before = row[0];
         ExpectOnHelix({row[1], row[2], row[3]}, row[0]);
+    }
+}
+
+// The lines of a table, each cut into cells of the width.
+std::vector<std::vector<std::string>> Cells(const std::string& text, std::size_t width) {
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        std::vector<std::string> cells;
+        for (std::size_t at = 0; at < line.size(); at += width)
+            cells.push_back(line.substr(at, width));
+        lines.push_back(cells);
+    }
+    return lines;
+}
+
+TEST_F(Plot3SharedTools, TheValueTableOfASurfaceListsItsHeightsOverItsMesh) {
+    Add(kCmNew3Explicit, {{EquationField(13), "y-1/x"}});
+    Add(kCmNew3Cylindrical, {{EquationField(13), "rcos(t)"}});
+    struct Case {
+        const char* corner;
+        Real lo1, hi1;
+        int rows;
+        Real lo2, hi2;
+        int columns;
+        Real (*height)(Real, Real); // NaN where the surface has no value
+    };
+    const Case cases[] = {
+        {"x \\ y", -1, 1, 4, 0, 3, 3,
+         [](Real x, Real y) { return x == 0 ? std::numeric_limits<Real>::quiet_NaN() : y - 1 / x; }},
+        {"r \\ t", 0, 2, 2, 0, 3, 6, [](Real r, Real t) { return r * std::cos(t); }},
+    };
+    for (int k = 0; k < 2; ++k) {
+        PlotItem& e = w_->Inventory[k];
+        const Case& c = cases[k];
+        e.rangeMin1 = c.lo1;
+        e.rangeMax1 = c.hi1;
+        e.rangeMin2 = c.lo2;
+        e.rangeMax2 = c.hi2;
+        e.meshDivisions1 = static_cast<std::int16_t>(c.rows);
+        e.meshDivisions2 = static_cast<std::int16_t>(c.columns);
+    }
+    w_->NumberFormat.decimals = 4;
+    w_->UpdateMenuState(false);
+    ASSERT_TRUE(testseam::ChooseMenuItem(*w_, kCmTable));
+    TTableWin& table = *w_->TableWindow;
+    const std::size_t width = std::size_t(table.NumberFormat.fieldWidth);
+    ASSERT_EQ(width, 9u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.corner);
+        const auto lines = Cells(Cp1252ToUtf8(table.Edit->GetText()), width);
+        ASSERT_EQ(lines.size(), std::size_t(c.rows + 2));
+        ASSERT_EQ(lines[0].size(), std::size_t(c.columns + 2));
+        EXPECT_EQ(lines[0][0], std::string(width - 5, ' ') + c.corner);
+        for (int j = 0; j <= c.columns; ++j)
+            EXPECT_NEAR(std::stod(lines[0][j + 1]), double(c.lo2 + (c.hi2 - c.lo2) * j / c.columns),
+                        1e-4);
+        for (int i = 0; i <= c.rows; ++i) {
+            const auto& row = lines[std::size_t(i + 1)];
+            ASSERT_EQ(row.size(), std::size_t(c.columns + 2));
+            const Real u = c.lo1 + (c.hi1 - c.lo1) * i / c.rows;
+            EXPECT_NEAR(std::stod(row[0]), double(u), 1e-4);
+            for (int j = 0; j <= c.columns; ++j) {
+                const Real z = c.height(u, c.lo2 + (c.hi2 - c.lo2) * j / c.columns);
+                if (std::isnan(z))
+                    EXPECT_EQ(row[j + 1], "nicht def") << u;
+                else
+                    EXPECT_NEAR(std::stod(row[j + 1]), double(z), 1e-4) << u << " " << j;
+            }
+        }
+        ASSERT_TRUE(testseam::ChooseMenuItem(table, kCmNextDataEntry));
     }
 }
 

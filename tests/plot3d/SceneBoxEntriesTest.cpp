@@ -2,6 +2,7 @@
 // fitted around it, on a headless window of the shared graph layer.
 #include <gtest/gtest.h>
 
+#include "platform/TestSeam.h"
 #include "plot3d/FitWindow.h"
 #include "plot3d/SceneBoxEntries.h"
 #include "tests/plot3d/View3DSceneWindow.h"
@@ -49,6 +50,21 @@ TEST_F(View3DEntryBoxTest, SurfaceNodesFillTheCacheAndTheBox) {
     ExpectBox(e, {0, -1, -2}, {2, 1, 2});
     EXPECT_EQ(e.points[1 * 3 + 2], (Point3{0.5L, 1, 0.5L})); // node (1, 2) at x = 0.5, y = 1
     EXPECT_EQ(MeshNodeCount(e), 15);
+}
+
+TEST_F(View3DEntryBoxTest, TheKeyAStopsTheNodesAndLeavesTheRestUndefined) {
+    PlotItem& e = Surface(0, 301, {"", "", "x*y+5"}, {0, -1}, {2, 1}, 4, 2);
+    testseam::PostKey(*w_, 'A');
+    EXPECT_FALSE(ComputeSurfaceBox(*w_, 0));
+    // A waited before the first node: every node is undefined, (x, y, 0).
+    EXPECT_EQ(e.points[1 * 3 + 2], (Point3{0.5L, 1, 0}));
+    EXPECT_EQ(e.points[4 * 3 + 2], (Point3{2, 1, 0}));
+    EXPECT_TRUE(ComputeSurfaceBox(*w_, 0));
+    EXPECT_EQ(e.points[1 * 3 + 2], (Point3{0.5L, 1, 5.5L}));
+    ExpectBox(e, {0, -1, 3}, {2, 1, 7});
+    // Without evaluating (after A stopped a surface before it) the nodes are left undefined.
+    EXPECT_TRUE(ComputeSurfaceBox(*w_, 0, false));
+    EXPECT_EQ(e.points[1 * 3 + 2], (Point3{0.5L, 1, 0}));
 }
 
 TEST_F(View3DEntryBoxTest, LongAxisIsCutAndTheBoxFixedUnlessAFamilyRuns) {

@@ -7,6 +7,7 @@
 // (the key that ends the loop). The patience is wall-clock time, not a count of ticks: every tick
 // reads the screen, and on a loaded machine the running loop's polls spend most of their time in
 // those reads.
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <utility>
@@ -36,7 +37,8 @@ public:
         then_ = std::move(then);
         if (!GetHandle())
             Create();
-        SetTimer(kTimer, kTickMs);
+        period_ = kTickMs;
+        SetTimer(kTimer, period_);
     }
     // The different pictures seen, in order.
     const std::vector<Picture>& Pictures() const { return pictures_; }
@@ -44,7 +46,9 @@ public:
     void EvTimer(UINT id) override {
         if (id != kTimer)
             return;
+        const auto start = std::chrono::steady_clock::now();
         const Picture now = Read();
+        Pace(std::chrono::steady_clock::now() - start);
         if (!now.empty() && (pictures_.empty() || pictures_.back() != now))
             pictures_.push_back(now);
         if (static_cast<int>(pictures_.size()) >= wanted_ ||
@@ -58,6 +62,18 @@ public:
 private:
     static constexpr UINT kTimer = 77;
     static constexpr UINT kTickMs = 5;
+    static constexpr UINT kSlowestTickMs = 200;
+
+    // Reading the screen is slow on a loaded machine, and the running loop pays for every read
+    // in its polls: the ticks are spaced so that reads take at most a quarter of the time.
+    void Pace(std::chrono::steady_clock::duration read) {
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(read).count();
+        const UINT period = static_cast<UINT>(std::clamp<long long>(4 * ms, kTickMs, kSlowestTickMs));
+        if (period != period_) {
+            period_ = period;
+            SetTimer(kTimer, period_);
+        }
+    }
 
     Picture Read() {
         TBitmap shot = testseam::GrabClientFromScreen(watched_);
@@ -81,5 +97,6 @@ private:
     std::vector<Picture> pictures_;
     int wanted_ = 0;
     std::chrono::steady_clock::time_point deadline_;
+    UINT period_ = kTickMs;
     std::function<void()> then_;
 };

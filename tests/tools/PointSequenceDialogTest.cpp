@@ -83,7 +83,7 @@ TEST_F(PointSequenceDialog, ValueListsAreReadAsTheUserTypedThem) {
         ASSERT_EQ(w_->Inventory.LastIndex, before + 1) << k.list;
         const PlotItem& e = w_->Inventory[before + 1];
         EXPECT_EQ(e.type, 215);
-        EXPECT_EQ(e.derivedKind, kPointSequenceKind);
+        EXPECT_EQ(e.derivedKind, TPlot11Win::kDerivedPointSequence);
         EXPECT_EQ(e.firstSource, 0);
         EXPECT_EQ(e.texts[3], k.list);
         EXPECT_EQ(Values(before + 1), k.values) << k.list;

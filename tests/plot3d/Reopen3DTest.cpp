@@ -1,0 +1,119 @@
+// A 3-D document with an entry of every type the window's commands make and of every derived
+// kind, and the tools' stored state, comes back whole when it is saved and read into a fresh
+// window: the same inventory down to the rebuilt trees, and the same picture pixel by pixel.
+#include <algorithm>
+#include <vector>
+
+#include "platform/TestSeam.h"
+#include "plot3d/IntersectionCurve.h"
+#include "resources/Ids.h"
+#include "tests/graphcore/Plot11Window.h"
+#include "tests/graphcore/SameDocument.h"
+#include "tests/plot3d/Plot3Window.h"
+#include "tools/CombineDlg.h"
+#include "tools/PointSeqDlg.h"
+
+namespace {
+
+using Reopen3DTest = Plot3WindowTest;
+
+// The equation commands in the order the test's entries take, and how many dialogs each opens
+// (the implicit surface, the system and the recursion ask for their box next).
+struct NewCommand {
+    UINT command;
+    int dialogs;
+};
+constexpr NewCommand kNewCommands[] = {
+    {kCmNew3Explicit, 1},   {kCmNew3Parametric, 1}, {kCmNew3Implicit, 2},
+    {kCmNew3Cylindrical, 1}, {kCmNew3Spherical, 1}, {kCmNew3Curve, 1},
+    {kCmNew3Tube, 1},       {kCmNew3Segment, 1},    {kCmNew3Plane, 1},
+    {kCmNew3Recursion, 2},  {kCmNew3System, 2},     {kCmNew3Point, 1},
+    {kCmNew3CylindricalPoint, 1}, {kCmNew3SphericalPoint, 1},
+};
+constexpr int kSurface = 0, kImplicit = 2, kCurve = 5, kSystem = 10;
+
+// A start value of the system at (1, 1, 1), given by numbers.
+PlotSubRec StartAtOnes() {
+    PlotSubRec start(310, 0, 1, 2, 2, 0, 1);
+    start.start = {1, 1, 1};
+    return start;
+}
+
+void FillEveryKind(TPlot3Win& w) {
+    for (const NewCommand& c : kNewCommands) {
+        for (int k = 0; k < c.dialogs; ++k)
+            testseam::ScriptNextDialog([](TDialog& d) { testseam::Click(d, IDOK); });
+        EXPECT_TRUE(w.RouteCommand(c.command));
+        EXPECT_EQ(testseam::PendingScripts(), 0u) << c.command;
+    }
+    w.SetVar(1, 0.5L); // A
+    const int surfaceWithA = w.Inventory.LastIndex + 1;
+    PutCompiledEntry(w, surfaceWithA, 301, {"", "", "A*x*y"});
+    w.FormatInventoryLine(surfaceWithA);
+    w.AddGraphLabel();
+    const int curveWithA = surfaceWithA + 1;
+    PutCompiledEntry(w, curveWithA, 304, {"A*cos(t)", "sin(t)", "t/4"});
+    w.FormatInventoryLine(curveWithA);
+    w.AddGraphLabel();
+
+    NewPointSequence(w, kCurve, "0 1 2 3", 4);
+    w.AddDerivedGraph(kImplicit);
+    w.CopyGraphWithValues(curveWithA);
+    w.AddTracePoint(kCurve, "1");
+    w.AddTangentLine(kCurve, "1");
+    w.AddTrajectoryPoint(kSystem, StartAtOnes(), 0.01L);
+    w.AddTrajectoryVector(kSystem, StartAtOnes(), 0.01L, 79, 1, 2);
+    w.AddTrajectoryVector(kSystem, StartAtOnes(), 0.01L, 80, 0, 2);
+    EXPECT_TRUE(w.AddTangentPlane(kSurface, 0.5L, 0.5L, 0, 0));
+    for (const std::int16_t kind : {kCombinePlus, kCombineMinus, kCombineTimes, kCombineDivide,
+                                    kCombinePower})
+        NewCombination(w, kind, kSurface, surfaceWithA);
+    for (const std::int16_t kind : {kCombineParallel, kCombinePerpendicular, kCombineCross})
+        NewCombination(w, kind, kCurve, curveWithA);
+    // The intersection curve of the two explicit surfaces, as "Schnittkurve ..." makes it.
+    w.AppendGraph(kIntersectionCurveType, 0, 1);
+    const int cut = w.Inventory.LastIndex;
+    w.Inventory[cut].firstSource = kSurface;
+    w.Inventory[cut].secondSource = static_cast<std::int16_t>(surfaceWithA);
+    w.Inventory[cut].derivedKind = kIntersectExplicit;
+    EXPECT_TRUE(w.ComputeIntersectionCurve(cut));
+    w.AddGraphLabel();
+
+    AddMarkedPoint(w.Inventory[kCurve].marks, 3, {0, 0, 0, 0}, 2, "Punkt"); // a tool's mark
+}
+
+TEST_F(Reopen3DTest, EveryEntryKindComesBackWithTheSamePicture) {
+    LookAtTheBoxOfThree(*w_);
+    FillEveryKind(*w_);
+    std::vector<int> types, kinds;
+    for (int i = 0; i <= w_->Inventory.LastIndex; ++i) {
+        types.push_back(w_->Inventory[i].type);
+        if (w_->Inventory[i].derivedKind > 0)
+            kinds.push_back(w_->Inventory[i].derivedKind);
+    }
+    for (auto* list : {&types, &kinds}) {
+        std::sort(list->begin(), list->end());
+        list->erase(std::unique(list->begin(), list->end()), list->end());
+    }
+    EXPECT_EQ(types, (std::vector<int>{215, 301, 302, 303, 304, 305, 306, 308, 309, 310, 312, 315,
+                                       316, 317}));
+    EXPECT_EQ(kinds, (std::vector<int>{42, 43, 45, 47, 71, 76, 77, 78, 79, 80, 94, 99, 109, 142,
+                                       143, 150, 151, 180}));
+    // The boxes of the entries as a change of a parameter computes them.
+    w_->RecomputeBoxes();
+    const auto before = PaintedPicture(*w_);
+    w_->FileData.FileName = Path("alle.qv3");
+    ASSERT_TRUE(w_->WriteBody());
+
+    auto reopened = NewCanvasWindow();
+    ASSERT_TRUE(reopened);
+    reopened->FileData.FileName = Path("alle.qv3");
+    ASSERT_EQ(reopened->ReadDocument(), kErrNone);
+    EXPECT_EQ(DifferingPixels(PaintedPicture(*reopened), before), 0);
+    // Drawing leaves the last point of a point entry in its fields: compared once both drew;
+    // reading marks an implicit surface as read from a file.
+    w_->Inventory[kImplicit].arrowOption = 1;
+    ExpectSameInventory(*w_, *reopened);
+}
+
+} // namespace
