@@ -25,6 +25,11 @@ std::vector<std::string> MenuBarOf(const std::string& caption) {
     return shown.empty() ? std::vector<std::string>{} : live::MenuBarTexts(shown.front());
 }
 
+// Pixels of the picture in colours other than white and black: the graphs.
+int GraphPixels(const live::Pixels& p) {
+    return p.CountOther(RGB(255, 255, 255)) - p.Count(RGB(0, 0, 0));
+}
+
 bool Shows(const std::vector<std::string>& bar, const std::string& item) {
     return std::find(bar.begin(), bar.end(), item) != bar.end();
 }
@@ -76,6 +81,42 @@ TEST(LinkedWindowsLive, ASliderOfThe2DWindowLeavesTheMinimisedSurfaceWindowAlone
             return solids->IsIconic() && live::ActiveWindow().caption == kSliderA;
         });
     EXPECT_TRUE(user.Run()) << user.Failure();
+}
+
+// While "Kurve rotieren" is open, every repaint of the 2-D window marks the part of the curve
+// that turns with a wider pen, over the limits the dialog holds at that moment.
+TEST(LinkedWindowsLive, EveryRepaintMarksThePartOfTheCurveThatTurns) {
+    LiveProgram program;
+    program.Start();
+    int plain = 0, marked = 0;
+    live::UserScript user;
+    user.WaitActive("Quorvil")
+        .Key(VK_F2)
+        .WaitActive(kRotatedFrom)
+        .Key(VK_F1)
+        .WaitActive("y = f(x)")
+        .Type("x")
+        .Key(VK_RETURN)
+        .WaitActive(kRotatedFrom)
+        .Wait("the line is drawn", [&] {
+            plain = GraphPixels(PictureOf(kRotatedFrom));
+            return plain > 100;
+        })
+        .ChooseMenu({"&Eine", "&Kurve rotieren ..."})
+        .WaitActive("Kurve rotieren")
+        .Do("the curve up to x = 3", [] {
+            live::Click(live::CentreOf(live::ControlOf(live::ActiveWindow().handle, kIde2)));
+        })
+        .Key('A', MK_CONTROL)
+        .Type("3")
+        .Do("back to the 2-D window", [] { ClickWindowCaptioned(kRotatedFrom); })
+        .WaitActive(kRotatedFrom)
+        .Key(VK_F5)
+        .Wait("the repaint marks the part from 0 to 3", [&] {
+            marked = GraphPixels(PictureOf(kRotatedFrom));
+            return marked > plain + 200; // a pen 2 pixels wider over about 200 pixels
+        });
+    EXPECT_TRUE(user.Run()) << user.Failure() << " graph pixels " << plain << " then " << marked;
 }
 
 // "Fenster ..." of the 2-D and of the 3-D window: the linked window takes its parameters from
