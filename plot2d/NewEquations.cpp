@@ -108,10 +108,12 @@ void TPlotCWin::FinishNewEntry(UINT command, int i) {
     if (type >= 210 && type <= 212)
         ToolSelections[static_cast<std::size_t>(CurrentGraphSlot(type))] =
             static_cast<std::int16_t>(i);
-    // A sequence is drawn from its start values; it is part of the document all the same.
+    // The entry is part of the document before it is drawn: a command the user gave while it
+    // was drawn (a save) runs when the drawing ends, and must find the document changed.
+    Modified = true;
+    // A sequence is drawn from its start values.
     if (type != 212)
         DrawNewGraph(i);
-    Modified = true;
     if (type == 205)
         AddSegmentEndPoints(i);
     UpdateMenuState(true);
