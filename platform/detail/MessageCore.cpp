@@ -169,6 +169,8 @@ void HoldForRun(TWindow& run, const TWindow& pressedIn, HeldMessage m) {
 class HeldKeyFilter : public QObject {
 protected:
     bool eventFilter(QObject* target, QEvent* e) override {
+        if (DeferRepaintEvent(target, *e))
+            return true;
         if (Loops().frames.empty() ||
             (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease))
             return false;
@@ -202,7 +204,8 @@ void CheckIdleInMainLoop() {
         assert(MessagesIdle() && "back in the main event loop with a busy window or waiting input");
 }
 
-// Installed with the first loop: the key filter and, in debug builds, the idle check.
+// Installed with the first loop or poll: the key and repaint filter and, in debug builds, the
+// idle check.
 void WatchLoops() {
     static bool installed = false;
     if (installed || !QCoreApplication::instance())
@@ -224,6 +227,7 @@ void PushFrame(HWND h, bool busy) {
 
 // Lets the toolkit deliver what is pending without waiting.
 void PumpToolkit() {
+    WatchLoops(); // a poll inside a paint needs the filter that holds repaints back
     FlushAllMarked(); // what a running loop drew since its last poll reaches the screen
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);

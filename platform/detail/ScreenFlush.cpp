@@ -1,6 +1,10 @@
 #include "platform/detail/ScreenFlush.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -13,6 +17,28 @@ namespace detail {
 namespace {
 
 int g_paintDepth = 0;
+
+// The top-level widgets the toolkit is painting, and those whose repaint waits for the end of
+// the running paint.
+std::vector<QWidget*>& ToolkitPainted() {
+    static std::vector<QWidget*> list;
+    return list;
+}
+
+std::vector<QPointer<QWidget>>& DeferredRepaints() {
+    static std::vector<QPointer<QWidget>> list;
+    return list;
+}
+
+QWidget* TopWidgetOf(QObject* target) {
+    if (auto* widget = qobject_cast<QWidget*>(target))
+        return widget->window();
+    if (auto* window = qobject_cast<QWindow*>(target))
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->windowHandle() == window)
+                return top;
+    return nullptr;
+}
 int g_flushDepth = 0;
 
 // The client contexts that mark what they draw; a handful at most are alive at a time.
@@ -52,12 +78,33 @@ void FlushArea(HWND handle, const QRect& area) {
 
 } // namespace
 
-PaintScope::PaintScope() {
+PaintScope::PaintScope(QWidget* toolkitPainted) : toolkitPainted_(toolkitPainted) {
     ++g_paintDepth;
+    if (toolkitPainted_)
+        ToolkitPainted().push_back(toolkitPainted_);
 }
 
 PaintScope::~PaintScope() {
-    --g_paintDepth;
+    if (toolkitPainted_)
+        ToolkitPainted().pop_back();
+    if (--g_paintDepth > 0)
+        return;
+    for (const QPointer<QWidget>& top : std::exchange(DeferredRepaints(), {}))
+        if (top)
+            top->update();
+}
+
+bool DeferRepaintEvent(QObject* target, const QEvent& e) {
+    if (g_paintDepth == 0 || (e.type() != QEvent::Expose && e.type() != QEvent::UpdateRequest))
+        return false;
+    QWidget* top = TopWidgetOf(target);
+    const auto& painted = ToolkitPainted();
+    if (!top || std::find(painted.begin(), painted.end(), top) == painted.end())
+        return false;
+    auto& list = DeferredRepaints();
+    if (std::find(list.begin(), list.end(), top) == list.end())
+        list.emplace_back(top);
+    return true;
 }
 
 bool Flushing() {

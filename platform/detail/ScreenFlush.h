@@ -5,6 +5,10 @@
 // runs.
 #include <QRect>
 
+class QEvent;
+class QObject;
+class QWidget;
+
 #include "platform/Win32Defs.h"
 
 namespace detail {
@@ -17,11 +21,19 @@ struct DCImpl;
 // end of the paint.
 class PaintScope {
 public:
-    PaintScope();
+    // `toolkitPainted`: the top-level widget the toolkit is painting, when it is the toolkit's.
+    explicit PaintScope(QWidget* toolkitPainted = nullptr);
     ~PaintScope();
     PaintScope(const PaintScope&) = delete;
     PaintScope& operator=(const PaintScope&) = delete;
+
+private:
+    QWidget* toolkitPainted_;
 };
+// While the toolkit paints a window, a poll inside the paint must not let it paint that window
+// again: that would end the running paint's use of the window's store under it. The event that
+// asked for it is dropped, and the window is repainted once the outermost paint has ended.
+bool DeferRepaintEvent(QObject* target, const QEvent& e);
 // True while a flush copies the surface to the screen: the toolkit's paint then copies only and
 // leaves Paint for the invalid area to the ordinary repaint.
 bool Flushing();

@@ -143,7 +143,7 @@ SurfaceWidget::SurfaceWidget(WindowImpl* impl, QWidget* parent) : QWidget(parent
 void SurfaceWidget::paintEvent(QPaintEvent* e) {
     if (!impl_)
         return;
-    const PaintScope painting;
+    const PaintScope painting(window());
     std::shared_ptr<QImage> surface = impl_->surface;
     // A flush only copies what a loop drew; Paint runs at the ordinary repaint.
     if (!Flushing()) {
