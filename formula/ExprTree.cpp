@@ -34,7 +34,12 @@ struct KeptNode {
     KeptNode* next;
 };
 static_assert(sizeof(KeptNode) <= sizeof(ExprNode));
+#ifdef QV_FUZZ_BUILD
+// The fuzzer counts memory kept from one input to the next as lost: nothing is kept there.
+constexpr std::size_t kMostKeptNodes = 0;
+#else
 constexpr std::size_t kMostKeptNodes = 16384; // about 1.5 MB
+#endif
 
 struct KeptNodes {
     KeptNode* head = nullptr;
