@@ -154,9 +154,10 @@ TEST_F(PlanetsOrbits, FollowModeShowsTheOrbitGrowOnTheScreen) {
         bool inPaint;
     } cases[] = {{"drawn by a command", false}, {"drawn by the window's paint", true}};
     for (const Case& c : cases) {
-        // Slow enough that the orbit takes thousands of positions to cross the view, so that it
-        // is still growing at the watcher's later reads.
-        PlotItem& e = SetBodies({{{-4, 0, 0}, {0.001L, 0, 0}, 1, 4}, {{0, 2, 0}, {0, 0, 0}, 1, 9}},
+        // The most positions take the body from the left edge of the view to the right one, so
+        // the orbit grows within the view for as long as the run lasts, however fast the machine
+        // computes and however seldom the watcher reads.
+        PlotItem& e = SetBodies({{{-4.9L, 0, 0}, {9.8e-6L, 0, 0}, 1, 4}, {{0, 2, 0}, {0, 0, 0}, 1, 9}},
                                 1e-12L, 1, 1, 1e6L);
         FollowOn(e) = 1;
         EdgeStop(e) = 0;
