@@ -146,7 +146,7 @@ void OpenDocument(benchmark::State& state) {
     Document& d = Doc();
     bool read = true;
     TimeRounds(
-        state, [&] { read = d.Open() && read; }, [&] { PlainReadOf(d); });
+        state, [&] { read = d.Open() && read; }, [&] { PlainReadOf(d); }, kOpenGoal);
     if (!read)
         state.SkipWithError("the document was not read");
 }
