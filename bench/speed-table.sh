@@ -32,6 +32,7 @@ export QT_QPA_PLATFORM=offscreen
 # Each bench with the benchmarks of the table only, five repetitions of at least half a second.
 run() {
   local bench=$1 filter=$2
+  rm -f "$results/$bench.json"
   taskset -c "$core" "$build/bench/$bench" --benchmark_filter="$filter" \
     --benchmark_min_time=0.5 --benchmark_repetitions=5 \
     --benchmark_out="$results/$bench.json" \
