@@ -40,7 +40,7 @@ run() {
     echo "$bench did not run to its end" >&2
 }
 run FormulaEvalBench 'BM_WalkVsBytecode'
-run CurveDrawBench 'BM_ExplicitCurve/(parabola|quotient)'
+run CurveDrawBench 'BM_(Window|Explicit)Curve/(parabola|quotient)'
 run DirectionFieldBench 'BM_(DirectionField40x40|DyDxEntryWithSolutions)'
 run TrajectoryBench 'BM_FieldTrajectory'
 run MapperBench 'BM_Map'
@@ -60,15 +60,23 @@ def runs(bench):
         out.setdefault(b["run_name"], []).append(b)
     return out
 
-# The repetitions of the benchmark of that name, else of its first variant (name/...).
+# Stand-ins of benchmarks a bench may lack: the curve through the plotter alone, without the
+# window's DrawGraph around it.
+fallbacks = {"BM_WindowCurve/": "BM_ExplicitCurve/"}
+
+# The repetitions of the benchmark of that name, else of its first variant (name/...), else of
+# its stand-in; and whether the stand-in was taken.
 def pick(bench, name):
     found = runs(bench)
     if name in found:
-        return found[name]
+        return found[name], False
     for key, reps in found.items():
         if key.startswith(name + "/"):
-            return reps
-    return None
+            return reps, False
+    for prefix, other in fallbacks.items():
+        if name.startswith(prefix) and other + name[len(prefix):] in found:
+            return found[other + name[len(prefix):]], True
+    return None, False
 
 rows = [
     # (row, bench, benchmark, goal)
@@ -77,8 +85,8 @@ rows = [
     ("exp(-x^2/2)/sqrt(2*pi) vs bytecode", "FormulaEvalBench", "BM_WalkVsBytecode/2", 1.5),
     ("30-node mix vs bytecode", "FormulaEvalBench", "BM_WalkVsBytecode/3", 1.5),
     ("complex z^3-1 vs bytecode", "FormulaEvalBench", "BM_WalkVsBytecode/4", 2.0),
-    ("1,000-sample curve, parabola", "CurveDrawBench", "BM_ExplicitCurve/parabola", 1.3),
-    ("1,000-sample curve, quotient", "CurveDrawBench", "BM_ExplicitCurve/quotient", 1.3),
+    ("1,000-sample curve, parabola", "CurveDrawBench", "BM_WindowCurve/parabola", 1.3),
+    ("1,000-sample curve, quotient", "CurveDrawBench", "BM_WindowCurve/quotient", 1.3),
     ("direction field 40x40", "DirectionFieldBench", "BM_DirectionField40x40", 1.3),
     ("field trajectory", "TrajectoryBench", "BM_FieldTrajectory", 1.3),
     ("dy/dx entry with its field", "DirectionFieldBench", "BM_DyDxEntryWithSolutions", 1.3),
@@ -91,12 +99,15 @@ rows = [
 print(f"Speed table (Release, one core: {core}; ratio to the bare baseline, median of 5 runs,"
       " each run the median of its interleaved rounds; q1-q3 of those rounds)")
 print(f"{'row':38} {'ratio':>7} {'q1-q3':>13} {'goal':>7}  {'':6} {'run us':>10} {'bare us':>10}")
-met = missed = 0
+met = missed = stand_ins = 0
 for row, bench, name, goal in rows:
     try:
-        reps = pick(bench, name)
+        reps, stand_in = pick(bench, name)
     except (OSError, ValueError, KeyError):
-        reps = None
+        reps, stand_in = None, False
+    if stand_in:
+        row += " (plotter)"
+        stand_ins += 1
     if not reps:
         print(f"{row:38} {'-':>7} {'':>13} {goal:>6.2f}x  absent")
         missed += 1
@@ -112,4 +123,6 @@ for row, bench, name, goal in rows:
     print(f"{row:38} {ratio:>6.2f}x {q1:>5.2f}-{q3:<5.2f}x {goal:>6.2f}x  "
           f"{'met' if ok else 'MISSED':6} {run:>10.1f} {bare:>10.1f}")
 print(f"goals met: {met} of {met + missed}")
+if stand_ins:
+    print("(plotter): the window's DrawGraph is not benched in this tree; the curve plotter alone stands in")
 EOF
