@@ -102,7 +102,7 @@ struct SurfaceScene {
         projection.SetViewVector(projection.Observer - projection.BoxCentre);
         view.halfWidth = 5;
         view.SetupView({0, 0, kWidth, kHeight});
-        scene = {&projection, &view, HeightRange::Of(-3, 3), &palette, {}};
+        scene = {&projection, &view, HeightRange::Of(-3, 3), &palette, {}, {}}; // no key polled
         dc.SelectObject(bitmap);
     }
 
