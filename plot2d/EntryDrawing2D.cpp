@@ -59,7 +59,9 @@ private:
 class WindowFrame final : public CurveFrame {
 public:
     explicit WindowFrame(TPlotCWin& w) : w_(w), keys_(w) {}
-    bool Visible(Point2& p) override { return w_.MapPoint(p) && w_.InView(p.x, p.y); }
+    bool Visible(Point2& p) override {
+        return (!w_.MapsPoints || w_.MapPoint(p)) && w_.InView(p.x, p.y);
+    }
     int PollKey() override { return keys_.Poll(); }
 
 private:
