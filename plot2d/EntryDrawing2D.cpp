@@ -218,8 +218,8 @@ std::uint16_t TPlotCWin::DrawEntryByType(TDC& dc, int index) {
                 coefficients[static_cast<std::size_t>(k)];
     }
     std::uint16_t key = DrawByType(dc, index);
-    if (key == 0 && !AnimationRunning)
-        key = static_cast<std::uint16_t>(PollKey());
+    if (key == 0) // on the tick of the drawing loops: a look at the keys pumps the toolkit
+        key = static_cast<std::uint16_t>(StepKeys(*this).Poll());
     return key;
 }
 
