@@ -4,8 +4,12 @@
 // picture with every pixel doubled.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "tests/live/LiveProgram.h"
 #include "tests/live/ScreenChecks.h"
@@ -67,6 +71,28 @@ BlockChanges ChangedBlocks(const live::Pixels& before, const live::Pixels& after
     return out;
 }
 
+// Holds once the screen shows the same picture of the area at two reads a moment apart, and
+// leaves that picture in `still`: whatever the window was asked to draw (the first paint, the
+// repaint where a dialog was) has reached the screen, however loaded the machine is.
+std::function<bool()> ScreenStill(const TRect& area, live::Pixels& still) {
+    struct Read {
+        live::Pixels picture;
+        std::chrono::steady_clock::time_point at;
+    };
+    auto last = std::make_shared<Read>();
+    return [&area, &still, last] {
+        const auto now = std::chrono::steady_clock::now();
+        if (!last->picture.Empty() && now - last->at < std::chrono::milliseconds(300))
+            return false;
+        live::Pixels picture = live::GrabScreenRect(area);
+        const bool same = !last->picture.Empty() && picture.colours == last->picture.colours;
+        *last = {std::move(picture), now};
+        if (same)
+            still = last->picture;
+        return same;
+    };
+}
+
 } // namespace
 
 TEST(AtRatio2, ADialogKeepsItsLayoutAndACurveIsDrawnInDevicePixels) {
@@ -81,11 +107,8 @@ TEST(AtRatio2, ADialogKeepsItsLayoutAndACurveIsDrawnInDevicePixels) {
         .Key(VK_F2)
         .WaitActive("Unbenannt1.qv2")
         .Settle()
-        .Do("look at the empty window",
-            [&] {
-                graphClient = live::ActiveWindow().client;
-                empty = live::GrabScreenRect(graphClient);
-            })
+        .Do("find the window's client area", [&] { graphClient = live::ActiveWindow().client; })
+        .Wait("the empty window is on the screen", ScreenStill(graphClient, empty))
         .Key(VK_F1)
         .WaitActive("y = f(x)")
         .Settle()
@@ -98,8 +121,7 @@ TEST(AtRatio2, ADialogKeepsItsLayoutAndACurveIsDrawnInDevicePixels) {
         .Key(VK_RETURN)
         .WaitActive("Unbenannt1.qv2")
         .Settle()
-        .Do("look at the drawn curve",
-            [&] { drawn = live::GrabScreenRect(graphClient); });
+        .Wait("the drawn curve is on the screen", ScreenStill(graphClient, drawn));
     ASSERT_TRUE(user.Run()) << user.Failure();
     ASSERT_EQ(RatioOf(empty, graphClient), kRatio) << "the window is shown at ratio 2";
     ASSERT_EQ(drawn.width, empty.width);
