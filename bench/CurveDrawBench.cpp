@@ -8,12 +8,17 @@
 // bitmap with the curve plotter (jump and pole watch, view test, key polls, pixel mapping and
 // polylines), then evaluates f at the same 1,000 points itself, maps them and draws them as one
 // polyline. A ratio near 1 means the plotter adds little to the evaluations and the lines.
+// The window cases draw the same formulas as an explicit entry of a 2-D window through its
+// DrawGraph (pen, saved letters, key polls, end marks and all) with the window's samples of its
+// view, against the same evaluations and one polyline of them drawn with the entry's pen.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdlib>
+#include <vector>
 
 #include "bench/BenchApplication.h"
+#include "bench/BenchPlotCWindow.h"
 #include "bench/BenchTiming.h"
 #include "formula/Evaluator.h"
 #include "formula/FormulaEngine.h"
@@ -83,6 +88,63 @@ void BM_ExplicitCurve(benchmark::State& state, const char* formula) {
         },
         kGoal);
 }
+
+// A 2-D window whose plot area spans kSamples - 1 pixel columns, so that an explicit entry
+// across its view takes kSamples samples, with that entry and a layer to draw into.
+struct WindowScene : BenchPlotCScene {
+    explicit WindowScene(const char* formula) : BenchPlotCScene(kWidth, kHeight) {
+        ShowWithClientSize(w, kWidth + (kSamples - 2 - w.PlotArea.width), kHeight);
+        w.SetupView();
+        PlotItem& e = w.Inventory[0];
+        e.Init(201, 4, 0);
+        e.SetText(1, formula);
+        e.rangeMin1 = w.View.viewBox.xMin;
+        e.rangeMax1 = w.View.viewBox.xMax;
+        w.Inventory.LastIndex = 0;
+        w.CompileEntry(0);
+        if (e.trees[1] == nullptr || CurveSteps(e.density, w.PlotArea.width) != kSamples - 1)
+            std::abort();
+    }
+};
+
+void BM_WindowCurve(benchmark::State& state, const char* formula) {
+    WindowScene scene(formula);
+    TBenchPlotCWin& w = scene.w;
+    PlotItem& e = w.Inventory[0];
+    ExprNode* f = e.trees[1].get();
+    FormulaEngine& engine = w.Engine();
+    const SampleGrid grid{e.rangeMin1, e.rangeMax1, kSamples - 1};
+    const TPen pen = w.MakePenFromParts(e.pen.colourIndex, e.pen.penWidth, e.pen.penStyle);
+    std::array<TPoint, kSamples> points{};
+    TimeRounds(
+        state,
+        [&] {
+            if (w.DrawGraph(scene.dc, 0) != 0)
+                std::abort();
+        },
+        [&] {
+            // The samples as the plotter takes them: accumulated, the last one exactly b.
+            const Real h = (grid.b - grid.a) / grid.steps;
+            Real x = grid.a;
+            int n = 0;
+            for (int i = 0; i < kSamples; ++i, x += h) {
+                const Real t = i == grid.steps ? grid.b : x;
+                engine.vars.values[VarTable::kX] = {t, 0};
+                if (!Evaluate(engine, f))
+                    continue;
+                PixelPoint c;
+                w.View.WorldToPixel(t, f->value.re, c);
+                points[static_cast<std::size_t>(n++)] = ToTPoint(c);
+            }
+            scene.dc.SelectObject(pen);
+            scene.dc.Polyline(points.data(), n);
+            scene.dc.RestorePen();
+        },
+        kGoal);
+}
+
+BENCHMARK_CAPTURE(BM_WindowCurve, parabola, "x^2/8-3");
+BENCHMARK_CAPTURE(BM_WindowCurve, quotient, "x/(x^2+1)+1/(x-7)");
 
 BENCHMARK_CAPTURE(BM_ExplicitCurve, parabola, "x^2/8-3");
 BENCHMARK_CAPTURE(BM_ExplicitCurve, wave, "3*sin(2*x)*exp(-x^2/20)");

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/BenchApplication.h"
+#include "bench/BenchPlotCWindow.h"
 #include "bench/BenchTiming.h"
 #include "formula/Evaluator.h"
 #include "formula/VarTable.h"
@@ -22,7 +23,6 @@
 #include "platform/Application.h"
 #include "platform/DC.h"
 #include "platform/Messages.h"
-#include "plot2d/PlotCWin.h"
 
 namespace {
 
@@ -32,23 +32,11 @@ constexpr int kSteps = 2000;
 constexpr const char* kSlope = "sin(x)cos(y)/2";
 constexpr double kGoal = 1.3; // the field's own work over its evaluations and lines
 
-class BenchWindow : public TPlotCWin {
-public:
-    BenchWindow() : TPlotCWin(nullptr, "Unbenannt1.qv2") {
-        WriteSettingsFlag = false;
-        ReadSettingsFlag = false;
-    }
-};
-
 // A 2-D window with one dy/dx entry showing its direction field, and a layer to draw into.
-struct FieldScene {
+struct FieldScene : BenchPlotCScene {
     static constexpr int kSize = 800;
 
-    explicit FieldScene(int solutions) {
-        if (!w.Create())
-            std::abort();
-        ShowWithClientSize(w, kSize, kSize);
-        w.SetupView();
+    explicit FieldScene(int solutions) : BenchPlotCScene(kSize, kSize) {
         PlotItem& e = w.Inventory[0];
         e.Init(211, 0, 80);
         ParseResult r = w.Parse(kSlope);
@@ -64,7 +52,6 @@ struct FieldScene {
                 w.AddDyDxInitialValue(0, {-4.9L, -4.5L + 0.45L * k, 0}, 9.8L / kSteps, 0, 2, 1);
             item.endTime = kSteps;
         }
-        dc.SelectObject(layer);
     }
     // F at every grid point the field visits, each with its mark drawn plainly: the direction
     // (1, F) scaled to the mark's length, its two ends mapped to pixels and joined by a line;
@@ -97,13 +84,6 @@ struct FieldScene {
             dc.LineTo(ToTPoint(b));
         }
     }
-
-    struct Application {
-        Application() { EnsureApplication(); }
-    } application; // before the window
-    BenchWindow w;
-    TBitmap layer{kSize, kSize};
-    TMemoryDC dc;
 };
 
 void BM_DirectionField40x40(benchmark::State& state) {

@@ -13,12 +13,10 @@ constexpr Real kLengthFloor = 1e-16L;
 // The steps of a flash between two looks at the keys.
 constexpr std::int64_t kFlashStepsPerPoll = 256;
 
-// The field at p; the zero vector where it is undefined or not finite.
-Point3 FieldAt(VectorField& field, const Point3& p, Real t) {
-    Point3 v;
+// v becomes the field at p; the zero vector where it is undefined or not finite.
+void FieldAt(VectorField& field, const Point3& p, Real t, Point3& v) {
     if (!field.Field(p, t, v) || !Finite(v))
-        return {};
-    return v;
+        v = {};
 }
 
 // Dot3 in line: every step takes several, and Dot3 lies in another library.
@@ -26,8 +24,20 @@ Real Dot(const Point3& a, const Point3& b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
 }
 
+// The correctly rounded square root, in line: the library's sqrtl takes a call and a check for
+// errno on every step, where the processor's instruction gives the same value.
+Real StepRoot(Real a) {
+#if defined(__x86_64__) || defined(__i386__)
+    Real r;
+    __asm__("fsqrt" : "=t"(r) : "0"(a));
+    return r;
+#else
+    return std::sqrt(a);
+#endif
+}
+
 Real Length(const Point3& v) {
-    return std::sqrt(Dot(v, v));
+    return StepRoot(Dot(v, v));
 }
 
 bool Beyond(Real t, Real limit, Real h) {
@@ -45,7 +55,8 @@ StepOutcome HeunStep(VectorField& field, const StepRules& rules, Point3& p, Real
         return out;
 
     const bool watchZero = rules.autonomous && !rules.timeWindow;
-    const Point3 f1 = FieldAt(field, p, t);
+    Point3 f1;
+    FieldAt(field, p, t, f1);
     const Real len1 = Length(f1);
     out.stop = watchZero && len1 < rules.zeroVector;
     // An autonomous curve moves about |h| along itself per step; otherwise h is a time scale.
@@ -70,7 +81,8 @@ StepOutcome HeunStep(VectorField& field, const StepRules& rules, Point3& p, Real
         if (out.ok)
             out.ok = field.Passes(p, t);
         if (out.ok) {
-            const Point3 f2 = FieldAt(field, q, t);
+            Point3 f2;
+            FieldAt(field, q, t, f2);
             if (watchZero)
                 out.stop = LengthBelow(f2, rules.zeroVector);
             if (rules.criticalAngle && !out.stop && !rules.timeWindow)
@@ -99,7 +111,7 @@ bool LengthBelow(const Point3& v, Real bound) {
         if (square > limit * (1 + kMargin))
             return false;
     }
-    return std::sqrt(square) < bound;
+    return StepRoot(square) < bound;
 }
 
 Real TrajectoryStepSize(Real baseStep, std::int16_t density, bool backwards) {

@@ -24,6 +24,11 @@ constexpr int kMaxDensity = 10000;
 constexpr int kPoleCuts = 60;
 constexpr Real kPoleCut = 0.4142135623730950488L;
 
+bool HasQuotient(const ExprNode* tree) {
+    return tree != nullptr && (tree->code == kDiv || HasQuotient(tree->left) ||
+                               HasQuotient(tree->right) || HasQuotient(tree->third));
+}
+
 } // namespace
 
 int CurveSteps(int density, int widthPixels) {
@@ -70,6 +75,7 @@ CurveEvaluator::CurveEvaluator(FormulaEngine& w, CurveKind kind, const CurveTree
     quotients_.Watch(trees.y);
     if (kind != CurveKind::Explicit)
         quotients_.Watch(trees.x);
+    quotientStates_ = HasQuotient(trees.y) || HasQuotient(trees.x);
     CompileBatches();
 }
 
@@ -125,7 +131,7 @@ bool CurveEvaluator::Valid(const BatchResults& r, int j) const {
     return r.defined[k] && std::isfinite(r.value[k]);
 }
 
-SampleState CurveEvaluator::Sample(Real t, Point2& p) {
+SampleState CurveEvaluator::Sample(const Real& t, Point2& p) {
     // A prepared sample stands for the walk's only while the nodes hold the state of the one
     // before and the formulas' other letters keep their values (a window's map may set them).
     if (stale_ || next_ >= preparedCount_ ||
@@ -137,16 +143,18 @@ SampleState CurveEvaluator::Sample(Real t, Point2& p) {
     }
     const int j = next_++;
     const auto k = static_cast<std::size_t>(j);
-    w_.SetVar(slot_, t);
+    w_.vars.values[slot_] = {t, 0}; // as SetVar: batches run on letters in real mode only
     fromBatch_ = true;
-    yProgram_->StoreStates(j);
+    if (quotientStates_)
+        yProgram_->StoreStates(j);
     const bool yValid = Valid(yResults_, j);
     w_.jumpFlag = yResults_.jump[k];
     if (!yValid)
         return SampleState::Undefined;
     Real x = t;
     if (xProgram_) {
-        xProgram_->StoreStates(j);
+        if (quotientStates_)
+            xProgram_->StoreStates(j);
         w_.jumpFlag = w_.jumpFlag || xResults_.jump[k];
         if (!Valid(xResults_, j))
             return SampleState::Undefined;
@@ -163,7 +171,7 @@ void CurveEvaluator::Settle() {
     At(prepared_[static_cast<std::size_t>(next_ - 1)], p);
 }
 
-std::uint32_t CurveEvaluator::Signs() const {
+std::uint32_t CurveEvaluator::WatchedSigns() const {
     if (!fromBatch_)
         return quotients_.Now();
     const auto j = static_cast<std::size_t>(next_ - 1);
@@ -209,30 +217,27 @@ bool CurveEvaluator::Slope(Real& slope) {
 // ---- sampling ----
 
 int CurvePlotter::Run(const SampleGrid& grid) {
+    static_assert(kSamplesPerPoll == kBatchSamples, "a batch ends at a poll");
     penDown_ = false;
     const int n = std::max(grid.steps, 1);
     const Real h = (grid.b - grid.a) / n;
-    Real t = grid.a;
-    Real ahead = grid.a; // the samples of the next batch, accumulated as t is
+    Real t = grid.a; // accumulated step by step
     std::array<Real, kBatchSamples> batch;
     int key = 0;
-    for (int i = 0; i <= n && key != kAbort; ++i) {
-        if (i % kBatchSamples == 0) {
-            const int count = std::min(kBatchSamples, n + 1 - i);
-            for (int k = 0; k < count; ++k, ahead += h)
-                batch[static_cast<std::size_t>(k)] = i + k == n ? grid.b : ahead;
-            f_.Prepare({batch.data(), static_cast<std::size_t>(count)});
-        }
-        Take(i == n ? grid.b : t, i == 0, i == n);
-        if ((i + 1) % kSamplesPerPoll == 0 || i == n)
-            key = frame_.PollKey();
-        t += h;
+    for (int i = 0; i <= n && key != kAbort; i += kBatchSamples) {
+        const int count = std::min(kBatchSamples, n + 1 - i);
+        for (int k = 0; k < count; ++k, t += h)
+            batch[static_cast<std::size_t>(k)] = i + k == n ? grid.b : t;
+        f_.Prepare({batch.data(), static_cast<std::size_t>(count)});
+        for (int k = 0; k < count; ++k)
+            Take(batch[static_cast<std::size_t>(k)], i + k == 0, i + k == n);
+        key = frame_.PollKey();
     }
     f_.Settle();
     return key;
 }
 
-void CurvePlotter::Take(Real t, bool firstSample, bool lastSample) {
+void CurvePlotter::Take(const Real& t, bool firstSample, bool lastSample) {
     Point2 p;
     const SampleState state = f_.Sample(t, p);
     // A jump lies between this sample and the one before: the sample begins a new piece.

@@ -81,16 +81,17 @@ public:
     // As At(t), from the next prepared sample when it is the one at t and no other value was
     // evaluated since the sample before it; the same point, state, jump flag and quotient
     // states as At gives.
-    SampleState Sample(Real t, Point2& p);
+    SampleState Sample(const Real& t, Point2& p);
     // Leaves the trees' nodes as At would have left them after the last sample.
     void Settle();
     // f' at the t of the last sample of an explicit curve; false when there is none.
     bool Slope(Real& slope);
     CurveKind Kind() const { return kind_; }
     // The signs of the watched divisors at the last sample (QuotientSigns::Now).
-    std::uint32_t Signs() const;
+    std::uint32_t Signs() const { return quotients_.Empty() ? 0 : WatchedSigns(); }
 
 private:
+    std::uint32_t WatchedSigns() const;
     bool Value(ExprNode* tree, Real& v);
     void CompileBatches();
     bool Valid(const BatchResults& r, int j) const;
@@ -113,6 +114,7 @@ private:
     int next_ = 0;           // the next prepared sample
     bool fromBatch_ = false; // the last sample came from the batch
     bool stale_ = false;     // a value was evaluated that is not the last sample taken
+    bool quotientStates_ = false; // the trees hold quotients, whose nodes keep a state
 };
 
 // What a curve is drawn in: the window's map and view, and its keys.
@@ -170,7 +172,7 @@ public:
     CurveEnd last;
 
 private:
-    void Take(Real t, bool firstSample, bool lastSample);
+    void Take(const Real& t, bool firstSample, bool lastSample);
     void KeepEnd(CurveEnd& end, const Point2& p);
     void Lift();
     // A pole lies between the joined sample at t0 and the one at t1: somewhere between them,

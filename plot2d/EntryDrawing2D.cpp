@@ -59,7 +59,9 @@ private:
 class WindowFrame final : public CurveFrame {
 public:
     explicit WindowFrame(TPlotCWin& w) : w_(w), keys_(w) {}
-    bool Visible(Point2& p) override { return w_.MapPoint(p) && w_.InView(p.x, p.y); }
+    bool Visible(Point2& p) override {
+        return (!w_.MapsPoints || w_.MapPoint(p)) && w_.InView(p.x, p.y);
+    }
     int PollKey() override { return keys_.Poll(); }
 
 private:
@@ -216,8 +218,8 @@ std::uint16_t TPlotCWin::DrawEntryByType(TDC& dc, int index) {
                 coefficients[static_cast<std::size_t>(k)];
     }
     std::uint16_t key = DrawByType(dc, index);
-    if (key == 0 && !AnimationRunning)
-        key = static_cast<std::uint16_t>(PollKey());
+    if (key == 0) // on the tick of the drawing loops: a look at the keys pumps the toolkit
+        key = static_cast<std::uint16_t>(StepKeys(*this).Poll());
     return key;
 }
 

@@ -134,10 +134,6 @@ PixelRect ViewFrame::WorldRectToPixels(const Rect4& r) const {
     return out;
 }
 
-bool ViewFrame::InView(Real x, Real y) const {
-    return PointInBox2({x, y}, viewBox.xMin, viewBox.xMax, viewBox.yMin, viewBox.yMax);
-}
-
 bool ViewFrame::InPlotArea(std::int32_t px, std::int32_t py, bool printing) const {
     const std::int64_t x = printing ? std::int64_t(px) - area.left : px;
     const std::int64_t y = printing ? std::int64_t(py) - area.top : py;

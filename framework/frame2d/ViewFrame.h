@@ -84,8 +84,11 @@ struct ViewFrame {
     // The rectangle's pixels, clamped to the plot area.
     PixelRect WorldRectToPixels(const Rect4& r) const;
 
-    // Borders included.
-    bool InView(Real x, Real y) const;
+    // Borders included; false when a coordinate is not a number. In line: curves test every
+    // sample.
+    bool InView(Real x, Real y) const {
+        return viewBox.xMin <= x && x <= viewBox.xMax && viewBox.yMin <= y && y <= viewBox.yMax;
+    }
     bool InPlotArea(std::int32_t px, std::int32_t py, bool printing) const;
     // Cuts the segment to the view inset by one pixel; false when nothing of it is visible.
     bool ClipSegmentToView(Point2& p, Point2& q) const;

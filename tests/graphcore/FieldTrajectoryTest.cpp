@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "base/GeometryConstants.h"
@@ -325,6 +326,21 @@ TEST(FieldTrajectoryTest, LengthBelowDecidesAsTheSquareRootDoes) {
         for (const Point3& v : vectors)
             EXPECT_EQ(LengthBelow(v, bound), std::sqrt(Dot3(v, v)) < bound)
                 << static_cast<double>(v.x) << " " << static_cast<double>(bound);
+}
+
+// The time step divides by the field's correctly rounded length: to the last bit what the
+// library's square root gives, for lengths exact, inexact, tiny and huge.
+TEST(FieldTrajectoryTest, TheTimeStepDividesByTheCorrectlyRoundedLength) {
+    for (const Point3& v : {Point3{3, 4, 0}, Point3{0.1L, 0.7L, 0.3L}, Point3{1.0L / 3, 2, 0},
+                            Point3{1e-3000L, 2e-3000L, 0}, Point3{1e2000L, 1e2000L, 1e2000L}}) {
+        LambdaField f(Constant(v));
+        const StepRules rules;
+        Point3 p;
+        Real t = 0, h = 0.1L;
+        HeunStep(f, rules, p, t, h, 1e18L);
+        const Real expected = h / (std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z) + 1e-16L);
+        EXPECT_EQ(std::memcmp(&t, &expected, 10), 0) << static_cast<double>(v.x);
+    }
 }
 
 TEST(FieldTrajectoryTest, StepSizeFromTheDensity) {
