@@ -448,8 +448,8 @@ BENCHMARK_TEMPLATE(BM_BatchRatioComplex, CubeMinusOneKept);
 
 constexpr int kRoundSamples = 4 * kBatchSamples;
 
-// Thirty nodes of everything the curves of a lesson mix: powers, products, a quotient, sine,
-// cosine and the exponential.
+// A mix of what the curves of a lesson hold, 42 nodes once parsed (the label counts them):
+// powers, products, a quotient, sine, cosine and the exponential.
 constexpr const char* kMix = "(x^3-2x)/(x^2+1)+sin(2x)cos(x/3)-exp(-x^2/4)+0.5x^4-x/7";
 
 const Formula kGoalFormulas[] = {
