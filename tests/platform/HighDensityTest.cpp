@@ -22,12 +22,14 @@ void CopyScaled(Canvas& to, const Canvas& from) {
 struct Pictures {
     Canvas one{kSize, kSize, 1};
     Canvas two{kSize, kSize, 2};
+    Canvas threeHalves{kSize, kSize, 1.5};
     Canvas device{2 * kSize, 2 * kSize, 1};  // the device pixels of `two`
     Canvas doubled{2 * kSize, 2 * kSize, 1}; // `one` with every pixel doubled
 
     explicit Pictures(const std::function<void(TDC&)>& draw) {
         draw(one.dc);
         draw(two.dc);
+        draw(threeHalves.dc);
         CopyScaled(device, two);
         CopyScaled(doubled, one);
     }
@@ -84,12 +86,20 @@ TEST(HighDensity, StraightShapesAndCopiesKeepTheirLogicalPixels) {
     EXPECT_EQ(p.two.dc.GetSurfaceSize(), TSize(kSize, kSize));
     EXPECT_TRUE(p.device.SameAs(p.doubled)) << "rows and columns are the ratio-1 blocks";
     EXPECT_TRUE(p.one.SameAs(p.two));
+    // At ratio 1.5 the logical pixels are blocks of one or two device pixels across, read back
+    // as at ratio 1.
+    EXPECT_EQ(p.threeHalves.bitmap.Width(), kSize);
+    EXPECT_EQ(p.threeHalves.dc.GetSurfaceSize(), TSize(kSize, kSize));
+    EXPECT_TRUE(p.one.SameAs(p.threeHalves));
 
     // Copies between surfaces of both ratios keep the logical pixels, a compatible bitmap the
     // device pixels.
     Canvas back(kSize, kSize, 1);
     back.dc.BitBlt(0, 0, kSize, kSize, p.two.dc, 0, 0, SRCCOPY);
     EXPECT_TRUE(back.SameAs(p.one));
+    Canvas backFromThreeHalves(kSize, kSize, 1);
+    backFromThreeHalves.dc.BitBlt(0, 0, kSize, kSize, p.threeHalves.dc, 0, 0, SRCCOPY);
+    EXPECT_TRUE(backFromThreeHalves.SameAs(p.one));
     TBitmap compatible(p.two.dc, 20, 20);
     EXPECT_EQ(compatible.Width(), 20);
     TMemoryDC mem(p.two.dc);
