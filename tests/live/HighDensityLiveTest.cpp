@@ -1,13 +1,14 @@
 // The program on a high-density screen (the LiveAtRatio runs set QT_SCALE_FACTOR to 1.5 and 2):
 // a dialog keeps its layout, its controls at their places times the ratio in device pixels and
-// whole, and a curve reaches the screen drawn in device pixels, not as the ratio-1 picture with
-// its pixels enlarged.
-#include <gtest/gtest.h>
-
+// whole, and a 2-D curve and the 3-D window's axes reach the screen drawn in device pixels, not
+// as the ratio-1 picture with its pixels enlarged.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "tests/live/LiveProgram.h"
 #include "tests/live/ScreenChecks.h"
@@ -18,6 +19,7 @@ struct RatioCase {
     const char* factor; // QT_SCALE_FACTOR
     double ratio;
     int period; // device pixels in which the logical pixels' blocks repeat
+    const char* name;
 };
 
 bool ScreenAt(const RatioCase& c) {
@@ -116,7 +118,23 @@ double ShareOfCommonestChange(const live::Pixels& before, const live::Pixels& af
     return changed > 0 ? double(commonest) / changed : 0.0;
 }
 
+// The picture with every pixel in its commonest colour: the window's empty background.
+live::Pixels Background(const live::Pixels& picture) {
+    std::map<COLORREF, int> counts;
+    for (COLORREF c : picture.colours)
+        ++counts[c];
+    COLORREF commonest = 0;
+    int most = 0;
+    for (const auto& [colour, n] : counts)
+        if (n > most)
+            std::tie(commonest, most) = std::tie(colour, n);
+    live::Pixels out = picture;
+    std::fill(out.colours.begin(), out.colours.end(), commonest);
+    return out;
+}
+
 class AtRatio : public testing::TestWithParam<RatioCase> {};
+class AxesAtRatio : public testing::TestWithParam<RatioCase> {};
 
 } // namespace
 
@@ -170,9 +188,38 @@ TEST_P(AtRatio, ADialogKeepsItsLayoutAndACurveIsDrawnInDevicePixels) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, AtRatio,
-                         testing::Values(RatioCase{"1.5", 1.5, 3}, RatioCase{"2", 2.0, 2}),
-                         [](const testing::TestParamInfo<RatioCase>& info) {
-                             return info.param.period == 3 ? std::string("Ratio1_5")
-                                                           : std::string("Ratio2");
-                         });
+// The 3-D window opens with its axes, slanting lines drawn through the projection: they split
+// the logical pixels' blocks at every phase, in the axes' own colour.
+TEST_P(AxesAtRatio, The3DAxesAreDrawnInDevicePixels) {
+    const RatioCase& c = GetParam();
+    if (!ScreenAt(c))
+        GTEST_SKIP() << "needs the screen at device pixel ratio " << c.factor << " (LiveAtRatio)";
+    LiveProgram program;
+    program.Start();
+    live::Pixels drawn;
+    TRect client;
+    live::UserScript user;
+    user.WaitActive("Quorvil")
+        .Key(VK_F3)
+        .WaitActive("Unbenannt1.qv3")
+        .Settle()
+        .Do("look at the axes", [&] {
+            client = live::ActiveWindow().client;
+            drawn = live::GrabScreenRect(client);
+        });
+    ASSERT_TRUE(user.Run()) << user.Failure();
+    ASSERT_TRUE(DeviceLength(drawn.width, client.Width(), c.ratio));
+    const live::Pixels empty = Background(drawn);
+    EXPECT_GT(FewestSplitPairs(empty, drawn, c.period, true), 100);
+    EXPECT_GT(FewestSplitPairs(empty, drawn, c.period, false), 100);
+    EXPECT_GT(ShareOfCommonestChange(empty, drawn), 0.7) << "the axes are drawn in their colour";
+}
+
+const RatioCase kRatios[] = {{"1.5", 1.5, 3, "Ratio1_5"}, {"2", 2.0, 2, "Ratio2"}};
+
+std::string RatioName(const testing::TestParamInfo<RatioCase>& info) {
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AtRatio, testing::ValuesIn(kRatios), RatioName);
+INSTANTIATE_TEST_SUITE_P(Screens, AxesAtRatio, testing::ValuesIn(kRatios), RatioName);
