@@ -1,4 +1,5 @@
 #include "platform/DC.h"
+#include "platform/DeviceShapes.h"
 
 #include <QWidget>
 #include <algorithm>
@@ -242,6 +243,31 @@ bool TDC::DevicePolyline(const TPoint* points, int count) {
         const int margin = PenMargin(*impl_) + 1;
         impl_->Mark(BoxOf(grid.PixelOf(b.left()), grid.PixelOf(b.top()), grid.PixelOf(b.right()),
                           grid.PixelOf(b.bottom()), margin));
+    }
+    return true;
+}
+
+bool DevicePolygon(TDC& dc, const TPoint* points, int count) {
+    DCImpl& impl = dc.Impl();
+    const PixelGrid& grid = impl.Grid();
+    if (grid.num == 1)
+        return dc.Polygon(points, count);
+    if (!points || count < 2)
+        return false;
+    if (impl.recorder) {
+        // A recording keeps pixels: the nearest ones.
+        const double s = grid.Ratio();
+        std::vector<TPoint> near(points, points + count);
+        for (TPoint& p : near)
+            p = {int(std::lround(double(p.x) / s)), int(std::lround(double(p.y) / s))};
+        impl.recorder->Poly(impl, near.data(), count, true);
+    }
+    DrawDevicePolygon(impl, points, count);
+    if (impl.Marks()) {
+        const QRect b = BoundsOf(points, count, 0);
+        const int margin = PenMargin(impl) + 1;
+        impl.Mark(BoxOf(grid.PixelOf(b.left()), grid.PixelOf(b.top()), grid.PixelOf(b.right()),
+                        grid.PixelOf(b.bottom()), margin));
     }
     return true;
 }

@@ -105,6 +105,8 @@ void DrawDevicePolyline(DCImpl& dc, const TPoint* pts, int n);
 void DrawRectangle(DCImpl& dc, TRect r);
 void DrawEllipse(DCImpl& dc, TRect r);
 void DrawPolygon(DCImpl& dc, const TPoint* pts, int n);
+// A polygon whose corners are in the target's device pixels.
+void DrawDevicePolygon(DCImpl& dc, const TPoint* pts, int n);
 void DrawArc(DCImpl& dc, TRect box, TPoint start, TPoint end);
 void SetPixelRaw(DCImpl& dc, int x, int y, std::uint32_t rgb);
 // The box around the points, widened by the margin on every side.

@@ -330,16 +330,21 @@ private:
     std::int64_t first_;
 };
 
-// Thin styled segments a->b (logical) into the mask; the style position (device pixels, the
-// pattern's steps a pixel long) runs on across segments.
-void MaskSegment(ShapeMask& mask, TPoint a, TPoint b, const PixelGrid& g,
-                 std::span<const int> pattern, std::int64_t& stylePos) {
-    const ThinWalk w = LogicalWalk(a, b, g);
+// A thin styled walk into the mask; the style position (device pixels, the pattern's steps a
+// pixel long) runs on across walks.
+void MaskWalk(ShapeMask& mask, const ThinWalk& w, const PixelGrid& g,
+              std::span<const int> pattern, std::int64_t& stylePos) {
     const StyleSteps step(g, stylePos, w.from, w.to);
     ForEachThinLinePixel(w, mask.Box(), [&](int x, int y, std::int64_t i) {
         mask.Set(x, y, StyleOn(pattern, step(x, y, i)) ? kPen : kGap);
     });
     stylePos += WalkSteps(w.from, w.to);
+}
+
+// Thin styled segments a->b (logical) into the mask.
+void MaskSegment(ShapeMask& mask, TPoint a, TPoint b, const PixelGrid& g,
+                 std::span<const int> pattern, std::int64_t& stylePos) {
+    MaskWalk(mask, LogicalWalk(a, b, g), g, pattern, stylePos);
 }
 
 // A wide pen's stroke of a path in device pixels at ratio s (a logical point p at device p * s),
@@ -855,12 +860,47 @@ void DrawEllipse(DCImpl& dc, TRect r) {
     ApplyMask(dc, mask);
 }
 
-void DrawPolygon(DCImpl& dc, const TPoint* pts, int n) {
+namespace {
+
+// Where a polygon's corners lie: on logical pixels (each at the first device pixel of its
+// block), or on the target's device pixels.
+enum class Corners { Logical, Device };
+
+// The device pixels a polygon's mask covers: its corners' box widened by the pen.
+QRect PolygonMaskBox(const DCImpl& dc, const TPoint* pts, int n, Corners corners) {
+    if (corners == Corners::Logical)
+        return MaskBox(dc, pts, n);
+    const PixelGrid& g = dc.Grid();
+    const QRect b = BoundsOf(pts, n, 0);
+    return DeviceMaskBox(dc, b.left(), b.top(), std::int64_t{b.right()} + g.Pen() - 1,
+                         std::int64_t{b.bottom()} + g.Pen() - 1, g.Length(dc.pen.GetWidth()));
+}
+
+// The outline of a closed polygon of device corners into the mask.
+void MaskDeviceOutline(const DCImpl& dc, ShapeMask& mask, const TPoint* pts, int n) {
+    if (PenIsNull(dc.pen))
+        return;
+    const PixelGrid& g = dc.Grid();
+    if (!PenIsThin(dc.pen)) {
+        MaskWideStroke(mask, PathOf(pts, n, true, 1), double(g.Length(dc.pen.GetWidth())),
+                       g.Ratio());
+        return;
+    }
+    auto pattern = DashPattern(dc.pen.GetStyle());
+    std::int64_t pos = 0;
+    for (int i = 0; i < n; ++i) {
+        const TPoint a = pts[i], b = pts[(i + 1) % n];
+        const auto [from, to] = WalkEnds({a.x, a.y}, {b.x, b.y}, g.Pen());
+        MaskWalk(mask, {from, to, g.Pen()}, g, pattern, pos);
+    }
+}
+
+void DrawPolygonOf(DCImpl& dc, const TPoint* pts, int n, Corners corners) {
     if (!dc.Valid() || n < 2)
         return;
     // Corners far off the target are cut back to near it, so that no edge or row is walked
     // over millions of pixels the target does not have.
-    const QRect target = dc.LogicalRect();
+    const QRect target = corners == Corners::Logical ? dc.LogicalRect() : dc.DeviceRect();
     const QRect limit =
         target.adjusted(-kPolygonReach, -kPolygonReach, kPolygonReach, kPolygonReach);
     std::vector<TPoint> cut;
@@ -871,18 +911,24 @@ void DrawPolygon(DCImpl& dc, const TPoint* pts, int n) {
         pts = cut.data();
         n = static_cast<int>(cut.size());
     }
-    ShapeMask mask(MaskBox(dc, pts, n));
+    ShapeMask mask(PolygonMaskBox(dc, pts, n, corners));
     const QRect& near = mask.Box();
-    MaskClosedOutline(dc, mask, pts, n);
+    if (corners == Corners::Logical)
+        MaskClosedOutline(dc, mask, pts, n);
+    else
+        MaskDeviceOutline(dc, mask, pts, n);
     // Scan lines through the device pixel centres, the corners at the first device pixels of
     // their logical ones; a pixel is inside when its centre is.
     const PixelGrid& g = dc.Grid();
+    const auto device = [&](int v) {
+        return corners == Corners::Logical ? g.From(v) : std::int64_t{v};
+    };
     QRect box = BoundsOf(pts, n, 0);
     std::vector<std::pair<double, int>> crossings;
     // The polygon's rows end one before its lowest corner.
     const auto yLast =
-        static_cast<int>(std::min<std::int64_t>(g.From(box.bottom()) - 1, near.bottom()));
-    const auto yFirst = static_cast<int>(std::max<std::int64_t>(g.From(box.top()), near.top()));
+        static_cast<int>(std::min<std::int64_t>(device(box.bottom()) - 1, near.bottom()));
+    const auto yFirst = static_cast<int>(std::max<std::int64_t>(device(box.top()), near.top()));
     for (int y = yFirst; y <= yLast; ++y) {
         double yc = y + 0.5;
         crossings.clear();
@@ -892,8 +938,8 @@ void DrawPolygon(DCImpl& dc, const TPoint* pts, int n) {
             if (a.y == b.y)
                 continue;
             bool up = a.y < b.y;
-            const double ax = double(g.From(a.x)), ay = double(g.From(a.y));
-            const double bx = double(g.From(b.x)), by = double(g.From(b.y));
+            const double ax = double(device(a.x)), ay = double(device(a.y));
+            const double bx = double(device(b.x)), by = double(device(b.y));
             double y0 = up ? ay : by;
             double y1 = up ? by : ay;
             if (yc < y0 || yc >= y1)
@@ -914,6 +960,16 @@ void DrawPolygon(DCImpl& dc, const TPoint* pts, int n) {
         }
     }
     ApplyMask(dc, mask);
+}
+
+} // namespace
+
+void DrawPolygon(DCImpl& dc, const TPoint* pts, int n) {
+    DrawPolygonOf(dc, pts, n, Corners::Logical);
+}
+
+void DrawDevicePolygon(DCImpl& dc, const TPoint* pts, int n) {
+    DrawPolygonOf(dc, pts, n, Corners::Device);
 }
 
 void DrawArc(DCImpl& dc, TRect r, TPoint start, TPoint end) {
