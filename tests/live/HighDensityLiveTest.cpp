@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "tests/live/LiveProgram.h"
 #include "tests/live/ScreenChecks.h"
@@ -100,10 +101,11 @@ int FewestSplitPairs(const live::Pixels& before, const live::Pixels& after, int 
     return fewest;
 }
 
-// The share of the changed device pixels that took the commonest new colour: a curve drawn in
-// device pixels changes them to its pen's colour; a picture scaled down smoothly to the ratio
-// blends them with the background.
-double ShareOfCommonestChange(const live::Pixels& before, const live::Pixels& after) {
+// The share of the changed device pixels that took the commonest new colours (as many as the
+// drawing's pens and brushes have): a curve drawn in device pixels changes them to its pen's
+// colour; a picture scaled down smoothly to the ratio blends them with the background.
+double ShareOfCommonestChange(const live::Pixels& before, const live::Pixels& after,
+                              std::size_t colours = 1) {
     std::map<COLORREF, int> counts;
     int changed = 0;
     for (int y = 0; y < after.height; ++y)
@@ -112,9 +114,13 @@ double ShareOfCommonestChange(const live::Pixels& before, const live::Pixels& af
                 ++counts[after.At(x, y)];
                 ++changed;
             }
-    int commonest = 0;
+    std::vector<int> sizes;
     for (const auto& [colour, n] : counts)
-        commonest = std::max(commonest, n);
+        sizes.push_back(n);
+    std::sort(sizes.rbegin(), sizes.rend());
+    int commonest = 0;
+    for (std::size_t i = 0; i < std::min(colours, sizes.size()); ++i)
+        commonest += sizes[i];
     return changed > 0 ? double(commonest) / changed : 0.0;
 }
 
@@ -188,31 +194,49 @@ TEST_P(AtRatio, ADialogKeepsItsLayoutAndACurveIsDrawnInDevicePixels) {
     }
 }
 
-// The 3-D window opens with its axes, slanting lines drawn through the projection: they split
-// the logical pixels' blocks at every phase, in the axes' own colour.
-TEST_P(AxesAtRatio, The3DAxesAreDrawnInDevicePixels) {
+// The 3-D window opens with its axes, slanting lines drawn through the projection, and then
+// shows the mesh of the surface of its equation dialog: both split the logical pixels' blocks
+// at every phase, in their own colours.
+TEST_P(AxesAtRatio, The3DAxesAndASurfaceMeshAreDrawnInDevicePixels) {
     const RatioCase& c = GetParam();
     if (!ScreenAt(c))
         GTEST_SKIP() << "needs the screen at device pixel ratio " << c.factor << " (LiveAtRatio)";
     LiveProgram program;
     program.Start();
-    live::Pixels drawn;
+    live::Pixels axes, mesh;
     TRect client;
     live::UserScript user;
     user.WaitActive("Quorvil")
         .Key(VK_F3)
         .WaitActive("Unbenannt1.qv3")
         .Settle()
-        .Do("look at the axes", [&] {
-            client = live::ActiveWindow().client;
-            drawn = live::GrabScreenRect(client);
-        });
+        .Do("look at the axes",
+            [&] {
+                client = live::ActiveWindow().client;
+                axes = live::GrabScreenRect(client);
+            })
+        .Key(VK_F1)
+        .WaitActive("z = f(x;y)")
+        .Key(VK_RETURN)
+        .WaitActive("Unbenannt1.qv3")
+        .Settle()
+        .Do("look at the surface", [&] { mesh = live::GrabScreenRect(client); });
     ASSERT_TRUE(user.Run()) << user.Failure();
-    ASSERT_TRUE(DeviceLength(drawn.width, client.Width(), c.ratio));
-    const live::Pixels empty = Background(drawn);
-    EXPECT_GT(FewestSplitPairs(empty, drawn, c.period, true), 100);
-    EXPECT_GT(FewestSplitPairs(empty, drawn, c.period, false), 100);
-    EXPECT_GT(ShareOfCommonestChange(empty, drawn), 0.7) << "the axes are drawn in their colour";
+    ASSERT_TRUE(DeviceLength(axes.width, client.Width(), c.ratio));
+    // The axes' pen; the mesh's pen and the fill of its patches.
+    const struct {
+        const char* what;
+        const live::Pixels& picture;
+        std::size_t colours;
+    } scenes[] = {{"axes", axes, 1}, {"mesh", mesh, 2}};
+    for (const auto& scene : scenes) {
+        SCOPED_TRACE(scene.what);
+        const live::Pixels empty = Background(scene.picture);
+        EXPECT_GT(FewestSplitPairs(empty, scene.picture, c.period, true), 100);
+        EXPECT_GT(FewestSplitPairs(empty, scene.picture, c.period, false), 100);
+        EXPECT_GT(ShareOfCommonestChange(empty, scene.picture, scene.colours), 0.7)
+            << "drawn in its colours";
+    }
 }
 
 const RatioCase kRatios[] = {{"1.5", 1.5, 3, "Ratio1_5"}, {"2", 2.0, 2, "Ratio2"}};
