@@ -6,29 +6,29 @@
 //   cmake --build build/rel --target AutozykBench && build/rel/bench/AutozykBench
 //
 // The real animation loop runs a fixed number of frames (the window presses A, the abort key,
-// after the last one). Beside the frames drawn per second stand the frames that reached the
-// screen per second of the wall clock (the copies of the window's surface to the screen, which
-// run with QT_QPA_PLATFORM=xcb on an X display as on a desktop), and their share of the frames
-// drawn. Beside it the same work is timed in parts: the ten formulas evaluated
-// alone at the samples the curves take (one per pixel column and one more), and the platform
-// drawing the same ten polylines with the curves' pens. What the frame costs beyond those two
-// is the composing: background, grid, axes, numbers, the plotter's own work, the copy to the
-// window.
+// after the last one). Beside it, in turn every round, the same number of bare frames: the plot
+// area filled, the frame's coordinate system drawn alone, the ten formulas evaluated at the
+// samples the curves take (one per pixel column and one more) and drawn plainly as polylines
+// with the curves' pens, and the picture copied to the window. Reported as the ratio with its
+// spread against the goal (BenchTiming.h). Beside it stand the frames drawn per second and the
+// frames that reached the screen per second of the wall clock (the copies of the window's
+// surface to the screen, which run with QT_QPA_PLATFORM=xcb on an X display as on a desktop),
+// and their share of the frames drawn.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <time.h>
-#include <unistd.h>
 
+#include "bench/BareCurves.h"
 #include "bench/BenchApplication.h"
-#include "formula/Evaluator.h"
+#include "bench/BenchTiming.h"
+#include "bench/BenchWindowScope.h"
 #include "platform/Application.h"
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
@@ -64,16 +64,7 @@ public:
 
 // The window with its ten curves, grid, axes and labels, shown at the size of the benchmark.
 struct AutozykScene {
-    AutozykScene() {
-        folder = std::filesystem::temp_directory_path() /
-                 ("qv_autozyk_bench" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder);
-        SetSettingsFolderForTest(folder.string() + "/");
-        SetScreenSizeForTest(1920, 1080);
-        w = std::make_unique<TAutozykWin>();
-        w->Create();
-        ShowWithClientSize(*w, kWidth, kHeight);
-        w->UpdateClientSize();
+    AutozykScene() : window("qv_autozyk_bench", kWidth, kHeight), w(window.w) {
         w->SetupView();
 
         AxisSettings& axes = w->Axes;
@@ -94,86 +85,52 @@ struct AutozykScene {
         w->ShowNewPicture();
         PumpWaitingMessages();
     }
-    ~AutozykScene() {
-        w.reset();
-        SetSettingsFolderForTest("");
-        SetScreenSizeForTest(0, 0);
-        std::filesystem::remove_all(folder);
-    }
 
-    std::filesystem::path folder;
-    std::unique_ptr<TAutozykWin> w;
+    BenchWindowScope<TAutozykWin> window;
+    std::unique_ptr<TAutozykWin>& w;
 };
-
-// The samples of one curve: one per pixel column and one more, across the view.
-int SampleCount(const TPlotWin& w) {
-    return w.PlotArea.width + 2;
-}
-
-// Evaluates every curve at its samples; the pixel points land in points (when given).
-void EvaluateCurves(TPlotWin& w, std::vector<std::vector<TPoint>>* points) {
-    FormulaEngine& engine = w.Engine();
-    const Rect4 box = w.View.viewBox;
-    const int n = SampleCount(w);
-    const Real h = (box.xMax - box.xMin) / (n - 1);
-    for (int k = 0; k < kCurves; ++k) {
-        ExprNode* f = w.Inventory[k].trees[1].get();
-        for (int i = 0; i < n; ++i) {
-            const Real x = box.xMin + i * h;
-            engine.vars.values[VarTable::kX] = {x, 0};
-            if (Evaluate(engine, f) && points)
-                (*points)[static_cast<std::size_t>(k)].push_back(
-                    {w.XToPixel(x), w.YToPixel(f->value.re)});
-        }
-    }
-}
 
 void BM_Autozyk(benchmark::State& state) {
     EnsureApplication();
     AutozykScene scene;
     TAutozykWin& w = *scene.w;
 
-    std::vector<std::vector<TPoint>> polylines(kCurves);
-    EvaluateCurves(w, &polylines);
     TClientDC window(w);
     TMemoryDC canvas(window);
     TBitmap bitmap(window, w.PlotArea.width, w.PlotArea.height);
     canvas.SelectObject(bitmap);
-    std::vector<TPen> pens;
-    for (int k = 0; k < kCurves; ++k) {
-        const PlotItem& e = w.Inventory[k];
-        pens.emplace_back(w.GetColour(e.pen.colourIndex), e.pen.penWidth, PS_SOLID);
-    }
+    const TBrush white(RGB(255, 255, 255));
+    const TRect area(0, 0, w.PlotArea.width, w.PlotArea.height);
+    BareCurves curves(w, kCurves);
+    const std::vector<TPen> pens = curves.Pens();
 
-    // Each stage in processor time of this thread; the frames also by the wall clock.
+    // Frames by processor time of this thread and by the wall clock.
     using Clock = std::chrono::steady_clock;
     Clock::duration wall{};
-    double frameTime = 0, evalTime = 0, drawTime = 0;
+    double frameTime = 0;
     long frames = 0;
     const std::uint64_t copiesBefore = testseam::ScreenCopies(w);
-    for (auto _ : state) {
-        w.frames = 0;
-        w.framesWanted = kFramesPerRun;
-        const auto start = Clock::now();
-        const double t0 = ThreadSeconds();
-        w.Animate(kSlotA, false, false, 0);
-        const double t1 = ThreadSeconds();
-        wall += Clock::now() - start;
-        for (int r = 0; r < w.frames; ++r)
-            EvaluateCurves(w, nullptr);
-        const double t2 = ThreadSeconds();
-        for (int r = 0; r < w.frames; ++r)
-            for (int k = 0; k < kCurves; ++k) {
-                canvas.SelectObject(pens[static_cast<std::size_t>(k)]);
-                const auto& p = polylines[static_cast<std::size_t>(k)];
-                canvas.Polyline(p.data(), static_cast<int>(p.size()));
+    TimeRounds(
+        state,
+        [&] {
+            w.frames = 0;
+            w.framesWanted = kFramesPerRun;
+            const auto start = Clock::now();
+            const double t0 = ThreadSeconds();
+            w.Animate(kSlotA, false, false, 0);
+            frameTime += ThreadSeconds() - t0;
+            wall += Clock::now() - start;
+            frames += w.frames;
+        },
+        [&] {
+            for (int r = 0; r < w.frames; ++r) {
+                canvas.FillRect(area, white);
+                w.DrawAxes(canvas);
+                curves.Evaluate();
+                curves.Draw(canvas, pens);
+                window.BitBlt(0, 0, w.PlotArea.width, w.PlotArea.height, canvas, 0, 0, SRCCOPY);
             }
-        const double t3 = ThreadSeconds();
-        frameTime += t1 - t0;
-        evalTime += t2 - t1;
-        drawTime += t3 - t2;
-        frames += w.frames;
-    }
+        });
     canvas.RestoreBitmap();
     const double shown = double(testseam::ScreenCopies(w) - copiesBefore);
     const double wallSeconds = std::chrono::duration<double>(wall).count();
@@ -182,9 +139,6 @@ void BM_Autozyk(benchmark::State& state) {
     state.counters["shown_share"] = shown / double(frames);
     state.counters["fps_wall"] = double(frames) / wallSeconds;
     state.counters["frame_us"] = 1e6 * frameTime / double(frames);
-    state.counters["eval_share"] = evalTime / frameTime;
-    state.counters["draw_share"] = drawTime / frameTime;
-    state.counters["compose_share"] = (frameTime - evalTime - drawTime) / frameTime;
 }
 
 BENCHMARK(BM_Autozyk)->Unit(benchmark::kMillisecond)->MinTime(3.0);

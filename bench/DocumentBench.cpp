@@ -94,6 +94,9 @@ struct Document {
         std::ifstream in(path, std::ios::binary);
         bytes.assign(std::istreambuf_iterator<char>(in), {});
     }
+    ~Document() { std::filesystem::remove_all(std::filesystem::path(path).parent_path()); }
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
     bool Open() {
         window.FileData.FileName = path;
         return window.ReadDocument() == kErrNone && window.Inventory.Count() == count;
@@ -106,13 +109,20 @@ struct Document {
     std::vector<char> bytes;
 };
 
-Document& Doc(int entries = kEntries) {
-    static std::map<int, std::unique_ptr<Document>> docs;
-    auto& doc = docs[entries];
-    if (!doc)
-        doc = std::make_unique<Document>(entries);
-    return *doc;
-}
+// The documents of one benchmark run, made when first asked for: windows left to the end of
+// the process would be closed among its exit handlers, after toolkit state they still use.
+class Documents {
+public:
+    Document& Of(int entries = kEntries) {
+        auto& doc = docs_[entries];
+        if (!doc)
+            doc = std::make_unique<Document>(entries);
+        return *doc;
+    }
+
+private:
+    std::map<int, std::unique_ptr<Document>> docs_;
+};
 
 void PlainWriteOf(const Document& d) {
     std::ofstream out(d.plain, std::ios::binary | std::ios::trunc);
@@ -127,7 +137,8 @@ void PlainReadOf(const Document& d) {
 
 // Saving beside writing the same bytes plainly.
 void SaveDocument(benchmark::State& state) {
-    Document& d = Doc();
+    Documents docs;
+    Document& d = docs.Of();
     bool written = true;
     TimeRounds(
         state,
@@ -143,10 +154,11 @@ BENCHMARK(SaveDocument)->Unit(benchmark::kMicrosecond);
 
 // Opening (reading, checking, compiling every entry) beside reading the same bytes plainly.
 void OpenDocument(benchmark::State& state) {
-    Document& d = Doc();
+    Documents docs;
+    Document& d = docs.Of();
     bool read = true;
     TimeRounds(
-        state, [&] { read = d.Open() && read; }, [&] { PlainReadOf(d); });
+        state, [&] { read = d.Open() && read; }, [&] { PlainReadOf(d); }, kOpenGoal);
     if (!read)
         state.SkipWithError("the document was not read");
 }
@@ -156,8 +168,9 @@ BENCHMARK(OpenDocument)->Unit(benchmark::kMicrosecond);
 // entries, the ratio is their ratio; the goal allows an eighth more.
 void OpenLargerDocument(benchmark::State& state) {
     const int entries = static_cast<int>(state.range(0));
-    Document& large = Doc(entries);
-    Document& small = Doc();
+    Documents docs;
+    Document& large = docs.Of(entries);
+    Document& small = docs.Of();
     bool read = true;
     const double proportion = double(entries) / kEntries;
     TimeRounds(
@@ -172,7 +185,8 @@ BENCHMARK(OpenLargerDocument)->Arg(72)->Arg(144)->Arg(288)->Unit(benchmark::kMic
 // The body alone (read and checked into a plain value, not taken by a window, not compiled)
 // beside reading the bytes plainly.
 void ReadBodyOnly(benchmark::State& state) {
-    Document& d = Doc();
+    Documents docs;
+    Document& d = docs.Of();
     ByteWriter header;
     d.window.WriteSettingsHeader(header, 0);
     const auto* data = reinterpret_cast<const std::uint8_t*>(d.bytes.data());

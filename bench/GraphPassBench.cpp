@@ -1,22 +1,27 @@
 // One full 2-D graph pass in a window of 1000 x 800 pixels: three shadings (a hatch, a hatch
-// between two crossing graphs and one bounded to an interval), the regions of inequalities,
+// between two crossing graphs and one bounded to an interval), the regions of two inequalities,
 // the coordinate system with grid and scale numbers, and ten explicit curves; once hatched and
-// once filled. Beside the pass each stage is timed alone, and its share of the pass reported.
-// The scene has no inequalities yet: the region stage times the window's region hook as it is.
+// once filled. Beside it, in turn every round, the bare work the pass cannot avoid: the ten
+// curves' formulas evaluated at one sample per pixel column and drawn plainly as polylines,
+// the frame's coordinate system drawn alone, and the platform filling the plot area once per
+// shading and once per region. Reported as the ratio with its spread against the goal
+// (BenchTiming.h); beside it, from separate rounds of the stages alone, each stage's share of
+// the pass.
 //
 //   cmake -S . -B build/rel -G Ninja -DQV_BENCH=ON -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build/rel --target GraphPassBench && build/rel/bench/GraphPassBench
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include <time.h>
-#include <unistd.h>
 
+#include "bench/BareCurves.h"
 #include "bench/BenchApplication.h"
+#include "bench/BenchTiming.h"
+#include "bench/BenchWindowScope.h"
 #include "platform/Application.h"
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
@@ -36,16 +41,7 @@ public:
 };
 
 struct PassScene {
-    PassScene() {
-        folder = std::filesystem::temp_directory_path() /
-                 ("qv_graphpass_bench" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder);
-        SetSettingsFolderForTest(folder.string() + "/");
-        SetScreenSizeForTest(1920, 1080);
-        w = std::make_unique<TPassBenchWin>();
-        w->Create();
-        ShowWithClientSize(*w, kWidth, kHeight);
-        w->UpdateClientSize();
+    PassScene() : window("qv_graphpass_bench", kWidth, kHeight), w(window.w) {
         w->SetupView();
         AxisSettings& axes = w->Axes;
         axes.axesShown = axes.namesShown = true;
@@ -71,18 +67,46 @@ struct PassScene {
                        {3, 4, 1, 0, 0, 0, 9},
                        {7, kShadeBelow, 2, 1, -2, 3, 12}};
     }
-    ~PassScene() {
-        w.reset();
-        SetSettingsFolderForTest("");
-        SetScreenSizeForTest(0, 0);
-        std::filesystem::remove_all(folder);
-    }
 
-    std::filesystem::path folder;
-    std::unique_ptr<TPassBenchWin> w;
+    BenchWindowScope<TPassBenchWin> window;
+    std::unique_ptr<TPassBenchWin>& w;
 };
 
+// The pass beside its bare work.
 void BM_GraphPass(benchmark::State& state, bool fill) {
+    EnsureApplication();
+    PassScene scene;
+    TPassBenchWin& w = *scene.w;
+    w.ColourFill = fill ? 1 : 0;
+    TBitmap bitmap(kWidth, kHeight), bareBitmap(kWidth, kHeight);
+    TMemoryDC dc, bare;
+    dc.SelectObject(bitmap);
+    bare.SelectObject(bareBitmap);
+    const TBrush white(RGB(255, 255, 255)), grey(RGB(200, 200, 200));
+    const TRect all(0, 0, kWidth, kHeight);
+    BareCurves curves(w, kCurves);
+    const std::vector<TPen> pens = curves.Pens();
+    const std::size_t fills = w.Shadings.size() + 2;
+    TimeRounds(
+        state,
+        [&] {
+            dc.FillRect(all, white);
+            benchmark::DoNotOptimize(w.PaintGraphs(dc));
+        },
+        [&] {
+            bare.FillRect(all, white);
+            for (std::size_t k = 0; k < fills; ++k)
+                bare.FillRect(all, grey);
+            w.DrawAxes(bare);
+            curves.Evaluate();
+            curves.Draw(bare, pens);
+        });
+}
+BENCHMARK_CAPTURE(BM_GraphPass, hatched, false)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_GraphPass, filled, true)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Each stage of the pass alone and its share of the whole pass.
+void BM_GraphPassStages(benchmark::State& state, bool fill) {
     EnsureApplication();
     PassScene scene;
     TPassBenchWin& w = *scene.w;
@@ -126,7 +150,7 @@ void BM_GraphPass(benchmark::State& state, bool fill) {
     state.counters["rest_share"] = (pass - shades - regions - axes - curves) / pass;
 }
 
-BENCHMARK_CAPTURE(BM_GraphPass, hatched, false)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK_CAPTURE(BM_GraphPass, filled, true)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_GraphPassStages, hatched, false)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_GraphPassStages, filled, true)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace

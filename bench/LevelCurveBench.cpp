@@ -7,19 +7,22 @@
 // The surface z = x^2 + y^2 over [-2.5, 2.5]^2 in 60 x 60 patches; its level window of
 // 600 x 600 pixels searches the levels 1 to 5 in turn as "Auto" does (25 random start points
 // each, every component traced both ways until it closes), drawing onto its picture. Each level
-// is a circle of radius sqrt(level). The bare work is what tracing those circles cannot avoid:
-// along each circle's length, at the step the window used, two evaluations of the tangent field
-// (-f_y, f_x) per step (Heun), each field two trees. It reports run_us, bare_us and their ratio
-// (BenchTiming.h), and the components found.
+// is a circle of radius sqrt(level). The bare work is the same searches and evaluations without
+// the window: for each level the same 25 sign-change searches of f - level from the same
+// random numbers (BareTrace.h), and along each circle's length, at the step the window used,
+// two evaluations of the tangent field (-f_y, f_x) per step (Heun), each field two trees. Both
+// in turn every round, reported as the ratio with its spread against the goal (BenchTiming.h),
+// with the components found.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <numbers>
 #include <vector>
 
-#include "BenchTiming.h"
+#include "bench/BareTrace.h"
 #include "bench/BenchApplication.h"
 #include "bench/BenchPlot3Window.h"
+#include "bench/BenchTiming.h"
 #include "plot3d/LevelWin.h"
 #include "plot3d/SceneBoxEntries.h"
 
@@ -50,8 +53,10 @@ void BM_SearchLevels(benchmark::State& state) {
     auto& level = static_cast<TLevelWin&>(*w.LevelWindow);
     ShowWithClientSize(level, kPixels, kPixels);
 
+    constexpr std::uint64_t kSeed = 1;
     std::size_t components = 0;
     const auto searchLevels = [&] {
+        ProgramRandom().Seed(kSeed);
         e.FreeAttachedItems();
         for (int k = 1; k <= kLevels; ++k)
             w.OpenLevelWindow({0, kAxisZ, Real(k), false, false, true, true});
@@ -64,23 +69,30 @@ void BM_SearchLevels(benchmark::State& state) {
     std::vector<Point2> points;
     for (int k = 1; k <= kLevels; ++k) {
         const Real r = std::sqrt(Real(k));
-        const long n = 2 * long(2 * std::numbers::pi_v<Real> * r / step);
-        for (long i = 0; i < n; ++i) {
-            const Real a = Real(i) / Real(n) * 2 * std::numbers::pi_v<Real>;
-            points.push_back({r * std::cos(a), r * std::sin(a)});
-        }
+        PointsAlong(
+            [&](Real s) {
+                const Real a = 2 * std::numbers::pi_v<Real> * s;
+                return Point2{r * std::cos(a), r * std::sin(a)};
+            },
+            step, level.View.viewBox, points);
     }
-    ExprNode* fx = e.trees[4].get();
-    ExprNode* fy = e.trees[5].get();
+    FormulaEngine& engine = level.Engine();
+    const Real precision =
+        kBareSignChangePrecision * (level.View.pixelSize.x + level.View.pixelSize.y);
+    int starts = 0;
     TimeRounds(state, searchLevels, [&] {
-        for (const Point2& p : points) {
-            level.SetVar(24, p.x);
-            level.SetVar(25, p.y);
-            benchmark::DoNotOptimize(level.Evaluate(fx));
-            benchmark::DoNotOptimize(level.Evaluate(fy));
+        ProgramRandom().Seed(kSeed);
+        starts = 0;
+        for (int k = 1; k <= kLevels; ++k) {
+            BareLevelField f(engine, e.trees[2].get(), Real(k));
+            starts += BareSearches(f, {e.boxMin.x, e.boxMin.y, Real(k)},
+                                   {e.boxMax.x - e.boxMin.x, e.boxMax.y - e.boxMin.y, 0},
+                                   precision);
         }
+        BareFieldEvaluations(engine, e.trees[4].get(), e.trees[5].get(), points);
     });
     state.counters["components"] = double(components);
+    state.counters["bare_starts"] = starts;
     state.counters["field_evaluations"] = double(points.size());
     w.Destroy();
 }

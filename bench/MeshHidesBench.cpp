@@ -2,7 +2,8 @@
 // 24 x 24 mesh that hides nothing, the longest search), side by side with a bare baseline that
 // cuts every patch as two triangles without asking how flat it is. Run on a sphere, whose
 // patches all count as flat, and on a twisted sheet, whose patches are all bent beyond the
-// default tolerance and are cut as four triangles. Compare the times as ratios to the baseline.
+// default tolerance and are cut as four triangles. Both in turn every round (16 tests each),
+// reported as the ratio with its spread against the goal (BenchTiming.h).
 //
 //   cmake -B build/bench -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=ON -DQV_TESTS=OFF
 //   cmake --build build/bench --target MeshHidesBench && build/bench/bench/MeshHidesBench
@@ -12,6 +13,7 @@
 #include <numbers>
 #include <vector>
 
+#include "bench/BenchTiming.h"
 #include "plot3d/HiddenLineTests.h"
 
 namespace {
@@ -56,22 +58,24 @@ bool BareMeshHides(const std::vector<Point3>& n) {
     return false;
 }
 
-void BM_Bare(benchmark::State& state, std::vector<Point3> (*mesh)()) {
+constexpr int kTestsPerRound = 16;
+
+void BM_MeshHides(benchmark::State& state, std::vector<Point3> (*mesh)()) {
     const std::vector<Point3> nodes = mesh();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(BareMeshHides(nodes));
+    TimeRounds(
+        state,
+        [&] {
+            for (int k = 0; k < kTestsPerRound; ++k)
+                benchmark::DoNotOptimize(
+                    MeshHides(nodes, kCells, kCells, kDefaultFlatness, kObserver, kPoint));
+        },
+        [&] {
+            for (int k = 0; k < kTestsPerRound; ++k)
+                benchmark::DoNotOptimize(BareMeshHides(nodes));
+        });
 }
 
-void BM_WithFlatness(benchmark::State& state, std::vector<Point3> (*mesh)()) {
-    const std::vector<Point3> nodes = mesh();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(
-            MeshHides(nodes, kCells, kCells, kDefaultFlatness, kObserver, kPoint));
-}
-
-BENCHMARK_CAPTURE(BM_Bare, sphere, Sphere);
-BENCHMARK_CAPTURE(BM_WithFlatness, sphere, Sphere);
-BENCHMARK_CAPTURE(BM_Bare, twisted, Twisted);
-BENCHMARK_CAPTURE(BM_WithFlatness, twisted, Twisted);
+BENCHMARK_CAPTURE(BM_MeshHides, sphere, Sphere)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_MeshHides, twisted, Twisted)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -7,7 +7,7 @@
 //   BM_PaintStage: the fast stage alone beside projections + fills.
 // Each reports run_us, bare_us and ratio (BenchTiming.h); BM_PaintAllocations counts the heap
 // allocations of one paint and of its bare work once the buffers have grown (the platform's own
-// included).
+// included), against the goal of no more than the bare work's.
 //
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=ON -DQV_TESTS=OFF
 //   cmake --build build/bench --target Paint3DBench && build/bench/bench/Paint3DBench
@@ -102,7 +102,7 @@ struct SurfaceScene {
         projection.SetViewVector(projection.Observer - projection.BoxCentre);
         view.halfWidth = 5;
         view.SetupView({0, 0, kWidth, kHeight});
-        scene = {&projection, &view, HeightRange::Of(-3, 3), &palette, {}};
+        scene = {&projection, &view, HeightRange::Of(-3, 3), &palette, {}, {}}; // no key polled
         dc.SelectObject(bitmap);
     }
 
@@ -185,6 +185,9 @@ void BM_PaintAllocations(benchmark::State& state) {
     }
     state.counters["run_allocs"] = double(run) / double(rounds);
     state.counters["bare_allocs"] = double(bare) / double(rounds);
+    // Goal: the paint allocates no more than its bare work (the platform's own allocations).
+    const double ratio = bare > 0 ? double(run) / double(bare) : double(run > 0);
+    ReportRatio(state, {ratio, ratio, ratio}, 1, "allocations");
 }
 BENCHMARK(BM_PaintAllocations)->Unit(benchmark::kMillisecond)->Iterations(20);
 

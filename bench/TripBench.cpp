@@ -1,13 +1,15 @@
 // The trip around the z-axis in a 3-D window of 800 x 600 pixels with one explicit surface of
 // 60 x 60 patches drawn fast: 30 photos rendered, then played back from memory for 300 frames
-// (the window reads one key per frame: X to go on, A after the last one). The two stages are
-// timed apart and each beside its bare work:
+// (the window reads one key per frame: X to go on, A after the last one), beside the bare work
+// of the same photos and frames, in turn every round: for each photo the surface's 3,721 nodes
+// evaluated and projected to pixels and the platform filling the 3,600 quadrilaterals, then 300
+// bare copies of a bitmap of the plot area to the window. Reported as the ratio with its spread
+// against the goal (BenchTiming.h). Beside it, from the trip's own rounds:
 //
 //   render_fps beside fill_fps: photos drawn per second (background, the fast stage with its
-//     node evaluations, projection, sort and fills, axes) against the platform filling the
-//     same 3,600 projected quadrilaterals alone;
+//     node evaluations, projection, sort and fills, axes) against the bare photos;
 //   play_fps beside copy_fps: photos shown per second (photo selected, copied to the window,
-//     key polled) against bare copies of a bitmap of the same size to the window.
+//     key polled) against the bare copies;
 // render_share, play_share and other_share divide the trip's whole time (other: making the
 // bitmaps, captions, the picture drawn again at the end). All in processor time of this thread.
 //
@@ -15,14 +17,14 @@
 //   cmake --build build/bench --target TripBench && build/bench/bench/TripBench
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 #include "bench/BenchApplication.h"
+#include "bench/BenchTiming.h"
+#include "bench/BenchWindowScope.h"
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
 #include "platform/System.h"
@@ -74,16 +76,7 @@ public:
 };
 
 struct TripScene {
-    TripScene() {
-        folder = std::filesystem::temp_directory_path() /
-                 ("qv_trip_bench" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder);
-        SetSettingsFolderForTest(folder.string() + "/");
-        SetScreenSizeForTest(1920, 1080);
-        w = std::make_unique<TTripBenchWin>();
-        w->Create();
-        ShowWithClientSize(*w, kWidth, kHeight);
-        w->UpdateClientSize();
+    TripScene() : window("qv_trip_bench", kWidth, kHeight), w(window.w) {
         w->SetupView();
         w->Inventory.LastIndex = 0;
         PlotItem& e = w->Inventory[0];
@@ -105,16 +98,11 @@ struct TripScene {
         w->PhotoDelay = 0;
         PumpWaitingMessages();
     }
-    ~TripScene() {
-        w.reset();
-        SetSettingsFolderForTest("");
-        SetScreenSizeForTest(0, 0);
-        std::filesystem::remove_all(folder);
-    }
 
     // The surface's patches as pixel quadrilaterals from the window's view.
     std::vector<std::array<TPoint, 4>> Patches() {
         std::vector<TPoint> nodes;
+        nodes.reserve((kDivisions + 1) * (kDivisions + 1));
         for (int i = 0; i <= kDivisions; ++i)
             for (int j = 0; j <= kDivisions; ++j) {
                 Point3 p;
@@ -124,6 +112,7 @@ struct TripScene {
                 nodes.push_back({w->XToPixel(q.x), w->YToPixel(q.y)});
             }
         std::vector<std::array<TPoint, 4>> quads;
+        quads.reserve(kDivisions * kDivisions);
         const auto at = [&](int i, int j) { return nodes[std::size_t(i * (kDivisions + 1) + j)]; };
         for (int i = 0; i < kDivisions; ++i)
             for (int j = 0; j < kDivisions; ++j)
@@ -131,15 +120,14 @@ struct TripScene {
         return quads;
     }
 
-    std::filesystem::path folder;
-    std::unique_ptr<TTripBenchWin> w;
+    BenchWindowScope<TTripBenchWin> window;
+    std::unique_ptr<TTripBenchWin>& w;
 };
 
 void BM_Trip(benchmark::State& state) {
     EnsureApplication();
     TripScene scene;
     TTripBenchWin& w = *scene.w;
-    const auto quads = scene.Patches();
     TClientDC window(w);
     TMemoryDC canvas(window);
     TBitmap bitmap(window, w.PlotArea.width, w.PlotArea.height);
@@ -149,38 +137,39 @@ void BM_Trip(benchmark::State& state) {
 
     double total = 0, render = 0, play = 0, fills = 0, copies = 0;
     long photos = 0, frames = 0;
-    for (auto _ : state) {
-        w.Reset();
-        const double t0 = ThreadSeconds();
-        TripAroundZ(w);
-        const double t1 = ThreadSeconds();
-        for (int k = 0; k < w.photos; ++k)
-            for (const auto& q : quads)
-                canvas.Polygon(q.data(), 4);
-        const double t2 = ThreadSeconds();
-        for (int k = 0; k < kPlayedFrames; ++k)
-            window.BitBlt(0, 0, w.PlotArea.width, w.PlotArea.height, canvas, 0, 0, SRCCOPY);
-        const double t3 = ThreadSeconds();
-        total += t1 - t0;
-        render += w.renderTime;
-        play += w.playTime;
-        fills += t2 - t1;
-        copies += t3 - t2;
-        photos += w.photos;
-        frames += kPlayedFrames;
-    }
+    TimeRounds(
+        state,
+        [&] {
+            w.Reset();
+            const double t0 = ThreadSeconds();
+            TripAroundZ(w);
+            total += ThreadSeconds() - t0;
+            render += w.renderTime;
+            play += w.playTime;
+            photos += w.photos;
+            frames += kPlayedFrames;
+        },
+        [&] {
+            const double t0 = ThreadSeconds();
+            for (int k = 0; k < kPhotos; ++k)
+                for (const auto& q : scene.Patches())
+                    canvas.Polygon(q.data(), 4);
+            const double t1 = ThreadSeconds();
+            for (int k = 0; k < kPlayedFrames; ++k)
+                window.BitBlt(0, 0, w.PlotArea.width, w.PlotArea.height, canvas, 0, 0, SRCCOPY);
+            fills += t1 - t0;
+            copies += ThreadSeconds() - t1;
+        });
     canvas.RestoreBitmap();
     state.counters["render_fps"] = double(photos) / render;
     state.counters["fill_fps"] = double(photos) / fills;
-    state.counters["render_per_fill"] = render / fills;
     state.counters["play_fps"] = double(frames) / play;
     state.counters["copy_fps"] = double(frames) / copies;
-    state.counters["play_per_copy"] = play / copies;
     state.counters["render_share"] = render / total;
     state.counters["play_share"] = play / total;
     state.counters["other_share"] = (total - render - play) / total;
 }
 
-BENCHMARK(BM_Trip)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Trip)->Unit(benchmark::kMillisecond)->MinTime(4.0);
 
 } // namespace

@@ -3,12 +3,16 @@
 // whole, and a 2-D curve and the 3-D window's axes reach the screen drawn in device pixels, not
 // as the ratio-1 picture with its pixels enlarged.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "tests/live/LiveProgram.h"
@@ -124,6 +128,28 @@ double ShareOfCommonestChange(const live::Pixels& before, const live::Pixels& af
     return changed > 0 ? double(commonest) / changed : 0.0;
 }
 
+// Holds once the screen shows the same picture of the area at two reads a moment apart, and
+// leaves that picture in `still`: whatever the window was asked to draw (the first paint, the
+// repaint where a dialog was) has reached the screen, however loaded the machine is.
+std::function<bool()> ScreenStill(const TRect& area, live::Pixels& still) {
+    struct Read {
+        live::Pixels picture;
+        std::chrono::steady_clock::time_point at;
+    };
+    auto last = std::make_shared<Read>();
+    return [&area, &still, last] {
+        const auto now = std::chrono::steady_clock::now();
+        if (!last->picture.Empty() && now - last->at < std::chrono::milliseconds(300))
+            return false;
+        live::Pixels picture = live::GrabScreenRect(area);
+        const bool same = !last->picture.Empty() && picture.colours == last->picture.colours;
+        *last = {std::move(picture), now};
+        if (same)
+            still = last->picture;
+        return same;
+    };
+}
+
 // The picture with every pixel in its commonest colour: the window's empty background.
 live::Pixels Background(const live::Pixels& picture) {
     std::map<COLORREF, int> counts;
@@ -157,11 +183,8 @@ TEST_P(AtRatio, ADialogKeepsItsLayoutAndACurveIsDrawnInDevicePixels) {
         .Key(VK_F2)
         .WaitActive("Unbenannt1.qv2")
         .Settle()
-        .Do("look at the empty window",
-            [&] {
-                graphClient = live::ActiveWindow().client;
-                empty = live::GrabScreenRect(graphClient);
-            })
+        .Do("find the window's client area", [&] { graphClient = live::ActiveWindow().client; })
+        .Wait("the empty window is on the screen", ScreenStill(graphClient, empty))
         .Key(VK_F1)
         .WaitActive("y = f(x)")
         .Settle()
@@ -174,8 +197,7 @@ TEST_P(AtRatio, ADialogKeepsItsLayoutAndACurveIsDrawnInDevicePixels) {
         .Key(VK_RETURN)
         .WaitActive("Unbenannt1.qv2")
         .Settle()
-        .Do("look at the drawn curve",
-            [&] { drawn = live::GrabScreenRect(graphClient); });
+        .Wait("the drawn curve is on the screen", ScreenStill(graphClient, drawn));
     ASSERT_TRUE(user.Run()) << user.Failure();
     ASSERT_TRUE(DeviceLength(empty.width, graphClient.Width(), c.ratio))
         << "the window is shown at ratio " << c.factor;
@@ -210,17 +232,14 @@ TEST_P(AxesAtRatio, The3DAxesAndASurfaceMeshAreDrawnInDevicePixels) {
         .Key(VK_F3)
         .WaitActive("Unbenannt1.qv3")
         .Settle()
-        .Do("look at the axes",
-            [&] {
-                client = live::ActiveWindow().client;
-                axes = live::GrabScreenRect(client);
-            })
+        .Do("find the window's client area", [&] { client = live::ActiveWindow().client; })
+        .Wait("the axes are on the screen", ScreenStill(client, axes))
         .Key(VK_F1)
         .WaitActive("z = f(x;y)")
         .Key(VK_RETURN)
         .WaitActive("Unbenannt1.qv3")
         .Settle()
-        .Do("look at the surface", [&] { mesh = live::GrabScreenRect(client); });
+        .Wait("the surface is on the screen", ScreenStill(client, mesh));
     ASSERT_TRUE(user.Run()) << user.Failure();
     ASSERT_TRUE(DeviceLength(axes.width, client.Width(), c.ratio));
     // The axes' pen; the mesh's pen and the fill of its patches.

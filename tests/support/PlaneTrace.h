@@ -3,7 +3,7 @@
 // view [-half, half]^2 as a raster of pixels that the traces set, the sign-change search in the
 // view, and each component traced both ways along the tangent field (-F_y, F_x) with the
 // condition |F| < one pixel, closing loops and ending where a run reaches the ink of an earlier
-// one, as the windows trace. Used by the tests and the benchmark.
+// one, as the windows trace. Used by the tests.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
