@@ -20,9 +20,12 @@
 #include <cstring>
 #include <numbers>
 #include <optional>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 #include "bench/BenchTiming.h"
+#include "bench/DoubleBytecode.h"
 #include "formula/Evaluator.h"
 #include "formula/EvaluatorBatch.h"
 #include "formula/EvaluatorComplexBatch.h"
@@ -51,6 +54,26 @@ const std::array<Real, kPoints>& Points() {
 
 Complex ComplexPoint(int k) {
     return {Points()[k], Points()[kPoints - 1 - k] * Real{0.5}};
+}
+
+const std::array<Complex, kPoints>& ComplexPoints() {
+    static const std::array<Complex, kPoints> points = [] {
+        std::array<Complex, kPoints> p{};
+        for (int k = 0; k < kPoints; ++k)
+            p[static_cast<std::size_t>(k)] = ComplexPoint(k);
+        return p;
+    }();
+    return points;
+}
+
+// The batch program of the tree (BatchProgram or ComplexBatchProgram); the bench's formulas
+// all have one.
+template <typename Program>
+Program BatchOf(ExprNode* tree) {
+    std::optional<Program> program = Program::Compile(tree);
+    if (!program)
+        std::abort();
+    return std::move(*program);
 }
 
 // ---- the formulas as plain C++ ----
@@ -178,6 +201,7 @@ const Formula kFormulas[] = {
 // (1.88 for the polynomial, 1.59 for sin(x)x^2+3x-1, 1.84 for the Gauss curve, 2.17 for
 // z^3-1), which gives these ratios to the plain forms on the machine they were measured on
 // (walk before: 9.68, 1.35, 1.58 and 2.31 times the plain forms). xsin(x) had none: 1.3.
+// BM_WalkVsBytecode and BM_BatchVsBytecode below time such an interpreter directly.
 constexpr double kGoals[] = {1.3, 1.27, 1.29, 7.7, 2.13};
 
 // An engine set up as a graph window sets it up (keywords, simplification switched on).
@@ -381,12 +405,8 @@ void BM_BatchRatioComplex(benchmark::State& state) {
     const Formula& f = kFormulas[4];
     FormulaEngine w;
     TreePtr tree = Compile(w, f);
-    std::optional<ComplexBatchProgram> program = ComplexBatchProgram::Compile(tree.get());
-    if (!program)
-        std::abort();
-    std::array<Complex, kPoints> points;
-    for (int k = 0; k < kPoints; ++k)
-        points[static_cast<std::size_t>(k)] = ComplexPoint(k);
+    ComplexBatchProgram program = BatchOf<ComplexBatchProgram>(tree.get());
+    const auto& points = ComplexPoints();
     std::array<bool, kBatchSamples> active;
     active.fill(true);
     ComplexBatchResults results;
@@ -396,7 +416,7 @@ void BM_BatchRatioComplex(benchmark::State& state) {
     int start = 0;
     for (auto _ : state) {
         const double t0 = ThreadMicroseconds();
-        program->Run(w, VarTable::kZ, {points.data() + start, kBatchSamples}, active, results);
+        program.Run(w, VarTable::kZ, {points.data() + start, kBatchSamples}, active, results);
         benchmark::DoNotOptimize(results.value.data());
         const double t1 = ThreadMicroseconds();
         for (int k = start; k < start + kBatchSamples; ++k)
@@ -415,6 +435,148 @@ void BM_BatchRatioComplex(benchmark::State& state) {
 }
 BENCHMARK_TEMPLATE(BM_BatchRatioComplex, CubeMinusOne);
 BENCHMARK_TEMPLATE(BM_BatchRatioComplex, CubeMinusOneKept);
+
+// ---- beside a bytecode interpreter of doubles ----
+//
+// The goals of the evaluator are set against the formulas run sample by sample through the
+// code of a stack machine over doubles (bench/DoubleBytecode.h): at most 1.5 times its time,
+// 2 times for complex formulas. BM_WalkVsBytecode times the tree walk, BM_BatchVsBytecode the
+// batch programs, each in rounds of kRoundSamples samples beside the bytecode at the same
+// points, and reports the median ratio of the rounds. The second argument 1 lets the bytecode
+// take its sines, cosines and exponentials in 80 bits, as the evaluator must: the ratio is
+// then the evaluator's own cost, without that of the wider library functions.
+
+constexpr int kRoundSamples = 4 * kBatchSamples;
+
+// A mix of what the curves of a lesson hold, 42 nodes once parsed (the label counts them):
+// powers, products, a quotient, sine, cosine and the exponential.
+constexpr const char* kMix = "(x^3-2x)/(x^2+1)+sin(2x)cos(x/3)-exp(-x^2/4)+0.5x^4-x/7";
+
+const Formula kGoalFormulas[] = {
+    {"3x^5-2x^3+x-7", false},
+    {"sin(x)x^2+3x-1", false},
+    {"exp(-x^2/2)/sqrt(2pi)", false},
+    {kMix, false},
+    {"z^3-1", true},
+};
+
+int NodeCount(const ExprNode* n) {
+    return n == nullptr ? 0 : 1 + NodeCount(n->left) + NodeCount(n->right) + NodeCount(n->third);
+}
+
+// The formula's code, with the variables at point k of its mode.
+template <typename T, bool WideFunctions>
+struct Baseline {
+    explicit Baseline(const ExprNode* tree) : code(tree) {}
+    void At(int k) {
+        if constexpr (std::is_same_v<T, double>) {
+            vars[VarTable::kX] = static_cast<double>(Points()[k]);
+        } else {
+            const Complex p = ComplexPoint(k);
+            vars[VarTable::kZ] = {static_cast<double>(p.re), static_cast<double>(p.im)};
+        }
+        benchmark::DoNotOptimize(vars);
+        benchmark::DoNotOptimize(code.Run(vars));
+    }
+    DoubleBytecode<T, WideFunctions> code;
+    T vars[VarTable::kSlots]{};
+};
+
+// Whether the code gives the walk's values to double precision at every point.
+template <typename T, bool WideFunctions>
+bool SameValues(FormulaEngine& w, ExprNode* tree, Baseline<T, WideFunctions>& baseline) {
+    for (int k = 0; k < kPoints; ++k) {
+        SetPoint(w, k);
+        baseline.At(k);
+        if (!Evaluate(w, tree))
+            return false;
+        T walk{};
+        if constexpr (std::is_same_v<T, double>)
+            walk = double(tree->value.re);
+        else
+            walk = {double(tree->value.re), double(tree->value.im)};
+        if (std::abs(baseline.code.Run(baseline.vars) - walk) > 1e-12 * (1 + std::abs(walk)))
+            return false;
+    }
+    return true;
+}
+
+// Rounds of ours(start) and the bytecode at the same kRoundSamples points, in turn.
+template <typename T, bool WideFunctions, typename Ours>
+void TimeBesideBytecodeOf(benchmark::State& state, const Formula& f, FormulaEngine& w,
+                          ExprNode* tree, Ours ours) {
+    Baseline<T, WideFunctions> baseline(tree);
+    if (!SameValues(w, tree, baseline))
+        std::abort();
+    int start = 0;
+    TimeRounds(
+        state, [&] { ours(start); },
+        [&] {
+            for (int k = start; k < start + kRoundSamples; ++k)
+                baseline.At(k);
+            start = (start + kRoundSamples) & (kPoints - 1);
+        },
+        f.complexMode ? 2.0 : 1.5,
+        std::string(f.text) + " (" + std::to_string(NodeCount(tree)) + " nodes" +
+            (WideFunctions ? ", functions in 80 bits)" : ")"));
+}
+
+// The same with the functions of the bytecode in doubles (argument 0) or in 80 bits (1).
+template <typename T, typename Ours>
+void TimeBesideBytecode(benchmark::State& state, const Formula& f, FormulaEngine& w, ExprNode* tree,
+                        Ours ours) {
+    if (state.range(1) != 0)
+        TimeBesideBytecodeOf<T, true>(state, f, w, tree, ours);
+    else
+        TimeBesideBytecodeOf<T, false>(state, f, w, tree, ours);
+}
+
+void BM_WalkVsBytecode(benchmark::State& state) {
+    const Formula& f = kGoalFormulas[state.range(0)];
+    FormulaEngine w;
+    TreePtr tree = Compile(w, f);
+    const auto walk = [&](int start) {
+        for (int k = start; k < start + kRoundSamples; ++k) {
+            SetPoint(w, k);
+            benchmark::DoNotOptimize(Evaluate(w, tree.get()));
+            benchmark::DoNotOptimize(tree->value);
+        }
+    };
+    if (f.complexMode)
+        TimeBesideBytecode<std::complex<double>>(state, f, w, tree.get(), walk);
+    else
+        TimeBesideBytecode<double>(state, f, w, tree.get(), walk);
+}
+BENCHMARK(BM_WalkVsBytecode)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}});
+
+void BM_BatchVsBytecode(benchmark::State& state) {
+    const Formula& f = kGoalFormulas[state.range(0)];
+    FormulaEngine w;
+    TreePtr tree = Compile(w, f);
+    std::array<bool, kBatchSamples> active;
+    active.fill(true);
+    if (f.complexMode) {
+        ComplexBatchProgram program = BatchOf<ComplexBatchProgram>(tree.get());
+        const auto& points = ComplexPoints();
+        ComplexBatchResults results;
+        TimeBesideBytecode<std::complex<double>>(state, f, w, tree.get(), [&](int start) {
+            for (int b = start; b < start + kRoundSamples; b += kBatchSamples) {
+                program.Run(w, VarTable::kZ, {points.data() + b, kBatchSamples}, active, results);
+                benchmark::DoNotOptimize(results.value.data());
+            }
+        });
+        return;
+    }
+    BatchProgram program = BatchOf<BatchProgram>(tree.get());
+    BatchResults results;
+    TimeBesideBytecode<double>(state, f, w, tree.get(), [&](int start) {
+        for (int b = start; b < start + kRoundSamples; b += kBatchSamples) {
+            program.Run(w, VarTable::kX, {Points().data() + b, kBatchSamples}, active, results);
+            benchmark::DoNotOptimize(results.value.data());
+        }
+    });
+}
+BENCHMARK(BM_BatchVsBytecode)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}});
 
 // (c) compiling a formula: parsing with simplification.
 void BM_Parse(benchmark::State& state) {

@@ -39,7 +39,7 @@ run() {
     --benchmark_out_format=json >"$results/$bench.txt" 2>&1 ||
     echo "$bench did not run to its end" >&2
 }
-run FormulaEvalBench 'BM_WalkVsBytecode'
+run FormulaEvalBench 'BM_(Walk|Batch)VsBytecode'
 run CurveDrawBench 'BM_(Window|Explicit)Curve/(parabola|quotient)'
 run DirectionFieldBench 'BM_(DirectionField40x40|DyDxEntryWithSolutions)'
 run TrajectoryBench 'BM_FieldTrajectory'
@@ -80,11 +80,19 @@ def pick(bench, name):
 
 rows = [
     # (row, bench, benchmark, goal)
-    ("3*x^5-2*x^3+x-7 vs bytecode", "FormulaEvalBench", "BM_WalkVsBytecode/0", 1.5),
-    ("sin(x)*x^2+3*x-1 vs bytecode", "FormulaEvalBench", "BM_WalkVsBytecode/1", 1.5),
-    ("exp(-x^2/2)/sqrt(2*pi) vs bytecode", "FormulaEvalBench", "BM_WalkVsBytecode/2", 1.5),
-    ("30-node mix vs bytecode", "FormulaEvalBench", "BM_WalkVsBytecode/3", 1.5),
-    ("complex z^3-1 vs bytecode", "FormulaEvalBench", "BM_WalkVsBytecode/4", 2.0),
+    # The samples of a curve, a field or a grid go through the batches; the walk is what one
+    # sample alone costs. "fns 80-bit": the bytecode takes its library functions in 80 bits
+    # too, which leaves our own overhead.
+    ("3*x^5-2*x^3+x-7 walk vs bytecode", "FormulaEvalBench", "BM_WalkVsBytecode/0/0", 1.5),
+    ("3*x^5-2*x^3+x-7 batch vs bytecode", "FormulaEvalBench", "BM_BatchVsBytecode/0/0", 1.5),
+    ("sin(x)*x^2+3*x-1 batch vs bytecode", "FormulaEvalBench", "BM_BatchVsBytecode/1/0", 1.5),
+    ("  the same, fns 80-bit", "FormulaEvalBench", "BM_BatchVsBytecode/1/1", 1.5),
+    ("exp(-x^2/2)/sqrt(2*pi) batch vs bytecode", "FormulaEvalBench", "BM_BatchVsBytecode/2/0", 1.5),
+    ("  the same, fns 80-bit", "FormulaEvalBench", "BM_BatchVsBytecode/2/1", 1.5),
+    ("mix batch vs bytecode", "FormulaEvalBench", "BM_BatchVsBytecode/3/0", 1.5),
+    ("  the same, fns 80-bit", "FormulaEvalBench", "BM_BatchVsBytecode/3/1", 1.5),
+    ("complex z^3-1 walk vs bytecode", "FormulaEvalBench", "BM_WalkVsBytecode/4/0", 2.0),
+    ("complex z^3-1 batch vs bytecode", "FormulaEvalBench", "BM_BatchVsBytecode/4/0", 2.0),
     ("1,000-sample curve, parabola", "CurveDrawBench", "BM_WindowCurve/parabola", 1.3),
     ("1,000-sample curve, quotient", "CurveDrawBench", "BM_WindowCurve/quotient", 1.3),
     ("direction field 40x40", "DirectionFieldBench", "BM_DirectionField40x40", 1.3),
@@ -98,7 +106,7 @@ rows = [
 
 print(f"Speed table (Release, one core: {core}; ratio to the bare baseline, median of 5 runs,"
       " each run the median of its interleaved rounds; q1-q3 of those rounds)")
-print(f"{'row':38} {'ratio':>7} {'q1-q3':>13} {'goal':>7}  {'':6} {'run us':>10} {'bare us':>10}")
+print(f"{'row':42} {'ratio':>7} {'q1-q3':>13} {'goal':>7}  {'':6} {'run us':>10} {'bare us':>10}")
 met = missed = stand_ins = 0
 for row, bench, name, goal in rows:
     try:
@@ -109,7 +117,7 @@ for row, bench, name, goal in rows:
         row += " (plotter)"
         stand_ins += 1
     if not reps:
-        print(f"{row:38} {'-':>7} {'':>13} {goal:>6.2f}x  absent")
+        print(f"{row:42} {'-':>7} {'':>13} {goal:>6.2f}x  absent")
         missed += 1
         continue
     ratio = statistics.median(r["ratio"] for r in reps)
@@ -120,7 +128,7 @@ for row, bench, name, goal in rows:
     ok = ratio <= goal
     met += ok
     missed += not ok
-    print(f"{row:38} {ratio:>6.2f}x {q1:>5.2f}-{q3:<5.2f}x {goal:>6.2f}x  "
+    print(f"{row:42} {ratio:>6.2f}x {q1:>5.2f}-{q3:<5.2f}x {goal:>6.2f}x  "
           f"{'met' if ok else 'MISSED':6} {run:>10.1f} {bare:>10.1f}")
 print(f"goals met: {met} of {met + missed}")
 if stand_ins:

@@ -12,6 +12,11 @@
 namespace evaluator {
 namespace {
 
+// Steps that take several nodes at once; their codes lie beyond every node code.
+constexpr std::uint16_t kSumStep = 0xFF01;         // a run of "+" and "-" down the left
+constexpr std::uint16_t kScaledPowerStep = 0xFF02; // a constant times a whole power
+constexpr int kMaxSumTerms = 8;                    // terms after the first in one sum step
+
 // The one-argument functions of the batch; the walk computes them from the right child.
 bool IsBatchFunction(NodeCode code) {
     return code == kSin || code == kCos || code == kExp;
@@ -19,6 +24,26 @@ bool IsBatchFunction(NodeCode code) {
 
 bool IsBatchOperator(NodeCode code) {
     return code == kAdd || code == kSub || code == kMul || code == kSquare || code == kDiv;
+}
+
+bool IsSum(const ExprNode* n) {
+    return n != nullptr && (n->code == kAdd || n->code == kSub) && n->third == nullptr;
+}
+
+// "^" or POW with a constant whole exponent (not negative for "^"): its base and exponent.
+ExprNode* WholePowerBase(ExprNode* n, std::int32_t& e) {
+    if (n == nullptr || n->third != nullptr || (n->code != kPow && n->code != kPowFn))
+        return nullptr;
+    ExprNode* const exponent = n->code == kPow ? n->right : n->left;
+    ExprNode* const base = n->code == kPow ? n->left : n->right;
+    if (base == nullptr || exponent == nullptr || exponent->code != kConst || !IsLeaf(exponent) ||
+        !WholeNumberInMemory(exponent->value, e) || (n->code == kPow && e < 0))
+        return nullptr;
+    return base;
+}
+
+bool IsRealConstant(const ExprNode* n) {
+    return n != nullptr && n->code == kConst && IsLeaf(n) && IsZeroInMemory(n->value.im);
 }
 
 // x^e as the walk's WholePower forms it in real mode (e negative only for POW).
@@ -38,6 +63,96 @@ QV_EVAL_INLINE void ElementaryOverSamples(int count, const StepLanes<Real>& x) {
         Complex c; // the real forms give no imaginary part
         x.ok[j] = F(x.R(j), c) && x.lok[j] && x.rok[j];
         x.v[j] = c.re;
+    }
+}
+
+// The operations of two operands as the walk forms them; false where undefined.
+struct Sum {
+    QV_EVAL_INLINE static bool Of(Real a, Real b, Real& out) {
+        out = a + b;
+        return IsFiniteReal(out);
+    }
+};
+struct Difference {
+    QV_EVAL_INLINE static bool Of(Real a, Real b, Real& out) {
+        out = a - b;
+        return IsFiniteReal(out);
+    }
+};
+struct Product {
+    QV_EVAL_INLINE static bool Of(Real a, Real b, Real& out) { return MultiplyReal(a, b, out); }
+};
+
+// A two-operand step over the samples, with a constant operand read once: the loop of each
+// case of constant operands is straight code over the lanes.
+template <typename Op, bool LeftConstant, bool RightConstant>
+QV_EVAL_INLINE void BinaryOverSamples(int count, const StepLanes<Real>& x) {
+    const Real lc = x.lc, rc = x.rc;
+    for (int j = 0; j < count; ++j) {
+        const bool defined =
+            Op::Of(LeftConstant ? lc : x.l[j], RightConstant ? rc : x.r[j], x.v[j]);
+        x.ok[j] = defined && x.lok[j] && x.rok[j];
+    }
+}
+
+template <typename Op>
+QV_EVAL_INLINE void BinaryOverSamples(int count, const StepLanes<Real>& x) {
+    if (x.l == nullptr && x.r == nullptr)
+        BinaryOverSamples<Op, true, true>(count, x);
+    else if (x.l == nullptr)
+        BinaryOverSamples<Op, true, false>(count, x);
+    else if (x.r == nullptr)
+        BinaryOverSamples<Op, false, true>(count, x);
+    else
+        BinaryOverSamples<Op, false, false>(count, x);
+}
+
+// The power of the left operand at sample j, times the right constant when Scaled, as the
+// walk forms the product of a constant and the power.
+template <bool Scaled>
+QV_EVAL_INLINE void KeepPower(const StepLanes<Real>& x, int j, bool defined, Real power) {
+    if constexpr (Scaled) {
+        x.ok[j] = defined && MultiplyReal(x.rc, power, x.v[j]) && x.lok[j];
+    } else {
+        x.v[j] = power;
+        x.ok[j] = defined && x.lok[j];
+    }
+}
+
+// x^N over the samples for an exponent known when compiling, as BatchPower forms it.
+template <std::uint32_t N, bool Scaled>
+QV_EVAL_INLINE void FixedPowerOverSamples(const FormulaEngine& w, int count,
+                                          const StepLanes<Real>& x) {
+    for (int j = 0; j < count; ++j) {
+        const Real base = x.L(j);
+        if (WellInsideRealLimits(std::fabs(base))) {
+            KeepPower<Scaled>(
+                x, j, true,
+                SquareAndMultiplyFixed<N>(base, Real{1}, [](Real a, Real b) { return a * b; }));
+        } else {
+            Real p = 0;
+            const bool defined = BatchPower(w, static_cast<std::int32_t>(N), base, p);
+            KeepPower<Scaled>(x, j, defined, p);
+        }
+    }
+}
+
+// base^e over the samples: the check-free exponents with their straight-line forms.
+template <bool Scaled>
+void PowerOverSamples(const FormulaEngine& w, std::int32_t e, int count, const StepLanes<Real>& x) {
+    switch (e) {
+    case 2: FixedPowerOverSamples<2, Scaled>(w, count, x); return;
+    case 3: FixedPowerOverSamples<3, Scaled>(w, count, x); return;
+    case 4: FixedPowerOverSamples<4, Scaled>(w, count, x); return;
+    case 5: FixedPowerOverSamples<5, Scaled>(w, count, x); return;
+    case 6: FixedPowerOverSamples<6, Scaled>(w, count, x); return;
+    case 7: FixedPowerOverSamples<7, Scaled>(w, count, x); return;
+    default:
+        for (int j = 0; j < count; ++j) {
+            Real p = 0;
+            const bool defined = BatchPower(w, e, x.L(j), p);
+            KeepPower<Scaled>(x, j, defined, p);
+        }
     }
 }
 
@@ -95,12 +210,16 @@ bool BatchProgram::Add(ExprNode* n, Operand& result) {
     Step s;
     s.node = n;
     s.code = n->code;
-    if (n->code == kPow || n->code == kPowFn) {
-        ExprNode* const exponent = n->code == kPow ? n->right : n->left;
-        ExprNode* const base = n->code == kPow ? n->left : n->right;
-        if (base == nullptr || exponent == nullptr || exponent->code != kConst ||
-            !IsLeaf(exponent) || !WholeNumberInMemory(exponent->value, s.exponent) ||
-            (n->code == kPow && s.exponent < 0) || !Add(base, s.left))
+    std::int32_t e = 0;
+    if (IsSum(n) && IsSum(n->left)) {
+        if (!AddSum(n, s))
+            return false;
+    } else if (n->code == kMul && IsRealConstant(n->left) && WholePowerBase(n->right, e)) {
+        if (!AddScaledPower(n, s))
+            return false;
+    } else if (n->code == kPow || n->code == kPowFn) {
+        ExprNode* const base = WholePowerBase(n, s.exponent);
+        if (base == nullptr || !Add(base, s.left))
             return false;
     } else if (IsBatchOperator(n->code) || IsBatchFunction(n->code)) {
         if (!Add(n->left, s.left) || !Add(n->right, s.right))
@@ -116,6 +235,44 @@ bool BatchProgram::Add(ExprNode* n, Operand& result) {
     steps_.push_back(s);
     result = {s.out, 0};
     return true;
+}
+
+// A run of "+" and "-" down the left (n, n->left, ...) as one step: the first operand, then
+// the right operands in the walk's order. Their nodes in between keep no values of their own;
+// the run is defined where its operands are and its value is finite, as a sum that is
+// finite had finite partial sums.
+bool BatchProgram::AddSum(ExprNode* n, Step& s) {
+    using namespace evaluator;
+    std::array<ExprNode*, kMaxSumTerms> run{};
+    int length = 0;
+    ExprNode* first = n;
+    for (; length < kMaxSumTerms && IsSum(first); first = first->left)
+        run[static_cast<std::size_t>(length++)] = first;
+    if (!Add(first, s.left))
+        return false;
+    std::array<Term, kMaxSumTerms> terms{};
+    for (int k = 0; k < length; ++k) {
+        ExprNode* const sum = run[static_cast<std::size_t>(length - 1 - k)];
+        Term& t = terms[static_cast<std::size_t>(k)];
+        t.subtracted = sum->code == kSub;
+        if (!Add(sum->right, t.operand))
+            return false;
+    }
+    s.code = kSumStep;
+    s.firstTerm = static_cast<int>(terms_.size());
+    terms_.insert(terms_.end(), terms.begin(), terms.begin() + length);
+    s.endTerm = static_cast<int>(terms_.size());
+    return true;
+}
+
+// A constant times a whole power (a term of a polynomial) as one step; the power keeps no
+// values of its own.
+bool BatchProgram::AddScaledPower(ExprNode* n, Step& s) {
+    using namespace evaluator;
+    ExprNode* const base = WholePowerBase(n->right, s.exponent);
+    s.code = kScaledPowerStep;
+    s.right = {-1, n->left->value.re};
+    return Add(base, s.left);
 }
 
 bool BatchProgram::Run(const FormulaEngine& w, unsigned slot, std::span<const Real> t,
@@ -168,22 +325,9 @@ void BatchProgram::RunStep(const FormulaEngine& w, const Step& s, int count,
     using namespace evaluator;
     const StepLanes<Real> x = regs_.LanesOf(s.left, s.right, s.out);
     switch (s.code) {
-    case kAdd:
-        for (int j = 0; j < count; ++j) {
-            x.v[j] = x.L(j) + x.R(j);
-            x.ok[j] = x.lok[j] && x.rok[j] && IsFiniteReal(x.v[j]);
-        }
-        break;
-    case kSub:
-        for (int j = 0; j < count; ++j) {
-            x.v[j] = x.L(j) - x.R(j);
-            x.ok[j] = x.lok[j] && x.rok[j] && IsFiniteReal(x.v[j]);
-        }
-        break;
-    case kMul:
-        for (int j = 0; j < count; ++j)
-            x.ok[j] = MultiplyReal(x.L(j), x.R(j), x.v[j]) && x.lok[j] && x.rok[j];
-        break;
+    case kAdd: BinaryOverSamples<Sum>(count, x); break;
+    case kSub: BinaryOverSamples<Difference>(count, x); break;
+    case kMul: BinaryOverSamples<Product>(count, x); break;
     case kSquare:
         for (int j = 0; j < count; ++j)
             x.ok[j] = MultiplyReal(x.R(j), x.R(j), x.v[j]) && x.lok[j] && x.rok[j];
@@ -206,13 +350,37 @@ void BatchProgram::RunStep(const FormulaEngine& w, const Step& s, int count,
         break;
     }
     case kPow:
-    case kPowFn:
-        for (int j = 0; j < count; ++j)
-            x.ok[j] = BatchPower(w, s.exponent, x.L(j), x.v[j]) && x.lok[j];
-        break;
+    case kPowFn: PowerOverSamples<false>(w, s.exponent, count, x); break;
+    case kScaledPowerStep: PowerOverSamples<true>(w, s.exponent, count, x); break;
+    case kSumStep: RunSum(s, count); break;
     case kSin: ElementaryOverSamples<SineReal>(count, x); break;
     case kCos: ElementaryOverSamples<CosineReal>(count, x); break;
     default: ElementaryOverSamples<ExpReal>(count, x); break;
+    }
+}
+
+void BatchProgram::RunSum(const Step& s, int count) {
+    using namespace evaluator;
+    const StepLanes<Real> x = regs_.LanesOf(s.left, s.left, s.out);
+    const int terms = s.endTerm - s.firstTerm;
+    std::array<StepLanes<Real>, kMaxSumTerms> lanes;
+    std::array<bool, kMaxSumTerms> subtracted{};
+    for (int k = 0; k < terms; ++k) {
+        const Term& t = terms_[static_cast<std::size_t>(s.firstTerm + k)];
+        lanes[static_cast<std::size_t>(k)] = regs_.LanesOf(t.operand, t.operand, s.out);
+        subtracted[static_cast<std::size_t>(k)] = t.subtracted;
+    }
+    for (int j = 0; j < count; ++j) {
+        Real sum = x.L(j);
+        bool defined = x.lok[j];
+        for (int k = 0; k < terms; ++k) {
+            const StepLanes<Real>& t = lanes[static_cast<std::size_t>(k)];
+            const Real term = t.L(j);
+            sum = subtracted[static_cast<std::size_t>(k)] ? sum - term : sum + term;
+            defined = defined && t.lok[j];
+        }
+        x.v[j] = sum;
+        x.ok[j] = defined && IsFiniteReal(sum);
     }
 }
 

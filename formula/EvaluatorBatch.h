@@ -73,17 +73,28 @@ private:
         int out = 0;
         std::int32_t exponent = 0; // whole powers
         int quotient = -1;         // "/": its index among the quotients
+        int firstTerm = 0;         // sums: their terms after the first, in terms_
+        int endTerm = 0;
+    };
+    // A term of a sum taken in one step: added or subtracted.
+    struct Term {
+        Operand operand;
+        bool subtracted = false;
     };
 
     BatchProgram() = default;
     bool OtherLettersUnchanged(const FormulaEngine& w, unsigned slot) const;
     bool Add(ExprNode* n, Operand& result);
+    bool AddSum(ExprNode* n, Step& s);
+    bool AddScaledPower(ExprNode* n, Step& s);
+    void RunSum(const Step& s, int count);
     Operand Letter(ExprNode* n);
     int NewRegister(const ExprNode* node);
     void RunStep(const FormulaEngine& w, const Step& s, int count, std::span<const bool> active,
                  BatchResults& out);
 
     std::vector<Step> steps_;
+    std::vector<Term> terms_;
     BatchRegisters<Real> regs_;
     std::vector<const ExprNode*> owners_;                          // the node of each register
     std::vector<std::pair<int, std::uint16_t>> letters_;           // register and letter code

@@ -1,7 +1,10 @@
 // The entries the trajectory trace adds at a point of a solution curve: the point itself, the
 // field vector there and the line along it. Each keeps the start value it was made from (its
-// numbers, or its formulas for a start value given by formulas) and the time of the point, and
-// steps the solution there again at every rebuild.
+// numbers, or its formulas for a start value given by formulas), the time of the point and the
+// step the solution was drawn with when the entry was made, and steps the solution there again
+// with that step at every rebuild: a later drawing of the solution with another step (after a
+// change of the view) does not move the entry, neither in its window nor when its document is
+// read again.
 #include <cmath>
 
 #include "base/NumberFormat.h"
@@ -20,6 +23,7 @@ constexpr int kArrowParameterReal = 9;
 constexpr int kStartPointReal = 12; // x, y, z
 constexpr int kPointTimeReal = 15;
 constexpr int kStartTimeReal = 16;
+constexpr int kStepReal = 17; // 0 in documents that predate it: the source's last step is taken
 constexpr int kStartTexts = 4; // x, y, z and t0 of the start value
 constexpr int kTextWidth = 17;
 constexpr int kTextDecimals = 15;
@@ -54,6 +58,11 @@ void TPlot11Win::FillTrajectoryEntry(const PlotSubRec& start, int i, int source,
     e.extraReals[kStartPointReal + 2] = start.start.z;
     e.extraReals[kPointTimeReal] = t;
     e.extraReals[kStartTimeReal] = start.startTime;
+    // A solution not drawn yet takes the step its drawing would take.
+    PlotItem& system = Inventory[source];
+    if (system.extraReals[kLastStepReal] == 0)
+        RunStepSize(system, start);
+    e.extraReals[kStepReal] = system.extraReals[kLastStepReal];
     e.typeSetting = start.method;
     e.typeMode = start.paramSlot;
     e.typeWord = start.kind;
@@ -127,7 +136,7 @@ bool TPlot11Win::TrajectoryEntryPoint(int i, Point3& p) {
     run.endTime = t0 + 2 * (t - t0);
     // The run sets the tied parameter and T; the window keeps its values.
     SaveVars();
-    TrajectoryPointAt(e.firstSource, run, t, p);
+    TrajectoryPointAt(e.firstSource, run, t, p, e.extraReals[kStepReal]);
     RestoreVars();
     return true;
 }

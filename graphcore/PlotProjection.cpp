@@ -132,14 +132,14 @@ Real TPlotWin::RunStepSize(PlotItem& entry, const PlotSubRec& item) {
     return item.endTime < item.startTime ? -step : step;
 }
 
-void TPlotWin::TrajectoryPointAt(int entry, PlotSubRec& item, Real t, Point3& out) {
+void TPlotWin::TrajectoryPointAt(int entry, PlotSubRec& item, Real t, Point3& out, Real step) {
     const PlotItem& e = Inventory[entry];
     const RunTrees trees = BuildRunTrees(e, item);
     if (item.paramSlot > 0)
         SetVar(item.paramSlot, item.paramValue);
     RunSettings s;
     s.rules = TrajectoryRules(e.autonomous != 0, e.boundsOn != 0);
-    s.step = e.extraReals[kLastStepReal];
+    s.step = step != 0 ? step : e.extraReals[kLastStepReal];
     if (item.endTime < item.startTime)
         s.step = -s.step;
     s.endTime = t;

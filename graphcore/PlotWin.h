@@ -281,7 +281,8 @@ public:
     // step as it is.
     Real RunStepSize(PlotItem& entry, const PlotSubRec& item);
     // Where the item's trajectory is at time t, without drawing; T holds the time reached.
-    void TrajectoryPointAt(int entry, PlotSubRec& item, Real t, Point3& out);
+    // It steps with the given step, or with the entry's last step when that is 0.
+    void TrajectoryPointAt(int entry, PlotSubRec& item, Real t, Point3& out, Real step = 0);
 
     std::uint8_t MapperWindow = 0;     // the mapper's windows skip the view tests
     std::uint8_t RangeWindow = 0;      // the mapper's range window

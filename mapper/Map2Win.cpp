@@ -1,10 +1,13 @@
 #include "mapper/Map2Win.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "base/Random.h"
 #include "formula/NodeCodes.h"
 #include "graphcore/EntryTypeCodes.h"
+#include "graphcore/MapBatch.h"
 #include "mapper/Dom2Win.h"
 #include "mapper/MapGrid.h"
 #include "mapper/Ran2Win.h"
@@ -184,8 +187,17 @@ void TMap2Win::FitRangeToGrid() {
         domain->RangeViewSetByHand() != 0 ? domain->View.viewBox : grid.Rectangle();
     PrepareMapping();
     SaveVars();
+    std::optional<MapBatch> batch;
+    if (MapsPoints && HasEntry(ActiveMapEntry))
+        batch.emplace(*this, Inventory[ActiveMapEntry]);
     const FitBox box = ImagesOfCrossings(rectangle, grid.xDivisions, grid.yDivisions,
-                                         [this](Point2& p) { return MapPoint(p); });
+                                         [&](std::span<Point2> points, std::span<bool> defined) {
+                                             if (batch)
+                                                 batch->Map(points, defined);
+                                             else
+                                                 std::fill(defined.begin(), defined.end(),
+                                                           true); // no map: the points stay
+                                         });
     RestoreVars();
     if (!box.found)
         return;

@@ -1,6 +1,8 @@
 #include "mapper/RangeFit.h"
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -14,16 +16,23 @@ Real Extent(Real lo, Real hi) {
 
 } // namespace
 
-FitBox ImagesOfCrossings(const Rect4& r, int nx, int ny, const PointMap& map) {
+FitBox ImagesOfCrossings(const Rect4& r, int nx, int ny, const PointsMap& map) {
     FitBox box;
+    if (ny < 0)
+        return box;
     const Real dx = (r.xMax - r.xMin) / nx;
     const Real dy = (r.yMax - r.yMin) / ny;
-    for (int i = 0; i <= nx; ++i)
-        for (int j = 0; j <= ny; ++j) {
-            Point2 p{r.xMin + i * dx, r.yMin + j * dy};
-            if (map(p))
-                box.found |= box.Widen(p);
-        }
+    const auto rows = static_cast<std::size_t>(ny) + 1;
+    std::vector<Point2> column(rows);
+    const auto defined = std::make_unique<bool[]>(rows);
+    for (int i = 0; i <= nx; ++i) {
+        for (int j = 0; j <= ny; ++j)
+            column[static_cast<std::size_t>(j)] = {r.xMin + i * dx, r.yMin + j * dy};
+        map(column, {defined.get(), rows});
+        for (std::size_t j = 0; j < rows; ++j)
+            if (defined[j])
+                box.found |= box.Widen(column[j]);
+    }
     return box;
 }
 

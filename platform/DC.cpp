@@ -1,4 +1,5 @@
 #include "platform/DC.h"
+#include "platform/DeviceShapes.h"
 
 #include <QWidget>
 #include <algorithm>
@@ -31,14 +32,13 @@ QRegion DCImpl::EffectiveClip() const {
 }
 
 void DCImpl::UpdateClip() {
-    scale = target ? std::max(1, qRound(target->devicePixelRatio())) : 1;
+    grid = target ? GridOf(*target) : PixelGrid{};
     clipRects.clear();
     deviceClip.clear();
     QRegion r = EffectiveClip();
     for (const QRect& rect : r) {
         clipRects.push_back(rect);
-        deviceClip.emplace_back(rect.x() * scale, rect.y() * scale, rect.width() * scale,
-                                rect.height() * scale);
+        deviceClip.push_back(ToDevice(rect));
     }
 }
 
@@ -224,9 +224,10 @@ bool TDC::Polyline(const TPoint* points, int count) {
 }
 
 bool TDC::DevicePolyline(const TPoint* points, int count) {
-    const int s = impl_->Scale();
-    if (s == 1)
+    const PixelGrid& grid = impl_->Grid();
+    if (grid.num == 1)
         return Polyline(points, count);
+    const double s = grid.Ratio();
     if (!points || count < 2)
         return false;
     if (impl_->recorder) {
@@ -240,7 +241,33 @@ bool TDC::DevicePolyline(const TPoint* points, int count) {
     if (impl_->Marks()) {
         const QRect b = BoundsOf(points, count, 0);
         const int margin = PenMargin(*impl_) + 1;
-        impl_->Mark(BoxOf(b.left() / s, b.top() / s, b.right() / s, b.bottom() / s, margin));
+        impl_->Mark(BoxOf(grid.PixelOf(b.left()), grid.PixelOf(b.top()), grid.PixelOf(b.right()),
+                          grid.PixelOf(b.bottom()), margin));
+    }
+    return true;
+}
+
+bool DevicePolygon(TDC& dc, const TPoint* points, int count) {
+    DCImpl& impl = dc.Impl();
+    const PixelGrid& grid = impl.Grid();
+    if (grid.num == 1)
+        return dc.Polygon(points, count);
+    if (!points || count < 2)
+        return false;
+    if (impl.recorder) {
+        // A recording keeps pixels: the nearest ones.
+        const double s = grid.Ratio();
+        std::vector<TPoint> near(points, points + count);
+        for (TPoint& p : near)
+            p = {int(std::lround(double(p.x) / s)), int(std::lround(double(p.y) / s))};
+        impl.recorder->Poly(impl, near.data(), count, true);
+    }
+    DrawDevicePolygon(impl, points, count);
+    if (impl.Marks()) {
+        const QRect b = BoundsOf(points, count, 0);
+        const int margin = PenMargin(impl) + 1;
+        impl.Mark(BoxOf(grid.PixelOf(b.left()), grid.PixelOf(b.top()), grid.PixelOf(b.right()),
+                        grid.PixelOf(b.bottom()), margin));
     }
     return true;
 }
@@ -458,8 +485,8 @@ TSize TDC::GetSurfaceSize() const {
     return TSize(logical.width(), logical.height());
 }
 
-int TDC::PixelRatio() const {
-    return impl_->Scale();
+double TDC::PixelRatio() const {
+    return impl_->Grid().Ratio();
 }
 
 bool TDC::IsValid() const {

@@ -72,8 +72,8 @@ public:
     bool LineTo(const TPoint& p) { return LineTo(p.x, p.y); }
     bool Polyline(const TPoint* points, int count);
     // A polyline placed finer than a pixel on a high-density surface: its points are in device
-    // pixels, PixelRatio() per pixel (a pixel p is at p * PixelRatio()); pens keep their width and
-    // dashes in pixels. At ratio 1 it is Polyline.
+    // pixels, PixelRatio() per pixel (a pixel p is at p * PixelRatio(), rounded down); pens keep
+    // their width and dashes in pixels. At ratio 1 it is Polyline.
     bool DevicePolyline(const TPoint* points, int count);
     bool Polygon(const TPoint* points, int count);
     bool Rectangle(int left, int top, int right, int bottom);
@@ -114,8 +114,8 @@ public:
     // The size of the drawing surface in pixels.
     TSize GetSurfaceSize() const;
     // Device pixels per pixel of the surface: more than 1 on a high-density screen's windows and
-    // the bitmaps made for them.
-    int PixelRatio() const;
+    // the bitmaps made for them, also a fraction (1.25, 1.5).
+    double PixelRatio() const;
     // True when the context has a surface to draw on (or records, as a metafile context does).
     bool IsValid() const;
 

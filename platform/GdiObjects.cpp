@@ -37,13 +37,13 @@ TFont::TFont(std::string_view face, int height, int width, int escapement, int o
 
 TBitmap::TBitmap(int width, int height) : TBitmap(width, height, 1) {}
 
-TBitmap::TBitmap(int width, int height, int pixelRatio) : impl_(std::make_unique<BitmapImpl>()) {
+TBitmap::TBitmap(int width, int height, double pixelRatio) : impl_(std::make_unique<BitmapImpl>()) {
     impl_->image = std::make_shared<QImage>(MakeSurface(width, height, pixelRatio));
     impl_->image->fill(Qt::black);
 }
 
 TBitmap::TBitmap(const TDC& dc, int width, int height)
-    : TBitmap(width, height, dc.Impl().Scale()) {}
+    : TBitmap(width, height, dc.Impl().Grid().Ratio()) {}
 
 TBitmap::TBitmap(const TBitmap& other) : impl_(std::make_unique<BitmapImpl>()) {
     impl_->image = std::make_shared<QImage>(other.impl_->image->copy());
@@ -60,10 +60,10 @@ TBitmap& TBitmap::operator=(TBitmap&&) noexcept = default;
 TBitmap::~TBitmap() = default;
 
 int TBitmap::Width() const {
-    return impl_->image->width() / std::max(1, qRound(impl_->image->devicePixelRatio()));
+    return GridOf(*impl_->image).LogicalExtent(impl_->image->width());
 }
 int TBitmap::Height() const {
-    return impl_->image->height() / std::max(1, qRound(impl_->image->devicePixelRatio()));
+    return GridOf(*impl_->image).LogicalExtent(impl_->image->height());
 }
 
 namespace {

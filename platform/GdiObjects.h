@@ -71,9 +71,9 @@ private:
 class TBitmap {
 public:
     TBitmap(int width, int height);
-    // A bitmap whose logical pixels are pixelRatio x pixelRatio device pixels (high-density
-    // screens); sizes and drawing stay in logical pixels.
-    TBitmap(int width, int height, int pixelRatio);
+    // A bitmap whose logical pixels are blocks of device pixels, pixelRatio of them per pixel
+    // (high-density screens, also fractional); sizes and drawing stay in logical pixels.
+    TBitmap(int width, int height, double pixelRatio);
     // A bitmap compatible with the device context (same colour format and pixel ratio).
     TBitmap(const TDC& dc, int width, int height);
     TBitmap(const TBitmap& other);

@@ -68,12 +68,13 @@ WindowImpl::~WindowImpl() {
 void WindowImpl::ResizeSurface(int w, int h) {
     w = std::max(w, 1);
     h = std::max(h, 1);
-    int scale = client ? std::max(1, static_cast<int>(std::ceil(client->devicePixelRatioF()))) : 1;
-    int oldScale = surface->isNull() ? scale : std::max(1, qRound(surface->devicePixelRatio()));
-    if (!surface->isNull() && surface->width() == w * scale && surface->height() == h * scale &&
-        oldScale == scale)
+    // The surface has the screen's own pixels, also at a fractional ratio.
+    const PixelGrid grid = PixelGrid::ForRatio(client ? client->devicePixelRatioF() : 1.0);
+    if (!surface->isNull() && surface->width() == grid.DeviceExtent(w) &&
+        surface->height() == grid.DeviceExtent(h) && GridOf(*surface).num == grid.num &&
+        GridOf(*surface).den == grid.den)
         return;
-    QImage next = MakeSurface(w, h, scale);
+    QImage next = MakeSurface(w, h, grid.Ratio());
     next.fill(QColor::fromRgb(ToRgb(eraseColour)));
     if (!surface->isNull()) {
         QPainter p(&next);
@@ -93,8 +94,9 @@ void WindowImpl::PaintInvalid() {
     }
     const detail::PaintScope painting;
     HWND h = handle;
-    int scale = std::max(1, qRound(surface->devicePixelRatio()));
-    QRegion region = invalid & QRegion(0, 0, surface->width() / scale, surface->height() / scale);
+    const PixelGrid grid = GridOf(*surface);
+    QRegion region = invalid & QRegion(0, 0, grid.LogicalExtent(surface->width()),
+                                       grid.LogicalExtent(surface->height()));
     bool erase = eraseInvalid;
     invalid = QRegion();
     eraseInvalid = false;

@@ -204,7 +204,7 @@ private:
     static constexpr int kBatch = 256;
     TDC& dc_;
     const ViewFrame& view_;
-    int ratio_; // device pixels per pixel of the context: points in device pixels when above 1
+    double ratio_; // device pixels per pixel of the context: points in device pixels when above 1
     std::array<TPoint, kBatch> points_{};
     int count_ = 0;
 };

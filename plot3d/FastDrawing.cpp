@@ -6,6 +6,7 @@
 #include <new>
 
 #include "base/NumberHelpers.h"
+#include "platform/DeviceShapes.h"
 
 namespace {
 
@@ -36,8 +37,9 @@ std::span<const Point3> EyeNodes(const FastSurface& surface, const Projection& p
 
 } // namespace
 
-PixelPair NodePixel(const ViewFrame& view, const Point2& q) {
-    PixelPair pixel{BoundedPixel(view.XToPixelF(q.x)), BoundedPixel(view.YToPixelF(q.y))};
+PixelPair NodePixel(const ViewFrame& view, const Point2& q, double ratio) {
+    PixelPair pixel{BoundedPixel(view.XToPixelF(q.x) * ratio),
+                    BoundedPixel(view.YToPixelF(q.y) * ratio)};
     if (pixel.x == kNodeLeftOut)
         --pixel.x;
     return pixel;
@@ -49,7 +51,7 @@ void FastDrawing::BuildPatches(const FastSurface& surface, int position, const F
     for (std::size_t k = 0; k < caches.nodes.size(); ++k) {
         const Point3& p = caches.nodes[k];
         if (surface.coverExtremes || InsideBox(surface, p))
-            caches.pixels[k] = NodePixel(*scene.view, projection.ProjectPoint(p));
+            caches.pixels[k] = NodePixel(*scene.view, projection.ProjectPoint(p), ratio_);
         else
             caches.pixels[k] = {kNodeLeftOut, 0};
     }
@@ -88,8 +90,10 @@ int FastDrawing::Paint(TDC& dc, std::span<const FastSurface> surfaces, const Fas
     } catch (const std::bad_alloc&) {
         return kFastDrawingNoMemory;
     }
+    ratio_ = dc.PixelRatio();
     for (std::size_t k = 0; k < surfaces.size(); ++k)
         BuildPatches(surfaces[k], int(k), scene);
+    ratio_ = 1;
     patches_.SortByDepth();
     return FillPatches(dc, surfaces, scene);
 }
@@ -123,7 +127,8 @@ int FastDrawing::FillPatches(TDC& dc, std::span<const FastSurface> surfaces,
             s.caches.nodes[std::size_t(corners[0])].z, s.caches.sides[index] != 0);
         dc.SelectObject(TPen(colours.pen, s.style.width, PS_SOLID));
         dc.SelectObject(TBrush(colours.fill));
-        dc.Polygon(points.data(), 4);
+        // On a high-density surface the corners are in device pixels (BuildPatches).
+        DevicePolygon(dc, points.data(), 4);
     }
     dc.SelectObject(oldPen);
     dc.SelectObject(oldBrush);

@@ -47,8 +47,9 @@ inline constexpr int kFastDrawingAbortKey = 'A';
 
 // The pixel of a view point. Points beyond the plot area keep their true position (the device
 // clips what it fills) up to a far bound; a true position on the left-out mark moves one pixel
-// further off the device.
-PixelPair NodePixel(const ViewFrame& view, const Point2& q);
+// further off the device. On a surface of a pixel ratio above 1 the position is in its device
+// pixels (pixel p at p * ratio), finer than a pixel.
+PixelPair NodePixel(const ViewFrame& view, const Point2& q, double ratio = 1);
 
 class FastDrawing {
 public:
@@ -67,4 +68,5 @@ private:
 
     PatchList patches_;
     std::vector<Point3> cubicNodes_; // the nodes in cubic coordinates in the cubic mode
+    double ratio_ = 1; // device pixels per pixel of the surface Paint draws on
 };

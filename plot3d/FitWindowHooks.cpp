@@ -97,6 +97,10 @@ void TPlotRWin::FileLoaded() {
     ComputeBoxScales();
     RefreshScaledObserver(*this);
     ComputeViewGeometry();
+    // The surface tools left open list the entries of the document just read, or close when
+    // it has none they take.
+    CloseToolDialogs(false);
+    RefillTool3DLists();
 }
 
 void TPlotRWin::ViewerMoved(bool fit) {

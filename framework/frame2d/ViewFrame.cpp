@@ -113,12 +113,16 @@ bool ViewFrame::WorldToPixel(Real x, Real y, PixelPoint& out) const {
     return c >= 0 && c <= area.width && r >= 0 && r <= area.height;
 }
 
-PixelPoint ViewFrame::WorldToDevicePixel(Real x, Real y, int ratio) const {
+PixelPoint ViewFrame::WorldToDevicePixel(Real x, Real y, double ratio) const {
+    // A pixel p begins at device pixel floor(p * ratio).
+    const auto device = [ratio](std::int32_t p) {
+        return static_cast<std::int32_t>(std::floor(double(p) * ratio));
+    };
     const std::int32_t c =
-        ClampedPixel(pixelsPerUnit.x * (x - viewBox.xMin) * ratio, area.width * ratio);
+        ClampedPixel(pixelsPerUnit.x * (x - viewBox.xMin) * ratio, device(area.width));
     const std::int32_t r =
-        ClampedPixel(pixelsPerUnit.y * (viewBox.yMax - y) * ratio, area.height * ratio);
-    return {c + area.left * ratio, r + area.top * ratio};
+        ClampedPixel(pixelsPerUnit.y * (viewBox.yMax - y) * ratio, device(area.height));
+    return {c + device(area.left), r + device(area.top)};
 }
 
 Rect4 ViewFrame::PixelRectToWorld(const PixelRect& r) const {

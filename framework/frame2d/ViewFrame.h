@@ -70,8 +70,8 @@ struct ViewFrame {
     // Both coordinates; off-view ones become L - 1, L + W + 1, T - 1 or T + H + 1.
     bool WorldToPixel(Real x, Real y, PixelPoint& out) const;
     // The point in device pixels of a surface with `ratio` of them per pixel (pixel p at
-    // p * ratio), for a point WorldToPixel found in view.
-    PixelPoint WorldToDevicePixel(Real x, Real y, int ratio) const;
+    // floor(p * ratio)), for a point WorldToPixel found in view.
+    PixelPoint WorldToDevicePixel(Real x, Real y, double ratio) const;
 
     Real PixelToX(std::int32_t px) const {
         return viewBox.xMin + pixelSize.x * (Real(px) - area.left);

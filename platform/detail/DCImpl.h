@@ -13,6 +13,7 @@
 
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
+#include "platform/detail/PixelGrid.h"
 
 class QPainter;
 
@@ -62,17 +63,23 @@ struct DCImpl {
     QRegion EffectiveClip() const;
     bool Valid() const { return target && !target->isNull(); }
     // Device pixels per logical pixel of the target (high-density screens). Drawing code works
-    // in logical pixels, each covering a Scale() x Scale() block; lines, curves and text are
-    // drawn in the device's pixels with pens Scale() times as wide.
-    int Scale() const { return scale; }
-    int scale = 1; // cached by UpdateClip, which runs whenever the target changes
+    // in logical pixels, each covering a block of device pixels (Grid()); lines, curves and text
+    // are drawn in the device's pixels with pens as heavy as a pixel.
+    const PixelGrid& Grid() const { return grid; }
+    PixelGrid grid; // cached by UpdateClip, which runs whenever the target changes
     QRect LogicalRect() const {
-        return target ? QRect(0, 0, target->width() / Scale(), target->height() / Scale())
+        return target ? QRect(0, 0, grid.LogicalExtent(target->width()),
+                              grid.LogicalExtent(target->height()))
                       : recordArea;
     }
     QRect DeviceRect() const {
-        const QRect r = LogicalRect();
-        return {r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale};
+        return target ? QRect(0, 0, target->width(), target->height()) : QRect();
+    }
+    // The device pixels of a logical rectangle.
+    QRect ToDevice(const QRect& r) const {
+        const auto x = grid.From(r.x()), y = grid.From(r.y());
+        return {int(x), int(y), int(grid.From(std::int64_t{r.x()} + r.width()) - x),
+                int(grid.From(std::int64_t{r.y()} + r.height()) - y)};
     }
     bool InClip(int x, int y) const;
     bool Marks() const { return markedWindow != nullptr; }
@@ -98,6 +105,8 @@ void DrawDevicePolyline(DCImpl& dc, const TPoint* pts, int n);
 void DrawRectangle(DCImpl& dc, TRect r);
 void DrawEllipse(DCImpl& dc, TRect r);
 void DrawPolygon(DCImpl& dc, const TPoint* pts, int n);
+// A polygon whose corners are in the target's device pixels.
+void DrawDevicePolygon(DCImpl& dc, const TPoint* pts, int n);
 void DrawArc(DCImpl& dc, TRect box, TPoint start, TPoint end);
 void SetPixelRaw(DCImpl& dc, int x, int y, std::uint32_t rgb);
 // The box around the points, widened by the margin on every side.
@@ -106,7 +115,11 @@ QRect BoundsOf(const TPoint* pts, int n, int margin);
 // Reads the logical pixel (top-left device pixel of its block) as 0x00RRGGBB.
 std::uint32_t ReadPixel(const DCImpl& dc, int x, int y);
 // A surface image of a logical size at a pixel ratio.
-QImage MakeSurface(int width, int height, int scale);
+QImage MakeSurface(int width, int height, double ratio);
+// The grid of an image's device pixel ratio, and its logical size.
+inline PixelGrid GridOf(const QImage& image) {
+    return PixelGrid::ForRatio(image.devicePixelRatio());
+}
 
 // ---- blocks ----
 // Pattern (brush) with a ternary raster operation over the rectangle.

@@ -328,12 +328,8 @@ void EmfRecorder::StretchBlt(const DCImpl& dc, const QRect& dst, const DCImpl& s
     if (!src.Valid() || from.isEmpty() || dst.isEmpty())
         return;
     SyncAttributes(dc, false);
-    const int s = src.Scale();
-    QImage block =
-        src.target
-            ->copy(QRect(from.left() * s, from.top() * s, from.width() * s, from.height() * s))
-            .convertToFormat(QImage::Format_RGB32);
-    if (s > 1)
+    QImage block = src.target->copy(src.ToDevice(from)).convertToFormat(QImage::Format_RGB32);
+    if (block.size() != from.size())
         block = block.scaled(from.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     std::vector<std::uint8_t> bits = DibRows(block);
     const std::uint32_t fixed = 80;

@@ -232,8 +232,7 @@ void PainterSink::StretchBlt(const DCImpl& dc, const QRect& dst, const DCImpl& s
     if (!src.Valid())
         return;
     Clip(dc);
-    const int s = src.Scale();
-    QImage image = src.target->copy(QRect(srcRect.topLeft() * s, srcRect.size() * s));
+    QImage image = src.target->copy(src.ToDevice(srcRect));
     switch (rop) {
     case SRCCOPY: break;
     case NOTSRCCOPY: image.invertPixels(); break;

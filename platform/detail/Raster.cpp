@@ -131,14 +131,14 @@ void ForEachLinePixel(DevicePoint a, DevicePoint b, const QRect& box, F&& plot) 
     }
 }
 
-// The device pixels of a thin pen's line from a to b (device pixels, the end left out) on a
-// surface of ratio s, within the box: Bresenham's walk, each step s pixels thick across the main
-// direction (towards larger coordinates). plot(x, y, i) with i counting the steps from a.
+// The device pixels of a thin pen's line from a to b (device pixels, the end left out), within
+// the box: Bresenham's walk, each step `across` pixels thick across the main direction (towards
+// larger coordinates). plot(x, y, i) with i counting the steps from a.
 template <class F>
-void ForEachBandPixel(DevicePoint from, DevicePoint to, int s, const QRect& box, F&& plot) {
+void ForEachBandPixel(DevicePoint from, DevicePoint to, int across, const QRect& box, F&& plot) {
     const bool xMajor = std::abs(to.x - from.x) >= std::abs(to.y - from.y);
     ForEachLinePixel(from, to, box, [&](std::int64_t x, std::int64_t y, std::int64_t i) {
-        for (int k = 0; k < s; ++k) {
+        for (int k = 0; k < across; ++k) {
             const std::int64_t px = xMajor ? x : x + k, py = xMajor ? y + k : y;
             if (Contains(box, px, py))
                 plot(static_cast<int>(px), static_cast<int>(py), i);
@@ -146,28 +146,49 @@ void ForEachBandPixel(DevicePoint from, DevicePoint to, int s, const QRect& box,
     });
 }
 
-// The ends of the walk of a thin line from device point a to b at ratio s (a logical point p is
-// at p * s): a line running backwards along its main direction starts and ends s - 1 pixels
-// further on, at the corners of the blocks that face its start, so that it covers the same
-// blocks along that direction as the logical line. A straight row or column is the logical
-// one's blocks; a slanting line steps in device pixels.
-std::pair<DevicePoint, DevicePoint> WalkEnds(DevicePoint a, DevicePoint b, int s) {
+// The ends of the walk of a thin line between device points a and b whose band is `across`
+// pixels thick: a line running backwards along its main direction starts and ends across - 1
+// pixels further on, at the far side of its band.
+std::pair<DevicePoint, DevicePoint> WalkEnds(DevicePoint a, DevicePoint b, int across) {
     const std::int64_t dx = b.x - a.x, dy = b.y - a.y;
     const bool xMajor = std::abs(dx) >= std::abs(dy);
-    const std::int64_t back = (xMajor ? dx : dy) < 0 ? s - 1 : 0;
+    const std::int64_t back = (xMajor ? dx : dy) < 0 ? across - 1 : 0;
     const std::int64_t shiftX = xMajor ? back : 0, shiftY = xMajor ? 0 : back;
     return {{a.x + shiftX, a.y + shiftY}, {b.x + shiftX, b.y + shiftY}};
 }
 
-DevicePoint ToDevice(TPoint p, int s) {
-    return {std::int64_t{p.x} * s, std::int64_t{p.y} * s};
+// A thin line from logical a to b in device pixels: the ends of its walk and its thickness. A
+// logical pixel p begins at device pixel From(p); a line running backwards along its main
+// direction starts and ends at the far corners of its end pixels' blocks, so that it covers the
+// same blocks along that direction as the logical line. A straight row or column is the logical
+// one's blocks; a slanting line steps in device pixels, as thick as a pixel is across.
+struct ThinWalk {
+    DevicePoint from;
+    DevicePoint to;
+    int across;
+};
+
+ThinWalk LogicalWalk(TPoint a, TPoint b, const PixelGrid& g) {
+    const std::int64_t dx = std::int64_t{b.x} - a.x, dy = std::int64_t{b.y} - a.y;
+    const bool xMajor = std::abs(dx) >= std::abs(dy);
+    const bool back = (xMajor ? dx : dy) < 0;
+    const auto at = [&](TPoint p) -> DevicePoint {
+        return {back && xMajor ? g.From(std::int64_t{p.x} + 1) - 1 : g.From(p.x),
+                back && !xMajor ? g.From(std::int64_t{p.y} + 1) - 1 : g.From(p.y)};
+    };
+    const int across = dy == 0 ? g.Across(a.y) : dx == 0 ? g.Across(a.x) : g.Pen();
+    return {at(a), at(b), across};
 }
 
-// The device pixels of a thin line from logical a to b (the end left out) at ratio s.
+// The steps of a walk between device points.
+std::int64_t WalkSteps(DevicePoint a, DevicePoint b) {
+    return std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
+
+// The device pixels of a thin line from logical a to b (the end left out).
 template <class F>
-void ForEachThinLinePixel(TPoint a, TPoint b, int s, const QRect& box, F&& plot) {
-    const auto [from, to] = WalkEnds(ToDevice(a, s), ToDevice(b, s), s);
-    ForEachBandPixel(from, to, s, box, plot);
+void ForEachThinLinePixel(const ThinWalk& w, const QRect& box, F&& plot) {
+    ForEachBandPixel(w.from, w.to, w.across, box, plot);
 }
 
 // Whether pixel number pos along a styled line is drawn with the pen (true) or is a gap.
@@ -276,35 +297,59 @@ void FillSpan(DCImpl& dc, int y, int x0, int x1, const ShapeMask* outline) {
         });
         return;
     }
-    const int s = dc.Scale();
+    const PixelGrid& g = dc.Grid();
+    const auto row = static_cast<int>(g.PixelOf(y));
     for (int x = x0; x < x1; ++x) {
         if (outline && outline->Get(x, y) != kNone)
             continue;
         bool draw = false;
-        std::uint32_t rgb = BrushPixel(dc, dc.brush, x / s, y / s, draw);
+        std::uint32_t rgb = BrushPixel(dc, dc.brush, static_cast<int>(g.PixelOf(x)), row, draw);
         if (draw)
             PlotRop(dc, x, y, rgb);
     }
 }
 
-// The length of the walk from a to b in pixels (the end point left out).
-std::int64_t LinePixels(TPoint a, TPoint b) {
-    return std::max(std::abs(std::int64_t{b.x} - a.x), std::abs(std::int64_t{b.y} - a.y));
+// The pixel of the pen's style pattern that each device pixel of a walk lies in, the walk
+// starting `start` device pixels into the pattern: on a fractional grid, counted in the logical
+// pixels along the walk's main direction, so that a row or column keeps its ratio-1 dashes.
+class StyleSteps {
+public:
+    StyleSteps(const PixelGrid& g, std::int64_t start, DevicePoint from, DevicePoint to)
+        : g_(g), start_(start), xMajor_(std::abs(to.x - from.x) >= std::abs(to.y - from.y)),
+          first_(g.PixelOf(xMajor_ ? from.x : from.y)) {}
+    std::int64_t operator()(int x, int y, std::int64_t i) const {
+        if (g_.Whole())
+            return (start_ + i) / g_.num;
+        return start_ * g_.den / g_.num + std::abs(g_.PixelOf(xMajor_ ? x : y) - first_);
+    }
+
+private:
+    const PixelGrid& g_;
+    std::int64_t start_;
+    bool xMajor_;
+    std::int64_t first_;
+};
+
+// A thin styled walk into the mask; the style position (device pixels, the pattern's steps a
+// pixel long) runs on across walks.
+void MaskWalk(ShapeMask& mask, const ThinWalk& w, const PixelGrid& g,
+              std::span<const int> pattern, std::int64_t& stylePos) {
+    const StyleSteps step(g, stylePos, w.from, w.to);
+    ForEachThinLinePixel(w, mask.Box(), [&](int x, int y, std::int64_t i) {
+        mask.Set(x, y, StyleOn(pattern, step(x, y, i)) ? kPen : kGap);
+    });
+    stylePos += WalkSteps(w.from, w.to);
 }
 
-// Thin styled segments a->b (logical) into the mask at ratio s; the style position (device
-// pixels, the pattern's steps s long) runs on across segments.
-void MaskSegment(ShapeMask& mask, TPoint a, TPoint b, int s, std::span<const int> pattern,
-                 std::int64_t& stylePos) {
-    ForEachThinLinePixel(a, b, s, mask.Box(), [&](int x, int y, std::int64_t i) {
-        mask.Set(x, y, StyleOn(pattern, (stylePos + i) / s) ? kPen : kGap);
-    });
-    stylePos += LinePixels(a, b) * s;
+// Thin styled segments a->b (logical) into the mask.
+void MaskSegment(ShapeMask& mask, TPoint a, TPoint b, const PixelGrid& g,
+                 std::span<const int> pattern, std::int64_t& stylePos) {
+    MaskWalk(mask, LogicalWalk(a, b, g), g, pattern, stylePos);
 }
 
 // A wide pen's stroke of a path in device pixels at ratio s (a logical point p at device p * s),
 // centred on the centres of the logical pixels, into the mask.
-void MaskWideStroke(ShapeMask& mask, const QPainterPath& path, double width, int s) {
+void MaskWideStroke(ShapeMask& mask, const QPainterPath& path, double width, double s) {
     const QRect& box = mask.Box();
     if (box.isEmpty())
         return;
@@ -326,7 +371,7 @@ void MaskWideStroke(ShapeMask& mask, const QPainterPath& path, double width, int
     }
 }
 
-QPainterPath PathOf(const TPoint* pts, int n, bool closed, int s) {
+QPainterPath PathOf(const TPoint* pts, int n, bool closed, double s) {
     QPainterPath path;
     path.moveTo(double(pts[0].x) * s, double(pts[0].y) * s);
     for (int i = 1; i < n; ++i)
@@ -338,7 +383,7 @@ QPainterPath PathOf(const TPoint* pts, int n, bool closed, int s) {
 
 // A wide pen's stroke of the polyline or polygon (logical points) into a mask.
 void MaskWidePath(const DCImpl& dc, ShapeMask& mask, const TPoint* pts, int n, bool closed) {
-    const int s = dc.Scale();
+    const double s = dc.Grid().Ratio();
     MaskWideStroke(mask, PathOf(pts, n, closed, s), double(dc.pen.GetWidth()) * s, s);
 }
 
@@ -350,7 +395,7 @@ void MaskClosedOutline(DCImpl& dc, ShapeMask& mask, const TPoint* pts, int n) {
         auto pattern = DashPattern(dc.pen.GetStyle());
         std::int64_t pos = 0;
         for (int i = 0; i < n; ++i)
-            MaskSegment(mask, pts[i], pts[(i + 1) % n], dc.Scale(), pattern, pos);
+            MaskSegment(mask, pts[i], pts[(i + 1) % n], dc.Grid(), pattern, pos);
     } else {
         MaskWidePath(dc, mask, pts, n, true);
     }
@@ -369,9 +414,8 @@ struct DeviceBox {
     std::int64_t bottom;
 };
 
-DeviceBox ToDevice(TRect r, int s) {
-    return {std::int64_t{r.left} * s, std::int64_t{r.top} * s, std::int64_t{r.right} * s,
-            std::int64_t{r.bottom} * s};
+DeviceBox ToDevice(TRect r, const PixelGrid& g) {
+    return {g.From(r.left), g.From(r.top), g.From(r.right), g.From(r.bottom)};
 }
 
 // Row spans [left, right] of the ellipse inscribed in the box, one per row from `top` on; the
@@ -446,9 +490,9 @@ void MaskEllipseOutline(const EllipseRows& rows, ShapeMask& mask) {
     }
 }
 
-// A thin pen's outline at ratio s > 1: the rows of the ellipse inscribed in the box less those of
-// the ellipse s pixels inside it, so that the pen is s pixels thick all round and the fill within
-// meets it.
+// A thin pen's outline on a high-density surface: the rows of the ellipse inscribed in the box
+// less those of the ellipse s pixels inside it, so that the pen is s pixels thick all round and
+// the fill within meets it.
 void MaskEllipseRing(const EllipseRows& outer, DeviceBox box, int s, ShapeMask& mask) {
     const DeviceBox in{box.left + s, box.top + s, box.right - s, box.bottom - s};
     const int n = static_cast<int>(outer.left.size());
@@ -573,23 +617,25 @@ std::uint32_t Rop3(std::uint8_t code, std::uint32_t pat, std::uint32_t src, std:
 void SetPixelRaw(DCImpl& dc, int x, int y, std::uint32_t rgb) {
     if (!dc.InClip(x, y))
         return;
-    int s = dc.Scale();
-    for (int j = 0; j < s; ++j) {
-        auto* line = reinterpret_cast<std::uint32_t*>(dc.target->scanLine(y * s + j));
-        std::fill_n(line + x * s, s, kAlpha | rgb);
+    const QRect block = dc.ToDevice(QRect(x, y, 1, 1));
+    for (int j = block.top(); j <= block.bottom(); ++j) {
+        auto* line = reinterpret_cast<std::uint32_t*>(dc.target->scanLine(j));
+        std::fill_n(line + block.left(), block.width(), kAlpha | rgb);
     }
 }
 
 std::uint32_t ReadPixel(const DCImpl& dc, int x, int y) {
-    int s = dc.Scale();
-    return reinterpret_cast<const std::uint32_t*>(dc.target->constScanLine(y * s))[x * s] &
+    const PixelGrid& g = dc.Grid();
+    return reinterpret_cast<const std::uint32_t*>(
+               dc.target->constScanLine(static_cast<int>(g.From(y))))[g.From(x)] &
            kRgbMask;
 }
 
-QImage MakeSurface(int width, int height, int scale) {
-    scale = std::max(scale, 1);
-    QImage img(std::max(width, 1) * scale, std::max(height, 1) * scale, QImage::Format_RGB32);
-    img.setDevicePixelRatio(scale);
+QImage MakeSurface(int width, int height, double ratio) {
+    const PixelGrid g = PixelGrid::ForRatio(ratio);
+    QImage img(g.DeviceExtent(std::max(width, 1)), g.DeviceExtent(std::max(height, 1)),
+               QImage::Format_RGB32);
+    img.setDevicePixelRatio(g.Ratio());
     return img;
 }
 
@@ -615,9 +661,9 @@ QRect DeviceMaskBox(const DCImpl& dc, std::int64_t left, std::int64_t top, std::
 // and width.
 QRect MaskBox(const DCImpl& dc, std::int64_t left, std::int64_t top, std::int64_t right,
               std::int64_t bottom, std::int64_t penWidth) {
-    const std::int64_t s = dc.Scale();
-    return DeviceMaskBox(dc, left * s, top * s, right * s + s - 1, bottom * s + s - 1,
-                         std::max<std::int64_t>(penWidth, 0) * s);
+    const PixelGrid& g = dc.Grid();
+    return DeviceMaskBox(dc, g.From(left), g.From(top), g.From(right + 1) - 1,
+                         g.From(bottom + 1) - 1, g.Length(std::max<std::int64_t>(penWidth, 0)));
 }
 
 QRect MaskBox(const DCImpl& dc, const TPoint* pts, int n) {
@@ -638,28 +684,28 @@ constexpr int kStyleRepeat = 24;
 
 // A thin pen's line between device points (the end left out), its dashes running on from the
 // context's style position.
-void DrawThinDeviceLine(DCImpl& dc, DevicePoint a, DevicePoint b) {
+void DrawThinDeviceLine(DCImpl& dc, DevicePoint a, DevicePoint b, int across) {
     std::uint32_t penRgb = ToRgb(dc.pen.GetColor());
     auto pattern = DashPattern(dc.pen.GetStyle());
     const QRect target = dc.DeviceRect();
-    const int s = dc.Scale();
     if (pattern.empty()) {
-        ForEachBandPixel(a, b, s, target,
+        ForEachBandPixel(a, b, across, target,
                          [&](int x, int y, std::int64_t) { PlotRop(dc, x, y, penRgb); });
         return;
     }
     std::uint32_t gapRgb = ToRgb(dc.bkColour);
     bool opaque = dc.bkMode == OPAQUE;
-    // The style position counts device pixels; the pattern's steps are s of them long.
+    // The style position counts device pixels; the pattern's steps are a pixel long.
+    const PixelGrid& g = dc.Grid();
     const std::int64_t start = dc.stylePos;
-    ForEachBandPixel(a, b, s, target, [&](int x, int y, std::int64_t i) {
-        if (StyleOn(pattern, (start + i) / s))
+    const StyleSteps step(g, start, a, b);
+    ForEachBandPixel(a, b, across, target, [&](int x, int y, std::int64_t i) {
+        if (StyleOn(pattern, step(x, y, i)))
             PlotRop(dc, x, y, penRgb);
         else if (opaque)
             PlotRop(dc, x, y, gapRgb);
     });
-    const std::int64_t steps = std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
-    dc.stylePos = static_cast<int>((start + steps) % (kStyleRepeat * s));
+    dc.stylePos = static_cast<int>((start + WalkSteps(a, b)) % (kStyleRepeat * g.num));
 }
 
 void DrawLine(DCImpl& dc, TPoint a, TPoint b) {
@@ -672,29 +718,30 @@ void DrawLine(DCImpl& dc, TPoint a, TPoint b) {
         ApplyMask(dc, mask);
         return;
     }
-    const int s = dc.Scale();
-    const auto [from, to] = WalkEnds(ToDevice(a, s), ToDevice(b, s), s);
-    DrawThinDeviceLine(dc, from, to);
+    const ThinWalk w = LogicalWalk(a, b, dc.Grid());
+    DrawThinDeviceLine(dc, w.from, w.to, w.across);
 }
 
 void DrawDevicePolyline(DCImpl& dc, const TPoint* pts, int n) {
     if (!dc.Valid() || n < 2 || PenIsNull(dc.pen))
         return;
-    const int s = dc.Scale();
+    const PixelGrid& g = dc.Grid();
+    const int across = g.Pen();
     if (!PenIsThin(dc.pen)) {
-        const std::int64_t w = std::int64_t{dc.pen.GetWidth()} * s;
+        const std::int64_t w = g.Length(dc.pen.GetWidth());
         const QRect b = BoundsOf(pts, n, 0);
-        ShapeMask mask(DeviceMaskBox(dc, b.left(), b.top(), std::int64_t{b.right()} + s - 1,
-                                     std::int64_t{b.bottom()} + s - 1, w));
-        MaskWideStroke(mask, PathOf(pts, n, false, 1), double(w), s);
+        ShapeMask mask(DeviceMaskBox(dc, b.left(), b.top(), std::int64_t{b.right()} + across - 1,
+                                     std::int64_t{b.bottom()} + across - 1, w));
+        MaskWideStroke(mask, PathOf(pts, n, false, 1), double(w), g.Ratio());
         ApplyMask(dc, mask);
         return;
     }
     const int saved = dc.stylePos;
     dc.stylePos = 0;
     for (int i = 0; i + 1 < n; ++i) {
-        const auto [from, to] = WalkEnds({pts[i].x, pts[i].y}, {pts[i + 1].x, pts[i + 1].y}, s);
-        DrawThinDeviceLine(dc, from, to);
+        const auto [from, to] =
+            WalkEnds({pts[i].x, pts[i].y}, {pts[i + 1].x, pts[i + 1].y}, across);
+        DrawThinDeviceLine(dc, from, to, across);
     }
     dc.stylePos = saved;
 }
@@ -732,11 +779,11 @@ void DrawRectangle(DCImpl& dc, TRect r) {
     const QRect& box = mask.Box();
     if (r.left == right || r.top == bottom) {
         // A row or column of blocks.
-        const std::int64_t sc = dc.Scale();
-        const auto yFrom = std::max<std::int64_t>(r.top * sc, box.top());
-        const auto yTo = std::min<std::int64_t>((bottom + 1) * sc - 1, box.bottom());
+        const PixelGrid& g = dc.Grid();
+        const auto yFrom = std::max<std::int64_t>(g.From(r.top), box.top());
+        const auto yTo = std::min<std::int64_t>(g.From(bottom + 1) - 1, box.bottom());
         for (auto y = yFrom; y <= yTo; ++y)
-            MaskRun(mask, static_cast<int>(y), r.left * sc, (right + 1) * sc - 1);
+            MaskRun(mask, static_cast<int>(y), g.From(r.left), g.From(right + 1) - 1);
     } else {
         MaskClosedOutline(dc, mask, corners, 4);
     }
@@ -760,7 +807,7 @@ EllipseRows EllipseRowsFor(DeviceBox r, const QRect& box) {
 
 // The path of a wide pen around the ellipse inscribed in r (device pixels at ratio s), through
 // the centres of its outermost logical pixels.
-QPainterPath EllipsePath(DeviceBox r, int s) {
+QPainterPath EllipsePath(DeviceBox r, double s) {
     QPainterPath path;
     path.addEllipse(QRectF(double(r.left), double(r.top), double(r.right - r.left) - s,
                            double(r.bottom - r.top) - s));
@@ -770,13 +817,14 @@ QPainterPath EllipsePath(DeviceBox r, int s) {
 // The outline of the ellipse inscribed in r (device pixels) into the mask, with the context's
 // pen.
 void MaskEllipseStroke(const DCImpl& dc, DeviceBox r, const EllipseRows& rows, ShapeMask& mask) {
-    const int s = dc.Scale();
+    const PixelGrid& g = dc.Grid();
+    const double s = g.Ratio();
     if (!PenIsThin(dc.pen))
         MaskWideStroke(mask, EllipsePath(r, s), double(dc.pen.GetWidth()) * s, s);
-    else if (s == 1)
+    else if (g.num == 1)
         MaskEllipseOutline(rows, mask);
     else
-        MaskEllipseRing(rows, r, s, mask);
+        MaskEllipseRing(rows, r, g.Pen(), mask);
 }
 
 // Clamps a device coordinate into the box's columns (one past its right edge at most).
@@ -802,7 +850,7 @@ void DrawEllipse(DCImpl& dc, TRect r) {
     const QRect& near = mask.Box();
     if (near.isEmpty())
         return; // nothing of it on the target
-    const DeviceBox box = ToDevice(r, dc.Scale());
+    const DeviceBox box = ToDevice(r, dc.Grid());
     EllipseRows rows = EllipseRowsFor(box, near);
     if (!nullPen)
         MaskEllipseStroke(dc, box, rows, mask);
@@ -812,12 +860,47 @@ void DrawEllipse(DCImpl& dc, TRect r) {
     ApplyMask(dc, mask);
 }
 
-void DrawPolygon(DCImpl& dc, const TPoint* pts, int n) {
+namespace {
+
+// Where a polygon's corners lie: on logical pixels (each at the first device pixel of its
+// block), or on the target's device pixels.
+enum class Corners { Logical, Device };
+
+// The device pixels a polygon's mask covers: its corners' box widened by the pen.
+QRect PolygonMaskBox(const DCImpl& dc, const TPoint* pts, int n, Corners corners) {
+    if (corners == Corners::Logical)
+        return MaskBox(dc, pts, n);
+    const PixelGrid& g = dc.Grid();
+    const QRect b = BoundsOf(pts, n, 0);
+    return DeviceMaskBox(dc, b.left(), b.top(), std::int64_t{b.right()} + g.Pen() - 1,
+                         std::int64_t{b.bottom()} + g.Pen() - 1, g.Length(dc.pen.GetWidth()));
+}
+
+// The outline of a closed polygon of device corners into the mask.
+void MaskDeviceOutline(const DCImpl& dc, ShapeMask& mask, const TPoint* pts, int n) {
+    if (PenIsNull(dc.pen))
+        return;
+    const PixelGrid& g = dc.Grid();
+    if (!PenIsThin(dc.pen)) {
+        MaskWideStroke(mask, PathOf(pts, n, true, 1), double(g.Length(dc.pen.GetWidth())),
+                       g.Ratio());
+        return;
+    }
+    auto pattern = DashPattern(dc.pen.GetStyle());
+    std::int64_t pos = 0;
+    for (int i = 0; i < n; ++i) {
+        const TPoint a = pts[i], b = pts[(i + 1) % n];
+        const auto [from, to] = WalkEnds({a.x, a.y}, {b.x, b.y}, g.Pen());
+        MaskWalk(mask, {from, to, g.Pen()}, g, pattern, pos);
+    }
+}
+
+void DrawPolygonOf(DCImpl& dc, const TPoint* pts, int n, Corners corners) {
     if (!dc.Valid() || n < 2)
         return;
     // Corners far off the target are cut back to near it, so that no edge or row is walked
     // over millions of pixels the target does not have.
-    const QRect target = dc.LogicalRect();
+    const QRect target = corners == Corners::Logical ? dc.LogicalRect() : dc.DeviceRect();
     const QRect limit =
         target.adjusted(-kPolygonReach, -kPolygonReach, kPolygonReach, kPolygonReach);
     std::vector<TPoint> cut;
@@ -828,19 +911,24 @@ void DrawPolygon(DCImpl& dc, const TPoint* pts, int n) {
         pts = cut.data();
         n = static_cast<int>(cut.size());
     }
-    ShapeMask mask(MaskBox(dc, pts, n));
+    ShapeMask mask(PolygonMaskBox(dc, pts, n, corners));
     const QRect& near = mask.Box();
-    MaskClosedOutline(dc, mask, pts, n);
-    // Scan lines through the device pixel centres, the corners at s times their logical place;
-    // a pixel is inside when its centre is.
-    const int s = dc.Scale();
+    if (corners == Corners::Logical)
+        MaskClosedOutline(dc, mask, pts, n);
+    else
+        MaskDeviceOutline(dc, mask, pts, n);
+    // Scan lines through the device pixel centres, the corners at the first device pixels of
+    // their logical ones; a pixel is inside when its centre is.
+    const PixelGrid& g = dc.Grid();
+    const auto device = [&](int v) {
+        return corners == Corners::Logical ? g.From(v) : std::int64_t{v};
+    };
     QRect box = BoundsOf(pts, n, 0);
     std::vector<std::pair<double, int>> crossings;
     // The polygon's rows end one before its lowest corner.
     const auto yLast =
-        static_cast<int>(std::min<std::int64_t>(std::int64_t{box.bottom()} * s - 1, near.bottom()));
-    const auto yFirst =
-        static_cast<int>(std::max<std::int64_t>(std::int64_t{box.top()} * s, near.top()));
+        static_cast<int>(std::min<std::int64_t>(device(box.bottom()) - 1, near.bottom()));
+    const auto yFirst = static_cast<int>(std::max<std::int64_t>(device(box.top()), near.top()));
     for (int y = yFirst; y <= yLast; ++y) {
         double yc = y + 0.5;
         crossings.clear();
@@ -850,8 +938,8 @@ void DrawPolygon(DCImpl& dc, const TPoint* pts, int n) {
             if (a.y == b.y)
                 continue;
             bool up = a.y < b.y;
-            const double ax = double(a.x) * s, ay = double(a.y) * s;
-            const double bx = double(b.x) * s, by = double(b.y) * s;
+            const double ax = double(device(a.x)), ay = double(device(a.y));
+            const double bx = double(device(b.x)), by = double(device(b.y));
             double y0 = up ? ay : by;
             double y1 = up ? by : ay;
             if (yc < y0 || yc >= y1)
@@ -874,6 +962,16 @@ void DrawPolygon(DCImpl& dc, const TPoint* pts, int n) {
     ApplyMask(dc, mask);
 }
 
+} // namespace
+
+void DrawPolygon(DCImpl& dc, const TPoint* pts, int n) {
+    DrawPolygonOf(dc, pts, n, Corners::Logical);
+}
+
+void DrawDevicePolygon(DCImpl& dc, const TPoint* pts, int n) {
+    DrawPolygonOf(dc, pts, n, Corners::Device);
+}
+
 void DrawArc(DCImpl& dc, TRect r, TPoint start, TPoint end) {
     r = r.Normalized();
     if (!dc.Valid() || PenIsNull(dc.pen))
@@ -893,7 +991,7 @@ void DrawArc(DCImpl& dc, TRect r, TPoint start, TPoint end) {
     if (full.Box().isEmpty())
         return;
     // The angles are the same in device pixels, whose centre lies s times as far out.
-    const DeviceBox box = ToDevice(r, dc.Scale());
+    const DeviceBox box = ToDevice(r, dc.Grid());
     MaskEllipseStroke(dc, box, EllipseRowsFor(box, full.Box()), full);
     const double dcx = double(box.left) + (double(box.right - box.left) - 1) / 2.0;
     const double dcy = double(box.top) + (double(box.bottom - box.top) - 1) / 2.0;
@@ -924,22 +1022,22 @@ void PatternBlt(DCImpl& dc, QRect r, const TBrush& brush, std::uint8_t rop) {
     if (!dc.Valid() || brush.GetStyle() == BS_NULL)
         return;
     r &= dc.LogicalRect();
-    const int sc = dc.Scale();
+    const PixelGrid& g = dc.Grid();
     const bool hatched = brush.GetStyle() == BS_HATCHED;
     const std::uint32_t solid = ToRgb(brush.GetColor());
     for (int y = r.top(); y <= r.bottom(); ++y)
         ForEachClipSpan(dc.clipRects, y, r.left(), r.right(), [&](int a, int b) {
-            for (int j = 0; j < sc; ++j) {
-                auto* line = reinterpret_cast<std::uint32_t*>(dc.target->scanLine(y * sc + j));
+            for (auto yDev = g.From(y); yDev < g.From(y + 1); ++yDev) {
+                auto* line = reinterpret_cast<std::uint32_t*>(dc.target->scanLine(int(yDev)));
                 if (!hatched && rop == 0xF0) {
-                    std::fill(line + a * sc, line + (b + 1) * sc, kAlpha | solid);
+                    std::fill(line + g.From(a), line + g.From(b + 1), kAlpha | solid);
                     continue;
                 }
                 for (int x = a; x <= b; ++x) {
                     bool draw = false;
                     const std::uint32_t pat = hatched ? BrushPixel(dc, brush, x, y, draw) : solid;
-                    for (int i = 0; i < sc; ++i) {
-                        std::uint32_t& px = line[x * sc + i];
+                    for (auto xDev = g.From(x); xDev < g.From(x + 1); ++xDev) {
+                        std::uint32_t& px = line[xDev];
                         px = kAlpha | Rop3(rop, pat, 0, px & kRgbMask);
                     }
                 }
@@ -951,12 +1049,10 @@ void BlockBlt(DCImpl& dst, QRect dstRect, const DCImpl& src, QRect srcRect, std:
     if (!dst.Valid() || !src.Valid() || dstRect.isEmpty() || srcRect.isEmpty())
         return;
     // Works on device pixels; clip, bounds and pattern are tested on the logical pixel.
-    const int ds = dst.Scale();
-    const int ss = src.Scale();
-    const QRect srcLogical = src.LogicalRect();
+    const PixelGrid& dg = dst.Grid();
     const QRect dstLogical = dst.LogicalRect();
-    const QRect srcDevice(srcRect.left() * ss, srcRect.top() * ss, srcRect.width() * ss,
-                          srcRect.height() * ss);
+    const QRect srcDevice = src.ToDevice(srcRect);
+    const QRect dstDevice = dst.ToDevice(dstRect);
     // A block of the destination's own surface is copied first, so that overlapping blocks
     // work; another surface is read in place.
     QImage copy;
@@ -966,33 +1062,34 @@ void BlockBlt(DCImpl& dst, QRect dstRect, const DCImpl& src, QRect srcRect, std:
     const QPoint origin = copy.isNull() ? srcDevice.topLeft() : QPoint(0, 0);
     const long long bw = srcDevice.width();
     const long long bh = srcDevice.height();
-    const int dw = dstRect.width() * ds;
-    const int dh = dstRect.height() * ds;
-    const int left = dstRect.left() * ds;
+    const int dw = dstDevice.width();
+    const int dh = dstDevice.height();
+    const int left = dstDevice.left();
     const bool pattern = UsesPattern(rop);
     const bool unscaled = bw == dw;
-    // The device columns whose source pixel lies within the source surface.
-    const long long sxLow = (srcLogical.left() - srcRect.left()) * ss;
-    const long long sxHigh = (srcLogical.right() + 1 - srcRect.left()) * ss - 1;
-    for (int j = 0; j < dh; ++j) {
-        const int yDev = dstRect.top() * ds + j;
-        const int y = yDev / ds;
-        if (yDev < 0 || y > dstLogical.bottom())
-            continue;
-        const int sy = static_cast<int>(j * bh / dh);
-        if (!srcLogical.contains(srcLogical.left(), srcRect.top() + sy / ss))
+    // The device columns and rows of the block that lie within the source surface.
+    const long long sxLow = -static_cast<long long>(srcDevice.left());
+    const long long sxHigh = static_cast<long long>(src.target->width()) - 1 - srcDevice.left();
+    const long long syHigh = static_cast<long long>(src.target->height()) - 1 - srcDevice.top();
+    const int yEnd = std::min(dstDevice.top() + dh, dst.target->height());
+    for (int yDev = std::max(dstDevice.top(), 0); yDev < yEnd; ++yDev) {
+        const int j = yDev - dstDevice.top();
+        const auto y = static_cast<int>(dg.PixelOf(yDev));
+        const long long sy = j * bh / dh;
+        if (sy < -static_cast<long long>(srcDevice.top()) || sy > syHigh)
             continue;
         auto* line = reinterpret_cast<std::uint32_t*>(dst.target->scanLine(yDev));
         const auto* sline =
-            reinterpret_cast<const std::uint32_t*>(from.constScanLine(origin.y() + sy));
+            reinterpret_cast<const std::uint32_t*>(from.constScanLine(origin.y() + int(sy)));
         const int xFirst = std::max(dstRect.left(), 0);
         const int xLast = std::min(dstRect.left() + dstRect.width() - 1, dstLogical.right());
         ForEachClipSpan(dst.clipRects, y, xFirst, xLast, [&](int a, int b) {
-            const int first = a * ds - left, end = std::min((b + 1) * ds - left, dw);
+            const int first = int(dg.From(a)) - left;
+            const int end = std::min(int(dg.From(b + 1)) - left, dw);
             if (unscaled && rop == 0xCC) { // a plain copy
-                const long long from = std::max<long long>(first, sxLow);
-                const long long to = std::min<long long>(end - 1, sxHigh);
-                for (long long i = from; i <= to; ++i)
+                const long long lo = std::max<long long>(first, sxLow);
+                const long long hi = std::min<long long>(end - 1, sxHigh);
+                for (long long i = lo; i <= hi; ++i)
                     line[left + i] = kAlpha | (sline[origin.x() + i] & kRgbMask);
                 return;
             }
@@ -1003,7 +1100,7 @@ void BlockBlt(DCImpl& dst, QRect dstRect, const DCImpl& src, QRect srcRect, std:
                 const int xDev = left + i;
                 bool draw = false;
                 const std::uint32_t pat =
-                    pattern ? BrushPixel(dst, dst.brush, xDev / ds, y, draw) : 0;
+                    pattern ? BrushPixel(dst, dst.brush, int(dg.PixelOf(xDev)), y, draw) : 0;
                 const std::uint32_t source = sline[origin.x() + sx] & kRgbMask;
                 line[xDev] = kAlpha | Rop3(rop, pat, source, line[xDev] & kRgbMask);
             }

@@ -184,8 +184,23 @@ void DrawText(DCImpl& dc, int x, int y, std::string_view bytes) {
     if (!dc.Valid())
         return;
     QPainter p(dc.target.get());
-    p.setClipRegion(dc.EffectiveClip());
-    PaintText(p, dc, x, y, bytes);
+    const PixelGrid& g = dc.Grid();
+    if (g.Whole()) {
+        p.setClipRegion(dc.EffectiveClip());
+        PaintText(p, dc, x, y, bytes);
+        return;
+    }
+    // At a fractional ratio the text starts at the first device pixel of its logical place and
+    // is clipped to the device pixels of the logical clip, as shapes are.
+    const double r = g.Ratio();
+    p.setWorldTransform(QTransform::fromScale(1 / r, 1 / r));
+    QRegion clip;
+    for (const QRect& rect : dc.deviceClip)
+        clip += rect;
+    p.setClipRegion(clip);
+    p.translate(double(g.From(x)), double(g.From(y)));
+    p.scale(r, r);
+    PaintText(p, dc, 0, 0, bytes);
 }
 
 } // namespace detail

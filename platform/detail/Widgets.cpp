@@ -7,8 +7,10 @@
 #include <QPainter>
 #include <QUrl>
 #include <QWindow>
+#include <cmath>
 #include <utility>
 
+#include "platform/detail/DCImpl.h"
 #include "platform/detail/ScreenFlush.h"
 #include "platform/detail/Text.h"
 #include "platform/detail/WindowImpl.h"
@@ -158,12 +160,26 @@ void SurfaceWidget::paintEvent(QPaintEvent* e) {
 }
 
 void SurfaceWidget::CopySurface(QPainter& p, const QImage& surface, const QRect& wanted) {
-    const qreal scale = surface.devicePixelRatio();
-    const QRect area = wanted & QRect(0, 0, qRound(surface.width() / scale),
-                                      qRound(surface.height() / scale));
+    const PixelGrid grid = GridOf(surface);
+    const qreal scale = grid.Ratio();
+    const QRect area = wanted & QRect(0, 0, grid.LogicalExtent(surface.width()),
+                                      grid.LogicalExtent(surface.height()));
     ++screenCopies_;
-    // A surface of the next whole ratio above a fractional one is scaled down evenly.
-    if (scale != devicePixelRatioF())
+    const bool ownRatio = std::abs(scale - devicePixelRatioF()) < 1e-6;
+    if (ownRatio && !grid.Whole()) {
+        // A fractional ratio: the surface's device pixels are copied one to one, the logical
+        // area's device pixels as the drawing placed them.
+        const QRectF device(double(grid.From(area.x())), double(grid.From(area.y())),
+                            double(grid.From(area.x() + area.width()) - grid.From(area.x())),
+                            double(grid.From(area.y() + area.height()) - grid.From(area.y())));
+        p.save();
+        p.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
+        p.drawImage(device, surface, device);
+        p.restore();
+        return;
+    }
+    // A surface of another ratio (the window moved to another screen) is scaled evenly.
+    if (!ownRatio)
         p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(area, surface,
                 QRectF(area.x() * scale, area.y() * scale, area.width() * scale,

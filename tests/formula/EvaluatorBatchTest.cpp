@@ -56,9 +56,23 @@ protected:
 
 TEST_F(EvaluatorBatchTest, BatchesGiveTheWalksValuesJumpsAndSigns) {
     const char* const formulas[] = {
-        "3x^5-2x^3+x-7", "sin(x)x^2+3x-1",      "exp(-x^2/2)/sqrt(2pi)", "1/(x-1)",
-        "(x^2+1)/(x-a)", "x/(x*x-1)+a*cos(x)",  "exp(1000x)-exp(-x)",    "x^7*b",
-        "x^(-3)+1/x",    "sin(1e19x)+cos(x/b)", "(x-1)^2-x*x*x*x*b",     "x/(a-a)",
+        "3x^5-2x^3+x-7",
+        "sin(x)x^2+3x-1",
+        "exp(-x^2/2)/sqrt(2pi)",
+        "1/(x-1)",
+        "(x^2+1)/(x-a)",
+        "x/(x*x-1)+a*cos(x)",
+        "exp(1000x)-exp(-x)",
+        "x^7*b",
+        "x^(-3)+1/x",
+        "sin(1e19x)+cos(x/b)",
+        "(x-1)^2-x*x*x*x*b",
+        "x/(a-a)",
+        // Runs of sums and constants times powers, each taken in one step.
+        "1-x+x^2-x^3+x^4-x^5+x^6-x^7+x^8-x^9+x^10",
+        "x+1e4931+1e4931-1e4931",
+        "3(x-1)^4-2x^9+2pow(-2,x)",
+        "a-(2x^3/(x-1)-5x^2+x)+b",
     };
     w.SetVar(kSlotA, 2);
     w.SetVar(kSlotB, 1e300L);

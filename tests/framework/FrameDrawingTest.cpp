@@ -53,4 +53,28 @@ TEST(DrawSegment, ClippedSegmentsOutsideTheViewDrawNothing) {
     EXPECT_EQ(cv.dc.GetPixel(100, 40), RGB(0, 0, 0));
 }
 
+// On a high-density surface a segment's ends lie on the device pixels nearest to them, finer
+// than a pixel: world x = 0.04 is pixel 50.4, device pixel 101 at ratio 2 and 76 at ratio 1.5,
+// where the pixel it rounds to begins at 100 and 75.
+TEST(DrawSegment, EndsArePlacedInDevicePixelsOnAHighDensitySurface) {
+    const struct {
+        double ratio;
+        int deviceSize;
+        int firstColumn;
+        int row;
+    } cases[] = {{2, 202, 101, 100}, {1.5, 151, 76, 75}};
+    for (const auto& c : cases) {
+        Canvas cv(101, 101, c.ratio);
+        ViewFrame view;
+        view.SetupView({0, 0, 101, 101});
+        EXPECT_TRUE(DrawSegment(cv.dc, view, {0.04L, 0}, {3, 0}, false));
+        Canvas device(c.deviceSize, c.deviceSize);
+        device.dc.StretchBlt(0, 0, c.deviceSize, c.deviceSize, cv.dc, 0, 0, 101, 101, SRCCOPY);
+        const TRect drawn = device.Bounds();
+        EXPECT_EQ(drawn.left, c.firstColumn) << c.ratio;
+        EXPECT_EQ(drawn.top, c.row) << c.ratio;
+        EXPECT_EQ(cv.dc.GetCurrentPosition(), TPoint(80, 50)) << "the position is at the end";
+    }
+}
+
 } // namespace

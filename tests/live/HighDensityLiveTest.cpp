@@ -1,36 +1,45 @@
-// The program on a high-density screen (device pixel ratio 2; the LiveAtRatio2 run sets
-// QT_SCALE_FACTOR=2): a dialog keeps its layout, its controls at twice their places in device
-// pixels and whole, and a curve reaches the screen drawn in device pixels, not as the ratio-1
-// picture with every pixel doubled.
-#include <gtest/gtest.h>
-
+// The program on a high-density screen (the LiveAtRatio runs set QT_SCALE_FACTOR to 1.5 and 2):
+// a dialog keeps its layout, its controls at their places times the ratio in device pixels and
+// whole, and a 2-D curve and the 3-D window's axes reach the screen drawn in device pixels, not
+// as the ratio-1 picture with its pixels enlarged.
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "tests/live/LiveProgram.h"
 #include "tests/live/ScreenChecks.h"
 
 namespace {
 
-constexpr int kRatio = 2;
+struct RatioCase {
+    const char* factor; // QT_SCALE_FACTOR
+    double ratio;
+    int period; // device pixels in which the logical pixels' blocks repeat
+    const char* name;
+};
 
-bool ScreenAtRatio2() {
+bool ScreenAt(const RatioCase& c) {
     const char* factor = std::getenv("QT_SCALE_FACTOR");
-    return factor && std::string(factor) == "2";
+    return factor && std::string(factor) == c.factor;
 }
 
-// Device pixels per logical pixel of a picture of a screen area.
-int RatioOf(const live::Pixels& picture, const TRect& area) {
-    return area.Width() > 0 ? picture.width / area.Width() : 0;
+// A logical length in device pixels as the screen shows it (within a pixel).
+bool DeviceLength(int device, int logical, double ratio) {
+    return std::abs(device - logical * ratio) <= 1.0;
 }
 
 // The control with this label lies whole inside the active window's client area, and its label
-// is drawn inside it on the screen, at twice its logical place in device pixels.
-bool ShownWholeAtRatio2(const char* label) {
+// is drawn inside it on the screen, at its logical place times the ratio in device pixels.
+bool ShownWholeAt(double ratio, const char* label) {
     const live::ScreenWindow window = live::ActiveWindow();
     const TRect control = live::ControlRectWithText(window, label);
     const TRect& client = window.client;
@@ -38,12 +47,14 @@ bool ShownWholeAtRatio2(const char* label) {
         control.right > client.right || control.bottom > client.bottom)
         return false;
     const live::Pixels p = live::GrabScreenRect(control);
-    if (p.width != kRatio * control.Width() || p.height != kRatio * control.Height())
+    if (!DeviceLength(p.width, control.Width(), ratio) ||
+        !DeviceLength(p.height, control.Height(), ratio))
         return false;
     // The label's dark ink, away from the control's edges.
+    const int edge = static_cast<int>(std::ceil(3 * ratio));
     int ink = 0;
-    for (int y = 3 * kRatio; y < p.height - 3 * kRatio; ++y)
-        for (int x = 3 * kRatio; x < p.width - 3 * kRatio; ++x) {
+    for (int y = edge; y < p.height - edge; ++y)
+        for (int x = edge; x < p.width - edge; ++x) {
             const COLORREF c = p.At(x, y);
             ink += GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 96;
         }
@@ -71,6 +82,52 @@ BlockChanges ChangedBlocks(const live::Pixels& before, const live::Pixels& after
     return out;
 }
 
+// Neighbouring device pixels, one of them drawn, that differ in the picture after drawing, at
+// the places of each phase of the period across (x) and down (y): the fewest over the phases.
+// A picture drawn at the logical resolution and enlarged has a phase at which the pairs lie in
+// one logical pixel's block and never differ; a picture drawn in device pixels has none.
+int FewestSplitPairs(const live::Pixels& before, const live::Pixels& after, int period,
+                     bool across) {
+    int fewest = -1;
+    for (int phase = 0; phase < period; ++phase) {
+        int split = 0;
+        for (int y = 0; y + 1 < after.height; ++y)
+            for (int x = 0; x + 1 < after.width; ++x) {
+                if ((across ? x : y) % period != phase)
+                    continue;
+                const int x2 = across ? x + 1 : x, y2 = across ? y : y + 1;
+                const bool drawn =
+                    before.At(x, y) != after.At(x, y) || before.At(x2, y2) != after.At(x2, y2);
+                split += drawn && after.At(x, y) != after.At(x2, y2);
+            }
+        fewest = fewest < 0 ? split : std::min(fewest, split);
+    }
+    return fewest;
+}
+
+// The share of the changed device pixels that took the commonest new colours (as many as the
+// drawing's pens and brushes have): a curve drawn in device pixels changes them to its pen's
+// colour; a picture scaled down smoothly to the ratio blends them with the background.
+double ShareOfCommonestChange(const live::Pixels& before, const live::Pixels& after,
+                              std::size_t colours = 1) {
+    std::map<COLORREF, int> counts;
+    int changed = 0;
+    for (int y = 0; y < after.height; ++y)
+        for (int x = 0; x < after.width; ++x)
+            if (before.At(x, y) != after.At(x, y)) {
+                ++counts[after.At(x, y)];
+                ++changed;
+            }
+    std::vector<int> sizes;
+    for (const auto& [colour, n] : counts)
+        sizes.push_back(n);
+    std::sort(sizes.rbegin(), sizes.rend());
+    int commonest = 0;
+    for (std::size_t i = 0; i < std::min(colours, sizes.size()); ++i)
+        commonest += sizes[i];
+    return changed > 0 ? double(commonest) / changed : 0.0;
+}
+
 // Holds once the screen shows the same picture of the area at two reads a moment apart, and
 // leaves that picture in `still`: whatever the window was asked to draw (the first paint, the
 // repaint where a dialog was) has reached the screen, however loaded the machine is.
@@ -93,11 +150,30 @@ std::function<bool()> ScreenStill(const TRect& area, live::Pixels& still) {
     };
 }
 
+// The picture with every pixel in its commonest colour: the window's empty background.
+live::Pixels Background(const live::Pixels& picture) {
+    std::map<COLORREF, int> counts;
+    for (COLORREF c : picture.colours)
+        ++counts[c];
+    COLORREF commonest = 0;
+    int most = 0;
+    for (const auto& [colour, n] : counts)
+        if (n > most)
+            std::tie(commonest, most) = std::tie(colour, n);
+    live::Pixels out = picture;
+    std::fill(out.colours.begin(), out.colours.end(), commonest);
+    return out;
+}
+
+class AtRatio : public testing::TestWithParam<RatioCase> {};
+class AxesAtRatio : public testing::TestWithParam<RatioCase> {};
+
 } // namespace
 
-TEST(AtRatio2, ADialogKeepsItsLayoutAndACurveIsDrawnInDevicePixels) {
-    if (!ScreenAtRatio2())
-        GTEST_SKIP() << "needs the screen at device pixel ratio 2 (LiveAtRatio2)";
+TEST_P(AtRatio, ADialogKeepsItsLayoutAndACurveIsDrawnInDevicePixels) {
+    const RatioCase& c = GetParam();
+    if (!ScreenAt(c))
+        GTEST_SKIP() << "needs the screen at device pixel ratio " << c.factor << " (LiveAtRatio)";
     LiveProgram program;
     program.Start();
     live::Pixels empty, drawn;
@@ -112,10 +188,10 @@ TEST(AtRatio2, ADialogKeepsItsLayoutAndACurveIsDrawnInDevicePixels) {
         .Key(VK_F1)
         .WaitActive("y = f(x)")
         .Settle()
-        .Expect("the dialog's buttons and field labels are whole, at twice their places",
-                [] {
-                    return ShownWholeAtRatio2("OK") && ShownWholeAtRatio2("Abbruch") &&
-                           ShownWholeAtRatio2("Farbe") && ShownWholeAtRatio2("periodisch");
+        .Expect("the dialog's buttons and field labels are whole, at their places times the ratio",
+                [&] {
+                    return ShownWholeAt(c.ratio, "OK") && ShownWholeAt(c.ratio, "Abbruch") &&
+                           ShownWholeAt(c.ratio, "Farbe") && ShownWholeAt(c.ratio, "periodisch");
                 })
         .Type("x^2/3")
         .Key(VK_RETURN)
@@ -123,12 +199,70 @@ TEST(AtRatio2, ADialogKeepsItsLayoutAndACurveIsDrawnInDevicePixels) {
         .Settle()
         .Wait("the drawn curve is on the screen", ScreenStill(graphClient, drawn));
     ASSERT_TRUE(user.Run()) << user.Failure();
-    ASSERT_EQ(RatioOf(empty, graphClient), kRatio) << "the window is shown at ratio 2";
+    ASSERT_TRUE(DeviceLength(empty.width, graphClient.Width(), c.ratio))
+        << "the window is shown at ratio " << c.factor;
     ASSERT_EQ(drawn.width, empty.width);
     ASSERT_EQ(drawn.height, empty.height);
     const BlockChanges blocks = ChangedBlocks(empty, drawn);
     EXPECT_GT(blocks.whole + blocks.part, 150) << "the curve is on the screen";
-    // A curve one device pixel finer than the blocks changes many blocks in part.
-    EXPECT_GT(blocks.part, 100) << blocks.whole << " whole blocks";
-    EXPECT_GT(blocks.part * 4, blocks.whole + blocks.part) << blocks.whole << " whole blocks";
+    // A curve drawn finer than the logical pixels splits their blocks, at every phase.
+    EXPECT_GT(FewestSplitPairs(empty, drawn, c.period, true), 100);
+    EXPECT_GT(FewestSplitPairs(empty, drawn, c.period, false), 100);
+    EXPECT_GT(ShareOfCommonestChange(empty, drawn), 0.9) << "the curve is drawn in its colour";
+    if (c.period == 2) {
+        // A curve one device pixel finer than the blocks changes many blocks in part.
+        EXPECT_GT(blocks.part, 100) << blocks.whole << " whole blocks";
+        EXPECT_GT(blocks.part * 4, blocks.whole + blocks.part) << blocks.whole << " whole blocks";
+    }
 }
+
+// The 3-D window opens with its axes, slanting lines drawn through the projection, and then
+// shows the mesh of the surface of its equation dialog: both split the logical pixels' blocks
+// at every phase, in their own colours.
+TEST_P(AxesAtRatio, The3DAxesAndASurfaceMeshAreDrawnInDevicePixels) {
+    const RatioCase& c = GetParam();
+    if (!ScreenAt(c))
+        GTEST_SKIP() << "needs the screen at device pixel ratio " << c.factor << " (LiveAtRatio)";
+    LiveProgram program;
+    program.Start();
+    live::Pixels axes, mesh;
+    TRect client;
+    live::UserScript user;
+    user.WaitActive("Quorvil")
+        .Key(VK_F3)
+        .WaitActive("Unbenannt1.qv3")
+        .Settle()
+        .Do("find the window's client area", [&] { client = live::ActiveWindow().client; })
+        .Wait("the axes are on the screen", ScreenStill(client, axes))
+        .Key(VK_F1)
+        .WaitActive("z = f(x;y)")
+        .Key(VK_RETURN)
+        .WaitActive("Unbenannt1.qv3")
+        .Settle()
+        .Wait("the surface is on the screen", ScreenStill(client, mesh));
+    ASSERT_TRUE(user.Run()) << user.Failure();
+    ASSERT_TRUE(DeviceLength(axes.width, client.Width(), c.ratio));
+    // The axes' pen; the mesh's pen and the fill of its patches.
+    const struct {
+        const char* what;
+        const live::Pixels& picture;
+        std::size_t colours;
+    } scenes[] = {{"axes", axes, 1}, {"mesh", mesh, 2}};
+    for (const auto& scene : scenes) {
+        SCOPED_TRACE(scene.what);
+        const live::Pixels empty = Background(scene.picture);
+        EXPECT_GT(FewestSplitPairs(empty, scene.picture, c.period, true), 100);
+        EXPECT_GT(FewestSplitPairs(empty, scene.picture, c.period, false), 100);
+        EXPECT_GT(ShareOfCommonestChange(empty, scene.picture, scene.colours), 0.7)
+            << "drawn in its colours";
+    }
+}
+
+const RatioCase kRatios[] = {{"1.5", 1.5, 3, "Ratio1_5"}, {"2", 2.0, 2, "Ratio2"}};
+
+std::string RatioName(const testing::TestParamInfo<RatioCase>& info) {
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AtRatio, testing::ValuesIn(kRatios), RatioName);
+INSTANTIATE_TEST_SUITE_P(Screens, AxesAtRatio, testing::ValuesIn(kRatios), RatioName);

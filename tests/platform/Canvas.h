@@ -6,7 +6,7 @@
 
 struct Canvas {
     static constexpr COLORREF kWhite = RGB(255, 255, 255);
-    explicit Canvas(int w = 40, int h = 40, int pixelRatio = 1)
+    explicit Canvas(int w = 40, int h = 40, double pixelRatio = 1)
         : width(w), height(h), bitmap(w, h, pixelRatio) {
         dc.SelectObject(bitmap);
         dc.FillRect({0, 0, w, h}, TBrush(kWhite));

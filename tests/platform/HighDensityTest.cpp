@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Canvas.h"
+#include "platform/DeviceShapes.h"
 #include "tests/support/TestColours.h"
 
 namespace {
@@ -22,12 +23,14 @@ void CopyScaled(Canvas& to, const Canvas& from) {
 struct Pictures {
     Canvas one{kSize, kSize, 1};
     Canvas two{kSize, kSize, 2};
+    Canvas threeHalves{kSize, kSize, 1.5};
     Canvas device{2 * kSize, 2 * kSize, 1};  // the device pixels of `two`
     Canvas doubled{2 * kSize, 2 * kSize, 1}; // `one` with every pixel doubled
 
     explicit Pictures(const std::function<void(TDC&)>& draw) {
         draw(one.dc);
         draw(two.dc);
+        draw(threeHalves.dc);
         CopyScaled(device, two);
         CopyScaled(doubled, one);
     }
@@ -84,12 +87,20 @@ TEST(HighDensity, StraightShapesAndCopiesKeepTheirLogicalPixels) {
     EXPECT_EQ(p.two.dc.GetSurfaceSize(), TSize(kSize, kSize));
     EXPECT_TRUE(p.device.SameAs(p.doubled)) << "rows and columns are the ratio-1 blocks";
     EXPECT_TRUE(p.one.SameAs(p.two));
+    // At ratio 1.5 the logical pixels are blocks of one or two device pixels across, read back
+    // as at ratio 1.
+    EXPECT_EQ(p.threeHalves.bitmap.Width(), kSize);
+    EXPECT_EQ(p.threeHalves.dc.GetSurfaceSize(), TSize(kSize, kSize));
+    EXPECT_TRUE(p.one.SameAs(p.threeHalves));
 
     // Copies between surfaces of both ratios keep the logical pixels, a compatible bitmap the
     // device pixels.
     Canvas back(kSize, kSize, 1);
     back.dc.BitBlt(0, 0, kSize, kSize, p.two.dc, 0, 0, SRCCOPY);
     EXPECT_TRUE(back.SameAs(p.one));
+    Canvas backFromThreeHalves(kSize, kSize, 1);
+    backFromThreeHalves.dc.BitBlt(0, 0, kSize, kSize, p.threeHalves.dc, 0, 0, SRCCOPY);
+    EXPECT_TRUE(backFromThreeHalves.SameAs(p.one));
     TBitmap compatible(p.two.dc, 20, 20);
     EXPECT_EQ(compatible.Width(), 20);
     TMemoryDC mem(p.two.dc);
@@ -171,40 +182,60 @@ TEST(HighDensity, AThinLineIsTwoDevicePixelsAcross) {
     }
 }
 
-// Curves placed in device pixels: points at whole pixels draw what Polyline draws there, a point
-// one device pixel further moves the line by one device pixel; at ratio 1 it is Polyline.
+// Curves and polygons placed in device pixels: points at whole pixels draw what Polyline and
+// Polygon draw there, a point one device pixel further moves the shape by one device pixel; at
+// ratio 1 they are Polyline and Polygon.
 TEST(HighDensity, DevicePolylinePlacesPointsFinerThanAPixel) {
     const TPoint logical[] = {{2, 3}, {35, 20}, {12, 37}};
     const TPoint device[] = {{4, 6}, {70, 40}, {24, 74}};
     const TPoint shifted[] = {{5, 7}, {71, 41}, {25, 75}};
-    for (int width : {1, 3}) {
-        SCOPED_TRACE(width);
-        const TPen pen(kBlue, width);
-        Canvas byPixels(kSize, kSize, 2), byDevice(kSize, kSize, 2), moved(kSize, kSize, 2);
-        for (Canvas* c : {&byPixels, &byDevice, &moved})
-            c->dc.SelectObject(pen);
-        byPixels.dc.Polyline(logical, 3);
-        EXPECT_EQ(byDevice.dc.PixelRatio(), 2);
-        EXPECT_TRUE(byDevice.dc.DevicePolyline(device, 3));
-        moved.dc.DevicePolyline(shifted, 3);
-        Canvas a(2 * kSize, 2 * kSize, 1), b(2 * kSize, 2 * kSize, 1), m(2 * kSize, 2 * kSize, 1);
-        CopyScaled(a, byPixels);
-        CopyScaled(b, byDevice);
-        CopyScaled(m, moved);
-        EXPECT_TRUE(a.SameAs(b));
-        int drawn = 0;
-        for (int y = 1; y < m.height; ++y)
-            for (int x = 1; x < m.width; ++x) {
-                ASSERT_EQ(m.dc.GetPixel(x, y), b.dc.GetPixel(x - 1, y - 1)) << x << ", " << y;
-                drawn += m.dc.GetPixel(x, y) != kWhite;
+    // The polyline and the filled polygon through the points.
+    const struct Shape {
+        const char* name;
+        bool (*byPixels)(TDC&, const TPoint*, int);
+        bool (*byDevice)(TDC&, const TPoint*, int);
+    } shapes[] = {
+        {"polyline", [](TDC& dc, const TPoint* p, int n) { return dc.Polyline(p, n); },
+         [](TDC& dc, const TPoint* p, int n) { return dc.DevicePolyline(p, n); }},
+        {"polygon", [](TDC& dc, const TPoint* p, int n) { return dc.Polygon(p, n); },
+         [](TDC& dc, const TPoint* p, int n) { return DevicePolygon(dc, p, n); }},
+    };
+    for (const Shape& shape : shapes)
+        for (int width : {1, 3}) {
+            SCOPED_TRACE(std::string(shape.name) + " " + std::to_string(width));
+            const TPen pen(kBlue, width);
+            Canvas byPixels(kSize, kSize, 2), byDevice(kSize, kSize, 2), moved(kSize, kSize, 2);
+            for (Canvas* c : {&byPixels, &byDevice, &moved}) {
+                c->dc.SelectObject(pen);
+                c->dc.SelectObject(TBrush(kRed));
             }
-        EXPECT_GT(drawn, 100);
-    }
-    Canvas one(kSize, kSize, 1), oneByDevice(kSize, kSize, 1);
-    EXPECT_EQ(one.dc.PixelRatio(), 1);
-    one.dc.Polyline(shifted, 3);
-    oneByDevice.dc.DevicePolyline(shifted, 3);
-    EXPECT_TRUE(one.SameAs(oneByDevice));
+            shape.byPixels(byPixels.dc, logical, 3);
+            EXPECT_EQ(byDevice.dc.PixelRatio(), 2);
+            EXPECT_TRUE(shape.byDevice(byDevice.dc, device, 3));
+            shape.byDevice(moved.dc, shifted, 3);
+            Canvas a(2 * kSize, 2 * kSize, 1), b(2 * kSize, 2 * kSize, 1),
+                m(2 * kSize, 2 * kSize, 1);
+            CopyScaled(a, byPixels);
+            CopyScaled(b, byDevice);
+            CopyScaled(m, moved);
+            EXPECT_TRUE(a.SameAs(b));
+            int drawn = 0;
+            for (int y = 1; y < m.height; ++y)
+                for (int x = 1; x < m.width; ++x) {
+                    ASSERT_EQ(m.dc.GetPixel(x, y), b.dc.GetPixel(x - 1, y - 1)) << x << ", " << y;
+                    drawn += m.dc.GetPixel(x, y) != kWhite;
+                }
+            EXPECT_GT(drawn, 100);
+            Canvas one(kSize, kSize, 1), oneByDevice(kSize, kSize, 1);
+            for (Canvas* c : {&one, &oneByDevice}) {
+                c->dc.SelectObject(pen);
+                c->dc.SelectObject(TBrush(kRed));
+            }
+            EXPECT_EQ(one.dc.PixelRatio(), 1);
+            shape.byPixels(one.dc, shifted, 3);
+            shape.byDevice(oneByDevice.dc, shifted, 3);
+            EXPECT_TRUE(one.SameAs(oneByDevice));
+        }
 }
 
 // Rubber bands drawn with XOR vanish when drawn again, also in device pixels.

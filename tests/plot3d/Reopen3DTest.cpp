@@ -12,10 +12,22 @@
 #include "tests/plot3d/Plot3Window.h"
 #include "tools/CombineDlg.h"
 #include "tools/PointSeqDlg.h"
+#include "tools/TraceTrajMaker.h"
+#include "tools/TrajTraceDlg.h"
 
 namespace {
 
-using Reopen3DTest = Plot3WindowTest;
+class Reopen3DTest : public Plot3WindowTest {
+protected:
+    void SetUp() override {
+        Plot3WindowTest::SetUp();
+        RegisterTrajectoryTrace();
+    }
+    void TearDown() override {
+        TraceTrajDialogMaker() = nullptr;
+        Plot3WindowTest::TearDown();
+    }
+};
 
 // The equation commands in the order the test's entries take, and how many dialogs each opens
 // (the implicit surface, the system and the recursion ask for their box next).
@@ -30,10 +42,26 @@ constexpr NewCommand kNewCommands[] = {
     {kCmNew3Recursion, 2},  {kCmNew3System, 2},     {kCmNew3Point, 1},
     {kCmNew3CylindricalPoint, 1}, {kCmNew3SphericalPoint, 1},
 };
-// The trajectory entries (kinds 78 to 80) are left out here: the solution point they keep is
-// stepped with the step of the window's last drawing of the system, which reading does not
-// restore yet.
-constexpr int kSurface = 0, kImplicit = 2, kCurve = 5;
+constexpr int kSurface = 0, kImplicit = 2, kCurve = 5, kSystem = 10;
+
+// The trajectory trace's point, vector and line at t = 1 on a solution of the system.
+void AddTrajectoryEntries(TPlot3Win& w) {
+    PlotItem& system = w.Inventory[kSystem];
+    ASSERT_EQ(system.type, 310);
+    PlotSubRec run(310, 0, 1, 2, 2, 0, 0);
+    run.start = {0.5L, 0.5L, 0.5L};
+    run.endTime = 2;
+    run.pen = {9, 1, 0};
+    system.attached.insert(system.attached.begin(), std::move(run));
+    w.UpdateMenuState(false);
+    ASSERT_TRUE(w.RouteCommand(kCmTraceTrajectory));
+    ASSERT_NE(w.TraceTrajDialog, nullptr);
+    TDialog& d = *w.TraceTrajDialog;
+    testseam::TypeText(d, kIde1, "1");
+    for (const int button : {kIdbFoundPoint, kIdbTrajVector, kIdbTrajLine})
+        EXPECT_TRUE(testseam::Click(d, button));
+    EXPECT_TRUE(testseam::Click(d, IDCANCEL));
+}
 
 void FillEveryKind(TPlot3Win& w) {
     for (const NewCommand& c : kNewCommands) {
@@ -42,6 +70,9 @@ void FillEveryKind(TPlot3Win& w) {
         EXPECT_TRUE(w.RouteCommand(c.command));
         EXPECT_EQ(testseam::PendingScripts(), 0u) << c.command;
     }
+    // Made while the scene is the box of the system; the quotient's pole below widens it, so
+    // the saved picture draws the solution with another step.
+    AddTrajectoryEntries(w);
     w.SetVar(1, 0.5L); // A
     const int surfaceWithA = w.Inventory.LastIndex + 1;
     PutCompiledEntry(w, surfaceWithA, 301, {"", "", "A*x*y"});
@@ -90,8 +121,8 @@ TEST_F(Reopen3DTest, EveryEntryKindComesBackWithTheSamePicture) {
     }
     EXPECT_EQ(types, (std::vector<int>{215, 301, 302, 303, 304, 305, 306, 308, 309, 310, 312, 315,
                                        316, 317}));
-    EXPECT_EQ(kinds, (std::vector<int>{42, 43, 45, 47, 71, 76, 77, 94, 99, 109, 142, 143, 150,
-                                       151, 180}));
+    EXPECT_EQ(kinds, (std::vector<int>{42, 43, 45, 47, 71, 76, 77, 78, 79, 80, 94, 99, 109,
+                                       142, 143, 150, 151, 180}));
     // The boxes of the entries as a change of a parameter computes them.
     w_->RecomputeBoxes();
     const auto before = PaintedPicture(*w_);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/Random.h"
+#include "framework/docwin/ErrorCodes.h"
 #include "platform/Controls.h"
 #include "platform/DC.h"
 #include "platform/Printer.h"
@@ -233,6 +234,25 @@ TEST_F(Stereogram, EachSurfaceIsListedOnceWhenOpenedAgainAndAfterTheInventoryCha
     EXPECT_EQ(rows(), 2) << "a new surface";
     Dialog();
     EXPECT_EQ(rows(), 2) << "opened again";
+}
+
+TEST_F(Stereogram, AnOpenDialogListsTheSurfacesOfADocumentReadIntoItsWindow) {
+    Surface(0, 301, "x");
+    Surface(1, 302, "r");
+    w_->FileData.FileName = Path("zwei.qv3");
+    ASSERT_TRUE(w_->WriteBody());
+    w_->Inventory[1].Free();
+    w_->Inventory.LastIndex = 0;
+    w_->Inventory[0].SetText(2, "y");
+    w_->FormatInventoryLine(0);
+    TRDSDlg& d = Dialog();
+    auto& list = static_cast<TListBox&>(*d.GetDlgItem(kIdlInventory));
+    ASSERT_EQ(list.GetCount(), 1);
+    ASSERT_EQ(w_->ReadDocument(), kErrNone);
+    ASSERT_EQ(w_->StereogramDialog, &d);
+    ASSERT_EQ(list.GetCount(), 2);
+    for (int row = 0; row < 2; ++row)
+        EXPECT_EQ(list.GetString(row), w_->Inventory[row].texts[kDisplayText]) << row;
 }
 
 TEST_F(Stereogram, TheDialogReadsItsSettingsAndMarksTheChosenSurfaces) {
