@@ -59,6 +59,17 @@ QString WithDefaultExtension(const QString& path, const std::string& defExt) {
     return path + "." + FromCp1252(defExt);
 }
 
+// Return typed while the name field's completion list shows accepts the dialog with the list
+// still open, and the toolkit takes no window's activation while a list is open: the owner,
+// which the window manager may focus before the dialog is gone, would not get the keyboard
+// back. So the list closes with the dialog.
+void CloseListsWhenDone(QFileDialog& dlg) {
+    QObject::connect(&dlg, &QDialog::finished, &dlg, [] {
+        while (QWidget* list = QApplication::activePopupWidget())
+            list->close();
+    });
+}
+
 int RunFileDialog(TWindow* parent, TOpenSaveData& data, const std::string& title, bool save) {
     QWidget* owner = parent && parent->GetHandle() ? parent->Impl().TopWidget() : nullptr;
     QFileDialog dlg(owner, FromCp1252(title));
@@ -89,6 +100,7 @@ int RunFileDialog(TWindow* parent, TOpenSaveData& data, const std::string& title
             return IDCANCEL;
     } else {
         const QPointer<QWidget> focusBefore = QApplication::focusWidget();
+        CloseListsWhenDone(dlg);
         const bool accepted = dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty();
         ReturnFocus(focusBefore, parent);
         if (!accepted)

@@ -87,7 +87,7 @@ void SendKey(QEvent::Type type, int key, Qt::KeyboardModifiers mods, const QStri
 // The window under a screen point as the window system picks it: an open menu or a window that
 // holds the mouse gets every mouse event; else the X server's stacking decides, and on
 // platforms without a stacking order of their own, the modal window, the active window and then
-// the newest window that contains the point, in that order.
+// the newest window that contains the point, in that order (a minimised window is not there).
 QWindow* MouseTarget(QPoint p) {
     InputState& in = Input();
     if (in.buttons && in.pressWindow)
@@ -99,7 +99,8 @@ QWindow* MouseTarget(QPoint p) {
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         return QGuiApplication::topLevelAt(p);
     auto holds = [p](QWindow* w) {
-        return w && w->isVisible() && w->type() != Qt::Desktop && w->geometry().contains(p);
+        return w && w->isVisible() && !(w->windowStates() & Qt::WindowMinimized) &&
+               w->type() != Qt::Desktop && w->geometry().contains(p);
     };
     if (QWindow* m = QGuiApplication::modalWindow(); holds(m))
         return m;
@@ -112,16 +113,18 @@ QWindow* MouseTarget(QPoint p) {
     return nullptr;
 }
 
-// A press activates the window under it as click-to-focus window managers do, unless a modal
-// window blocks it: where no window manager runs (the headless platform) the window is
+// A press raises and activates the window under it as click-to-focus window managers do, unless
+// a modal window blocks it: where no window manager runs (the headless platform) the window is
 // activated, and on the X server, where the press sent here never reaches the window manager,
-// the window manager is asked to activate it.
+// the window manager is asked to raise and activate it.
 void ActivateOnPress(QWindow& w) {
     if (w.type() == Qt::Popup || QGuiApplication::focusWindow() == &w)
         return;
     QWindow* modal = QGuiApplication::modalWindow();
-    if (!modal || modal == &w)
+    if (!modal || modal == &w) {
+        w.raise();
         w.requestActivate();
+    }
 }
 
 void SendMouse(QPoint global, QEvent::Type type, Qt::MouseButton button) {
@@ -192,6 +195,7 @@ ScreenWindow Describe(QWidget* top) {
     s.active = top->isActiveWindow();
     s.modal = top->isModal();
     s.visible = top->isVisible();
+    s.minimised = top->isMinimized();
     return s;
 }
 
@@ -464,6 +468,14 @@ void CloseBox(const ScreenWindow& window) {
     QueueInput([top] {
         if (top && top->windowHandle())
             top->windowHandle()->close(); // the platform window's close request
+    });
+}
+
+void Minimise(const ScreenWindow& window) {
+    QPointer<QWidget> top = TopWidgetOf(window);
+    QueueInput([top] {
+        if (top && top->windowHandle())
+            top->windowHandle()->showMinimized(); // the platform window's iconify request
     });
 }
 

@@ -32,6 +32,7 @@ struct ScreenWindow {
     bool active = false;
     bool modal = false;
     bool visible = false;
+    bool minimised = false; // as the window manager shows it
 };
 
 std::vector<ScreenWindow> TopWindows();
@@ -96,6 +97,10 @@ void ReleaseButton(TPoint screenPoint, UINT button = MK_LBUTTON);
 void MoveInSteps(TPoint from, TPoint to, int steps);
 // Asks a top-level window to close as its close box does (the window manager's request).
 void CloseBox(const ScreenWindow& window);
+// Asks the window manager to minimise a top-level window as the minimise button of its frame
+// does; on the X server the request goes through the server to its window manager, which takes
+// it for a window it has put on the screen (one it made active).
+void Minimise(const ScreenWindow& window);
 // Asks a top-level window to grow by dx, dy (shrink when negative) as the window manager does
 // when the user drags the lower right corner of its frame; on the X server the request goes
 // through the server and its window manager.

@@ -39,6 +39,14 @@ QAction* ActionShowing(const QList<QAction*>& actions, const QString& text) {
     return nullptr;
 }
 
+// The windows on the screen, for a failure message: which ones show and which is active.
+std::string ShownWindows() {
+    std::string out;
+    for (const ScreenWindow& w : TopWindows())
+        out += (out.empty() ? "\"" : ", \"") + w.caption + (w.active ? "\" (active)" : "\"");
+    return out.empty() ? "none" : out;
+}
+
 } // namespace
 
 struct UserScript::State {
@@ -118,7 +126,8 @@ void Tick(const StatePtr& s) {
     if (s->clock.elapsed() > s->timeout.count()) {
         FailScript(s, "timed out after " + std::to_string(s->timeout.count()) + " ms at step " +
                           std::to_string(s->next + 1) + ": " + s->steps[s->next].what +
-                          " (active window: \"" + ActiveWindow().caption + "\")");
+                          " (active window: \"" + ActiveWindow().caption +
+                          "\"; windows shown: " + ShownWindows() + ")");
         return;
     }
     while (s->next < s->steps.size()) {

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -68,6 +69,26 @@ QWidget* MakeStatic(WindowImpl& impl, QWidget* parent) {
     return label;
 }
 
+// A field entered with Tab selects its text, as fields do, with the selection running back to
+// the first character, so that a text too long for the field shows its beginning there too.
+class TabEntryFilter : public QObject {
+protected:
+    bool eventFilter(QObject* target, QEvent* e) override {
+        auto* edit = qobject_cast<QLineEdit*>(target);
+        if (!edit || e->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
+            return false;
+        static_cast<QObject*>(edit)->event(e); // the field's own entry: its caret, its selection
+        if (edit->hasSelectedText()) {
+            const auto length = static_cast<int>(edit->text().size());
+            edit->setSelection(length, -length);
+        }
+        return true;
+    }
+};
+
 QWidget* MakeEdit(WindowImpl& impl, QWidget* parent) {
     DWORD style = impl.self.Attr.Style;
     HWND h = impl.handle;
@@ -91,6 +112,8 @@ QWidget* MakeEdit(WindowImpl& impl, QWidget* parent) {
         edit->setAlignment(Qt::AlignHCenter);
     else if (style & ES_RIGHT)
         edit->setAlignment(Qt::AlignRight);
+    static TabEntryFilter tabEntry;
+    edit->installEventFilter(&tabEntry);
     QObject::connect(edit, &QLineEdit::textChanged, edit, notifyChange);
     return edit;
 }

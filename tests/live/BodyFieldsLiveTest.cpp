@@ -33,14 +33,22 @@ live::Pixels Inside(const live::Pixels& p) {
     return inner;
 }
 
-} // namespace
+// How many pixels are digits in one picture and background in the other, whichever colours a
+// selection gives the digits and their background.
+int GlyphsMoved(const live::Pixels& a, const live::Pixels& b) {
+    if (a.width != b.width || a.height != b.height)
+        return std::max(a.width * a.height, b.width * b.height);
+    const COLORREF fillA = FillColour(a), fillB = FillColour(b);
+    int n = 0;
+    for (std::size_t i = 0; i < a.colours.size(); ++i)
+        n += (a.colours[i] != fillA) != (b.colours[i] != fillB);
+    return n;
+}
 
-TEST(BodyFieldsLive, TheMassFieldShowsTheBeginningOfItsNumber) {
-    LiveProgram program;
-    program.Start();
-    live::Pixels opened, atStart;
-    live::UserScript user(std::chrono::seconds(60));
-    user.WaitActive("Quorvil")
+// The planets window opened and its run stopped, the body dialog opened from its inventory; the
+// mass field as the dialog shows it first is kept.
+live::UserScript& OpenBodyDialog(live::UserScript& user, live::Pixels& opened) {
+    return user.WaitActive("Quorvil")
         .ChooseMenu({"Fenster", "Planeten"})
         .WaitActive(kRunCaption)
         .Key('A')
@@ -50,7 +58,42 @@ TEST(BodyFieldsLive, TheMassFieldShowsTheBeginningOfItsNumber) {
         .ClickText("Bearbeiten")
         .WaitActive("Planetensystem")
         .Settle()
-        .Do("look at the mass field", [&] { opened = FieldOnScreen(kIdeBodyMass); })
+        .Do("look at the mass field", [&] { opened = FieldOnScreen(kIdeBodyMass); });
+}
+
+} // namespace
+
+// Entered with Tab, the field selects its number and still shows its beginning.
+TEST(BodyFieldsLive, TheMassFieldEnteredWithTabShowsTheBeginningOfItsNumber) {
+    LiveProgram program;
+    program.Start();
+    live::Pixels opened, entered;
+    live::UserScript user(std::chrono::seconds(60));
+    OpenBodyDialog(user, opened)
+        .Wait("Tab pressed until the mass field has the keyboard", [] {
+            if (live::FocusWindow() == live::ControlOf(live::ActiveWindow().handle, kIdeBodyMass))
+                return true;
+            if (live::InputDelivered())
+                live::PressKey(VK_TAB);
+            return false;
+        })
+        .Settle()
+        .Do("look at it", [&] { entered = FieldOnScreen(kIdeBodyMass); })
+        .Expect("it shows the digits where they stood when the dialog opened", [&] {
+            return DrawnPixels(Inside(entered)) > 0 &&
+                   GlyphsMoved(Inside(opened), Inside(entered)) < kCaretPixels;
+        })
+        .ClickText("Abbruch")
+        .WaitGone("Planetensystem");
+    EXPECT_TRUE(user.Run()) << user.Failure();
+}
+
+TEST(BodyFieldsLive, TheMassFieldShowsTheBeginningOfItsNumber) {
+    LiveProgram program;
+    program.Start();
+    live::Pixels opened, atStart;
+    live::UserScript user(std::chrono::seconds(60));
+    OpenBodyDialog(user, opened)
         .ClickAt([] {
             const TRect r = live::ScreenRectOf(live::ControlOf(live::ActiveWindow().handle, kIdeBodyMass));
             return TPoint{r.left + 3, (r.top + r.bottom) / 2};

@@ -28,7 +28,8 @@ inline std::optional<TPoint> UncoveredPointOf(const live::ScreenWindow& window) 
         for (int x = c.left + 4; x < c.right; x += 8) {
             bool covered = false;
             for (const live::ScreenWindow& other : live::TopWindows())
-                covered = covered || (other.handle != window.handle && other.frame.Contains({x, y}));
+                covered = covered || (other.handle != window.handle && !other.minimised &&
+                                      other.frame.Contains({x, y}));
             if (!covered)
                 return TPoint{x, y};
         }

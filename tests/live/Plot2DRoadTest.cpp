@@ -9,11 +9,10 @@
 
 namespace {
 constexpr const char* k2DWindow = "Unbenannt1.qv2";
-} // namespace
 
 // y = 3 drawn as typed; Bild-auf zooms in a step, so the line moves away from the x-axis; the
 // document saved and opened again shows it where it was.
-TEST(Plot2DRoad, TypedEquationIsDrawnZoomedSavedAndReopened) {
+void TypeZoomSaveAndReopen() {
     LiveProgram program;
     program.Start();
     const std::string file = (program.Folder() / "road.qv2").string();
@@ -64,4 +63,18 @@ TEST(Plot2DRoad, TypedEquationIsDrawnZoomedSavedAndReopened) {
         .Do("close the window", [] { live::CloseBox(live::ActiveWindow()); })
         .WaitGone("road.qv2");
     EXPECT_TRUE(user.Run()) << user.Failure();
+}
+
+} // namespace
+
+TEST(Plot2DRoad, TypedEquationIsDrawnZoomedSavedAndReopened) {
+    TypeZoomSaveAndReopen();
+}
+
+// With a window manager, which gives the keyboard back to the window after each file dialog, and
+// the name field's completion list shown as a window of its own.
+TEST(OnX, The2DWindowsTypedEquationIsDrawnZoomedSavedAndReopened) {
+    if (!live::OnXServer())
+        GTEST_SKIP() << "needs the X server with its window manager (LiveOnX)";
+    TypeZoomSaveAndReopen();
 }

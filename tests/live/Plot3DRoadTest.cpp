@@ -11,13 +11,12 @@ constexpr const char* k3DWindow = "Unbenannt1.qv3";
 constexpr const char* k3DNew = "Unbenannt.qv3"; // after "Neu"
 constexpr const char* kInventoryNew = "Inventar f\xFCr Unbenannt.qv3";
 constexpr const char* kInventoryRoad = "Inventar f\xFCr road.qv3";
-} // namespace
 
 // The example surface accepted first; then in a new document z = 0 typed, which shows a
 // different picture and brings the inventory up beside the window, which keeps the keyboard;
 // turned with the arrow key; saved, opened again in a new document: the turned picture again,
 // the inventory shown as it was when saved, the window still taking the keys.
-TEST(Plot3DRoad, TypedSurfaceIsDrawnTurnedSavedAndReopened) {
+void TypeTurnSaveAndReopen() {
     LiveProgram program;
     program.Start();
     const std::string file = (program.Folder() / "road.qv3").string();
@@ -58,4 +57,17 @@ TEST(Plot3DRoad, TypedSurfaceIsDrawnTurnedSavedAndReopened) {
     });
     user.Do("close the window", [] { live::CloseBox(live::ActiveWindow()); }).WaitGone("road.qv3");
     EXPECT_TRUE(user.Run()) << user.Failure();
+}
+
+} // namespace
+
+TEST(Plot3DRoad, TypedSurfaceIsDrawnTurnedSavedAndReopened) {
+    TypeTurnSaveAndReopen();
+}
+
+// With a window manager placing and activating the window, its inventory and the file dialogs.
+TEST(OnX, The3DWindowsTypedSurfaceIsDrawnTurnedSavedAndReopened) {
+    if (!live::OnXServer())
+        GTEST_SKIP() << "needs the X server with its window manager (LiveOnX)";
+    TypeTurnSaveAndReopen();
 }

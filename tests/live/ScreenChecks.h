@@ -8,9 +8,11 @@
 
 #include "platform/LiveInput.h"
 
-// Captions the tests wait for: the first new 2-D window, and a window while it runs a long loop.
+// Captions the tests wait for: the first new 2-D window, a window while it runs a long loop, and
+// the help window of the graph windows.
 inline constexpr const char* kUntitled2D = "Unbenannt1.qv2";
 inline constexpr const char* kRunCaption = "Abbruch mit Taste A";
+inline constexpr const char* kHelpWindow = "Quorvil Hilfe";
 
 // Rows that a horizontal line in one colour other than white and black crosses (at least 80 % of
 // the width), top to bottom: a graph of y = constant as the screen shows it.
@@ -27,16 +29,25 @@ inline std::vector<int> ColouredLineRows(const live::Pixels& p) {
     return rows;
 }
 
-// The picture of a window's client area has something drawn on it: pixels of at least two
-// colours other than the one that fills most of it.
-inline int DrawnPixels(const live::Pixels& p) {
+// The colour that fills most of a picture.
+inline COLORREF FillColour(const live::Pixels& p) {
     std::map<COLORREF, int> count;
     for (COLORREF c : p.colours)
         ++count[c];
+    COLORREF fill = 0;
     int most = 0;
     for (const auto& [colour, n] : count)
-        most = std::max(most, n);
-    return static_cast<int>(p.colours.size()) - most;
+        if (n > most) {
+            fill = colour;
+            most = n;
+        }
+    return fill;
+}
+
+// The picture of a window's client area has something drawn on it: pixels of at least two
+// colours other than the one that fills most of it.
+inline int DrawnPixels(const live::Pixels& p) {
+    return p.CountOther(FillColour(p));
 }
 
 // The client area of the first window with this caption as the screen shows it; empty when there

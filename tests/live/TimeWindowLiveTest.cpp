@@ -14,7 +14,6 @@ namespace {
 
 constexpr const char* kTimeParent = "Unbenannt1.qv2";
 constexpr const char* kTimeWindow = "x-Fenster f\xFCr Unbenannt1.qv2";
-constexpr const char* kHelpWindow = "Quorvil Hilfe";
 
 // Rows and columns of the picture that one colour crosses nearly whole (at least 90 %): the
 // axes of a coordinate system with nothing else drawn.

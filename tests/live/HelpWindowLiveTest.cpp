@@ -1,0 +1,68 @@
+// "Hilfe ..." of a graph window as a user meets it on an X server with its window manager: the
+// help window comes to the front whether the graph window covers it or it was minimised.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "tests/live/LiveProgram.h"
+#include "tests/live/ScreenChecks.h"
+
+namespace {
+
+live::ScreenWindow HelpOnScreen() {
+    auto shown = live::WindowsCaptioned(kHelpWindow);
+    return shown.empty() ? live::ScreenWindow{} : shown.front();
+}
+
+// Whether two pictures of the help text show the same: fewer than one pixel in fifty differ (the
+// text cursor blinks). Covered or minimised, most of it differs.
+bool SameText(const live::Pixels& a, const live::Pixels& b) {
+    return PixelsChanged(a, b) * 50 < b.width * b.height;
+}
+
+bool ScreenShows(const TRect& area, const live::Pixels& inFront) {
+    return SameText(live::GrabScreenRect(area), inFront);
+}
+
+} // namespace
+
+TEST(OnX, HilfeBringsTheHelpWindowToTheFrontWhenCoveredAndWhenMinimised) {
+    if (!live::OnXServer())
+        GTEST_SKIP() << "needs the X server with its window manager (LiveOnX)";
+    LiveProgram program;
+    program.Start();
+    TRect area; // the help window's text on the screen
+    live::Pixels inFront;
+    auto calm = std::make_shared<int>(0);
+    live::UserScript user;
+    user.WaitActive("Quorvil").Key(VK_F2).WaitActive(kUntitled2D).Settle();
+    user.ChooseMenu({"&Eine", "&Hilfe ..."})
+        .WaitActive(kHelpWindow)
+        .Wait("the help text stands still on the screen", [&] {
+            area = HelpOnScreen().client;
+            live::Pixels now = live::GrabScreenRect(area);
+            *calm = DrawnPixels(now) > 500 && SameText(now, inFront) ? *calm + 1 : 0;
+            inFront = std::move(now);
+            return *calm >= 10;
+        });
+    // Covered by the graph window, clicked to the front.
+    user.Expect("click the graph window", [] { return ClickWindowCaptioned(kUntitled2D); })
+        .WaitActive(kUntitled2D)
+        .Wait("the graph window covers the help text", [&] { return !ScreenShows(area, inFront); })
+        .ChooseMenu({"&Eine", "&Hilfe ..."})
+        .WaitActive(kHelpWindow)
+        .Wait("the screen shows the help text in front again",
+              [&] { return ScreenShows(area, inFront); });
+    // Minimised through its window manager.
+    user.Do("minimise the help window", [] { live::Minimise(HelpOnScreen()); })
+        .Wait("the window manager shows it minimised, its text gone from the screen",
+              [&] { return HelpOnScreen().minimised && !ScreenShows(area, inFront); })
+        .Expect("click the graph window", [] { return ClickWindowCaptioned(kUntitled2D); })
+        .WaitActive(kUntitled2D)
+        .ChooseMenu({"&Eine", "&Hilfe ..."})
+        .WaitActive(kHelpWindow)
+        .Wait("the help window is restored and its text in front on the screen",
+              [&] { return !HelpOnScreen().minimised && ScreenShows(area, inFront); });
+    EXPECT_TRUE(user.Run()) << user.Failure();
+}
