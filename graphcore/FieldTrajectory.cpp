@@ -76,8 +76,8 @@ StepOutcome HeunStep(VectorField& field, const StepRules& rules, Point3& p, Real
     if (!out.stop) {
         const Point3 k1 = dt * f1;
         const Point3 q = p + k1;
-        if (viewTest)
-            out.ok = field.InView(q) && field.InView(p);
+        if (viewTest) // p passed the view test at the start of the step
+            out.ok = field.InView(q);
         if (out.ok)
             out.ok = field.Passes(p, t);
         if (out.ok) {
@@ -97,10 +97,9 @@ StepOutcome HeunStep(VectorField& field, const StepRules& rules, Point3& p, Real
     return out;
 }
 
-// The square root is correctly rounded and grows with its argument, the square root is correctly
-// rounded and grows with its argument, so a square clearly below or above bound^2 decides without
-// it; only a square within a relative 2^-40 of bound^2, where rounding could decide, takes the
-// root.
+// The square root is correctly rounded and grows with its argument, so a square clearly below
+// or above bound^2 decides without it; only a square within a relative 2^-40 of bound^2, where
+// rounding could decide, takes the root.
 bool LengthBelow(const Point3& v, Real bound) {
     constexpr Real kMargin = 0x1p-40L;
     const Real square = Dot(v, v);

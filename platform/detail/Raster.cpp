@@ -207,7 +207,20 @@ bool StyleOn(std::span<const int> pattern, std::int64_t pos) {
     return true;
 }
 
-std::uint32_t BrushPixel(const DCImpl& dc, const TBrush& brush, int x, int y, bool& draw) {
+// Whether a device pixel lies on a slanting hatch line. `centre` is the difference (falling
+// lines) or the sum (rising lines) of the pixel's centre coordinates less the brush origin's, in
+// device pixels times the grid's denominator; the lines run through the centres of the ratio-1
+// hatch's pixels, eight logical pixels apart, as thick as a one-pixel pen's slanting line.
+bool OnHatchSlant(const PixelGrid& g, std::int64_t centre) {
+    const std::int64_t period = 2 * 8 * std::int64_t(g.num);
+    const std::int64_t band = std::int64_t(g.Pen()) * g.den;
+    return ((2 * centre + band) % period + period) % period < 2 * band;
+}
+
+// The brush's colour at device pixel (xDev, yDev); `draw` tells whether the pixel is drawn at
+// all. Rows and columns of a hatch keep their logical pixels, its slanting lines are drawn in
+// device pixels.
+std::uint32_t BrushPixel(const DCImpl& dc, const TBrush& brush, int xDev, int yDev, bool& draw) {
     draw = true;
     if (brush.GetStyle() == BS_NULL) {
         draw = false;
@@ -216,16 +229,26 @@ std::uint32_t BrushPixel(const DCImpl& dc, const TBrush& brush, int x, int y, bo
     std::uint32_t colour = ToRgb(brush.GetColor());
     if (brush.GetStyle() != BS_HATCHED)
         return colour;
-    int hx = ((x - dc.brushOrg.x) % 8 + 8) % 8;
-    int hy = ((y - dc.brushOrg.y) % 8 + 8) % 8;
+    const PixelGrid& g = dc.Grid();
+    const std::int64_t x = g.PixelOf(xDev), y = g.PixelOf(yDev);
+    const bool row = ((y - dc.brushOrg.y) % 8 + 8) % 8 == 0;
+    const bool column = ((x - dc.brushOrg.x) % 8 + 8) % 8 == 0;
+    const auto falling = [&] {
+        return OnHatchSlant(g, (std::int64_t(xDev) - yDev) * g.den -
+                                   std::int64_t(g.num) * (dc.brushOrg.x - dc.brushOrg.y));
+    };
+    const auto rising = [&] {
+        return OnHatchSlant(g, (std::int64_t(xDev) + yDev + 1) * g.den -
+                                   std::int64_t(g.num) * (dc.brushOrg.x + dc.brushOrg.y));
+    };
     bool line = false;
     switch (brush.GetHatch()) {
-    case HS_HORIZONTAL: line = hy == 0; break;
-    case HS_VERTICAL: line = hx == 0; break;
-    case HS_FDIAGONAL: line = hx == hy; break;
-    case HS_BDIAGONAL: line = hx == (7 - hy); break;
-    case HS_CROSS: line = hx == 0 || hy == 0; break;
-    case HS_DIAGCROSS: line = hx == hy || hx == (7 - hy); break;
+    case HS_HORIZONTAL: line = row; break;
+    case HS_VERTICAL: line = column; break;
+    case HS_FDIAGONAL: line = falling(); break;
+    case HS_BDIAGONAL: line = rising(); break;
+    case HS_CROSS: line = row || column; break;
+    case HS_DIAGCROSS: line = falling() || rising(); break;
     default: break;
     }
     if (line)
@@ -279,7 +302,7 @@ void ForEachClipSpan(const std::vector<QRect>& clip, int y, int x0, int x1, Span
 }
 
 // Fills the device pixels x0..x1-1 of device row y with the brush, skipping pixels the outline
-// covers. A hatch's pattern runs in logical pixels.
+// covers.
 void FillSpan(DCImpl& dc, int y, int x0, int x1, const ShapeMask* outline) {
     const QRect target = dc.DeviceRect();
     x0 = std::max(x0, target.left());
@@ -297,13 +320,11 @@ void FillSpan(DCImpl& dc, int y, int x0, int x1, const ShapeMask* outline) {
         });
         return;
     }
-    const PixelGrid& g = dc.Grid();
-    const auto row = static_cast<int>(g.PixelOf(y));
     for (int x = x0; x < x1; ++x) {
         if (outline && outline->Get(x, y) != kNone)
             continue;
         bool draw = false;
-        std::uint32_t rgb = BrushPixel(dc, dc.brush, static_cast<int>(g.PixelOf(x)), row, draw);
+        std::uint32_t rgb = BrushPixel(dc, dc.brush, x, y, draw);
         if (draw)
             PlotRop(dc, x, y, rgb);
     }
@@ -1033,13 +1054,12 @@ void PatternBlt(DCImpl& dc, QRect r, const TBrush& brush, std::uint8_t rop) {
                     std::fill(line + g.From(a), line + g.From(b + 1), kAlpha | solid);
                     continue;
                 }
-                for (int x = a; x <= b; ++x) {
+                for (auto xDev = g.From(a); xDev < g.From(b + 1); ++xDev) {
                     bool draw = false;
-                    const std::uint32_t pat = hatched ? BrushPixel(dc, brush, x, y, draw) : solid;
-                    for (auto xDev = g.From(x); xDev < g.From(x + 1); ++xDev) {
-                        std::uint32_t& px = line[xDev];
-                        px = kAlpha | Rop3(rop, pat, 0, px & kRgbMask);
-                    }
+                    const std::uint32_t pat =
+                        hatched ? BrushPixel(dc, brush, int(xDev), int(yDev), draw) : solid;
+                    std::uint32_t& px = line[xDev];
+                    px = kAlpha | Rop3(rop, pat, 0, px & kRgbMask);
                 }
             }
         });
@@ -1100,7 +1120,7 @@ void BlockBlt(DCImpl& dst, QRect dstRect, const DCImpl& src, QRect srcRect, std:
                 const int xDev = left + i;
                 bool draw = false;
                 const std::uint32_t pat =
-                    pattern ? BrushPixel(dst, dst.brush, int(dg.PixelOf(xDev)), y, draw) : 0;
+                    pattern ? BrushPixel(dst, dst.brush, xDev, yDev, draw) : 0;
                 const std::uint32_t source = sline[origin.x() + sx] & kRgbMask;
                 line[xDev] = kAlpha | Rop3(rop, pat, source, line[xDev] & kRgbMask);
             }

@@ -1,9 +1,11 @@
 // Surfaces of a high-density screen: drawing code keeps its logical pixels (sizes, fills,
-// straight rows and columns, copies), while slanting lines, curves and text are drawn in the
-// device's own pixels with pens as heavy as at ratio 1.
+// straight rows and columns, copies), while slanting lines (also a hatch's), curves and text are
+// drawn in the device's own pixels with pens as heavy as at ratio 1.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "Canvas.h"
@@ -236,6 +238,96 @@ TEST(HighDensity, DevicePolylinePlacesPointsFinerThanAPixel) {
             shape.byDevice(oneByDevice.dc, shifted, 3);
             EXPECT_TRUE(one.SameAs(oneByDevice));
         }
+}
+
+// Slanting hatch lines are drawn in device pixels, as thick as a thin slanting pen line, where
+// the ratio-1 lines run and as far apart in logical pixels; at ratio 2 they read back at logical
+// pixels as at ratio 1, and at ratio 1 they are the pixels they always were.
+TEST(HighDensity, SlantingHatchLinesAreDrawnInDevicePixels) {
+    const TPoint origin{3, 1};
+    const auto fill = [&](TDC& dc, int hatch) {
+        dc.SetBrushOrg(origin);
+        const TBrush brush(kBlue, hatch);
+        dc.FillRect({0, 0, kSize, 20}, brush); // a pattern copy
+        dc.SelectObject(TPen(kBlue, 1, PS_NULL));
+        dc.SelectObject(brush);
+        dc.Rectangle(0, 19, kSize + 2, kSize + 2); // a shape's fill
+    };
+    // The device pixels of a picture, one to one.
+    const auto devicePixels = [](const Canvas& c, double ratio) {
+        const int n = static_cast<int>(kSize * ratio);
+        auto out = std::make_unique<Canvas>(n, n, 1);
+        out->dc.StretchBlt(0, 0, n, n, c.dc, 0, 0, kSize, kSize, SRCCOPY);
+        return out;
+    };
+    const struct Case {
+        int hatch;
+        bool falling, rising; // the ratio-1 line through (x, y) by x - y or x + y
+    } cases[] = {
+        {HS_FDIAGONAL, true, false}, {HS_BDIAGONAL, false, true}, {HS_DIAGCROSS, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hatch);
+        Canvas one(kSize, kSize, 1);
+        fill(one.dc, c.hatch);
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                const int hx = ((x - origin.x) % 8 + 8) % 8, hy = ((y - origin.y) % 8 + 8) % 8;
+                const bool line = (c.falling && hx == hy) || (c.rising && hx == 7 - hy);
+                ASSERT_EQ(one.dc.GetPixel(x, y), line ? kBlue : kWhite) << x << ", " << y;
+            }
+        for (double ratio : {2.0, 1.5}) {
+            SCOPED_TRACE(ratio);
+            Canvas at(kSize, kSize, ratio);
+            fill(at.dc, c.hatch);
+            if (ratio == 2.0) {
+                EXPECT_TRUE(at.SameAs(one)) << "read back at logical pixels as at ratio 1";
+            }
+            const auto d = devicePixels(at, ratio);
+            const auto on = [&](int x, int y) { return d->dc.GetPixel(x, y) != kWhite; };
+            const auto nearOne = [&](int x, int y) {
+                const int lx = static_cast<int>(x / ratio), ly = static_cast<int>(y / ratio);
+                for (int j = std::max(ly - 1, 0); j <= std::min(ly + 1, kSize - 1); ++j)
+                    for (int i = std::max(lx - 1, 0); i <= std::min(lx + 1, kSize - 1); ++i)
+                        if (one.dc.GetPixel(i, j) != kWhite)
+                            return true;
+                return false;
+            };
+            for (int y = 1; y + 2 < d->height; ++y)
+                for (int x = 1; x + 2 < d->width; ++x) {
+                    if (on(x, y)) {
+                        ASSERT_TRUE(nearOne(x, y))
+                            << "where the ratio-1 lines run " << x << ", " << y;
+                    }
+                    // Steps of one device pixel, not blocks of the logical pixels.
+                    if (!c.rising) {
+                        ASSERT_EQ(on(x, y), on(x + 1, y + 1)) << x << ", " << y;
+                    }
+                    if (!c.falling) {
+                        ASSERT_EQ(on(x + 1, y), on(x, y + 1)) << x << ", " << y;
+                    }
+                }
+            if (c.falling != c.rising) {
+                // Each column crosses every line in a run of two device pixels, eight logical
+                // pixels apart.
+                for (int x = 0; x < d->width; ++x) {
+                    int run = 0, runs = 0;
+                    for (int y = 0; y <= d->height; ++y) {
+                        if (y < d->height && on(x, y)) {
+                            ++run;
+                            continue;
+                        }
+                        if (run > 0 && y - run > 0 && y < d->height) {
+                            ASSERT_EQ(run, 2) << "column " << x << " row " << y;
+                            ++runs;
+                        }
+                        run = 0;
+                    }
+                    EXPECT_GE(runs, 3) << "column " << x;
+                    EXPECT_LE(runs, 5) << "column " << x;
+                }
+            }
+        }
+    }
 }
 
 // Rubber bands drawn with XOR vanish when drawn again, also in device pixels.
