@@ -2,6 +2,7 @@
 // kind, and the tools' stored state, comes back whole when it is saved and read into a fresh
 // window: the same inventory down to the rebuilt trees, and the same picture pixel by pixel.
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "platform/TestSeam.h"
@@ -106,6 +107,31 @@ void FillEveryKind(TPlot3Win& w) {
     AddMarkedPoint(w.Inventory[kCurve].marks, 3, {0, 0, 0, 0}, 2, "Punkt"); // a tool's mark
 }
 
+// The quotient's and the power's poles, the systems' default ranges and the trajectory reach
+// far beyond the other entries, which the fitted scene shrinks to a few pixels. Fixes the box
+// of every entry reaching beyond the cube of the given half edge at that cube, by the box
+// dialog, and fits the scene again, as a user narrows the picture down.
+void FixFarBoxes(TPlot3Win& w, int halfEdge) {
+    const Real r = halfEdge;
+    const std::string lo = std::to_string(-halfEdge), hi = std::to_string(halfEdge);
+    for (int i = 0; i <= w.Inventory.LastIndex; ++i) {
+        const PlotItem& e = w.Inventory[i];
+        if (std::min({e.boxMin.x, e.boxMin.y, e.boxMin.z}) >= -r &&
+            std::max({e.boxMax.x, e.boxMax.y, e.boxMax.z}) <= r)
+            continue;
+        testseam::ScriptNextDialog([&](TDialog& d) {
+            for (int k = 0; k < 6; ++k)
+                testseam::TypeText(d, kIde1 + k, k % 2 ? hi : lo);
+            if (!testseam::IsChecked(d, kIdx2))
+                testseam::Click(d, kIdx2);
+            testseam::Click(d, IDOK);
+        });
+        w.EditBox(i);
+        EXPECT_EQ(testseam::PendingScripts(), 0u) << i;
+    }
+    EXPECT_TRUE(w.RouteCommand(kCmFitScene));
+}
+
 TEST_F(Reopen3DTest, EveryEntryKindComesBackWithTheSamePicture) {
     LookAtTheBoxOfThree(*w_);
     FillEveryKind(*w_);
@@ -135,6 +161,15 @@ TEST_F(Reopen3DTest, EveryEntryKindComesBackWithTheSamePicture) {
     reopened->FileData.FileName = Path("alle.qv3");
     ASSERT_EQ(reopened->ReadDocument(), kErrNone);
     EXPECT_EQ(DifferingPixels(PaintedPicture(*reopened), before), 0);
+    // The same narrowing in both windows draws the entries near the origin large.
+    for (TPlot3Win* w : {w_.get(), reopened.get()})
+        FixFarBoxes(*w, 3);
+    const auto narrowed = PaintedPicture(*w_);
+    // Most entries draw over many pixels there: the comparison sees what they draw.
+    EXPECT_GT(std::count_if(narrowed.begin(), narrowed.end(),
+                            [](COLORREF c) { return c != kWhite; }),
+              15000);
+    EXPECT_EQ(DifferingPixels(PaintedPicture(*reopened), narrowed), 0);
     // Drawing leaves the last point of a point entry in its fields: compared once both drew;
     // reading marks an implicit surface as read from a file.
     w_->Inventory[kImplicit].arrowOption = 1;
