@@ -16,6 +16,7 @@
 #include "graphcore/TrajectoryPainter.h"
 #include "plot2d/CobwebDiagram.h"
 #include "plot2d/CurvePlotter.h"
+#include "plot2d/MapAhead.h"
 #include "plot2d/PlotCWin.h"
 #include "platform/Messages.h"
 
@@ -55,18 +56,20 @@ private:
     decltype(VarTable::extra) extra_;
 };
 
-// The view and the keys of the window for the sampling.
+// The view and the keys of the window for the sampling; the samples mapped ahead.
 class WindowFrame final : public CurveFrame {
 public:
-    explicit WindowFrame(TPlotCWin& w) : w_(w), keys_(w) {}
+    explicit WindowFrame(TPlotCWin& w) : w_(w), keys_(w), map_(w) {}
     bool Visible(Point2& p) override {
-        return (!w_.MapsPoints || w_.MapPoint(p)) && w_.InView(p.x, p.y);
+        return (!w_.MapsPoints || map_.Map(p)) && w_.InView(p.x, p.y);
     }
     int PollKey() override { return keys_.Poll(); }
+    void Ahead(CurveEvaluator& f) override { map_.Ahead(f); }
 
 private:
     TPlotCWin& w_;
     StepKeys keys_;
+    MapAhead map_;
 };
 
 // The size of an end mark as stored: its whole part, within the equation dialog's limit.
