@@ -9,8 +9,8 @@
 
 #include "formula/FormulaEngine.h"
 #include "formula/VarTable.h"
-#include "graphcore/ComplexPairBatch.h"
 #include "framework/docwin/ScreenMetrics.h"
+#include "graphcore/ComplexPairBatch.h"
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/PointBatch.h"
 #include "graphcore/PointEvaluation.h"
@@ -50,11 +50,11 @@ public:
     }
     // The marks at the points in their order, the field evaluated in batches.
     void AtAll(std::span<const Point2> points) {
+        if (SlopeMissing())
+            return;
         for (std::size_t start = 0; start < points.size(); start += kBatchSamples) {
             const auto chunk =
                 points.subspan(start, std::min<std::size_t>(kBatchSamples, points.size() - start));
-            if (SlopeMissing()) // no marks
-                continue;
             if (batch_.Run(chunk))
                 MarkAll(chunk, batch_);
             else if (complexBatch_.Run(chunk))
