@@ -15,12 +15,14 @@ bool DrawSegment(TDC& dc, const ViewFrame& view, Point2 p, Point2 q, bool clip) 
     if (clip && !view.ClipSegmentToView(p, q))
         return false;
     PixelPoint a, b;
-    const bool aInView = view.WorldToPixel(p.x, p.y, a);
-    const bool bInView = view.WorldToPixel(q.x, q.y, b);
+    view.WorldToPixel(p.x, p.y, a);
+    view.WorldToPixel(q.x, q.y, b);
     const double ratio = dc.PixelRatio();
-    if (ratio != 1 && aInView && bInView) {
-        // On a high-density surface the segment is placed in device pixels; the position ends
-        // at its end pixel as after LineTo.
+    if (ratio != 1) {
+        // On a high-density surface every segment is placed in device pixels, also one with an
+        // end beyond the view (held just outside it, as a pixel is), so that the pieces of one
+        // line drawn one by one lie on one line. The position ends at its end pixel as after
+        // LineTo.
         const std::array<TPoint, 2> device{ToTPoint(view.WorldToDevicePixel(p.x, p.y, ratio)),
                                            ToTPoint(view.WorldToDevicePixel(q.x, q.y, ratio))};
         dc.DevicePolyline(device.data(), 2);

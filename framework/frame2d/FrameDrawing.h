@@ -15,7 +15,7 @@ int WholePixels(Real worldSize, Real pixelsPerUnit);
 
 // The segment p-q with the selected pen, its end pixel left out; with clip it is first cut to
 // the view and nothing is drawn (false) when nothing of it is visible. On a high-density surface
-// a segment within the view is placed in device pixels.
+// every segment is placed in device pixels, so that a line drawn in pieces stays one line.
 bool DrawSegment(TDC& dc, const ViewFrame& view, Point2 p, Point2 q, bool clip);
 
 // An arrowhead through its two back corners and the tip (world points): open, the two sides to
