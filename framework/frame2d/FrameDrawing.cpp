@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/NumberHelpers.h"
+#include "platform/DeviceShapes.h"
 
 int WholePixels(Real worldSize, Real pixelsPerUnit) {
     const Real h = std::trunc(std::fabs(worldSize * pixelsPerUnit) + 1e-9L);
@@ -39,6 +40,16 @@ void DrawArrowhead(TDC& dc, const ViewFrame& view, const Point2& cornerA, const 
     if (!filled) {
         DrawSegment(dc, view, cornerA, tip, false);
         DrawSegment(dc, view, cornerB, tip, false);
+        return;
+    }
+    const double ratio = dc.PixelRatio();
+    if (ratio != 1) {
+        // Placed in device pixels as the shaft is, so that the head sits on its line.
+        const std::array<TPoint, 3> device{
+            ToTPoint(view.WorldToDevicePixel(cornerA.x, cornerA.y, ratio)),
+            ToTPoint(view.WorldToDevicePixel(tip.x, tip.y, ratio)),
+            ToTPoint(view.WorldToDevicePixel(cornerB.x, cornerB.y, ratio))};
+        DevicePolygon(dc, device.data(), 3);
         return;
     }
     PixelPoint a, t, b;

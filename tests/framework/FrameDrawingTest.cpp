@@ -120,4 +120,40 @@ TEST(DrawSegment, APieceReachingBeyondTheViewLinesUpWithTheOthers) {
         }
 }
 
+// A filled arrowhead at the end of a horizontal shaft on a high-density surface sits on the
+// shaft's line in device pixels: its drawn device rows reach as far above the shaft as below it.
+TEST(DrawArrowhead, AFilledHeadSitsOnItsShaftOnAHighDensitySurface) {
+    const struct {
+        double ratio;
+        int deviceSize;
+    } ratios[] = {{1.25, 126}, {1.5, 151}, {2, 202}};
+    for (const auto& r : ratios) {
+        SCOPED_TRACE(r.ratio);
+        Canvas cv(101, 101, r.ratio);
+        cv.dc.SelectObject(TBrush(RGB(0, 0, 0)));
+        ViewFrame view;
+        view.SetupView({0, 0, 101, 101});
+        // World y = -0.12 is pixel 51.2; the head is 1 long and 0.8 wide (8 pixels).
+        EXPECT_TRUE(DrawSegment(cv.dc, view, {-4, -0.12L}, {0, -0.12L}, false));
+        DrawArrowhead(cv.dc, view, {3, 0.28L}, {4, -0.12L}, {3, -0.52L}, true);
+        Canvas device(r.deviceSize, r.deviceSize);
+        device.dc.StretchBlt(0, 0, r.deviceSize, r.deviceSize, cv.dc, 0, 0, 101, 101, SRCCOPY);
+        const auto rows = [&](int column) {
+            std::vector<int> drawn;
+            for (int y = 0; y < r.deviceSize; ++y)
+                if (device.dc.GetPixel(column, y) != Canvas::kWhite)
+                    drawn.push_back(y);
+            return drawn;
+        };
+        const std::vector<int> shaft = rows(static_cast<int>(30 * r.ratio));
+        const std::vector<int> head = rows(static_cast<int>(82 * r.ratio));
+        ASSERT_FALSE(shaft.empty());
+        ASSERT_GT(head.size(), shaft.size());
+        // The middles agree within the one device pixel a slanting edge drawn backwards moves.
+        EXPECT_LE(std::abs(head.front() + head.back() - shaft.front() - shaft.back()), 1)
+            << head.front() << ".." << head.back() << " about " << shaft.front() << ".."
+            << shaft.back();
+    }
+}
+
 } // namespace
