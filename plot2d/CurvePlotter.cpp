@@ -106,15 +106,12 @@ void CurveEvaluator::CompileBatches() {
 }
 
 void CurveEvaluator::Prepare(std::span<const Real> t) {
-    preparedCount_ = next_ = sampleCount_ = 0;
-    stale_ = walkedAhead_ = false;
-    if (t.size() > prepared_.size())
+    preparedCount_ = next_ = 0;
+    stale_ = false;
+    if (!yProgram_ || t.size() > prepared_.size())
         return;
     const int count = static_cast<int>(t.size());
     std::copy(t.begin(), t.end(), prepared_.begin());
-    sampleCount_ = count;
-    if (!yProgram_)
-        return;
     std::array<bool, kBatchSamples> active;
     active.fill(true);
     const std::span<const Real> samples(prepared_.data(), t.size());
@@ -134,56 +131,7 @@ bool CurveEvaluator::Valid(const BatchResults& r, int j) const {
     return r.defined[k] && std::isfinite(r.value[k]);
 }
 
-std::span<const Point2> CurveEvaluator::PointsAhead() {
-    if (!quotients_.Empty())
-        return {};
-    if (preparedCount_ == 0)
-        WalkAhead();
-    std::size_t n = 0;
-    for (int j = 0; j < preparedCount_; ++j) {
-        const auto k = static_cast<std::size_t>(j);
-        if (walkedAhead_) {
-            if (walked_[k].state != SampleState::Undefined)
-                ahead_[n++] = walked_[k].point;
-        } else if (Valid(yResults_, j) && (!xProgram_ || Valid(xResults_, j))) {
-            ahead_[n++] = {xProgram_ ? xResults_.value[k] : prepared_[k], yResults_.value[k]};
-        }
-    }
-    return {ahead_.data(), n};
-}
-
-// The prepared samples walked in their order, as At gives them one after another.
-void CurveEvaluator::WalkAhead() {
-    for (int j = 0; j < sampleCount_; ++j) {
-        WalkedSample& s = walked_[static_cast<std::size_t>(j)];
-        s.state = At(prepared_[static_cast<std::size_t>(j)], s.point);
-        s.jump = w_.jumpFlag;
-    }
-    walkedAhead_ = true;
-    preparedCount_ = sampleCount_;
-    next_ = 0;
-    stale_ = false;
-}
-
-// A sample walked ahead, as At(t) gave it; the variable set as At sets it.
-SampleState CurveEvaluator::Walked(const Real& t, Point2& p) {
-    if (next_ >= preparedCount_ ||
-        std::memcmp(&prepared_[static_cast<std::size_t>(next_)], &t, 10) != 0) {
-        walkedAhead_ = false;
-        preparedCount_ = 0;
-        return At(t, p);
-    }
-    const WalkedSample& s = walked_[static_cast<std::size_t>(next_++)];
-    w_.SetVar(slot_, t);
-    w_.jumpFlag = s.jump;
-    if (s.state != SampleState::Undefined)
-        p = s.point;
-    return s.state;
-}
-
 SampleState CurveEvaluator::Sample(const Real& t, Point2& p) {
-    if (walkedAhead_)
-        return Walked(t, p);
     // A prepared sample stands for the walk's only while the nodes hold the state of the one
     // before and the formulas' other letters keep their values (a window's map may set them).
     if (stale_ || next_ >= preparedCount_ ||
@@ -281,7 +229,6 @@ int CurvePlotter::Run(const SampleGrid& grid) {
         for (int k = 0; k < count; ++k, t += h)
             batch[static_cast<std::size_t>(k)] = i + k == n ? grid.b : t;
         f_.Prepare({batch.data(), static_cast<std::size_t>(count)});
-        frame_.Ahead(f_);
         for (int k = 0; k < count; ++k)
             Take(batch[static_cast<std::size_t>(k)], i + k == 0, i + k == n);
         key = frame_.PollKey();

@@ -82,18 +82,11 @@ public:
     // evaluated since the sample before it; the same point, state, jump flag and quotient
     // states as At gives.
     SampleState Sample(const Real& t, Point2& p);
-    // The points of the prepared samples that have one, in their order, for a frame that maps
-    // them ahead: where no batch prepared the samples they are walked now, in order, and
-    // Sample gives them as At would have. Empty while a quotient is watched (the search for a
-    // pole evaluates points between the samples).
-    std::span<const Point2> PointsAhead();
     // Leaves the trees' nodes as At would have left them after the last sample.
     void Settle();
     // f' at the t of the last sample of an explicit curve; false when there is none.
     bool Slope(Real& slope);
     CurveKind Kind() const { return kind_; }
-    const CurveTrees& Trees() const { return trees_; }
-    unsigned Slot() const { return slot_; }
     // The signs of the watched divisors at the last sample (QuotientSigns::Now).
     std::uint32_t Signs() const { return quotients_.Empty() ? 0 : WatchedSigns(); }
 
@@ -102,8 +95,6 @@ private:
     bool Value(ExprNode* tree, Real& v);
     void CompileBatches();
     bool Valid(const BatchResults& r, int j) const;
-    void WalkAhead();
-    SampleState Walked(const Real& t, Point2& p);
 
     FormulaEngine& w_;
     CurveKind kind_;
@@ -120,16 +111,6 @@ private:
     BatchResults yResults_;
     BatchResults xResults_;
     int preparedCount_ = 0;
-    int sampleCount_ = 0; // the samples of the last Prepare, batched or not
-    // Samples walked ahead (PointsAhead without a batch): each one's state, point and jump flag.
-    struct WalkedSample {
-        SampleState state = SampleState::Undefined;
-        bool jump = false;
-        Point2 point;
-    };
-    std::array<WalkedSample, kBatchSamples> walked_{};
-    bool walkedAhead_ = false;
-    std::array<Point2, kBatchSamples> ahead_{};
     int next_ = 0;           // the next prepared sample
     bool fromBatch_ = false; // the last sample came from the batch
     bool stale_ = false;     // a value was evaluated that is not the last sample taken
@@ -143,9 +124,6 @@ public:
     virtual bool Visible(Point2& p) = 0;
     // The key pressed, or 0.
     virtual int PollKey() = 0;
-    // The curve's next samples are prepared (CurveEvaluator::Prepare): a frame may map their
-    // points ahead.
-    virtual void Ahead(CurveEvaluator&) {}
 
 protected:
     ~CurveFrame() = default;

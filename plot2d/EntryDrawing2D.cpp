@@ -16,7 +16,6 @@
 #include "graphcore/TrajectoryPainter.h"
 #include "plot2d/CobwebDiagram.h"
 #include "plot2d/CurvePlotter.h"
-#include "plot2d/MapAhead.h"
 #include "plot2d/PlotCWin.h"
 #include "platform/Messages.h"
 
@@ -56,20 +55,18 @@ private:
     decltype(VarTable::extra) extra_;
 };
 
-// The view and the keys of the window for the sampling; the samples mapped ahead.
+// The view and the keys of the window for the sampling.
 class WindowFrame final : public CurveFrame {
 public:
-    explicit WindowFrame(TPlotCWin& w) : w_(w), keys_(w), map_(w) {}
+    explicit WindowFrame(TPlotCWin& w) : w_(w), keys_(w) {}
     bool Visible(Point2& p) override {
-        return (!w_.MapsPoints || map_.Map(p)) && w_.InView(p.x, p.y);
+        return (!w_.MapsPoints || w_.MapPoint(p)) && w_.InView(p.x, p.y);
     }
     int PollKey() override { return keys_.Poll(); }
-    void Ahead(CurveEvaluator& f) override { map_.Ahead(f); }
 
 private:
     TPlotCWin& w_;
     StepKeys keys_;
-    MapAhead map_;
 };
 
 // The size of an end mark as stored: its whole part, within the equation dialog's limit.
