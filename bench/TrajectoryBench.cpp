@@ -80,6 +80,7 @@ struct FormulaField : VectorField {
         v = {fx->value.re, fy->value.re, 0};
         return true;
     }
+    bool HasConditions() const override { return false; } // as the window's without any
     FormulaEngine& w;
     TreePtr fx, fy;
 };

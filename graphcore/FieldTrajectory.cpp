@@ -44,13 +44,13 @@ bool Beyond(Real t, Real limit, Real h) {
     return (h > 0 && t > limit) || (h < 0 && t < limit);
 }
 
-} // namespace
-
-StepOutcome HeunStep(VectorField& field, const StepRules& rules, Point3& p, Real& t, Real& h,
-                     Real limit) {
+// HeunStep, in line in the runs' loops; without conditions the field's Passes is not asked.
+[[gnu::always_inline]] inline StepOutcome Heun(VectorField& field, const StepRules& rules,
+                                               bool conditions, Point3& p, Real& t, Real& h,
+                                               Real limit) {
     StepOutcome out{true, false, false};
     const bool viewTest = rules.limits && !rules.mapped;
-    out.ok = (!viewTest || field.InView(p)) && field.Passes(p, t);
+    out.ok = (!viewTest || field.InView(p)) && (!conditions || field.Passes(p, t));
     if (!out.ok)
         return out;
 
@@ -78,7 +78,7 @@ StepOutcome HeunStep(VectorField& field, const StepRules& rules, Point3& p, Real
         const Point3 q = p + k1;
         if (viewTest) // p passed the view test at the start of the step
             out.ok = field.InView(q);
-        if (out.ok)
+        if (out.ok && conditions)
             out.ok = field.Passes(p, t);
         if (out.ok) {
             Point3 f2;
@@ -95,6 +95,13 @@ StepOutcome HeunStep(VectorField& field, const StepRules& rules, Point3& p, Real
     if (last)
         out.ok = false;
     return out;
+}
+
+} // namespace
+
+StepOutcome HeunStep(VectorField& field, const StepRules& rules, Point3& p, Real& t, Real& h,
+                     Real limit) {
+    return Heun(field, rules, true, p, t, h, limit);
 }
 
 // The square root is correctly rounded and grows with its argument, so a square clearly below
@@ -174,7 +181,7 @@ private:
 
     StepOutcome Step() {
         ++steps_;
-        const StepOutcome o = HeunStep(field_, s_.rules, p_, t_, h_, s_.endTime);
+        const StepOutcome o = Heun(field_, s_.rules, conditions_, p_, t_, h_, s_.endTime);
         travelled_ += std::fabs(h_);
         return o;
     }
@@ -191,7 +198,7 @@ private:
         StepOutcome o;
         do {
             ++steps_;
-            o = HeunStep(field_, s_.rules, p_, t_, h, limit);
+            o = Heun(field_, s_.rules, conditions_, p_, t_, h, limit);
             if (steps_ % kFlashStepsPerPoll == 0 && (key_ = sink_.Polled()) == kAbortKey)
                 break;
         } while (o.ok && !o.stop && steps_ < s_.maxSteps);
@@ -202,6 +209,7 @@ private:
     VectorField& field_;
     const RunSettings& s_;
     TrajectorySink& sink_;
+    const bool conditions_ = field_.HasConditions(); // decided once for the run
     const Point3 start_;
     Point3 p_;
     Real t_;

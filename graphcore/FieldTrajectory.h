@@ -21,6 +21,9 @@ public:
     virtual bool Field(const Point3& p, Real t, Point3& v) = 0;
     // The run's conditions at p; a condition that cannot be evaluated lets the point pass.
     virtual bool Passes(const Point3& p, Real t) { return true; }
+    // Whether Passes can answer false: a run asks once, and leaves Passes out of its steps
+    // when a field without conditions says so.
+    virtual bool HasConditions() const { return true; }
     // p's transformed point lies in the view box.
     virtual bool InView(const Point3& p) { return true; }
 
