@@ -8,11 +8,11 @@
 // both. The counters give both times and their ratio; a ratio near 1 means the integrator adds
 // little to the evaluations. The field trajectory in the plane is compared with the same Heun
 // steps written out plainly (2 field vectors of 2 components a step, the normalising length,
-// the zero, reversal and closing tests), which reach the run's last point bit for bit. The drawn case runs a dy/dx start item of a graph window through its drawer into
-// an offscreen layer (map, view tests, key polling, segments) against the bare evaluations plus
-// the same polyline drawn segment by segment. The many-solutions case draws 20 Runge-Kutta
-// solutions of 2,000 steps each of one dy/dx entry, as the entry's drawing does, against the
-// slope evaluations alone.
+// the zero, reversal and closing tests), which reach the run's last point bit for bit. The drawn
+// case runs a dy/dx start item of a graph window through its drawer into an offscreen layer (map,
+// view tests, key polling, segments) against the bare evaluations plus the same polyline drawn
+// segment by segment. The many-solutions case draws 20 Runge-Kutta solutions of 2,000 steps each of
+// one dy/dx entry, as the entry's drawing does, against the slope evaluations alone.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -80,7 +80,9 @@ struct FormulaField : VectorField {
         v = {fx->value.re, fy->value.re, 0};
         return true;
     }
-    bool HasConditions() const override { return false; } // as the window's without any
+    // As the window's field of a system in the plane without conditions.
+    bool HasConditions() const override { return false; }
+    bool Planar() const override { return true; }
     FormulaEngine& w;
     TreePtr fx, fy;
 };
@@ -117,8 +119,8 @@ BENCHMARK(BM_RungeKutta)->Unit(benchmark::kMicrosecond);
 // The Heun steps of the run written out in the plane: the field at p, normalised by its length,
 // and at the predicted point; the stationary, reversal and closing tests as the run makes them.
 // The point reached; the steps done in steps.
-Point2 BareHeunSteps(FormulaEngine& w, const FormulaField& field, const RunSettings& s,
-                     Point2 p, int& steps) {
+Point2 BareHeunSteps(FormulaEngine& w, const FormulaField& field, const RunSettings& s, Point2 p,
+                     int& steps) {
     const Real h = s.step;
     const Point2 start = p;
     Real t = 0, travelled = 0;
@@ -174,7 +176,9 @@ void BM_FieldTrajectory(benchmark::State& state) {
             if (RunTrajectory(field, s, start, 0, sink).steps != kSteps)
                 std::abort();
         },
-        [&] { benchmark::DoNotOptimize(BareHeunSteps(w, field, s, {start.x, start.y}, bareSteps)); },
+        [&] {
+            benchmark::DoNotOptimize(BareHeunSteps(w, field, s, {start.x, start.y}, bareSteps));
+        },
         1.3); // the run's own work over the plain steps
 }
 BENCHMARK(BM_FieldTrajectory)->Unit(benchmark::kMicrosecond);

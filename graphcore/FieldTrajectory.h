@@ -24,6 +24,9 @@ public:
     // Whether Passes can answer false: a run asks once, and leaves Passes out of its steps
     // when a field without conditions says so.
     virtual bool HasConditions() const { return true; }
+    // Whether the field's third component is always +0 (a system in the plane): a run asks
+    // once, and its steps then leave out the third terms, with the same points.
+    virtual bool Planar() const { return false; }
     // p's transformed point lies in the view box.
     virtual bool InView(const Point3& p) { return true; }
 

@@ -90,6 +90,8 @@ TEST_F(PointEvaluationTest, ParsedLimitCycleClosesInTheWindow) {
         trees[slot] = restriction.get();
         TreeField restricted(w_, projection, trees);
         EXPECT_TRUE(restricted.HasConditions());
+        EXPECT_FALSE(
+            TreeField(w_, projection, {f.get(), g.get(), g.get(), nullptr, nullptr}).Planar());
         const RunResult r = RunTrajectory(restricted, s, {1, 0, 0}, 0, sink);
         EXPECT_EQ(r.end, RunEnd::Ended) << slot;
         EXPECT_NEAR(double(r.last.y), -0.5, 0.011) << slot;
@@ -117,6 +119,7 @@ TEST_F(PointEvaluationTest, RunWithoutConditionsStepsAsOneTestingThem) {
     const auto run = [&](ExprNode* condition, Points& sink, Real& lastT) {
         TreeField field(w_, projection, {f.get(), g.get(), nullptr, condition, nullptr});
         EXPECT_EQ(field.HasConditions(), condition != nullptr);
+        EXPECT_TRUE(field.Planar());
         const RunResult r = RunTrajectory(field, s, {0.5L, 0, 0}, 0, sink);
         lastT = w_.Engine().vars.values[kSlotT].re;
         return r;
