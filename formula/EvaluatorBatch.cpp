@@ -463,7 +463,10 @@ void BatchProgram::RunPolynomial(const FormulaEngine& w, const Step& s, int coun
         if (WellInsideRealLimits(std::fabs(xj))) {
             Real sum = UncheckedPiece(kind(0), pieces[0].exponent, pieces[0].constant, xj);
             for (int k = 1; k < n; ++k) {
-                Real xk = xj; // anew for each piece, so that the powers are not all formed ahead
+                // The letter's value anew for each piece, through a step the compiler cannot see
+                // into: else it forms every power ahead of the loop and keeps them in memory,
+                // which costs more than the products.
+                Real xk = xj;
                 asm volatile("" : "+t"(xk));
                 const Real r = UncheckedPiece(kind(k), pieces[k].exponent, pieces[k].constant, xk);
                 sum = pieces[k].subtracted ? sum - r : sum + r;
