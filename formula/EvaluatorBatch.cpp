@@ -8,6 +8,7 @@
 #include "formula/FormulaEngine.h"
 #include "formula/KernelsLog.h"
 #include "formula/NodeCodes.h"
+#include "formula/PolynomialRun.h"
 
 namespace evaluator {
 namespace {
@@ -15,6 +16,7 @@ namespace {
 // Steps that take several nodes at once; their codes lie beyond every node code.
 constexpr std::uint16_t kSumStep = 0xFF01;         // a run of "+" and "-" down the left
 constexpr std::uint16_t kScaledPowerStep = 0xFF02; // a constant times a whole power
+constexpr std::uint16_t kPolynomialStep = 0xFF03;  // a run of polynomial pieces
 constexpr int kMaxSumTerms = 8;                    // terms after the first in one sum step
 
 // The one-argument functions of the batch; the walk computes them from the right child.
@@ -211,7 +213,10 @@ bool BatchProgram::Add(ExprNode* n, Operand& result) {
     s.node = n;
     s.code = n->code;
     std::int32_t e = 0;
-    if (IsSum(n) && IsSum(n->left)) {
+    PolynomialRun run;
+    if (IsSum(n) && ReadPolynomialRun(n, run)) {
+        AddPolynomialRun(run, s);
+    } else if (IsSum(n) && IsSum(n->left)) {
         if (!AddSum(n, s))
             return false;
     } else if (n->code == kMul && IsRealConstant(n->left) && WholePowerBase(n->right, e)) {
@@ -273,6 +278,29 @@ bool BatchProgram::AddScaledPower(ExprNode* n, Step& s) {
     s.code = kScaledPowerStep;
     s.right = {-1, n->left->value.re};
     return Add(base, s.left);
+}
+
+// A run of polynomial pieces as one step on its letter's register: the pieces keep no values
+// of their own.
+void BatchProgram::AddPolynomialRun(const evaluator::PolynomialRun& run, Step& s) {
+    using namespace evaluator;
+    s.code = kPolynomialStep;
+    s.firstTerm = static_cast<int>(pieces_.size());
+    for (int k = run.length; k >= 0; --k) {
+        const PolynomialPiece& p = run.pieces[static_cast<std::size_t>(k)];
+        RunPiece piece;
+        piece.kind = static_cast<std::uint8_t>(p.kind);
+        piece.subtracted = k < run.length && run.sums[static_cast<std::size_t>(k)]->code == kSub;
+        piece.exponent = p.exponent;
+        if (p.kind == PieceKind::Constant)
+            piece.constant = p.node->value.re;
+        else if (p.kind == PieceKind::ScaledLetter || p.kind == PieceKind::ScaledPower)
+            piece.constant = p.node->left->value.re;
+        pieces_.push_back(piece);
+        if (p.leaf != nullptr)
+            s.left = Letter(p.leaf);
+    }
+    s.endTerm = static_cast<int>(pieces_.size());
 }
 
 bool BatchProgram::Run(const FormulaEngine& w, unsigned slot, std::span<const Real> t,
@@ -353,6 +381,7 @@ void BatchProgram::RunStep(const FormulaEngine& w, const Step& s, int count,
     case kPowFn: PowerOverSamples<false>(w, s.exponent, count, x); break;
     case kScaledPowerStep: PowerOverSamples<true>(w, s.exponent, count, x); break;
     case kSumStep: RunSum(s, count); break;
+    case kPolynomialStep: RunPolynomial(w, s, count); break;
     case kSin: ElementaryOverSamples<SineReal>(count, x); break;
     case kCos: ElementaryOverSamples<CosineReal>(count, x); break;
     default: ElementaryOverSamples<ExpReal>(count, x); break;
@@ -381,6 +410,81 @@ void BatchProgram::RunSum(const Step& s, int count) {
         }
         x.v[j] = sum;
         x.ok[j] = defined && IsFiniteReal(sum);
+    }
+}
+
+namespace evaluator {
+namespace {
+
+// A piece's value with its letter at x where x needs no checks (formula/PolynomialRun.h).
+QV_EVAL_INLINE Real UncheckedPiece(PieceKind kind, std::int32_t e, const Real& constant, Real x) {
+    switch (kind) {
+    case PieceKind::Constant: return constant;
+    case PieceKind::Letter: return x;
+    case PieceKind::Power: return CheckFreePower(e, x);
+    case PieceKind::ScaledLetter: return constant * x;
+    default: return constant * CheckFreePower(e, x);
+    }
+}
+
+// The same with the walk's checks; false where the piece is undefined.
+bool CheckedPiece(const FormulaEngine& w, PieceKind kind, std::int32_t e, const Real& constant,
+                  const Real& x, Real& out) {
+    switch (kind) {
+    case PieceKind::Constant: out = constant; return true;
+    case PieceKind::Letter: out = x; return true;
+    case PieceKind::ScaledLetter: return MultiplyReal(constant, x, out);
+    default: {
+        Real p = 0;
+        const bool defined = BatchPower(w, e, x, p);
+        if (kind == PieceKind::Power) {
+            out = p;
+            return defined;
+        }
+        return MultiplyReal(constant, p, out) && defined;
+    }
+    }
+}
+
+} // namespace
+} // namespace evaluator
+
+// A polynomial run over the samples: where the letter's value needs no checks, the plain
+// products and sums in the walk's order; elsewhere the pieces with their checks, the run
+// defined where they are and its value is finite (as in RunSum).
+void BatchProgram::RunPolynomial(const FormulaEngine& w, const Step& s, int count) {
+    using namespace evaluator;
+    const StepLanes<Real> x = regs_.LanesOf(s.left, s.left, s.out);
+    const RunPiece* const pieces = pieces_.data() + s.firstTerm;
+    const int n = s.endTerm - s.firstTerm;
+    for (int j = 0; j < count; ++j) {
+        const Real xj = x.L(j);
+        const auto kind = [&](int k) { return static_cast<PieceKind>(pieces[k].kind); };
+        if (WellInsideRealLimits(std::fabs(xj))) {
+            Real sum = UncheckedPiece(kind(0), pieces[0].exponent, pieces[0].constant, xj);
+            for (int k = 1; k < n; ++k) {
+                // The letter's value anew for each piece, through a step the compiler cannot see
+                // into: else it forms every power ahead of the loop and keeps them in memory,
+                // which costs more than the products.
+                Real xk = xj;
+                asm volatile("" : "+t"(xk));
+                const Real r = UncheckedPiece(kind(k), pieces[k].exponent, pieces[k].constant, xk);
+                sum = pieces[k].subtracted ? sum - r : sum + r;
+            }
+            x.v[j] = sum;
+            x.ok[j] = x.lok[j];
+            continue;
+        }
+        Real sum = 0;
+        bool defined = CheckedPiece(w, kind(0), pieces[0].exponent, pieces[0].constant, xj, sum);
+        for (int k = 1; k < n; ++k) {
+            Real r = 0;
+            defined = CheckedPiece(w, kind(k), pieces[k].exponent, pieces[k].constant, xj, r) &&
+                      defined;
+            sum = pieces[k].subtracted ? sum - r : sum + r;
+        }
+        x.v[j] = sum;
+        x.ok[j] = defined && x.lok[j] && IsFiniteReal(sum);
     }
 }
 

@@ -18,6 +18,9 @@
 #include "formula/NodeCodes.h"
 
 class FormulaEngine;
+namespace evaluator {
+struct PolynomialRun;
+}
 
 // The results of one batch, sample by sample.
 struct BatchResults {
@@ -73,8 +76,8 @@ private:
         int out = 0;
         std::int32_t exponent = 0; // whole powers
         int quotient = -1;         // "/": its index among the quotients
-        int firstTerm = 0;         // sums: their terms after the first, in terms_
-        int endTerm = 0;
+        int firstTerm = 0;         // sums: their terms after the first, in terms_;
+        int endTerm = 0;           // polynomial runs: their pieces, in pieces_
     };
     // A term of a sum taken in one step: added or subtracted.
     struct Term {
@@ -82,12 +85,24 @@ private:
         bool subtracted = false;
     };
 
+    // A piece of a polynomial run (formula/PolynomialRun.h), in the order the walk takes them:
+    // its kind and exponent, its constant (the factor of a scaled piece), and whether the sum
+    // that takes it subtracts (unused for the first piece).
+    struct RunPiece {
+        std::uint8_t kind = 0;
+        bool subtracted = false;
+        std::int32_t exponent = 0;
+        Real constant = 0;
+    };
+
     BatchProgram() = default;
     bool OtherLettersUnchanged(const FormulaEngine& w, unsigned slot) const;
     bool Add(ExprNode* n, Operand& result);
     bool AddSum(ExprNode* n, Step& s);
     bool AddScaledPower(ExprNode* n, Step& s);
+    void AddPolynomialRun(const evaluator::PolynomialRun& run, Step& s);
     void RunSum(const Step& s, int count);
+    void RunPolynomial(const FormulaEngine& w, const Step& s, int count);
     Operand Letter(ExprNode* n);
     int NewRegister(const ExprNode* node);
     void RunStep(const FormulaEngine& w, const Step& s, int count, std::span<const bool> active,
@@ -95,6 +110,7 @@ private:
 
     std::vector<Step> steps_;
     std::vector<Term> terms_;
+    std::vector<RunPiece> pieces_;
     BatchRegisters<Real> regs_;
     std::vector<const ExprNode*> owners_;                          // the node of each register
     std::vector<std::pair<int, std::uint16_t>> letters_;           // register and letter code

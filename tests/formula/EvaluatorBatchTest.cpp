@@ -73,6 +73,17 @@ TEST_F(EvaluatorBatchTest, BatchesGiveTheWalksValuesJumpsAndSigns) {
         "x+1e4931+1e4931-1e4931",
         "3(x-1)^4-2x^9+2pow(-2,x)",
         "a-(2x^3/(x-1)-5x^2+x)+b",
+        // Runs of polynomial pieces in one letter, each taken in one step: without checks
+        // where the letter lies within [1e-300, 1e300], with them elsewhere; factors and
+        // constants at the bounds that still allow it, and just beyond them.
+        "7-x+2x^2-x^3*0.5+pow(4,x)-3x^7",
+        "1e60x^7-1e-60x^7+x^0+x",
+        "1e61x^7+x-1e-61x^6",
+        "x^7+1e2107-1e2107*x",
+        "x^7+1e2108+1e2108",
+        "(x^3-2x)/(x^2+1)-1/(x^2-1)",
+        "a^2-3a+x^2",
+        "x+x+x+x+x+x+x+x+x+x-1",
     };
     w.SetVar(kSlotA, 2);
     w.SetVar(kSlotB, 1e300L);

@@ -1,0 +1,162 @@
+#pragma once
+// A run of "+" and "-" down the left whose operands are the pieces of a polynomial in one
+// letter: constants, the letter, its whole powers 0..7 by "^" or POW, and the products of a
+// constant with the letter or with such a power (3*x^5, 2*x).
+//
+// Where the letter's value lies within [1e-300, 1e300] and has no imaginary part, no step of
+// such a run can reach a limit of the kernels: a power x^k (k <= 7) lies within 1e-2100 and
+// 1e2100, a factor between 2^-200 and 2^200 keeps its product inside e^-5000 and e^5000, and a
+// sum of at most nine such values or constants below 2^7000 stays finite. The kernels then give
+// the plain products and sums, and every imaginary part is +0, so a run can be formed so, in
+// the walk's order, without the checks; other values of the letter take the checked way.
+//
+// The pieces are recognised from the bits of their nodes, with tests that are narrower than the
+// walk's (an exponent must be exactly 0..7, a constant exactly real): what they refuse is no
+// piece.
+#include <array>
+#include <cstdint>
+
+#include "formula/EvaluatorWalk.h"
+
+namespace evaluator {
+
+inline constexpr int kMaxRunSums = 8; // sums taken as one run; a longer chain is split
+
+enum class PieceKind : std::uint8_t {
+    Constant,     // node: the constant
+    Letter,       // node: the letter's leaf
+    Power,        // node: "^" or POW; leaf: its base
+    ScaledLetter, // node: "*" of a constant and the leaf
+    ScaledPower,  // node: "*" of a constant and a power; power: that power; leaf: its base
+};
+
+struct PolynomialPiece {
+    ExprNode* node = nullptr;
+    ExprNode* power = nullptr;
+    ExprNode* leaf = nullptr;
+    PieceKind kind = PieceKind::Constant;
+    std::int32_t exponent = 0;
+};
+
+QV_EVAL_INLINE bool IsRunSum(const ExprNode* n) {
+    return (n->code == kAdd || n->code == kSub) && n->third == nullptr && n->left != nullptr &&
+           n->right != nullptr;
+}
+
+inline constexpr int kRunFactorLimit = 200;   // factors of a power: within 2^-200 and 2^200
+inline constexpr int kRunConstantLimit = 7000; // constant operands of a sum: below 2^7000
+
+// Whether a value in memory is +0 or -0, or a normal number whose size lies within 2^-limit
+// and 2^limit (no infinity, not a number, no malformed encoding).
+QV_EVAL_INLINE bool IsBoundedInMemory(const Real& x, int limit) {
+    const ExtendedBits b = BitsOf(x);
+    const int biased = b.signAndExponent & 0x7FFF;
+    if ((b.significand >> 63) != 0)
+        return static_cast<unsigned>(biased - (16383 - limit)) <= static_cast<unsigned>(2 * limit);
+    return b.significand == 0 && biased == 0;
+}
+
+QV_EVAL_INLINE bool IsPositiveZeroInMemory(const Real& x) {
+    const ExtendedBits b = BitsOf(x);
+    return b.significand == 0 && b.signAndExponent == 0;
+}
+
+// A constant exponent that is exactly one of 0..7 with a zero imaginary part, read from its
+// bits (WholeNumberInMemory gives the same number for these).
+QV_EVAL_INLINE bool SmallExponent(const ExprNode* e, std::int32_t& k) {
+    if (e->code != kConst || !IsZeroInMemory(e->value.im))
+        return false;
+    const ExtendedBits b = BitsOf(e->value.re);
+    const unsigned scale = static_cast<unsigned>(b.signAndExponent) - 16383; // 0..2 for 1..7
+    if (b.significand == 0 && (b.signAndExponent & 0x7FFF) == 0) {
+        k = 0;
+        return true;
+    }
+    if (scale > 2 || (b.significand >> 63) == 0 || (b.significand << (scale + 1)) != 0)
+        return false;
+    k = static_cast<std::int32_t>(b.significand >> (63 - scale));
+    return true;
+}
+
+// A leaf of the run's letter; letter is 0 until the first one fixes it.
+QV_EVAL_INLINE bool IsRunLetter(const ExprNode* c, NodeCode& letter) {
+    if (!IsVariableLeaf(c) || (letter != 0 && c->code != letter))
+        return false;
+    letter = c->code;
+    return true;
+}
+
+// The letter or a power 0..7 of it, "^" or POW, as the walk's Child reads them.
+QV_EVAL_INLINE bool ReadLetterOrPower(ExprNode* c, PolynomialPiece& p, NodeCode& letter) {
+    if (IsRunLetter(c, letter)) {
+        p.power = nullptr;
+        p.leaf = c;
+        p.exponent = 1;
+        return true;
+    }
+    if ((c->code != kPow && c->code != kPowFn) || c->third != nullptr || c->left == nullptr ||
+        c->right == nullptr)
+        return false;
+    ExprNode* const base = c->code == kPow ? c->left : c->right;
+    if (!SmallExponent(c->code == kPow ? c->right : c->left, p.exponent) ||
+        !IsRunLetter(base, letter))
+        return false;
+    p.power = c;
+    p.leaf = base;
+    return true;
+}
+
+// An operand of the run as the walk's Child takes it: a constant, the letter, a power or a
+// constant times one of the latter two.
+QV_EVAL_INLINE bool ReadPiece(ExprNode* c, PolynomialPiece& p, NodeCode& letter) {
+    p.node = c;
+    if (c->code == kConst) {
+        p.kind = PieceKind::Constant;
+        p.power = p.leaf = nullptr;
+        p.exponent = 0;
+        return IsPositiveZeroInMemory(c->value.im) &&
+               IsBoundedInMemory(c->value.re, kRunConstantLimit);
+    }
+    if (c->code == kMul) {
+        if (c->third != nullptr || c->left == nullptr || c->right == nullptr ||
+            c->left->code != kConst || !IsBoundedInMemory(c->left->value.re, kRunFactorLimit) ||
+            !ReadLetterOrPower(c->right, p, letter))
+            return false;
+        p.kind = p.power != nullptr ? PieceKind::ScaledPower : PieceKind::ScaledLetter;
+        return true;
+    }
+    if (!ReadLetterOrPower(c, p, letter))
+        return false;
+    p.kind = p.power != nullptr ? PieceKind::Power : PieceKind::Letter;
+    p.node = p.power != nullptr ? p.power : p.leaf;
+    return true;
+}
+
+// sums[0] is the node the run starts at, sums[k + 1] the left operand of sums[k]; pieces[k] is
+// the right operand of sums[k], pieces[length] the left operand of the innermost sum. The walk
+// computes them from the inside out: pieces[length], then the sums from sums[length - 1].
+struct PolynomialRun {
+    std::array<ExprNode*, kMaxRunSums> sums{};
+    std::array<PolynomialPiece, kMaxRunSums + 1> pieces{};
+    int length = 0;
+    NodeCode letter = 0; // the letter of the pieces; 0 when they are all constants
+};
+
+// The run that starts at the sum n: at most kMaxRunSums sums down the left, each operand a
+// piece of one letter. False when n is no such run.
+inline bool ReadPolynomialRun(ExprNode* n, PolynomialRun& run) {
+    NodeCode letter = 0;
+    int length = 0;
+    ExprNode* first = n;
+    for (; length < kMaxRunSums && IsRunSum(first); first = first->left) {
+        run.sums[static_cast<std::size_t>(length)] = first;
+        if (!ReadPiece(first->right, run.pieces[static_cast<std::size_t>(length)], letter))
+            return false;
+        ++length;
+    }
+    run.length = length;
+    run.letter = letter;
+    return length > 0 && ReadPiece(first, run.pieces[static_cast<std::size_t>(length)], run.letter);
+}
+
+} // namespace evaluator
