@@ -234,7 +234,7 @@ void CoordinatePainter::DrawTicks(DrawTarget& out, Axis axis, std::int32_t first
             const std::int32_t a1 = across0 + role.pixelSign * (h + 1);
             const TPoint p0 = isX ? TPoint{at, a0} : TPoint{a0, at};
             const TPoint p1 = isX ? TPoint{at, a1} : TPoint{a1, at};
-            out.Tick({p0, p1, anchor, OnAxis(axis, v, t)});
+            out.Tick({p0, p1, anchor, OnAxis(axis, v, t), OnAxis(axis, v, 0)});
         }
         if (numbersOn && s.ticksShown && (drawn || atFrame) && k % step == 0 &&
             !(origin && otherPresent)) {

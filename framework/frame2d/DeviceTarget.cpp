@@ -1,6 +1,9 @@
 #include "framework/frame2d/DeviceTarget.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "framework/frame2d/Arrowhead.h"
@@ -15,8 +18,28 @@ bool DeviceTarget::Segment(Point2 a, Point2 b, bool clip) {
 }
 
 void DeviceTarget::Tick(const TickLine& tick) {
-    Device().MoveTo(tick.from);
-    Device().LineTo(tick.to);
+    TDC& dc = Device();
+    const double ratio = dc.PixelRatio();
+    if (ratio == 1) {
+        dc.MoveTo(tick.from);
+        dc.LineTo(tick.to);
+        return;
+    }
+    // On a high-density surface the axis is placed in device pixels, a thin pen's line as many
+    // across as the ratio rounded: the tick crosses it there, as far on each side as it
+    // reaches at ratio 1 times the ratio.
+    const bool vertical = tick.from.x == tick.to.x;
+    const int pixels =
+        vertical ? std::abs(tick.to.y - tick.from.y) : std::abs(tick.to.x - tick.from.x);
+    const double band = std::max(1.0, std::round(ratio));
+    const int side = static_cast<int>(std::lround((pixels * ratio - band) / 2));
+    const int length = 2 * side + static_cast<int>(band);
+    const TPoint c = ToTPoint(view_.WorldToDevicePixel(tick.onAxis.x, tick.onAxis.y, ratio));
+    const std::array<TPoint, 2> ends =
+        vertical ? std::array<TPoint, 2>{TPoint{c.x, c.y - side}, TPoint{c.x, c.y - side + length}}
+                 : std::array<TPoint, 2>{TPoint{c.x - side, c.y}, TPoint{c.x - side + length, c.y}};
+    dc.DevicePolyline(ends.data(), 2);
+    dc.MoveTo(tick.to);
 }
 
 void DeviceTarget::Cross(const Point2& p, int dx, int dy) {

@@ -11,13 +11,14 @@
 #include "base/PlaneGeometry.h"
 #include "platform/DC.h"
 
-// A tick: on a device the pixel line from `from` to `to`, its end pixel left out; in an export
-// the rule between the world points a and b.
+// A tick: on a device the pixel line from `from` to `to`, its end pixel left out, across the
+// axis at the world point onAxis; in an export the rule between the world points a and b.
 struct TickLine {
     TPoint from;
     TPoint to;
     Point2 a;
     Point2 b;
+    Point2 onAxis;
 };
 
 // An arrowhead of `length` world units (in x units), its width `widthRatio` times the length.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/NumberHelpers.h"
+#include "platform/DeviceShapes.h"
 
 int WholePixels(Real worldSize, Real pixelsPerUnit) {
     const Real h = std::trunc(std::fabs(worldSize * pixelsPerUnit) + 1e-9L);
@@ -15,12 +16,14 @@ bool DrawSegment(TDC& dc, const ViewFrame& view, Point2 p, Point2 q, bool clip) 
     if (clip && !view.ClipSegmentToView(p, q))
         return false;
     PixelPoint a, b;
-    const bool aInView = view.WorldToPixel(p.x, p.y, a);
-    const bool bInView = view.WorldToPixel(q.x, q.y, b);
+    view.WorldToPixel(p.x, p.y, a);
+    view.WorldToPixel(q.x, q.y, b);
     const double ratio = dc.PixelRatio();
-    if (ratio != 1 && aInView && bInView) {
-        // On a high-density surface the segment is placed in device pixels; the position ends
-        // at its end pixel as after LineTo.
+    if (ratio != 1) {
+        // On a high-density surface every segment is placed in device pixels, also one with an
+        // end beyond the view (held just outside it, as a pixel is), so that the pieces of one
+        // line drawn one by one lie on one line. The position ends at its end pixel as after
+        // LineTo.
         const std::array<TPoint, 2> device{ToTPoint(view.WorldToDevicePixel(p.x, p.y, ratio)),
                                            ToTPoint(view.WorldToDevicePixel(q.x, q.y, ratio))};
         dc.DevicePolyline(device.data(), 2);
@@ -37,6 +40,16 @@ void DrawArrowhead(TDC& dc, const ViewFrame& view, const Point2& cornerA, const 
     if (!filled) {
         DrawSegment(dc, view, cornerA, tip, false);
         DrawSegment(dc, view, cornerB, tip, false);
+        return;
+    }
+    const double ratio = dc.PixelRatio();
+    if (ratio != 1) {
+        // Placed in device pixels as the shaft is, so that the head sits on its line.
+        const std::array<TPoint, 3> device{
+            ToTPoint(view.WorldToDevicePixel(cornerA.x, cornerA.y, ratio)),
+            ToTPoint(view.WorldToDevicePixel(tip.x, tip.y, ratio)),
+            ToTPoint(view.WorldToDevicePixel(cornerB.x, cornerB.y, ratio))};
+        DevicePolygon(dc, device.data(), 3);
         return;
     }
     PixelPoint a, t, b;

@@ -15,11 +15,12 @@ int WholePixels(Real worldSize, Real pixelsPerUnit);
 
 // The segment p-q with the selected pen, its end pixel left out; with clip it is first cut to
 // the view and nothing is drawn (false) when nothing of it is visible. On a high-density surface
-// a segment within the view is placed in device pixels.
+// every segment is placed in device pixels, so that a line drawn in pieces stays one line.
 bool DrawSegment(TDC& dc, const ViewFrame& view, Point2 p, Point2 q, bool clip);
 
 // An arrowhead through its two back corners and the tip (world points): open, the two sides to
-// the tip with the selected pen; filled, a triangle with the selected pen and brush.
+// the tip with the selected pen; filled, a triangle with the selected pen and brush. On a
+// high-density surface its corners are placed in device pixels, as a segment's ends are.
 void DrawArrowhead(TDC& dc, const ViewFrame& view, const Point2& cornerA, const Point2& tip,
                    const Point2& cornerB, bool filled);
 

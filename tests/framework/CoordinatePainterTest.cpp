@@ -5,6 +5,7 @@
 #include <numbers>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "FramePainterFixture.h"
 #include "base/FileIO.h"
@@ -81,6 +82,55 @@ TEST_F(FramePainterTest, AxesTicksAndGridStandWhereTheMappingSays) {
     EXPECT_EQ(At(410, r2), kGrid);
     EXPECT_EQ(At(view.XToPixel(-3) + 3, 40), kWhite);
     EXPECT_EQ(At(410, r2 + 3), kWhite);
+}
+
+// On a high-density surface the axes lie between device pixels' blocks of the logical pixels
+// (x = 0 is pixel 251.3, y = 0 pixel 201.3 here) and every tick crosses its axis in the middle:
+// as many device pixels of it on one side of the axis's line as on the other.
+TEST(CoordinateTicks, CrossTheirAxisInTheMiddleOnAHighDensitySurface) {
+    for (const double ratio : {1.0, 1.25, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        FramePainterScene scene(501, 401, ratio);
+        scene.settings.gridFlags = 0;
+        scene.settings.scaleFlags = 0;
+        scene.view.viewCentre = {-0.026L, 0.026L};
+        scene.Resize(501, 401);
+        scene.Draw();
+        const int width = static_cast<int>(std::floor(501 * ratio));
+        const int height = static_cast<int>(std::floor(401 * ratio));
+        Canvas device(width, height);
+        device.dc.StretchBlt(0, 0, width, height, scene.canvas.dc, 0, 0, 501, 401, SRCCOPY);
+        for (const bool xAxis : {true, false}) {
+            SCOPED_TRACE(xAxis ? "x axis" : "y axis");
+            // The device pixels of the axis's colour across the axis at `along`.
+            const auto across = [&](int along) {
+                std::vector<int> drawn;
+                for (int k = 0; k < (xAxis ? height : width); ++k)
+                    if (device.dc.GetPixel(xAxis ? along : k, xAxis ? k : along) ==
+                        FramePainterScene::kAxis)
+                        drawn.push_back(k);
+                return drawn;
+            };
+            // Between world 0.5 and 3.5 from the origin along the axis, away from the other
+            // axis and the arrowhead: the axis's own line is the fewest pixels across.
+            const PixelPoint from = scene.view.WorldToDevicePixel(0.5L, -0.5L, ratio);
+            const PixelPoint to = scene.view.WorldToDevicePixel(3.5L, -3.5L, ratio);
+            std::vector<int> line;
+            for (int a = xAxis ? from.x : from.y; a <= (xAxis ? to.x : to.y); ++a)
+                if (const std::vector<int> d = across(a); line.empty() || d.size() < line.size())
+                    line = d;
+            ASSERT_FALSE(line.empty());
+            int ticks = 0;
+            for (int a = xAxis ? from.x : from.y; a <= (xAxis ? to.x : to.y); ++a) {
+                const std::vector<int> d = across(a);
+                if (d.size() <= line.size())
+                    continue;
+                ++ticks;
+                EXPECT_EQ(line.front() - d.front(), d.back() - line.back()) << "at " << a;
+            }
+            EXPECT_GE(ticks, 3);
+        }
+    }
 }
 
 TEST_F(FramePainterTest, AxisAtPlotAreaOffset) {

@@ -1,4 +1,6 @@
+#include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "../platform/Canvas.h"
 #include "framework/frame2d/FrameDrawing.h"
@@ -74,6 +76,83 @@ TEST(DrawSegment, EndsArePlacedInDevicePixelsOnAHighDensitySurface) {
         EXPECT_EQ(drawn.left, c.firstColumn) << c.ratio;
         EXPECT_EQ(drawn.top, c.row) << c.ratio;
         EXPECT_EQ(cv.dc.GetCurrentPosition(), TPoint(80, 50)) << "the position is at the end";
+    }
+}
+
+// A line drawn in two pieces on a high-density surface, the second reaching beyond the view
+// (not cut to it, as the pieces of curves and hidden lines are drawn), stays one line in device
+// pixels: every drawn device row of a vertical line (column of a horizontal one) holds the same
+// pixels. Pixel 51.2 lies at device pixel 64, 76.8 and 102.4, away from where pixel 51 begins.
+TEST(DrawSegment, APieceReachingBeyondTheViewLinesUpWithTheOthers) {
+    const struct {
+        double ratio;
+        int deviceSize;
+    } ratios[] = {{1.25, 126}, {1.5, 151}, {2, 202}};
+    for (const auto& r : ratios)
+        for (const bool vertical : {true, false}) {
+            SCOPED_TRACE(testing::Message() << r.ratio << (vertical ? " vertical" : " horizontal"));
+            Canvas cv(101, 101, r.ratio);
+            ViewFrame view;
+            view.SetupView({0, 0, 101, 101});
+            const auto at = [&](Real along, Real across) {
+                return vertical ? Point2{across, along} : Point2{along, -across};
+            };
+            // World 0.12 is pixel 51.2 across the line; the second piece ends 10 beyond the view.
+            EXPECT_TRUE(DrawSegment(cv.dc, view, at(2, 0.12L), at(-1, 0.12L), false));
+            EXPECT_TRUE(DrawSegment(cv.dc, view, at(-1, 0.12L), at(-15, 0.12L), false));
+            Canvas device(r.deviceSize, r.deviceSize);
+            device.dc.StretchBlt(0, 0, r.deviceSize, r.deviceSize, cv.dc, 0, 0, 101, 101, SRCCOPY);
+            std::vector<int> first;
+            int lines = 0;
+            for (int i = 0; i < r.deviceSize; ++i) {
+                std::vector<int> drawn;
+                for (int k = 0; k < r.deviceSize; ++k)
+                    if (device.dc.GetPixel(vertical ? k : i, vertical ? i : k) != Canvas::kWhite)
+                        drawn.push_back(k);
+                if (drawn.empty())
+                    continue;
+                if (lines++ == 0)
+                    first = drawn;
+                EXPECT_EQ(drawn, first) << "device line " << i;
+            }
+            EXPECT_GT(lines, r.ratio * 60) << "both pieces are drawn";
+            EXPECT_EQ(first.front(), static_cast<int>(std::lround(51.2 * r.ratio)));
+        }
+}
+
+// A filled arrowhead at the end of a horizontal shaft on a high-density surface sits on the
+// shaft's line in device pixels: its drawn device rows reach as far above the shaft as below it.
+TEST(DrawArrowhead, AFilledHeadSitsOnItsShaftOnAHighDensitySurface) {
+    const struct {
+        double ratio;
+        int deviceSize;
+    } ratios[] = {{1.25, 126}, {1.5, 151}, {2, 202}};
+    for (const auto& r : ratios) {
+        SCOPED_TRACE(r.ratio);
+        Canvas cv(101, 101, r.ratio);
+        cv.dc.SelectObject(TBrush(RGB(0, 0, 0)));
+        ViewFrame view;
+        view.SetupView({0, 0, 101, 101});
+        // World y = -0.12 is pixel 51.2; the head is 1 long and 0.8 wide (8 pixels).
+        EXPECT_TRUE(DrawSegment(cv.dc, view, {-4, -0.12L}, {0, -0.12L}, false));
+        DrawArrowhead(cv.dc, view, {3, 0.28L}, {4, -0.12L}, {3, -0.52L}, true);
+        Canvas device(r.deviceSize, r.deviceSize);
+        device.dc.StretchBlt(0, 0, r.deviceSize, r.deviceSize, cv.dc, 0, 0, 101, 101, SRCCOPY);
+        const auto rows = [&](int column) {
+            std::vector<int> drawn;
+            for (int y = 0; y < r.deviceSize; ++y)
+                if (device.dc.GetPixel(column, y) != Canvas::kWhite)
+                    drawn.push_back(y);
+            return drawn;
+        };
+        const std::vector<int> shaft = rows(static_cast<int>(30 * r.ratio));
+        const std::vector<int> head = rows(static_cast<int>(82 * r.ratio));
+        ASSERT_FALSE(shaft.empty());
+        ASSERT_GT(head.size(), shaft.size());
+        // The middles agree within the one device pixel a slanting edge drawn backwards moves.
+        EXPECT_LE(std::abs(head.front() + head.back() - shaft.front() - shaft.back()), 1)
+            << head.front() << ".." << head.back() << " about " << shaft.front() << ".."
+            << shaft.back();
     }
 }
 

@@ -7,15 +7,15 @@
 #include "framework/frame2d/CoordinatePainter.h"
 #include "framework/frame2d/LabelPlacement.h"
 
-class FramePainterTest : public ::testing::Test {
-public:
+// The painter and the bitmap it draws into, at a device pixel ratio.
+struct FramePainterScene {
     static constexpr COLORREF kAxis = RGB(0, 0, 0);
     static constexpr COLORREF kGrid = RGB(0, 160, 0);
     static constexpr COLORREF kLabel = RGB(0, 0, 255);
     static constexpr COLORREF kWhite = Canvas::kWhite;
 
-    explicit FramePainterTest(int w = 501, int h = 401)
-        : canvas(w, h), painter(view, settings, metrics, pictex) {
+    explicit FramePainterScene(int w = 501, int h = 401, double ratio = 1)
+        : canvas(w, h, ratio), painter(view, settings, metrics, pictex) {
         Resize(w, h);
         settings.axesShown = true;
         settings.gridFlags = kGridRectangular + 15;
@@ -43,3 +43,5 @@ public:
     PictexWriter pictex;
     CoordinatePainter painter;
 };
+
+class FramePainterTest : public ::testing::Test, public FramePainterScene {};
