@@ -7,7 +7,10 @@
 // grid points) into an offscreen layer; the bare round evaluates F at the same grid points (each
 // mirrored point as the field visits it) and draws each mark plainly. The entry case draws the
 // whole dy/dx entry: 20 Runge-Kutta solutions of 2,000 steps each and its field, against the
-// evaluations of both. The counters give both times and their ratio (run_us / bare_us).
+// evaluations of both. The complex case draws, in the complex plane, the directions of the field
+// (Re w, Im w) of w = (z^3 - 1) / (z^2 + 1) (a dy/dt entry x' = w, y' = -i w, whose real parts
+// are taken) against its walks at the same points. The counters give both times and their
+// ratio (run_us / bare_us).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -19,6 +22,7 @@
 #include "bench/BenchTiming.h"
 #include "formula/Evaluator.h"
 #include "formula/VarTable.h"
+#include "graphcore/EntryTypeCodes.h"
 #include "framework/frame2d/FrameDrawing.h"
 #include "platform/Application.h"
 #include "platform/DC.h"
@@ -31,6 +35,22 @@ constexpr int kSolutions = 20;
 constexpr int kSteps = 2000;
 constexpr const char* kSlope = "sin(x)cos(y)/2";
 constexpr double kGoal = 1.3; // the field's own work over its evaluations and lines
+
+// Calls at(x, y) at every point of the field's grid as the field visits it (each mirrored point
+// in turn); the number of points.
+template <typename At>
+long VisitGrid(const TPlotCWin& w, At at) {
+    const Real step = (w.View.viewBox.yMax - w.View.viewBox.yMin) / kRows;
+    long n = 0;
+    for (int i = 0; w.View.viewBox.xMin < -i * step; ++i)
+        for (int j = 0; w.View.viewBox.yMin < -j * step; ++j)
+            for (Real sx : {Real(-1), Real(1)})
+                for (Real sy : {Real(-1), Real(1)}) {
+                    at(sx * i * step, sy * j * step);
+                    ++n;
+                }
+    return n;
+}
 
 // A 2-D window with one dy/dx entry showing its direction field, and a layer to draw into.
 struct FieldScene : BenchPlotCScene {
@@ -59,21 +79,13 @@ struct FieldScene : BenchPlotCScene {
     long EvaluateGrid() {
         FormulaEngine& engine = w.Engine();
         ExprNode* f = w.Inventory[0].trees[2].get();
-        const Real step = (w.View.viewBox.yMax - w.View.viewBox.yMin) / kRows;
         const Real half = w.Inventory[0].typeReal;
-        long n = 0;
-        for (int i = 0; w.View.viewBox.xMin < -i * step; ++i)
-            for (int j = 0; w.View.viewBox.yMin < -j * step; ++j)
-                for (Real sx : {Real(-1), Real(1)})
-                    for (Real sy : {Real(-1), Real(1)}) {
-                        const Real x = sx * i * step, y = sy * j * step;
-                        engine.vars.values[VarTable::kX] = {x, 0};
-                        engine.vars.values[VarTable::kY] = {y, 0};
-                        if (Evaluate(engine, f))
-                            DrawMark(x, y, f->value.re, half);
-                        ++n;
-                    }
-        return n;
+        return VisitGrid(w, [&](Real x, Real y) {
+            engine.vars.values[VarTable::kX] = {x, 0};
+            engine.vars.values[VarTable::kY] = {y, 0};
+            if (Evaluate(engine, f))
+                DrawMark(x, y, f->value.re, half);
+        });
     }
     void DrawMark(Real x, Real y, Real slope, Real half) {
         const Real scale = half / std::sqrt(1 + slope * slope);
@@ -86,8 +98,52 @@ struct FieldScene : BenchPlotCScene {
     }
 };
 
-void BM_DirectionField40x40(benchmark::State& state) {
-    FieldScene scene(0);
+// A 2-D window in the complex plane with one dy/dt entry showing the direction field of
+// (Re w, Im w), w = (z^3 - 1) / (z^2 + 1).
+struct ComplexFieldScene : BenchPlotCScene {
+    static constexpr int kSize = 800;
+
+    ComplexFieldScene() : BenchPlotCScene(kSize, kSize) {
+        w.SetComplexMode(true);
+        PlotItem& e = w.Inventory[0];
+        e.Init(type_code::kSystem, 0, 80);
+        for (std::size_t k : {0u, 1u}) {
+            ParseResult r = w.Parse(k == 0 ? "(z^3-1)/(z^2+1)" : "-i*(z^3-1)/(z^2+1)");
+            if (r.code != 0)
+                std::abort();
+            e.trees[k] = std::move(r.tree);
+        }
+        e.fieldKind = 1;
+        e.fieldRows = kRows;
+        w.Inventory.LastIndex = 0;
+    }
+    // Both trees walked at every grid point the field visits (Z = x + iy), each mark drawn
+    // plainly as in FieldScene; the number of evaluations.
+    long EvaluateGrid() {
+        FormulaEngine& engine = w.Engine();
+        ExprNode* f = w.Inventory[0].trees[0].get();
+        ExprNode* g = w.Inventory[0].trees[1].get();
+        const Real half = w.Inventory[0].typeReal;
+        return VisitGrid(w, [&](Real x, Real y) {
+            engine.vars.values[VarTable::kZ] = {x, y};
+            if (Evaluate(engine, f) && Evaluate(engine, g))
+                DrawMark(x, y, f->value.re, g->value.re, half);
+        });
+    }
+    void DrawMark(Real x, Real y, Real u, Real v, Real half) {
+        const Real scale = half / std::sqrt(u * u + v * v);
+        PixelPoint a, b;
+        if (w.View.WorldToPixel(x - scale * u, y - scale * v, a) &&
+            w.View.WorldToPixel(x + scale * u, y + scale * v, b)) {
+            dc.MoveTo(ToTPoint(a));
+            dc.LineTo(ToTPoint(b));
+        }
+    }
+};
+
+// The scene's field drawn by the window beside its evaluations and plain marks.
+template <typename Scene>
+void FieldBesideItsEvaluations(benchmark::State& state, Scene& scene) {
     TimeRounds(
         state,
         [&] {
@@ -96,7 +152,18 @@ void BM_DirectionField40x40(benchmark::State& state) {
         },
         [&] { benchmark::DoNotOptimize(scene.EvaluateGrid()); }, kGoal);
 }
+
+void BM_DirectionField40x40(benchmark::State& state) {
+    FieldScene scene(0);
+    FieldBesideItsEvaluations(state, scene);
+}
 BENCHMARK(BM_DirectionField40x40)->Unit(benchmark::kMicrosecond);
+
+void BM_ComplexDirectionField40x40(benchmark::State& state) {
+    ComplexFieldScene scene;
+    FieldBesideItsEvaluations(state, scene);
+}
+BENCHMARK(BM_ComplexDirectionField40x40)->Unit(benchmark::kMicrosecond);
 
 void BM_DyDxEntryWithSolutions(benchmark::State& state) {
     FieldScene scene(kSolutions);

@@ -1,7 +1,8 @@
-// The mapper's range window drawing the image of a 200 x 200 grid under U = 2x - y + sin(y),
-// V = x + y with 50 samples per grid line, beside the formula evaluations that the drawing
-// makes (the grid lines' two coordinates and the map's two components at each sample) with
-// each line's images drawn plainly as one polyline.
+// The mapper's range window drawing the image of a 200 x 200 grid with 50 samples per grid
+// line, beside the formula evaluations that the drawing makes (the grid lines' two coordinates
+// and the map at each sample, point by point) with each line's images drawn plainly as one
+// polyline: in the xy-plane under U = 2x - y + sin(y), V = x + y, and in the z-plane under
+// w = (z^3 - 1) / (z^2 + 1).
 //
 //   cmake -S . -B build/rel -G Ninja -DQV_BENCH=ON -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build/rel --target MapperBench && build/rel/bench/MapperBench
@@ -17,6 +18,7 @@
 
 #include "bench/BenchApplication.h"
 #include "bench/BenchTiming.h"
+#include "formula/FormulaEngine.h"
 #include "formula/VarTable.h"
 #include "framework/frame2d/FrameDrawing.h"
 #include "mapper/Dom2Win.h"
@@ -33,17 +35,30 @@ constexpr std::int16_t kCells = 200;
 constexpr int kSamples = 50;
 constexpr double kGoal = 1.5; // the mapper's own work over its evaluations and lines
 
+// A mapper pair: its plane and map.
+struct MapperKind {
+    bool complexPlane;
+    std::uint16_t type;
+    const char* u;
+    const char* v;
+};
+constexpr MapperKind kPlane{false, 402, "2x-y+sin(y)", "x+y"};
+constexpr MapperKind kComplexPlane{true, 401, "(z^3-1)/(z^2+1)", ""};
+
 struct MapperScene {
-    MapperScene() {
+    explicit MapperScene(const MapperKind& kind) {
         folder =
             std::filesystem::temp_directory_path() / ("qv_mapper_bench" + std::to_string(getpid()));
         std::filesystem::create_directories(folder);
         SetSettingsFolderForTest(folder.string() + "/");
         SetScreenSizeForTest(1920, 1080);
-        domain = std::make_unique<TDom2Win>(nullptr, "Abbildung1.ma2", false);
+        domain = std::make_unique<TDom2Win>(nullptr, kind.complexPlane ? "Abbildung1.maz"
+                                                                       : "Abbildung1.ma2",
+                                            kind.complexPlane);
         domain->WriteSettingsFlag = false;
         domain->ReadSettingsFlag = false;
         range = std::make_unique<TRan2Win>(nullptr, "Wertebereich", *domain);
+        range->SetComplexMode(kind.complexPlane);
         range->WriteSettingsFlag = false;
         range->ReadSettingsFlag = false;
         domain->Create();
@@ -56,7 +71,7 @@ struct MapperScene {
         const int density = -(range->PlotArea.width + 1) / kSamples;
         for (int i : {kLinesX, kLinesY})
             domain->Inventory[i].density = static_cast<std::int16_t>(density);
-        domain->AppendGraph(402, 0, 1, {"2x-y+sin(y)", "x+y", "", "", ""});
+        domain->AppendGraph(kind.type, 0, 1, {kind.u, kind.v, "", "", ""});
         domain->CompileEntry(2);
         domain->SetActiveMap(2);
         range->FitRangeToGrid();
@@ -87,11 +102,21 @@ struct MapperScene {
                                       s * (line.rangeMax1 - line.rangeMin1) / kSamples);
                     range->Evaluate(line.trees[0].get());
                     range->Evaluate(line.trees[1].get());
-                    range->SetVar(VarTable::kX, line.trees[0]->value.re);
-                    range->SetVar(VarTable::kY, line.trees[1]->value.re);
-                    range->Evaluate(map.trees[0].get());
-                    range->Evaluate(map.trees[1].get());
-                    const Real u = map.trees[0]->value.re, v = map.trees[1]->value.re;
+                    const Real x = line.trees[0]->value.re, y = line.trees[1]->value.re;
+                    Real u, v;
+                    if (range->ComplexMode()) {
+                        range->Engine().vars.values[VarTable::kZ] = {x, y};
+                        range->Evaluate(map.trees[0].get());
+                        u = map.trees[0]->value.re;
+                        v = map.trees[0]->value.im;
+                    } else {
+                        range->SetVar(VarTable::kX, x);
+                        range->SetVar(VarTable::kY, y);
+                        range->Evaluate(map.trees[0].get());
+                        range->Evaluate(map.trees[1].get());
+                        u = map.trees[0]->value.re;
+                        v = map.trees[1]->value.re;
+                    }
                     sum += double(u + v);
                     PixelPoint c;
                     if (range->View.WorldToPixel(u, v, c))
@@ -111,13 +136,22 @@ struct MapperScene {
     std::array<TPoint, kSamples + 1> points{};
 };
 
-void BM_MapGridAndDraw(benchmark::State& state) {
+void MapGridAndDraw(benchmark::State& state, const MapperKind& kind) {
     EnsureApplication();
-    MapperScene scene;
+    MapperScene scene(kind);
     TimeRounds(
         state, [&] { benchmark::DoNotOptimize(scene.range->PaintGraphs(scene.dc)); },
         [&] { benchmark::DoNotOptimize(scene.EvaluationsAndLines()); }, kGoal);
 }
+
+void BM_MapGridAndDraw(benchmark::State& state) {
+    MapGridAndDraw(state, kPlane);
+}
 BENCHMARK(BM_MapGridAndDraw)->Unit(benchmark::kMillisecond);
+
+void BM_MapComplexGridAndDraw(benchmark::State& state) {
+    MapGridAndDraw(state, kComplexPlane);
+}
+BENCHMARK(BM_MapComplexGridAndDraw)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,17 +4,19 @@
 //   cmake --build build-bench && build-bench/bench/TrajectoryBench
 //
 // Each iteration runs one trajectory of 10,000 steps and then the same number of bare tree
-// evaluations that the run makes (Runge-Kutta for dy/dx: 4 slope evaluations a step; a field
-// trajectory in the plane: 2 field vectors of 2 components a step), timing both. The counters
-// give both times and their ratio; a ratio near 1 means the integrator adds little to the
-// evaluations. The drawn case runs a dy/dx start item of a graph window through its drawer into
-// an offscreen layer (map, view tests, key polling, segments) against the bare evaluations plus
-// the same polyline drawn segment by segment. The many-solutions case draws 20 Runge-Kutta
-// solutions of 2,000 steps each of one dy/dx entry, as the entry's drawing does, against the
-// slope evaluations alone.
+// evaluations that the run makes (Runge-Kutta for dy/dx: 4 slope evaluations a step), timing
+// both. The counters give both times and their ratio; a ratio near 1 means the integrator adds
+// little to the evaluations. The field trajectory in the plane is compared with the same Heun
+// steps written out plainly (2 field vectors of 2 components a step, the normalising length,
+// the zero, reversal and closing tests), which reach the run's last point bit for bit. The drawn
+// case runs a dy/dx start item of a graph window through its drawer into an offscreen layer (map,
+// view tests, key polling, segments) against the bare evaluations plus the same polyline drawn
+// segment by segment. The many-solutions case draws 20 Runge-Kutta solutions of 2,000 steps each of
+// one dy/dx entry, as the entry's drawing does, against the slope evaluations alone.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -78,6 +80,9 @@ struct FormulaField : VectorField {
         v = {fx->value.re, fy->value.re, 0};
         return true;
     }
+    // As the window's field of a system in the plane without conditions.
+    bool HasConditions() const override { return false; }
+    bool Planar() const override { return true; }
     FormulaEngine& w;
     TreePtr fx, fy;
 };
@@ -111,6 +116,42 @@ void BM_RungeKutta(benchmark::State& state) {
 }
 BENCHMARK(BM_RungeKutta)->Unit(benchmark::kMicrosecond);
 
+// The Heun steps of the run written out in the plane: the field at p, normalised by its length,
+// and at the predicted point; the stationary, reversal and closing tests as the run makes them.
+// The point reached; the steps done in steps.
+Point2 BareHeunSteps(FormulaEngine& w, const FormulaField& field, const RunSettings& s, Point2 p,
+                     int& steps) {
+    const Real h = s.step;
+    const Point2 start = p;
+    Real t = 0, travelled = 0;
+    for (steps = 0; steps < s.maxSteps;) {
+        SetXY(w, p.x, p.y);
+        if (!Evaluate(w, field.fx.get()) || !Evaluate(w, field.fy.get()))
+            break;
+        const Real fx = field.fx->value.re, fy = field.fy->value.re;
+        const Real length = std::sqrt(fx * fx + fy * fy);
+        if (length < s.rules.zeroVector)
+            break;
+        const Real dt = h / (length + 1e-16L);
+        t += dt;
+        const Real kx = dt * fx, ky = dt * fy;
+        SetXY(w, p.x + kx, p.y + ky);
+        if (!Evaluate(w, field.fx.get()) || !Evaluate(w, field.fy.get()))
+            break;
+        const Real gx = field.fx->value.re, gy = field.fy->value.re;
+        p = {p.x + Real(0.5L) * (kx + dt * gx), p.y + Real(0.5L) * (ky + dt * gy)};
+        ++steps;
+        if (std::sqrt(gx * gx + gy * gy) < s.rules.zeroVector || fx * gx + fy * gy < 0)
+            break;
+        travelled += std::fabs(h);
+        if (travelled > s.loopCheck &&
+            std::fabs(p.x - start.x) + std::fabs(p.y - start.y) < s.loopTolerance)
+            break;
+    }
+    benchmark::DoNotOptimize(t);
+    return p;
+}
+
 void BM_FieldTrajectory(benchmark::State& state) {
     FormulaEngine w;
     BuildKeywordTable(w);
@@ -121,20 +162,24 @@ void BM_FieldTrajectory(benchmark::State& state) {
     s.loopCheck = 1e30L; // no closing: exactly kSteps steps round the cycle
     s.maxSteps = kSteps;
     NoDrawing sink;
+    const Point3 start{0.5L, 0, 0};
+    // The bare steps are the run's: the same points to the last bit.
+    const RunResult check = RunTrajectory(field, s, start, 0, sink);
+    int bareSteps = 0;
+    const Point2 bareEnd = BareHeunSteps(w, field, s, {start.x, start.y}, bareSteps);
+    if (check.steps != kSteps || bareSteps != kSteps || bareEnd.x != check.last.x ||
+        bareEnd.y != check.last.y)
+        std::abort();
     TimeRounds(
         state,
         [&] {
-            if (RunTrajectory(field, s, {0.5L, 0, 0}, 0, sink).steps != kSteps)
+            if (RunTrajectory(field, s, start, 0, sink).steps != kSteps)
                 std::abort();
         },
         [&] {
-            for (int i = 0; i < kEvaluations / 2; ++i) {
-                SetXY(w, 0.5L + i * 1e-5L, i * 1e-5L);
-                benchmark::DoNotOptimize(Evaluate(w, field.fx.get()));
-                benchmark::DoNotOptimize(Evaluate(w, field.fy.get()));
-            }
+            benchmark::DoNotOptimize(BareHeunSteps(w, field, s, {start.x, start.y}, bareSteps));
         },
-        1.3); // the integrator's own work over the field's evaluations
+        1.3); // the run's own work over the plain steps
 }
 BENCHMARK(BM_FieldTrajectory)->Unit(benchmark::kMicrosecond);
 

@@ -41,7 +41,7 @@ run() {
 }
 run FormulaEvalBench 'BM_(Walk|Batch)VsBytecode'
 run CurveDrawBench 'BM_(Window|Explicit)Curve/(parabola|quotient)'
-run DirectionFieldBench 'BM_(DirectionField40x40|DyDxEntryWithSolutions)'
+run DirectionFieldBench 'BM_(DirectionField40x40|ComplexDirectionField40x40|DyDxEntryWithSolutions)'
 run TrajectoryBench 'BM_FieldTrajectory'
 run MapperBench 'BM_Map'
 run DocumentBench 'OpenDocument|OpenLargerDocument'
@@ -96,9 +96,11 @@ rows = [
     ("1,000-sample curve, parabola", "CurveDrawBench", "BM_WindowCurve/parabola", 1.3),
     ("1,000-sample curve, quotient", "CurveDrawBench", "BM_WindowCurve/quotient", 1.3),
     ("direction field 40x40", "DirectionFieldBench", "BM_DirectionField40x40", 1.3),
+    ("complex direction field 40x40", "DirectionFieldBench", "BM_ComplexDirectionField40x40", 1.3),
     ("field trajectory", "TrajectoryBench", "BM_FieldTrajectory", 1.3),
     ("dy/dx entry with its field", "DirectionFieldBench", "BM_DyDxEntryWithSolutions", 1.3),
     ("mapper grid and image", "MapperBench", "BM_MapGridAndDraw", 1.5),
+    ("mapper grid and image, z-plane", "MapperBench", "BM_MapComplexGridAndDraw", 1.5),
     ("open 72 entries / 36", "DocumentBench", "OpenLargerDocument/72", 2.25),
     ("open 144 entries / 36", "DocumentBench", "OpenLargerDocument/144", 4.5),
     ("open 288 entries / 36", "DocumentBench", "OpenLargerDocument/288", 9.0),

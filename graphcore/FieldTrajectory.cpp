@@ -13,15 +13,26 @@ constexpr Real kLengthFloor = 1e-16L;
 // The steps of a flash between two looks at the keys.
 constexpr std::int64_t kFlashStepsPerPoll = 256;
 
-// v becomes the field at p; the zero vector where it is undefined or not finite.
-void FieldAt(VectorField& field, const Point3& p, Real t, Point3& v) {
-    if (!field.Field(p, t, v) || !Finite(v))
-        v = {};
-}
-
 // Dot3 in line: every step takes several, and Dot3 lies in another library.
 Real Dot(const Point3& a, const Point3& b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+// The steps of a planar field (third component +0) leave out the third terms: they add only
+// zeros, which change neither a length nor the sign a reversal test asks for.
+template <bool kPlanar>
+Real DotOf(const Point3& a, const Point3& b) {
+    if constexpr (kPlanar)
+        return a.x * b.x + a.y * b.y;
+    else
+        return Dot(a, b);
+}
+
+// v becomes the field at p; the zero vector where it is undefined or not finite.
+template <bool kPlanar>
+void FieldAt(VectorField& field, const Point3& p, Real t, Point3& v) {
+    if (!field.Field(p, t, v) || !(kPlanar ? std::isfinite(v.x) && std::isfinite(v.y) : Finite(v)))
+        v = {};
 }
 
 // The correctly rounded square root, in line: the library's sqrtl takes a call and a check for
@@ -36,28 +47,25 @@ Real StepRoot(Real a) {
 #endif
 }
 
-Real Length(const Point3& v) {
-    return StepRoot(Dot(v, v));
-}
-
 bool Beyond(Real t, Real limit, Real h) {
     return (h > 0 && t > limit) || (h < 0 && t < limit);
 }
 
-} // namespace
-
-StepOutcome HeunStep(VectorField& field, const StepRules& rules, Point3& p, Real& t, Real& h,
-                     Real limit) {
+// HeunStep, in line in the runs' loops; without conditions the field's Passes is not asked.
+template <bool kPlanar>
+[[gnu::always_inline]] inline StepOutcome Heun(VectorField& field, const StepRules& rules,
+                                               bool conditions, Point3& p, Real& t, Real& h,
+                                               Real limit) {
     StepOutcome out{true, false, false};
     const bool viewTest = rules.limits && !rules.mapped;
-    out.ok = (!viewTest || field.InView(p)) && field.Passes(p, t);
+    out.ok = (!viewTest || field.InView(p)) && (!conditions || field.Passes(p, t));
     if (!out.ok)
         return out;
 
     const bool watchZero = rules.autonomous && !rules.timeWindow;
     Point3 f1;
-    FieldAt(field, p, t, f1);
-    const Real len1 = Length(f1);
+    FieldAt<kPlanar>(field, p, t, f1);
+    const Real len1 = StepRoot(DotOf<kPlanar>(f1, f1));
     out.stop = watchZero && len1 < rules.zeroVector;
     // An autonomous curve moves about |h| along itself per step; otherwise h is a time scale.
     Real dt = h / (len1 + (rules.autonomous ? kLengthFloor : 1));
@@ -78,16 +86,19 @@ StepOutcome HeunStep(VectorField& field, const StepRules& rules, Point3& p, Real
         const Point3 q = p + k1;
         if (viewTest) // p passed the view test at the start of the step
             out.ok = field.InView(q);
-        if (out.ok)
+        if (out.ok && conditions)
             out.ok = field.Passes(p, t);
         if (out.ok) {
             Point3 f2;
-            FieldAt(field, q, t, f2);
+            FieldAt<kPlanar>(field, q, t, f2);
             if (watchZero)
                 out.stop = LengthBelow(f2, rules.zeroVector);
             if (rules.criticalAngle && !out.stop && !rules.timeWindow)
-                out.stop = Dot(f1, f2) < 0;
-            const Point3 next = p + Real(0.5L) * (k1 + dt * f2);
+                out.stop = DotOf<kPlanar>(f1, f2) < 0;
+            // In the plane the third coordinate moves by p.z + 0.5 (k1.z + dt 0) = q.z.
+            const Point3 next = kPlanar ? Point3{p.x + Real(0.5L) * (k1.x + dt * f2.x),
+                                                 p.y + Real(0.5L) * (k1.y + dt * f2.y), q.z}
+                                        : p + Real(0.5L) * (k1 + dt * f2);
             out.moved = next != p;
             p = next;
         }
@@ -95,6 +106,13 @@ StepOutcome HeunStep(VectorField& field, const StepRules& rules, Point3& p, Real
     if (last)
         out.ok = false;
     return out;
+}
+
+} // namespace
+
+StepOutcome HeunStep(VectorField& field, const StepRules& rules, Point3& p, Real& t, Real& h,
+                     Real limit) {
+    return Heun<false>(field, rules, true, p, t, h, limit);
 }
 
 // The square root is correctly rounded and grows with its argument, so a square clearly below
@@ -174,7 +192,9 @@ private:
 
     StepOutcome Step() {
         ++steps_;
-        const StepOutcome o = HeunStep(field_, s_.rules, p_, t_, h_, s_.endTime);
+        const StepOutcome o =
+            planar_ ? Heun<true>(field_, s_.rules, conditions_, p_, t_, h_, s_.endTime)
+                    : Heun<false>(field_, s_.rules, conditions_, p_, t_, h_, s_.endTime);
         travelled_ += std::fabs(h_);
         return o;
     }
@@ -191,7 +211,8 @@ private:
         StepOutcome o;
         do {
             ++steps_;
-            o = HeunStep(field_, s_.rules, p_, t_, h, limit);
+            o = planar_ ? Heun<true>(field_, s_.rules, conditions_, p_, t_, h, limit)
+                        : Heun<false>(field_, s_.rules, conditions_, p_, t_, h, limit);
             if (steps_ % kFlashStepsPerPoll == 0 && (key_ = sink_.Polled()) == kAbortKey)
                 break;
         } while (o.ok && !o.stop && steps_ < s_.maxSteps);
@@ -202,6 +223,8 @@ private:
     VectorField& field_;
     const RunSettings& s_;
     TrajectorySink& sink_;
+    const bool conditions_ = field_.HasConditions(); // decided once for the run
+    const bool planar_ = field_.Planar();
     const Point3 start_;
     Point3 p_;
     Real t_;

@@ -21,6 +21,12 @@ public:
     virtual bool Field(const Point3& p, Real t, Point3& v) = 0;
     // The run's conditions at p; a condition that cannot be evaluated lets the point pass.
     virtual bool Passes(const Point3& p, Real t) { return true; }
+    // Whether Passes can answer false: a run asks once, and leaves Passes out of its steps
+    // when a field without conditions says so.
+    virtual bool HasConditions() const { return true; }
+    // Whether the field's third component is always +0 (a system in the plane): a run asks
+    // once, and its steps then leave out the third terms, with the same points.
+    virtual bool Planar() const { return false; }
     // p's transformed point lies in the view box.
     virtual bool InView(const Point3& p) { return true; }
 

@@ -37,6 +37,8 @@ public:
 
     bool Field(const Point3& p, Real t, Point3& v) override;
     bool Passes(const Point3& p, Real t) override;
+    bool HasConditions() const override { return trees_[3] != nullptr || trees_[4] != nullptr; }
+    bool Planar() const override { return trees_[2] == nullptr; }
     bool InView(const Point3& p) override;
 
 private:

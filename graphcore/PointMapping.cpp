@@ -16,7 +16,7 @@ bool TreeValue(TFuncWin& window, PlotItem& map, int k, Complex& value) {
 
 } // namespace
 
-bool MapThroughEntry(TFuncWin& window, PlotItem& map, Point2& point) {
+void SetMapLetters(TFuncWin& window, const Point2& point) {
     VarTable& vars = window.Engine().vars;
     if (window.ComplexMode())
         vars.values[VarTable::kZ] = {point.x, point.y};
@@ -24,6 +24,10 @@ bool MapThroughEntry(TFuncWin& window, PlotItem& map, Point2& point) {
         vars.values[VarTable::kX].re = point.x;
         vars.values[VarTable::kY].re = point.y;
     }
+}
+
+bool MapThroughEntry(TFuncWin& window, PlotItem& map, Point2& point) {
+    SetMapLetters(window, point);
     Complex image;
     if (!TreeValue(window, map, 0, image))
         return false;

@@ -11,5 +11,7 @@ struct PlotItem;
 // F(z); in real mode trees 0 and 1 are U(x,y) and V(x,y). False, the point possibly changed,
 // where the map is undefined or lacks a tree.
 bool MapThroughEntry(TFuncWin& window, PlotItem& map, Point2& point);
+// The letters of the point as MapThroughEntry sets them: Z in complex mode, else X and Y.
+void SetMapLetters(TFuncWin& window, const Point2& point);
 // The image of a point of space: trees 0, 1 and 2 at (x, y, z), real parts.
 bool MapThroughEntry3D(TFuncWin& window, PlotItem& map, Point3& point);

@@ -127,6 +127,21 @@ void ActivateOnPress(QWindow& w) {
     }
 }
 
+// The window whose title bar (the window manager's frame above the window) holds the point,
+// when no other window's frame does: the window manager takes a press there.
+QWindow* TitleBarAt(QPoint p) {
+    QWindow* found = nullptr;
+    for (QWindow* w : QGuiApplication::topLevelWindows()) {
+        if (!w->isVisible() || (w->windowStates() & Qt::WindowMinimized) ||
+            !w->frameGeometry().contains(p))
+            continue;
+        if (found || w->geometry().contains(p))
+            return nullptr;
+        found = w;
+    }
+    return found;
+}
+
 void SendMouse(QPoint global, QEvent::Type type, Qt::MouseButton button) {
     InputState& in = Input();
     QWindow* w = MouseTarget(global);
@@ -136,6 +151,9 @@ void SendMouse(QPoint global, QEvent::Type type, Qt::MouseButton button) {
         in.buttons &= ~Qt::MouseButtons(button);
     if (type == QEvent::MouseButtonPress && in.buttons == button)
         in.pressWindow = w;
+    if (!w && type == QEvent::MouseButtonPress)
+        if (QWindow* framed = TitleBarAt(global))
+            ActivateOnPress(*framed);
     if (!w)
         return;
     if (type == QEvent::MouseButtonPress)
@@ -192,6 +210,9 @@ ScreenWindow Describe(QWidget* top) {
     s.frame = ToTRect(top->frameGeometry());
     QWidget* client = w && w->Impl().client ? w->Impl().client.data() : top;
     s.client = ToTRect(QRect(client->mapToGlobal(QPoint(0, 0)), client->size()));
+    const QRect inner = top->geometry();
+    if (s.frame.top < inner.top())
+        s.titleBar = {inner.left(), s.frame.top, inner.left() + inner.width(), inner.top()};
     s.active = top->isActiveWindow();
     s.modal = top->isModal();
     s.visible = top->isVisible();

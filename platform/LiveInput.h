@@ -29,6 +29,7 @@ struct ScreenWindow {
     std::string caption; // Windows-1252
     TRect frame;         // outer rectangle, decorations included, in screen coordinates
     TRect client;        // the client area in screen coordinates
+    TRect titleBar;      // the caption bar a window manager draws above it; empty where none is
     bool active = false;
     bool modal = false;
     bool visible = false;
@@ -83,7 +84,8 @@ Pixels GrabScreenRect(const TRect& rect);
 void PressKey(UINT virtualKey, UINT modifiers = 0);
 // Types Windows-1252 text key by key into the focus window.
 void TypeText(std::string_view text);
-// Left button (or MK_RBUTTON) at a screen point of the window under that point.
+// Left button (or MK_RBUTTON) at a screen point of the window under that point. A press on a
+// window's title bar raises and activates it, as its window manager does.
 void Click(TPoint screenPoint, UINT button = MK_LBUTTON);
 void DoubleClick(TPoint screenPoint, UINT button = MK_LBUTTON);
 void MoveMouse(TPoint screenPoint);

@@ -369,7 +369,11 @@ bool TWindow::ShowWindow(int cmdShow) {
     case SW_SHOWNORMAL: top->showNormal(); break;
     default: top->show(); break;
     }
-    if (cmdShow != SW_HIDE && impl_->shell && !quiet)
+    // A minimised window is not activated: on an X server the window manager restores the
+    // window it is asked to activate.
+    const bool minimised =
+        cmdShow == SW_SHOWMINIMIZED || cmdShow == SW_MINIMIZE || cmdShow == SW_SHOWMINNOACTIVE;
+    if (cmdShow != SW_HIDE && impl_->shell && !quiet && !minimised)
         impl_->shell->activateWindow();
     // A window system that activates every window it shows (the headless one) gives the keyboard
     // back to the window that had it, else to the owner.

@@ -10,6 +10,7 @@
 #include "formula/FormulaEngine.h"
 #include "formula/VarTable.h"
 #include "framework/docwin/ScreenMetrics.h"
+#include "graphcore/ComplexPairBatch.h"
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/PointBatch.h"
 #include "graphcore/PointEvaluation.h"
@@ -37,7 +38,8 @@ constexpr int kRestrictionTree = 3;
 class FieldMarks {
 public:
     FieldMarks(TPlotCWin& w, TDC& dc, const PlotItem& e)
-        : w_(w), dc_(dc), e_(e), pass_(w.TargetFor(dc)), batch_(w, Trees().data()) {}
+        : w_(w), dc_(dc), e_(e), pass_(w.TargetFor(dc)), batch_(w, Trees().data()),
+          complexBatch_(w, Trees().data()) {}
 
     // The mark at p, its field walked there.
     void At(const Point2& p) {
@@ -48,23 +50,31 @@ public:
     }
     // The marks at the points in their order, the field evaluated in batches.
     void AtAll(std::span<const Point2> points) {
+        if (SlopeMissing())
+            return;
         for (std::size_t start = 0; start < points.size(); start += kBatchSamples) {
             const auto chunk =
                 points.subspan(start, std::min<std::size_t>(kBatchSamples, points.size() - start));
-            if (SlopeMissing() || !batch_.Run(chunk)) {
+            if (batch_.Run(chunk))
+                MarkAll(chunk, batch_);
+            else if (complexBatch_.Run(chunk))
+                MarkAll(chunk, complexBatch_);
+            else
                 for (const Point2& p : chunk)
                     At(p);
-                continue;
-            }
-            for (std::size_t j = 0; j < chunk.size(); ++j) {
-                Point2 v;
-                if (batch_.At(static_cast<int>(j), v))
-                    Mark(chunk[j], v);
-            }
         }
     }
 
 private:
+    // The marks at the points of a batch's last run.
+    template <typename Batch>
+    void MarkAll(std::span<const Point2> points, const Batch& batch) {
+        for (std::size_t j = 0; j < points.size(); ++j) {
+            Point2 v;
+            if (batch.At(static_cast<int>(j), v))
+                Mark(points[j], v);
+        }
+    }
     std::array<ExprNode*, 2> Trees() const {
         const bool slope = e_.type == kSlopeField;
         return {slope ? e_.trees[kSlopeTree].get() : e_.trees[0].get(),
@@ -124,6 +134,7 @@ private:
     const PlotItem& e_;
     PassTarget pass_;
     PairBatch batch_;
+    ComplexPairBatch complexBatch_;
 };
 
 // The grid's spacings: rows over the view's height, columns as wide on screen as rows are high;

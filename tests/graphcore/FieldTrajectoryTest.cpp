@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "base/GeometryConstants.h"
@@ -340,6 +341,75 @@ TEST(FieldTrajectoryTest, TheTimeStepDividesByTheCorrectlyRoundedLength) {
         HeunStep(f, rules, p, t, h, 1e18L);
         const Real expected = h / (std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z) + 1e-16L);
         EXPECT_EQ(std::memcmp(&t, &expected, 10), 0) << static_cast<double>(v.x);
+    }
+}
+
+// Whether a and b agree in every bit of every coordinate (the sign of a zero included).
+bool SameBits(const Point3& a, const Point3& b) {
+    return std::memcmp(&a.x, &b.x, 10) == 0 && std::memcmp(&a.y, &b.y, 10) == 0 &&
+           std::memcmp(&a.z, &b.z, 10) == 0;
+}
+
+// A field in the plane that says so takes the planar steps: they reach the same points, times
+// and endings as the general steps, to the last bit of every coordinate.
+TEST(FieldTrajectoryTest, PlanarStepsReachTheGeneralStepsPoints) {
+    using Function = std::function<bool(const Point3&, Real, Point3&)>;
+    struct PlaneField : LambdaField<Function> {
+        using LambdaField<Function>::LambdaField;
+        bool Planar() const override { return true; }
+    };
+    const auto backwards = [] {
+        RunSettings s = PixelSettings(0.01L);
+        s.step = -0.01L;
+        s.endTime = -1e18L;
+        return s;
+    };
+    const auto flash = [] {
+        RunSettings s;
+        s.rules.autonomous = false;
+        s.step = 0.01L;
+        s.endTime = 3;
+        s.flash = true;
+        s.flashInterval = 0.5L;
+        return s;
+    };
+    const Function sink = [](const Point3& p, Real, Point3& v) {
+        v = {-p.x, -0.5L * p.y, 0};
+        return true;
+    };
+    const Function turn = [](const Point3& p, Real, Point3& v) {
+        v = {p.x < 0.3L ? Real(1) : Real(-1), 0.25L, 0};
+        return true;
+    };
+    struct Case {
+        Function field;
+        RunSettings settings;
+        Point3 start;
+        Real viewHalf;
+        RunEnd end;
+    };
+    for (const Case& c : {
+             Case{LimitCycle(), PixelSettings(0.01L), {1, 0, 0}, 1e9, RunEnd::Closed},
+             Case{LimitCycle(), backwards(), {0.5L, 0, -0.0L}, 1e9, RunEnd::Stationary},
+             Case{LimitCycle(), flash(), {0.5L, 0.25L, -0.0L}, 1e9, RunEnd::Ended},
+             Case{sink, PixelSettings(0.01L), {1, 0.5L, -2}, 1e9, RunEnd::Stationary},
+             Case{turn, PixelSettings(0.01L), {0, 0, 0}, 1e9, RunEnd::Stationary},
+             Case{Constant({1, 0.5L, 0}), PixelSettings(0.01L), {0, 0, 7}, 0.8L, RunEnd::Ended},
+         }) {
+        LambdaField<Function> general(c.field, c.viewHalf);
+        PlaneField planar(c.field, c.viewHalf);
+        TrajectoryRecorder a, b;
+        const RunResult ra = RunTrajectory(general, c.settings, c.start, 0, a);
+        const RunResult rb = RunTrajectory(planar, c.settings, c.start, 0, b);
+        EXPECT_EQ(ra.end, c.end) << static_cast<double>(c.start.z);
+        EXPECT_EQ(rb.end, ra.end);
+        EXPECT_GT(ra.steps, 10);
+        EXPECT_EQ(rb.steps, ra.steps);
+        EXPECT_EQ(std::memcmp(&rb.t, &ra.t, 10), 0);
+        EXPECT_TRUE(SameBits(rb.last, ra.last));
+        ASSERT_EQ(b.drawn.size(), a.drawn.size());
+        for (std::size_t i = 0; i < a.drawn.size(); ++i)
+            ASSERT_TRUE(SameBits(b.drawn[i], a.drawn[i])) << i;
     }
 }
 

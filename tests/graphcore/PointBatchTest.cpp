@@ -1,13 +1,16 @@
 // A pair of trees evaluated in batches at the points of a field's grid gives, point by point,
 // what EvaluatePair gives when it walks the points one after another: the same value bits,
 // definedness and quotient signs, and the engine's variables and jump flag as the walk leaves
+// them; in the complex plane their real parts, and the letters X, Y and Z as the walk leaves
 // them.
+#include <array>
 #include <cstring>
 #include <vector>
 
 #include "formula/FormulaEngine.h"
 #include "formula/VarTable.h"
 #include "framework/funcwin/FuncWin.h"
+#include "graphcore/ComplexPairBatch.h"
 #include "graphcore/PointBatch.h"
 #include "graphcore/PointEvaluation.h"
 #include "tests/graphcore/FormulaWindowTest.h"
@@ -91,6 +94,54 @@ TEST_F(PairBatchTest, TreesAndModesTheBatchDoesNotCoverAreLeftToTheWalk) {
     EXPECT_TRUE(batch.Run(points));
     w_.SetComplexMode(true);
     EXPECT_FALSE(batch.Run(points));
+}
+
+
+TEST_F(PairBatchTest, ComplexPairsGiveTheWalksRealPartsAndLeaveTheLettersAsTheWalkDoes) {
+    w_.SetComplexMode(true);
+    struct Case {
+        const char* f;
+        const char* g; // nullptr: an empty tree
+    };
+    const Case cases[] = {{"z^3-1", "-i*(z^3-1)"},
+                          {"(z+i)^2/(z-1)", nullptr},
+                          {"1/z", "x*y-1/(z-1)"},
+                          {"1/(z-1)", "1/(y-0.125)"}};
+    const std::vector<Point2> points = GridPoints();
+    const VarTable& vars = w_.Engine().vars;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.f);
+        TreePtr trees[2] = {Tree(c.f), c.g != nullptr ? Tree(c.g) : nullptr};
+        ExprNode* const pair[2] = {trees[0].get(), trees[1].get()};
+        ComplexPairBatch batch(w_, pair);
+        int defined = 0;
+        for (std::size_t start = 0; start < points.size(); start += kBatchSamples) {
+            const std::size_t count = std::min<std::size_t>(kBatchSamples, points.size() - start);
+            ASSERT_TRUE(batch.Run({points.data() + start, count}));
+            const std::array<Complex, 3> letters = {vars.values[VarTable::kX],
+                                                    vars.values[VarTable::kY],
+                                                    vars.values[VarTable::kZ]};
+            for (std::size_t j = 0; j < count; ++j) {
+                const Point2& p = points[start + j];
+                Point2 expected, got;
+                const bool walked = EvaluatePair(w_, p.x, p.y, pair, expected);
+                ASSERT_EQ(batch.At(static_cast<int>(j), got), walked) << j;
+                EXPECT_TRUE(SameBits(got.x, expected.x) && SameBits(got.y, expected.y)) << j;
+                defined += walked ? 1 : 0;
+            }
+            for (int k = 0; k < 3; ++k) {
+                const Complex& walked = vars.values[static_cast<std::size_t>(VarTable::kX + k)];
+                EXPECT_TRUE(SameBits(letters[k].re, walked.re) && SameBits(letters[k].im, walked.im));
+            }
+        }
+        EXPECT_GT(defined, 200);
+    }
+    TreePtr uncovered = Tree("ln(z)"), covered = Tree("z*z");
+    ExprNode* const withUncovered[2] = {covered.get(), uncovered.get()};
+    EXPECT_FALSE(ComplexPairBatch(w_, withUncovered).Run(points));
+    ExprNode* const pair[2] = {covered.get(), nullptr};
+    w_.SetComplexMode(false);
+    EXPECT_FALSE(ComplexPairBatch(w_, pair).Run(points));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Model points in a window's formula variables, the values of its trees there, and a trajectory
 // of parsed formulas run through the window.
 #include <array>
+#include <vector>
 
 #include "formula/VarTable.h"
 #include "framework/funcwin/FuncWin.h"
@@ -82,11 +83,58 @@ TEST_F(PointEvaluationTest, ParsedLimitCycleClosesInTheWindow) {
     EXPECT_EQ(RunTrajectory(field, s, {1, 0, 0}, 0, sink).end, RunEnd::Closed);
     EXPECT_EQ(RunTrajectory(field, s, {6, 0, 0}, 0, sink).end, RunEnd::OutsideAtStart);
 
-    // With the restriction y > -0.5 the curve ends where it would cross below.
-    TreeField restricted(w_, projection, {f.get(), g.get(), nullptr, nullptr, restriction.get()});
-    const RunResult r = RunTrajectory(restricted, s, {1, 0, 0}, 0, sink);
-    EXPECT_EQ(r.end, RunEnd::Ended);
-    EXPECT_NEAR(double(r.last.y), -0.5, 0.011);
+    // With y > -0.5 as the tracing condition or as the restriction the curve ends where it
+    // would cross below.
+    for (const std::size_t slot : {3u, 4u}) {
+        std::array<ExprNode*, 5> trees{f.get(), g.get(), nullptr, nullptr, nullptr};
+        trees[slot] = restriction.get();
+        TreeField restricted(w_, projection, trees);
+        EXPECT_TRUE(restricted.HasConditions());
+        EXPECT_FALSE(
+            TreeField(w_, projection, {f.get(), g.get(), g.get(), nullptr, nullptr}).Planar());
+        const RunResult r = RunTrajectory(restricted, s, {1, 0, 0}, 0, sink);
+        EXPECT_EQ(r.end, RunEnd::Ended) << slot;
+        EXPECT_NEAR(double(r.last.y), -0.5, 0.011) << slot;
+    }
+}
+
+// A run of a field without conditions leaves out their tests; it reaches the same points, the
+// same time and the same T as a run that tests a condition that always holds.
+TEST_F(PointEvaluationTest, RunWithoutConditionsStepsAsOneTestingThem) {
+    TreePtr f = Tree("-y+x(1-x^2-y^2)+t/9"), g = Tree("x+y(1-x^2-y^2)"), always = Tree("1");
+    Projection projection;
+    struct Points : TrajectorySink {
+        int Stepped(const Point3& p, Real t, bool) override {
+            points.push_back(p);
+            times.push_back(t);
+            return 0;
+        }
+        std::vector<Point3> points;
+        std::vector<Real> times;
+    };
+    RunSettings s;
+    s.step = 0.01L;
+    s.endTime = 3;
+    s.rules.autonomous = false;
+    const auto run = [&](ExprNode* condition, Points& sink, Real& lastT) {
+        TreeField field(w_, projection, {f.get(), g.get(), nullptr, condition, nullptr});
+        EXPECT_EQ(field.HasConditions(), condition != nullptr);
+        EXPECT_TRUE(field.Planar());
+        const RunResult r = RunTrajectory(field, s, {0.5L, 0, 0}, 0, sink);
+        lastT = w_.Engine().vars.values[kSlotT].re;
+        return r;
+    };
+    Points bare, tested;
+    Real bareT = 0, testedT = 0;
+    const RunResult a = run(nullptr, bare, bareT), b = run(always.get(), tested, testedT);
+    EXPECT_GT(a.steps, 100);
+    EXPECT_EQ(a.steps, b.steps);
+    EXPECT_EQ(a.end, b.end);
+    EXPECT_EQ(a.last, b.last);
+    EXPECT_EQ(a.t, b.t);
+    EXPECT_EQ(bareT, testedT);
+    EXPECT_EQ(bare.points, tested.points);
+    EXPECT_EQ(bare.times, tested.times);
 }
 
 } // namespace

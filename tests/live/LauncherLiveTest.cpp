@@ -4,7 +4,11 @@
 
 #include "tests/live/LiveProgram.h"
 
-TEST(LauncherLive, MenuClicksAndAcceleratorsOpenGraphWindows) {
+namespace {
+
+// The new graph windows may cover the launcher's client area: the click that brings it back
+// then lands on its title bar.
+void MenuClicksAndAcceleratorsOpenGraphWindows() {
     LiveProgram program;
     program.Start();
     live::UserScript user;
@@ -20,4 +24,16 @@ TEST(LauncherLive, MenuClicksAndAcceleratorsOpenGraphWindows) {
         .ChooseMenu({"Fenster", "Abbildungen", "Ebene z"})
         .Wait("the domain window \"Abbildung1.maz\" shows", [] { return !live::WindowsCaptioned("Abbildung1.maz").empty(); });
     EXPECT_TRUE(user.Run()) << user.Failure();
+}
+
+} // namespace
+
+TEST(LauncherLive, MenuClicksAndAcceleratorsOpenGraphWindows) {
+    MenuClicksAndAcceleratorsOpenGraphWindows();
+}
+
+TEST(OnX, LauncherMenuClicksAndAcceleratorsOpenGraphWindows) {
+    if (!live::OnXServer())
+        GTEST_SKIP() << "needs the X server with its window manager (LiveOnX)";
+    MenuClicksAndAcceleratorsOpenGraphWindows();
 }

@@ -34,9 +34,7 @@ bool Shows(const std::vector<std::string>& bar, const std::string& item) {
     return std::find(bar.begin(), bar.end(), item) != bar.end();
 }
 
-} // namespace
-
-TEST(LinkedWindowsLive, ASliderOfThe2DWindowLeavesTheMinimisedSurfaceWindowAlone) {
+void ASliderOfThe2DWindowLeavesTheMinimisedSurfaceWindowAlone() {
     LiveProgram program;
     program.Start();
     TWindow* solids = nullptr;
@@ -62,7 +60,8 @@ TEST(LinkedWindowsLive, ASliderOfThe2DWindowLeavesTheMinimisedSurfaceWindowAlone
             const std::vector<std::string> bar = MenuBarOf(kSolids);
             return Shows(bar, "Anim") && !bar.empty() && bar.back() == kCloseItem;
         })
-        .Do("minimise the surface window", [&] { solids->ShowWindow(SW_MINIMIZE); })
+        .WaitActive(kSolids)
+        .Do("minimise the surface window", [] { live::Minimise(live::ActiveWindow()); })
         .Wait("it is minimised", [&] { return solids->IsIconic(); })
         .Do("back to the 2-D window", [] { ClickWindowCaptioned(kRotatedFrom); })
         .WaitActive(kRotatedFrom)
@@ -81,6 +80,18 @@ TEST(LinkedWindowsLive, ASliderOfThe2DWindowLeavesTheMinimisedSurfaceWindowAlone
             return solids->IsIconic() && live::ActiveWindow().caption == kSliderA;
         });
     EXPECT_TRUE(user.Run()) << user.Failure();
+}
+
+} // namespace
+
+TEST(LinkedWindowsLive, ASliderOfThe2DWindowLeavesTheMinimisedSurfaceWindowAlone) {
+    ASliderOfThe2DWindowLeavesTheMinimisedSurfaceWindowAlone();
+}
+
+TEST(OnX, ASliderOfThe2DWindowLeavesTheMinimisedSurfaceWindowAlone) {
+    if (!live::OnXServer())
+        GTEST_SKIP() << "needs the X server with its window manager (LiveOnX)";
+    ASliderOfThe2DWindowLeavesTheMinimisedSurfaceWindowAlone();
 }
 
 // While "Kurve rotieren" is open, every repaint of the 2-D window marks the part of the curve

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/ProgramKinds.h"
+#include "base/Random.h"
 #include "framework/launcher/PlotFrame.h"
 #include "platform/LiveInput.h"
 #include "tests/support/TestFolder.h"
@@ -20,19 +21,19 @@ inline void PrintTo(const TRect& r, std::ostream* os) {
         << r.Width() << "x" << r.Height();
 }
 
-// A point of the window's client area that no other window covers, as a user picks one to click
-// a window back to the front; nothing when it is covered everywhere.
+// A point of the window's client area, else of its title bar, that no other window covers, as a
+// user picks one to click a window back to the front; nothing when it is covered everywhere.
 inline std::optional<TPoint> UncoveredPointOf(const live::ScreenWindow& window) {
-    const TRect c = window.client;
-    for (int y = c.top + 4; y < c.bottom; y += 8)
-        for (int x = c.left + 4; x < c.right; x += 8) {
-            bool covered = false;
-            for (const live::ScreenWindow& other : live::TopWindows())
-                covered = covered || (other.handle != window.handle && !other.minimised &&
-                                      other.frame.Contains({x, y}));
-            if (!covered)
-                return TPoint{x, y};
-        }
+    for (const TRect& area : {window.client, window.titleBar})
+        for (int y = area.top + 4; y < area.bottom; y += 8)
+            for (int x = area.left + 4; x < area.right; x += 8) {
+                bool covered = false;
+                for (const live::ScreenWindow& other : live::TopWindows())
+                    covered = covered || (other.handle != window.handle && !other.minimised &&
+                                          other.frame.Contains({x, y}));
+                if (!covered)
+                    return TPoint{x, y};
+            }
     return std::nullopt;
 }
 
@@ -60,8 +61,11 @@ public:
         std::filesystem::remove_all(folder_, ignored);
     }
 
-    // Starts the launcher as the program's start does: made, created and shown.
+    // Starts the launcher as the program's start does: the random generator seeded (with the
+    // same number each time, so that windows and dialogs are placed alike whichever tests ran
+    // before), the launcher made, created and shown.
     TPlotFrame& Start() {
+        ProgramRandom().Seed(1);
         launcher_ = std::make_unique<TPlotFrame>(nullptr, "Quorvil", ProgramWindowKinds());
         launcher_->InstanceName = "qv_live_" + std::to_string(::getpid());
         launcher_->Create();

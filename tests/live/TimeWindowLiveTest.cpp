@@ -34,9 +34,7 @@ int FullLines(const live::Pixels& p, COLORREF colour) {
     return lines;
 }
 
-} // namespace
-
-TEST(TimeWindowLive, OpensWithItsAxesAndItsHelpIsAboutTimeWindows) {
+void OpensWithItsAxesAndItsHelpIsAboutTimeWindows() {
     LiveProgram program;
     program.Start();
     TTextWin* help = nullptr;
@@ -62,7 +60,8 @@ TEST(TimeWindowLive, OpensWithItsAxesAndItsHelpIsAboutTimeWindows) {
             return shown.starts_with("EXTRAS") && start < end &&
                    shown.substr(std::size_t(start), std::size_t(end - start)) == "Zeitfenster";
         })
-        .Do("minimise the help window", [&] { help->ShowWindow(SW_MINIMIZE); })
+        .WaitActive(kHelpWindow)
+        .Do("minimise the help window", [] { live::Minimise(live::ActiveWindow()); })
         .Wait("it is minimised", [&] { return help->IsIconic(); })
         .Do("back to the time window", [] { ClickWindowCaptioned(kTimeWindow); })
         .WaitActive(kTimeWindow)
@@ -71,4 +70,16 @@ TEST(TimeWindowLive, OpensWithItsAxesAndItsHelpIsAboutTimeWindows) {
             return !help->IsIconic() && !live::WindowsCaptioned(kHelpWindow).empty();
         });
     EXPECT_TRUE(user.Run()) << user.Failure();
+}
+
+} // namespace
+
+TEST(TimeWindowLive, OpensWithItsAxesAndItsHelpIsAboutTimeWindows) {
+    OpensWithItsAxesAndItsHelpIsAboutTimeWindows();
+}
+
+TEST(OnX, TheTimeWindowOpensWithItsAxesAndItsHelpIsAboutTimeWindows) {
+    if (!live::OnXServer())
+        GTEST_SKIP() << "needs the X server with its window manager (LiveOnX)";
+    OpensWithItsAxesAndItsHelpIsAboutTimeWindows();
 }

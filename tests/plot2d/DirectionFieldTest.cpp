@@ -1,6 +1,7 @@
 // Direction and vector fields of dy/dx and dy/dt entries as a user sees them: marks of one
 // screen length on a grid of square screen cells about the view's centre, none where the field
-// is undefined, zero or restricted; dy/dx entries draw their solutions before their field.
+// is undefined, zero or restricted, in the complex plane as walked point by point; dy/dx entries
+// draw their solutions before their field.
 #include <gtest/gtest.h>
 
 #include "graphcore/EntryTypeCodes.h"
@@ -105,6 +106,39 @@ TEST_F(DirectionFieldTest, MarksAreLeftOutWhereTheFieldGivesNone) {
             EXPECT_TRUE(PaintedAt(c, k.marked, 0, 0, 1));
     }
     w_->ProjectionMode = kProjectXY;
+}
+
+// In the complex plane the field's points are evaluated in batches; wrapped in RE the same
+// formulas are walked point by point, with the same real parts to the last bit.
+TEST_F(DirectionFieldTest, AComplexFieldPaintsThePixelsOfItsFieldWalkedPointByPoint) {
+    w_->SetComplexMode(true);
+    struct Case {
+        std::uint16_t type;
+        std::vector<std::string> batched, walked;
+        int mode;
+    };
+    const Case cases[] = {
+        {kSystem,
+         {"(z^3-1)/(z^2+1)", "-i*(z^3-1)/(z^2+1)"},
+         {"re((z^3-1)/(z^2+1))", "re(-i*(z^3-1)/(z^2+1))"},
+         2},
+        {kSlopeField, {"", "", "z^2-x*y/2"}, {"", "", "re(z^2-x*y/2)"}, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.batched.back());
+        Field(k.type, k.batched, k.mode);
+        PlotCanvas batched;
+        EXPECT_EQ(Draw(batched), 0);
+        Field(k.type, k.walked, k.mode);
+        PlotCanvas walked;
+        EXPECT_EQ(Draw(walked), 0);
+        EXPECT_GT(batched.PaintedCount(), 2000);
+        int differing = 0;
+        for (int y = 0; y < kCanvasHeight; ++y)
+            for (int x = 0; x < kCanvasWidth; ++x)
+                differing += batched.dc.GetPixel(x, y) != walked.dc.GetPixel(x, y);
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 TEST_F(DirectionFieldTest, ADamagedRowCountStillGivesAFiniteField) {
