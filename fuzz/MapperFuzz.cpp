@@ -1,17 +1,17 @@
 // Reads arbitrary bytes as the body of a mapper document into the domain window of a mapper
 // pair (the first byte picks the version of the header put in front, 1 to 23; its lowest bit the
-// plane), paints both windows, in each of which a user presses A after a second and a half, saves it and
-// reads back what it saved.
+// plane), paints both windows, saves it and reads back what it saved; a user presses A every second
+// and a half while it is read, in each window while it is painted and while it is read back.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
 #include "fuzz/FuzzApplication.h"
 #include "fuzz/FuzzPicture.h"
-#include "tests/support/ImpatientUser.h"
 #include "mapper/Dom2Win.h"
 #include "mapper/Ran2Win.h"
 #include "tests/support/DocumentRoundTrip.h"
+#include "tests/support/MapperUser.h"
 
 namespace {
 
@@ -66,11 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     testseam::ClearMessageBoxes();
     const Pair& p = pairs[data[0] & 1];
-    p.roundTrip->RunOrAbort(data, size, [&] {
-        for (TPlotWin* w : {static_cast<TPlotWin*>(p.domain), static_cast<TPlotWin*>(p.range)}) {
-            const ImpatientUser user(*w); // presses A in the window being painted
-            PaintPicture(*w);
-        }
-    });
+    MapperUser user(*p.domain, *p.range);
+    p.roundTrip->RunOrAbort(data, size, [&] { user.PaintBoth(PaintPicture); });
     return 0;
 }

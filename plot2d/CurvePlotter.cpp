@@ -217,7 +217,7 @@ bool CurveEvaluator::Slope(Real& slope) {
 // ---- sampling ----
 
 int CurvePlotter::Run(const SampleGrid& grid) {
-    static_assert(kSamplesPerPoll == kBatchSamples, "a batch ends at a poll");
+    static_assert(kSamplesPerPoll == kBatchSamples, "a batch of cheap samples ends at a poll");
     penDown_ = false;
     const int n = std::max(grid.steps, 1);
     const Real h = (grid.b - grid.a) / n;
@@ -229,9 +229,13 @@ int CurvePlotter::Run(const SampleGrid& grid) {
         for (int k = 0; k < count; ++k, t += h)
             batch[static_cast<std::size_t>(k)] = i + k == n ? grid.b : t;
         f_.Prepare({batch.data(), static_cast<std::size_t>(count)});
-        for (int k = 0; k < count; ++k)
+        for (int k = 0; k < count && key != kAbort; ++k) {
             Take(batch[static_cast<std::size_t>(k)], i + k == 0, i + k == n);
-        key = frame_.PollKey();
+            if (++evaluations_ >= kSamplesPerPoll || i + k == n) {
+                evaluations_ = 0;
+                key = frame_.PollKey();
+            }
+        }
     }
     f_.Settle();
     return key;
@@ -285,6 +289,7 @@ bool CurvePlotter::PoleBetween(Real t0, Real t1, std::uint32_t signs0, std::uint
         // Evaluating back and forth across the divisor's zero raises the jump flag; only a
         // missing value or the curve leaving the view counts here.
         Point2 p;
+        ++evaluations_;
         pole = f_.At(mid, p) == SampleState::Undefined || !frame_.Visible(p);
         if (((f_.Signs() ^ signs0) & watched) != 0)
             hi = mid;

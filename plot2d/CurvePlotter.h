@@ -158,13 +158,14 @@ public:
     CurvePlotter(CurveEvaluator& f, CurveFrame& frame, CurveSink& sink)
         : f_(f), frame_(frame), sink_(sink) {}
 
-    // Samples between two polls of the keys: a poll reads the clock, which would cost more
-    // than evaluating a cheap formula, and 64 samples take a few microseconds.
+    // Evaluations between two polls of the keys: a poll reads the clock, which would cost more
+    // than evaluating a cheap formula, and 64 samples take a few microseconds. A sample whose
+    // line crosses a pole costs one evaluation per cut of its search.
     static constexpr int kSamplesPerPoll = 64;
 
-    // The samples of the grid, polling the keys after every kSamplesPerPoll samples and after
-    // the last; the last key polled. A run starts a new piece (members of a family are never
-    // joined) and ends early when A was pressed.
+    // The samples of the grid, polling the keys after every kSamplesPerPoll evaluations (between
+    // two samples) and after the last sample; the last key polled. A run starts a new piece
+    // (members of a family are never joined) and ends early when A was pressed.
     // A sample on the far side of a jump begins the next piece.
     int Run(const SampleGrid& grid);
 
@@ -184,6 +185,7 @@ private:
     CurveFrame& frame_;
     CurveSink& sink_;
     bool penDown_ = false;
+    int evaluations_ = 0; // since the last poll
     Real previousT_ = 0;
     std::uint32_t previousSigns_ = 0;
 };

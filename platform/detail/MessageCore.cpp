@@ -144,16 +144,28 @@ void PopFrame(HWND h) {
 
 // The run that the abort key pressed in window w goes to: the innermost loop when it is a run
 // (a dialog's modal loop above it takes its keys itself) and w is none of the windows it holds
-// the input of, so that A stops a run whichever of the program's windows has the keyboard. A
-// letter typed into a text field stays there, and an open menu takes its keys. Null when the
-// key is not the abort key or no run waits for it.
+// the input of, so that A stops a run whichever of the program's windows has the keyboard, also
+// a run nested in a loop of w (another window painted inside w's poll). A letter typed into a
+// text field stays there, and an open menu takes its keys. Null when the key is not the abort
+// key or no run waits for it.
 TWindow* RunForAbortKey(const TWindow& w, const MSG& msg, bool typesText) {
     const auto& frames = Loops().frames;
     if (frames.empty() || !frames.back().busy || msg.message != WM_KEYDOWN ||
         msg.wParam != kRunAbortKey || (msg.keyState & (MK_CONTROL | MK_ALT)) != 0 || typesText ||
-        QApplication::activePopupWidget() || IsBusy(w))
+        QApplication::activePopupWidget() || Owns(frames.back().window, w))
         return nullptr;
     return TWindow::FromHandle(frames.back().window);
+}
+
+// A polled message leaves the queue. The abort key of a run nested in a loop of the window it
+// was pressed in stays for that loop as well, so that one press ends both.
+void TakeHeld(std::deque<HeldMessage>::iterator it) {
+    const TWindow* pressed = it->pressedIn ? TWindow::FromHandle(it->pressedIn) : nullptr;
+    if (pressed && IsBusy(*pressed)) {
+        it->msg.hwnd = std::exchange(it->pressedIn, nullptr);
+        return;
+    }
+    Loops().held.erase(it);
 }
 
 // Keeps the abort key for the run's poll, as if it had been pressed in the run's window.
@@ -366,7 +378,7 @@ bool PeekMessage(MSG& msg, HWND hwnd, const std::function<bool(const MSG&)>& acc
             continue;
         msg = it->msg;
         if (removeFlags & PM_REMOVE)
-            held.erase(it);
+            TakeHeld(it);
         return true;
     }
     return false;

@@ -5,12 +5,18 @@
 // none of them crashes or hangs.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "graphcore/PlotWin.h"
 #include "tests/mapper/MapperPair.h"
 #include "tests/support/DocumentRoundTrip.h"
 #include "tests/support/ImpatientUser.h"
+#include "tests/support/MapperUser.h"
 
 namespace {
 
@@ -24,7 +30,8 @@ protected:
             const MapperPair pair = OpenByCommand(complexPlane ? kCmMapZ : kCmMapXy);
             DocumentRoundTrip roundTrip(*pair.domain, "qv_replaymapper",
                                         complexPlane ? ".maz" : ".ma2");
-            for (auto& [path, outcome] : roundTrip.Replay(folder, [&] { Paint(pair); }))
+            MapperUser user(*pair.domain, *pair.range);
+            for (auto& [path, outcome] : roundTrip.Replay(folder, [&] { user.PaintBoth(Paint); }))
                 if (PlaneOf(path) == complexPlane)
                     all.emplace_back(path, outcome);
             ClosePair(pair);
@@ -35,15 +42,12 @@ protected:
         std::ifstream in(path, std::ios::binary);
         return (in.get() & 1) != 0;
     }
-    static void Paint(const MapperPair& pair) {
-        for (TPlotWin* w : {static_cast<TPlotWin*>(pair.domain), static_cast<TPlotWin*>(pair.range)}) {
-            const ImpatientUser user(*w); // presses A after a second and a half
-            TBitmap bitmap{kPairWidth, kPairHeight};
-            TMemoryDC dc;
-            dc.SelectObject(bitmap);
-            if (w->PaintGraphs(dc) == 0)
-                w->PaintOverlays(dc);
-        }
+    static void Paint(TPlotWin& w) {
+        TBitmap bitmap{kPairWidth, kPairHeight};
+        TMemoryDC dc;
+        dc.SelectObject(bitmap);
+        if (w.PaintGraphs(dc) == 0)
+            w.PaintOverlays(dc);
     }
 };
 
@@ -54,6 +58,44 @@ TEST_F(MapperFuzzReplay, SeedsMakeTheRoundTripAndFlaggedInputsAreRefusedOrMakeIt
         EXPECT_EQ(outcome, Outcome::RoundTripped) << path;
     for (const auto& [path, outcome] : Replay("fuzz/regressions/mapper"))
         EXPECT_TRUE(outcome == Outcome::Refused || outcome == Outcome::RoundTripped) << path;
+}
+
+// A document whose curve the range window maps sample by sample for many seconds (a finding of
+// the fuzzer). While it is read, a user presses A in the domain window: the press ends the range
+// window's drawing at once. Then a single press while the domain window draws ends both that
+// drawing and the range window's paint, which the domain window's poll let run inside it.
+TEST_F(MapperFuzzReplay, APressInTheDomainEndsTheRangeDrawingOfASlowDocument) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kGrace = std::chrono::milliseconds(1500); // a loaded machine, the sanitizers
+    constexpr int kPressMs = 300;
+    std::ifstream in(QV_SOURCE_DIR "/fuzz/regressions/mapper/range-curve-redrawn-while-read",
+                     std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_FALSE(bytes.empty());
+    const bool complexPlane = (bytes[0] & 1) != 0;
+    const MapperPair pair = OpenByCommand(complexPlane ? kCmMapZ : kCmMapXy);
+    DocumentRoundTrip document(*pair.domain, "qv_mapperabort", complexPlane ? ".maz" : ".ma2");
+    {
+        const ImpatientUser user(*pair.domain);
+        const auto start = Clock::now();
+        ASSERT_TRUE(document.Read(bytes.data(), bytes.size()));
+        EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(kPatienceMs) + kGrace);
+    }
+    pair.range->InvalidateLayer(kGraphLayer);
+    pair.range->Invalidate(false);
+    {
+        const TBusyScope busy(*pair.domain); // as in its paint handler
+        testseam::PostKeyAfter(*pair.domain, 'A', kPressMs);
+        const auto start = Clock::now();
+        pair.domain->Redraw(true);
+        EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(kPressMs) + kGrace);
+        EXPECT_TRUE(pair.range->LayerValid(kGraphLayer)) << "the range window painted meanwhile";
+        testseam::CancelKeyAfter();
+        MSG unread;
+        EXPECT_FALSE(PeekMessage(unread, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE))
+            << "the press was taken";
+    }
+    ClosePair(pair);
 }
 
 } // namespace

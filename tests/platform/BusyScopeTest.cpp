@@ -1,8 +1,8 @@
 // The model of a running command, driven by real key events through the window system: a busy
 // scope holds its window's input back for the loop's polls, a modal box opened inside takes its
 // input at once, keys typed into the window's dialog reach the loop, the abort key pressed in
-// another window of the program reaches it too, and a poll outside any busy scope holds nothing
-// back.
+// another window of the program reaches it too (and both a run nested in a loop and that loop),
+// and a poll outside any busy scope holds nothing back.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -199,6 +199,31 @@ TEST_F(BusyScopeTest, TheAbortKeyPressedInAnotherWindowReachesTheRun) {
         EXPECT_EQ(other.log, after);
         EXPECT_TRUE(MessagesIdle());
     }
+    other.Destroy();
+}
+
+// A run nested in the loop of the window the abort key is pressed in (another window's paint that
+// the loop's poll let run): the nested run's poll takes the press, then the loop's poll takes it
+// as well, so that one press ends both.
+TEST_F(BusyScopeTest, TheAbortKeyEndsARunNestedInTheLoopOfItsWindowAndThenThatLoop) {
+    KeyWin other;
+    ASSERT_TRUE(other.Create());
+    other.ShowWindow(SW_SHOW);
+    GiveKeyboardTo(w_, w_.Impl().client);
+    {
+        const TBusyScope loop(w_);
+        MSG key;
+        {
+            const TBusyScope nested(other);
+            QTest::keyClick(ToolkitWindowOf(w_), Qt::Key_A);
+            ASSERT_TRUE(TakeWaitingKey(other.GetHandle(), 'A', key)) << "the nested run takes it";
+        }
+        ASSERT_TRUE(TakeWaitingKey(w_.GetHandle(), 'A', key)) << "the loop takes it too";
+        EXPECT_FALSE(TakeWaitingKey(nullptr, 'A', key)) << "and no one else";
+    }
+    EXPECT_TRUE(w_.log.empty());
+    EXPECT_TRUE(other.log.empty());
+    EXPECT_TRUE(MessagesIdle());
     other.Destroy();
 }
 

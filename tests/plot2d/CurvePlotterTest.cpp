@@ -42,7 +42,9 @@ struct BoxFrame : CurveFrame {
     Real xMin = -5, xMax = 5, yMin = -5, yMax = 5;
     int abortAt = -1;
     int polls = 0;
+    int looks = 0; // points looked at, samples and cuts of pole searches
     bool Visible(Point2& p) override {
+        ++looks;
         return xMin <= p.x && p.x <= xMax && yMin <= p.y && p.y <= yMax;
     }
     int PollKey() override { return ++polls == abortAt ? CurvePlotter::kAbort : 0; }
@@ -197,6 +199,30 @@ TEST_F(CurvePlotterTest, KeyAStopsTheSamplesAtTheNextPoll) {
     EXPECT_EQ(again.Run({-1, 1, 10}), CurvePlotter::kAbort);
     EXPECT_EQ(shortRun.Points(), 11u);
     EXPECT_EQ(frame.polls, 1);
+}
+
+// 1/(sin(100 x) + 0.001) sampled every 2 in a view too tall for its poles to leave it: its
+// divisor changes sign every second sample or so, and each search for a pole looks at some 60
+// points without finding one. The searches count towards the poll, so that A stops the curve
+// after as many points as a cheap one.
+TEST_F(CurvePlotterTest, PoleSearchesCountTowardsTheNextPoll) {
+    constexpr int kTick = CurvePlotter::kSamplesPerPoll;
+    frame.abortAt = 1;
+    w.jumpDetection = false; // else the jump watch lifts the pen at each sign change
+    frame.xMax = 2000;
+    frame.yMin = -1e30L;
+    frame.yMax = 1e30L;
+    CurveEvaluator e(w, CurveKind::Explicit,
+                     {nullptr, Tree("1/(sin(100*x)+0.001)"), nullptr, nullptr}, VarTable::kX,
+                     false);
+    PieceSink sink;
+    CurvePlotter plotter(e, frame, sink);
+    EXPECT_EQ(plotter.Run({0, 2000, 1000}), CurvePlotter::kAbort);
+    EXPECT_EQ(frame.polls, 1);
+    EXPECT_GT(frame.looks, static_cast<int>(sink.Points()) + kTick / 4) << "pole searches ran";
+    EXPECT_LE(frame.looks, 2 * kTick);
+    EXPECT_LT(sink.Points(), std::size_t{kTick});
+    w.jumpDetection = true;
 }
 
 // The watched states of two trees of the same shape are equal.

@@ -38,12 +38,10 @@ public:
         output_ = (dir / ("out" + extension)).string();
     }
 
-    // Reads the input; when it was read, afterRead runs on the window before the save and the
-    // read back.
-    template <typename AfterRead>
-    Outcome Run(const std::uint8_t* data, std::size_t size, AfterRead afterRead) {
+    // Writes the input as a document and reads it into the window; false when it was refused.
+    bool Read(const std::uint8_t* data, std::size_t size) {
         if (size == 0)
-            return Outcome::Refused;
+            return false;
         const auto& header = headers_[data[0] % headers_.size()];
         {
             std::ofstream file(input_, std::ios::binary | std::ios::trunc);
@@ -53,7 +51,14 @@ public:
                        static_cast<std::streamsize>(size - 1));
         }
         window_.FileData.FileName = input_;
-        if (window_.ReadDocument() != kErrNone)
+        return window_.ReadDocument() == kErrNone;
+    }
+
+    // Reads the input; when it was read, afterRead runs on the window before the save and the
+    // read back.
+    template <typename AfterRead>
+    Outcome Run(const std::uint8_t* data, std::size_t size, AfterRead afterRead) {
+        if (!Read(data, size))
             return Outcome::Refused;
         afterRead();
         window_.FileData.FileName = output_;
