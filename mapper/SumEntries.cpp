@@ -4,6 +4,7 @@
 
 #include "formula/NodeCodes.h"
 #include "graphcore/EntryTypeCodes.h"
+#include "graphcore/TrajectoryPainter.h"
 #include "mapper/Map2Win.h"
 #include "platform/DC.h"
 #include "resources/Ids.h"
@@ -38,7 +39,12 @@ std::uint16_t TMap2Win::DrawSumEntry(TDC& dc, int index) {
     Point2 previous{0, 0};
     bool previousDrawn = InView(previous.x, previous.y);
     Complex sum{0, 0};
-    for (int k = e.meshDivisions1; k <= e.meshDivisions2; ++k) {
+    // Up to 65,536 terms, each sent through the map: the keys are polled on the way.
+    StepKeys keys(*this);
+    int key = 0;
+    for (int k = e.meshDivisions1; k <= e.meshDivisions2 && key != kAbortKey; ++k) {
+        if (const int pressed = NoAbort ? 0 : keys.Poll())
+            key = pressed;
         SetVarComplex(slot, {Real(k), 0});
         if (!Evaluate(term))
             break;
@@ -68,7 +74,9 @@ std::uint16_t TMap2Win::DrawSumEntry(TDC& dc, int index) {
     dc.RestoreBrush();
     dc.RestorePen();
     RestoreVars();
-    return NoAbort ? 0 : static_cast<std::uint16_t>(PollKey());
+    if (NoAbort)
+        return 0;
+    return static_cast<std::uint16_t>(key != 0 ? key : PollKey());
 }
 
 void TMap2Win::CmSum() {

@@ -272,7 +272,7 @@ LRESULT DispatchNow(TWindow& w, const MSG& msg) {
 
 void DeliverInput(TWindow& w, const MSG& msg) {
     if (TWindow* run = RunForAbortKey(w, msg, false))
-        HoldForRun(*run, w, HeldMessage{msg});
+        HoldForRun(*run, w, HeldMessage{.msg = msg});
     else if (Waits(w))
         Hold(msg, false);
     else

@@ -389,3 +389,30 @@ TEST_F(MapperPairs, GridCountsFromADocumentAreBounded) {
 }
 
 } // namespace
+
+// A sum entry of 32,767 terms, each sent through the map, stops at a press of A: the partial
+// sums of pi/16384 cis(pi n/16384) walk round the unit circle about i, and a press waiting
+// when the drawing starts leaves the walk near 0.
+TEST_F(MapperPairs, APressOfAEndsALongSumEntry) {
+    const MapperPair pair = OpenByCommand(kCmMapZ);
+    ASSERT_NE(pair.range, nullptr);
+    NewMap(*pair.domain);
+    testseam::ScriptNextDialog([](TDialog& d) { testseam::Click(d, IDOK); });
+    ASSERT_TRUE(testseam::ChooseMenuItem(*pair.domain, kCmNewSum));
+    TDom2Win& w = *pair.domain;
+    ASSERT_EQ(w.Inventory.Count(), 4);
+    for (int i = 0; i < 3; ++i)
+        w.Inventory[i].visible = 0;
+    w.Inventory[3].texts[1] = "cis(pi*n/16384)*pi/16384";
+    w.Inventory[3].meshDivisions2 = 32767;
+    w.CompileEntry(3);
+
+    Repaint(w);
+    EXPECT_TRUE(DrawnNear(w, 1, 1));
+    EXPECT_TRUE(DrawnNear(w, -1, 1));
+
+    testseam::PostKey(w, 'A');
+    Repaint(w);
+    EXPECT_FALSE(DrawnNear(w, 1, 1));
+    EXPECT_FALSE(DrawnNear(w, -1, 1));
+}

@@ -93,7 +93,7 @@ struct Paint3DScene {
         view.SetupView({0, 0, kPaint3DWidth, kPaint3DHeight});
         dc.SelectObject(bitmap);
         dc.FillRect(TRect(0, 0, kPaint3DWidth, kPaint3DHeight), TBrush(kPaint3DWhite));
-        scene = {&projection, &view, HeightRange::Of(-1, 1), &palette, {}};
+        scene = {&projection, &view, HeightRange::Of(-1, 1), &palette, {}, {}};
     }
 
     // In the cubic mode of a box from -1 to 1 the image is the world image times 0.5.
