@@ -210,8 +210,15 @@ void TDom2Win::GraphEdited(std::uint16_t type) {
 
 void TDom2Win::RefreshChildWindows() {
     TMap2Win::RefreshChildWindows();
-    if (RangePartner)
-        RangePartner->Redraw(true);
+    if (!RangePartner)
+        return;
+    // While this window animates, the range window's picture is part of the frame: its drawing
+    // leaves the keys to the animation, which reads them between frames, so that A ends the
+    // animation after a whole frame instead of cutting the range window's picture short.
+    const bool wasAnimating = RangePartner->AnimationRunning;
+    RangePartner->AnimationRunning = wasAnimating || AnimationRunning;
+    RangePartner->Redraw(true);
+    RangePartner->AnimationRunning = wasAnimating;
 }
 
 void TDom2Win::RebuildDerived(int index) {

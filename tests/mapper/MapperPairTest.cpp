@@ -416,3 +416,37 @@ TEST_F(MapperPairs, APressOfAEndsALongSumEntry) {
     EXPECT_FALSE(DrawnNear(w, 1, 1));
     EXPECT_FALSE(DrawnNear(w, -1, 1));
 }
+
+// Drawn pixels of the window's client area on a lattice of every fourth pixel.
+static int DrawnLatticePoints(TMap2Win& w) {
+    const COLORREF background = w.GetColour(w.ColourSlots[0]);
+    const TRect area = w.GetClientRect();
+    TClientDC dc(w);
+    int drawn = 0;
+    for (int y = 0; y < area.Height(); y += 4)
+        for (int x = 0; x < area.Width(); x += 4)
+            drawn += dc.GetPixel(x, y) != background ? 1 : 0;
+    return drawn;
+}
+
+// A frame of the domain window's animation draws the range window whole: A pressed meanwhile
+// is left to the animation's loop, which reads it between frames.
+TEST_F(MapperPairs, AnAnimationFrameDrawsTheRangeWindowWholeAndLeavesATheAnimation) {
+    const MapperPair pair = OpenByCommand(kCmMapZ);
+    ASSERT_NE(pair.range, nullptr);
+    NewMap(*pair.domain);
+    Repaint(*pair.range);
+    const int whole = DrawnLatticePoints(*pair.range);
+    ASSERT_GT(whole, 100);
+
+    TDom2Win& w = *pair.domain;
+    {
+        const TBusyScope animation(w);
+        w.AnimationRunning = true;
+        testseam::PostKey(w, 'A');
+        w.RefreshChildWindows();
+        EXPECT_EQ(DrawnLatticePoints(*pair.range), whole);
+        EXPECT_EQ(w.PollKey(), kAbortKey);
+        w.AnimationRunning = false;
+    }
+}
