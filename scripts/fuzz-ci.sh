@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# CI's fuzzing: builds every fuzz target and runs each for 30 seconds (QV_FUZZ_SECONDS) on its
+# CI's fuzzing: builds every fuzz target and runs each for a minute (QV_FUZZ_SECONDS) on its
 # seeds and the inputs that once failed, as many at once as there are cores. Fails when a
 # target finds a crash, a leak or a memory error; a timeout is reported. What it found is kept
 # in build/fuzz/findings/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/fuzz-targets.sh
-seconds=${QV_FUZZ_SECONDS:-30}
+seconds=${QV_FUZZ_SECONDS:-60}
 jobs=${QV_FUZZ_JOBS:-$(nproc)}
 configure_fuzz_build
 cmake --build build/fuzz --target "${fuzz_targets[@]/#/fuzz_}"

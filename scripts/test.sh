@@ -11,7 +11,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=halt_on_error=
 # Instrumented frames are several times larger than the program's own: the deepest formulas the
 # parser accepts need more than the default 8 MiB of stack here.
 ulimit -s 32768
-# Every fuzz target for 30 seconds on its seeds and the inputs that once failed.
+# Every fuzz target for a minute on its seeds and the inputs that once failed.
 bash scripts/fuzz-ci.sh
 # The live tests that need a window manager (LiveOnX) start a virtual X server and openbox of
 # their own for their run (scripts/live-x.sh).
