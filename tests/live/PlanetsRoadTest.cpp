@@ -89,7 +89,35 @@ void TheMenuBarIsSeenWhileTheFirstRunGoes() {
     EXPECT_TRUE(user.Run()) << user.Failure();
 }
 
+// While the system runs, the user opens a menu of the planets window and leaves it with Escape.
+void AMenuOpenedWhileTheSystemRunsClosesWithEscape() {
+    LiveProgram program;
+    program.Start();
+    live::UserScript user(std::chrono::seconds(60));
+    user.WaitActive("Quorvil")
+        .ChooseMenu({"Fenster", "Planeten"})
+        .WaitActive(kRunning)
+        .ChooseMenu({"Ansicht"})
+        .Wait("the menu is open", live::PopupOpen)
+        .Key(VK_ESCAPE)
+        .Wait("Escape closes it", [] { return !live::PopupOpen(); })
+        .Expect("while the system still runs", [] { return !live::WindowsCaptioned(kRunning).empty(); })
+        .Key('A')
+        .Wait("the run has ended", [] { return live::WindowsCaptioned(kRunning).empty(); });
+    EXPECT_TRUE(user.Run()) << user.Failure();
+}
+
 } // namespace
+
+TEST(PlanetsRoad, AMenuOpenedWhileTheSystemRunsClosesWithEscape) {
+    AMenuOpenedWhileTheSystemRunsClosesWithEscape();
+}
+
+TEST(OnX, AMenuOfThePlanetsWindowOpenedWhileItsSystemRunsClosesWithEscape) {
+    if (!live::OnXServer())
+        GTEST_SKIP() << "needs the X server with its window manager (LiveOnX)";
+    AMenuOpenedWhileTheSystemRunsClosesWithEscape();
+}
 
 TEST(PlanetsRoad, TheMenuBarIsSeenWhileTheFirstRunGoes) {
     TheMenuBarIsSeenWhileTheFirstRunGoes();
