@@ -14,7 +14,7 @@
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/PointBatch.h"
 #include "graphcore/PointEvaluation.h"
-#include "platform/Messages.h"
+#include "graphcore/TrajectoryPainter.h"
 #include "plot2d/PlotCWin.h"
 
 using namespace type_code;
@@ -171,7 +171,7 @@ int TPlotCWin::DrawDirectionField(TDC& dc, int entry) {
     if (Dimension != kDimension2D || ProjectionMode != kProjectXY || e.fieldKind < kDirections ||
         !GridSteps(*this, e.fieldRows, step))
         return 0;
-    const TBusyScope busy(*this); // the field is drawn in a loop that polls the keys
+    StepKeys keys(*this); // read after a column, at most every few milliseconds
     if (!Printing) {
         const Real pixels = e.fieldMarkLength * 0.001L * CurrentScreenMetrics().width;
         e.typeReal = pixels * View.pixelSize.x * (e.fieldKind == kDirections ? 0.5L : 1);
@@ -198,7 +198,7 @@ int TPlotCWin::DrawDirectionField(TDC& dc, int entry) {
                 {{px, py}, {2 * c.x - px, py}, {2 * c.x - px, 2 * c.y - py}, {px, 2 * c.y - py}});
         }
         marks.AtAll(column);
-        key = AnimationRunning ? 0 : PollKey();
+        key = keys.Poll();
     }
     dc.RestoreBrush();
     dc.RestorePen();

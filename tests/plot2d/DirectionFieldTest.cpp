@@ -4,8 +4,12 @@
 // draw their solutions before their field.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "graphcore/EntryTypeCodes.h"
+#include "platform/Messages.h"
 #include "platform/System.h"
+#include "platform/TestSeam.h"
 #include "tests/plot2d/CurveWindow.h"
 
 namespace {
@@ -138,6 +142,31 @@ TEST_F(DirectionFieldTest, AComplexFieldPaintsThePixelsOfItsFieldWalkedPointByPo
             for (int x = 0; x < kCanvasWidth; ++x)
                 differing += batched.dc.GetPixel(x, y) != walked.dc.GetPixel(x, y);
         EXPECT_EQ(differing, 0);
+    }
+}
+
+// The keys are read after a column when the window's loops have not read them for a few
+// milliseconds: a key pressed then ends the field after that column and is its result, else it
+// waits for the next reading.
+TEST_F(DirectionFieldTest, AKeyEndsTheFieldAfterTheColumnAtWhichTheKeysAreRead) {
+    for (const bool due : {true, false}) {
+        SCOPED_TRACE(due);
+        Field(kSlopeField, {"", "", "x"}, 1);
+        w_->NextKeyPoll = due ? std::chrono::steady_clock::time_point{}
+                              : std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        w_->SetFocus();
+        const TBusyScope loop(*w_);
+        testseam::PostKey(*w_, 'A');
+        PlotCanvas c;
+        EXPECT_EQ(Draw(c), due ? 'A' : 0);
+        // The centre column is the first; the columns at x = -1.5 and 1.5 come later.
+        EXPECT_TRUE(PaintedAt(c, {0, 0}, 6, 0));
+        EXPECT_EQ(PaintedAt(c, {1.5L, 0}, 0, 0, 1), !due);
+        EXPECT_EQ(PaintedAt(c, {-1.5L, 0}, 0, 0, 1), !due);
+        if (!due) {
+            w_->NextKeyPoll = {};
+            EXPECT_EQ(w_->PollKey(), 'A');
+        }
     }
 }
 
