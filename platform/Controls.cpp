@@ -583,10 +583,14 @@ void TScrollBar::Scroll(UINT code, int thumb) {
         Move(code, thumb);
         return;
     }
-    const MSG m{GetHandle(),   IsHorizontal() ? WM_HSCROLL : WM_VSCROLL,
-                ScrollWParam(code, thumb), reinterpret_cast<LPARAM>(GetHandle()),
-                MessageTime(), {},
-                0,             0};
+    const MSG m{GetHandle(),
+                IsHorizontal() ? WM_HSCROLL : WM_VSCROLL,
+                ScrollWParam(code, thumb),
+                reinterpret_cast<LPARAM>(GetHandle()),
+                MessageTime(),
+                {},
+                0,
+                0};
     DeliverInput(*this, m);
 }
 
