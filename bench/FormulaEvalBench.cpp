@@ -29,6 +29,7 @@
 #include "formula/Evaluator.h"
 #include "formula/EvaluatorBatch.h"
 #include "formula/EvaluatorComplexBatch.h"
+#include "formula/EvaluatorSample.h"
 #include "formula/ExprTree.h"
 #include "formula/FormulaEngine.h"
 #include "formula/Keywords.h"
@@ -531,14 +532,20 @@ void TimeBesideBytecode(benchmark::State& state, const Formula& f, FormulaEngine
         TimeBesideBytecodeOf<T, false>(state, f, w, tree, ours);
 }
 
-void BM_WalkVsBytecode(benchmark::State& state) {
+// One sample at a time beside the bytecode: evaluate(w) of the evaluation that
+// evaluationOf(tree) makes, for each sample. BM_WalkVsBytecode takes the per-sample program
+// that the callers keep beside their trees (formula/EvaluatorSample.h; the walk where it does
+// not apply, as in complex mode), BM_RawWalkVsBytecode the tree walk itself.
+template <typename EvaluationOf>
+void TimeSamplesBesideBytecode(benchmark::State& state, EvaluationOf evaluationOf) {
     const Formula& f = kGoalFormulas[state.range(0)];
     FormulaEngine w;
     TreePtr tree = Compile(w, f);
+    auto evaluate = evaluationOf(tree.get());
     const auto walk = [&](int start) {
         for (int k = start; k < start + kRoundSamples; ++k) {
             SetPoint(w, k);
-            benchmark::DoNotOptimize(Evaluate(w, tree.get()));
+            benchmark::DoNotOptimize(evaluate(w));
             benchmark::DoNotOptimize(tree->value);
         }
     };
@@ -547,7 +554,22 @@ void BM_WalkVsBytecode(benchmark::State& state) {
     else
         TimeBesideBytecode<double>(state, f, w, tree.get(), walk);
 }
+
+void BM_WalkVsBytecode(benchmark::State& state) {
+    TimeSamplesBesideBytecode(state, [](ExprNode* tree) {
+        return [program = SampleProgram(tree)](FormulaEngine& w) mutable {
+            return program.Evaluate(w);
+        };
+    });
+}
 BENCHMARK(BM_WalkVsBytecode)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}});
+
+void BM_RawWalkVsBytecode(benchmark::State& state) {
+    TimeSamplesBesideBytecode(state, [](ExprNode* tree) {
+        return [tree](FormulaEngine& w) { return Evaluate(w, tree); };
+    });
+}
+BENCHMARK(BM_RawWalkVsBytecode)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}});
 
 void BM_BatchVsBytecode(benchmark::State& state) {
     const Formula& f = kGoalFormulas[state.range(0)];

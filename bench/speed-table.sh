@@ -39,7 +39,7 @@ run() {
     --benchmark_out_format=json >"$results/$bench.txt" 2>&1 ||
     echo "$bench did not run to its end" >&2
 }
-run FormulaEvalBench 'BM_(Walk|Batch)VsBytecode'
+run FormulaEvalBench 'BM_(Walk|RawWalk|Batch)VsBytecode'
 run CurveDrawBench 'BM_(Window|Explicit)Curve/(parabola|quotient)'
 run DirectionFieldBench 'BM_(DirectionField40x40|ComplexDirectionField40x40|DyDxEntryWithSolutions)'
 run TrajectoryBench 'BM_FieldTrajectory'
@@ -80,10 +80,12 @@ def pick(bench, name):
 
 rows = [
     # (row, bench, benchmark, goal)
-    # The samples of a curve, a field or a grid go through the batches; the walk is what one
-    # sample alone costs. "fns 80-bit": the bytecode takes its library functions in 80 bits
-    # too, which leaves our own overhead.
-    ("3*x^5-2*x^3+x-7 walk vs bytecode", "FormulaEvalBench", "BM_WalkVsBytecode/0/0", 1.5),
+    # The samples of a curve, a field or a grid go through the batches; "per sample" is what one
+    # sample alone costs through the per-sample program its callers keep (the walk where that
+    # does not apply), "raw tree walk" the walk itself. "fns 80-bit": the bytecode takes its
+    # library functions in 80 bits too, which leaves our own overhead.
+    ("3*x^5-2*x^3+x-7 per sample vs bytecode", "FormulaEvalBench", "BM_WalkVsBytecode/0/0", 1.5),
+    ("  the same, raw tree walk", "FormulaEvalBench", "BM_RawWalkVsBytecode/0/0", 1.5),
     ("3*x^5-2*x^3+x-7 batch vs bytecode", "FormulaEvalBench", "BM_BatchVsBytecode/0/0", 1.5),
     ("sin(x)*x^2+3*x-1 batch vs bytecode", "FormulaEvalBench", "BM_BatchVsBytecode/1/0", 1.5),
     ("  the same, fns 80-bit", "FormulaEvalBench", "BM_BatchVsBytecode/1/1", 1.5),
