@@ -41,6 +41,14 @@ bool EvaluateAt(FormulaEngine& w, ExprNode* tree, unsigned slot, Real x, Real& o
     return ok;
 }
 
+bool EvaluateAt(FormulaEngine& w, SampleProgram& tree, unsigned slot, Real x, Real& out) {
+    if (Complex* s = DirectSlot(w, slot))
+        *s = {x, 0};
+    const bool ok = tree.Evaluate(w);
+    out = tree.Tree() != nullptr ? tree.Tree()->value.re : 0;
+    return ok;
+}
+
 bool EvaluateAtComplex(FormulaEngine& w, ExprNode* tree, unsigned slot, const Complex& z,
                        Complex& out) {
     if (Complex* s = DirectSlot(w, slot))
@@ -50,8 +58,7 @@ bool EvaluateAtComplex(FormulaEngine& w, ExprNode* tree, unsigned slot, const Co
     return ok;
 }
 
-std::int16_t SolveNumeric(FormulaEngine& w, ExprNode* f, unsigned slot, Real a, Real& out,
-                          Real b) {
+std::int16_t SolveNumeric(FormulaEngine& w, ExprNode* f, unsigned slot, Real a, Real& out, Real b) {
     const Real former = w.GetVar(slot);
     SampleProgram tree(f); // the bisection's samples
     std::int16_t code = kSolveFound;
