@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "formula/EvaluatorSample.h"
+#include "formula/Solve.h"
 #include "formula/VarTable.h"
 #include "plot2d/PlotCWin.h"
 #include "tools/WebDlg.h"
@@ -55,8 +57,7 @@ bool ClampToView(const Rect4& box, Point2& a, Point2& b, bool vertical) {
 
 // One segment of the iteration with, when it is at least four chevron sizes long, an open V
 // of the chevron size (world units) in its middle whose tip points from a to b.
-void DrawSegment(TPlotCWin& w, DrawTarget& out, Point2 a, Point2 b, bool vertical,
-                 Real chevron) {
+void DrawSegment(TPlotCWin& w, DrawTarget& out, Point2 a, Point2 b, bool vertical, Real chevron) {
     if (!ClampToView(w.View.viewBox, a, b, vertical))
         return;
     out.Segment(a, b, false);
@@ -65,12 +66,11 @@ void DrawSegment(TPlotCWin& w, DrawTarget& out, Point2 a, Point2 b, bool vertica
         return;
     const Point2 middle{(a.x + b.x) / 2, (a.y + b.y) / 2};
     using Wings = std::array<Point2, 2>;
-    const Real back = vertical ? middle.y - Sign(b.y - a.y) * chevron
-                               : middle.x - Sign(b.x - a.x) * chevron;
-    const Wings wings = vertical ? Wings{Point2{middle.x + chevron, back},
-                                         Point2{middle.x - chevron, back}}
-                                 : Wings{Point2{back, middle.y + chevron},
-                                         Point2{back, middle.y - chevron}};
+    const Real back =
+        vertical ? middle.y - Sign(b.y - a.y) * chevron : middle.x - Sign(b.x - a.x) * chevron;
+    const Wings wings =
+        vertical ? Wings{Point2{middle.x + chevron, back}, Point2{middle.x - chevron, back}}
+                 : Wings{Point2{back, middle.y + chevron}, Point2{back, middle.y - chevron}};
     for (const Point2& wing : wings)
         out.Segment(middle, wing, false);
 }
@@ -110,13 +110,13 @@ void DrawCobweb(TPlotCWin& w, TDC& dc, PlotItem& e) {
     if (!w.Printing)
         e.typeReal = chevronPixels * w.View.pixelSize.x; // the arrow length in world units
     const Real chevron = chevronPixels >= 1 ? e.typeReal : 0;
-    ExprNode* f = e.trees[1].get();
+    SampleProgram f(e.trees[1].get()); // the steps' samples
     PassTarget pass = w.TargetFor(dc);
     DrawTarget& out = *pass;
     WalkCobweb(
         x0, CobwebOnXAxis(e) != 0, std::clamp<int>(CobwebSteps(e), 0, kMostWebSteps),
         [&](Real x, Real& y) {
-            return f && w.EvaluateAt(f, VarTable::kX, x, y) && std::isfinite(y);
+            return f.Tree() && EvaluateAt(w.Engine(), f, VarTable::kX, x, y) && std::isfinite(y);
         },
         [&](const Point2& a, const Point2& b, bool vertical) {
             DrawSegment(w, out, a, b, vertical, chevron);
