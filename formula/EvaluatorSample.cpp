@@ -74,7 +74,7 @@ SampleProgram::SampleProgram(ExprNode* tree) : tree_(tree) {
     slot_ = run.letter - kVarAt;
 }
 
-bool SampleProgram::Evaluate(FormulaEngine& w) {
+bool SampleProgram::Evaluate(FormulaEngine& w) const {
     using namespace evaluator;
     if (count_ == 0 || w.complexMode)
         return ::Evaluate(w, tree_);

@@ -34,7 +34,7 @@ public:
     bool HasPieces() const { return count_ > 0; }
 
     // Evaluate(w, Tree()) in the sense above: true where defined, the value in Tree()->value.
-    bool Evaluate(FormulaEngine& w);
+    bool Evaluate(FormulaEngine& w) const;
 
 private:
     static constexpr int kMaxPieces = 9; // a polynomial run of eight sums

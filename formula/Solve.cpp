@@ -24,7 +24,7 @@ Complex* DirectSlot(FormulaEngine& w, unsigned slot) {
 
 // The variable set through SetVar and the tree evaluated through its program; value receives
 // the real part.
-bool EvaluateVia(FormulaEngine& w, SampleProgram& tree, unsigned slot, Real x, Real& value) {
+bool EvaluateVia(FormulaEngine& w, const SampleProgram& tree, unsigned slot, Real x, Real& value) {
     w.SetVar(slot, x);
     const bool ok = tree.Evaluate(w);
     value = tree.Tree() != nullptr ? tree.Tree()->value.re : 0;
@@ -41,7 +41,7 @@ bool EvaluateAt(FormulaEngine& w, ExprNode* tree, unsigned slot, Real x, Real& o
     return ok;
 }
 
-bool EvaluateAt(FormulaEngine& w, SampleProgram& tree, unsigned slot, Real x, Real& out) {
+bool EvaluateAt(FormulaEngine& w, const SampleProgram& tree, unsigned slot, Real x, Real& out) {
     if (Complex* s = DirectSlot(w, slot))
         *s = {x, 0};
     const bool ok = tree.Evaluate(w);

@@ -20,7 +20,7 @@ inline constexpr std::int16_t kSolveZeroAtEnd = -1;     // same sign at both end
 // not the tree is defined. Returns whether it is defined. The slot keeps x.
 bool EvaluateAt(FormulaEngine& w, ExprNode* tree, unsigned slot, Real x, Real& out);
 // The same through the tree's per-sample program, for a caller that keeps it across samples.
-bool EvaluateAt(FormulaEngine& w, SampleProgram& tree, unsigned slot, Real x, Real& out);
+bool EvaluateAt(FormulaEngine& w, const SampleProgram& tree, unsigned slot, Real x, Real& out);
 // The same with a complex value written whole into the slot and the whole root value copied.
 bool EvaluateAtComplex(FormulaEngine& w, ExprNode* tree, unsigned slot, const Complex& z,
                        Complex& out);

@@ -52,7 +52,7 @@ public:
     }
 
 private:
-    bool Value(SampleProgram& tree, Real x, Real& v) {
+    bool Value(const SampleProgram& tree, Real x, Real& v) {
         return EvaluateAt(w_.Engine(), tree, VarTable::kX, x, v) && std::isfinite(v);
     }
 
