@@ -4,7 +4,7 @@
 // letter (formula/PolynomialRun.h: 3*x^5-2*x^3+x-7) becomes the list of its pieces, formed at
 // each sample in the walk's order with the walk's products and sums but without its dispatch
 // from node to node and without storing each node's value. Every other tree, complex mode, a
-// letter with an imaginary part other than +0 and a letter beyond [1e-300, 1e300] in size
+// letter with an imaginary part other than +0 and a letter outside [1e-300, 1e300] in size
 // (where the pieces need the kernels' limit checks) take the walk.
 //
 // The value, definedness, jump flag and quotients' watched signs are bit for bit what
@@ -12,9 +12,9 @@
 // +0, as the walk leaves them; the other nodes keep the values of their last walk, so a caller
 // that reads an inner node's value after evaluating walks the tree (Evaluate).
 //
-// The owner of a compiled tree keeps its SampleProgram beside the tree and makes it anew
-// whenever the tree is replaced or changed: the program borrows the tree and copies its
-// constants.
+// Whoever samples a tree many times keeps its SampleProgram beside the tree for as long as the
+// tree stays as it is (a computation for its run, an owner of the tree until it replaces or
+// changes it): the program borrows the tree and copies its constants.
 #include <array>
 #include <cstdint>
 
