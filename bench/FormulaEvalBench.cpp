@@ -26,6 +26,9 @@
 
 #include "bench/BenchTiming.h"
 #include "bench/DoubleBytecode.h"
+#ifdef QV_HAVE_MUPARSER
+#include "bench/MuparserBaseline.h"
+#endif
 #include "formula/Evaluator.h"
 #include "formula/EvaluatorBatch.h"
 #include "formula/EvaluatorComplexBatch.h"
@@ -441,11 +444,12 @@ BENCHMARK_TEMPLATE(BM_BatchRatioComplex, CubeMinusOneKept);
 //
 // The goals of the evaluator are set against the formulas run sample by sample through the
 // code of a stack machine over doubles (bench/DoubleBytecode.h): at most 1.5 times its time,
-// 2 times for complex formulas. BM_WalkVsBytecode times the tree walk, BM_BatchVsBytecode the
-// batch programs, each in rounds of kRoundSamples samples beside the bytecode at the same
-// points, and reports the median ratio of the rounds. The second argument 1 lets the bytecode
-// take its sines, cosines and exponentials in 80 bits, as the evaluator must: the ratio is
-// then the evaluator's own cost, without that of the wider library functions.
+// 2 times for complex formulas. BM_WalkVsBytecode times one sample at a time as the callers
+// take them (BM_RawWalkVsBytecode the tree walk alone), BM_BatchVsBytecode the batch programs,
+// each in rounds of kRoundSamples samples beside the bytecode at the same points, and reports
+// the median ratio of the rounds. The second argument 1 lets the bytecode take its sines,
+// cosines and exponentials in 80 bits, as the evaluator must: the ratio is then the
+// evaluator's own cost, without that of the wider library functions.
 
 constexpr int kRoundSamples = 4 * kBatchSamples;
 
@@ -465,17 +469,42 @@ int NodeCount(const ExprNode* n) {
     return n == nullptr ? 0 : 1 + NodeCount(n->left) + NodeCount(n->right) + NodeCount(n->third);
 }
 
+// Point k of the mode of T (double or std::complex<double>), in doubles.
+template <typename T>
+T DoublePoint(int k) {
+    if constexpr (std::is_same_v<T, double>) {
+        return static_cast<double>(Points()[k]);
+    } else {
+        const Complex p = ComplexPoint(k);
+        return {static_cast<double>(p.re), static_cast<double>(p.im)};
+    }
+}
+
+// The walk's value at point k in doubles, into value; false where it is undefined.
+template <typename T>
+bool WalkValue(FormulaEngine& w, ExprNode* tree, int k, T& value) {
+    SetPoint(w, k);
+    if (!Evaluate(w, tree))
+        return false;
+    if constexpr (std::is_same_v<T, double>)
+        value = double(tree->value.re);
+    else
+        value = {double(tree->value.re), double(tree->value.im)};
+    return true;
+}
+
+// Whether a baseline's value is the walk's to double precision.
+template <typename T>
+bool SameToDouble(T baseline, T walk) {
+    return std::abs(baseline - walk) <= 1e-12 * (1 + std::abs(walk));
+}
+
 // The formula's code, with the variables at point k of its mode.
 template <typename T, bool WideFunctions>
 struct Baseline {
     explicit Baseline(const ExprNode* tree) : code(tree) {}
     void At(int k) {
-        if constexpr (std::is_same_v<T, double>) {
-            vars[VarTable::kX] = static_cast<double>(Points()[k]);
-        } else {
-            const Complex p = ComplexPoint(k);
-            vars[VarTable::kZ] = {static_cast<double>(p.re), static_cast<double>(p.im)};
-        }
+        vars[std::is_same_v<T, double> ? VarTable::kX : VarTable::kZ] = DoublePoint<T>(k);
         benchmark::DoNotOptimize(vars);
         benchmark::DoNotOptimize(code.Run(vars));
     }
@@ -487,16 +516,9 @@ struct Baseline {
 template <typename T, bool WideFunctions>
 bool SameValues(FormulaEngine& w, ExprNode* tree, Baseline<T, WideFunctions>& baseline) {
     for (int k = 0; k < kPoints; ++k) {
-        SetPoint(w, k);
         baseline.At(k);
-        if (!Evaluate(w, tree))
-            return false;
         T walk{};
-        if constexpr (std::is_same_v<T, double>)
-            walk = double(tree->value.re);
-        else
-            walk = {double(tree->value.re), double(tree->value.im)};
-        if (std::abs(baseline.code.Run(baseline.vars) - walk) > 1e-12 * (1 + std::abs(walk)))
+        if (!WalkValue(w, tree, k, walk) || !SameToDouble(baseline.code.Run(baseline.vars), walk))
             return false;
     }
     return true;
@@ -520,12 +542,102 @@ void TimeBesideBytecodeOf(benchmark::State& state, const Formula& f, FormulaEngi
         f.complexMode ? 2.0 : 1.5,
         std::string(f.text) + " (" + std::to_string(NodeCount(tree)) + " nodes" +
             (WideFunctions ? ", functions in 80 bits)" : ")"));
+    state.counters["round_samples"] = kRoundSamples;
 }
 
-// The same with the functions of the bytecode in doubles (argument 0) or in 80 bits (1).
+// ---- beside the muparser library ----
+//
+// The same goal formulas beside muparser's own bytecode of doubles (bench/MuparserBaseline.h),
+// rows BM_WalkVsMuparser and BM_BatchVsMuparser. The walk is timed beside its per-sample Eval
+// (second argument kMuparser) in rounds of kRoundSamples points, as beside the bytecode; the
+// batches beside its bulk Eval (kMuparserBulk) over all kPoints points in one call (the length
+// of a curve: the bulk call parses the expression anew each time), in rounds of those points.
+
+#ifdef QV_HAVE_MUPARSER
+
+constexpr int kMuparser = 2;
+constexpr int kMuparserBulk = 3;
+
+// kGoalFormulas in muparser's syntax; z^3-1 as its real and imaginary parts in x and y.
+const MuparserForm kMuparserForms[] = {
+    {"3*x^5-2*x^3+x-7"},
+    {"sin(x)*x^2+3*x-1"},
+    {"exp(-x^2/2)/sqrt(2*_pi)"},
+    {"(x^3-2*x)/(x^2+1)+sin(2*x)*cos(x/3)-exp(-x^2/4)+0.5*x^4-x/7"},
+    {"x^3-3*x*y^2-1", "3*x^2*y-y^3"},
+};
+
+// Whether muparser gives the walk's values to double precision at every point, per sample and
+// in bulk (bulk holds all kPoints points).
+template <typename T>
+bool SameValues(FormulaEngine& w, ExprNode* tree, MuparserSamples<T>& samples,
+                MuparserBulk<T>& bulk) {
+    bulk.Run();
+    for (int k = 0; k < kPoints; ++k) {
+        T walk{};
+        if (!WalkValue(w, tree, k, walk) || !SameToDouble(samples.At(DoublePoint<T>(k)), walk) ||
+            !SameToDouble(bulk.At(std::size_t(k)), walk))
+            return false;
+    }
+    return true;
+}
+
+// Rounds of ours and muparser at the same points, in turn: per sample (bulk false) or in bulk.
+template <typename T, typename Ours>
+void TimeBesideMuparser(benchmark::State& state, const Formula& f, FormulaEngine& w, ExprNode* tree,
+                        Ours ours, bool bulk) {
+    const MuparserForm& form = kMuparserForms[state.range(0)];
+    std::array<T, kPoints> points;
+    for (int k = 0; k < kPoints; ++k)
+        points[std::size_t(k)] = DoublePoint<T>(k);
+    MuparserSamples<T> samples(form);
+    MuparserBulk<T> all(form, points);
+    if (!MuparserOnOneThread() || !SameValues(w, tree, samples, all))
+        std::abort();
+    const std::string label =
+        std::string(f.text) + " (" + std::to_string(NodeCount(tree)) + " nodes) vs muparser " +
+        (bulk ? "bulk Eval, " + std::to_string(kPoints) + " samples a call" : std::string("Eval")) +
+        (form.imag ? std::string(", re and im in x, y: ") + form.real + ", " + form.imag
+                   : std::string(": ") + form.real);
+    const double goal = f.complexMode ? 2.0 : 1.5;
+    if (bulk) {
+        TimeRounds(
+            state,
+            [&] {
+                for (int start = 0; start < kPoints; start += kRoundSamples)
+                    ours(start);
+            },
+            [&] {
+                all.Run();
+                benchmark::DoNotOptimize(all.Values());
+            },
+            goal, label);
+        state.counters["round_samples"] = kPoints;
+        return;
+    }
+    int start = 0;
+    TimeRounds(
+        state, [&] { ours(start); },
+        [&] {
+            for (int k = start; k < start + kRoundSamples; ++k)
+                benchmark::DoNotOptimize(samples.At(points[std::size_t(k)]));
+            start = (start + kRoundSamples) & (kPoints - 1);
+        },
+        goal, label);
+    state.counters["round_samples"] = kRoundSamples;
+}
+
+#endif
+
+// The same with the functions of the bytecode in doubles (argument 0) or in 80 bits (1), or
+// beside muparser per sample (kMuparser) or in bulk (kMuparserBulk).
 template <typename T, typename Ours>
 void TimeBesideBytecode(benchmark::State& state, const Formula& f, FormulaEngine& w, ExprNode* tree,
                         Ours ours) {
+#ifdef QV_HAVE_MUPARSER
+    if (state.range(1) >= kMuparser)
+        return TimeBesideMuparser<T>(state, f, w, tree, ours, state.range(1) == kMuparserBulk);
+#endif
     if (state.range(1) != 0)
         TimeBesideBytecodeOf<T, true>(state, f, w, tree, ours);
     else
@@ -557,12 +669,15 @@ void TimeSamplesBesideBytecode(benchmark::State& state, EvaluationOf evaluationO
 
 void BM_WalkVsBytecode(benchmark::State& state) {
     TimeSamplesBesideBytecode(state, [](ExprNode* tree) {
-        return [program = SampleProgram(tree)](FormulaEngine& w) mutable {
-            return program.Evaluate(w);
-        };
+        return [program = SampleProgram(tree)](FormulaEngine& w) { return program.Evaluate(w); };
     });
 }
 BENCHMARK(BM_WalkVsBytecode)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}});
+#ifdef QV_HAVE_MUPARSER
+BENCHMARK(BM_WalkVsBytecode)
+    ->Name("BM_WalkVsMuparser")
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {kMuparser}});
+#endif
 
 void BM_RawWalkVsBytecode(benchmark::State& state) {
     TimeSamplesBesideBytecode(state, [](ExprNode* tree) {
@@ -570,6 +685,9 @@ void BM_RawWalkVsBytecode(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_RawWalkVsBytecode)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}});
+#ifdef QV_HAVE_MUPARSER
+BENCHMARK(BM_RawWalkVsBytecode)->Name("BM_RawWalkVsMuparser")->ArgsProduct({{0}, {kMuparser}});
+#endif
 
 void BM_BatchVsBytecode(benchmark::State& state) {
     const Formula& f = kGoalFormulas[state.range(0)];
@@ -599,6 +717,11 @@ void BM_BatchVsBytecode(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_BatchVsBytecode)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}});
+#ifdef QV_HAVE_MUPARSER
+BENCHMARK(BM_BatchVsBytecode)
+    ->Name("BM_BatchVsMuparser")
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {kMuparserBulk}});
+#endif
 
 // (c) compiling a formula: parsing with simplification.
 void BM_Parse(benchmark::State& state) {

@@ -16,6 +16,21 @@ jobs=${JOBS:-3}
 results=$build/speed-table-results
 mkdir -p "$results"
 
+# The formula bench's second baseline, the muparser library (its rows ... vs muparser), comes
+# from Debian's package; without it those rows stay absent.
+if ! dpkg-query -W -f='${Status}' libmuparser-dev 2>/dev/null | grep -q 'install ok installed'; then
+  sudo=""; [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  if $sudo apt-get update -q >"$results/install.log" 2>&1 &&
+    $sudo apt-get install -y -q --no-install-recommends libmuparser-dev >>"$results/install.log" 2>&1; then
+    if [ -f "$build/CMakeCache.txt" ]; then
+      cmake "$build" >>"$results/configure.log" # a folder configured before finds it now
+    fi
+  else
+    echo "libmuparser-dev could not be installed (see $results/install.log)" >&2
+  fi
+fi
+
 if [ ! -f "$build/CMakeCache.txt" ]; then
   compiler=()
   command -v clang++ >/dev/null && compiler=(-DCMAKE_CXX_COMPILER=clang++)
@@ -39,7 +54,7 @@ run() {
     --benchmark_out_format=json >"$results/$bench.txt" 2>&1 ||
     echo "$bench did not run to its end" >&2
 }
-run FormulaEvalBench 'BM_(Walk|RawWalk|Batch)VsBytecode'
+run FormulaEvalBench 'BM_(Walk|RawWalk|Batch)Vs(Bytecode|Muparser)'
 run CurveDrawBench 'BM_(Window|Explicit)Curve/(parabola|quotient)'
 run DirectionFieldBench 'BM_(DirectionField40x40|ComplexDirectionField40x40|DyDxEntryWithSolutions)'
 run TrajectoryBench 'BM_FieldTrajectory'
@@ -82,19 +97,33 @@ rows = [
     # (row, bench, benchmark, goal)
     # The samples of a curve, a field or a grid go through the batches; "per sample" is what one
     # sample alone costs through the per-sample program its callers keep (the walk where that
-    # does not apply), "raw tree walk" the walk itself. "fns 80-bit": the bytecode takes its
-    # library functions in 80 bits too, which leaves our own overhead.
+    # does not apply, so "walk" in the rows of the other formulas), "raw tree walk" the walk
+    # itself. "fns 80-bit": the bytecode takes its library functions in 80 bits too, which
+    # leaves our own overhead. "vs muparser": beside the muparser library, its Eval per sample
+    # for the walk, its bulk Eval of 1,024 samples a call for the batches; it takes z^3-1 as the
+    # real and imaginary parts in x and y.
     ("3*x^5-2*x^3+x-7 per sample vs bytecode", "FormulaEvalBench", "BM_WalkVsBytecode/0/0", 1.5),
+    ("  the same vs muparser", "FormulaEvalBench", "BM_WalkVsMuparser/0/2", 1.5),
     ("  the same, raw tree walk", "FormulaEvalBench", "BM_RawWalkVsBytecode/0/0", 1.5),
+    ("  the same, raw tree walk vs muparser", "FormulaEvalBench", "BM_RawWalkVsMuparser/0/2", 1.5),
     ("3*x^5-2*x^3+x-7 batch vs bytecode", "FormulaEvalBench", "BM_BatchVsBytecode/0/0", 1.5),
+    ("  the same vs muparser", "FormulaEvalBench", "BM_BatchVsMuparser/0/3", 1.5),
+    ("sin(x)*x^2+3*x-1 walk vs muparser", "FormulaEvalBench", "BM_WalkVsMuparser/1/2", 1.5),
     ("sin(x)*x^2+3*x-1 batch vs bytecode", "FormulaEvalBench", "BM_BatchVsBytecode/1/0", 1.5),
     ("  the same, fns 80-bit", "FormulaEvalBench", "BM_BatchVsBytecode/1/1", 1.5),
+    ("  the same vs muparser", "FormulaEvalBench", "BM_BatchVsMuparser/1/3", 1.5),
+    ("exp(-x^2/2)/sqrt(2*pi) walk vs muparser", "FormulaEvalBench", "BM_WalkVsMuparser/2/2", 1.5),
     ("exp(-x^2/2)/sqrt(2*pi) batch vs bytecode", "FormulaEvalBench", "BM_BatchVsBytecode/2/0", 1.5),
     ("  the same, fns 80-bit", "FormulaEvalBench", "BM_BatchVsBytecode/2/1", 1.5),
+    ("  the same vs muparser", "FormulaEvalBench", "BM_BatchVsMuparser/2/3", 1.5),
+    ("mix walk vs muparser", "FormulaEvalBench", "BM_WalkVsMuparser/3/2", 1.5),
     ("mix batch vs bytecode", "FormulaEvalBench", "BM_BatchVsBytecode/3/0", 1.5),
     ("  the same, fns 80-bit", "FormulaEvalBench", "BM_BatchVsBytecode/3/1", 1.5),
+    ("  the same vs muparser", "FormulaEvalBench", "BM_BatchVsMuparser/3/3", 1.5),
     ("complex z^3-1 walk vs bytecode", "FormulaEvalBench", "BM_WalkVsBytecode/4/0", 2.0),
+    ("  the same vs muparser", "FormulaEvalBench", "BM_WalkVsMuparser/4/2", 2.0),
     ("complex z^3-1 batch vs bytecode", "FormulaEvalBench", "BM_BatchVsBytecode/4/0", 2.0),
+    ("  the same vs muparser", "FormulaEvalBench", "BM_BatchVsMuparser/4/3", 2.0),
     ("1,000-sample curve, parabola", "CurveDrawBench", "BM_WindowCurve/parabola", 1.3),
     ("1,000-sample curve, quotient", "CurveDrawBench", "BM_WindowCurve/quotient", 1.3),
     ("direction field 40x40", "DirectionFieldBench", "BM_DirectionField40x40", 1.3),
@@ -110,7 +139,8 @@ rows = [
 
 print(f"Speed table (Release, one core: {core}; ratio to the bare baseline, median of 5 runs,"
       " each run the median of its interleaved rounds; q1-q3 of those rounds)")
-print(f"{'row':42} {'ratio':>7} {'q1-q3':>13} {'goal':>7}  {'':6} {'run us':>10} {'bare us':>10}")
+print(f"{'row':42} {'ratio':>7} {'q1-q3':>13} {'goal':>7}  {'':6} {'run us':>10} {'bare us':>10}"
+      f"  {'ns a sample':>13}")
 met = missed = stand_ins = 0
 for row, bench, name, goal in rows:
     try:
@@ -132,8 +162,11 @@ for row, bench, name, goal in rows:
     ok = ratio <= goal
     met += ok
     missed += not ok
+    # Benches whose rounds are of samples give the time a sample: run and bare.
+    samples = reps[0].get("round_samples")
+    per_sample = f"  {run * 1e3 / samples:>6.1f} {bare * 1e3 / samples:>6.1f}" if samples else ""
     print(f"{row:42} {ratio:>6.2f}x {q1:>5.2f}-{q3:<5.2f}x {goal:>6.2f}x  "
-          f"{'met' if ok else 'MISSED':6} {run:>10.1f} {bare:>10.1f}")
+          f"{'met' if ok else 'MISSED':6} {run:>10.1f} {bare:>10.1f}{per_sample}")
 print(f"goals met: {met} of {met + missed}")
 if stand_ins:
     print("(plotter): the window's DrawGraph is not benched in this tree; the curve plotter alone stands in")

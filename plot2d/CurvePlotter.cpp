@@ -24,6 +24,13 @@ constexpr int kMaxDensity = 10000;
 constexpr int kPoleCuts = 60;
 constexpr Real kPoleCut = 0.4142135623730950488L;
 
+// The functions that divide by a function of their argument; in real mode the evaluator keeps
+// the sign of that divisor in the node's state.
+bool HasPoles(NodeCode code) {
+    return code == kTan || code == kSec || code == kCsc || code == kCot || code == kCoth ||
+           code == kCsch;
+}
+
 bool HasQuotient(const ExprNode* tree) {
     return tree != nullptr && (tree->code == kDiv || HasQuotient(tree->left) ||
                                HasQuotient(tree->right) || HasQuotient(tree->third));
@@ -50,19 +57,32 @@ int BoundedCurveSteps(int baseSteps, Real a, Real b, Real halfWidth) {
 void QuotientSigns::Watch(const ExprNode* tree) {
     if (tree == nullptr)
         return;
-    if (tree->code == kDiv && tree->right != nullptr && tree->right->code != kConst &&
-        count_ < kMaxWatched)
-        divisors_[static_cast<std::size_t>(count_++)] = tree->right;
+    if (tree->code == kDiv && tree->right != nullptr && tree->right->code != kConst)
+        Add(tree->right, false);
+    else if (HasPoles(tree->code) && tree->right != nullptr && tree->right->code != kConst)
+        Add(tree, true);
     Watch(tree->left);
     Watch(tree->right);
     Watch(tree->third);
 }
 
+void QuotientSigns::Add(const ExprNode* node, bool function) {
+    if (count_ == kMaxWatched)
+        return;
+    if (function)
+        functions_ |= std::uint32_t{1} << count_;
+    divisors_[static_cast<std::size_t>(count_++)] = node;
+}
+
 std::uint32_t QuotientSigns::Now() const {
     std::uint32_t signs = 0;
-    for (int k = 0; k < count_; ++k)
-        if (std::signbit(divisors_[static_cast<std::size_t>(k)]->value.re))
+    for (int k = 0; k < count_; ++k) {
+        const ExprNode* n = divisors_[static_cast<std::size_t>(k)];
+        const bool negative = (functions_ >> k & 1) != 0 ? static_cast<std::int32_t>(n->ref) < 0
+                                                          : std::signbit(n->value.re);
+        if (negative)
             signs |= 1u << k;
+    }
     return signs;
 }
 
@@ -80,7 +100,8 @@ CurveEvaluator::CurveEvaluator(FormulaEngine& w, CurveKind kind, const CurveTree
 }
 
 void CurveEvaluator::CompileBatches() {
-    if (positiveROnly_ || trees_.y == nullptr ||
+    // The batches keep the values of nodes, not the states of functions with poles.
+    if (positiveROnly_ || quotients_.WatchesFunctions() || trees_.y == nullptr ||
         (kind_ != CurveKind::Explicit && trees_.x == nullptr))
         return;
     yProgram_ = BatchProgram::Compile(trees_.y);

@@ -2,9 +2,10 @@
 // The sampling of the 2-D window's curves: explicit curves y = f(x), polar curves r = f(t) and
 // parametric curves (x(t); y(t)). A curve is evaluated at evenly spaced values of its variable;
 // the pen lifts at samples that are undefined, not finite, on the far side of a jump or outside
-// the view, and where a quotient's divisor changes sign between two samples with the curve
-// leaving the view in between (a pole that the evaluator's jump watch does not see), so that
-// no line ever joins two pieces across a gap. The pieces go to a sink: lines on a device,
+// the view, and where the divisor of a quotient or of a function with poles (tan, csc ...)
+// changes sign between two samples with the curve leaving the view in between (a pole that
+// the evaluator's jump watch does not see, or does not watch without jump detection), so
+// that no line ever joins two pieces across a gap. The pieces go to a sink: lines on a device,
 // dots, or PiCTeX curves. Nothing here allocates while sampling.
 #include <array>
 #include <cstdint>
@@ -40,7 +41,11 @@ struct SampleGrid {
 };
 
 // The signs of the divisors of a tree's quotients after an evaluation (constant divisors are
-// left out); at most kMaxWatched of them are watched.
+// left out), and of the functions with poles, which divide by a function of their argument:
+// tan and sec by the cosine, cot and csc by the sine, coth by tanh and csch by sinh. Their
+// divisor's sign is the state the evaluator keeps in the node, also while jump detection is
+// off (1/sin(u) is such a function: the parser makes it csc(u)). At most kMaxWatched of them
+// are watched.
 class QuotientSigns {
 public:
     static constexpr int kMaxWatched = 32;
@@ -49,10 +54,16 @@ public:
     std::uint32_t Now() const;
     bool Empty() const { return count_ == 0; }
     int Count() const { return count_; }
+    // Some watched node is a function with poles, whose sign is no value of a node.
+    bool WatchesFunctions() const { return functions_ != 0; }
+    // The divisor of watched quotient k (for a function with poles: the function's node).
     const ExprNode* Divisor(int k) const { return divisors_[static_cast<std::size_t>(k)]; }
 
 private:
+    void Add(const ExprNode* node, bool function);
+
     std::array<const ExprNode*, kMaxWatched> divisors_{};
+    std::uint32_t functions_ = 0; // bit k: watched node k is a function with poles
     int count_ = 0;
 };
 

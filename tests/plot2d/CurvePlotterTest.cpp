@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "formula/ExprTree.h"
@@ -142,6 +143,42 @@ TEST_F(CurvePlotterTest, WithoutJumpDetectionStepsAreJoinedButPolesStillBreakThe
     EXPECT_EQ(steps.pieces.size(), 1u);
     const PieceSink pole = Explicit("1/x", {-5, 5, 101}, false);
     EXPECT_FALSE(pole.JoinsAcross(0));
+}
+
+// The parser makes 1/sin(u) csc(u), 1/cos(u) sec(u), 1/tan(u) cot(u), 1/sinh(u) csch(u) and
+// 1/tanh(u) coth(u): these functions' poles break the curve as a quotient's do, with jump
+// detection and without. The samples next to each pole lie inside the view, between +-13 and
+// +-44, so that only the watch of the pole keeps a steep line from joining them.
+TEST_F(CurvePlotterTest, PolesOfFunctionsBreakTheCurveAsAQuotientsDo) {
+    struct Case {
+        const char* f;
+        SampleGrid grid;
+        std::vector<Real> poles;
+        Real joinedAt; // no pole: a piece goes on there
+    };
+    const Real pi = std::numbers::pi_v<Real>;
+    const SampleGrid view{-5, 5, 101};
+    const Case cases[] = {
+        {"1/x", view, {0}, 1},
+        {"1/sin(x)", view, {-pi, 0, pi}, pi / 2},
+        {"1/sin(100*x)", {-0.05L, 0.05L, 101}, {-pi / 100, 0, pi / 100}, pi / 200},
+        {"1/cos(x)", view, {-pi / 2, pi / 2}, 0},
+        {"tan(x)", view, {-pi / 2, pi / 2}, 0},
+        {"1/tan(x)", view, {-pi, 0, pi}, pi / 2},
+        {"1/sinh(x)", view, {0}, 1},
+        {"1/tanh(x)", view, {0}, 1},
+    };
+    frame.yMin = -1000;
+    frame.yMax = 1000;
+    for (const Case& c : cases) {
+        for (bool jumps : {true, false}) {
+            SCOPED_TRACE(std::string(c.f) + (jumps ? "" : " without jump detection"));
+            const PieceSink sink = Explicit(c.f, c.grid, jumps);
+            for (Real x : c.poles)
+                EXPECT_FALSE(sink.JoinsAcross(x)) << static_cast<double>(x);
+            EXPECT_TRUE(sink.JoinsAcross(c.joinedAt));
+        }
+    }
 }
 
 TEST_F(CurvePlotterTest, InfiniteValuesAreNeverPlotted) {
