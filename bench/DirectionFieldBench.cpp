@@ -9,11 +9,14 @@
 // whole dy/dx entry: 20 Runge-Kutta solutions of 2,000 steps each and its field, against the
 // evaluations of both. The complex case draws, in the complex plane, the directions of the field
 // (Re w, Im w) of w = (z^3 - 1) / (z^2 + 1) (a dy/dt entry x' = w, y' = -i w, whose real parts
-// are taken) against its walks at the same points. The counters give both times and their
-// ratio (run_us / bare_us).
+// are taken) against its walks at the same points. Before the field cases are timed, the field
+// and the bare round draw onto a white layer each, and the bench stops unless they paint the
+// same pixels: the baseline draws every mark the field draws. The counters give both times and
+// their ratio (run_us / bare_us).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -141,9 +144,32 @@ struct ComplexFieldScene : BenchPlotCScene {
     }
 };
 
+// Stops the bench unless the field and the scene's plain marks paint the same pixels of a white
+// layer.
+template <typename Scene>
+void RequireSameMarks(Scene& scene) {
+    const auto painted = [&](auto draw) {
+        scene.dc.PatBlt(0, 0, Scene::kSize, Scene::kSize, WHITENESS);
+        draw();
+        std::vector<bool> on;
+        on.reserve(Scene::kSize * Scene::kSize);
+        for (int y = 0; y < Scene::kSize; ++y)
+            for (int x = 0; x < Scene::kSize; ++x)
+                on.push_back(scene.dc.GetPixel(x, y) != RGB(255, 255, 255));
+        return on;
+    };
+    const std::vector<bool> field = painted([&] { scene.w.DrawDirectionField(scene.dc, 0); });
+    const std::vector<bool> bare = painted([&] { scene.EvaluateGrid(); });
+    if (field != bare) {
+        std::fprintf(stderr, "the bare marks differ from the field's\n");
+        std::abort();
+    }
+}
+
 // The scene's field drawn by the window beside its evaluations and plain marks.
 template <typename Scene>
 void FieldBesideItsEvaluations(benchmark::State& state, Scene& scene) {
+    RequireSameMarks(scene);
     TimeRounds(
         state,
         [&] {

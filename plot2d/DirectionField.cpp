@@ -10,11 +10,12 @@
 #include "formula/FormulaEngine.h"
 #include "formula/VarTable.h"
 #include "framework/docwin/ScreenMetrics.h"
+#include "framework/frame2d/FrameDrawing.h"
 #include "graphcore/ComplexPairBatch.h"
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/PointBatch.h"
 #include "graphcore/PointEvaluation.h"
-#include "platform/Messages.h"
+#include "graphcore/TrajectoryPainter.h"
 #include "plot2d/PlotCWin.h"
 
 using namespace type_code;
@@ -34,21 +35,45 @@ constexpr Real kHeadShare = 0.3L;
 constexpr int kSlopeTree = 2;
 constexpr int kRestrictionTree = 3;
 
+// The part of the view in which a direction mark of half-length `half` lies whole: both ends
+// of the mark at a point inside it are in the view. A mark's half reaches at most `half` across
+// and, in corner mode, `half` times the aspect factor up or down (up to rounding); the margins
+// are twice that, and as a rounded sum grows with its terms, an end computed from a point
+// inside lies no further out than the box's edge and its margin, which the box is checked to
+// keep in the view. Empty where the margins are not finite.
+Rect4 WholeMarkBox(const ViewFrame& view, Real half) {
+    const Rect4& b = view.viewBox;
+    const Real mx = 2 * std::fabs(half);
+    const Real my = view.cornerMode ? mx * std::fabs(view.aspect) : mx;
+    const Rect4 inner{b.xMin + mx, b.xMax - mx, b.yMin + my, b.yMax - my};
+    const bool sound = std::isfinite(mx) && std::isfinite(my) && inner.xMin - mx >= b.xMin &&
+                       inner.xMax + mx <= b.xMax && inner.yMin - my >= b.yMin &&
+                       inner.yMax + my <= b.yMax;
+    return sound ? inner : Rect4{1, 0, 1, 0};
+}
+
+bool Holds(const Rect4& box, const Point2& p) {
+    return box.xMin <= p.x && p.x <= box.xMax && box.yMin <= p.y && p.y <= box.yMax;
+}
+
 // Draws the marks of one entry through one pass target.
 class FieldMarks {
 public:
     FieldMarks(TPlotCWin& w, TDC& dc, const PlotItem& e)
-        : w_(w), dc_(dc), e_(e), pass_(w.TargetFor(dc)), batch_(w, Trees().data()),
+        : w_(w), dc_(dc), e_(e), pass_(w.TargetFor(dc)),
+          pixelSegments_(!w.PictexRunning() && dc.PixelRatio() == 1),
+          wholeMarks_(WholeMarkBox(w.View, e.typeReal)), batch_(w, Trees().data()),
           complexBatch_(w, Trees().data()) {}
 
-    // The mark at p, its field walked there.
+    // The mark at p, its field walked there; both its ends are tested against the view.
     void At(const Point2& p) {
         const std::array<ExprNode*, 2> trees = Trees();
         Point2 v;
         if (!SlopeMissing() && w_.EvaluatePair(p.x, p.y, trees.data(), v))
-            Mark(p, v);
+            Mark(p, v, false);
     }
-    // The marks at the points in their order, the field evaluated in batches.
+    // The marks at the points in their order, the field evaluated in batches; the ends of a mark
+    // that lies whole in the view are not tested.
     void AtAll(std::span<const Point2> points) {
         if (SlopeMissing())
             return;
@@ -72,7 +97,7 @@ private:
         for (std::size_t j = 0; j < points.size(); ++j) {
             Point2 v;
             if (batch.At(static_cast<int>(j), v))
-                Mark(points[j], v);
+                Mark(points[j], v, Holds(wholeMarks_, points[j]));
         }
     }
     std::array<ExprNode*, 2> Trees() const {
@@ -82,8 +107,9 @@ private:
     }
     bool SlopeMissing() const { return e_.type == kSlopeField && Trees()[0] == nullptr; }
 
-    // The mark at p of the field's value v there.
-    void Mark(const Point2& p, const Point2& v) {
+    // The mark at p of the field's value v there; `whole`: a direction mark there lies in the
+    // view.
+    void Mark(const Point2& p, const Point2& v, bool whole) {
         Point2 d;
         if (!Direction(p, v, d))
             return;
@@ -93,11 +119,16 @@ private:
             return;
         }
         Point2 end = p + d, start = p - d;
-        if (!w_.InView(end.x, end.y))
-            end = p;
-        if (!w_.InView(start.x, start.y))
-            start = p;
-        (*pass_).Segment(start, end, false);
+        if (!whole) {
+            if (!w_.InView(end.x, end.y))
+                end = p;
+            if (!w_.InView(start.x, start.y))
+                start = p;
+        }
+        if (pixelSegments_)
+            DrawPixelSegment(dc_, w_.View, start, end);
+        else
+            (*pass_).Segment(start, end, false);
     }
     // The field's value v at p scaled to the mark length; false where it gives no mark.
     bool Direction(const Point2& p, const Point2& v, Point2& d) {
@@ -133,6 +164,8 @@ private:
     TDC& dc_;
     const PlotItem& e_;
     PassTarget pass_;
+    bool pixelSegments_; // on the device at pixel ratio 1: segments drawn straight
+    Rect4 wholeMarks_;
     PairBatch batch_;
     ComplexPairBatch complexBatch_;
 };
@@ -171,7 +204,7 @@ int TPlotCWin::DrawDirectionField(TDC& dc, int entry) {
     if (Dimension != kDimension2D || ProjectionMode != kProjectXY || e.fieldKind < kDirections ||
         !GridSteps(*this, e.fieldRows, step))
         return 0;
-    const TBusyScope busy(*this); // the field is drawn in a loop that polls the keys
+    StepKeys keys(*this); // read after a column, at most every few milliseconds
     if (!Printing) {
         const Real pixels = e.fieldMarkLength * 0.001L * CurrentScreenMetrics().width;
         e.typeReal = pixels * View.pixelSize.x * (e.fieldKind == kDirections ? 0.5L : 1);
@@ -198,7 +231,7 @@ int TPlotCWin::DrawDirectionField(TDC& dc, int entry) {
                 {{px, py}, {2 * c.x - px, py}, {2 * c.x - px, 2 * c.y - py}, {px, 2 * c.y - py}});
         }
         marks.AtAll(column);
-        key = AnimationRunning ? 0 : PollKey();
+        key = keys.Poll();
     }
     dc.RestoreBrush();
     dc.RestorePen();

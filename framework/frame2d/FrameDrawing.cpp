@@ -15,24 +15,29 @@ int WholePixels(Real worldSize, Real pixelsPerUnit) {
 bool DrawSegment(TDC& dc, const ViewFrame& view, Point2 p, Point2 q, bool clip) {
     if (clip && !view.ClipSegmentToView(p, q))
         return false;
+    const double ratio = dc.PixelRatio();
+    if (ratio == 1) {
+        DrawPixelSegment(dc, view, p, q);
+        return true;
+    }
+    // On a high-density surface every segment is placed in device pixels, also one with an end
+    // beyond the view (held just outside it, as a pixel is), so that the pieces of one line
+    // drawn one by one lie on one line. The position ends at its end pixel as after LineTo.
+    const std::array<TPoint, 2> device{ToTPoint(view.WorldToDevicePixel(p.x, p.y, ratio)),
+                                       ToTPoint(view.WorldToDevicePixel(q.x, q.y, ratio))};
+    dc.DevicePolyline(device.data(), 2);
+    PixelPoint b;
+    view.WorldToPixel(q.x, q.y, b);
+    dc.MoveTo(b.x, b.y);
+    return true;
+}
+
+void DrawPixelSegment(TDC& dc, const ViewFrame& view, const Point2& p, const Point2& q) {
     PixelPoint a, b;
     view.WorldToPixel(p.x, p.y, a);
     view.WorldToPixel(q.x, q.y, b);
-    const double ratio = dc.PixelRatio();
-    if (ratio != 1) {
-        // On a high-density surface every segment is placed in device pixels, also one with an
-        // end beyond the view (held just outside it, as a pixel is), so that the pieces of one
-        // line drawn one by one lie on one line. The position ends at its end pixel as after
-        // LineTo.
-        const std::array<TPoint, 2> device{ToTPoint(view.WorldToDevicePixel(p.x, p.y, ratio)),
-                                           ToTPoint(view.WorldToDevicePixel(q.x, q.y, ratio))};
-        dc.DevicePolyline(device.data(), 2);
-        dc.MoveTo(b.x, b.y);
-        return true;
-    }
     dc.MoveTo(a.x, a.y);
     dc.LineTo(b.x, b.y);
-    return true;
 }
 
 void DrawArrowhead(TDC& dc, const ViewFrame& view, const Point2& cornerA, const Point2& tip,

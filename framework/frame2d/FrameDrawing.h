@@ -17,6 +17,9 @@ int WholePixels(Real worldSize, Real pixelsPerUnit);
 // the view and nothing is drawn (false) when nothing of it is visible. On a high-density surface
 // every segment is placed in device pixels, so that a line drawn in pieces stays one line.
 bool DrawSegment(TDC& dc, const ViewFrame& view, Point2 p, Point2 q, bool clip);
+// DrawSegment without clipping on a surface of pixel ratio 1: the ends mapped to pixels and
+// joined. A loop of many segments that knows the ratio once calls this for each.
+void DrawPixelSegment(TDC& dc, const ViewFrame& view, const Point2& p, const Point2& q);
 
 // An arrowhead through its two back corners and the tip (world points): open, the two sides to
 // the tip with the selected pen; filled, a triangle with the selected pen and brush. On a

@@ -4,8 +4,12 @@
 // draw their solutions before their field.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "graphcore/EntryTypeCodes.h"
+#include "platform/Messages.h"
 #include "platform/System.h"
+#include "platform/TestSeam.h"
 #include "tests/plot2d/CurveWindow.h"
 
 namespace {
@@ -137,6 +141,75 @@ TEST_F(DirectionFieldTest, AComplexFieldPaintsThePixelsOfItsFieldWalkedPointByPo
         for (int y = 0; y < kCanvasHeight; ++y)
             for (int x = 0; x < kCanvasWidth; ++x)
                 differing += batched.dc.GetPixel(x, y) != walked.dc.GetPixel(x, y);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+// The keys are read after a column when the window's loops have not read them for a few
+// milliseconds: a key pressed then ends the field after that column and is its result, else it
+// waits for the next reading.
+TEST_F(DirectionFieldTest, AKeyEndsTheFieldAfterTheColumnAtWhichTheKeysAreRead) {
+    for (const bool due : {true, false}) {
+        SCOPED_TRACE(due);
+        Field(kSlopeField, {"", "", "x"}, 1);
+        w_->NextKeyPoll = due ? std::chrono::steady_clock::time_point{}
+                              : std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        w_->SetFocus();
+        const TBusyScope loop(*w_);
+        testseam::PostKey(*w_, 'A');
+        PlotCanvas c;
+        EXPECT_EQ(Draw(c), due ? 'A' : 0);
+        // The centre column is the first; the columns at x = -1.5 and 1.5 come later.
+        EXPECT_TRUE(PaintedAt(c, {0, 0}, 6, 0));
+        EXPECT_EQ(PaintedAt(c, {1.5L, 0}, 0, 0, 1), !due);
+        EXPECT_EQ(PaintedAt(c, {-1.5L, 0}, 0, 0, 1), !due);
+        if (!due) {
+            w_->NextKeyPoll = {};
+            EXPECT_EQ(w_->PollKey(), 'A');
+        }
+    }
+}
+
+// The field leaves untested the ends of marks that lie whole in the view; drawn one by one at
+// the grid's points, with both ends tested, the marks paint the same pixels: short marks, marks
+// longer than a cell cut at the borders, and in corner mode with y stretched.
+TEST_F(DirectionFieldTest, TheFieldPaintsThePixelsOfItsMarksDrawnOneByOne) {
+    struct Case {
+        const char* what;
+        std::int16_t length; // tenths of a percent of the screen width
+        bool corners;
+    };
+    const Case cases[] = {{"short marks", 15, false},
+                          {"marks longer than a cell", 200, false},
+                          {"corner mode, y stretched", 60, true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        if (k.corners)
+            w_->SetViewBox(0, 0, 5, 1, true);
+        PlotItem& e = Field(kSlopeField, {"", "", "sin(x)*y+x/2"}, 1);
+        e.fieldMarkLength = k.length;
+        PlotCanvas field;
+        EXPECT_EQ(Draw(field), 0);
+        PlotCanvas single;
+        const Rect4& box = w_->View.viewBox;
+        const Point2 c = w_->View.viewCentre;
+        const Real y0 = box.yMin + 1e-16L, y1 = box.yMax - 1e-16L, x0 = box.xMin + 1e-16L;
+        const Real dy = (y1 - y0) / e.fieldRows;
+        const Real dx = w_->PlotArea.height * w_->View.halfWidth * dy /
+                        (w_->PlotArea.width * w_->View.halfHeight);
+        for (int i = 0; c.x - i * dx > x0; ++i)
+            for (int j = 0; c.y - j * dy > y0; ++j) {
+                const Real px = c.x - i * dx, py = c.y - j * dy;
+                for (const Point2& p : {Point2{px, py}, Point2{2 * c.x - px, py},
+                                        Point2{2 * c.x - px, 2 * c.y - py},
+                                        Point2{px, 2 * c.y - py}})
+                    w_->DrawFieldMark(single.dc, 0, p);
+            }
+        EXPECT_GT(field.PaintedCount(), 1000);
+        int differing = 0;
+        for (int y = 0; y < kCanvasHeight; ++y)
+            for (int x = 0; x < kCanvasWidth; ++x)
+                differing += field.Painted(x, y) != single.Painted(x, y);
         EXPECT_EQ(differing, 0);
     }
 }
