@@ -32,6 +32,7 @@
 #include "formula/Evaluator.h"
 #include "formula/EvaluatorBatch.h"
 #include "formula/EvaluatorComplexBatch.h"
+#include "formula/EvaluatorSample.h"
 #include "formula/ExprTree.h"
 #include "formula/FormulaEngine.h"
 #include "formula/Keywords.h"
@@ -443,11 +444,12 @@ BENCHMARK_TEMPLATE(BM_BatchRatioComplex, CubeMinusOneKept);
 //
 // The goals of the evaluator are set against the formulas run sample by sample through the
 // code of a stack machine over doubles (bench/DoubleBytecode.h): at most 1.5 times its time,
-// 2 times for complex formulas. BM_WalkVsBytecode times the tree walk, BM_BatchVsBytecode the
-// batch programs, each in rounds of kRoundSamples samples beside the bytecode at the same
-// points, and reports the median ratio of the rounds. The second argument 1 lets the bytecode
-// take its sines, cosines and exponentials in 80 bits, as the evaluator must: the ratio is
-// then the evaluator's own cost, without that of the wider library functions.
+// 2 times for complex formulas. BM_WalkVsBytecode times one sample at a time as the callers
+// take them (BM_RawWalkVsBytecode the tree walk alone), BM_BatchVsBytecode the batch programs,
+// each in rounds of kRoundSamples samples beside the bytecode at the same points, and reports
+// the median ratio of the rounds. The second argument 1 lets the bytecode take its sines,
+// cosines and exponentials in 80 bits, as the evaluator must: the ratio is then the
+// evaluator's own cost, without that of the wider library functions.
 
 constexpr int kRoundSamples = 4 * kBatchSamples;
 
@@ -642,14 +644,20 @@ void TimeBesideBytecode(benchmark::State& state, const Formula& f, FormulaEngine
         TimeBesideBytecodeOf<T, false>(state, f, w, tree, ours);
 }
 
-void BM_WalkVsBytecode(benchmark::State& state) {
+// One sample at a time beside the bytecode: evaluate(w) of the evaluation that
+// evaluationOf(tree) makes, for each sample. BM_WalkVsBytecode takes the per-sample program
+// that the callers keep beside their trees (formula/EvaluatorSample.h; the walk where it does
+// not apply, as in complex mode), BM_RawWalkVsBytecode the tree walk itself.
+template <typename EvaluationOf>
+void TimeSamplesBesideBytecode(benchmark::State& state, EvaluationOf evaluationOf) {
     const Formula& f = kGoalFormulas[state.range(0)];
     FormulaEngine w;
     TreePtr tree = Compile(w, f);
+    auto evaluate = evaluationOf(tree.get());
     const auto walk = [&](int start) {
         for (int k = start; k < start + kRoundSamples; ++k) {
             SetPoint(w, k);
-            benchmark::DoNotOptimize(Evaluate(w, tree.get()));
+            benchmark::DoNotOptimize(evaluate(w));
             benchmark::DoNotOptimize(tree->value);
         }
     };
@@ -658,11 +666,27 @@ void BM_WalkVsBytecode(benchmark::State& state) {
     else
         TimeBesideBytecode<double>(state, f, w, tree.get(), walk);
 }
+
+void BM_WalkVsBytecode(benchmark::State& state) {
+    TimeSamplesBesideBytecode(state, [](ExprNode* tree) {
+        return [program = SampleProgram(tree)](FormulaEngine& w) { return program.Evaluate(w); };
+    });
+}
 BENCHMARK(BM_WalkVsBytecode)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}});
 #ifdef QV_HAVE_MUPARSER
 BENCHMARK(BM_WalkVsBytecode)
     ->Name("BM_WalkVsMuparser")
     ->ArgsProduct({{0, 1, 2, 3, 4}, {kMuparser}});
+#endif
+
+void BM_RawWalkVsBytecode(benchmark::State& state) {
+    TimeSamplesBesideBytecode(state, [](ExprNode* tree) {
+        return [tree](FormulaEngine& w) { return Evaluate(w, tree); };
+    });
+}
+BENCHMARK(BM_RawWalkVsBytecode)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}});
+#ifdef QV_HAVE_MUPARSER
+BENCHMARK(BM_RawWalkVsBytecode)->Name("BM_RawWalkVsMuparser")->ArgsProduct({{0}, {kMuparser}});
 #endif
 
 void BM_BatchVsBytecode(benchmark::State& state) {

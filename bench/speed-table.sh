@@ -54,7 +54,7 @@ run() {
     --benchmark_out_format=json >"$results/$bench.txt" 2>&1 ||
     echo "$bench did not run to its end" >&2
 }
-run FormulaEvalBench 'BM_(Walk|Batch)Vs(Bytecode|Muparser)'
+run FormulaEvalBench 'BM_(Walk|RawWalk|Batch)Vs(Bytecode|Muparser)'
 run CurveDrawBench 'BM_(Window|Explicit)Curve/(parabola|quotient)'
 run DirectionFieldBench 'BM_(DirectionField40x40|ComplexDirectionField40x40|DyDxEntryWithSolutions)'
 run TrajectoryBench 'BM_FieldTrajectory'
@@ -95,13 +95,17 @@ def pick(bench, name):
 
 rows = [
     # (row, bench, benchmark, goal)
-    # The samples of a curve, a field or a grid go through the batches; the walk is what one
-    # sample alone costs. "fns 80-bit": the bytecode takes its library functions in 80 bits
-    # too, which leaves our own overhead. "vs muparser": beside the muparser library, its Eval
-    # per sample for the walk, its bulk Eval of 1,024 samples a call for the batches; it takes
-    # z^3-1 as the real and imaginary parts in x and y.
-    ("3*x^5-2*x^3+x-7 walk vs bytecode", "FormulaEvalBench", "BM_WalkVsBytecode/0/0", 1.5),
+    # The samples of a curve, a field or a grid go through the batches; "per sample" is what one
+    # sample alone costs through the per-sample program its callers keep (the walk where that
+    # does not apply, so "walk" in the rows of the other formulas), "raw tree walk" the walk
+    # itself. "fns 80-bit": the bytecode takes its library functions in 80 bits too, which
+    # leaves our own overhead. "vs muparser": beside the muparser library, its Eval per sample
+    # for the walk, its bulk Eval of 1,024 samples a call for the batches; it takes z^3-1 as the
+    # real and imaginary parts in x and y.
+    ("3*x^5-2*x^3+x-7 per sample vs bytecode", "FormulaEvalBench", "BM_WalkVsBytecode/0/0", 1.5),
     ("  the same vs muparser", "FormulaEvalBench", "BM_WalkVsMuparser/0/2", 1.5),
+    ("  the same, raw tree walk", "FormulaEvalBench", "BM_RawWalkVsBytecode/0/0", 1.5),
+    ("  the same, raw tree walk vs muparser", "FormulaEvalBench", "BM_RawWalkVsMuparser/0/2", 1.5),
     ("3*x^5-2*x^3+x-7 batch vs bytecode", "FormulaEvalBench", "BM_BatchVsBytecode/0/0", 1.5),
     ("  the same vs muparser", "FormulaEvalBench", "BM_BatchVsMuparser/0/3", 1.5),
     ("sin(x)*x^2+3*x-1 walk vs muparser", "FormulaEvalBench", "BM_WalkVsMuparser/1/2", 1.5),

@@ -4,6 +4,7 @@
 
 #include "base/GlobalConstants.h"
 #include "formula/Evaluator.h"
+#include "formula/EvaluatorSample.h"
 #include "formula/ExprTree.h"
 #include "formula/FormulaEngine.h"
 
@@ -21,11 +22,12 @@ Complex* DirectSlot(FormulaEngine& w, unsigned slot) {
     return nullptr;
 }
 
-// The variable set through SetVar and the tree evaluated; value receives the real part.
-bool EvaluateVia(FormulaEngine& w, ExprNode* tree, unsigned slot, Real x, Real& value) {
+// The variable set through SetVar and the tree evaluated through its program; value receives
+// the real part.
+bool EvaluateVia(FormulaEngine& w, const SampleProgram& tree, unsigned slot, Real x, Real& value) {
     w.SetVar(slot, x);
-    const bool ok = Evaluate(w, tree);
-    value = tree != nullptr ? tree->value.re : 0;
+    const bool ok = tree.Evaluate(w);
+    value = tree.Tree() != nullptr ? tree.Tree()->value.re : 0;
     return ok;
 }
 
@@ -39,6 +41,14 @@ bool EvaluateAt(FormulaEngine& w, ExprNode* tree, unsigned slot, Real x, Real& o
     return ok;
 }
 
+bool EvaluateAt(FormulaEngine& w, const SampleProgram& tree, unsigned slot, Real x, Real& out) {
+    if (Complex* s = DirectSlot(w, slot))
+        *s = {x, 0};
+    const bool ok = tree.Evaluate(w);
+    out = tree.Tree() != nullptr ? tree.Tree()->value.re : 0;
+    return ok;
+}
+
 bool EvaluateAtComplex(FormulaEngine& w, ExprNode* tree, unsigned slot, const Complex& z,
                        Complex& out) {
     if (Complex* s = DirectSlot(w, slot))
@@ -48,9 +58,9 @@ bool EvaluateAtComplex(FormulaEngine& w, ExprNode* tree, unsigned slot, const Co
     return ok;
 }
 
-std::int16_t SolveNumeric(FormulaEngine& w, ExprNode* tree, unsigned slot, Real a, Real& out,
-                          Real b) {
+std::int16_t SolveNumeric(FormulaEngine& w, ExprNode* f, unsigned slot, Real a, Real& out, Real b) {
     const Real former = w.GetVar(slot);
+    SampleProgram tree(f); // the bisection's samples
     std::int16_t code = kSolveFound;
     bool found = false;
     Real valueAtOut = 0; // f at the point now in out

@@ -6,6 +6,7 @@
 #include "formula/ExprNode.h"
 
 class FormulaEngine;
+class SampleProgram;
 
 // Outcomes of SolveNumeric (the callers show code k as message 400 + k).
 inline constexpr std::int16_t kSolveFound = 0;     // a zero; out holds it
@@ -18,6 +19,8 @@ inline constexpr std::int16_t kSolveZeroAtEnd = -1;     // same sign at both end
 // mode), evaluates the tree and copies the real part of the root's value into out whether or
 // not the tree is defined. Returns whether it is defined. The slot keeps x.
 bool EvaluateAt(FormulaEngine& w, ExprNode* tree, unsigned slot, Real x, Real& out);
+// The same through the tree's per-sample program, for a caller that keeps it across samples.
+bool EvaluateAt(FormulaEngine& w, const SampleProgram& tree, unsigned slot, Real x, Real& out);
 // The same with a complex value written whole into the slot and the whole root value copied.
 bool EvaluateAtComplex(FormulaEngine& w, ExprNode* tree, unsigned slot, const Complex& z,
                        Complex& out);

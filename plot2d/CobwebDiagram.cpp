@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "formula/EvaluatorSample.h"
+#include "formula/Solve.h"
 #include "formula/VarTable.h"
 #include "plot2d/PlotCWin.h"
 #include "tools/WebDlg.h"
@@ -110,13 +112,13 @@ void DrawCobweb(TPlotCWin& w, TDC& dc, PlotItem& e) {
     if (!w.Printing)
         e.typeReal = chevronPixels * w.View.pixelSize.x; // the arrow length in world units
     const Real chevron = chevronPixels >= 1 ? e.typeReal : 0;
-    ExprNode* f = e.trees[1].get();
+    SampleProgram f(e.trees[1].get()); // the steps' samples
     PassTarget pass = w.TargetFor(dc);
     DrawTarget& out = *pass;
     WalkCobweb(
         x0, CobwebOnXAxis(e) != 0, std::clamp<int>(CobwebSteps(e), 0, kMostWebSteps),
         [&](Real x, Real& y) {
-            return f && w.EvaluateAt(f, VarTable::kX, x, y) && std::isfinite(y);
+            return f.Tree() && EvaluateAt(w.Engine(), f, VarTable::kX, x, y) && std::isfinite(y);
         },
         [&](const Point2& a, const Point2& b, bool vertical) {
             DrawSegment(w, out, a, b, vertical, chevron);

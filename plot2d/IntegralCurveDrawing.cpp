@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "base/Clock.h"
+#include "formula/EvaluatorSample.h"
+#include "formula/Solve.h"
 #include "formula/VarTable.h"
 #include "graphcore/EndMarks.h"
 #include "graphcore/FieldTrajectory.h"
@@ -19,18 +21,18 @@ constexpr int kHighMarkerRealCurve = 16;
 constexpr int kLastParameterLetter = 23; // W
 constexpr int kMaxCurveDensity = 10000;
 
-// The integrand through the window's formula engine.
+// The integrand through the window's formula engine, by its per-sample program.
 class WindowIntegrand final : public IntegrandSamples {
 public:
     WindowIntegrand(TPlotCWin& w, ExprNode* f) : w_(w), f_(f) {}
     Real At(Real x) override {
         Real v = 0;
-        return w_.EvaluateAt(f_, VarTable::kX, x, v) && std::isfinite(v) ? v : 0;
+        return EvaluateAt(w_.Engine(), f_, VarTable::kX, x, v) && std::isfinite(v) ? v : 0;
     }
 
 private:
     TPlotCWin& w_;
-    ExprNode* f_;
+    SampleProgram f_;
 };
 
 // The view as it is (integral curves are not mapped) and the keys of the window.

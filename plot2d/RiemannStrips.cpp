@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "base/Random.h"
+#include "formula/EvaluatorSample.h"
+#include "formula/Solve.h"
 #include "formula/VarTable.h"
 #include "graphcore/TrajectoryPainter.h"
 #include "plot2d/PlotCWin.h"
@@ -45,18 +47,18 @@ public:
 
     Heights At(Real x) {
         Heights h;
-        h.defined = Value(f_, x, h.f) && (g_ == nullptr || Value(g_, x, h.g));
+        h.defined = Value(f_, x, h.f) && (g_.Tree() == nullptr || Value(g_, x, h.g));
         return h;
     }
 
 private:
-    bool Value(ExprNode* tree, Real x, Real& v) {
-        return w_.EvaluateAt(tree, VarTable::kX, x, v) && std::isfinite(v);
+    bool Value(const SampleProgram& tree, Real x, Real& v) {
+        return EvaluateAt(w_.Engine(), tree, VarTable::kX, x, v) && std::isfinite(v);
     }
 
     TPlotCWin& w_;
-    ExprNode* f_;
-    ExprNode* g_;
+    SampleProgram f_; // the trees by their per-sample programs
+    SampleProgram g_;
     decltype(VarTable::values) saved_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "base/NumberHelpers.h"
 #include "base/Random.h"
+#include "formula/Solve.h"
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/TreeParts.h"
 #include "plot2d/PlotCWin.h"
@@ -22,8 +23,8 @@ constexpr int kCrossingSearch = 50;
 constexpr Real kSamplesPerHalfWidth = 25;
 constexpr int kMinSamples = 4;
 
-bool Defined(TPlotCWin& w, ExprNode* tree, Real x, Real& v) {
-    return w.EvaluateAt(tree, VarTable::kX, x, v) && std::isfinite(v);
+bool Defined(TPlotCWin& w, const SampleProgram& tree, Real x, Real& v) {
+    return EvaluateAt(w.Engine(), tree, VarTable::kX, x, v) && std::isfinite(v);
 }
 
 // Keeps the list ascending without values within kEps of their predecessor.
@@ -58,8 +59,8 @@ std::optional<ShadeDrawing::Region> ShadeDrawing::RegionOf(const ShadeRecord& sh
         return std::nullopt;
     Region r;
     r.shades = {&shade};
-    r.f = {f};
-    r.g = {g};
+    r.f = {SampleProgram(f)};
+    r.g = {SampleProgram(g)};
     r.lo = shade.bounded ? shade.lowerBound : w_.View.viewBox.xMin;
     r.hi = shade.bounded ? shade.upperBound : w_.View.viewBox.xMax;
     if (std::isnan(r.lo) || std::isnan(r.hi))
@@ -95,10 +96,10 @@ bool ShadeDrawing::SpanAt(const Region& r, Real x, Span& span) {
     span = {box.yMax, box.yMin, 0};
     for (std::size_t i = 0; i < r.shades.size(); ++i) {
         Real f = 0, g = 0;
-        if (!Defined(w_, r.f[i], x, f) || (r.g[i] && !Defined(w_, r.g[i], x, g)))
+        if (!Defined(w_, r.f[i], x, f) || (r.g[i].Tree() && !Defined(w_, r.g[i], x, g)))
             return false;
         Real upper = box.yMax, lower = box.yMin;
-        if (r.g[i])
+        if (r.g[i].Tree())
             upper = std::max(f, g), lower = std::min(f, g);
         else if (r.shades[i]->second == kShadeAbove)
             lower = f;
@@ -110,7 +111,7 @@ bool ShadeDrawing::SpanAt(const Region& r, Real x, Span& span) {
     }
     // Two graphs of one shading cross where f - g changes its sign; the boundaries of an
     // intersection where upper - lower does.
-    if (r.shades.size() != 1 || !r.g[0])
+    if (r.shades.size() != 1 || !r.g[0].Tree())
         span.side = span.upper - span.lower;
     return true;
 }
@@ -359,9 +360,9 @@ void ShadeDrawing::Pictex(const Region& region) {
     const TreePtr bottom = tree_parts::Num(w_.View.viewBox.yMin);
     std::vector<ExprNode*> graphs;
     for (std::size_t i = 0; i < r.f.size(); ++i) {
-        graphs.push_back(r.f[i]);
-        if (r.g[i])
-            graphs.push_back(r.g[i]);
+        graphs.push_back(r.f[i].Tree());
+        if (r.g[i].Tree())
+            graphs.push_back(r.g[i].Tree());
     }
     for (std::size_t i = 0; i < graphs.size(); ++i) {
         AddCrossings(r, graphs[i], top.get(), cuts);

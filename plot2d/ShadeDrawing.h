@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Complex.h"
+#include "formula/EvaluatorSample.h"
 #include "formula/VarTable.h"
 #include "graphcore/ShadeRecord.h"
 #include "graphcore/TrajectoryPainter.h"
@@ -49,12 +50,12 @@ private:
         int diff = 0;
         Real side = 0;
     };
-    // One shading, or all of them at once: each with its graph f, its graph g (null above or
-    // below f), over [lo, hi].
+    // One shading, or all of them at once: each with its graph f, its graph g (no tree above or
+    // below f), over [lo, hi]; the graphs by their per-sample programs.
     struct Region {
         std::vector<const ShadeRecord*> shades;
-        std::vector<ExprNode*> f;
-        std::vector<ExprNode*> g;
+        std::vector<SampleProgram> f;
+        std::vector<SampleProgram> g;
         Real lo = 0;
         Real hi = 0;
         std::int16_t colour = 0;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "base/Random.h"
+#include "formula/EvaluatorSample.h"
 #include "graphcore/PlotWin.h"
 #include "graphcore/TrajectoryPainter.h"
 
@@ -16,13 +17,14 @@ constexpr Real kKernelUndefined = std::numeric_limits<Real>::quiet_NaN();
 // much as an evaluation.
 constexpr std::uint32_t kStripsPerPoll = 16;
 
-// One integration from start to end: samples the integrand, polls the stop key between strips
-// and gives the window's variables back as it found them. It keeps its own copy of them, so a
-// caller's SaveVars backup stays untouched.
+// One integration from start to end: samples the integrand, through its per-sample program,
+// polls the stop key between strips and gives the window's variables back as it found them. It
+// keeps its own copy of them, so a caller's SaveVars backup stays untouched.
 class Integration {
 public:
-    explicit Integration(TPlotWin& w)
-        : w_(w), vars_(w.Engine().vars), values_(vars_.values), extra_(vars_.extra), keys_(w) {
+    Integration(TPlotWin& w, ExprNode* f)
+        : w_(w), f_(f), vars_(w.Engine().vars), values_(vars_.values), extra_(vars_.extra),
+          keys_(w) {
         w.ResetAbort(); // new work: long loops inside the integrand may run again
     }
     ~Integration() {
@@ -34,10 +36,10 @@ public:
 
     // f with the slot's variable at (x, 0); 0 once the value is undefined or not finite, which
     // ends the integration (or the key A pressed inside a long loop of the integrand).
-    Real At(ExprNode* f, unsigned slot, Real x) {
+    Real At(unsigned slot, Real x) {
         Slot(slot) = {x, 0};
-        if (w_.Evaluate(f) && std::isfinite(f->value.re))
-            return f->value.re;
+        if (f_.Evaluate(w_.Engine()) && std::isfinite(f_.Tree()->value.re))
+            return f_.Tree()->value.re;
         if (code_ == kIntegrationDone)
             code_ = w_.Aborted() ? kIntegrationStopped : kErrNotIntegrable;
         return 0;
@@ -59,6 +61,7 @@ private:
     }
 
     TPlotWin& w_;
+    SampleProgram f_;
     VarTable& vars_;
     const decltype(VarTable::values) values_;
     const decltype(VarTable::extra) extra_;
@@ -87,15 +90,15 @@ Real StripEnd(RealRange r, std::int32_t n, std::int32_t i, Real h) {
 }
 
 // Simpson's rule inside a running integration; the sum is partial when it ended early.
-Real Simpson(Integration& run, ExprNode* f, unsigned slot, std::int32_t n, RealRange r) {
+Real Simpson(Integration& run, unsigned slot, std::int32_t n, RealRange r) {
     const Real h = StripWidth(r, n);
     Real xl = r.from;
-    Real fl = run.At(f, slot, xl);
+    Real fl = run.At(slot, xl);
     Real sum = 0;
     for (std::int32_t i = 1; i <= n; ++i) {
         const Real xr = StripEnd(r, n, i, h);
-        const Real fm = run.At(f, slot, (xl + xr) * 0.5L);
-        const Real fr = run.At(f, slot, xr);
+        const Real fm = run.At(slot, (xl + xr) * 0.5L);
+        const Real fr = run.At(slot, xr);
         sum += fl + 4 * fm + fr;
         xl = xr;
         fl = fr;
@@ -128,16 +131,16 @@ std::uint16_t IntegrateSums(TPlotWin& w, ExprNode* f, unsigned slot) {
         return code;
     }
     s.fill(0);
-    Integration run(w);
+    Integration run(w, f);
     const Real h = StripWidth(r, n);
     Real x0 = r.from;
-    Real f0 = run.At(f, slot, x0);
+    Real f0 = run.At(slot, x0);
     for (std::int32_t i = 1; i <= n; ++i) {
         const Real x1 = StripEnd(r, n, i, h);
         const Real xr = x0 + RandomBetween(0, 1) * h;
-        const Real f1 = run.At(f, slot, x1);
-        const Real fr = run.At(f, slot, xr);
-        const Real fm = run.At(f, slot, (x0 + x1) * 0.5L);
+        const Real f1 = run.At(slot, x1);
+        const Real fr = run.At(slot, xr);
+        const Real fm = run.At(slot, (x0 + x1) * 0.5L);
         s[kLeftRule] += f0;
         s[kMidpointRule] += fm;
         s[kRightRule] += f1;
@@ -163,8 +166,8 @@ std::uint16_t IntegrateSimpson(TPlotWin& w, ExprNode* f, unsigned slot, std::int
     out = kKernelUndefined;
     if (const std::uint16_t code = CheckPlan(f, slot, n, range))
         return code;
-    Integration run(w);
-    const Real value = Simpson(run, f, slot, n, range);
+    Integration run(w, f);
+    const Real value = Simpson(run, slot, n, range);
     if (run.Code() != kErrNotIntegrable)
         out = value;
     return run.Code();
@@ -178,11 +181,11 @@ std::uint16_t IntegrateSimpson2D(TPlotWin& w, ExprNode* f, const DoubleIntegral&
     if (const std::uint16_t code = CheckPlan(f, p.outerSlot, n, p.outer))
         return code;
     ProgressCaption caption(w);
-    Integration run(w);
+    Integration run(w, f);
     // The inner integral at an outer node.
     const auto inner = [&](Real x) {
         run.SetReal(p.outerSlot, x);
-        return Simpson(run, f, p.innerSlot, p.innerStrips, p.inner);
+        return Simpson(run, p.innerSlot, p.innerStrips, p.inner);
     };
     const Real h = StripWidth(p.outer, n);
     Real xl = p.outer.from;

@@ -21,38 +21,7 @@ namespace {
 
 constexpr unsigned kSlotA = 1, kSlotB = 2; // the letters' variable slots
 
-void CollectQuotients(ExprNode* n, std::vector<ExprNode*>& out) {
-    if (n == nullptr)
-        return;
-    if (n->code == kDiv)
-        out.push_back(n);
-    CollectQuotients(n->left, out);
-    CollectQuotients(n->third, out);
-    CollectQuotients(n->right, out);
-}
-
-// Samples across poles, zeros and the kernels' limits, then an even grid.
-std::vector<Real> Samples() {
-    std::vector<Real> t{0,     1,       -1,     2,      1e-300L, 1e300L,        5000,
-                        -5000, 4999.9L, 1e19L,  -1e19L, 6e18L,   1.0000000001L, 0.9999999999L,
-                        3,     -2,      kExp42, 1e-17L, 2.5L,    -0.5L};
-    for (int k = 0; k <= 150; ++k)
-        t.push_back(-3 + k * Real{0.04L});
-    return t;
-}
-
-class EvaluatorBatchTest : public ::testing::Test {
-protected:
-    EvaluatorBatchTest() { BuildKeywordTable(w); }
-
-    TreePtr Tree(const char* text) {
-        ParseResult r = Parse(w, text);
-        EXPECT_EQ(r.code, 0) << text;
-        return std::move(r.tree);
-    }
-
-    FormulaEngine w;
-};
+using EvaluatorBatchTest = ParsingEngineTest;
 
 TEST_F(EvaluatorBatchTest, BatchesGiveTheWalksValuesJumpsAndSigns) {
     const char* const formulas[] = {
@@ -87,7 +56,7 @@ TEST_F(EvaluatorBatchTest, BatchesGiveTheWalksValuesJumpsAndSigns) {
     };
     w.SetVar(kSlotA, 2);
     w.SetVar(kSlotB, 1e300L);
-    const std::vector<Real> t = Samples();
+    const std::vector<Real> t = EdgeSamples();
     // Every fifth sample is skipped, as a parametric curve skips x(t) where y(t) has no value.
     std::vector<char> activeFlags(t.size());
     for (std::size_t j = 0; j < t.size(); ++j)
@@ -167,7 +136,7 @@ TEST_F(EvaluatorBatchTest, TreesAndEnginesTheBatchDoesNotCoverTakeTheWalk) {
 TEST_F(EvaluatorBatchTest, SeveralSampledLettersGiveTheWalksValuesAndSigns) {
     // x and y both sampled, as at the points of a field's grid; a stays fixed.
     w.SetVar(kSlotA, 0.5L);
-    const std::vector<Real> t = Samples();
+    const std::vector<Real> t = EdgeSamples();
     for (const char* text : {"sin(x)cos(y)/2", "-y+x(1-x^2-y^2)", "x/(y-a)", "(x*y)^3-exp(y)"}) {
         SCOPED_TRACE(text);
         TreePtr walked = Tree(text);

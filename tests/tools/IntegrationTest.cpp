@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <string>
@@ -90,6 +91,33 @@ TEST_F(IntegrationTest, SixSumsOfTheSquareAreTheirClosedForms) {
         EXPECT_GE(s[kRandomPointRule], left);
         EXPECT_LE(s[kRandomPointRule], right);
     }
+}
+
+TEST_F(IntegrationTest, SimpsonOfAPolynomialIsTheWalksSumToTheLastBit) {
+    // The integrand's samples go through its per-sample program: the sum is the one that the
+    // walk's values at the same points give.
+    const TreePtr f = Tree("3x^5-2x^3+x-7");
+    const RealRange range{-1.3L, 2.1L};
+    const std::int32_t n = 100;
+    Real out = 0;
+    ASSERT_EQ(IntegrateSimpson(*w_, f.get(), kIntegrateX, n, range, out), kIntegrationDone);
+    const auto walk = [&](Real x) {
+        w_->Engine().vars.values[kIntegrateX] = {x, 0};
+        EXPECT_TRUE(w_->Evaluate(f.get()));
+        return f->value.re;
+    };
+    const Real h = (range.to - range.from) / n;
+    Real xl = range.from, fl = walk(xl), sum = 0;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const Real xr = i == n ? range.to : range.from + i * h;
+        const Real fm = walk((xl + xr) * 0.5L);
+        const Real fr = walk(xr);
+        sum += fl + 4 * fm + fr;
+        xl = xr;
+        fl = fr;
+    }
+    const Real expected = sum * h * (1.0L / 6);
+    EXPECT_EQ(std::memcmp(&out, &expected, 10), 0);
 }
 
 TEST_F(IntegrationTest, IntegralsWithClosedFormsComeOutRight) {
