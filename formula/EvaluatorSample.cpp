@@ -72,6 +72,7 @@ SampleProgram::SampleProgram(ExprNode* tree) : tree_(tree) {
             piece.constant = p.node->left->value.re;
     }
     slot_ = run.letter - kVarAt;
+    negativeImaginary_ = RunImaginaryNegative(run);
 }
 
 bool SampleProgram::Evaluate(FormulaEngine& w) const {
@@ -91,5 +92,7 @@ bool SampleProgram::Evaluate(FormulaEngine& w) const {
     }
     tree_->value.re = sum;
     SetZero(tree_->value.im);
+    if (negativeImaginary_)
+        tree_->value.im = -tree_->value.im;
     return true;
 }

@@ -5,11 +5,12 @@
 // each sample in the walk's order with the walk's products and sums but without its dispatch
 // from node to node and without storing each node's value. Every other tree, complex mode, a
 // letter with an imaginary part other than +0 and a letter outside [1e-300, 1e300] in size
-// (where the pieces need the kernels' limit checks) take the walk.
+// (where the pieces need the kernels' limit checks) take the walk. Constants may carry -0 as
+// their imaginary parts, as the parser's negated constants do ("-3+x").
 //
 // The value, definedness, jump flag and quotients' watched signs are bit for bit what
-// Evaluate (formula/Evaluator.h) gives. The root node takes the value and the imaginary part
-// +0, as the walk leaves them; the other nodes keep the values of their last walk, so a caller
+// Evaluate (formula/Evaluator.h) gives. The root node takes the value and the zero imaginary
+// part with the walk's sign; the other nodes keep the values of their last walk, so a caller
 // that reads an inner node's value after evaluating walks the tree (Evaluate).
 //
 // Whoever samples a tree many times keeps its SampleProgram beside the tree for as long as the
@@ -50,5 +51,6 @@ private:
     ExprNode* tree_ = nullptr;
     unsigned slot_ = 0; // the letter's variable slot
     int count_ = 0;     // pieces; 0 where samples take the walk
+    bool negativeImaginary_ = false; // the root's imaginary part is -0 (constants' -0 parts)
     std::array<Piece, kMaxPieces> pieces_{};
 };

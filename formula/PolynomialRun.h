@@ -7,8 +7,10 @@
 // such a run can reach a limit of the kernels: a power x^k (k <= 7) lies within 1e-2100 and
 // 1e2100, a factor between 2^-200 and 2^200 keeps its product inside e^-5000 and e^5000, and a
 // sum of at most nine such values or constants below 2^7000 stays finite. The kernels then give
-// the plain products and sums, and every imaginary part is +0, so a run can be formed so, in
-// the walk's order, without the checks; other values of the letter take the checked way.
+// the plain products and sums, and every imaginary part is 0, so a run can be formed so, in
+// the walk's order, without the checks; other values of the letter take the checked way. A
+// constant may carry -0 as its imaginary part (the parser's "-3"); the sums' imaginary parts
+// are then zeros whose signs follow from the constants' alone (RunImaginaryNegative).
 //
 // The pieces are recognised from the bits of their nodes, with tests that are narrower than the
 // walk's (an exponent must be exactly 0..7, a constant exactly real): what they refuse is no
@@ -114,8 +116,7 @@ QV_EVAL_INLINE bool ReadPiece(ExprNode* c, PolynomialPiece& p, NodeCode& letter)
         p.kind = PieceKind::Constant;
         p.power = p.leaf = nullptr;
         p.exponent = 0;
-        return IsPositiveZeroInMemory(c->value.im) &&
-               IsBoundedInMemory(c->value.re, kRunConstantLimit);
+        return IsZeroInMemory(c->value.im) && IsBoundedInMemory(c->value.re, kRunConstantLimit);
     }
     if (c->code == kMul) {
         if (c->third != nullptr || c->left == nullptr || c->right == nullptr ||
@@ -141,6 +142,20 @@ struct PolynomialRun {
     int length = 0;
     NodeCode letter = 0; // the letter of the pieces; 0 when they are all constants
 };
+
+// Whether the zero imaginary part the walk leaves in a run's node is -0, where its letter has +0
+// as its imaginary part: the pieces other than constants have +0, and "+" and "-" give -0
+// only for -0 + -0 and -0 - +0 (AddOrSubtract in EvaluatorRealWalk.cpp).
+inline bool RunImaginaryNegative(const PolynomialRun& run) {
+    const auto negative = [&](int k) {
+        const PolynomialPiece& p = run.pieces[static_cast<std::size_t>(k)];
+        return p.kind == PieceKind::Constant && IsNegativeInMemory(p.node->value.im);
+    };
+    bool sign = negative(run.length);
+    for (int k = run.length - 1; k >= 0; --k)
+        sign = sign && (negative(k) != (run.sums[static_cast<std::size_t>(k)]->code == kSub));
+    return sign;
+}
 
 // The run that starts at the sum n: at most kMaxRunSums sums down the left, each operand a
 // piece of one letter. False when n is no such run.

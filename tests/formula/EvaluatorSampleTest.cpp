@@ -78,10 +78,19 @@ TEST_F(EvaluatorSampleTest, ProgramsGiveTheWalksValuesJumpsAndSigns) {
         {"1234567.5x^7-0.0000001x^6+x^0+x", true},
         {"a^2-3a+a^7", true},
         {"x+x+x+x+x+x+x+x-1", true},
-        // Constants on the right of a product, negated constants (-0 as their imaginary part),
-        // longer runs, other operations and several letters: the walk.
+        // Negated constants keep -0 as their imaginary parts; sums of them give -0 or +0.
+        {"-3+x", true},
+        {"-3-x", true},
+        {"-3-x-x^2+2", true},
+        {"-3-x+x^2", true},
+        {"x-3-x^2", true},
+        {"-x^2+4", true},
+        {"-3x^2+x-1", true},
+        {"x^2-3x", true},
+        {"-0-x", true},
+        // Constants on the right of a product, longer runs, other operations and several
+        // letters: the walk.
         {"x^3*0.5+x", false},
-        {"-3+x", false},
         {"x+x+x+x+x+x+x+x+x-1", false},
         {"1-x+x^2-x^3+x^4-x^5+x^6-x^7+x^8-x^9+x^10", false},
         {"a^2-3a+x^2", false},
@@ -114,11 +123,13 @@ TEST_F(EvaluatorSampleTest, StatesThePiecesDoNotCoverTakeTheWalk) {
     ExpectTheWalks("2x^3-x+1", true, [this](std::size_t j) {
         w.vars.values[VarTable::kX].im = j % 2 == 0 ? 1 : -0.0L;
     });
-    // A constant with -0 as its imaginary part is no piece.
-    TreePtr tree = Tree("2-x");
-    ASSERT_EQ(tree->left->code, kConst);
-    tree->left->value.im = -0.0L;
-    ExpectTheWalks(std::move(tree), false, [](std::size_t) {});
+    // A constant with -0 as its imaginary part is a piece, one with an imaginary part none.
+    for (const Real im : {-0.0L, 1.0L}) {
+        TreePtr tree = Tree("2-x");
+        ASSERT_EQ(tree->left->code, kConst);
+        tree->left->value.im = im;
+        ExpectTheWalks(std::move(tree), im == 0, [](std::size_t) {});
+    }
     // Complex mode: the complex walk with x as the real part of z.
     w.complexMode = true;
     ExpectTheWalks("3z^5-2z^3+z-7", true, [this](std::size_t j) {
