@@ -29,6 +29,16 @@ QV_EVAL_INLINE Real PowerOf(Real x) {
     return evaluator::SquareAndMultiplyFixed<N>(x, Real{1}, [](Real a, Real b) { return a * b; });
 }
 
+// A piece's factor: a constant read from its bits, or a value at hand.
+struct ConstantFactor {
+    const Real& constant;
+    QV_EVAL_INLINE Real operator()() const { return evaluator::LoadExtended(constant); }
+};
+struct ValueFactor {
+    Real value;
+    QV_EVAL_INLINE Real operator()() const { return value; }
+};
+
 // A piece's value with the letter at x, where x needs no checks (formula/PolynomialRun.h);
 // factor() gives the constant or factor where the piece has one.
 template <typename Factor>
@@ -122,26 +132,26 @@ bool SampleProgram::ParametersInRange(const FormulaEngine& w) const {
 // imaginary part 0 (PolynomialRun.h).
 template <bool WithParameters>
 QV_EVAL_INLINE Real SampleProgram::Sum(const FormulaEngine& w, Real x) const {
-    using evaluator::FactorForm;
-    const auto value = [&](const Piece& p) {
-        if (!WithParameters || p.form == static_cast<std::uint8_t>(FactorForm::Constant))
-            return PieceValue(
-                p.op, [&] { return evaluator::LoadExtended(p.constant); }, x);
-        // The walk's product of the constant and the parameter, then of that and the power.
-        const Real a = w.vars.values[p.slot].re;
-        const Real factor = p.form == static_cast<std::uint8_t>(FactorForm::Parameter)
-                                ? a
-                                : evaluator::LoadExtended(p.constant) * a;
-        return PieceValue(
-            p.op, [factor] { return factor; }, x);
-    };
-    Real sum = value(pieces_[0]);
+    Real sum = PieceAt<WithParameters>(pieces_[0], w, x);
     for (int k = 1; k < count_; ++k) {
         const Piece& p = pieces_[static_cast<std::size_t>(k)];
-        const Real r = value(p);
+        const Real r = PieceAt<WithParameters>(p, w, x);
         sum = p.subtracted ? sum - r : sum + r;
     }
     return sum;
+}
+
+// A piece's value: its constant factor, or the walk's product of its constant and its
+// parameter, then of that and the letter or power.
+template <bool WithParameters>
+QV_EVAL_INLINE Real SampleProgram::PieceAt(const Piece& p, const FormulaEngine& w, Real x) {
+    using evaluator::FactorForm;
+    if (!WithParameters || p.form == static_cast<std::uint8_t>(FactorForm::Constant))
+        return PieceValue(p.op, ConstantFactor{p.constant}, x);
+    const Real a = w.vars.values[p.slot].re;
+    if (p.form == static_cast<std::uint8_t>(FactorForm::Parameter))
+        return PieceValue(p.op, ValueFactor{a}, x);
+    return PieceValue(p.op, ValueFactor{evaluator::LoadExtended(p.constant) * a}, x);
 }
 
 bool SampleProgram::Evaluate(FormulaEngine& w) const {
@@ -152,13 +162,21 @@ bool SampleProgram::Evaluate(FormulaEngine& w) const {
     const Real x = slot.re;
     if (!IsPositiveZeroInMemory(slot.im) || !WellInsideRealLimits(std::fabs(x)))
         return ::Evaluate(w, tree_);
-    if (parameterCount_ > 0) {
-        if (!ParametersInRange(w))
-            return ::Evaluate(w, tree_);
-        tree_->value.re = Sum<true>(w, x);
-    } else {
-        tree_->value.re = Sum<false>(w, x);
-    }
+    if (parameterCount_ != 0)
+        return EvaluateWithParameters(w, x);
+    tree_->value.re = Sum<false>(w, x);
+    SetZero(tree_->value.im);
+    if (negativeImaginary_)
+        tree_->value.im = -tree_->value.im;
+    return true;
+}
+
+// Evaluate where pieces have parameters, which must lie within their bounds.
+bool SampleProgram::EvaluateWithParameters(FormulaEngine& w, Real x) const {
+    using namespace evaluator;
+    if (!ParametersInRange(w))
+        return ::Evaluate(w, tree_);
+    tree_->value.re = Sum<true>(w, x);
     SetZero(tree_->value.im);
     if (negativeImaginary_)
         tree_->value.im = -tree_->value.im;

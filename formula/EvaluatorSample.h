@@ -60,8 +60,11 @@ private:
 
     void AddParameter(unsigned slot, int limit);
     bool ParametersInRange(const FormulaEngine& w) const;
+    [[gnu::noinline]] bool EvaluateWithParameters(FormulaEngine& w, Real x) const;
     template <bool WithParameters>
     Real Sum(const FormulaEngine& w, Real x) const;
+    template <bool WithParameters>
+    static Real PieceAt(const Piece& p, const FormulaEngine& w, Real x);
 
     ExprNode* tree_ = nullptr;
     unsigned slot_ = 0;              // the letter's variable slot
