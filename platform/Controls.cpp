@@ -570,7 +570,41 @@ bool TScrollBar::IsHorizontal() const {
     return !(Attr.Style & SBS_VERT);
 }
 
+namespace {
+
+WPARAM ScrollWParam(UINT code, int position) {
+    return (code & 0xFFFF) | (static_cast<WPARAM>(static_cast<UINT>(position) & 0xFFFF) << 16);
+}
+
+} // namespace
+
 void TScrollBar::Scroll(UINT code, int thumb) {
+    if (!GetHandle()) {
+        Move(code, thumb);
+        return;
+    }
+    const MSG m{GetHandle(),
+                IsHorizontal() ? WM_HSCROLL : WM_VSCROLL,
+                ScrollWParam(code, thumb),
+                reinterpret_cast<LPARAM>(GetHandle()),
+                MessageTime(),
+                {},
+                0,
+                0};
+    DeliverInput(*this, m);
+}
+
+void TScrollBar::EvHScroll(UINT code, UINT thumbPos, HWND scrollBar) {
+    if (scrollBar == GetHandle())
+        Move(code, static_cast<int>(thumbPos));
+}
+
+void TScrollBar::EvVScroll(UINT code, UINT thumbPos, HWND scrollBar) {
+    if (scrollBar == GetHandle())
+        Move(code, static_cast<int>(thumbPos));
+}
+
+void TScrollBar::Move(UINT code, int thumb) {
     int lo = 0, hi = 0;
     GetRange(lo, hi);
     int pos = GetPosition();
@@ -589,11 +623,9 @@ void TScrollBar::Scroll(UINT code, int thumb) {
     TWindow* parent = GetParent();
     if (!parent || !parent->GetHandle())
         return;
-    WPARAM wp =
-        (code & 0xFFFF) | (static_cast<WPARAM>(static_cast<UINT>(GetPosition()) & 0xFFFF) << 16);
     MSG m{parent->GetHandle(),
           IsHorizontal() ? WM_HSCROLL : WM_VSCROLL,
-          wp,
+          ScrollWParam(code, GetPosition()),
           reinterpret_cast<LPARAM>(GetHandle()),
           MessageTime(),
           {},

@@ -203,10 +203,17 @@ public:
     int GetPageMagnitude() const;
     void SetLineMagnitude(int line);
     bool IsHorizontal() const;
-    // A user's scroll action (SB_LINEUP ...), as the arrows and the track would send it.
+    // A user's scroll action (SB_LINEUP ...), as the arrows and the track would send it. It
+    // reaches the bar as input of its own, which waits like any other while the window that owns
+    // the bar runs a loop.
     void Scroll(UINT code, int thumb = 0);
+    void EvHScroll(UINT code, UINT thumbPos, HWND scrollBar) override;
+    void EvVScroll(UINT code, UINT thumbPos, HWND scrollBar) override;
 
 private:
+    // The scroll action itself: the thumb moves, then the parent is told.
+    void Move(UINT code, int thumb);
+
     int lineMagnitude_ = 1;
     int pageMagnitude_ = 10;
 };

@@ -91,6 +91,9 @@ void BuildMenuBar(TFrameWindow& frame, TMenu& menu, MenuBinding& binding) {
     delete binding.bar;
     binding.actions.clear();
     binding.bar = new QMenuBar(impl.shell);
+    // Below the client, so that the toolkit paints it first: a long loop that the client's paint
+    // runs shows the window with its menu bar.
+    binding.bar->lower();
     impl.shellLayout->setMenuBar(binding.bar);
     for (TMenu::Item& it : menu.Items()) {
         if (it.popup) {

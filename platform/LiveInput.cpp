@@ -266,6 +266,11 @@ ScreenWindow ActiveWindow() {
     return a ? Describe(a) : ScreenWindow{};
 }
 
+bool PopupOpen() {
+    const QWidget* popup = QApplication::activePopupWidget();
+    return popup && popup->isVisible();
+}
+
 HWND FocusWindow() {
     return TWindow::GetFocus();
 }

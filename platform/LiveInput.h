@@ -41,6 +41,8 @@ std::vector<ScreenWindow> TopWindows();
 std::vector<ScreenWindow> WindowsCaptioned(std::string_view caption);
 // The active window; caption empty and handle null when no window is active.
 ScreenWindow ActiveWindow();
+// Whether a menu (or another pop-up of the toolkit's own, a list that drops down) is open.
+bool PopupOpen();
 // The window (control or plain window) that has the keyboard focus, null when none of the
 // program's windows has it.
 HWND FocusWindow();

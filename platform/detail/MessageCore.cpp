@@ -189,6 +189,8 @@ protected:
         auto* widget = qobject_cast<QWidget*>(target);
         if (!widget || dynamic_cast<SurfaceWidget*>(widget) || dynamic_cast<ShellWidget*>(widget))
             return false; // these turn keys into messages themselves
+        if (widget->window()->windowType() == Qt::Popup)
+            return false; // an open menu or list takes its keys at once; what it chooses waits
         TWindow* w = WindowOfWidget(widget);
         if (!w)
             return false;

@@ -191,16 +191,21 @@ bool SurfaceWidget::CopyInOwnPaint(const QRect& area) {
         return false;
     // The first copy shows the whole area being painted as it is so far (the window's background
     // or its former picture), so that the loop's drawing is not seen on a screen left blank.
-    const QRect copied = std::exchange(paintAreaShown_, true) ? area : area | paintArea_;
+    const bool first = !std::exchange(paintAreaShown_, true);
+    const QRect copied = first ? area | paintArea_ : area;
     {
         QPainter p(this);
         CopySurface(p, *impl_->surface, copied);
     }
     // The toolkit shows its paint when the paint ends; what a loop inside it drew is shown now.
+    // The first copy shows the rest of the window too, as far as the toolkit has painted it: the
+    // menu bar, which it paints before the client, is seen while the loop runs.
     QWidget* top = window();
     QWindow* shown = top->windowHandle();
     if (QBackingStore* store = backingStore(); store && shown && shown->isExposed())
-        store->flush(QRegion(QRect(mapTo(top, copied.topLeft()), copied.size())), shown);
+        store->flush(first ? QRegion(top->rect())
+                           : QRegion(QRect(mapTo(top, copied.topLeft()), copied.size())),
+                     shown);
     return true;
 }
 

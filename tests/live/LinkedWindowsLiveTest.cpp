@@ -16,7 +16,6 @@ namespace {
 
 constexpr const char* kRotatedFrom = "Unbenannt1.qv2";
 constexpr const char* kSolids = "Rotation.qv3";
-constexpr const char* kSliderA = "aktueller A-Wert";
 constexpr const char* kCloseItem = "Schlie\xDF" "en";
 
 // The menu bar the screen shows for the first window with this caption.

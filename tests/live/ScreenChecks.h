@@ -8,11 +8,12 @@
 
 #include "platform/LiveInput.h"
 
-// Captions the tests wait for: the first new 2-D window, a window while it runs a long loop, and
-// the help window of the graph windows.
+// Captions the tests wait for: the first new 2-D window, a window while it runs a long loop, the
+// help window of the graph windows and the slider of the parameter A.
 inline constexpr const char* kUntitled2D = "Unbenannt1.qv2";
 inline constexpr const char* kRunCaption = "Abbruch mit Taste A";
 inline constexpr const char* kHelpWindow = "Quorvil Hilfe";
+inline constexpr const char* kSliderA = "aktueller A-Wert";
 
 // Rows that a horizontal line in one colour other than white and black crosses (at least 80 % of
 // the width), top to bottom: a graph of y = constant as the screen shows it.

@@ -247,3 +247,48 @@ TEST_F(BusyScopeTest, AnAbortKeyTypedIntoAnotherWindowsFieldStaysThere) {
 }
 
 } // namespace
+
+// A click on a scroll bar of the window's dialog while the window runs a loop waits like a key
+// typed there: the bar moves, and its owner hears of it, once the loop has ended, not inside the
+// loop's poll, where the owner would draw anew in the middle of its own drawing.
+TEST_F(BusyScopeTest, AClickOnAScrollBarOfTheWindowsDialogWaitsForTheLoop) {
+    class BarDlg : public TDialog {
+    public:
+        explicit BarDlg(TWindow& owner)
+            : TDialog(&owner, "Regler", 240, 60), bar(this, 401, 10, 20, 220, 16, true) {}
+        class LoggingBar : public TScrollBar {
+        public:
+            using TScrollBar::TScrollBar;
+            std::vector<int> moves;
+            void SetPosition(int p) override {
+                TScrollBar::SetPosition(p);
+                moves.push_back(GetPosition());
+            }
+        };
+        LoggingBar bar;
+    };
+    BarDlg dialog(w_);
+    ASSERT_TRUE(dialog.Create());
+    dialog.ShowWindow(SW_SHOW);
+    dialog.bar.SetRange(0, 100);
+    dialog.bar.SetPageMagnitude(10);
+    dialog.bar.moves.clear();
+    PumpWaitingMessages();
+    QWidget* top = dialog.Impl().TopWidget();
+    QWidget* control = dialog.bar.Impl().client;
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(control, nullptr);
+    // The track right of the thumb: a page further.
+    const QPoint track = control->mapTo(top, QPoint(control->width() - 40, control->height() / 2));
+    {
+        const TBusyScope busy(w_);
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, track);
+        MSG polled;
+        PeekMessage(polled, w_.GetHandle(), 0, 0, PM_NOREMOVE); // the loop's poll
+        EXPECT_EQ(dialog.bar.GetPosition(), 0);
+        EXPECT_TRUE(dialog.bar.moves.empty()) << "the bar moved inside the loop";
+    }
+    EXPECT_EQ(dialog.bar.moves, std::vector<int>{10});
+    EXPECT_EQ(dialog.bar.GetPosition(), 10);
+    EXPECT_TRUE(MessagesIdle());
+}
