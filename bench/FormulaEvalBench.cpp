@@ -463,7 +463,17 @@ const Formula kGoalFormulas[] = {
     {"exp(-x^2/2)/sqrt(2pi)", false},
     {kMix, false},
     {"z^3-1", true},
+    {"a*x^2+b*x+c", false}, // with the parameters of kParameters (per sample only)
 };
+
+// The values of a, b and c, as a lesson sets them for a*x^2+b*x+c.
+constexpr double kParameters[] = {1.5, -2, 0.75};
+constexpr unsigned kFirstParameterSlot = 1; // a
+
+void SetParameters(FormulaEngine& w) {
+    for (unsigned k = 0; k < std::size(kParameters); ++k)
+        w.vars.values[kFirstParameterSlot + k] = {kParameters[k], 0};
+}
 
 int NodeCount(const ExprNode* n) {
     return n == nullptr ? 0 : 1 + NodeCount(n->left) + NodeCount(n->right) + NodeCount(n->third);
@@ -529,6 +539,8 @@ template <typename T, bool WideFunctions, typename Ours>
 void TimeBesideBytecodeOf(benchmark::State& state, const Formula& f, FormulaEngine& w,
                           ExprNode* tree, Ours ours) {
     Baseline<T, WideFunctions> baseline(tree);
+    for (unsigned k = 0; k < std::size(kParameters); ++k)
+        baseline.vars[kFirstParameterSlot + k] = kParameters[k];
     if (!SameValues(w, tree, baseline))
         std::abort();
     int start = 0;
@@ -653,6 +665,7 @@ void TimeSamplesBesideBytecode(benchmark::State& state, EvaluationOf evaluationO
     const Formula& f = kGoalFormulas[state.range(0)];
     FormulaEngine w;
     TreePtr tree = Compile(w, f);
+    SetParameters(w);
     auto evaluate = evaluationOf(tree.get());
     const auto walk = [&](int start) {
         for (int k = start; k < start + kRoundSamples; ++k) {
@@ -673,6 +686,7 @@ void BM_WalkVsBytecode(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_WalkVsBytecode)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}});
+BENCHMARK(BM_WalkVsBytecode)->Args({5, 0});
 #ifdef QV_HAVE_MUPARSER
 BENCHMARK(BM_WalkVsBytecode)
     ->Name("BM_WalkVsMuparser")
@@ -685,6 +699,7 @@ void BM_RawWalkVsBytecode(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_RawWalkVsBytecode)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}});
+BENCHMARK(BM_RawWalkVsBytecode)->Args({5, 0});
 #ifdef QV_HAVE_MUPARSER
 BENCHMARK(BM_RawWalkVsBytecode)->Name("BM_RawWalkVsMuparser")->ArgsProduct({{0}, {kMuparser}});
 #endif

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr unsigned kLetterA = 1, kLetterB = 2; // the letters' variable slots
+constexpr unsigned kLetterA = 1, kLetterB = 2, kLetterC = 3; // the letters' variable slots
 
 // The edge samples and a few more: below the flush to zero, -0, beyond the range of doubles.
 std::vector<Real> SampleList() {
@@ -64,7 +64,6 @@ protected:
                 EXPECT_EQ(sampledQuotients[q]->ref, walkedQuotients[q]->ref) << q;
         }
     }
-
 };
 
 TEST_F(EvaluatorSampleTest, ProgramsGiveTheWalksValuesJumpsAndSigns) {
@@ -78,10 +77,34 @@ TEST_F(EvaluatorSampleTest, ProgramsGiveTheWalksValuesJumpsAndSigns) {
         {"1234567.5x^7-0.0000001x^6+x^0+x", true},
         {"a^2-3a+a^7", true},
         {"x+x+x+x+x+x+x+x-1", true},
-        // Constants on the right of a product, negated constants (-0 as their imaginary part),
-        // longer runs, other operations and several letters: the walk.
+        // Negated constants keep -0 as their imaginary parts; sums of them give -0 or +0.
+        {"-3+x", true},
+        {"-3-x", true},
+        {"-3-x-x^2+2", true},
+        {"-3-x+x^2", true},
+        {"x-3-x^2", true},
+        {"-x^2+4", true},
+        {"-3x^2+x-1", true},
+        {"x^2-3x", true},
+        {"-0-x", true},
+        // Parameters, alone, as factors and times constants (the parser makes a/2 0.5*a).
+        {"a*x^2+b*x+c", true},
+        {"ax^2+bx+c-3", true},
+        {"(a/2)*x^3+1", true},
+        {"a/2*x^3-x+b/3", true},
+        {"-a*x^2+4", true},
+        {"2a*x^2-3b*x-c", true},
+        {"-c+a x^7-b*x^0+c*x^3", true},
+        {"c-a*x", true},
+        {"a+x", true},
+        {"x*x^2+a*x-x", true},
+        {"-3-a*x^2-2c", true},
+        // Constants on the right of a product, products of parameters, powers of them, longer
+        // runs, other operations and several letters: the walk.
         {"x^3*0.5+x", false},
-        {"-3+x", false},
+        {"a*b*x+1", false},
+        {"a^2*x+1", false},
+        {"x^2*a+1", false},
         {"x+x+x+x+x+x+x+x+x-1", false},
         {"1-x+x^2-x^3+x^4-x^5+x^6-x^7+x^8-x^9+x^10", false},
         {"a^2-3a+x^2", false},
@@ -102,23 +125,38 @@ TEST_F(EvaluatorSampleTest, ProgramsGiveTheWalksValuesJumpsAndSigns) {
     // The letters change between samples, through poles of the quotients and the limits.
     const Real as[] = {2, 1, -1, 0, 1e300L, 0.001L, 3, 1e-301L};
     const Real bs[] = {1e300L, 2, 0, -1e-300L, 7};
+    // Zeros of both signs and sizes on either side of the bounds of parameters' products.
+    const Real cs[] = {-0.0L, 5, -2.5L, 1e29L, 1e31L, -1e-29L, -1e-31L, 0, 1e60L, 1e-60L};
     for (const Case& c : cases)
         ExpectTheWalks(c.text, c.pieces, [&](std::size_t j) {
             w.SetVar(kLetterA, as[j / 3 % std::size(as)]);
             w.SetVar(kLetterB, bs[j / 5 % std::size(bs)]);
+            w.SetVar(kLetterC, cs[j / 2 % std::size(cs)]);
         });
 }
 
 TEST_F(EvaluatorSampleTest, StatesThePiecesDoNotCoverTakeTheWalk) {
-    // The letter with an imaginary part, or with -0 as one, on every other sample.
+    // The letter or a parameter with an imaginary part, or with -0 as one, on every other
+    // sample.
     ExpectTheWalks("2x^3-x+1", true, [this](std::size_t j) {
         w.vars.values[VarTable::kX].im = j % 2 == 0 ? 1 : -0.0L;
     });
-    // A constant with -0 as its imaginary part is no piece.
-    TreePtr tree = Tree("2-x");
-    ASSERT_EQ(tree->left->code, kConst);
-    tree->left->value.im = -0.0L;
-    ExpectTheWalks(std::move(tree), false, [](std::size_t) {});
+    // Parameters beyond their pieces' bounds, where products reach the kernels' limits.
+    const Real large[] = {1e300L, -1e61L, 1e-61L, 1e4000L, -1e-4000L, 1e31L, -1e-31L};
+    for (const char* text : {"a*x^7+1", "0.5a*x^7-x", "x^7+a", "3a+x^7", "1e-31a+x"})
+        ExpectTheWalks(text, true,
+                       [&](std::size_t j) { w.SetVar(kLetterA, large[j % std::size(large)]); });
+    for (const char* text : {"a*x^2+x", "x^2+a", "0.5a*x+1"})
+        ExpectTheWalks(text, true, [this](std::size_t j) {
+            w.vars.values[kLetterA] = {Real(j % 5) - 2, j % 3 == 0 ? Real{1} : -0.0L};
+        });
+    // A constant with -0 as its imaginary part is a piece, one with an imaginary part none.
+    for (const Real im : {-0.0L, 1.0L}) {
+        TreePtr tree = Tree("2-x");
+        ASSERT_EQ(tree->left->code, kConst);
+        tree->left->value.im = im;
+        ExpectTheWalks(std::move(tree), im == 0, [](std::size_t) {});
+    }
     // Complex mode: the complex walk with x as the real part of z.
     w.complexMode = true;
     ExpectTheWalks("3z^5-2z^3+z-7", true, [this](std::size_t j) {
