@@ -95,11 +95,13 @@ void TPlotWin::ParameterChanged(int slot) {
     ShowToolDialogs();
     InvalidateImplicitTraces(slot);
     AnimationRunning = true;
+    RedrawForParameter = true;
     {
         TClientDC dc(*this);
         InvalidateLayer(kGraphLayer);
         DrawPicture(dc);
     }
+    RedrawForParameter = false;
     AnimationRunning = false;
     RefreshChildWindows();
 }

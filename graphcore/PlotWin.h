@@ -374,6 +374,9 @@ public:
     Point3 CurrentStart{};
     // Drawing loops poll the keys again from this time on (StepKeys).
     std::chrono::steady_clock::time_point NextKeyPoll{};
+    // The picture is redrawn for a new parameter value as an animation's frame, but no
+    // animation loop reads the keys between frames: the step loops still poll them for A.
+    bool RedrawForParameter = false;
     // ==== end of initial-value trajectories ====
 
     // ==== zoom box, window refresh and entry predicates (ZoomBox.cpp) ====

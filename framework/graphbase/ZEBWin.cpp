@@ -178,6 +178,10 @@ int TZEBWin::PollKey() {
     return ::PollKey(*this);
 }
 
+bool TZEBWin::TakeAbortKey() {
+    return PollForKey(*this, kAbortKey);
+}
+
 void TZEBWin::SetPlacement(int x, int y, int width, int height, bool maximised) {
     SetWindowPlacement(Placement, x, y, width, height, maximised);
     MoveWindow(x, y, width, height);

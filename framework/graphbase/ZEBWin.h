@@ -88,6 +88,8 @@ public:
     // ---- window ----
     // One pending key press of this window, without waiting (KeyPolling.h); 0 when none.
     int PollKey();
+    // Takes a pending press of the abort key A alone; other keys stay queued for the window.
+    bool TakeAbortKey();
     void SetPlacement(int x, int y, int width, int height, bool maximised);
     // The outer rectangle of the window (width and height one more than right - left and
     // bottom - top, as the format has it).

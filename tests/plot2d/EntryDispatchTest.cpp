@@ -2,6 +2,9 @@
 // and the key that stops it.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "graphcore/EntryTypeCodes.h"
 #include "platform/TestSeam.h"
 #include "tests/plot2d/CurveWindow.h"
 
@@ -56,6 +59,31 @@ TEST_F(EntryDispatchTest, KeyAStopsACurveWithoutItsEndMarks) {
     EXPECT_EQ(Draw(c), 'A');
     EXPECT_FALSE(PaintedNear(c, 2, 0.5L, 3));
     EXPECT_FALSE(PaintedNear(c, 0, 1, 3)); // no later member
+}
+
+TEST_F(EntryDispatchTest, KeyAStopsARunRedrawnForASliderAndLeavesItsOtherKeysWaiting) {
+    // x' = y, y' = -x - A y with A = 0 circles for ever: with no end time, no limits of the view
+    // and no closing test, only the bound of a million steps would end the redrawn run.
+    constexpr int kSlotA = 1;
+    PlotItem& e = Curve(0, type_code::kSystem, {"y", "-x-A*y"}, 0, 1);
+    e.boundsOn = 0;
+    e.fieldKind = 0; // no direction field, whose poll would take A before the run
+    w_->LoopCheckWorld = 1e30L;
+    w_->AddInitialValue(0, {1, 0, 0}, 0, 1, {0, 1, 2}, 0, 0, 1, -1).recordEnd = 0;
+    w_->SetVar(kSlotA, 0);
+    w_->ScanUsedSymbols();
+    w_->SetFocus();
+    const TBusyScope loop(*w_); // the slider's handler runs the redraw
+    testseam::PostKey(*w_, 'B');
+    testseam::PostKey(*w_, 'A');
+    w_->ParameterChanged(kSlotA);
+    // The run ended at its first poll, a step or two from its start, not round the circle.
+    const Point3 end = w_->CurrentStart;
+    EXPECT_NE(end, (Point3{1, 0, 0}));
+    EXPECT_LT(std::hypot(end.x - 1, end.y), 5 * w_->PixelWidth);
+    EXPECT_EQ(w_->PollKey(), 'B'); // the redraw took A alone
+    EXPECT_FALSE(w_->RedrawForParameter);
+    EXPECT_FALSE(w_->AnimationRunning);
 }
 
 TEST_F(EntryDispatchTest, APolynomialBeingEditedIsDrawnWithItsOwnCoefficients) {
