@@ -7,6 +7,7 @@
 #include <QRegion>
 #include <cstring>
 
+#include "base/BmpData.h"
 #include "base/FileIO.h"
 
 #include "platform/DC.h"
@@ -76,7 +77,8 @@ constexpr std::size_t kMaxPictureFileBytes = std::size_t{256} << 20;
 std::unique_ptr<TBitmap> ReadImage(const std::string& path, const char* format) {
     const std::optional<std::vector<std::uint8_t>> bytes =
         ReadWholeFile(std::filesystem::path(path), kMaxPictureFileBytes);
-    if (!bytes)
+    // The image reader fills rows a short BMP leaves out with whatever its buffer held.
+    if (!bytes || !BmpPixelDataComplete(*bytes))
         return nullptr;
     QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes->data()),
                                               static_cast<qsizetype>(bytes->size()));

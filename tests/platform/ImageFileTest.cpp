@@ -37,4 +37,21 @@ TEST(ImageFile, APngIsReadWithItsPixels) {
     std::filesystem::remove_all(dir);
 }
 
+// A BMP cut short is no picture: the reader would show rows that are not in the file.
+TEST(ImageFile, ABmpCutShortIsNotRead) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("qv_imagecut_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string whole = (dir / "ganz.bmp").string();
+    ASSERT_TRUE(TBitmap(100, 100).SaveBmpFile(whole));
+    const std::string cut = (dir / "halb.bmp").string();
+    std::filesystem::copy_file(whole, cut);
+    std::filesystem::resize_file(cut, std::filesystem::file_size(whole) / 2);
+
+    EXPECT_TRUE(TBitmap::LoadBmpFile(whole));
+    EXPECT_FALSE(TBitmap::LoadBmpFile(cut));
+    EXPECT_FALSE(TBitmap::LoadImageFile(cut));
+    std::filesystem::remove_all(dir);
+}
+
 } // namespace
