@@ -36,6 +36,7 @@
 #include "formula/ExprTree.h"
 #include "formula/FormulaEngine.h"
 #include "formula/Keywords.h"
+#include "formula/KernelsTrig.h"
 #include "formula/Parser.h"
 
 namespace {
@@ -228,6 +229,37 @@ void SetPoint(FormulaEngine& w, int k) {
     else
         w.vars.values[VarTable::kX] = {Points()[k], 0};
 }
+
+// The real tangent's kernel (sine and cosine from one call, the divisor's checks and sign) over
+// the points, beside the quotient of the sine and the cosine taken apart: one trigonometric
+// kernel where two were taken (an optimising compiler may join the two calls of the same
+// argument by itself; the kernel does not leave it to the compiler). Goal: at most 0.8 of the
+// two apart.
+void BM_TanKernel(benchmark::State& state) {
+    FormulaEngine w;
+    TimeRounds(
+        state,
+        [&w] {
+            for (const Real x : Points()) {
+                Complex out;
+                std::int32_t sign = 0;
+                benchmark::DoNotOptimize(EvalTan(w, {x, 0}, out, sign));
+                benchmark::DoNotOptimize(out);
+            }
+        },
+        [] {
+            // Two copies of the point the compiler cannot see to be equal, so that it keeps
+            // the two calls apart instead of joining them into one.
+            for (const Real x : Points()) {
+                Real forSine = x, forCosine = x;
+                benchmark::DoNotOptimize(forSine);
+                benchmark::DoNotOptimize(forCosine);
+                benchmark::DoNotOptimize(std::sin(forSine) / std::cos(forCosine));
+            }
+        },
+        0.8, "tan kernel beside sin and cos apart");
+}
+BENCHMARK(BM_TanKernel)->Unit(benchmark::kMicrosecond);
 
 // (a) one tree evaluation per iteration. Argument: formula index, then 1 to evaluate a real
 // formula in a complex-mode engine (where x reads the real part of z).

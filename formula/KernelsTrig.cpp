@@ -23,6 +23,17 @@ bool RealQuotient(Real x, Real num, Real den, Complex& out, std::int32_t& state)
     return true;
 }
 
+// Sine and cosine of x from one kernel: the same bits as the two taken one by one.
+struct SineCosine {
+    Real sin;
+    Real cos;
+};
+SineCosine SinCos(Real x) {
+    SineCosine sc;
+    ::sincosl(x, &sc.sin, &sc.cos);
+    return sc;
+}
+
 } // namespace
 
 bool EvalExp(const FormulaEngine& w, Complex z, Complex& out) {
@@ -47,7 +58,8 @@ bool EvalExp(const FormulaEngine& w, Complex z, Complex& out) {
 }
 
 void CisReal(const FormulaEngine&, Real y, Complex& out) {
-    out = {std::cos(y), std::sin(y)};
+    const SineCosine sc = SinCos(y);
+    out = {sc.cos, sc.sin};
 }
 
 bool EvalCis(const FormulaEngine& w, Complex z, Complex& out) {
@@ -88,7 +100,10 @@ bool EvalSin(const FormulaEngine& w, Complex z, Complex& out) {
 bool EvalTan(const FormulaEngine& w, Complex z, Complex& out, std::int32_t& state) {
     out = kComplexZero;
     if (!w.complexMode)
-        return RealQuotient(z.re, std::sin(z.re), std::cos(z.re), out, state);
+    {
+        const SineCosine sc = SinCos(z.re);
+        return RealQuotient(z.re, sc.sin, sc.cos, out, state);
+    }
     Complex t;
     if (!EvalTanh(w, TimesI(z), t))
         return false;
@@ -115,7 +130,10 @@ bool EvalCsc(const FormulaEngine& w, Complex z, Complex& out, std::int32_t& stat
 bool EvalCot(const FormulaEngine& w, Complex z, Complex& out, std::int32_t& state) {
     out = kComplexZero;
     if (!w.complexMode)
-        return RealQuotient(z.re, std::cos(z.re), std::sin(z.re), out, state);
+    {
+        const SineCosine sc = SinCos(z.re);
+        return RealQuotient(z.re, sc.cos, sc.sin, out, state);
+    }
     Complex t;
     return EvalTan(w, z, t, state) && ComplexDivide(w, kComplexOne, t, out);
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <vector>
 
 #include "KernelTestSupport.h"
 #include "base/GeometryConstants.h"
@@ -174,6 +176,41 @@ TEST(KernelsTrig, JumpStateIsTheDivisorsSignInRealModeOnly) {
     ASSERT_TRUE(EvalTan(Engine(kCplx), {2, 0}, out, state));
     ASSERT_TRUE(EvalCot(Engine(kCplx), {2, 0}, out, state));
     EXPECT_EQ(state, 7);
+}
+
+// Tangent, cotangent and cis take sine and cosine from one kernel: their values, definedness and
+// divisor signs are those of the sine and the cosine taken one by one, to the last bit, near the
+// poles, for large and tiny arguments and across a sweep.
+TEST(KernelsTrig, OneKernelGivesTheBitsOfSineAndCosineApart) {
+    std::vector<Real> xs = {0.0L, -0.0L, 1e-4000L, -1e-300L, 1, -2, 1e18L, -4.9e18L, 5.1e18L};
+    for (int k = -40; k <= 40; ++k)
+        for (Real off : {0.0L, 1e-17L, -1e-17L, 1e-15L})
+            xs.push_back(k * kPi / 2 + off);
+    for (int i = 0; i < 20000; ++i)
+        xs.push_back(std::ldexp(static_cast<Real>(i * 7919 % 20011) - 10005, i % 64 - 30));
+    // The same value to the last bit, zeros with their sign.
+    const auto same = [](Real a, Real b) { return a == b && std::signbit(a) == std::signbit(b); };
+    for (const Real x : xs) {
+        const Real s = std::sin(x), c = std::cos(x);
+        const bool inRange = std::fabs(x) <= 5e18L;
+        Complex tan, cot, cis;
+        std::int32_t tanSign = 0, cotSign = 0;
+        const bool tanDefined = EvalTan(Engine(kReal), {x, 0}, tan, tanSign);
+        const bool cotDefined = EvalCot(Engine(kReal), {x, 0}, cot, cotSign);
+        CisReal(Engine(kReal), x, cis);
+        ASSERT_EQ(tanDefined, inRange && std::fabs(c) >= kNearZero) << x;
+        ASSERT_EQ(cotDefined, inRange && std::fabs(s) >= kNearZero) << x;
+        if (tanDefined) {
+            ASSERT_TRUE(same(tan.re, s / c)) << x;
+            ASSERT_EQ(tanSign, c >= 0 ? 1 : -1) << x;
+        }
+        if (cotDefined) {
+            ASSERT_TRUE(same(cot.re, c / s)) << x;
+            ASSERT_EQ(cotSign, s >= 0 ? 1 : -1) << x;
+        }
+        ASSERT_TRUE(same(cis.re, c)) << x;
+        ASSERT_TRUE(same(cis.im, s)) << x;
+    }
 }
 
 TEST(KernelsTrig, InverseFunctions) {
