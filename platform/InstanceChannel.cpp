@@ -4,6 +4,8 @@
 #include <QLocalSocket>
 #include <QTimer>
 #include <QVariant>
+#include <chrono>
+#include <deque>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -15,17 +17,39 @@
 #include <unistd.h>
 
 namespace detail {
+
+// The listener's side: the server, the names waiting to be served, and the times of the names
+// taken lately.
 struct ChannelImpl {
     std::string name;
+    std::string path;
     std::unique_ptr<QLocalServer> server;
     std::function<void(const std::string&)> handler;
+    std::deque<std::string> waiting;
+    std::deque<std::chrono::steady_clock::time_point> taken;
+    bool serving = false;
+    int clients = 0;
+    // Listens again while the server has lost its socket.
+    QTimer watch;
+
+    bool StartServer();
+    void Accept();
+    // Takes the name into the queue unless the burst is full; false when refused.
+    bool Take(std::string fileName);
+    void ServeNext();
 };
+
 } // namespace detail
 
 namespace {
 
-// How long a client may take to send its name, and a sender to connect and write.
+// How long a client may take to send its name, and a sender to connect, write and be answered.
 constexpr int kClientPatienceMs = 2000;
+// How often a listener without its socket tries to listen again.
+constexpr int kRelistenMs = 500;
+// The answers to a sender.
+constexpr char kTaken[] = "ok\n";
+constexpr char kRefused[] = "refused\n";
 
 bool IsPrivateFolder(const std::string& path) {
     struct stat st {};
@@ -71,6 +95,14 @@ int ConnectTo(const std::string& path) {
     return fd;
 }
 
+// Whether an instance answers under the path (a full backlog counts as answering).
+bool SomeoneListens(const std::string& path) {
+    const int fd = ConnectTo(path);
+    if (fd >= 0)
+        close(fd);
+    return fd >= 0 || errno == EAGAIN;
+}
+
 bool WriteAll(int fd, const std::string& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -86,6 +118,23 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
+// The listener's answer line, or an empty text when none came in time.
+std::string ReadAnswer(int fd) {
+    std::string answer;
+    char buffer[32];
+    while (answer.size() < sizeof(kRefused) && answer.find('\n') == std::string::npos) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, kClientPatienceMs) <= 0)
+            break;
+        const ssize_t n = recv(fd, buffer, sizeof(buffer), 0);
+        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR))
+            break;
+        if (n > 0)
+            answer.append(buffer, static_cast<std::size_t>(n));
+    }
+    return answer;
+}
+
 bool PeerIsThisUser(const QLocalSocket& socket) {
     ucred cred{};
     socklen_t size = sizeof(cred);
@@ -94,12 +143,15 @@ bool PeerIsThisUser(const QLocalSocket& socket) {
            cred.uid == getuid();
 }
 
-// Collects one line from a client: the name reaches the handler when the line is complete and
-// not longer than the limit; a longer line drops the client.
+// Collects one line from a client: the name is taken (or refused) and the client answered when
+// the line is complete and not longer than the limit; a longer line drops the client.
 void ServeClient(QLocalSocket* conn, detail::ChannelImpl* impl) {
+    ++impl->clients;
+    QObject::connect(conn, &QObject::destroyed, &impl->watch, [impl] { --impl->clients; });
     QObject::connect(conn, &QLocalSocket::disconnected, conn, &QObject::deleteLater);
-    if (!PeerIsThisUser(*conn)) {
+    if (!PeerIsThisUser(*conn) || impl->clients > TInstanceChannel::kMaxClients) {
         conn->abort();
+        conn->deleteLater();
         return;
     }
     QTimer::singleShot(kClientPatienceMs, conn, [conn] { conn->abort(); });
@@ -116,9 +168,9 @@ void ServeClient(QLocalSocket* conn, detail::ChannelImpl* impl) {
             return;
         }
         conn->setProperty("qv_data", QByteArray());
+        const bool taken = impl->Take(std::string(data.constData(), static_cast<std::size_t>(end)));
+        conn->write(taken ? kTaken : kRefused);
         conn->disconnectFromServer();
-        if (impl->handler)
-            impl->handler(std::string(data.constData(), static_cast<std::size_t>(end)));
     };
     QObject::connect(conn, &QLocalSocket::readyRead, conn, read);
     if (conn->bytesAvailable() > 0)
@@ -142,38 +194,33 @@ std::string TInstanceChannel::SocketPath(const std::string& name) {
 }
 
 bool TInstanceChannel::Listen(std::function<void(const std::string&)> handler) {
-    const std::string path = SocketPath(impl_->name);
-    if (path.empty())
+    impl_->path = SocketPath(impl_->name);
+    if (impl_->path.empty() || SomeoneListens(impl_->path))
         return false;
-    if (const int fd = ConnectTo(path); fd >= 0 || errno == EAGAIN) {
-        if (fd >= 0)
-            close(fd);
-        return false;
-    }
-    const QString socket = QString::fromLocal8Bit(path.c_str());
-    QLocalServer::removeServer(socket);
-    impl_->server = std::make_unique<QLocalServer>();
-    impl_->server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!impl_->server->listen(socket)) {
-        impl_->server.reset();
-        return false;
-    }
     impl_->handler = std::move(handler);
+    if (!impl_->StartServer()) {
+        impl_->handler = nullptr;
+        return false;
+    }
     detail::ChannelImpl* impl = impl_.get();
-    QObject::connect(impl_->server.get(), &QLocalServer::newConnection, impl_->server.get(),
-                     [impl] {
-                         while (QLocalSocket* conn = impl->server->nextPendingConnection())
-                             ServeClient(conn, impl);
-                     });
+    impl_->watch.setInterval(kRelistenMs);
+    QObject::connect(&impl_->watch, &QTimer::timeout, &impl_->watch, [impl] {
+        if (impl->server && !impl->server->isListening() && !SomeoneListens(impl->path))
+            impl->StartServer();
+    });
+    impl_->watch.start();
     return true;
 }
 
 void TInstanceChannel::Close() {
+    impl_->watch.stop();
+    impl_->watch.disconnect();
     if (!impl_->server)
         return;
     impl_->server->close();
     impl_->server.reset();
     impl_->handler = nullptr;
+    impl_->waiting.clear();
 }
 
 TInstanceChannel::SendResult TInstanceChannel::Send(const std::string& name,
@@ -181,7 +228,54 @@ TInstanceChannel::SendResult TInstanceChannel::Send(const std::string& name,
     const int fd = ConnectTo(SocketPath(name));
     if (fd < 0)
         return errno == EAGAIN ? SendResult::Failed : SendResult::NoInstance;
-    const bool ok = fileName.size() <= kMaxNameBytes && WriteAll(fd, fileName + '\n');
+    SendResult result = SendResult::Failed;
+    if (fileName.size() <= kMaxNameBytes && WriteAll(fd, fileName + '\n'))
+        result = ReadAnswer(fd) == kRefused ? SendResult::Refused : SendResult::Delivered;
     close(fd);
-    return ok ? SendResult::Delivered : SendResult::Failed;
+    return result;
+}
+
+// A server that lost its socket (accepting failed, for want of file descriptors) removed it and
+// stopped listening; a new one listens under the same path.
+bool detail::ChannelImpl::StartServer() {
+    const QString socket = QString::fromLocal8Bit(path.c_str());
+    QLocalServer::removeServer(socket);
+    auto fresh = std::make_unique<QLocalServer>();
+    fresh->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!fresh->listen(socket))
+        return server != nullptr; // the old server stays, to be tried again
+    server = std::move(fresh);
+    QObject::connect(server.get(), &QLocalServer::newConnection, server.get(), [this] { Accept(); });
+    return true;
+}
+
+void detail::ChannelImpl::Accept() {
+    while (QLocalSocket* conn = server->nextPendingConnection())
+        ServeClient(conn, this);
+}
+
+bool detail::ChannelImpl::Take(std::string fileName) {
+    const auto now = std::chrono::steady_clock::now();
+    while (!taken.empty() && now - taken.front() > std::chrono::seconds(TInstanceChannel::kBurstSeconds))
+        taken.pop_front();
+    if (taken.size() >= TInstanceChannel::kBurstNames)
+        return false;
+    taken.push_back(now);
+    waiting.push_back(std::move(fileName));
+    QTimer::singleShot(0, &watch, [this] { ServeNext(); });
+    return true;
+}
+
+// Hands the first waiting name to the handler, unless a handler runs: then the name waits until
+// that one has returned.
+void detail::ChannelImpl::ServeNext() {
+    if (serving || waiting.empty() || !handler)
+        return;
+    const std::string fileName = std::move(waiting.front());
+    waiting.pop_front();
+    serving = true;
+    handler(fileName);
+    serving = false;
+    if (!waiting.empty())
+        QTimer::singleShot(0, &watch, [this] { ServeNext(); });
 }

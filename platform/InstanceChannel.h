@@ -3,6 +3,11 @@
 // user's own runtime folder. The running instance listens; a second instance sends its file name
 // and ends. Only processes of the same user are heard, a name is read up to a bounded length and
 // a client that stays silent is dropped after a while, so the listener never waits on one.
+// Names are served one after another, each after the previous one's handler has returned (a
+// handler that shows a message box never sees the next name inside it); a burst of more names
+// than a user hands over at once is refused, and each sender is answered whether its name was
+// taken. A listener that lost its socket (when the process ran out of file descriptors) listens
+// again as soon as it can.
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -16,6 +21,11 @@ class TInstanceChannel {
 public:
     // The longest file name that is handed over (bytes, without the line end).
     static constexpr std::size_t kMaxNameBytes = 255;
+    // The most names taken within kBurstSeconds; further ones are refused.
+    static constexpr std::size_t kBurstNames = 20;
+    static constexpr int kBurstSeconds = 10;
+    // The most clients served at the same time; a further one is dropped at once.
+    static constexpr int kMaxClients = 32;
 
     explicit TInstanceChannel(std::string name);
     ~TInstanceChannel();
@@ -33,9 +43,11 @@ public:
         NoInstance, // nobody listens under the name
         Delivered,  // the name was handed to the running instance
         Failed,     // an instance listens but did not take the name
+        Refused,    // the running instance refused the name: too many came at once
     };
     // Sends a file name (possibly empty, at most kMaxNameBytes) to the instance listening under
-    // the name. Never waits long: connecting and writing are bounded.
+    // the name. Never waits long: connecting, writing and waiting for the answer are bounded; a
+    // name written whole and not answered (the instance is busy) counts as delivered.
     static SendResult Send(const std::string& name, const std::string& fileName);
 
     // The socket's path: the user's runtime folder ($XDG_RUNTIME_DIR, else a folder of the user

@@ -86,6 +86,7 @@
 #define STR_RANGE_TITLE 157    // "Wertebereich"
 #define STR_QUIZ_TITLE 205     // "Rate meine Gleichung"
 #define STR_NAME_TOO_LONG 1460 // a dropped or handed-over file name over the limit
+#define STR_HANDOFF_REFUSED 1461 // the running launcher took too many files at once
 
 // Words of the entry descriptions (the display texts of the inventory).
 #define STR_LEFT_SIDE 122

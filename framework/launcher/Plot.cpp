@@ -22,7 +22,13 @@ void TPlot::InitMainWindow() {
 }
 
 bool HandOffStartFile(const std::string& channel, const std::string& name) {
-    return TInstanceChannel::Send(channel, name) != TInstanceChannel::SendResult::NoInstance;
+    using Result = TInstanceChannel::SendResult;
+    const Result sent = TInstanceChannel::Send(channel, name);
+    if (sent == Result::Refused)
+        std::fprintf(stderr, "Quorvil: %s %s\n",
+                     Cp1252ToUtf8(LoadStringRes(kStrHandoffRefused)).c_str(),
+                     Cp1252ToUtf8(name).c_str());
+    return sent != Result::NoInstance;
 }
 
 int OwlMain(int argc, char** argv, const WindowKinds& kinds) {

@@ -15,6 +15,7 @@
 #include "resources/Ids.h"
 #include "resources/Resources.h"
 #include "tests/framework/TestGraphWindow.h"
+#include "tests/support/OtherProcess.h"
 
 namespace {
 
@@ -333,18 +334,18 @@ TEST_F(LauncherTest, DroppedFilesOpenInOrderOthersAreSkippedLongNamesRefused) {
 TEST_F(LauncherTest, SecondStartHandsItsFileToTheRunningLauncher) {
     TPlotFrame& frame = MakeFrame();
     frame.ShowWindow(SW_MINIMIZE);
-    ASSERT_TRUE(HandOffStartFile(Channel(), "/tmp/raum.QV3"));
+    ASSERT_TRUE(AsAnotherProcess([&] { return HandOffStartFile(Channel(), "/tmp/raum.QV3"); }));
     ASSERT_TRUE(PumpUntil([&] { return frame.OpenWindows().size() == 1; }));
     EXPECT_EQ(Titles(), std::vector<std::string>{"Unbenannt1.qv3"});
     EXPECT_FALSE(frame.IsIconic()) << "restored for the new window";
     // Names too short or of another kind raise the launcher and open nothing.
     for (const char* name : {"", "x", "/tmp/notiz.txt"})
-        EXPECT_TRUE(HandOffStartFile(Channel(), name));
-    EXPECT_TRUE(HandOffStartFile(Channel(), "/tmp/letzte.ma2"));
+        EXPECT_TRUE(AsAnotherProcess([&] { return HandOffStartFile(Channel(), name); }));
+    EXPECT_TRUE(AsAnotherProcess([&] { return HandOffStartFile(Channel(), "/tmp/letzte.ma2"); }));
     ASSERT_TRUE(PumpUntil([&] { return frame.OpenWindows().size() == 3; }));
     EXPECT_EQ(Titles()[1], "Abbildung1.ma2");
     CloseFrame();
-    EXPECT_FALSE(HandOffStartFile(Channel(), "/tmp/raum.qv3")) << "no launcher runs any more";
+    EXPECT_FALSE(AsAnotherProcess([&] { return HandOffStartFile(Channel(), "/tmp/raum.qv3"); })) << "no launcher runs any more";
 }
 
 TEST_F(LauncherTest, HelpAndAboutComeFromTheHiddenServiceWindow) {

@@ -1,6 +1,8 @@
 // File and font dialogs, clipboard, printing, the instance hand-off and the system services.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,7 +18,9 @@
 #include "platform/Printer.h"
 #include "platform/System.h"
 #include "platform/TestSeam.h"
+#include "tests/support/OtherProcess.h"
 
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -174,9 +178,11 @@ TEST(InstanceChannel, SecondInstanceHandsItsFileToTheFirst) {
     ASSERT_TRUE(first.Listen([&](const std::string& f) { received.push_back(f); }));
     TInstanceChannel second(name);
     EXPECT_FALSE(second.Listen([](const std::string&) {})) << "one instance listens";
-    EXPECT_EQ(TInstanceChannel::Send(name, "/home/lehrer/Kurve mit Leerzeichen.qv2"),
-              Result::Delivered);
-    EXPECT_EQ(TInstanceChannel::Send(name, ""), Result::Delivered);
+    const auto send = [&name](const std::string& file) {
+        return AsAnotherProcess([&] { return TInstanceChannel::Send(name, file); });
+    };
+    EXPECT_EQ(send("/home/lehrer/Kurve mit Leerzeichen.qv2"), Result::Delivered);
+    EXPECT_EQ(send(""), Result::Delivered);
     std::uint64_t start = TickCount();
     while (received.size() < 2 && TickCount() - start < 10000)
         PumpWaitingMessages();
@@ -224,11 +230,102 @@ TEST(InstanceChannel, LongNamesAndSilentClientsAreRefusedWithoutHoldingUpTheList
     ASSERT_TRUE(tooLong.connected);
     ASSERT_TRUE(silent.connected);
     const std::string longest(255, 'c');
-    EXPECT_EQ(TInstanceChannel::Send(name, longest), Result::Delivered);
+    EXPECT_EQ(AsAnotherProcess([&] { return TInstanceChannel::Send(name, longest); }),
+              Result::Delivered);
     std::uint64_t start = TickCount();
     while (received.empty() && TickCount() - start < 10000)
         PumpWaitingMessages();
     ASSERT_EQ(received, std::vector<std::string>{longest});
+}
+
+// Names are served one after another: a handler that waits in a loop of its own (a message box)
+// never sees the next name inside it. A burst beyond the limit is refused, and the senders are
+// told so.
+TEST(InstanceChannel, NamesAreServedOneAfterAnotherAndABurstIsRefused) {
+    using Result = TInstanceChannel::SendResult;
+    const std::string name = "qvburst" + std::to_string(getpid());
+    TInstanceChannel channel(name);
+    std::vector<std::string> received;
+    int depth = 0, deepest = 0;
+    std::atomic<int> answered = 0;
+    ASSERT_TRUE(channel.Listen([&](const std::string& f) {
+        received.push_back(f);
+        deepest = std::max(deepest, ++depth);
+        // The first handler waits, as in a message box, while more names come and are answered.
+        const std::uint64_t start = TickCount();
+        while (f == "0" && answered < 3 && TickCount() - start < 10000)
+            PumpWaitingMessages();
+        --depth;
+    }));
+    const std::size_t sent = TInstanceChannel::kBurstNames + 5;
+    std::vector<Result> results = AsAnotherProcess([&] {
+        std::vector<Result> r;
+        for (std::size_t i = 0; i < sent; ++i) {
+            r.push_back(TInstanceChannel::Send(name, std::to_string(i)));
+            ++answered;
+        }
+        return r;
+    });
+    const std::uint64_t start = TickCount();
+    while (received.size() < TInstanceChannel::kBurstNames && TickCount() - start < 10000)
+        PumpWaitingMessages();
+    ASSERT_EQ(received.size(), TInstanceChannel::kBurstNames);
+    for (std::size_t i = 0; i < sent; ++i) {
+        const bool taken = i < TInstanceChannel::kBurstNames;
+        EXPECT_EQ(results[i], taken ? Result::Delivered : Result::Refused) << i;
+        if (taken)
+            EXPECT_EQ(received[i], std::to_string(i));
+    }
+    EXPECT_EQ(deepest, 1) << "no name was served inside another's handler";
+}
+
+// When the process has no file descriptor left, accepting a client fails and the server loses
+// its socket; as soon as descriptors are free again, the channel listens again and the next
+// second start hands its file over instead of starting a launcher of its own.
+TEST(InstanceChannel, ListensAgainAfterRunningOutOfDescriptors) {
+    using Result = TInstanceChannel::SendResult;
+    const std::string name = "qvfds" + std::to_string(getpid());
+    const std::string path = TInstanceChannel::SocketPath(name);
+    TInstanceChannel channel(name);
+    std::vector<std::string> received;
+    ASSERT_TRUE(channel.Listen([&](const std::string& f) { received.push_back(f); }));
+
+    // A limit a little above the descriptors open now, filled up to the last one.
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit before = limit;
+    const auto open = static_cast<rlim_t>(std::distance(fs::directory_iterator("/proc/self/fd"), {}));
+    limit.rlim_cur = std::min(limit.rlim_cur, open + 64);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    const int client = socket(AF_UNIX, SOCK_STREAM, 0);
+    std::vector<int> filler;
+    for (int fd; (fd = dup(client)) >= 0;)
+        filler.push_back(fd);
+    ASSERT_EQ(errno, EMFILE);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, path.c_str(), sizeof(addr.sun_path) - 1);
+    ASSERT_EQ(connect(client, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
+    const std::uint64_t start = TickCount();
+    while (fs::exists(path) && TickCount() - start < 10000)
+        PumpWaitingMessages();
+    const bool lost = !fs::exists(path);
+    for (int fd : filler)
+        close(fd);
+    close(client);
+    setrlimit(RLIMIT_NOFILE, &before);
+    ASSERT_TRUE(lost) << "accepting without a descriptor left takes the socket away";
+
+    Result sent = Result::NoInstance;
+    while (sent == Result::NoInstance && TickCount() - start < 20000) {
+        PumpWaitingMessages();
+        if (fs::exists(path))
+            sent = AsAnotherProcess([&] { return TInstanceChannel::Send(name, "/tmp/wieder.qv2"); });
+    }
+    EXPECT_EQ(sent, Result::Delivered);
+    while (received.empty() && TickCount() - start < 20000)
+        PumpWaitingMessages();
+    EXPECT_EQ(received, std::vector<std::string>{"/tmp/wieder.qv2"});
 }
 
 TEST(System, SettingsFolderRandomClockAndScreen) {
