@@ -26,6 +26,7 @@
 #include "graphcore/GraphBody.h"
 #include "graphcore/Plot11Win.h"
 #include "platform/Application.h"
+#include "platform/Messages.h"
 
 namespace {
 
@@ -84,8 +85,12 @@ struct Document {
         plain = (dir / "plain.qv2").string();
         window.Create();
         window.Inventory.Resize(entries + 9, false);
-        for (int i = 0; i < entries; ++i)
-            AddEntry(window, i);
+        {
+            // The letters are scanned once for all entries, as a document read does.
+            const TPlotWin::BatchCompile batch(window);
+            for (int i = 0; i < entries; ++i)
+                AddEntry(window, i);
+        }
         window.Texts.emplace_back().text = "Text";
         window.Shadings.push_back({0, 4, 3, 0, 0, 0, 5});
         window.NotesWindow->SetNotes(std::string(2000, 'n'));
@@ -97,9 +102,13 @@ struct Document {
     ~Document() { std::filesystem::remove_all(std::filesystem::path(path).parent_path()); }
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;
+    // A user's open: the document read, then what the reading left for the message loop (the
+    // window's placement and its repaint) served, as the loop does when the open returns.
     bool Open() {
         window.FileData.FileName = path;
-        return window.ReadDocument() == kErrNone && window.Inventory.Count() == count;
+        const bool read = window.ReadDocument() == kErrNone && window.Inventory.Count() == count;
+        PumpWaitingMessages();
+        return read;
     }
     ApplicationFirst application;
     int count;

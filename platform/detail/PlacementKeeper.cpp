@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <iterator>
 
 namespace detail {
 
@@ -24,16 +25,19 @@ public:
     explicit PlacementKeeper(QWidget& top) : QObject(&top), top_(&top) {
         setObjectName(QStringLiteral("qv_placement_keeper"));
         top.installEventFilter(this);
+        recheck_.setSingleShot(true);
+        connect(&recheck_, &QTimer::timeout, this, [this] { Recheck(); });
     }
 
+    // Window managers differ in how they tell that a frame was added (a move, a resize, a
+    // property alone): the margins are looked at again for a while after each request too, on
+    // one timer that a new request starts over, so that requests in a row leave one check due.
     void Place(const QRect& outer, bool sized) {
         outer_ = outer;
         sized_ = sized;
         Apply();
-        // Window managers differ in how they tell that a frame was added (a move, a resize, a
-        // property alone): the margins are looked at again for a while after each request too.
-        for (int ms : {50, 200, 600, 1500})
-            QTimer::singleShot(ms, this, [this] { ApplyIfFramed(); });
+        step_ = 0;
+        recheck_.start(kRecheckMs[0]);
     }
 
 protected:
@@ -51,6 +55,15 @@ protected:
     }
 
 private:
+    // The times after a request at which the margins are looked at again.
+    static constexpr int kRecheckMs[] = {50, 200, 600, 1500};
+
+    void Recheck() {
+        ApplyIfFramed();
+        if (++step_ < std::size(kRecheckMs))
+            recheck_.start(kRecheckMs[step_] - kRecheckMs[step_ - 1]);
+    }
+
     void ApplyIfFramed() {
         if (top_ && FrameMargins(*top_) != applied_)
             Apply();
@@ -74,6 +87,8 @@ private:
     QRect outer_;
     bool sized_ = true; // else only the place was asked for: the window keeps its own size
     QMargins applied_;
+    QTimer recheck_;
+    std::size_t step_ = 0;
 };
 
 } // namespace
