@@ -1,5 +1,6 @@
 #include "graphcore/GraphSettingsMap.h"
 
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 
@@ -9,6 +10,11 @@
 namespace {
 
 constexpr std::uint16_t kCubicOn = kBlockPresent;
+// A 3-D document announces the box pen widths with kBlockPresent in this word; the screen and
+// the print width follow. Documents without them have zeros here and take the defaults.
+constexpr int kWordBoxPens = 70;
+constexpr int kWordBoxPenScreen = 71;
+constexpr int kWordBoxPenPrint = 72;
 constexpr int kFirstSliderFlag = 22;
 
 // A slot written as 0 or 1 whose every non-zero value reads as on.
@@ -279,6 +285,23 @@ void CorrectPlot(PlotSettings& p) {
     CorrectIntervals(p);
 }
 
+void GatherBoxPens(const PlotSettings& p, DocSettings& s) {
+    if (p.Dimension != kDimension3D)
+        return;
+    s.words[kWordBoxPens] = kBlockPresent;
+    s.words[kWordBoxPenScreen] = static_cast<std::uint16_t>(p.BoxPenScreen);
+    s.words[kWordBoxPenPrint] = static_cast<std::uint16_t>(p.BoxPenPrint);
+}
+
+void ApplyBoxPens(const DocSettings& s, PlotSettings& p) {
+    const PlotSettings defaults;
+    const bool present = s.words[kWordBoxPens] == kBlockPresent;
+    const auto screen = FromWord<std::int16_t>(s.words[kWordBoxPenScreen]);
+    const auto print = FromWord<std::int16_t>(s.words[kWordBoxPenPrint]);
+    p.BoxPenScreen = present && screen >= 0 ? screen : defaults.BoxPenScreen;
+    p.BoxPenPrint = present ? std::max<std::int16_t>(print, 1) : defaults.BoxPenPrint;
+}
+
 void CorrectUpper(UpperLayerSettings& u) {
     DefaultUnless<std::uint16_t>(u.xorMode, u.xorMode >= 891 && u.xorMode <= 893, 891);
     DefaultUnless<std::int16_t>(u.defaultStepCount,
@@ -292,6 +315,7 @@ DocSettings GatherSettings(const SettingsRefs& from) {
     Gather io{s};
     VisitSettings(io, from);
     s.words[37] = from.plot.Cubic != 0 ? kCubicOn : 0;
+    GatherBoxPens(from.plot, s);
     s.words[kWordNameLength] = kItemNameLength;
     return s;
 }
@@ -300,6 +324,7 @@ void ApplySettings(const DocSettings& blocks, std::uint32_t fileVersion, const S
     Apply io{blocks, fileVersion};
     VisitSettings(io, to);
     to.plot.Cubic = blocks.words[37] == kCubicOn ? 1 : 0;
+    ApplyBoxPens(blocks, to.plot);
     CorrectFrame(to.frame);
     CorrectPlot(to.plot);
     CorrectUpper(to.upper);

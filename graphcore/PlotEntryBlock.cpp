@@ -1,11 +1,13 @@
 #include "graphcore/PlotEntryBlock.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "base/ByteReader.h"
 #include "base/ByteWriter.h"
 #include "graphcore/EntryTrees.h"
+#include "graphcore/EntryTypeCodes.h"
 #include "graphcore/ItemTexts.h"
 #include "graphcore/PlotItem.h"
 #include "graphcore/RecordText.h"
@@ -17,6 +19,11 @@ constexpr int kSequenceText = 3;
 constexpr std::uint16_t kTypeRevolution = 307;
 constexpr std::int16_t kDefaultMeshDivisions = 36;
 constexpr std::int16_t kDefaultCurvePoints = 150;
+// A surface with levels keeps the level ranges of x, y and z in its extra reals from this one
+// on, which surfaces leave unused: lower limit, upper limit and number of intervals for each
+// axis. Documents without them have zeros there, and zero intervals stand for the defaults.
+constexpr std::size_t kFirstLevelReal = 5;
+constexpr Real kSmallestLevelSpan = 1e-13L;
 
 bool IsImplicit(std::uint16_t type) {
     return type == kTypeImplicitCurve || type == kTypeImplicitSurface;
@@ -48,6 +55,34 @@ void UnpackPoints(PlotItem& item) {
         item.points[k] = {item.extraReals[2 * k], item.extraReals[2 * k + 1], 0};
 }
 
+bool HasLevels(std::uint16_t type) {
+    return type == type_code::kExplicitSurface || type == type_code::kImplicitSurface;
+}
+
+void PackLevelRanges(const LevelSearch& levels, PlotFields& fields) {
+    std::size_t k = kFirstLevelReal;
+    for (const LevelRange& r : levels.ranges) {
+        fields.extraReals[k++] = r.lower;
+        fields.extraReals[k++] = r.upper;
+        fields.extraReals[k++] = r.intervals;
+    }
+}
+
+// The ranges back from the extra reals, which are zero again afterwards; a range that a level
+// dialog would not take keeps the defaults.
+void UnpackLevelRanges(PlotItem& item) {
+    std::size_t k = kFirstLevelReal;
+    for (LevelRange& r : item.levels.ranges) {
+        const Real lower = std::exchange(item.extraReals[k++], 0);
+        const Real upper = std::exchange(item.extraReals[k++], 0);
+        const Real intervals = std::exchange(item.extraReals[k++], 0);
+        const bool valid = std::isfinite(lower) && std::isfinite(upper) &&
+                           upper >= lower + kSmallestLevelSpan && intervals >= 1 &&
+                           intervals < kMostLevels && intervals == std::trunc(intervals);
+        r = valid ? LevelRange{lower, upper, static_cast<std::int16_t>(intervals)} : LevelRange{};
+    }
+}
+
 // Mesh divisions and curve points divide ranges: a file's count below 1 becomes the default.
 void DefaultEmptyCounts(PlotFields& item) {
     for (auto [count, fallback] : {std::pair{&item.meshDivisions1, kDefaultMeshDivisions},
@@ -76,6 +111,8 @@ bool ReadEntryParts(ByteReader& in, int fileVersion, std::size_t nameLength, Plo
         item.arrowOption = 1;
     if (item.IsPolynomial())
         UnpackPoints(item);
+    if (HasLevels(item.type))
+        UnpackLevelRanges(item);
     DefaultEmptyCounts(item);
     if (item.type == kTypePointSequence)
         item.linkedNumber =
@@ -93,6 +130,8 @@ PlotFields EntryImageFields(const PlotItem& item) {
     PlotFields image = item;
     if (item.IsPolynomial())
         PackPoints(item.points, image);
+    if (HasLevels(item.type))
+        PackLevelRanges(item.levels, image);
     if (item.type == kTypeRevolution && item.typeMode > 0)
         image.meshDivisions1 = static_cast<std::int16_t>(EnteredCylinders(item));
     return image;

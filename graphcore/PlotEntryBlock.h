@@ -22,8 +22,9 @@ inline constexpr std::size_t kItemNameLength = 20;
 void PackPolynomialPoints(PlotItem& item);
 
 // The image an entry is written with, the entry itself unchanged: a polynomial's points packed
-// into its extra reals, and for a surface of revolution in cylinder mode the number of
-// cylinders the user entered in place of the row count that compiling made of it.
+// into its extra reals, a surface's level ranges too, and for a surface of revolution in cylinder
+// mode the number of cylinders the user entered in place of the row count that compiling made of
+// it.
 PlotFields EntryImageFields(const PlotItem& item);
 
 void WritePlotEntry(ByteWriter& out, const PlotItem& item, const ItemName& name);
@@ -34,8 +35,8 @@ void WritePlotEntry(ByteWriter& out, const PlotItem& item, const ItemName& name,
 // Reads an entry written by a document of the given version whose names take nameLength + 1
 // bytes (none when nameLength is 0). The entry gets fresh buffers of its type; term items
 // are not compiled yet. Implicit curves and surfaces are marked as read from a file, a
-// polynomial gets its points back, a point sequence takes its values from text 3, and mesh
-// divisions or curve points below 1 become their defaults. On a fault the
+// polynomial gets its points back, a surface its level ranges, a point sequence takes its values
+// from text 3, and mesh divisions or curve points below 1 become their defaults. On a fault the
 // reader fails and item and name stay as they were.
 bool ReadPlotEntry(ByteReader& in, int fileVersion, std::size_t nameLength, PlotItem& item,
                    ItemName& name);

@@ -121,11 +121,16 @@ struct PlotFields {
     friend bool operator==(const PlotFields&, const PlotFields&) = default;
 };
 
+// More levels than this along one axis are refused: "Auto" searches each of them.
+inline constexpr int kMostLevels = 1000;
+
 // The levels of a surface along one axis: level k = lower + k (upper - lower) / intervals.
 struct LevelRange {
     Real lower = 0;
     Real upper = 1;
     std::int16_t intervals = 4; // the number of levels minus one
+
+    friend bool operator==(const LevelRange&, const LevelRange&) = default;
 };
 
 // How the level window searches a surface: searchPending is the entry's paramOption.
@@ -163,7 +168,7 @@ struct PlotItem : PlotFields {
     // the mode it was written for; both 0 while meshDivisions1 holds the count as entered.
     std::int16_t expandedRows = 0;
     std::int16_t expandedMode = 0;
-    // The level ranges and search bytes of a surface, kept while the document is open.
+    // The level ranges and search bytes of a surface; the document keeps the ranges.
     LevelSearch levels;
     // Set on the surfaces (301, 302) that the 3-D window's stereogram draws; not saved.
     std::uint8_t stereogramMark = 0;

@@ -53,6 +53,10 @@ struct PlotSettings : Projection, PixelLengths, IntegrationSettings {
     std::int16_t RiemannWord = 0;                      // word 25
     std::array<std::int16_t, 3> StereoWords{60, 8, 1}; // words 12, 17, 20
     std::array<std::int16_t, 2> Label3DWords{3, 1};    // words 27, 26
+    // Pen widths of the 3-D box on the screen (0 allowed) and in print (at least 1); words 71
+    // and 72 of a document whose word 70 announces them.
+    std::int16_t BoxPenScreen = 1;
+    std::int16_t BoxPenPrint = 3;
     std::int16_t LevelAxisSlot = 0; // axis filter of level-curve trajectories; 0 = none
     std::int32_t WindowWord = 0;    // word 50
 
@@ -70,8 +74,8 @@ struct PlotSettings : Projection, PixelLengths, IntegrationSettings {
     std::uint8_t InfiniteSlope = 1;
     std::uint8_t ShowAllLevels = 0;
     std::uint8_t LevelCurveMode = 0;
-    std::uint8_t NoDerivatives = 0; // no derivative or curvature trees (the function quiz)
-    std::uint8_t OwnsInventory = 1; // 0 in windows that show their owner's inventory
+    std::uint8_t NoDerivatives = 0;       // no derivative or curvature trees (the function quiz)
+    std::uint8_t OwnsInventory = 1;       // 0 in windows that show their owner's inventory
     std::uint8_t ShowInventoryOnOpen = 0; // show the inventory dialog after a document was read
 
     // ---- counts and delays ----

@@ -3,9 +3,9 @@
 #include "framework/frame2d/LabelPlacement.h"
 #include "graphcore/FieldTrajectory.h"
 #include "graphcore/Plot11Win.h"
+#include "platform/Messages.h"
 #include "plot3d/Arrow3D.h"
 #include "plot3d/Box3D.h"
-#include "platform/Messages.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ int Axes3DPainter::PaintLabels(TDC& dc) {
     if (!w_.BoxVisible || status != 0)
         return status;
     const bool screenDashed = w_.Dashed != 0 && !w_.Printing;
-    const int width = w_.Printing ? labels_.boxWidth.y + w_.ExtraPrintPenWidth : labels_.boxWidth.x;
+    const int width = w_.Printing ? w_.BoxPenPrint + w_.ExtraPrintPenWidth : w_.BoxPenScreen;
     const TPen pen(w_.GetColour(w_.ValidColourIndex(w_.ColourSlots[kSlotBox])),
                    screenDashed ? 0 : width, screenDashed ? PS_DOT : PS_SOLID);
     const int pieces = w_.Dashed != 0 && w_.HideEdges != 0 ? kDashedHiddenBoxPieces : kAxisPieces;

@@ -25,7 +25,6 @@ using Segment3DDrawer = std::function<int(TDC& dc, const Point3& a, const Point3
 // The window state of the axes, the box and their labels.
 struct Labels3D {
     AxisEnds axisEnds;
-    AxisPair<std::int16_t> boxWidth{1, 3}; // display, print
     // The corner coordinates measured by the last box drawing, shown by the overlay pass.
     std::array<std::string, 2> cornerTexts;
     std::array<PixelRect, 2> cornerRects{};

@@ -18,15 +18,18 @@ void OpenDoubleIntegral(TPlotRWin& w, UINT) {
 }
 
 void OpenSurfaceArea(TPlotRWin& w, UINT) {
-    OpenKeptDialog(w, w.SurfaceAreaDialog, [&w] {
-        return std::make_unique<TRiem3Dlg>(w, TRiem3Dlg::Mode::SurfaceArea);
-    });
+    OpenKeptDialog(w, w.SurfaceAreaDialog,
+                   [&w] { return std::make_unique<TRiem3Dlg>(w, TRiem3Dlg::Mode::SurfaceArea); });
 }
 
 void OpenFluxIntegral(TPlotRWin& w, UINT) {
     TDlg* kept = dynamic_cast<TDlg*>(w.FluxIntegralDialog);
+    const bool shownAgain = kept && kept->IsHidden();
     OpenKeptDialog(w, kept, [&w] { return std::make_unique<TFluxDlg>(w); });
     w.FluxIntegralDialog = kept;
+    // Fields and surfaces added while the dialog was hidden are listed.
+    if (shownAgain)
+        RefillLineDlg(*kept);
 }
 
 } // namespace

@@ -124,9 +124,9 @@ bool TLevelDlg::ReadLevelFields(int mode) {
         return false;
     Real lower = 0, upper = 0, current = 0;
     const auto read = [&](int field, Real& value) {
-        return window_.EvaluateText(fields_[static_cast<std::size_t>(field)]->GetText().substr(
-                                        0, kLevelChars),
-                                    value) == 0;
+        return window_.EvaluateText(
+                   fields_[static_cast<std::size_t>(field)]->GetText().substr(0, kLevelChars),
+                   value) == 0;
     };
     if (!read(kFieldMin, lower) || !read(kFieldMax, upper) || !read(kFieldCurrent, current))
         return false;
@@ -141,9 +141,12 @@ bool TLevelDlg::ReadLevelFields(int mode) {
             return false;
         current = mode == 1 ? lower : upper;
     }
-    r->lower = lower;
-    r->upper = upper;
-    r->intervals = static_cast<std::int16_t>(n - 1);
+    // The ranges belong to the document.
+    const LevelRange typed{lower, upper, static_cast<std::int16_t>(n - 1)};
+    if (typed != *r) {
+        *r = typed;
+        window_.Modified = true;
+    }
     Current = current;
     return true;
 }
@@ -171,8 +174,7 @@ bool TLevelDlg::ShowLevel(int mode, bool slow, bool exhaustive, bool search, boo
         Refused();
         return false;
     }
-    return window_.OpenLevelWindow(
-        {Entry(), Axis, Current, slow, exhaustive, search, currentOnly});
+    return window_.OpenLevelWindow({Entry(), Axis, Current, slow, exhaustive, search, currentOnly});
 }
 
 void TLevelDlg::CmAuto() {
@@ -183,8 +185,8 @@ void TLevelDlg::CmAuto() {
     for (int k = 0; k <= grid.intervals; ++k) {
         Current = grid.Level(k);
         RefreshFields();
-        opened = window_.OpenLevelWindow({Entry(), Axis, Current, false, false, true, true}) ||
-                 opened;
+        opened =
+            window_.OpenLevelWindow({Entry(), Axis, Current, false, false, true, true}) || opened;
         if (window_.LevelSearchKey() == kAbortKey)
             break;
     }

@@ -16,9 +16,6 @@ class TRadioButton;
 struct LevelRange;
 struct LevelRequest;
 
-// More levels than this are refused: "Auto" searches each of them.
-inline constexpr int kMostLevels = 1000;
-
 class TLevelDlg : public T3DIvpDlg {
 public:
     TLevelDlg(TPlotRWin& owner, std::string_view templateName, int entry);

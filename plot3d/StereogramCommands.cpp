@@ -53,9 +53,11 @@ void TPlotRWin::OpenStereogramWindow() {
 }
 
 void TPlotRWin::RefillTool3DLists() {
-    for (TDlg* dialog : {DoubleIntegralDialog, SurfaceAreaDialog})
-        if (auto* surfaces = dynamic_cast<TComboDlg*>(dialog))
-            surfaces->RefillList();
+    for (TWindow* dialog :
+         {static_cast<TWindow*>(DoubleIntegralDialog), static_cast<TWindow*>(SurfaceAreaDialog),
+          static_cast<TWindow*>(FluxIntegralDialog)})
+        if (auto* graphs = dynamic_cast<TComboDlg*>(dialog))
+            graphs->RefillList();
     if (auto* stereogram = dynamic_cast<TRDSDlg*>(StereogramDialog))
         stereogram->RefillList();
 }

@@ -123,14 +123,18 @@ void RotateAboutAxis(TPlotRWin& w, UINT) {
 // ---- pen widths ----
 
 void BoxPenScreen(TPlotRWin& w, UINT) {
-    if (w.AskInteger(w.AxesAndBox.boxWidth.x, kStrPenWidthScreen) && w.BoxVisible != 0)
+    if (!w.AskInteger(w.BoxPenScreen, kStrPenWidthScreen))
+        return;
+    w.Modified = true;
+    if (w.BoxVisible != 0)
         RebuildPicture(w);
 }
 
 void BoxPenPrint(TPlotRWin& w, UINT) {
-    w.AskInteger(w.AxesAndBox.boxWidth.y, kStrPenWidthPrint);
-    if (w.AxesAndBox.boxWidth.y < 1)
-        w.AxesAndBox.boxWidth.y = 1;
+    if (w.AskInteger(w.BoxPenPrint, kStrPenWidthPrint))
+        w.Modified = true;
+    if (w.BoxPenPrint < 1)
+        w.BoxPenPrint = 1;
 }
 
 // ---- axis lengths ----

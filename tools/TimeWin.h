@@ -38,11 +38,12 @@ public:
     int PaintGraphs(TDC& dc) override;
     // "Hilfe": the miscellaneous help of the parent's dimension, at its time-window topic.
     void CmHelp();
+    // "Neu zeichnen": every solution of the parent drawn again from its entries as they are now.
+    void CmRedraw();
 
     // One step of a solution that the parent follows, straight onto the screen: the components
     // this window shows, from (t0, p0) to (t1, p1), in the palette colour.
-    void DrawTrajectoryStep(Real t0, Real t1, const Point3& p0, const Point3& p1,
-                            std::int32_t pen);
+    void DrawTrajectoryStep(Real t0, Real t1, const Point3& p0, const Point3& p1, std::int32_t pen);
     // The parent's parameter values, before the window evaluates the parent's formulas.
     void TakeParentValues();
 
@@ -53,8 +54,7 @@ private:
 };
 
 // The time-window class for the graph windows' registry (graphcore/TimeWindowLink.h).
-TTimeWin* MakeTimeWin(TPlot11Win& owner, const std::string& caption, int kind,
-                      bool readSettings);
+TTimeWin* MakeTimeWin(TPlot11Win& owner, const std::string& caption, int kind, bool readSettings);
 TPlotWin& TimeWinView(TTimeWin& window);
 void DrawTimeWinStep(TTimeWin& window, Real t0, Real t1, const Point3& p0, const Point3& p1,
                      std::int32_t pen);

@@ -1,8 +1,10 @@
 // Documents of earlier versions and values a document must not be trusted with: small files
 // built slot by slot are read with the conversions of their version, and settings outside
 // their range come back as their defaults. Plus the edge cases of writing: the inventory's
-// capacity, counts that compiling changed, polynomials, planet bodies and term texts.
+// capacity, counts that compiling changed, polynomials, planet bodies and term texts. The box
+// pen widths and the level ranges that later documents add are defaults in the older ones.
 #include <functional>
+#include <limits>
 #include <numbers>
 
 #include "base/ByteWriter.h"
@@ -147,8 +149,8 @@ TEST_F(DocumentVersionsTest, ValuesOutOfRangeComeBackAsTheirDefaults) {
         {"second strip count 1", kReal, 46, 1, [](auto& w) { return w.LineStrips; }, 1000},
         {"fourth strip count -3", kReal, 52, -3, [](auto& w) { return w.FluxUStrips; }, 100},
         {"region points 0", kReal, 37, 0, [](auto& w) { return w.RegionPointCount; }, 10000},
-        {"second interval ends before it starts", kReal, 44, 3,
-         [](auto& w) { return w.LineRight; }, 4},
+        {"second interval ends before it starts", kReal, 44, 3, [](auto& w) { return w.LineRight; },
+         4},
         {"XOR mode 0", kWord, 44, 0, [](auto& w) { return w.XorMode; }, 891},
         {"pi symbol 20", kWord, 39, 20, [](auto& w) { return w.Axes.piChar; }, 112},
         {"one polar sector", kWord, 40, 1, [](auto& w) { return w.Axes.polarSectorCount; }, 8},
@@ -193,6 +195,83 @@ TEST_F(DocumentVersionsTest, ValuesOutOfRangeComeBackAsTheirDefaults) {
     Open(*w, f);
     EXPECT_EQ(w->Inventory[0].meshDivisions1, 36);
     EXPECT_EQ(w->Inventory[0].curvePoints2, 150);
+}
+
+TEST_F(DocumentVersionsTest, BoxPenWidthsAreReadWhereTheDocumentAnnouncesThem) {
+    struct Case {
+        const char* what;
+        std::uint16_t announced, screen, print; // words 70 to 72
+        std::int16_t readScreen, readPrint;
+    };
+    const Case cases[] = {
+        {"older document: zeros", 0, 0, 0, 1, 3},
+        {"not announced", 0, 4, 5, 1, 3},
+        {"another marker", 1, 4, 5, 1, 3},
+        {"announced, screen width 0", 137, 0, 5, 0, 5},
+        {"negative screen width", 137, 65534, 5, 1, 5},
+        {"print width 0", 137, 2, 0, 2, 1},
+    };
+    auto w = NewWindow();
+    for (const Case& c : cases) {
+        w->BoxPenScreen = 7;
+        w->BoxPenPrint = 8;
+        DocumentFixture f(23);
+        f.s.words[70] = c.announced;
+        f.s.words[71] = c.screen;
+        f.s.words[72] = c.print;
+        Open(*w, f);
+        EXPECT_EQ(w->BoxPenScreen, c.readScreen) << c.what;
+        EXPECT_EQ(w->BoxPenPrint, c.readPrint) << c.what;
+    }
+}
+
+TEST_F(DocumentVersionsTest, LevelRangesTravelInTheSurfacesSpareRealsAndZerosAreTheDefaults) {
+    struct Case {
+        const char* what;
+        Real lower, upper, intervals; // the y range in reals 8 to 10 of the entry
+        LevelRange read;
+    };
+    const Real nan = std::numeric_limits<Real>::quiet_NaN();
+    const std::vector<Case> cases{
+        {"older document: zeros", 0, 0, 0, {}},
+        {"kept", -1, 2.5L, 6, {-1, 2.5L, 6}},
+        {"no intervals", 3, 4, 0, {}},
+        {"empty range", 2, 2, 3, {}},
+        {"part of an interval", 0, 1, 2.5L, {}},
+        {"more levels than a dialog takes", 0, 1, 1000, {}},
+        {"limit not a number", nan, 1, 3, {}},
+    };
+    auto w = NewWindow();
+    for (const Case& c : cases) {
+        DocumentFixture f(23);
+        f.AddEntry(301);
+        PlotItem& surface = f.AddEntry(305);
+        surface.extraReals[8] = c.lower;
+        surface.extraReals[9] = c.upper;
+        surface.extraReals[10] = c.intervals;
+        Open(*w, f);
+        ASSERT_EQ(w->Inventory.LastIndex, 1) << c.what;
+        const PlotItem& read = w->Inventory[1];
+        EXPECT_EQ(read.levels.ranges, (std::array<LevelRange, 3>{LevelRange{}, c.read, {}}))
+            << c.what;
+        EXPECT_EQ(w->Inventory[0].levels.ranges, (std::array<LevelRange, 3>{}));
+        for (int k = 5; k < 14; ++k)
+            EXPECT_EQ(read.extraReals[k], 0) << c.what << ", real " << k;
+    }
+
+    // Saved and read again, each axis of each surface comes back; other types keep nothing.
+    auto source = NewWindow();
+    for (int type : {301, 305, 201}) {
+        PlotItem& e = Add(*source, type);
+        for (int k = 0; k < 3; ++k)
+            e.levels.ranges[k] = {type - 300.0L + k, 310.0L + k, static_cast<std::int16_t>(k + 1)};
+    }
+    const std::string path = Save(*source, "hoehen.qv2");
+    ASSERT_EQ(Read(*w, path), kErrNone);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(w->Inventory[i].levels.ranges, source->Inventory[i].levels.ranges) << i;
+    EXPECT_EQ(w->Inventory[2].levels.ranges, (std::array<LevelRange, 3>{}));
+    EXPECT_EQ(w->Inventory[2].extraReals, source->Inventory[2].extraReals);
 }
 
 TEST_F(DocumentVersionsTest, TheInventoryReadsBackWithRoomForTenMore) {

@@ -12,9 +12,9 @@
 #include "graphcore/FieldTrajectory.h"
 #include "platform/TestSeam.h"
 #include "plot3d/DirectionDlg.h"
+#include "plot3d/FitWindow.h"
 #include "plot3d/LevelDlg.h"
 #include "plot3d/LevelWin.h"
-#include "plot3d/FitWindow.h"
 #include "plot3d/SceneBoxEntries.h"
 #include "resources/Ids.h"
 #include "tests/plot3d/Paint3DScene.h"
@@ -141,7 +141,8 @@ TEST_F(LevelCurvesTest, EveryStoredLevelIsShownWhenNeitherSearchNorCurrentOnlyIs
     TLevelWin& w = Show({0, kZ, 1, false, false, false, false});
     PlotCanvas canvas;
     w.PaintGraphs(canvas.dc);
-    EXPECT_TRUE(canvas.PaintedNear(w.XToPixel(2 * std::cos(0.3L)), w.YToPixel(2 * std::sin(0.3L)), 1));
+    EXPECT_TRUE(
+        canvas.PaintedNear(w.XToPixel(2 * std::cos(0.3L)), w.YToPixel(2 * std::sin(0.3L)), 1));
     EXPECT_TRUE(canvas.PaintedNear(w.XToPixel(std::cos(0.3L)), w.YToPixel(std::sin(0.3L)), 1));
 }
 
@@ -181,10 +182,10 @@ TEST_F(LevelCurvesTest, LevelSteppingFollowsTheGridOfLevels) {
         Real expected;
     };
     const Case cases[] = {
-        {"0.5", kIdbLevelNext, 0.75L},     {"1", kIdbLevelNext, 0},
-        {"0.7", kIdbLevelNext, 0.75L},     {"0.499", kIdbLevelNext, 0.75L},
-        {"0", kIdbLevelPrevious, 1},       {"0.5", kIdbLevelPrevious, 0.25L},
-        {"2", kIdbLevelNext, 0.25L},       {"-1", kIdbLevelPrevious, 0.75L},
+        {"0.5", kIdbLevelNext, 0.75L}, {"1", kIdbLevelNext, 0},
+        {"0.7", kIdbLevelNext, 0.75L}, {"0.499", kIdbLevelNext, 0.75L},
+        {"0", kIdbLevelPrevious, 1},   {"0.5", kIdbLevelPrevious, 0.25L},
+        {"2", kIdbLevelNext, 0.25L},   {"-1", kIdbLevelPrevious, 0.75L},
     };
     for (const Case& c : cases) {
         TypeRange(d, "0", "1", "5");
@@ -224,7 +225,32 @@ TEST_F(LevelCurvesTest, InvalidLevelFieldsAreRefusedAndChangeNothing) {
     }
     EXPECT_TRUE(e.attached.empty());
     // The number of levels shows the count of intervals plus one.
-    EXPECT_EQ(testseam::TextOf(d, kIde2), "5") ;
+    EXPECT_EQ(testseam::TextOf(d, kIde2), "5");
+}
+
+TEST_F(LevelCurvesTest, TheLevelRangeIsAChangeOfTheDocumentAndComesBackWithIt) {
+    Surface(0, "xx+yy");
+    TLevelDlg& d = Dialog(0);
+    w_->Modified = false;
+    testseam::Click(d, kIdbLevelNext);
+    EXPECT_FALSE(w_->Modified) << "stepping through the same range";
+    TypeRange(d, "-1", "3", "9");
+    testseam::Click(d, kIdbLevelNext);
+    EXPECT_TRUE(w_->Modified);
+    testseam::Click(d, IDOK); // "Beibehalten"
+
+    const std::string path = Path("hoehen.qv3");
+    testseam::AnswerNextChooser(true, path);
+    ASSERT_TRUE(testseam::ChooseMenuItem(*w_, kCmSaveAs));
+    w_->Inventory[0].levels.ranges[2] = {};
+    testseam::AnswerNextChooser(true, path);
+    ASSERT_TRUE(testseam::ChooseMenuItem(*w_, kCmOpen));
+    ASSERT_EQ(w_->Inventory.LastIndex, 0);
+    TLevelDlg& again = Dialog(0);
+    EXPECT_EQ(Field(again, kIde3), -1);
+    EXPECT_EQ(Field(again, kIde4), 3);
+    EXPECT_EQ(testseam::TextOf(again, kIde2), "9");
+    EXPECT_FALSE(w_->Modified);
 }
 
 TEST_F(LevelCurvesTest, OnlyZLevelsForAnExplicitSurfaceAndTheListShowsTheChosenAxis) {

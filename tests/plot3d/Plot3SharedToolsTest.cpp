@@ -22,6 +22,7 @@
 #include "tests/plot3d/Paint3DScene.h"
 #include "tests/plot3d/Plot3Window.h"
 #include "tools/DataWin.h"
+#include "tools/LineIntDlg.h"
 #include "tools/TableWin.h"
 #include "tools/TimeWin.h"
 #include "tools/TrajTraceDlg.h"
@@ -69,7 +70,8 @@ protected:
         Add(kCmNew3Explicit);
         Add(kCmNew3Curve);
         Add(kCmNew3Point);
-        Add(kCmNew3System, {{EquationField(11), "-y"}, {EquationField(12), "x"}, {EquationField(13), "1"}});
+        Add(kCmNew3System,
+            {{EquationField(11), "-y"}, {EquationField(12), "x"}, {EquationField(13), "1"}});
         Add(kCmNew3Point);
         Solve();
         w_->UpdateMenuState(false);
@@ -104,6 +106,15 @@ std::vector<std::string> Answer(TNotedPlot3Win& w, UINT command, const char* tex
     for (const auto& m : testseam::MessageBoxes())
         shown.push_back(Cp1252ToUtf8(m.text));
     return shown;
+}
+
+// The lines of a graph list of a tool dialog.
+std::vector<std::string> ListedGraphs(TDialog& d, int id = kIdlGraph1) {
+    std::vector<std::string> names;
+    auto* list = dynamic_cast<TComboBox*>(d.GetDlgItem(id));
+    for (int i = 0; list && i < list->GetCount(); ++i)
+        names.push_back(Cp1252ToUtf8(list->GetString(i)));
+    return names;
 }
 
 // The commands the window shares with the 2-D one that need graphs to work on, and the ones
@@ -231,7 +242,8 @@ TEST_F(Plot3SharedTools, ATimeWindowOpenedBeforeTheSceneShowsTheWholeSolution) {
     TTimeWin& time = *w_->TimeWindows[0];
     ASSERT_EQ(time.View.viewBox.yMin, 0);
     ASSERT_EQ(time.View.viewBox.yMax, 2);
-    Add(kCmNew3System, {{EquationField(11), "0"}, {EquationField(12), "1"}, {EquationField(13), "1"}});
+    Add(kCmNew3System,
+        {{EquationField(11), "0"}, {EquationField(12), "1"}, {EquationField(13), "1"}});
     w_->TrajectoryDelay = 0;
     // Drawn, then followed step by step: x stays at its start value x0 over the whole run.
     for (const auto& [follow, x0] : {std::pair{0, 1.0L}, std::pair{1, 1.5L}}) {
@@ -246,9 +258,12 @@ TEST_F(Plot3SharedTools, ATimeWindowOpenedBeforeTheSceneShowsTheWholeSolution) {
 
 TEST_F(Plot3SharedTools, ArcLengthDistanceAndLineIntegralOfSpaceGraphs) {
     Add(kCmNew3Curve); // cos(7t), sin(7t), t
-    Add(kCmNew3Point, {{EquationField(11), "1"}, {EquationField(12), "2"}, {EquationField(13), "3"}});
-    Add(kCmNew3Point, {{EquationField(11), "4"}, {EquationField(12), "6"}, {EquationField(13), "15"}});
-    Add(kCmNew3System, {{EquationField(11), "-y"}, {EquationField(12), "x"}, {EquationField(13), "1"}});
+    Add(kCmNew3Point,
+        {{EquationField(11), "1"}, {EquationField(12), "2"}, {EquationField(13), "3"}});
+    Add(kCmNew3Point,
+        {{EquationField(11), "4"}, {EquationField(12), "6"}, {EquationField(13), "15"}});
+    Add(kCmNew3System,
+        {{EquationField(11), "-y"}, {EquationField(12), "x"}, {EquationField(13), "1"}});
     w_->UpdateMenuState(false);
 
     // The helix has speed sqrt(50) everywhere.
@@ -290,7 +305,8 @@ TEST_F(Plot3SharedTools, ArcLengthDistanceAndLineIntegralOfSpaceGraphs) {
 
 TEST_F(Plot3SharedTools, FlashShowsASpaceSolutionAsPointsAtEachInterval) {
     // x' = 1 from (-20, 0, 0): at time t the solution is at (t - 20, 0, 0).
-    Add(kCmNew3System, {{EquationField(11), "1"}, {EquationField(12), "0"}, {EquationField(13), "0"}});
+    Add(kCmNew3System,
+        {{EquationField(11), "1"}, {EquationField(12), "0"}, {EquationField(13), "0"}});
     ASSERT_TRUE(testseam::ChooseMenuItem(*w_, kCmFlash));
     EXPECT_TRUE(testseam::MenuItem(*w_, kCmFlash).checked);
     EXPECT_EQ(Answer(*w_, kCmFlashInterval, "0"), std::vector<std::string>{"positiver Wert?"});
@@ -407,7 +423,9 @@ TEST_F(Plot3SharedTools, TheValueTableOfASurfaceListsItsHeightsOverItsMesh) {
     };
     const Case cases[] = {
         {"x \\ y", -1, 1, 4, 0, 3, 3,
-         [](Real x, Real y) { return x == 0 ? std::numeric_limits<Real>::quiet_NaN() : y - 1 / x; }},
+         [](Real x, Real y) {
+             return x == 0 ? std::numeric_limits<Real>::quiet_NaN() : y - 1 / x;
+         }},
         {"r \\ t", 0, 2, 2, 0, 3, 6, [](Real r, Real t) { return r * std::cos(t); }},
     };
     for (int k = 0; k < 2; ++k) {
@@ -471,13 +489,6 @@ TEST_F(Plot3SharedTools, InventoryTextTrajectoryTraceAndTheListsOfTheTools) {
     ExpectOnHelix({trace->Cursor.x, trace->Cursor.y, trace->Cursor.z}, 2);
 
     // Each tool lists the graphs it works on.
-    const auto listed = [](TDialog& d) {
-        std::vector<std::string> names;
-        auto* list = dynamic_cast<TComboBox*>(d.GetDlgItem(kIdlGraph1));
-        for (int i = 0; list && i < list->GetCount(); ++i)
-            names.push_back(Cp1252ToUtf8(list->GetString(i)));
-        return names;
-    };
     struct Case {
         UINT command;
         SharedTool tool;
@@ -502,8 +513,29 @@ TEST_F(Plot3SharedTools, InventoryTextTrajectoryTraceAndTheListsOfTheTools) {
         EXPECT_TRUE(d->IsWindowVisible()) << c.caption;
         EXPECT_EQ(Cp1252ToUtf8(d->GetCaption()), c.caption);
         if (!c.graphs.empty())
-            EXPECT_EQ(listed(*d), c.graphs) << c.caption;
+            EXPECT_EQ(ListedGraphs(*d), c.graphs) << c.caption;
     }
+}
+
+TEST_F(Plot3SharedTools, TheFluxDialogListsAFieldAddedWhileItWasClosed) {
+    Add(kCmNew3Parametric);
+    ASSERT_TRUE(testseam::ChooseMenuItem(*w_, kCmFluxIntegral));
+    auto* flux = dynamic_cast<TFluxDlg*>(w_->FluxIntegralDialog);
+    ASSERT_NE(flux, nullptr);
+    EXPECT_TRUE(ListedGraphs(*flux).empty()) << "no field yet";
+    EXPECT_EQ(ListedGraphs(*flux, kIdlGraph2).size(), 1u);
+    ASSERT_TRUE(Click(*flux, IDCANCEL)); // "Schließen"
+
+    Add(kCmNew3System,
+        {{EquationField(11), "x"}, {EquationField(12), "y"}, {EquationField(13), "z"}});
+    ASSERT_TRUE(testseam::ChooseMenuItem(*w_, kCmFluxIntegral));
+    ASSERT_EQ(w_->FluxIntegralDialog, flux);
+    EXPECT_TRUE(flux->IsWindowVisible());
+    EXPECT_EQ(ListedGraphs(*flux), std::vector<std::string>{"x' = x; y' = y; z' = z"});
+    testseam::ClearMessageBoxes();
+    ASSERT_TRUE(Click(*flux, kIdbIntervalCompute)); // "Wert ="
+    EXPECT_TRUE(testseam::MessageBoxes().empty()) << "no \"Auswahl treffen\"";
+    EXPECT_EQ(testseam::TextOf(*flux, kIdtIntervalResult), w_->FormatValue(flux->Value));
 }
 
 TEST_F(Plot3SharedTools, APointSequenceMarksTheSpaceCurveAtTheTypedValues) {

@@ -1,7 +1,7 @@
 // The view commands of the 3-D window's "Ansicht" menu through the real menu and dialogs:
 // switches with their check marks and the document's modified flag, the axes that follow point
-// entries, the box pen widths, fixed axis lengths (kept in the document), fitting the window,
-// the photo count and the drawing mode of the surfaces.
+// entries, the box pen widths and fixed axis lengths (both kept in the document), fitting the
+// window, the photo count and the drawing mode of the surfaces.
 #include <functional>
 
 #include "tests/plot3d/Viewer3DScene.h"
@@ -115,7 +115,7 @@ TEST_F(ViewCommands3D, AxesFollowPointEntriesAndNeedAnEntry) {
     EXPECT_FALSE(Checked(kCmAxes));
 }
 
-TEST_F(ViewCommands3D, BoxPenWidthsTakeWholeNumbersUpTo32767) {
+TEST_F(ViewCommands3D, BoxPenWidthsTakeWholeNumbersUpTo32767AndAreKeptInTheDocument) {
     struct Case {
         UINT command;
         const char* typed;
@@ -133,15 +133,35 @@ TEST_F(ViewCommands3D, BoxPenWidthsTakeWholeNumbersUpTo32767) {
     };
     for (const Case& c : cases) {
         testseam::ClearMessageBoxes();
+        w_->Modified = false;
         AnswerInput(c.typed);
         ASSERT_TRUE(Choose(c.command));
-        EXPECT_EQ(w_->AxesAndBox.boxWidth.x, c.screen) << c.typed;
-        EXPECT_EQ(w_->AxesAndBox.boxWidth.y, c.print) << c.typed;
+        EXPECT_EQ(w_->BoxPenScreen, c.screen) << c.typed;
+        EXPECT_EQ(w_->BoxPenPrint, c.print) << c.typed;
         EXPECT_EQ(Messages(),
                   c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
             << c.typed;
-        EXPECT_FALSE(w_->Modified) << "box pen widths are not part of the document";
+        EXPECT_EQ(w_->Modified, c.message == nullptr) << "a change is a change of the document";
     }
+    w_->Modified = false;
+    AnswerInput("1");
+    ASSERT_TRUE(Choose(kCmBoxWidthPrint));
+    EXPECT_FALSE(w_->Modified) << "the same width changes nothing";
+
+    // Saved and opened again, the widths come back, the screen width 0 too.
+    AnswerInput("9");
+    ASSERT_TRUE(Choose(kCmBoxWidthPrint));
+    const std::string path = Path("stifte.qv3");
+    testseam::AnswerNextChooser(true, path);
+    ASSERT_TRUE(Choose(kCmSaveAs));
+    AnswerInput("4");
+    ASSERT_TRUE(Choose(kCmBoxWidthScreen));
+    w_->Modified = false;
+    testseam::AnswerNextChooser(true, path);
+    ASSERT_TRUE(Choose(kCmOpen));
+    EXPECT_EQ(w_->BoxPenScreen, 0);
+    EXPECT_EQ(w_->BoxPenPrint, 9);
+    EXPECT_FALSE(w_->Modified);
 }
 
 TEST_F(ViewCommands3D, FixedAxisLengthsAreTypedReleasedAndKeptInTheDocument) {

@@ -1,7 +1,8 @@
 // The time windows of a graph window as a user sees them: their captions, places and views by
 // kind, a followed solution growing in every shown time window step by step, a drawn one
-// appearing when it is complete, a hidden window left alone until it is shown again, and the
-// settings files "time0.ini" .. that bring back where a window stood.
+// appearing when it is complete, a hidden window left alone until it is shown again, "Neu
+// zeichnen" (F5) drawing the solutions anew, and the settings files "time0.ini" .. that bring back
+// where a window stood.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -15,6 +16,7 @@
 #include "platform/Menu.h"
 #include "platform/TestSeam.h"
 #include "resources/Ids.h"
+#include "tests/framework/TestSupport.h"
 #include "tests/graphcore/DrawingWindow.h"
 #include "tools/Plot111Win.h"
 #include "tools/SharedToolClasses.h"
@@ -38,13 +40,25 @@ public:
         ++steps;
         shownAtOnce += Inked(0, t1, p1.x) && Inked(1, t1, p1.y);
     }
-    // The time window of the kind shows ink within a pixel of (t, v).
-    bool Inked(int kind, Real t, Real v) const {
+    // The time window of the kind shows ink within a pixel of (t, v): in what it drew, or with
+    // onScreen on what the screen shows of it.
+    bool Inked(int kind, Real t, Real v, bool onScreen = false) const {
         TTimeWin* w = TimeWindows[kind];
         if (!w)
             return false;
-        TClientDC dc(*w);
         const int x = w->XToPixel(t), y = w->YToPixel(v);
+        if (!onScreen) {
+            TClientDC dc(*w);
+            return InkNear(dc, x, y);
+        }
+        TBitmap shot = testseam::GrabClientFromScreen(*w);
+        TMemoryDC dc;
+        dc.SelectObject(shot);
+        const bool inked = InkNear(dc, x, y);
+        dc.RestoreBitmap();
+        return inked;
+    }
+    static bool InkNear(TDC& dc, int x, int y) {
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy)
                 if (dc.GetPixel(x + dx, y + dy) == RGB(0, 0, 0))
@@ -149,6 +163,21 @@ TEST_F(TimeWindowView, ADrawnSolutionAppearsWhenCompleteAndAHiddenWindowWaitsUnt
     y.UpdateWindow();
     EXPECT_TRUE(w_->Inked(1, 1, -1));
     EXPECT_TRUE(w_->Inked(1, 2.5L, -2.5L));
+}
+
+TEST_F(TimeWindowView, F5DrawsTheParentsSolutionsAgainAsTheirEntriesAreNow) {
+    Field();
+    TTimeWin& x = Open(*w_, 0);
+    ASSERT_EQ(Run(3), 0);
+    x.UpdateWindow();
+    ASSERT_TRUE(w_->Inked(0, 2, 2, true));
+    // The parent's field turns round without the parent repainting its time windows.
+    w_->Inventory[0].trees[0] = w_->Parse("-1").tree;
+    EXPECT_TRUE(testseam::MenuItem(x, kCmRedraw).enabled) << "Ansicht > Neu zeichnen";
+    testseam::PostKey(x, VK_F5);
+    ASSERT_TRUE(PumpUntil([&] { return w_->Inked(0, 2, -2, true); }));
+    EXPECT_TRUE(w_->Inked(0, 1, -1, true));
+    EXPECT_FALSE(w_->Inked(0, 2, 2, true)) << "the old solution is gone";
 }
 
 TEST_F(TimeWindowView, TheSettingsFileBringsBackWhereTheWindowStood) {
