@@ -12,24 +12,25 @@
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
 #include "platform/ResponseTable.h"
+#include "platform/Run.h"
 #include "resources/Ids.h"
 #include "resources/Resources.h"
 
 namespace {
 
 constexpr Real kTimeHalfRange = 11.5L;
-constexpr int kCascade = 20;          // pixels between the kinds' windows
-constexpr int kTimeAbortHintCaption = 1;  // "Abbruch mit Taste A"
+constexpr int kCascade = 20;               // pixels between the kinds' windows
+constexpr int kTimeAbortHintCaption = 1;   // "Abbruch mit Taste A"
 constexpr std::size_t kExtrasHelpSlot = 7; // "QV2MISCH" or "QV3MISCH"
 
 // The vertical world range of kind k: a component of the parent's view (2-D) or box (3-D), or
 // the range that holds them all.
 std::pair<Real, Real> VerticalRange(const TPlot11Win& parent, int kind) {
     const bool space = parent.Dimension == kDimension3D;
-    const Point3 low = space ? parent.BoxMin : Point3{parent.View.viewBox.xMin,
-                                                      parent.View.viewBox.yMin, 0};
-    const Point3 high = space ? parent.BoxMax : Point3{parent.View.viewBox.xMax,
-                                                       parent.View.viewBox.yMax, 0};
+    const Point3 low =
+        space ? parent.BoxMin : Point3{parent.View.viewBox.xMin, parent.View.viewBox.yMin, 0};
+    const Point3 high =
+        space ? parent.BoxMax : Point3{parent.View.viewBox.xMax, parent.View.viewBox.yMax, 0};
     switch (kind) {
     case 0: return {low.x, high.x};
     case 1: return {low.y, high.y};
@@ -37,8 +38,7 @@ std::pair<Real, Real> VerticalRange(const TPlot11Win& parent, int kind) {
         if (space)
             return {low.z, high.z};
         return {std::min(low.x, low.y), std::max(high.x, high.y)};
-    default:
-        return {std::min({low.x, low.y, low.z}), std::max({high.x, high.y, high.z})};
+    default: return {std::min({low.x, low.y, low.z}), std::max({high.x, high.y, high.z})};
     }
 }
 
@@ -71,9 +71,8 @@ TTimeWin::TTimeWin(TPlot11Win& parent, const char* caption, int kind)
                              std::string(LoadStringRes(kStrFilterQv2)), "qv2");
     // "x-Fenster für name.qv2", or "Zeitfenster für name.qv2" for the combined window; the
     // parent's folders are left out so that the caption names both.
-    std::string title = vertical.empty()
-                            ? std::string(LoadStringRes(kStrTimeWindow))
-                            : vertical + std::string(LoadStringRes(kStrWindowSuffix));
+    std::string title = vertical.empty() ? std::string(LoadStringRes(kStrTimeWindow))
+                                         : vertical + std::string(LoadStringRes(kStrWindowSuffix));
     StrCat8(title, " ", LoadStringRes(kStrFor), " ", FileNameOfPath(parent.FileData.FileName));
     FileData.FileName = title;
     const auto [low, high] = VerticalRange(parent, kind);
@@ -119,9 +118,9 @@ void TTimeWin::CleanupWindow() {
 }
 
 void TTimeWin::HideWindow() {
-    for (TWindow* w : {static_cast<TWindow*>(ColourWindow.get()),
-                       static_cast<TWindow*>(NotesWindow.get()),
-                       static_cast<TWindow*>(HelpWindow.get())})
+    for (TWindow* w :
+         {static_cast<TWindow*>(ColourWindow.get()), static_cast<TWindow*>(NotesWindow.get()),
+          static_cast<TWindow*>(HelpWindow.get())})
         if (w && w->GetHandle())
             w->ShowWindow(SW_HIDE);
     TPlot1Win::HideWindow();
@@ -136,7 +135,8 @@ int TTimeWin::PaintGraphs(TDC& dc) {
     DrawAxes(dc);
     if (Inventory.Empty() || !parent_)
         return 0;
-    SetProgressCaption(kTimeAbortHintCaption);
+    TRun run(*this); // the trajectories are drawn in loops that poll the keys
+    ShowProgress(run, kTimeAbortHintCaption);
     TakeParentValues();
     SaveVars();
     int key = 0;
@@ -153,7 +153,6 @@ int TTimeWin::PaintGraphs(TDC& dc) {
         }
     }
     DrawTexts(dc, Texts, 0);
-    SetCaption(false);
     RestoreVars();
     return key;
 }
@@ -175,8 +174,7 @@ void TTimeWin::DrawTrajectoryStep(Real t0, Real t1, const Point3& p0, const Poin
     dc.RestoreObjects();
 }
 
-TTimeWin* MakeTimeWin(TPlot11Win& owner, const std::string& caption, int kind,
-                      bool readSettings) {
+TTimeWin* MakeTimeWin(TPlot11Win& owner, const std::string& caption, int kind, bool readSettings) {
     auto w = std::make_unique<TTimeWin>(owner, caption.c_str(), kind);
     w->ReadSettingsFlag = readSettings;
     return &owner.Adopt(std::move(w));
