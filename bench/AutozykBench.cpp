@@ -53,7 +53,7 @@ public:
 
     int PaintGraphs(TDC& dc) override {
         const int key = TPlot2Win::PaintGraphs(dc);
-        if (AnimationRunning && ++frames == framesWanted)
+        if (AnimationRunning() && ++frames == framesWanted)
             testseam::PostKey(*this, 'A');
         return key;
     }

@@ -3,6 +3,7 @@
 // to the window in one piece.
 #include "graphcore/PlotWin.h"
 #include "platform/DC.h"
+#include "platform/Run.h"
 
 namespace {
 
@@ -11,8 +12,9 @@ constexpr int kAbortCaption = 1; // "Abbruch mit Taste A"
 } // namespace
 
 int TPlotWin::DrawOntoGraphLayer(const std::function<int(TDC&)>& draw) {
-    SetFocus();
-    SetProgressCaption(kAbortCaption);
+    TRun run(*this); // the curve is drawn in a loop that polls the keys
+    run.TakeFocus();
+    ShowProgress(run, kAbortCaption);
     TClientDC window(*this);
     if (Layer(kGraphLayer) == nullptr || Layer(kComposedLayer) == nullptr)
         RebuildLayers(kGraphLayer, window);
@@ -26,6 +28,5 @@ int TPlotWin::DrawOntoGraphLayer(const std::function<int(TDC&)>& draw) {
         key = PaintOverlays(composed);
     window.BitBlt(PlotArea.left, PlotArea.top, width, height, composed, 0, 0);
     Modified = true;
-    SetCaption(false);
     return key;
 }

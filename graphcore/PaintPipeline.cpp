@@ -9,6 +9,7 @@
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
 #include "platform/Messages.h"
+#include "platform/Run.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ bool TPlotWin::LayersFitPlotArea() const {
 }
 
 void TPlotWin::RebuildGraphLayer(const TDC& compatible) {
-    const TBusyScope busy(*this); // the graphs are drawn in loops that poll the keys
+    const TRun busy(*this); // the graphs are drawn in loops that poll the keys
     TMemoryDC graphs(compatible);
     graphs.SelectObject(*Layers[kGraphLayer]);
     PaintPicture(graphs);
@@ -94,15 +95,12 @@ void TPlotWin::ParameterChanged(int slot) {
     RecomputeBoxes();
     ShowToolDialogs();
     InvalidateImplicitTraces(slot);
-    AnimationRunning = true;
-    RedrawForParameter = true;
     {
+        const TRun redraw(*this, kRunAnimation | kRunParameterRedraw);
         TClientDC dc(*this);
         InvalidateLayer(kGraphLayer);
         DrawPicture(dc);
     }
-    RedrawForParameter = false;
-    AnimationRunning = false;
     RefreshChildWindows();
 }
 
@@ -207,7 +205,7 @@ void TPlotWin::TrackMouse(const TPoint& p) {
         TClientDC dc(*this);
         DrawCoordReadout(dc, p);
     }
-    const TBusyScope busy(*this); // the drag takes the mouse messages itself
+    const TRun busy(*this); // the drag takes the mouse messages itself
     // Until the left button is released; a move without the button held ends it as well, in
     // case the release went to another window.
     for (MSG m; GetHandle();) {

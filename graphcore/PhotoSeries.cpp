@@ -10,6 +10,7 @@
 #include "graphcore/PlotWin.h"
 #include "platform/DC.h"
 #include "platform/Messages.h"
+#include "platform/Run.h"
 #include "resources/Ids.h"
 #include "resources/Resources.h"
 
@@ -57,7 +58,7 @@ bool DrawPhotos(TPlotWin& w, TMemoryDC& frame, std::vector<TBitmap>& photos,
 void PlayPhotos(TPlotWin& w, TClientDC& window, TMemoryDC& frame, std::vector<TBitmap>& photos,
                 bool reverse) {
     PhotoPlayer player(static_cast<int>(photos.size()) - 1, reverse);
-    w.AnimationRunning = true;
+    const TRun playing(w, kRunAnimation);
     while (w.GetHandle()) {
         frame.SelectObject(photos[static_cast<std::size_t>(player.Next())]);
         window.BitBlt(0, 0, w.PlotArea.width, w.PlotArea.height, frame, 0, 0, SRCCOPY);
@@ -71,7 +72,6 @@ void PlayPhotos(TPlotWin& w, TClientDC& window, TMemoryDC& frame, std::vector<TB
             player.Turn();
         ApplyPhotoDelayKey(key, w.PhotoDelay);
     }
-    w.AnimationRunning = false;
 }
 
 } // namespace
@@ -97,19 +97,18 @@ PhotoSeriesResult RunPhotoSeries(TPlotWin& w, const PhotoSeries& series) {
     }
     result.made = static_cast<int>(photos.size());
     series.begin(result.made);
-    w.SetFocus();
-    w.SetCapture();
     TMemoryDC frame(window);
     {
-        const TBusyScope busy(w);
+        TRun run(w);
+        run.TakeFocus();
+        run.TakeCapture();
         result.aborted = !DrawPhotos(w, frame, photos, series);
         if (!result.aborted) {
-            w.SetProgressCaption(series.playbackCaption);
+            w.ShowProgress(run, series.playbackCaption);
             PlayPhotos(w, window, frame, photos, series.reverse);
         }
     }
-    w.SetCaption(false);
-    w.ReleaseCapture();
+    w.SetCaption(false); // the photo count, when A ended the series
     frame.RestoreBitmap();
     photos.clear();
     series.end();

@@ -9,6 +9,7 @@
 #include "graphcore/Plot11Win.h"
 #include "graphcore/PointEvaluation.h"
 #include "platform/Messages.h"
+#include "platform/Run.h"
 
 using namespace type_code;
 
@@ -119,11 +120,12 @@ private:
 } // namespace
 
 int TPlot11Win::DrawEntry(TDC& dc, PlotItem& entry) {
-    const TBusyScope busy(*this); // the points are drawn in a loop that polls the keys
+    const TRun busy(*this); // the points are drawn in a loop that polls the keys
     const int penWidth = RecordPenWidth(entry.pen.penWidth); // the marker size
     const int markerSize = DeviceLineWidth(dc, penWidth);
     const int colour = ValidColourIndex(entry.pen.colourIndex);
-    const COLORREF fill = GetColour(entry.pen.penStyle == 0 ? colour : ColourSlots[kSlotBackground]);
+    const COLORREF fill =
+        GetColour(entry.pen.penStyle == 0 ? colour : ColourSlots[kSlotBackground]);
     const PointPens pens{MakePenFromParts(colour, 1, 0), MakePenFromParts(colour, 1, 1),
                          MakePenFromParts(colour, 2, 0), TBrush(fill)};
     dc.SelectObject(pens.brush);
@@ -162,5 +164,5 @@ int TPlot11Win::DrawEntry(TDC& dc, PlotItem& entry) {
     dc.RestoreBrush();
     if (key != 0)
         return key;
-    return AnimationRunning ? 0 : PollKey();
+    return AnimationRunning() ? 0 : PollKey();
 }

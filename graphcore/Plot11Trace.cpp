@@ -9,6 +9,7 @@
 #include "graphcore/PointEvaluation.h"
 #include "graphcore/TraceInk.h"
 #include "platform/Messages.h"
+#include "platform/Run.h"
 
 using namespace type_code;
 
@@ -182,14 +183,14 @@ int TPlot11Win::TraceImplicit(TDC& dc, int index) {
                              {view.xMax, view.yMax, 0}};
     WindowSearch search(*this, dc, index, TraceFrameFor(e.type, window, e.boxMin, e.boxMax));
     ComponentSearchPlan plan;
-    plan.continuous = (e.type == kImplicit && e.altMode != 0) ||
-                      (levelSearch && e.levels.exhaustive != 0);
+    plan.continuous =
+        (e.type == kImplicit && e.altMode != 0) || (levelSearch && e.levels.exhaustive != 0);
     if (levelSearch)
         plan.mostAttempts = kLevelSearchMostAttempts;
-    plan.pollKeys = !AnimationRunning;
+    plan.pollKeys = !AnimationRunning();
     plan.family = FamilyPlan::Of(e.familyOn != 0, e.familySteps, e.familyMin, e.familyMax);
     {
-        const TBusyScope busy(*this); // the search polls the keys
+        const TRun busy(*this); // the search polls the keys
         key = SearchComponents(search, plan).key;
     }
 

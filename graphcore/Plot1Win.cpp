@@ -9,6 +9,7 @@
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
 #include "platform/Messages.h"
+#include "platform/Run.h"
 
 namespace {
 
@@ -117,10 +118,10 @@ bool TPlot1Win::EditGraph(int index, bool isNew) {
 }
 
 void TPlot1Win::DrawNewGraph(int index) {
-    SetFocus();
-    SetProgressCaption(kProgressAbortHint);
+    TRun run(*this); // the new graph is drawn in a loop that polls the keys
+    run.TakeFocus();
+    ShowProgress(run, kProgressAbortHint);
     if (LayersFitPlotArea() && LayerValid(kGraphLayer)) {
-        const TBusyScope busy(*this); // the new graph is drawn in a loop that polls the keys
         TClientDC window(*this);
         TMemoryDC graphDC(window);
         TMemoryDC composedDC(window);
@@ -145,7 +146,6 @@ void TPlot1Win::DrawNewGraph(int index) {
         Invalidate(false);
     }
     Modified = true;
-    SetCaption(false);
 }
 
 void TPlot1Win::EntriesChanged() {

@@ -24,8 +24,8 @@
 #include "framework/textanno/TermRecord.h"
 #include "framework/textanno/TextRecord.h"
 #include "graphcore/FieldTrajectory.h"
-#include "graphcore/PlotInventory.h"
 #include "graphcore/PhotoSeries.h"
+#include "graphcore/PlotInventory.h"
 #include "graphcore/PlotSettings.h"
 #include "graphcore/ShadeRecord.h"
 #include "platform/GdiObjects.h"
@@ -374,9 +374,10 @@ public:
     Point3 CurrentStart{};
     // Drawing loops poll the keys again from this time on (StepKeys).
     std::chrono::steady_clock::time_point NextKeyPoll{};
-    // The picture is redrawn for a new parameter value as an animation's frame, but no
-    // animation loop reads the keys between frames: the step loops still poll them for A.
-    bool RedrawForParameter = false;
+    // The picture is redrawn for a new parameter value as an animation's frame
+    // (kRunParameterRedraw), but no animation loop reads the keys between frames: the step
+    // loops still poll them for A.
+    bool RedrawForParameter() const { return TRun::Has(*this, kRunParameterRedraw); }
     // ==== end of initial-value trajectories ====
 
     // ==== zoom box, window refresh and entry predicates (ZoomBox.cpp) ====

@@ -13,6 +13,7 @@
 #include "graphcore/PlotWin.h"
 #include "platform/DC.h"
 #include "platform/Messages.h"
+#include "platform/Run.h"
 #include "resources/Ids.h"
 #include "resources/Resources.h"
 
@@ -102,13 +103,12 @@ void TPlotWin::Animate(int slot, bool reverse, bool stopAtEnd, Real endTime) {
     TBitmap bitmap(window, PlotArea.width, PlotArea.height);
     frame.SelectObject(bitmap);
     frame.SetBkColor(GetColour(ColourSlots[0]));
-    AnimationRunning = true;
-    SetProgressCaption(realTime ? kProgressAbortWithA : kProgressAnimationKeys);
     RealTimeClock clock(ClockHundredths(), start);
-    SetFocus();
-    SetCapture();
     {
-        const TBusyScope busy(*this);
+        TRun run(*this, kRunAnimation);
+        ShowProgress(run, realTime ? kProgressAbortWithA : kProgressAnimationKeys);
+        run.TakeFocus();
+        run.TakeCapture();
         // Ends with A, at the end time of a real-time run, or when the window goes.
         for (bool done = false; !done && GetHandle();) {
             StepAnimation(plan, engine.vars);
@@ -134,12 +134,9 @@ void TPlotWin::Animate(int slot, bool reverse, bool stopAtEnd, Real endTime) {
                 CopyToWindow(*this, window, frame);
         }
     }
-    ReleaseCapture();
-    AnimationRunning = false;
     frame.RestoreBitmap();
     InvalidateLayer(kGraphLayer);
     DrawPicture(window);
-    SetCaption(false);
     UpdateMenuChecks(false);
     if (realTime) {
         KillTimer(kRealTimeTimer);
@@ -157,7 +154,7 @@ int TPlotWin::ShowMemberAndWait(const TDC& picture, int delay) {
     constexpr int kDelayPiece = 25;
     for (int left = delay; left > 0; left -= kDelayPiece) {
         BusyDelay(std::min(left, kDelayPiece));
-        if (!AnimationRunning && PollKey() == kAbortKey)
+        if (!AnimationRunning() && PollKey() == kAbortKey)
             return kAbortKey;
     }
     return 0;

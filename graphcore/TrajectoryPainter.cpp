@@ -33,7 +33,7 @@ constexpr std::chrono::milliseconds kPollInterval{5};
 StepKeys::StepKeys(TPlotWin& w) : w_(w), busy_(w) {}
 
 int StepKeys::Poll() {
-    if (w_.AnimationRunning && !w_.RedrawForParameter)
+    if (w_.AnimationRunning() && !w_.RedrawForParameter())
         return 0;
     if (w_.Follow == 0) {
         const auto now = std::chrono::steady_clock::now();
@@ -41,7 +41,7 @@ int StepKeys::Poll() {
             return 0;
         w_.NextKeyPoll = now + kPollInterval;
     }
-    if (w_.RedrawForParameter) // only A: the slider's own keys wait for the end of the redraw
+    if (w_.RedrawForParameter()) // only A: the slider's own keys wait for the end of the redraw
         return w_.TakeAbortKey() ? kAbortKey : 0;
     return w_.PollKey();
 }

@@ -10,6 +10,7 @@
 #include "graphcore/FieldTrajectory.h"
 #include "platform/DC.h"
 #include "platform/Messages.h"
+#include "platform/Run.h"
 
 class TPlotWin;
 class TraceInk;
@@ -33,7 +34,7 @@ public:
 private:
     TPlotWin& w_;
     // The run is a long loop of the window's handler: its input waits for the polls.
-    TBusyScope busy_;
+    TRun busy_;
 };
 
 // The pen of a run on its drawing context and, in follow mode, on the window itself (opened only

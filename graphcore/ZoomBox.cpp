@@ -6,6 +6,7 @@
 #include "graphcore/PlotWin.h"
 #include "platform/DC.h"
 #include "platform/Messages.h"
+#include "platform/Run.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void TPlotWin::ZoomBox(TPoint& anchor) {
         dc.SelectStockObject(BLACK_PEN);
         dc.SetROP2(R2_NOTXORPEN); // drawing the band twice restores what lay under it
         DrawBand(dc, anchor, corner);
-        const TBusyScope busy(*this); // the drag takes the mouse messages itself
+        const TRun busy(*this); // the drag takes the mouse messages itself
         SetCapture();
         // Until the button is released; a move without the button held ends the band as well,
         // in case the release went elsewhere.

@@ -7,6 +7,7 @@
 #include "mapper/Ran2Win.h"
 #include "platform/DC.h"
 #include "platform/ResponseTable.h"
+#include "platform/Run.h"
 #include "resources/Ids.h"
 #include "resources/Resources.h"
 
@@ -30,8 +31,7 @@ TOpenSaveData MapperFileData(int filterId, const char* extension, const char* na
 } // namespace
 
 TDom2Win::TDom2Win(TWindow* parent, const char* title, bool complexPlane)
-    : TMap2Win(parent, title),
-      Ma2FileData(MapperFileData(kStrFilterMa2, "ma2", title)),
+    : TMap2Win(parent, title), Ma2FileData(MapperFileData(kStrFilterMa2, "ma2", title)),
       MazFileData(MapperFileData(kStrFilterMaz, "maz", title)) {
     Attr.AccelTable = "DOM2MENU";
     AssignMenu("DOM2MENU");
@@ -215,10 +215,8 @@ void TDom2Win::RefreshChildWindows() {
     // While this window animates, the range window's picture is part of the frame: its drawing
     // leaves the keys to the animation, which reads them between frames, so that A ends the
     // animation after a whole frame instead of cutting the range window's picture short.
-    const bool wasAnimating = RangePartner->AnimationRunning;
-    RangePartner->AnimationRunning = wasAnimating || AnimationRunning;
+    const TRun frame(*RangePartner, AnimationRunning() ? kRunAnimation : kRunPlain);
     RangePartner->Redraw(true);
-    RangePartner->AnimationRunning = wasAnimating;
 }
 
 void TDom2Win::RebuildDerived(int index) {

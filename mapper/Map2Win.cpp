@@ -15,6 +15,7 @@
 #include "platform/DC.h"
 #include "platform/Messages.h"
 #include "platform/ResponseTable.h"
+#include "platform/Run.h"
 #include "resources/Ids.h"
 #include "resources/Resources.h"
 
@@ -114,7 +115,7 @@ int TMap2Win::PaintOverlays(TDC& dc) {
 std::uint16_t TMap2Win::DrawGraph(TDC& dc, int index) {
     if (index < 0 || index > Inventory.LastIndex || Inventory[index].visible == 0)
         return 0;
-    const TBusyScope busy(*this); // an entry's drawing polls the keys
+    const TRun busy(*this); // an entry's drawing polls the keys
     if (Inventory[index].type == type_code::kSumGraph)
         return DrawSumEntry(dc, index);
     return DrawEntryByType(dc, index);

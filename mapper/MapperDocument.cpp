@@ -12,6 +12,7 @@
 #include "graphcore/GraphSettingsMap.h"
 #include "mapper/Dom2Win.h"
 #include "mapper/Ran2Win.h"
+#include "platform/Run.h"
 
 namespace {
 
@@ -22,8 +23,19 @@ constexpr std::size_t kHeaderBytes = 4096;
 
 // Where a spare field of a grid record takes its value from in the range window's settings
 // blocks (or from a setting the blocks do not carry).
-enum class Source { Word, Flag, Real, Width, Height, ShiftFraction, HyphenCode, GridWidthScreen,
-                    GridWidthPrint, WordAsByte, Colours };
+enum class Source {
+    Word,
+    Flag,
+    Real,
+    Width,
+    Height,
+    ShiftFraction,
+    HyphenCode,
+    GridWidthScreen,
+    GridWidthPrint,
+    WordAsByte,
+    Colours
+};
 struct SpareField {
     int record;
     std::size_t offset;
@@ -34,19 +46,23 @@ struct SpareField {
 // Offset 24 holds the grid's curve slot in this program and 49 the jump switch of its lines:
 // the values meant for them go to the otherwise unused offsets 32 and 54.
 constexpr SpareField kSpareFields[] = {
-    {0, 8, Source::Width},        {0, 10, Source::Height},     {0, 32, Source::Word, 16},
-    {0, 28, Source::Word, 14},    {0, 30, Source::Word, 40},   {0, 34, Source::Word, 39},
-    {0, 36, Source::Word, 38},    {0, 38, Source::Word, 8},    {0, 54, Source::Flag, 4},
-    {0, 55, Source::Flag, 11},    {0, 56, Source::Flag, 10},   {0, 57, Source::Flag, 3},
-    {0, 59, Source::Flag, 5},     {0, 117, Source::Word, 21},  {0, 119, Source::Word, 22},
-    {0, 281, Source::Real, 0},    {0, 291, Source::Real, 1},   {0, 301, Source::Real, 2},
-    {0, 311, Source::Real, 8},    {0, 321, Source::Real, 9},   {0, 331, Source::Real, 25},
-    {0, 341, Source::ShiftFraction}, {0, 371, Source::Colours},
-    {1, 32, Source::Word, 6},     {1, 28, Source::Word, 7},    {1, 30, Source::HyphenCode},
-    {1, 34, Source::Word, 11},    {1, 36, Source::GridWidthScreen},
+    {0, 8, Source::Width},           {0, 10, Source::Height},
+    {0, 32, Source::Word, 16},       {0, 28, Source::Word, 14},
+    {0, 30, Source::Word, 40},       {0, 34, Source::Word, 39},
+    {0, 36, Source::Word, 38},       {0, 38, Source::Word, 8},
+    {0, 54, Source::Flag, 4},        {0, 55, Source::Flag, 11},
+    {0, 56, Source::Flag, 10},       {0, 57, Source::Flag, 3},
+    {0, 59, Source::Flag, 5},        {0, 117, Source::Word, 21},
+    {0, 119, Source::Word, 22},      {0, 281, Source::Real, 0},
+    {0, 291, Source::Real, 1},       {0, 301, Source::Real, 2},
+    {0, 311, Source::Real, 8},       {0, 321, Source::Real, 9},
+    {0, 331, Source::Real, 25},      {0, 341, Source::ShiftFraction},
+    {0, 371, Source::Colours},       {1, 32, Source::Word, 6},
+    {1, 28, Source::Word, 7},        {1, 30, Source::HyphenCode},
+    {1, 34, Source::Word, 11},       {1, 36, Source::GridWidthScreen},
     {1, 38, Source::GridWidthPrint}, {1, 54, Source::WordAsByte, 15},
-    {1, 56, Source::Flag, 8},     {1, 57, Source::Flag, 9},    {1, 117, Source::Word, 4},
-    {1, 119, Source::Word, 5},
+    {1, 56, Source::Flag, 8},        {1, 57, Source::Flag, 9},
+    {1, 117, Source::Word, 4},       {1, 119, Source::Word, 5},
 };
 // The range window's colour slots whose palette colours the first record keeps.
 constexpr int kKeptColourSlots[] = {0, 1, 3, 10, 13};
@@ -126,8 +142,8 @@ bool TDom2Win::SaveAs() {
     const std::string ownX = Axes.axisNames[kAxisX], ownY = Axes.axisNames[kAxisY];
     Axes.axisNames[kAxisX] = NamePair(ownX, range.Axes.axisNames[kAxisX], "x,x,");
     Axes.axisNames[kAxisY] = NamePair(ownY, range.Axes.axisNames[kAxisY], "y,y,");
-    for (auto [own, parked] : {std::pair{kFontScale, kParkedScaleFont},
-                               std::pair{kFontAxisNames, kParkedNameFont}}) {
+    for (auto [own, parked] :
+         {std::pair{kFontScale, kParkedScaleFont}, std::pair{kFontAxisNames, kParkedNameFont}}) {
         Fonts.fonts[parked] = range.Fonts.fonts[own];
         Fonts.sizes[parked] = range.Fonts.sizes[own];
     }
@@ -140,10 +156,12 @@ bool TDom2Win::SaveAs() {
     for (const SpareField& f : kSpareFields) {
         RecordImage& r = records[f.record];
         const auto u16 = [&](int v) {
-            r.Put(f.offset, Encoded([v](ByteWriter& o) { o.WriteU16(static_cast<std::uint16_t>(v)); }));
+            r.Put(f.offset,
+                  Encoded([v](ByteWriter& o) { o.WriteU16(static_cast<std::uint16_t>(v)); }));
         };
         const auto u8 = [&](int v) {
-            r.Put(f.offset, Encoded([v](ByteWriter& o) { o.WriteU8(static_cast<std::uint8_t>(v)); }));
+            r.Put(f.offset,
+                  Encoded([v](ByteWriter& o) { o.WriteU8(static_cast<std::uint8_t>(v)); }));
         };
         switch (f.source) {
         case Source::Word: u16(blocks.words[f.slot]); break;
@@ -189,6 +207,8 @@ void TDom2Win::FileLoaded() {
 }
 
 ErrorCode TDom2Win::ReadDocument() {
+    // Reading draws both windows of the pair: one run, so that one A ends both drawings.
+    const TRun reading(*this);
     const ErrorCode code = TMap2Win::ReadDocument();
     if (code != kErrNone)
         return code;
@@ -244,14 +264,15 @@ void TDom2Win::RestoreRangeShare(TRan2Win& range) {
             Axes.axisNames[axis] = domainName;
             range.Axes.axisNames[axis] = rangeName;
         }
-    for (auto [own, parked] : {std::pair{kFontScale, kParkedScaleFont},
-                               std::pair{kFontAxisNames, kParkedNameFont}}) {
+    for (auto [own, parked] :
+         {std::pair{kFontScale, kParkedScaleFont}, std::pair{kFontAxisNames, kParkedNameFont}}) {
         range.Fonts.fonts[own] = Fonts.fonts[parked];
         range.Fonts.sizes[own] = Fonts.sizes[parked];
     }
     UpperLayerSettings upper;
     DocSettings blocks = GatherSettings(RefsOf(range, upper));
-    const RecordImage records[2] = {RecordImage(Inventory[kLinesX]), RecordImage(Inventory[kLinesY])};
+    const RecordImage records[2] = {RecordImage(Inventory[kLinesX]),
+                                    RecordImage(Inventory[kLinesY])};
     for (const SpareField& f : kSpareFields) {
         const RecordImage& r = records[f.record];
         ByteReader u16(r.At(f.offset, 2)), u8(r.At(f.offset, 1)), real(r.At(f.offset, 10));

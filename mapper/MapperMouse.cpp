@@ -5,6 +5,7 @@
 #include "mapper/Dom2Win.h"
 #include "mapper/Ran2Win.h"
 #include "platform/Messages.h"
+#include "platform/Run.h"
 #include "resources/Ids.h"
 
 namespace {
@@ -34,7 +35,7 @@ void TDom2Win::EvRButtonDown(UINT modKeys, const TPoint& point) {
 
 void TDom2Win::DragCursor(const TPoint& start) {
     SetCapture();
-    const TBusyScope busy(*this); // the drag takes the mouse messages itself
+    const TRun busy(*this); // the drag takes the mouse messages itself
     CursorShown = true;
     TPoint mouse = start;
     bool moved = true;
@@ -64,7 +65,7 @@ void TDom2Win::DragCursor(const TPoint& start) {
 
 void TDom2Win::DragFreehand(const TPoint& start) {
     SetCapture();
-    const TBusyScope busy(*this); // the drag takes the mouse messages itself
+    const TRun busy(*this); // the drag takes the mouse messages itself
     TPoint mouse = start;
     bool released = false;
     bool take = true; // the first pass records the press point

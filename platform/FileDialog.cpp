@@ -101,7 +101,10 @@ int RunFileDialog(TWindow* parent, TOpenSaveData& data, const std::string& title
     } else {
         const QPointer<QWidget> focusBefore = QApplication::focusWidget();
         CloseListsWhenDone(dlg);
-        const bool accepted = dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty();
+        const bool accepted = [&] {
+            const ModalLoopScope modalLoop;
+            return dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty();
+        }();
         ReturnFocus(focusBefore, parent);
         if (!accepted)
             return IDCANCEL;

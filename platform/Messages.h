@@ -1,10 +1,10 @@
 #pragma once
 // The message model: input for a window (keys, mouse, timer ticks, commands) arrives as messages
 // with the window system's numbers and is dispatched at once. A handler that runs a long loop
-// opens a TBusyScope for its window: while the scope lasts, input for that window and the windows
-// it owns waits in the queue, the loop takes what it wants with PeekMessage, and closing the
-// scope dispatches the rest in order. A modal dialog or message box runs a loop of its own and
-// takes its input at once, whatever its owner is doing. Outside busy scopes nothing waits.
+// runs it as a TRun (platform/Run.h): while the run lasts, input for that window and the windows
+// it owns waits in the queue, the loop takes what it wants with PeekMessage, and the run's end
+// dispatches the rest in order. A modal dialog or message box runs a loop of its own and
+// takes its input at once, whatever its owner is doing. Outside runs nothing waits.
 #include <functional>
 
 #include "platform/Geometry.h"
@@ -30,7 +30,7 @@ constexpr UINT MK_ALT = 0x0020;
 
 // Takes the first waiting message of hwnd (any window when null) whose code lies in
 // first..last (all codes when both are 0), after letting the toolkit deliver pending input.
-// Messages wait only for windows inside a busy scope; elsewhere the toolkit's input is
+// Messages wait only for windows inside a run; elsewhere the toolkit's input is
 // dispatched at once and nothing is found. PM_REMOVE removes the message from the queue.
 bool PeekMessage(MSG& msg, HWND hwnd, UINT first, UINT last, UINT removeFlags);
 // The same for the first waiting message that the test accepts.
@@ -54,29 +54,13 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 
 // Lets the toolkit deliver everything pending (input, timers, repaints) without waiting.
 void PumpWaitingMessages();
 
-// A long loop of a handler (drawing, searching, animating, dragging): while the scope lasts, the
-// window is busy. Input for it and for the windows it owns (children, its dialogs) waits in the
-// queue for the loop's polls; only a modal dialog or message box opened inside takes its input
-// at once. Closing the outermost scope of a window dispatches what is left, in order: a command
-// raised meanwhile runs after the loop, never inside it. Scopes nest.
-class TBusyScope {
-public:
-    explicit TBusyScope(TWindow& window);
-    ~TBusyScope();
-    TBusyScope(const TBusyScope&) = delete;
-    TBusyScope& operator=(const TBusyScope&) = delete;
-
-private:
-    HWND handle_;
-};
-
 // The abort key of a run: pressed without Ctrl or Alt while the innermost loop is a run, it
 // waits for that run's polls as if pressed in the run's window, whichever window of the program
 // has the keyboard (a letter typed into a text field of a window the run does not hold stays
 // there); when the run ends without taking it, the window it was pressed in gets it.
 inline constexpr UINT kRunAbortKey = 'A';
 
-// True while the window or a window that owns it runs a busy scope that holds its input.
+// True while the window or a window that owns it is in a run that holds its input.
 bool IsBusy(const TWindow& window);
 
 // True when no window is busy, no modal loop runs and no message waits: the state of the main

@@ -154,6 +154,7 @@ bool TPrinter::Setup(TWindow* parent) {
         return answer->ok;
     QWidget* owner = parent && parent->GetHandle() ? parent->Impl().TopWidget() : nullptr;
     QPageSetupDialog dlg(&impl_->printer, owner);
+    const ModalLoopScope modalLoop;
     return dlg.exec() == QDialog::Accepted;
 }
 
@@ -188,6 +189,7 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
             QPrintDialog dlg(&printer, owner);
             if (minPage > 0 && maxPage >= minPage)
                 dlg.setMinMax(minPage, maxPage);
+            const ModalLoopScope modalLoop;
             if (dlg.exec() != QDialog::Accepted)
                 return false;
         }

@@ -100,6 +100,8 @@ public:
     // ---- caption, show, place ----
     void SetCaption(std::string_view title);
     std::string GetCaption() const;
+    // The window's own caption back after a run showed its hint; `before` is the one it had.
+    virtual void RestoreCaption(std::string_view before) { SetCaption(before); }
     void SetWindowText(std::string_view text) { SetCaption(text); }
     std::string GetWindowText() const { return GetCaption(); }
     bool ShowWindow(int cmdShow);

@@ -14,10 +14,11 @@
 #include "graphcore/PlotWin.h"
 #include "graphcore/PointEvaluation.h"
 #include "graphcore/TrajectoryPainter.h"
+#include "platform/Messages.h"
+#include "platform/Run.h"
 #include "plot2d/CobwebDiagram.h"
 #include "plot2d/CurvePlotter.h"
 #include "plot2d/PlotCWin.h"
-#include "platform/Messages.h"
 
 using namespace type_code;
 
@@ -208,7 +209,7 @@ std::uint16_t TPlotCWin::DrawGraph(TDC& dc, int index) {
 std::uint16_t TPlotCWin::DrawEntryByType(TDC& dc, int index) {
     if (index < 0 || index > Inventory.LastIndex || Inventory[index].visible == 0)
         return 0;
-    const TBusyScope busy(*this); // an entry's drawing polls the keys
+    const TRun busy(*this); // an entry's drawing polls the keys
     const SavedParameters saved(Engine());
     if (IsLagrange(index) && MouseMode == kPolyEditMode) {
         const std::vector<Real>& coefficients = Inventory[index].reals;

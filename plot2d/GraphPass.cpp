@@ -3,6 +3,7 @@
 // sequences last, so that they stand above the curves.
 #include "graphcore/EntryTypeCodes.h"
 #include "platform/Messages.h"
+#include "platform/Run.h"
 #include "plot2d/PlotCWin.h"
 #include "plot2d/ShadeDrawing.h"
 
@@ -51,11 +52,10 @@ int TPlotCWin::PaintGraphs(TDC& dc) {
         DrawAxes(dc);
         return 0;
     }
+    TRun run(*this); // the graph pass is one long run
     if (!NoFocus)
-        SetFocus(); // the abort key A must reach this window
-    const TBusyScope busy(*this); // the graph pass is one long run
-    if (!AnimationRunning)
-        SetProgressCaption(kAbortCaption);
+        run.TakeFocus(); // the abort key A must reach this window
+    ShowProgress(run, kAbortCaption);
     int key = DrawShadeRecords(dc);
     if (key == 0)
         DrawInequalityRegions(dc);
@@ -64,8 +64,6 @@ int TPlotCWin::PaintGraphs(TDC& dc) {
         key = DrawEntries(dc, false);
     if (key == 0)
         key = DrawEntries(dc, true);
-    if (!AnimationRunning)
-        SetCaption(false);
     return key;
 }
 

@@ -10,6 +10,7 @@
 #include "graphcore/EditCoorDlg.h"
 #include "graphcore/PlotWin.h"
 #include "platform/Messages.h"
+#include "platform/Run.h"
 #include "plot2d/PlotCWin.h"
 #include "plot2d/PolyFit.h"
 #include "resources/Ids.h"
@@ -103,7 +104,7 @@ void TPlotCWin::DragPolyPoint(const TPoint& p) {
     if (k < 0)
         return;
     TClientDC dc(*this);
-    const TBusyScope busy(*this); // the drag takes the mouse messages itself
+    const TRun busy(*this); // the drag takes the mouse messages itself
     SetCapture();
     // Until the button is released; a move without the button held ends the drag as well, in
     // case the release went elsewhere.

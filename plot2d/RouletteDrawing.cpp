@@ -68,8 +68,8 @@ std::uint16_t TPlotCWin::DrawRoulette(TDC& dc, int index) {
             for (std::int32_t j = 0; j <= steps; ++j) {
                 SetVar(kSlotT, j == steps && steps > 0 ? end : start + j * dt);
                 Point2 r;
-                const bool shown = RoulettePoint(*this, e, state, backwards, r) && MapPoint(r) &&
-                                   InView(r.x, r.y);
+                const bool shown =
+                    RoulettePoint(*this, e, state, backwards, r) && MapPoint(r) && InView(r.x, r.y);
                 if (shown) {
                     sink.Plot(r, down);
                     down = true;
@@ -77,7 +77,7 @@ std::uint16_t TPlotCWin::DrawRoulette(TDC& dc, int index) {
                     sink.Lift();
                     down = false;
                 }
-                if (AnimationRunning)
+                if (AnimationRunning())
                     continue;
                 const int k = keys.Poll();
                 if (k == kRouletteAbortKey) {

@@ -4,6 +4,7 @@
 #include "graphcore/FieldTrajectory.h"
 #include "graphcore/Plot11Win.h"
 #include "platform/Messages.h"
+#include "platform/Run.h"
 #include "plot3d/Arrow3D.h"
 #include "plot3d/Box3D.h"
 
@@ -187,7 +188,7 @@ int DrawCutSegment3D(TPlot11Win& w, TDC& dc, const Point3& a, const Point3& b, b
                      int pieces, bool dashed) {
     if (front || w.HideEdges == 0 || pieces < 1)
         return DrawStraightSegment3D(w, dc, a, b, dashed);
-    const TBusyScope busy(w); // the pieces are drawn in a loop that polls the keys
+    const TRun busy(w); // the pieces are drawn in a loop that polls the keys
     PassTarget target = w.TargetFor(dc);
     const Point3 step = (Real(1) / pieces) * (b - a);
     Point3 p = a;
@@ -201,7 +202,7 @@ int DrawCutSegment3D(TPlot11Win& w, TDC& dc, const Point3& a, const Point3& b, b
             DrawPiece(w, *target, previous, q, false, dashed);
         joined = visible;
         previous = q;
-        if (!w.AnimationRunning)
+        if (!w.AnimationRunning())
             key = w.PollKey();
     }
     return key;

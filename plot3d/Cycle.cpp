@@ -11,6 +11,7 @@
 #include "graphcore/PlotWin.h"
 #include "platform/DC.h"
 #include "platform/Messages.h"
+#include "platform/Run.h"
 
 namespace {
 
@@ -49,12 +50,11 @@ void RunCycle(TPlotWin& w, Real& lower, Real& value, Real& upper, bool reverse) 
     const Real step = (upper - lower) / n;
     int k = StepOf(lower, value, upper, n);
     TClientDC window(w);
-    w.AnimationRunning = true;
-    w.SetFocus();
-    w.SetCapture();
-    w.SetProgressCaption(kProgressAbortWithA);
     {
-        const TBusyScope busy(w);
+        TRun run(w, kRunAnimation);
+        run.TakeFocus();
+        run.TakeCapture();
+        w.ShowProgress(run, kProgressAbortWithA);
         int direction = 1;
         for (int key = 0; key != kAbortKey && w.GetHandle();) {
             value = lower + k * step;
@@ -70,7 +70,4 @@ void RunCycle(TPlotWin& w, Real& lower, Real& value, Real& upper, bool reverse) 
             ApplyPhotoDelayKey(key, w.PhotoDelay);
         }
     }
-    w.SetCaption(false);
-    w.ReleaseCapture();
-    w.AnimationRunning = false;
 }

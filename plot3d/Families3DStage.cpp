@@ -13,8 +13,8 @@ namespace {
 class LiveCopy {
 public:
     LiveCopy(TPlotQWin& w, TDC& drawing)
-        : w_(w), drawing_(drawing), window_(w), bitmap_(drawing, w.PlotArea.width, w.PlotArea.height),
-          copy_(drawing) {
+        : w_(w), drawing_(drawing), window_(w),
+          bitmap_(drawing, w.PlotArea.width, w.PlotArea.height), copy_(drawing) {
         copy_.SelectObject(bitmap_);
     }
     ~LiveCopy() { copy_.RestoreBitmap(); }
@@ -40,7 +40,7 @@ private:
 } // namespace
 
 int TPlotQWin::DrawFamily(TDC& dc, int entry, int direction) {
-    if (!LiveDrawing || !GetHandle() || PictexRunning() || Printing)
+    if (!LiveDrawing() || !GetHandle() || PictexRunning() || Printing)
         return DrawSlowLines(*this, dc, entry, direction);
     LiveCopy live(*this, dc);
     return DrawSlowLines(*this, dc, entry, direction, [&live] { live.Show(); });

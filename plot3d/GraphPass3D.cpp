@@ -1,8 +1,9 @@
 // The graph pass of the 3-D window: the fast surfaces, every entry by its type, then axes, box
 // and labels.
 #include "graphcore/EntryTypeCodes.h"
-#include "plot3d/PlotRWin.h"
 #include "platform/Messages.h"
+#include "platform/Run.h"
+#include "plot3d/PlotRWin.h"
 
 namespace {
 
@@ -21,15 +22,12 @@ int TPlotRWin::PaintGraphs(TDC& dc) {
         PaintEmptyScene(dc);
         return 0;
     }
-    SetFocus();
-    const TBusyScope busy(*this); // the graph pass is one long run
-    if (!AnimationRunning)
-        SetProgressCaption(kProgressAbortWithA);
+    TRun run(*this); // the graph pass is one long run
+    run.TakeFocus();
+    ShowProgress(run, kProgressAbortWithA);
     int status = PaintPainter(dc);
     for (int i = 0; i <= Inventory.LastIndex && status == 0; ++i)
         status = DrawGraph(dc, i);
-    if (!AnimationRunning)
-        SetCaption(false);
     PaintLabels(dc);
     return status;
 }
@@ -39,7 +37,7 @@ std::uint16_t TPlotRWin::DrawGraph(TDC& dc, int index) {
     PlotItem& entry = Inventory[index];
     if (!entry.visible)
         return 0;
-    const TBusyScope busy(*this); // an entry's drawing polls the keys
+    const TRun busy(*this); // an entry's drawing polls the keys
     switch (entry.type) {
     case kPointSequence:
     case kSpacePoint: return static_cast<std::uint16_t>(DrawEntryByIndex(dc, index));

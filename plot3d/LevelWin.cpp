@@ -12,6 +12,7 @@
 #include "platform/GdiObjects.h"
 #include "platform/Messages.h"
 #include "platform/ResponseTable.h"
+#include "platform/Run.h"
 #include "plot3d/DirectionDlg.h"
 #include "plot3d/PlotRWin.h"
 #include "resources/Ids.h"
@@ -28,8 +29,8 @@ constexpr int kSlotGradient = 4;
 constexpr int kSlotDirection = 5;
 constexpr int kSlotNewTrajectory = 8;
 constexpr std::int32_t kRebuildOnChange = 1;
-constexpr int kMargin = 6;            // pixels between a label and the plot area's edge
-constexpr int kGrabPixels = 6;        // a click this near the cursor starts a drag
+constexpr int kMargin = 6;     // pixels between a label and the plot area's edge
+constexpr int kGrabPixels = 6; // a click this near the cursor starts a drag
 constexpr Real kCursorLoopPixels = 0.5L;
 constexpr Real kZeroLength = 1e-16L;
 constexpr Real kEveryLevel = 1.7392749415205e18L; // e^42: every stored level is drawn
@@ -75,8 +76,8 @@ TLevelWin::TLevelWin(TPlotRWin& owner, const char* title, bool course)
     FileData.FileName = title;
     WriteSettingsFlag = owner.WriteSettingsFlag;
     const int side = ((ScreenWidth / 2) * 4) / 5;
-    SetWindowPlacement(Placement, std::rand() % 80, 2 * kMargin * 4 + std::rand() % 30, side,
-                       side, false);
+    SetWindowPlacement(Placement, std::rand() % 80, 2 * kMargin * 4 + std::rand() % 30, side, side,
+                       false);
     CaptionIds[kSlotGradient] = kStrGradient;
     CaptionIds[kSlotDirection] = kStrDirection;
 }
@@ -270,10 +271,12 @@ int TLevelWin::PaintGraphs(TDC& dc) {
     DrawAxes(dc);
     if (surface_ < 0 || surface_ > Inventory.LastIndex)
         return 0;
-    SetFocus();
-    SetProgressCaption(kAbortCaption);
-    LastTraceKey = TraceImplicit(dc, surface_);
-    SetCaption(false);
+    {
+        TRun run(*this); // the trace polls the keys
+        run.TakeFocus();
+        ShowProgress(run, kAbortCaption);
+        LastTraceKey = TraceImplicit(dc, surface_);
+    }
     owner_.DocumentWords[1] = ColourSlots[kLevelBackgroundSlot];
     owner_.DocumentWords[2] = ColourSlots[kLevelCursorSlot];
     return LastTraceKey;
@@ -346,7 +349,7 @@ void TLevelWin::DragCursor(const TPoint& point) {
     PixelToWorld(point, p);
     if (std::fabs(p.x - Cursor.x) + std::fabs(p.y - Cursor.y) > kGrabPixels * View.pixelSize.x)
         return;
-    const TBusyScope busy(*this); // the drag takes the mouse messages itself
+    const TRun busy(*this); // the drag takes the mouse messages itself
     SetCapture();
     // Until the button is released; a move without the button held ends the drag as well, in
     // case the release went elsewhere.
@@ -355,7 +358,8 @@ void TLevelWin::DragCursor(const TPoint& point) {
             continue;
         Cursor = {PixelToX(m.pt.x), PixelToY(m.pt.y)};
         CursorMoved();
-        if (m.message == WM_LBUTTONUP || (m.message == WM_MOUSEMOVE && (m.wParam & MK_LBUTTON) == 0))
+        if (m.message == WM_LBUTTONUP ||
+            (m.message == WM_MOUSEMOVE && (m.wParam & MK_LBUTTON) == 0))
             break;
     }
     ReleaseCapture();
@@ -432,7 +436,8 @@ void TLevelWin::DrawCursorVector(TDC& dc, int slot, const Point2& v, bool tooSho
 void TLevelWin::PaintDirection(TDC& dc, int margin) {
     DrawCursorVector(dc, kSlotDirection, Direction, false);
     const PlotEdges area = EdgesOf(View.area);
-    const std::string theta = std::string(LoadStringRes(kStrEquaTheta)) + " = " + FormatValue(Theta);
+    const std::string theta =
+        std::string(LoadStringRes(kStrEquaTheta)) + " = " + FormatValue(Theta);
     dc.TextOut(area.left + margin, area.bottom - margin - dc.GetTextExtent(theta).cy, theta);
     const std::string derivative =
         std::string(LoadStringRes(kStrDerivative)) + " = " + FormatValue(DirectionalDerivative);

@@ -6,6 +6,7 @@
 // hooks through which the 3-D window opens its child windows.
 #include <cstdint>
 
+#include "platform/Run.h"
 #include "tools/Plot111Win.h"
 
 // What the level window is asked to show: the levels of entry on the axis (24 x, 25 y, 26 z)
@@ -57,6 +58,7 @@ public:
     // window shows the drawing after each line, with the overlays on a copy of it.
     int DrawFamily(TDC& dc, int entry, int direction);
 
-    // The slow drawing, done off the screen, is shown in the window line by line.
-    bool LiveDrawing = false;
+    // The slow drawing, done off the screen, is shown in the window line by line (a run with
+    // kRunLiveDrawing).
+    bool LiveDrawing() const { return TRun::Has(*this, kRunLiveDrawing); }
 };

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <numbers>
 
-#include "framework/dialogs/Dlg.h"
 #include "formula/NodeCodes.h"
+#include "framework/dialogs/Dlg.h"
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/GraphDocumentPart.h"
+#include "platform/DC.h"
+#include "platform/Run.h"
 #include "plot3d/Commands3D.h"
 #include "plot3d/PointCacheLimit.h"
-#include "platform/DC.h"
 #include "resources/Ids.h"
 
 namespace {
@@ -123,9 +124,10 @@ void TPlotRWin::Paint(TDC& dc, bool erase, TRect& rect) {
         dc.RestoreFont();
     }
     // A slow drawing rebuilt for this paint shows itself line by line.
-    LiveDrawing = true;
-    PaintWindow(dc);
-    LiveDrawing = false;
+    {
+        const TRun live(*this, kRunLiveDrawing);
+        PaintWindow(dc);
+    }
     SetCaption(false);
 }
 
@@ -144,15 +146,15 @@ bool TPlotRWin::ListsEntry(int i) {
 }
 
 void TPlotRWin::GraphChanged(int /*index*/, bool recompute) {
-    SetProgressCaption(kProgressAbortWithA);
-    if (recompute)
-        RecomputeScene();
-    SetFocus();
-    InvalidateLayer(kGraphLayer);
     {
+        TRun run(*this); // the scene is computed and drawn in loops that poll the keys
+        ShowProgress(run, kProgressAbortWithA);
+        if (recompute)
+            RecomputeScene();
+        run.TakeFocus();
+        InvalidateLayer(kGraphLayer);
         TClientDC dc(*this);
         DrawPicture(dc);
     }
     Modified = true;
-    SetCaption(false);
 }

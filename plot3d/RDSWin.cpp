@@ -13,6 +13,7 @@
 #include "graphcore/PointEvaluation.h"
 #include "graphcore/TrajectoryPainter.h"
 #include "platform/DC.h"
+#include "platform/Run.h"
 #include "plot3d/PlotRWin.h"
 #include "plot3d/SceneBox.h"
 #include "resources/Ids.h"
@@ -53,8 +54,8 @@ TRDSWin::TRDSWin(TPlotRWin& owner, const char* title)
     const ScreenMetrics screen = CurrentScreenMetrics();
     const int side = 4 * (screen.width / 2) / 5;
     SetWindowPlacement(Placement, ProgramRandom().Next() % kPlacementX,
-                       ProgramRandom().Next() % kPlacementY + screen.menuAndCaptionHeight, side, side,
-                       false);
+                       ProgramRandom().Next() % kPlacementY + screen.menuAndCaptionHeight, side,
+                       side, false);
 }
 
 TRDSWin::~TRDSWin() = default;
@@ -205,8 +206,9 @@ void TRDSWin::ShowPrintProgress(int entry, int r) {
 int TRDSWin::PaintGraphs(TDC& dc) {
     if (!Layout())
         return 0;
-    SetFocus();
-    SetProgressCaption(kProgressAbortWithA);
+    TRun run(*this); // the rows are drawn in a loop that polls the keys
+    run.TakeFocus();
+    ShowProgress(run, kProgressAbortWithA);
     SaveVars();
     int key = 0;
     for (int i = 0; i <= Inventory.LastIndex && key != kAbortKey; ++i)
@@ -220,6 +222,5 @@ int TRDSWin::PaintGraphs(TDC& dc) {
     DrawDot(dc, layout_.centre.x + layout_.halfStrip, py);
     dc.RestoreObjects();
     RestoreVars();
-    TFileMsgWin::SetCaption(false);
     return key == kAbortKey ? key : 0;
 }

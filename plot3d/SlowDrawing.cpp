@@ -8,6 +8,7 @@
 #include "graphcore/Plot11Win.h"
 #include "platform/DC.h"
 #include "platform/Messages.h"
+#include "platform/Run.h"
 
 using namespace type_code;
 
@@ -77,7 +78,7 @@ void DrawSlowLine(TPlot11Win& w, TDC& dc, int entry, int direction, int samples,
 
 int DrawSlowLines(TPlot11Win& w, TDC& dc, int entry, int direction,
                   const std::function<void()>& afterLine) {
-    const TBusyScope busy(w); // the lines are drawn in a loop that polls the keys
+    const TRun busy(w); // the lines are drawn in a loop that polls the keys
     w.SaveVars();
     const PlotItem& e = w.Inventory[entry];
     const TPen pen = w.MakePen(e.pen);
@@ -97,7 +98,7 @@ int DrawSlowLines(TPlot11Win& w, TDC& dc, int entry, int direction,
             for (int i = 0; i <= lines; ++i) {
                 const Real s = lines == 0 ? held.to : StepValue(held, i, lines);
                 DrawSlowLine(w, dc, entry, direction, samples, s);
-                const bool stopped = !w.AnimationRunning && w.PollKey() == kAbortKey;
+                const bool stopped = !w.AnimationRunning() && w.PollKey() == kAbortKey;
                 if (afterLine)
                     afterLine();
                 if (stopped)

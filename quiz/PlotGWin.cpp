@@ -10,6 +10,7 @@
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
 #include "platform/Messages.h"
+#include "platform/Run.h"
 #include "resources/Ids.h"
 #include "resources/Resources.h"
 
@@ -106,7 +107,9 @@ void TPlotGWin::ColourChanged(int changeCode) {
     RedrawGraphs();
 }
 
-void TPlotGWin::SetCaption(bool) { TFrameWindow::SetCaption(FileData.FileName); }
+void TPlotGWin::SetCaption(bool) {
+    TFrameWindow::SetCaption(FileData.FileName);
+}
 
 void TPlotGWin::ShowStatus(const std::string& text) {
     FileData.FileName = text;
@@ -121,7 +124,7 @@ void TPlotGWin::RedrawGraphs() {
 // ---- drawing ----
 
 int TPlotGWin::PaintGraphs(TDC& dc) {
-    const TBusyScope busy(*this); // the graph pass is one long run
+    const TRun busy(*this); // the graph pass is one long run
     DrawAxes(dc);
     DrawAsymptotes(dc, true);
     DrawAsymptotes(dc, false);
@@ -145,8 +148,8 @@ void TPlotGWin::DrawAsymptotes(TDC& dc, bool vertical) {
         return;
     // A line at 0 would punch dots into the axis it lies on.
     const int kind = Axes.axisKind;
-    const bool axisThere = Axes.axesShown && (kind == kAxisBoth ||
-                                              kind == (vertical ? kAxisYOnly : kAxisXOnly));
+    const bool axisThere =
+        Axes.axesShown && (kind == kAxisBoth || kind == (vertical ? kAxisYOnly : kAxisXOnly));
     const TPen pen = MakePenFromParts(ColourSlots[kSlotAsymptotes], 1, kDottedStyle);
     dc.SelectObject(pen);
     dc.SetBkColor(GetColour(ColourSlots[kSlotBackground]));
@@ -171,7 +174,7 @@ bool TPlotGWin::NewProblem() {
     QuizDraws draws(ProgramRandom());
     ProblemMaker maker(Choice, draws, *this);
     QuizProblem problem = [&] {
-        const TBusyScope busy(*this); // the search for a problem polls the keys
+        const TRun busy(*this); // the search for a problem polls the keys
         return maker.Make(maker.PickFamily());
     }();
     HorizontalAsymptotes = std::move(problem.horizontal);
@@ -192,7 +195,9 @@ void TPlotGWin::CmNewProblem() {
     RedrawGraphs();
 }
 
-void TPlotGWin::PlaceView(Real xc, Real yc, Real w, Real h) { SetViewBox(xc, yc, w, h, false); }
+void TPlotGWin::PlaceView(Real xc, Real yc, Real w, Real h) {
+    SetViewBox(xc, yc, w, h, false);
+}
 
 Real TPlotGWin::HeightPerWidth() const {
     const TRect client = GetClientRect();
@@ -200,8 +205,12 @@ Real TPlotGWin::HeightPerWidth() const {
 }
 
 void TPlotGWin::SearchStarts() {
-    SetFocus();
-    SetProgressCaption(kProgressAbortWithA);
+    if (TRun* search = TRun::Of(*this)) {
+        search->TakeFocus();
+        ShowProgress(*search, kProgressAbortWithA);
+    }
 }
 
-bool TPlotGWin::StopRequested() { return PollKey() == kAbortKey; }
+bool TPlotGWin::StopRequested() {
+    return PollKey() == kAbortKey;
+}

@@ -110,16 +110,11 @@ Real Simpson(Integration& run, unsigned slot, std::int32_t n, RealRange r) {
 
 } // namespace
 
-ProgressCaption::ProgressCaption(TPlotWin& w) : w_(w), shown_(!w.AnimationRunning) {
-    if (!shown_)
+ProgressCaption::ProgressCaption(TPlotWin& w) : run_(w) {
+    if (w.AnimationRunning())
         return;
-    w.SetFocus();
-    w.SetProgressCaption(kAbortCaption);
-}
-
-ProgressCaption::~ProgressCaption() {
-    if (shown_)
-        w_.SetCaption(false);
+    run_.TakeFocus();
+    w.ShowProgress(run_, kAbortCaption);
 }
 
 std::uint16_t IntegrateSums(TPlotWin& w, ExprNode* f, unsigned slot) {

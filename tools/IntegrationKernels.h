@@ -13,6 +13,7 @@
 #include "formula/ExprNode.h"
 #include "formula/NodeCodes.h"
 #include "graphcore/PlotSettings.h"
+#include "platform/Run.h"
 
 class TPlotWin;
 
@@ -55,11 +56,7 @@ std::uint16_t IntegrateSimpson2D(TPlotWin& w, ExprNode* f, const DoubleIntegral&
 class ProgressCaption {
 public:
     explicit ProgressCaption(TPlotWin& w);
-    ~ProgressCaption();
-    ProgressCaption(const ProgressCaption&) = delete;
-    ProgressCaption& operator=(const ProgressCaption&) = delete;
 
 private:
-    TPlotWin& w_;
-    bool shown_ = false;
+    TRun run_; // the integration is one run
 };

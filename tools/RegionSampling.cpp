@@ -6,11 +6,12 @@
 #include "graphcore/PlotWin.h"
 #include "graphcore/TrajectoryPainter.h"
 #include "platform/DC.h"
+#include "platform/Run.h"
 
 namespace {
 
-constexpr int kFunctionTree = 2;     // F = R - L
-constexpr int kPressKeyCaption = 8;  // "Taste drücken"
+constexpr int kFunctionTree = 2;    // F = R - L
+constexpr int kPressKeyCaption = 8; // "Taste drücken"
 
 // Returns whether p satisfies the implicit entry; tested tells that it is an inequality.
 bool Satisfies(TPlotWin& w, const PlotItem& e, const Point3& p, bool& tested) {
@@ -55,8 +56,8 @@ RegionSample SampleRegion(TPlotWin& w, TDC& dc, int entry, bool drawPoints) {
     RegionSample result;
     if (!HasInequality(w))
         return result;
-    const int colourIndex = w.HasEntry(entry) ? RegionColour(w.Inventory[entry])
-                                              : w.ColourSlots[kSlotRegion];
+    const int colourIndex =
+        w.HasEntry(entry) ? RegionColour(w.Inventory[entry]) : w.ColourSlots[kSlotRegion];
     const COLORREF colour = w.GetColour(w.ValidColourIndex(colourIndex));
     const Rect4& view = w.View.viewBox;
     const Point3 min{view.xMin, view.yMin, 0};
@@ -65,8 +66,9 @@ RegionSample SampleRegion(TPlotWin& w, TDC& dc, int entry, bool drawPoints) {
     const bool plane = w.Dimension == kDimension2D;
 
     w.SaveVars();
-    w.SetProgressCaption(kPressKeyCaption);
-    w.SetFocus();
+    TRun run(w); // the points are drawn in a loop that polls the keys
+    w.ShowProgress(run, kPressKeyCaption);
+    run.TakeFocus();
     Point3 sum{};
     StepKeys keys(w);
     for (std::int64_t k = 0; k < w.RegionPointCount; ++k) {
@@ -89,7 +91,6 @@ RegionSample SampleRegion(TPlotWin& w, TDC& dc, int entry, bool drawPoints) {
         result.centroid = {sum.x / n, sum.y / n, sum.z / n};
     }
     w.RestoreVars();
-    w.SetCaption(false);
     return result;
 }
 

@@ -1,6 +1,7 @@
 // The graph window's side of its value table: made on first use, then given the entry to list.
 #include <memory>
 
+#include "platform/Run.h"
 #include "tools/Plot111Win.h"
 #include "tools/TableWin.h"
 
@@ -43,9 +44,11 @@ void TPlot111Win::OpenStartValueTable(int entry, std::optional<std::int16_t> ser
     table.TableEntry = entry;
     table.TableType = Inventory[entry].type;
     table.TableValue = serial;
-    SetProgressCaption(kAbortHintCaption);
-    table.BuildTable();
-    SetCaption(false);
+    {
+        TRun run(*this); // the table is built in a loop that polls the keys
+        ShowProgress(run, kAbortHintCaption);
+        table.BuildTable();
+    }
     table.Hidden = false;
     table.ShowWindow(SW_SHOW);
     table.BringWindowToTop();

@@ -12,6 +12,7 @@
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
 #include "platform/ResponseTable.h"
+#include "platform/Run.h"
 #include "resources/Ids.h"
 #include "resources/Resources.h"
 
@@ -140,7 +141,8 @@ int TTimeWin::PaintGraphs(TDC& dc) {
     DrawAxes(dc);
     if (Inventory.Empty() || !parent_)
         return 0;
-    SetProgressCaption(kTimeAbortHintCaption);
+    TRun run(*this); // the trajectories are drawn in loops that poll the keys
+    ShowProgress(run, kTimeAbortHintCaption);
     TakeParentValues();
     SaveVars();
     int key = 0;
@@ -157,7 +159,6 @@ int TTimeWin::PaintGraphs(TDC& dc) {
         }
     }
     DrawTexts(dc, Texts, 0);
-    SetCaption(false);
     RestoreVars();
     return key;
 }

@@ -81,6 +81,11 @@ void TFileMsgWin::SetProgressCaption(int state) {
     TFrameWindow::SetCaption(LoadStringRes(kStrProgressBase + state));
 }
 
+void TFileMsgWin::ShowProgress(TRun& run, int state) {
+    if (captionHolds_ == 0)
+        run.ShowCaption(LoadStringRes(kStrProgressBase + state));
+}
+
 // ---- open ----
 
 void TFileMsgWin::AddDocumentParts(DocumentParts& parts) {

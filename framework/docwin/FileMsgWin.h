@@ -18,6 +18,7 @@
 #include "framework/docwin/PrintArea.h"
 #include "platform/FileDialog.h"
 #include "platform/FrameWindow.h"
+#include "platform/Run.h"
 #include "resources/Ids.h"
 
 // Kinds of TFileMsgWin::MessageBox.
@@ -87,6 +88,10 @@ public:
     // The start file, else (with OpenLast) the last document; 11 when neither could be read.
     ErrorCode OpenStartFile();
     void SetProgressCaption(int state);
+    // The progress caption of a state, shown while the run lasts (not while a caption is held).
+    void ShowProgress(TRun& run, int state);
+    // After a run: the document's caption.
+    void RestoreCaption(std::string_view) override { SetCaption(false); }
     // While a caption is held (a photo series counts its photos there as it draws them), the
     // progress and normal captions of the drawing passes leave it standing.
     class CaptionHold {

@@ -6,6 +6,7 @@
 #include "framework/frame2d/PolarRange.h"
 #include "framework/frame2d/ZEBWing.h"
 #include "framework/graphbase/KeyPolling.h"
+#include "platform/Run.h"
 
 namespace {
 
@@ -45,10 +46,11 @@ void TZEBWing::DrawAxes(TDC& dc) {
     Painter.output = CurrentOutput();
     // A tick of a wide pen takes long: the keys are polled between the ticks, every few
     // milliseconds at most, and A ends the axes.
+    const TRun ticks(*this);
     auto nextPoll = std::chrono::steady_clock::now() + kAxisKeyPollInterval;
     Painter.stopRequested = [this, &nextPoll]() -> bool {
         const auto now = std::chrono::steady_clock::now();
-        if (AnimationRunning || now < nextPoll)
+        if (AnimationRunning() || now < nextPoll)
             return false;
         nextPoll = now + kAxisKeyPollInterval;
         return PollKey() == kAbortKey;

@@ -9,6 +9,7 @@
 #include "formula/Simplify.h"
 #include "framework/docwin/ErrorCodes.h"
 #include "framework/graphbase/KeyPolling.h"
+#include "platform/Run.h"
 #include "platform/System.h"
 
 TFuncWin::TFuncWin(TWindow* parent, const char* title) : LayerBase(parent, title) {
@@ -63,7 +64,7 @@ bool TFuncWin::Differentiate(const ExprNode* tree, NodeCode variable, TreePtr& r
 std::uint16_t TFuncWin::EvaluateText(std::string_view text, Real& value) {
     value = 0;
     // A typed formula may run long (a sum to a billion): A stops it.
-    const TBusyScope busy(*this);
+    const TRun busy(*this);
     const bool complexMode = std::exchange(engine_.complexMode, false);
     ParseResult parsed = Parse(text);
     std::uint16_t code = parsed.code;

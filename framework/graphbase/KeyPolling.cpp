@@ -1,6 +1,7 @@
 #include "framework/graphbase/KeyPolling.h"
 
 #include "platform/Messages.h"
+#include "platform/Run.h"
 #include "platform/Window.h"
 
 namespace {
@@ -28,19 +29,37 @@ int FoldPolledKey(int code) {
 }
 
 int PollKey(TWindow& window) {
+    TRun* run = TRun::ForPoll(window);
+    if (!run)
+        return 0;
+    if (run->Aborted())
+        return kAbortKey;
     MSG key;
     if (!TakeKeyPress(window, key, 0))
         return 0;
-    if (window.PreProcessMsg(key))
-        return kAbortKey;
-    int code = static_cast<int>(key.wParam);
-    MSG character;
-    if (TranslateMessage(key) && PeekMessage(character, key.hwnd, WM_CHAR, WM_CHAR, PM_REMOVE))
-        code = static_cast<int>(character.wParam);
-    return FoldPolledKey(code);
+    int code = kAbortKey;
+    if (!window.PreProcessMsg(key)) {
+        code = static_cast<int>(key.wParam);
+        MSG character;
+        if (TranslateMessage(key) && PeekMessage(character, key.hwnd, WM_CHAR, WM_CHAR, PM_REMOVE))
+            code = static_cast<int>(character.wParam);
+        code = FoldPolledKey(code);
+    }
+    if (code == kAbortKey)
+        run->Abort();
+    return code;
 }
 
 bool PollForKey(TWindow& window, unsigned virtualKey) {
+    TRun* run = TRun::ForPoll(window);
+    if (!run)
+        return false;
+    if (virtualKey == kAbortKey && run->Aborted())
+        return true;
     MSG key;
-    return TakeKeyPress(window, key, virtualKey);
+    if (!TakeKeyPress(window, key, virtualKey))
+        return false;
+    if (virtualKey == kAbortKey)
+        run->Abort();
+    return true;
 }

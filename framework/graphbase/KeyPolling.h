@@ -1,10 +1,12 @@
 #pragma once
 // Keyboard polling for long work on the user-interface thread: a drawing loop, a search or an
-// animation asks between its steps whether a key was pressed for its window. Keys wait for the
-// poll only while the window is busy (TBusyScope, opened by the loop's handler); they count
-// when pressed in the window or in a window it owns, such as its inventory dialog, and the abort
-// key A also when pressed in any other window of the program (kRunAbortKey).
+// animation asks between its steps whether a key was pressed for its window. The loop runs in a
+// TRun (platform/Run.h), opened by its handler: keys wait for the polls while it lasts; they
+// count when pressed in the window or in a window it owns, such as its inventory dialog, and the
+// abort key A also when pressed in any other window of the program (kRunAbortKey). Once A was
+// taken, every poll of the run's command answers A. A poll outside a run is a programming error.
 #include "platform/Messages.h"
+#include "platform/Run.h"
 
 class TWindow;
 

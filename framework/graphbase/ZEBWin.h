@@ -16,6 +16,7 @@
 #include "framework/graphbase/PictureOutput.h"
 #include "framework/graphbase/PreWin.h"
 #include "framework/graphbase/SettingsFile.h"
+#include "platform/Run.h"
 #include "resources/Ids.h"
 
 class ByteReader;
@@ -193,7 +194,9 @@ public:
     bool CopyWithBackground = false;
     bool ScaledOutput = false;
     bool NextGraphBlack = false;
-    bool AnimationRunning = false;
+    // An animation of the window runs (a run with kRunAnimation): the loops inside leave the
+    // keys to it.
+    bool AnimationRunning() const { return TRun::Has(*this, kRunAnimation); }
     bool HasNotes = false;
     // "Vorgaben nutzen": the window kinds start from their stored defaults.
     bool UseStoredDefaults = false;

@@ -10,6 +10,7 @@
 #include "platform/DC.h"
 #include "platform/Messages.h"
 #include "platform/ResponseTable.h"
+#include "platform/Run.h"
 #include "resources/Resources.h"
 
 namespace {
@@ -199,7 +200,7 @@ bool TZEBWint::DragObject(TPoint& p, const TPoint& grab, const TSize& size, int 
     const TPoint start{p.x - grab.x, p.y - grab.y};
     TPoint corner = start;
     DrawParallelogram(dc, corner, edges.u, edges.v);
-    const TBusyScope busy(*this); // the drag takes the mouse messages itself
+    const TRun busy(*this); // the drag takes the mouse messages itself
     // Until the button is released; a move without the button held ends the drag as well, in
     // case the release went elsewhere.
     for (MSG m; GetHandle();) {

@@ -7,21 +7,27 @@
 #include <QThread>
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "platform/Run.h"
 #include "platform/detail/ScreenFlush.h"
 #include "platform/detail/WindowImpl.h"
 
 namespace detail {
 namespace {
 
-// One loop in progress, innermost last: a window's busy scope or a dialog's modal loop.
+// One loop in progress, innermost last: a run of a window (its input waits for the run's polls)
+// or a modal loop (a dialog of ours, a message box, a toolkit dialog), which takes its input at
+// once.
 struct LoopFrame {
     HWND window;
-    bool busy;
+    TRun* run; // null for a modal loop
+    bool busy() const { return run != nullptr; }
 };
 
 // A message that waits while its window is busy. Commands are dispatched as they are; input goes
@@ -53,6 +59,8 @@ LoopState& Loops() {
 void DispatchInput(TWindow& w, const MSG& msg);
 
 bool Owns(HWND owner, const TWindow& w) {
+    if (!owner)
+        return false;
     for (const TWindow* p = &w; p; p = p->GetParent())
         if (p->GetHandle() == owner)
             return true;
@@ -133,10 +141,10 @@ void ReleaseHeld() {
     }
 }
 
-void PopFrame(HWND h) {
+void PopFrame(HWND h, const TRun* run) {
     auto& frames = Loops().frames;
     for (auto it = frames.end(); it != frames.begin();)
-        if ((--it)->window == h) {
+        if ((--it)->window == h && it->run == run) {
             frames.erase(it);
             return;
         }
@@ -150,8 +158,9 @@ void PopFrame(HWND h) {
 // key or no run waits for it.
 TWindow* RunForAbortKey(const TWindow& w, const MSG& msg, bool typesText) {
     const auto& frames = Loops().frames;
-    if (frames.empty() || !frames.back().busy || msg.message != WM_KEYDOWN ||
-        msg.wParam != kRunAbortKey || (msg.keyState & (MK_CONTROL | MK_ALT)) != 0 || typesText ||
+    if (frames.empty() || !frames.back().busy() || !frames.back().window ||
+        msg.message != WM_KEYDOWN || msg.wParam != kRunAbortKey ||
+        (msg.keyState & (MK_CONTROL | MK_ALT)) != 0 || typesText ||
         QApplication::activePopupWidget() || Owns(frames.back().window, w))
         return nullptr;
     return TWindow::FromHandle(frames.back().window);
@@ -214,7 +223,7 @@ protected:
 void CheckIdleInMainLoop() {
     const auto& frames = Loops().frames;
     if (QThread::currentThread()->loopLevel() == 1 &&
-        std::none_of(frames.begin(), frames.end(), [](const LoopFrame& f) { return !f.busy; }))
+        std::none_of(frames.begin(), frames.end(), [](const LoopFrame& f) { return !f.busy(); }))
         assert(MessagesIdle() && "back in the main event loop with a busy window or waiting input");
 }
 
@@ -234,14 +243,14 @@ void WatchLoops() {
 #endif
 }
 
-void PushFrame(HWND h, bool busy) {
+void PushFrame(HWND h, TRun* run) {
     WatchLoops();
-    Loops().frames.push_back({h, busy});
+    Loops().frames.push_back({h, run});
 }
 
 // Lets the toolkit deliver what is pending without waiting.
 void PumpToolkit() {
-    WatchLoops(); // a poll inside a paint needs the filter that holds repaints back
+    WatchLoops();     // a poll inside a paint needs the filter that holds repaints back
     FlushAllMarked(); // what a running loop drew since its last poll reaches the screen
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -249,14 +258,19 @@ void PumpToolkit() {
 
 } // namespace
 
-ModalLoopScope::ModalLoopScope(TWindow& dialog) : handle_(dialog.GetHandle()) {
-    if (handle_)
-        PushFrame(handle_, false);
+ModalLoopScope::ModalLoopScope(TWindow& dialog)
+    : handle_(dialog.GetHandle()), open_(handle_ != nullptr) {
+    if (open_)
+        PushFrame(handle_, nullptr);
+}
+
+ModalLoopScope::ModalLoopScope() : open_(true) {
+    PushFrame(nullptr, nullptr);
 }
 
 ModalLoopScope::~ModalLoopScope() {
-    if (handle_)
-        PopFrame(handle_);
+    if (open_)
+        PopFrame(handle_, nullptr);
 }
 
 DWORD MessageTime() {
@@ -342,7 +356,7 @@ bool IsBusy(const TWindow& window) {
     // loop opened inside that scope takes it at once.
     for (auto f = frames.rbegin(); f != frames.rend(); ++f)
         if (Owns(f->window, window))
-            return f->busy;
+            return f->busy();
     return false;
 }
 
@@ -350,16 +364,93 @@ bool MessagesIdle() {
     return Loops().frames.empty() && Loops().held.empty();
 }
 
-TBusyScope::TBusyScope(TWindow& window) : handle_(window.GetHandle()) {
-    if (handle_)
-        PushFrame(handle_, true);
+// ---- runs ----
+
+TRun::TRun(TWindow& window, unsigned traits)
+    : window_(window), handle_(window.GetHandle()), traits_(traits) {
+    // Started inside a run that A ended, it belongs to the same command and ends as well.
+    const auto& frames = Loops().frames;
+    aborted_ = !frames.empty() && frames.back().run && frames.back().run->aborted_;
+    PushFrame(handle_, this);
 }
 
-TBusyScope::~TBusyScope() {
+TRun::~TRun() {
+    PopFrame(handle_, this);
+    if (handle_ && TWindow::FromHandle(handle_) == &window_) {
+        if (tookCapture_ && TWindow::GetCapture() == handle_)
+            TWindow::ReleaseCapture();
+        if (tookFocus_ && focusBefore_ != handle_ && TWindow::GetFocus() == handle_)
+            if (TWindow* before = TWindow::FromHandle(focusBefore_))
+                before->SetFocus();
+        if (!caption_.empty() && window_.GetCaption() == caption_)
+            window_.RestoreCaption(captionBefore_);
+    }
+    if (handle_)
+        ReleaseHeld();
+}
+
+void TRun::ShowCaption(std::string_view caption) {
+    if (!handle_ || caption.empty())
+        return;
+    for (const LoopFrame& f : Loops().frames)
+        if (f.run && f.run != this && &f.run->window_ == &window_ &&
+            (!f.run->caption_.empty() || (f.run->traits_ & kRunAnimation)))
+            return;
+    if (caption_.empty())
+        captionBefore_ = window_.GetCaption();
+    caption_ = caption;
+    window_.SetCaption(caption_);
+}
+
+void TRun::TakeFocus() {
     if (!handle_)
         return;
-    PopFrame(handle_);
-    ReleaseHeld();
+    const HWND before = window_.SetFocus();
+    if (!tookFocus_)
+        focusBefore_ = before;
+    tookFocus_ = true;
+}
+
+void TRun::TakeCapture() {
+    if (!handle_)
+        return;
+    window_.SetCapture();
+    tookCapture_ = true;
+}
+
+void TRun::Abort() {
+    auto& frames = Loops().frames;
+    for (auto f = frames.rbegin(); f != frames.rend() && f->run; ++f)
+        f->run->aborted_ = true;
+    aborted_ = true;
+}
+
+TRun* TRun::Of(const TWindow& window) {
+    const auto& frames = Loops().frames;
+    for (auto f = frames.rbegin(); f != frames.rend(); ++f)
+        if (f->run && (&f->run->window_ == &window || Owns(f->window, window)))
+            return f->run;
+    return nullptr;
+}
+
+bool TRun::Has(const TWindow& window, unsigned trait) {
+    const auto& frames = Loops().frames;
+    return std::any_of(frames.begin(), frames.end(), [&](const LoopFrame& f) {
+        return f.run && &f.run->window_ == &window && (f.run->traits_ & trait) != 0;
+    });
+}
+
+TRun* TRun::ForPoll(const TWindow& window) {
+    TRun* run = Of(window);
+#ifndef NDEBUG
+    if (!run) {
+        const std::string caption = window.GetHandle() ? window.GetCaption() : std::string();
+        std::fprintf(stderr, "key poll of window \"%s\" outside a run: open a TRun for the loop\n",
+                     caption.c_str());
+        std::abort();
+    }
+#endif
+    return run;
 }
 
 bool PeekMessage(MSG& msg, HWND hwnd, UINT first, UINT last, UINT removeFlags) {

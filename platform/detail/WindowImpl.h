@@ -117,16 +117,19 @@ private:
 // ---- message core ----
 
 // The modal loop of a dialog or message box for its lifetime: the dialog and the windows it owns
-// take their input at once, even while a window below it is busy.
+// take their input at once, even while a window below it is busy. Without a dialog of ours it is
+// the loop of a toolkit dialog (file, print): the abort key typed there stays there.
 class ModalLoopScope {
 public:
     explicit ModalLoopScope(TWindow& dialog);
+    ModalLoopScope();
     ~ModalLoopScope();
     ModalLoopScope(const ModalLoopScope&) = delete;
     ModalLoopScope& operator=(const ModalLoopScope&) = delete;
 
 private:
-    HWND handle_;
+    HWND handle_ = nullptr;
+    bool open_ = false;
 };
 
 // Input for a window: queued while the window is busy, else dispatched (with accelerator

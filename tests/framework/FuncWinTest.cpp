@@ -12,6 +12,7 @@
 #include "framework/funcwin/FuncWin.h"
 #include "platform/FrameWindow.h"
 #include "platform/Messages.h"
+#include "platform/Run.h"
 #include "tests/framework/TestGraphWindow.h"
 
 namespace {
@@ -69,7 +70,7 @@ TEST_F(FuncWinTest, AStopsALongSumAndOtherKeysComeAfterIt) {
     ASSERT_TRUE(presser.SetTimer(1, 100));
 
     {
-        const TBusyScope busy(w_); // as the handler whose loop evaluates
+        const TRun busy(w_); // as the handler whose loop evaluates
         EXPECT_FALSE(w_.Evaluate(sum.tree.get()));
     }
     EXPECT_TRUE(presser.pressed);

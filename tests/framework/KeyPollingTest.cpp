@@ -9,6 +9,7 @@
 #include "framework/graphbase/KeyPolling.h"
 #include "platform/FrameWindow.h"
 #include "platform/Messages.h"
+#include "platform/Run.h"
 #include "platform/System.h"
 #include "platform/TestSeam.h"
 #include "tests/framework/TestSupport.h"
@@ -53,7 +54,7 @@ std::vector<int> RunPollingLoop(LoopWin& w, const std::function<void()>& press) 
     std::vector<int> seen;
     bool done = false;
     w.work = [&] {
-        const TBusyScope busy(w); // the handler runs a long loop
+        const TRun busy(w); // the handler runs a long loop
         press();
         const std::uint64_t start = TickCount();
         while (TickCount() - start < 10000) {
@@ -109,11 +110,36 @@ TEST_F(KeyPollingTest, AcceleratorAbortsAndItsCommandRunsAfterTheLoop) {
 }
 
 TEST_F(KeyPollingTest, NothingPendingGivesZero) {
+    const TRun run(w_);
     EXPECT_EQ(PollKey(w_), 0);
     EXPECT_EQ(FoldPolledKey('a'), 'A');
     EXPECT_EQ(FoldPolledKey('z'), 'Z');
     EXPECT_EQ(FoldPolledKey('{'), '{');
     EXPECT_EQ(FoldPolledKey(96), 96);
 }
+
+// Once A ended the loop, every later poll of the same command answers A: a loop started after it
+// (or below it) ends as well, and no second press is needed.
+TEST_F(KeyPollingTest, AfterAEveryPollOfTheCommandAnswersA) {
+    const TRun command(w_);
+    {
+        const TRun loop(w_);
+        testseam::PostKey(w_, 'A');
+        EXPECT_TRUE(PumpUntil([&] { return PollKey(w_) == kAbortKey; }));
+    }
+    testseam::PostKey(w_, 'S');
+    const TRun later(w_);
+    EXPECT_EQ(PollKey(w_), kAbortKey);
+    EXPECT_TRUE(PollForKey(w_, kAbortKey));
+}
+
+#ifndef NDEBUG
+// A poll outside every run would find no key (nothing waits) and A would do nothing: a debug
+// build stops there and names the window.
+TEST_F(KeyPollingTest, APollOutsideARunIsReportedAtOnce) {
+    EXPECT_DEATH(PollKey(w_), "key poll of window \"Schleife\" outside a run");
+    EXPECT_DEATH(PollForKey(w_, kAbortKey), "outside a run");
+}
+#endif
 
 } // namespace

@@ -34,7 +34,7 @@ TEST_F(AnimationTest, AutorevTurnsAtTheLimitAutozykStartsAgainAndAStops) {
     }
     EXPECT_EQ(w_.captions.front(), "A=Abbruch P=Pause S=Schneller L=Langsamer");
     EXPECT_EQ(w_.GetCaption(), "Unbenannt1.qv2");
-    EXPECT_FALSE(w_.AnimationRunning);
+    EXPECT_FALSE(w_.AnimationRunning());
     // The last frame stayed in the window until the whole picture was drawn again.
     EXPECT_EQ(w_.shownAtEnd, TAnimationWin::ColourOf(-7));
     EXPECT_EQ(TClientDC(w_).GetPixel(10, 10), TAnimationWin::ColourOf(-7));

@@ -149,7 +149,7 @@ TEST_F(PaintPipelineTest, AUsedParameterRedrawsAndKeepsOnlyTheImplicitCurveOfIts
     EXPECT_EQ(w_->calls,
               (std::vector<std::string>{"boxes", "dialogs",
                                         "children, graphs " + std::to_string(before.graphs + 1)}));
-    EXPECT_FALSE(w_->AnimationRunning);
+    EXPECT_FALSE(w_->AnimationRunning());
     EXPECT_EQ(w_->Inventory[0].attached.size(), 1u);
     EXPECT_EQ(w_->Inventory[1].attached.size(), 0u);
     EXPECT_EQ(w_->Inventory[1].paramOption, 1); // searched again

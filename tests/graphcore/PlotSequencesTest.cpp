@@ -12,6 +12,7 @@
 #include "graphcore/FieldTrajectory.h"
 #include "graphcore/PlotWin.h"
 #include "platform/Messages.h"
+#include "platform/Run.h"
 #include "platform/TestSeam.h"
 #include "tests/graphcore/DrawingWindow.h"
 
@@ -257,7 +258,7 @@ TEST_F(PlotSequencesTest, KeyAEndsTheRunAndTheRestOfTheFamily) {
     Start({-4, 1, 0}, 1e30L); // bounded however large the stored count
     Start({-4, -1, 0}, 1e30L);
     w_->SetFocus();
-    const TBusyScope loop(*w_); // as inside a handler: keys wait for the polls
+    const TRun loop(*w_); // as inside a handler: keys wait for the polls
     testseam::PostKey(*w_, 'A');
     PlotCanvas c;
     EXPECT_EQ(w_->DrawSequenceFamily(c.dc, 0), kAbortKey);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "graphcore/PlotWin.h"
+#include "platform/Run.h"
 #include "tests/mapper/MapperPair.h"
 #include "tests/support/DocumentRoundTrip.h"
 #include "tests/support/ImpatientUser.h"
@@ -60,6 +61,35 @@ TEST_F(MapperFuzzReplay, SeedsMakeTheRoundTripAndFlaggedInputsAreRefusedOrMakeIt
         EXPECT_TRUE(outcome == Outcome::Refused || outcome == Outcome::RoundTripped) << path;
 }
 
+// The fuzzer's document whose curve the range window maps sample by sample for many seconds.
+std::vector<std::uint8_t> SlowRangeDocument() {
+    std::ifstream in(QV_SOURCE_DIR "/fuzz/regressions/mapper/range-curve-redrawn-while-read",
+                     std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Opening a slow document is one command of the user, as from the menu (no run around it): a
+// single press of A while it is read ends the drawing of both windows of the pair, and what was
+// read stays.
+TEST_F(MapperFuzzReplay, OnePressEndsTheReadingInBothWindows) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kGrace = std::chrono::milliseconds(1500); // a loaded machine, the sanitizers
+    constexpr int kPressMs = 300;
+    const std::vector<std::uint8_t> bytes = SlowRangeDocument();
+    ASSERT_FALSE(bytes.empty());
+    const bool complexPlane = (bytes[0] & 1) != 0;
+    const MapperPair pair = OpenByCommand(complexPlane ? kCmMapZ : kCmMapXy);
+    DocumentRoundTrip document(*pair.domain, "qv_mapperonepress", complexPlane ? ".maz" : ".ma2");
+    testseam::PostKeyAfter(*pair.domain, 'A', kPressMs);
+    const auto start = Clock::now();
+    ASSERT_TRUE(document.Read(bytes.data(), bytes.size()));
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(kPressMs) + kGrace);
+    testseam::CancelKeyAfter();
+    EXPECT_GE(pair.domain->Inventory.Count(), 2) << "the document read stays";
+    EXPECT_TRUE(MessagesIdle()) << "the press was taken, no run is left open";
+    ClosePair(pair);
+}
+
 // A document whose curve the range window maps sample by sample for many seconds (a finding of
 // the fuzzer). While it is read, a user presses A in the domain window: the press ends the range
 // window's drawing at once. Then a single press while the domain window draws ends both that
@@ -68,9 +98,7 @@ TEST_F(MapperFuzzReplay, APressInTheDomainEndsTheRangeDrawingOfASlowDocument) {
     using Clock = std::chrono::steady_clock;
     constexpr auto kGrace = std::chrono::milliseconds(1500); // a loaded machine, the sanitizers
     constexpr int kPressMs = 300;
-    std::ifstream in(QV_SOURCE_DIR "/fuzz/regressions/mapper/range-curve-redrawn-while-read",
-                     std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    const std::vector<std::uint8_t> bytes = SlowRangeDocument();
     ASSERT_FALSE(bytes.empty());
     const bool complexPlane = (bytes[0] & 1) != 0;
     const MapperPair pair = OpenByCommand(complexPlane ? kCmMapZ : kCmMapXy);
@@ -84,7 +112,7 @@ TEST_F(MapperFuzzReplay, APressInTheDomainEndsTheRangeDrawingOfASlowDocument) {
     pair.range->InvalidateLayer(kGraphLayer);
     pair.range->Invalidate(false);
     {
-        const TBusyScope busy(*pair.domain); // as in its paint handler
+        const TRun busy(*pair.domain); // as in its paint handler
         testseam::PostKeyAfter(*pair.domain, 'A', kPressMs);
         const auto start = Clock::now();
         pair.domain->Redraw(true);

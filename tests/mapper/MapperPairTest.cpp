@@ -13,6 +13,7 @@
 #include "mapper/MapGrid.h"
 #include "platform/Menu.h"
 #include "platform/RichEdit.h"
+#include "platform/Run.h"
 #include "resources/Resources.h"
 #include "tests/framework/HelpNames.h"
 #include "tests/mapper/MapperPair.h"
@@ -27,8 +28,8 @@ TEST_F(MapperPairs, LauncherCommandsOpenTheLinkedPairInTheirPlane) {
         bool complexPlane;
         const char* caption;
     };
-    for (const Case& c : {Case{kCmMapXy, false, "Abbildung1.ma2"},
-                          Case{kCmMapZ, true, "Abbildung2.maz"}}) {
+    for (const Case& c :
+         {Case{kCmMapXy, false, "Abbildung1.ma2"}, Case{kCmMapZ, true, "Abbildung2.maz"}}) {
         SCOPED_TRACE(c.caption);
         const MapperPair pair = OpenByCommand(c.command);
         ASSERT_NE(pair.domain, nullptr);
@@ -82,9 +83,9 @@ TEST_F(MapperPairs, EveryMenuAndTheMapDialogShowTheirOwnHelp) {
                                                    {"&Ansicht", "QV2VIEWH"},
                                                    {"&Maus", "QV2BTNSH"},
                                                    {"E&xtras", "QV2MISCH"}};
-    for (const auto& [w, names] : {std::pair<TZEBWin*, const std::map<std::string, const char*>*>{
-                                       pair.domain, &domain},
-                                   {pair.range, &range}}) {
+    for (const auto& [w, names] :
+         {std::pair<TZEBWin*, const std::map<std::string, const char*>*>{pair.domain, &domain},
+          {pair.range, &range}}) {
         std::size_t menus = 0;
         for (const TMenu::Item& popup : w->GetMenu()->Items()) {
             if (!popup.popup)
@@ -115,7 +116,8 @@ TEST_F(MapperPairs, BothWindowsCarryTheGraphWindowsOutputTextAndPictureItems) {
                     kCmMouseText, kCmOpaqueLabels, kCmPiSymbol, kCmLongHyphen, kCmGridWidthScreen,
                     kCmGridWidthPrint, kCmMetafileToClipboard, kCmPictex}) {
         SCOPED_TRACE(id);
-        for (TMap2Win* w : {static_cast<TMap2Win*>(pair.domain), static_cast<TMap2Win*>(pair.range)})
+        for (TMap2Win* w :
+             {static_cast<TMap2Win*>(pair.domain), static_cast<TMap2Win*>(pair.range)})
             EXPECT_TRUE(testseam::MenuItem(*w, id).exists);
         // The two text commands wait for a text.
         if (id != kCmShowTexts && id != kCmDeleteTexts)
@@ -149,8 +151,8 @@ TEST_F(MapperPairs, RealMapSendsTheGridToItsImage) {
     EXPECT_NEAR(double(view.halfWidth), 0.53 * 30, 1e-12) << "images span -15..15 by -10..10";
     Repaint(*pair.domain);
     Repaint(*pair.range);
-    for (const Crossing& c : {Crossing{1, 2}, Crossing{-3, 4}, Crossing{5, 5}, Crossing{-5, -5},
-                              Crossing{2, -1}}) {
+    for (const Crossing& c :
+         {Crossing{1, 2}, Crossing{-3, 4}, Crossing{5, 5}, Crossing{-5, -5}, Crossing{2, -1}}) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
         EXPECT_TRUE(DrawnNear(*pair.domain, c.x, c.y));
         EXPECT_TRUE(DrawnNear(*pair.range, 2 * c.x - c.y, c.x + c.y));
@@ -168,8 +170,8 @@ TEST_F(MapperPairs, ComplexMapSquaresTheGrid) {
     const ViewFrame& view = pair.range->View;
     EXPECT_NEAR(double(view.halfHeight), 0.53 * 100, 1e-9) << "images reach from -50i to 50i";
     Repaint(*pair.range);
-    for (const Crossing& c : {Crossing{1, 2}, Crossing{2, -1}, Crossing{0, 3}, Crossing{5, 5},
-                              Crossing{-4, 1}}) {
+    for (const Crossing& c :
+         {Crossing{1, 2}, Crossing{2, -1}, Crossing{0, 3}, Crossing{5, 5}, Crossing{-4, 1}}) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
         EXPECT_TRUE(DrawnNear(*pair.range, c.x * c.x - c.y * c.y, 2 * c.x * c.y));
     }
@@ -441,12 +443,10 @@ TEST_F(MapperPairs, AnAnimationFrameDrawsTheRangeWindowWholeAndLeavesATheAnimati
 
     TDom2Win& w = *pair.domain;
     {
-        const TBusyScope animation(w);
-        w.AnimationRunning = true;
+        const TRun animation(w, kRunAnimation);
         testseam::PostKey(w, 'A');
         w.RefreshChildWindows();
         EXPECT_EQ(DrawnLatticePoints(*pair.range), whole);
         EXPECT_EQ(w.PollKey(), kAbortKey);
-        w.AnimationRunning = false;
     }
 }

@@ -9,6 +9,7 @@
 #include "base/FileIO.h"
 
 #include "platform/Messages.h"
+#include "platform/Run.h"
 #include "platform/TestSeam.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/planets/PlanetsWindow.h"
@@ -120,7 +121,7 @@ TEST_F(PlanetsOrbits, TheKeyAStopsTheDrawingAndTheFieldTellsHowFarItCame) {
     FollowOn(e) = 1;
     EdgeStop(e) = 0;
     w_->SetFocus();
-    const TBusyScope loop(*w_); // as inside a paint: keys wait for the polls
+    const TRun loop(*w_); // as inside a paint: keys wait for the polls
     testseam::PostKey(*w_, 'A');
     PlotCanvas canvas;
     EXPECT_EQ(Draw(canvas), kAbortKey);
@@ -137,7 +138,7 @@ TEST_F(PlanetsOrbits, TheKeyAStopsTheComputationsOfAPositionAndAMarkerStaysWithi
     ASSERT_TRUE(PlanetSystem(e).MakeSound());
     EXPECT_EQ(PointSize(e), 3);
     w_->SetFocus();
-    const TBusyScope loop(*w_);
+    const TRun loop(*w_);
     testseam::PostKey(*w_, 'A');
     PlotCanvas canvas;
     EXPECT_EQ(Draw(canvas), kAbortKey);
@@ -157,8 +158,9 @@ TEST_F(PlanetsOrbits, FollowModeShowsTheOrbitGrowOnTheScreen) {
         // The most positions take the body from the left edge of the view to the right one, so
         // the orbit grows within the view for as long as the run lasts, however fast the machine
         // computes and however seldom the watcher reads.
-        PlotItem& e = SetBodies({{{-4.9L, 0, 0}, {9.8e-6L, 0, 0}, 1, 4}, {{0, 2, 0}, {0, 0, 0}, 1, 9}},
-                                1e-12L, 1, 1, 1e6L);
+        PlotItem& e =
+            SetBodies({{{-4.9L, 0, 0}, {9.8e-6L, 0, 0}, 1, 4}, {{0, 2, 0}, {0, 0, 0}, 1, 9}},
+                      1e-12L, 1, 1, 1e6L);
         FollowOn(e) = 1;
         EdgeStop(e) = 0;
         w_->SetFocus();
@@ -175,7 +177,7 @@ TEST_F(PlanetsOrbits, FollowModeShowsTheOrbitGrowOnTheScreen) {
             // The paint's run ends with A: it leaves the positions it drew.
             EXPECT_TRUE(PumpUntil([&] { return pressed && Positions(e) < 1e6L; })) << c.what;
         } else {
-            const TBusyScope loop(*w_); // keys wait for the polls, as in a paint
+            const TRun loop(*w_); // keys wait for the polls, as in a paint
             PlotCanvas canvas;
             EXPECT_EQ(Draw(canvas), kAbortKey) << c.what;
         }

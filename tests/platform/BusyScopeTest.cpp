@@ -18,6 +18,7 @@
 #include "platform/Dialog.h"
 #include "platform/FrameWindow.h"
 #include "platform/Messages.h"
+#include "platform/Run.h"
 #include "platform/TestSeam.h"
 #include "platform/detail/WindowImpl.h"
 
@@ -80,9 +81,9 @@ TEST_F(BusyScopeTest, APollOutsideAnyBusyScopeHoldsNothingBack) {
 
 TEST_F(BusyScopeTest, HeldKeysWaitForTheOutermostScopeAndFollowInOrder) {
     {
-        const TBusyScope outer(w_);
+        const TRun outer(w_);
         {
-            const TBusyScope inner(w_);
+            const TRun inner(w_);
             QTest::keyClick(ToolkitWindowOf(w_), Qt::Key_S);
         }
         EXPECT_TRUE(w_.log.empty()) << "the outer loop still runs";
@@ -114,7 +115,7 @@ TEST_F(BusyScopeTest, AMessageBoxOpenedInsideABusyLoopTakesReturnAtOnce) {
     QTimer::singleShot(5000, giveUp);
     int answer = 0;
     {
-        const TBusyScope busy(w_);
+        const TRun busy(w_);
         answer = MessageBox(w_.GetHandle(), "PiCTeX Datei gespeichert", "Ausgabe", MB_OK);
     }
     testseam::SetCancelUnscriptedModals(true);
@@ -152,7 +153,7 @@ TEST_F(BusyScopeTest, KeysTypedIntoTheWindowsDialogReachItsLoopAndTheRestTheFiel
     QLineEdit* field = ShowWithKeyboardInField(dlg);
     ASSERT_NE(field, nullptr);
     {
-        const TBusyScope busy(w_);
+        const TRun busy(w_);
         QTest::keyClick(ToolkitWindowOf(dlg), Qt::Key_X);
         QTest::keyClick(ToolkitWindowOf(dlg), Qt::Key_A);
         MSG key;
@@ -181,7 +182,7 @@ TEST_F(BusyScopeTest, TheAbortKeyPressedInAnotherWindowReachesTheRun) {
         SCOPED_TRACE(polled ? "polled" : "not polled");
         other.log.clear();
         {
-            const TBusyScope busy(w_);
+            const TRun busy(w_);
             QTest::keyClick(ToolkitWindowOf(other), Qt::Key_B);
             QTest::keyClick(ToolkitWindowOf(other), Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(ToolkitWindowOf(other), Qt::Key_A);
@@ -211,10 +212,10 @@ TEST_F(BusyScopeTest, TheAbortKeyEndsARunNestedInTheLoopOfItsWindowAndThenThatLo
     other.ShowWindow(SW_SHOW);
     GiveKeyboardTo(w_, w_.Impl().client);
     {
-        const TBusyScope loop(w_);
+        const TRun loop(w_);
         MSG key;
         {
-            const TBusyScope nested(other);
+            const TRun nested(other);
             QTest::keyClick(ToolkitWindowOf(w_), Qt::Key_A);
             ASSERT_TRUE(TakeWaitingKey(other.GetHandle(), 'A', key)) << "the nested run takes it";
         }
@@ -235,7 +236,7 @@ TEST_F(BusyScopeTest, AnAbortKeyTypedIntoAnotherWindowsFieldStaysThere) {
     QLineEdit* field = ShowWithKeyboardInField(dlg);
     ASSERT_NE(field, nullptr);
     {
-        const TBusyScope busy(w_);
+        const TRun busy(w_);
         QTest::keyClick(ToolkitWindowOf(dlg), Qt::Key_A);
         MSG key;
         EXPECT_FALSE(TakeWaitingKey(nullptr, 'A', key));
@@ -281,7 +282,7 @@ TEST_F(BusyScopeTest, AClickOnAScrollBarOfTheWindowsDialogWaitsForTheLoop) {
     // The track right of the thumb: a page further.
     const QPoint track = control->mapTo(top, QPoint(control->width() - 40, control->height() / 2));
     {
-        const TBusyScope busy(w_);
+        const TRun busy(w_);
         QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, track);
         MSG polled;
         PeekMessage(polled, w_.GetHandle(), 0, 0, PM_NOREMOVE); // the loop's poll

@@ -14,6 +14,7 @@
 #include "platform/DC.h"
 #include "platform/FrameWindow.h"
 #include "platform/Messages.h"
+#include "platform/Run.h"
 #include "platform/System.h"
 #include "platform/TestSeam.h"
 #include "platform/detail/WindowImpl.h"
@@ -60,7 +61,9 @@ public:
         }
     }
     // Fills the client area in one colour.
-    static void Fill(TDC& dc, TWindow& w, COLORREF colour) { dc.FillRect(w.GetClientRect(), TBrush(colour)); }
+    static void Fill(TDC& dc, TWindow& w, COLORREF colour) {
+        dc.FillRect(w.GetClientRect(), TBrush(colour));
+    }
 
     std::function<void()> run;
     std::function<void()> paintRun; // run by the next Paint
@@ -107,8 +110,8 @@ TEST_F(ScreenFlush, EveryFrameOfALoopIsOnTheScreenAfterItsPoll) {
         w_.paints = 0;
         const int paintsBefore = c.inPaint ? 1 : 0; // the Paint that runs the loop
         auto loop = [&] {
-            const TBusyScope busy(w_); // a handler running a long loop
-            TClientDC dc(w_);          // one context for the whole run
+            const TRun busy(w_); // a handler running a long loop
+            TClientDC dc(w_);    // one context for the whole run
             for (COLORREF colour : frames) {
                 LoopWin::Fill(dc, w_, colour);
                 if (colour == frames.back())

@@ -12,6 +12,7 @@
 #include "platform/DC.h"
 #include "platform/FrameWindow.h"
 #include "platform/Menu.h"
+#include "platform/Run.h"
 #include "platform/System.h"
 #include "platform/TestSeam.h"
 #include "resources/Ids.h"
@@ -128,7 +129,7 @@ TEST(Window, BusyScopeTakesItsMessagesAndTheRestFollowsAfter) {
     w.onLButtonDown = [&] {
         if (std::exchange(once, true))
             return;
-        const TBusyScope busy(w); // the handler runs a long loop
+        const TRun busy(w); // the handler runs a long loop
         testseam::PostKey(w, 'A');
         testseam::PostMouse(w, WM_MOUSEMOVE, {7, 8});
         testseam::PostKey(w, 'B');
@@ -166,7 +167,7 @@ TEST(Window, TranslateMessageGivesTheCharacterOfAPeekedKey) {
     w.SetFocus();
     UINT ch = 0;
     w.onLButtonDown = [&] {
-        const TBusyScope busy(w);
+        const TRun busy(w);
         testseam::PostKey(w, 'S', MK_SHIFT);
         MSG msg;
         std::uint64_t start = TickCount();
@@ -191,7 +192,7 @@ TEST(Window, TimerTicksAreMessagesAndWaitForABusyLoop) {
     ASSERT_TRUE(PumpUntil([&] { return w.Count("timer 476") >= 1; }));
     bool gotTick = false;
     w.onLButtonDown = [&] {
-        const TBusyScope busy(w);
+        const TRun busy(w);
         MSG msg;
         std::uint64_t start = TickCount();
         while (!gotTick && TickCount() - start < 10000)
@@ -314,7 +315,7 @@ TEST(ResponseTable, AcceleratorRaisesItsCommandAfterABusyLoop) {
     bool ranInside = true;
     w.ran.clear();
     {
-        const TBusyScope busy(w);
+        const TRun busy(w);
         testseam::PostKey(w, VK_F2);
         MSG msg;
         std::uint64_t start = TickCount();

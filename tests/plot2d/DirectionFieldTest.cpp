@@ -8,6 +8,7 @@
 
 #include "graphcore/EntryTypeCodes.h"
 #include "platform/Messages.h"
+#include "platform/Run.h"
 #include "platform/System.h"
 #include "platform/TestSeam.h"
 #include "tests/plot2d/CurveWindow.h"
@@ -155,7 +156,7 @@ TEST_F(DirectionFieldTest, AKeyEndsTheFieldAfterTheColumnAtWhichTheKeysAreRead) 
         w_->NextKeyPoll = due ? std::chrono::steady_clock::time_point{}
                               : std::chrono::steady_clock::now() + std::chrono::minutes(1);
         w_->SetFocus();
-        const TBusyScope loop(*w_);
+        const TRun loop(*w_);
         testseam::PostKey(*w_, 'A');
         PlotCanvas c;
         EXPECT_EQ(Draw(c), due ? 'A' : 0);
@@ -200,9 +201,9 @@ TEST_F(DirectionFieldTest, TheFieldPaintsThePixelsOfItsMarksDrawnOneByOne) {
         for (int i = 0; c.x - i * dx > x0; ++i)
             for (int j = 0; c.y - j * dy > y0; ++j) {
                 const Real px = c.x - i * dx, py = c.y - j * dy;
-                for (const Point2& p : {Point2{px, py}, Point2{2 * c.x - px, py},
-                                        Point2{2 * c.x - px, 2 * c.y - py},
-                                        Point2{px, 2 * c.y - py}})
+                for (const Point2& p :
+                     {Point2{px, py}, Point2{2 * c.x - px, py}, Point2{2 * c.x - px, 2 * c.y - py},
+                      Point2{px, 2 * c.y - py}})
                     w_->DrawFieldMark(single.dc, 0, p);
             }
         EXPECT_GT(field.PaintedCount(), 1000);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "graphcore/EntryTypeCodes.h"
+#include "platform/Run.h"
 #include "platform/TestSeam.h"
 #include "tests/plot2d/CurveWindow.h"
 
@@ -39,7 +40,7 @@ TEST_F(EntryDispatchTest, EachEntryIsDrawnByItsTypesPlotter) {
 TEST_F(EntryDispatchTest, AHiddenEntryDoesNotTakeTheKeys) {
     Explicit("x").visible = 0;
     w_->SetFocus();
-    const TBusyScope loop(*w_); // as inside a handler: keys wait for the polls
+    const TRun loop(*w_); // as inside a handler: keys wait for the polls
     testseam::PostKey(*w_, 'A');
     PlotCanvas c;
     EXPECT_EQ(Draw(c), 0);
@@ -53,7 +54,7 @@ TEST_F(EntryDispatchTest, KeyAStopsACurveWithoutItsEndMarks) {
     e.familyOn = 1;
     e.familySteps = 20;
     w_->SetFocus();
-    const TBusyScope loop(*w_);
+    const TRun loop(*w_);
     testseam::PostKey(*w_, 'A');
     PlotCanvas c;
     EXPECT_EQ(Draw(c), 'A');
@@ -73,7 +74,7 @@ TEST_F(EntryDispatchTest, KeyAStopsARunRedrawnForASliderAndLeavesItsOtherKeysWai
     w_->SetVar(kSlotA, 0);
     w_->ScanUsedSymbols();
     w_->SetFocus();
-    const TBusyScope loop(*w_); // the slider's handler runs the redraw
+    const TRun loop(*w_); // the slider's handler runs the redraw
     testseam::PostKey(*w_, 'B');
     testseam::PostKey(*w_, 'A');
     w_->ParameterChanged(kSlotA);
@@ -81,9 +82,12 @@ TEST_F(EntryDispatchTest, KeyAStopsARunRedrawnForASliderAndLeavesItsOtherKeysWai
     const Point3 end = w_->CurrentStart;
     EXPECT_NE(end, (Point3{1, 0, 0}));
     EXPECT_LT(std::hypot(end.x - 1, end.y), 5 * w_->PixelWidth);
-    EXPECT_EQ(w_->PollKey(), 'B'); // the redraw took A alone
-    EXPECT_FALSE(w_->RedrawForParameter);
-    EXPECT_FALSE(w_->AnimationRunning);
+    MSG waiting; // the redraw took A alone
+    ASSERT_TRUE(PeekMessage(waiting, w_->GetHandle(), WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE));
+    EXPECT_EQ(waiting.wParam, WPARAM{'B'});
+    EXPECT_EQ(w_->PollKey(), kAbortKey) << "A ended the slider's command";
+    EXPECT_FALSE(w_->RedrawForParameter());
+    EXPECT_FALSE(w_->AnimationRunning());
 }
 
 TEST_F(EntryDispatchTest, APolynomialBeingEditedIsDrawnWithItsOwnCoefficients) {

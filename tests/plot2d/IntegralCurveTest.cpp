@@ -5,12 +5,12 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/Run.h"
 #include "platform/TestSeam.h"
 #include "plot2d/IntegralCurve.h"
 #include "tests/plot2d/Plot2DWindow.h"
 
 namespace {
-
 
 class IntegralCurveTest : public Plot2DWindowTest {
 protected:
@@ -184,7 +184,7 @@ TEST_F(IntegralCurveTest, KeyAStopsTheWalkInsideItsFirstPass) {
     // walk's first poll is made due here or a fast machine finishes the pass before it.
     w_->NextKeyPoll = {};
     w_->SetFocus();
-    const TBusyScope loop(*w_);
+    const TRun loop(*w_);
     testseam::PostKey(*w_, 'A');
     PlotCanvas c;
     EXPECT_EQ(w_->DrawEntryByType(c.dc, curve), 'A');

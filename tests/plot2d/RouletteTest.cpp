@@ -9,6 +9,7 @@
 #include "base/Cp1252.h"
 #include "base/GeometryConstants.h"
 #include "graphcore/PointEvaluation.h"
+#include "platform/Run.h"
 #include "platform/TestSeam.h"
 #include "plot2d/Roulette.h"
 #include "plot2d/RouletteDlg.h"
@@ -57,15 +58,53 @@ TEST_F(RouletteTest, RoulettesAreTheirClosedForms) {
         Curve expected;
     };
     const Case cases[] = {
-        {"the cycloid on y = 0", 201, {"", "0"}, true, 1, 1, 1e-15L,
-         [](Real t) { return Point2{t - std::sin(t), 1 - std::cos(t)}; }},
-        {"its mirror image on the right side", 201, {"", "0"}, false, 1, 1, 1e-15L,
-         [](Real t) { return Point2{t - std::sin(t), std::cos(t) - 1}; }},
-        {"a curtate trochoid with arm 1/2", 201, {"", "0"}, true, 0.5L, 1, 1e-15L,
-         [](Real t) { return Point2{t - std::sin(t) / 2, 1 - std::cos(t) / 2}; }},
-        {"inside the circle r = 2: a diameter", 202, {"", "", "2"}, true, 1, 4000, 1e-5L,
-         [](Real t) { return Point2{2 * std::cos(t), 0}; }},
-        {"outside it: the nephroid", 202, {"", "", "2"}, false, 1, 4000, 1e-5L,
+        {"the cycloid on y = 0",
+         201,
+         {"", "0"},
+         true,
+         1,
+         1,
+         1e-15L,
+         [](Real t) {
+             return Point2{t - std::sin(t), 1 - std::cos(t)};
+         }},
+        {"its mirror image on the right side",
+         201,
+         {"", "0"},
+         false,
+         1,
+         1,
+         1e-15L,
+         [](Real t) {
+             return Point2{t - std::sin(t), std::cos(t) - 1};
+         }},
+        {"a curtate trochoid with arm 1/2",
+         201,
+         {"", "0"},
+         true,
+         0.5L,
+         1,
+         1e-15L,
+         [](Real t) {
+             return Point2{t - std::sin(t) / 2, 1 - std::cos(t) / 2};
+         }},
+        {"inside the circle r = 2: a diameter",
+         202,
+         {"", "", "2"},
+         true,
+         1,
+         4000,
+         1e-5L,
+         [](Real t) {
+             return Point2{2 * std::cos(t), 0};
+         }},
+        {"outside it: the nephroid",
+         202,
+         {"", "", "2"},
+         false,
+         1,
+         4000,
+         1e-5L,
          [](Real t) {
              return Point2{3 * std::cos(t) - std::cos(3 * t), 3 * std::sin(t) - std::sin(3 * t)};
          }},
@@ -103,7 +142,7 @@ TEST_F(RouletteTest, AViewZoomedFarInBoundsTheStepsAndKeyAStopsThem) {
     EXPECT_EQ(w_->DrawEntryByType(zoomed.dc, 1), 0); // ends: at most the view's worth of steps
 
     w_->SetFocus();
-    const TBusyScope loop(*w_);
+    const TRun loop(*w_);
     testseam::PostKey(*w_, 'A');
     PlotCanvas c;
     EXPECT_EQ(w_->DrawEntryByType(c.dc, 1), 'A');

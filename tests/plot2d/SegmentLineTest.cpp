@@ -3,6 +3,7 @@
 // command and the searches.
 #include <gtest/gtest.h>
 
+#include "platform/Run.h"
 #include "platform/TestSeam.h"
 #include "plot2d/SegmentPiece.h"
 #include "tests/plot2d/CurveWindow.h"
@@ -21,7 +22,7 @@ protected:
     // Draws with A waiting, as inside a handler: the drawing ends with 'A'.
     int DrawUntilA(PlotCanvas& c) {
         w_->SetFocus();
-        const TBusyScope loop(*w_);
+        const TRun loop(*w_);
         testseam::PostKey(*w_, 'A');
         return Draw(c);
     }

@@ -7,6 +7,7 @@
 
 #include "graphcore/EntryTypeCodes.h"
 #include "platform/Messages.h"
+#include "platform/Run.h"
 #include "platform/TestSeam.h"
 #include "tests/plot2d/CurveWindow.h"
 
@@ -49,7 +50,7 @@ TEST_F(StoredValuesTest, AHatchStopsAtTheKeyA) {
     PlotCanvas all;
     EXPECT_EQ(w_->DrawShadeRecords(all.dc), 0);
     w_->SetFocus();
-    const TBusyScope loop(*w_); // as inside a handler: keys wait for the polls
+    const TRun loop(*w_); // as inside a handler: keys wait for the polls
     testseam::PostKey(*w_, 'A');
     PlotCanvas stopped;
     EXPECT_EQ(w_->DrawShadeRecords(stopped.dc), 'A');

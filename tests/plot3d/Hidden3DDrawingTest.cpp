@@ -9,6 +9,7 @@
 #include "base/GeometryConstants.h"
 #include "graphcore/AnimationSteps.h"
 #include "platform/Messages.h"
+#include "platform/Run.h"
 #include "platform/TestSeam.h"
 #include "plot3d/Cycle.h"
 #include "plot3d/SlowDrawing.h"
@@ -115,9 +116,9 @@ TEST_F(Hidden3DDrawing, APointOnTheSurfaceFacingTheObserverIsNotHiddenByIt) {
         bool hidden;
     };
     const Case cases[] = {
-        {0, 0, false},         // the top
-        {0.5L, 0.6L, false},   // the slope toward the observer
-        {-1.2L, -1.4L, true},  // the foot behind the hill
+        {0, 0, false},        // the top
+        {0.5L, 0.6L, false},  // the slope toward the observer
+        {-1.2L, -1.4L, true}, // the foot behind the hill
     };
     for (const Case& k : cases) {
         const Point3 p{k.x, k.y, Hill(k.x, k.y)};
@@ -168,7 +169,7 @@ TEST_F(Hidden3DDrawing, TheKeyAStopsTheSlowDrawingAndTheGraphPass) {
     FamilyOfHeights(0);
     Surface(1, "1.5", -1, 2);
     w_->SetFocus();
-    const TBusyScope loop(*w_);
+    const TRun loop(*w_);
     testseam::PostKey(*w_, 'A');
     PlotCanvas c;
     EXPECT_EQ(w_->PaintGraphs(c.dc), 65);
@@ -205,17 +206,21 @@ TEST_F(Hidden3DDrawing, ArcsOfACylindricalOrSphericalPointRunFromAngle0ToIt) {
     struct Case {
         const char* what;
         int system;
-        Real r, p, q;          // the values of the point's three coordinate formulas
-        Point3 on, off;        // a point of an arc, and one of no arc or line
+        Real r, p, q;   // the values of the point's three coordinate formulas
+        Point3 on, off; // a point of an arc, and one of no arc or line
     };
     const Real s = std::sqrt(2.0L);
     const Case cases[] = {
         {"cylindrical, a quarter turn", 1, 2, kPi / 2, 1, {s, s, 1}, {-s, s, 1}},
         {"cylindrical, beyond a whole turn: the circle", 1, 2, 7, 1, {-s, -s, 1}, {0, 0, 2}},
-        {"cylindrical, negative angle", 1, 2, -1, 1, {2 * std::cos(-0.5L), 2 * std::sin(-0.5L), 1},
+        {"cylindrical, negative angle",
+         1,
+         2,
+         -1,
+         1,
+         {2 * std::cos(-0.5L), 2 * std::sin(-0.5L), 1},
          {s, s, 1}},
-        {"spherical: latitude circle and meridian", 2, 2, kPi / 2, kPi / 2, {s, s, 0},
-         {-s, s, 0}},
+        {"spherical: latitude circle and meridian", 2, 2, kPi / 2, kPi / 2, {s, s, 0}, {-s, s, 0}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -263,8 +268,8 @@ TEST_F(Hidden3DDrawing, SegmentArrowheadsStandAtTheEndsTheChoiceNames) {
         int choice;
         bool atFirst, atSecond;
     };
-    for (const Case& k : {Case{0, false, false}, Case{1, true, false}, Case{2, false, true},
-                          Case{3, true, true}}) {
+    for (const Case& k :
+         {Case{0, false, false}, Case{1, true, false}, Case{2, false, true}, Case{3, true, true}}) {
         PlotItem& e = PutEntry(*w_, 0, 308, 1);
         const char* texts[7] = {"-1.5", "0", "0", "1.5", "", "0", "0"};
         for (int j = 0; j < 7; ++j)
@@ -312,14 +317,14 @@ TEST_F(Hidden3DDrawing, ACycleRunsBackOrJumpsToTheStartAndChangesItsDelay) {
         SCOPED_TRACE(k.what);
         w_->PhotoDelay = k.delay;
         w_->SetFocus();
-        const TBusyScope loop(*w_);
+        const TRun loop(*w_);
         for (const char key : k.keys)
             testseam::PostKey(*w_, static_cast<UINT>(key));
         Real lower = 0, value = 1, upper = 1;
         RunCycle(*w_, lower, value, upper, k.reverse);
         EXPECT_NEAR(value, k.value, 1e-12L);
         EXPECT_EQ(w_->PhotoDelay, k.delayAfter);
-        EXPECT_FALSE(w_->AnimationRunning);
+        EXPECT_FALSE(w_->AnimationRunning());
     }
 }
 
@@ -339,7 +344,7 @@ TEST_F(CycleOnScreen, EveryStepIsOnTheScreenWhileTheCycleRuns) {
     w_->PhotoDelay = 0;
     w_->SliderSteps = 10;
     w_->SetFocus();
-    const TBusyScope loop(*w_);
+    const TRun loop(*w_);
     constexpr std::size_t kPicturesWanted = 4; // the picture before and three steps
     TScreenWatcher watcher(*w_, {{20, 20}});
     watcher.Watch(kPicturesWanted, kScreenWatchPatience, [&] { testseam::PostKey(*w_, 'A'); });

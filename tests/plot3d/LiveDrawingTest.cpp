@@ -1,4 +1,4 @@
-// A slow drawing done off the screen appears in the window line by line while LiveDrawing is
+// A slow drawing done off the screen appears in the window line by line while a live-drawing run is
 // set: the window gets a copy of the drawing so far with the overlays on it, and the drawing
 // itself (the cached picture) never receives the overlays.
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
+#include "platform/Run.h"
 #include "plot3d/SlowDrawing.h"
 #include "tests/plot3d/Plot3Window.h"
 
@@ -58,7 +59,7 @@ protected:
 };
 
 TEST_F(LiveDrawing, EachLineReachesTheWindowWithTheOverlaysOnACopy) {
-    w_->LiveDrawing = true;
+    const TRun live(*w_, kRunLiveDrawing);
     PlotCanvas drawing;
     EXPECT_EQ(w_->DrawFamily(drawing.dc, 0, kAlongFirst), 0);
     ASSERT_EQ(w_->passes.size(), 5u) << "one copy after each line";
@@ -81,7 +82,6 @@ TEST_F(LiveDrawing, EachLineReachesTheWindowWithTheOverlaysOnACopy) {
 }
 
 TEST_F(LiveDrawing, WithoutItTheWindowIsLeftAlone) {
-    w_->LiveDrawing = false;
     PlotCanvas drawing;
     EXPECT_EQ(w_->DrawFamily(drawing.dc, 0, kAlongFirst), 0);
     EXPECT_TRUE(w_->passes.empty());
@@ -95,7 +95,7 @@ TEST_F(LiveDrawing, APaintOfTheWindowShowsTheSlowDrawingAsItGrows) {
     w_->InvalidateLayer(1);
     w_->Invalidate(false);
     w_->UpdateWindow();
-    EXPECT_FALSE(w_->LiveDrawing);
+    EXPECT_FALSE(w_->LiveDrawing());
     // Two directions of five lines, then the composed picture's own overlay pass.
     ASSERT_EQ(w_->passes.size(), 11u);
     EXPECT_EQ(w_->passes[0], (std::vector<bool>{true, false, false, false, false}));

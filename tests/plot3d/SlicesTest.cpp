@@ -116,8 +116,8 @@ TEST_F(SlicesTest, TypedValuesAreClampedToTheDomainAndBadOnesRefused) {
         EXPECT_EQ(Bar(kIdsSlice1).GetPosition(), c.bar1);
         EXPECT_EQ(Bar(kIdsSlice2).GetPosition(), c.bar2);
         EXPECT_EQ(TextOf(*d_, kIde1), c.first) << "the field keeps what was typed";
-        EXPECT_EQ(MessageBoxTexts(),
-                  c.refused ? std::vector<std::string>{"unverständlich"} : std::vector<std::string>{});
+        EXPECT_EQ(MessageBoxTexts(), c.refused ? std::vector<std::string>{"unverständlich"}
+                                               : std::vector<std::string>{});
     }
     // A bar moved by the user sets its value and shows it.
     Bar(kIdsSlice2).Scroll(SB_THUMBPOSITION, 25);
@@ -141,7 +141,7 @@ TEST_F(SlicesTest, ACycleMovesItsValueAndAParameterChangeReadsTheFieldsAgain) {
         EXPECT_EQ(Bar(k == 0 ? kIdsSlice1 : kIdsSlice2).GetPosition(), 51);
         EXPECT_EQ(TextOf(*d_, k == 0 ? kIde1 : kIde2), w_->FormatValue(d_->Value(k)));
         EXPECT_TRUE(d_->IsWindowVisible()) << "shown again";
-        EXPECT_FALSE(w_->AnimationRunning);
+        EXPECT_FALSE(w_->AnimationRunning());
     }
     // A field naming a parameter follows it.
     w_->SetVar(1, 0.2L);
@@ -166,7 +166,8 @@ TEST_F(SlicesTest, TheSliceCurvesLieWhereTheSurfaceMeetsTheirPlanes) {
             EXPECT_TRUE(canvas.PaintedNear(c.x, c.y, 1)) << p.x << " " << p.y;
         }
     // Points of the surface off both slices stay white.
-    for (const Point3& p : {Point3{-0.6L, 0.6L, F(-0.6L, 0.6L)}, Point3{0.9L, 0.5L, F(0.9L, 0.5L)}}) {
+    for (const Point3& p :
+         {Point3{-0.6L, 0.6L, F(-0.6L, 0.6L)}, Point3{0.9L, 0.5L, F(0.9L, 0.5L)}}) {
         const TPoint c = ExpectedPixel3D(w_->Observer, w_->BoxCentre, w_->View, p);
         EXPECT_FALSE(canvas.PaintedNear(c.x, c.y, 2)) << p.x << " " << p.y;
     }

@@ -16,6 +16,7 @@
 #include "platform/Controls.h"
 #include "platform/DC.h"
 #include "platform/Printer.h"
+#include "platform/Run.h"
 #include "platform/TestSeam.h"
 #include "plot3d/RDSDlg.h"
 #include "plot3d/RDSWin.h"
@@ -155,8 +156,8 @@ TEST_F(Stereogram, PartnerDistancesFollowTheSurfaceHeight) {
         Real distance;
     };
     const Case cases[] = {
-        {0, -strip / 2, 0.3L, strip},            // halfway at x = 0: the centre's height
-        {0, 0.95L, 0, strip - most},             // halfway above the top: clamped to it
+        {0, -strip / 2, 0.3L, strip}, // halfway at x = 0: the centre's height
+        {0, 0.95L, 0, strip - most},  // halfway above the top: clamped to it
         {0, -1, 0, strip - (-1 + strip / 2) * most},
         {1, 0.3L - strip / 2, 0.4L, strip - 0.5L * most}, // r = 0.5 halfway
     };
@@ -224,7 +225,9 @@ TEST_F(Stereogram, EachSurfaceIsListedOnceWhenOpenedAgainAndAfterTheInventoryCha
     Surface(0, 301, "x");
     PutCompiledEntry(*w_, 1, 304, {"t", "t", "t"}); // a space curve: not listed
     TRDSDlg& d = Dialog();
-    const auto rows = [&] { return static_cast<TListBox*>(d.GetDlgItem(kIdlInventory))->GetCount(); };
+    const auto rows = [&] {
+        return static_cast<TListBox*>(d.GetDlgItem(kIdlInventory))->GetCount();
+    };
     EXPECT_EQ(rows(), 1);
     Click(d, IDCANCEL);
     Dialog();
@@ -393,7 +396,7 @@ TEST_F(Stereogram, TheKeyAStopsTheDrawingAfterTheCurrentRow) {
     ASSERT_NE(s, nullptr);
     Resize(*s, kCanvasWidth, kCanvasHeight);
     s->SetFocus();
-    const TBusyScope loop(*s);
+    const TRun loop(*s);
     testseam::PostKey(*s, 'A');
     PlotCanvas canvas;
     EXPECT_EQ(Paint(*s, canvas), 'A');
@@ -407,8 +410,8 @@ TEST(StereogramPrintPercent, ShowsEachNewPercentOnce) {
         int r, rows, shown;
     };
     const Case cases[] = {
-        {0, 148, -1}, {1, 148, -1}, {2, 148, 1}, {3, 148, 2}, {4, 148, -1}, {5, 148, 3},
-        {74, 148, 50}, {147, 148, 99}, {1, 3, 33}, {0, 0, -1},
+        {0, 148, -1}, {1, 148, -1},  {2, 148, 1},    {3, 148, 2}, {4, 148, -1},
+        {5, 148, 3},  {74, 148, 50}, {147, 148, 99}, {1, 3, 33},  {0, 0, -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(StereogramPrintPercent(c.r, c.rows), c.shown) << c.r << " of " << c.rows;

@@ -41,9 +41,9 @@ int Differences(const Samples& a, const Samples& b) {
 }
 
 // A 3-D window that records every graph pass: the observer and rotation step it draws with,
-// the caption when it starts and when it has drawn, and the picture it draws; and what the window showed when its
-// whole picture was drawn again. Keys are pressed after a chosen pass, as a user watching the
-// photos would.
+// the caption when it starts and when it has drawn, and the picture it draws; and what the window
+// showed when its whole picture was drawn again. Keys are pressed after a chosen pass, as a user
+// watching the photos would.
 class TTripWin : public TTestPlot3Win {
 public:
     struct Pass {
@@ -102,7 +102,7 @@ protected:
         if (!w_->passes.empty())
             EXPECT_EQ(w_->passes.back().observer, observer_) << "the picture drawn again";
         EXPECT_EQ(w_->RotationStep, kPi / 30);
-        EXPECT_FALSE(w_->AnimationRunning);
+        EXPECT_FALSE(w_->AnimationRunning());
         EXPECT_EQ(w_->GetCaption(), "Unbenannt1.qv3");
         EXPECT_EQ(Differences(Sample(TClientDC(*w_)), before_), 0) << "the picture of before";
     }

@@ -1,11 +1,12 @@
 #pragma once
-// The user of a fuzz target's or a replay test's window: presses A a second and a half after an
-// input starts and again every second and a half (one press stops one run: reading a document,
-// then painting it), and the window treats keys as it does inside a handler (they wait for the
-// polls of its loops). A loop that A cannot stop then runs into the fuzzer's timeout. When the
-// input is done, a key the loops left unread is dropped and the presses still waiting are not
-// made, so that they neither stop the next input nor run a command.
+// The user of a fuzz target's or a replay test's window: presses A once, a second and a half
+// after an input starts, and the window works on it as inside one command of the user (a run):
+// the press ends every run the input started, reading a document and painting it, in any window.
+// A loop that A cannot stop then runs into the fuzzer's timeout. When the input is done, a key
+// the loops left unread is dropped and a press not yet made is not made, so that it neither
+// stops the next input nor runs a command.
 #include "platform/Messages.h"
+#include "platform/Run.h"
 #include "platform/TestSeam.h"
 #include "platform/Window.h"
 
@@ -13,15 +14,14 @@ inline constexpr int kPatienceMs = 1500;
 
 class ImpatientUser {
 public:
-    explicit ImpatientUser(TWindow& window) : window_(window), loop_(window) {
-        testseam::PostKeyAfter(window, 'A', kPatienceMs, true);
+    explicit ImpatientUser(TWindow& window) : window_(window), command_(window) {
+        testseam::PostKeyAfter(window, 'A', kPatienceMs);
     }
     ~ImpatientUser() {
         // Looking for unread keys lets the toolkit paint other windows, which the presses can
         // still stop; none is made after the last look.
         MSG unread;
-        while (PeekMessage(unread, window_.GetHandle(), WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
-        }
+        while (PeekMessage(unread, window_.GetHandle(), WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {}
         testseam::CancelKeyAfter();
     }
     ImpatientUser(const ImpatientUser&) = delete;
@@ -29,5 +29,5 @@ public:
 
 private:
     TWindow& window_;
-    TBusyScope loop_;
+    TRun command_;
 };

@@ -1,8 +1,8 @@
 #pragma once
 // The user of a mapper pair in the fuzz target and in the tests that replay its inputs: opens a
-// document in the domain window and presses A there every second and a half while it is read
-// (the read draws the range window, whose run the key reaches), then in each window while it is
-// painted, and again while what was saved is read back. One press stops one run.
+// document in the domain window and presses A there once while it is read (the read draws both
+// windows: the press ends both drawings), then once in each window while it is painted, and
+// again while what was saved is read back.
 #include <optional>
 
 #include "graphcore/PlotWin.h"

@@ -1,0 +1,82 @@
+#pragma once
+// A run is a long loop of a handler (drawing, searching, animating, dragging), and it is one
+// object: the handler that starts the loop owns a TRun for the window it works in, and the run
+// owns everything the loop changes about the program while it lasts: the window is busy (its
+// input and that of the windows it owns waits in the queue), the caption shows its hint, the
+// keyboard and the mouse may be its, the loops inside read its traits (an animation, a slider's
+// redraw, a slow drawing shown line by line) and its abort state. Its end gives all of it back,
+// however the loop ends (return, A, error, exception), and dispatches what waited, in order.
+//
+// Where a key pressed during a run goes: to the run's polls when it is pressed in the run's
+// window or a window it owns; the abort key A also from any other window of the program (a text
+// field it is typed into keeps it). A poll that takes A ends the run and every run the same
+// command of the user started: the runs open below it (a paint run inside a poll of another
+// window's loop, a drawing inside the reading of a document) and those it starts afterwards
+// until its outermost run ends. A modal dialog, a message box, a toolkit dialog and a paint are
+// loops too: each is a frame on the same stack (platform/detail/MessageCore.cpp) and takes its
+// input at once; a modal frame is where a command's runs end. Polling the keys outside a run is
+// a programming error (reported at once in debug builds).
+#include <string>
+#include <string_view>
+
+#include "platform/Win32Defs.h"
+
+class TWindow;
+
+// What the loops inside a run read about it.
+enum RunTrait : unsigned {
+    kRunPlain = 0,
+    // An animation draws its frames: the loops inside leave the keys to it and show no hint.
+    kRunAnimation = 1u << 0,
+    // A slider's redraw of a parameter: the loops inside poll for A alone, the slider's own
+    // keys wait for its end.
+    kRunParameterRedraw = 1u << 1,
+    // A slow drawing done off the screen is shown in the window line by line.
+    kRunLiveDrawing = 1u << 2,
+};
+
+class TRun {
+public:
+    explicit TRun(TWindow& window, unsigned traits = kRunPlain);
+    ~TRun();
+    TRun(const TRun&) = delete;
+    TRun& operator=(const TRun&) = delete;
+
+    TWindow& Window() const { return window_; }
+    unsigned Traits() const { return traits_; }
+
+    // Shows the caption while the run lasts; a run inside another run of the window that shows
+    // one (or inside an animation) leaves that one standing. The end gives the window its own
+    // caption back (TWindow::RestoreCaption) unless someone else changed it meanwhile.
+    void ShowCaption(std::string_view caption);
+    // The keyboard goes to the run's window; the end gives it back to the window that had it.
+    void TakeFocus();
+    // The mouse goes to the run's window (a drag); the end releases it.
+    void TakeCapture();
+
+    // True once A was taken by this run or by a run of the same command.
+    bool Aborted() const { return aborted_; }
+    // Ends this run and the runs of its command (the open runs down to the nearest modal loop);
+    // a run started inside them starts ended.
+    void Abort();
+
+    // The innermost open run that holds the window's input (of the window or of a window that
+    // owns it), or null.
+    static TRun* Of(const TWindow& window);
+    // True while an open run of the window itself has the trait.
+    static bool Has(const TWindow& window, unsigned trait);
+    // The run a key poll of the window belongs to. A poll outside every run is a programming
+    // error: a debug build stops with a message naming the window; otherwise null.
+    static TRun* ForPoll(const TWindow& window);
+
+private:
+    TWindow& window_;
+    HWND handle_;
+    unsigned traits_;
+    bool aborted_ = false;
+    std::string caption_; // the hint it shows, empty when none
+    std::string captionBefore_;
+    HWND focusBefore_ = nullptr;
+    bool tookFocus_ = false;
+    bool tookCapture_ = false;
+};

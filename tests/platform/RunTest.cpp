@@ -1,0 +1,143 @@
+// A run owns what its loop changes: the busy window, the caption hint, the keyboard, the mouse,
+// its traits and its abort state. Its end gives all of it back whichever way the loop ends, and
+// A ends every run of the command that started them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/Controls.h"
+#include "platform/FrameWindow.h"
+#include "platform/Messages.h"
+#include "platform/Run.h"
+#include "platform/detail/WindowImpl.h"
+
+namespace {
+
+constexpr const char* kRunHint = "Abbruch mit Taste A";
+
+class RunWin : public TFrameWindow {
+public:
+    explicit RunWin(const char* caption) : TFrameWindow(nullptr, caption) {
+        Attr.W = 200;
+        Attr.H = 120;
+    }
+    std::vector<std::string> log;
+    TEdit field{this, 101, "", 4, 4, 80, 22};
+    void EvKeyDown(UINT key, UINT, UINT) override {
+        log.push_back("keydown " + std::string(1, static_cast<char>(key)));
+    }
+};
+
+void TakeKeyboard(TWindow& w) {
+    QWidget* top = w.Impl().TopWidget();
+    top->activateWindow();
+    QApplication::setActiveWindow(top);
+    w.SetFocus();
+    PumpWaitingMessages();
+}
+
+class RunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (RunWin* w : {&w_, &other_}) {
+            ASSERT_TRUE(w->Create());
+            w->ShowWindow(SW_SHOW);
+        }
+        TakeKeyboard(w_);
+        w_.field.SetFocus();
+        ASSERT_EQ(TWindow::GetFocus(), w_.field.GetHandle());
+    }
+    RunWin w_{"Lauf"};
+    RunWin other_{"Andere"};
+};
+
+TEST_F(RunTest, ItsEndGivesEverythingBackOnEveryPathOut) {
+    struct Path {
+        const char* name;
+        std::function<void(TRun&)> end;
+    };
+    const std::vector<Path> paths = {
+        {"return", [](TRun&) {}},
+        {"A", [](TRun& run) { run.Abort(); }},
+        {"exception", [](TRun&) { throw std::runtime_error("Fehler"); }},
+    };
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.name);
+        try {
+            TRun run(w_, kRunAnimation | kRunLiveDrawing);
+            run.ShowCaption(kRunHint);
+            run.TakeFocus();
+            run.TakeCapture();
+            EXPECT_EQ(w_.GetCaption(), kRunHint);
+            EXPECT_EQ(TWindow::GetFocus(), w_.GetHandle());
+            EXPECT_EQ(TWindow::GetCapture(), w_.GetHandle());
+            EXPECT_TRUE(TRun::Has(w_, kRunAnimation));
+            EXPECT_FALSE(TRun::Has(w_, kRunParameterRedraw));
+            EXPECT_FALSE(TRun::Has(other_, kRunAnimation)) << "the traits are the window's";
+            EXPECT_EQ(TRun::Of(w_), &run);
+            EXPECT_TRUE(IsBusy(w_));
+            QTest::keyClick(w_.Impl().TopWidget()->windowHandle(), Qt::Key_S);
+            path.end(run);
+        } catch (const std::runtime_error&) {}
+        EXPECT_EQ(w_.GetCaption(), "Lauf");
+        EXPECT_EQ(TWindow::GetFocus(), w_.field.GetHandle());
+        EXPECT_EQ(TWindow::GetCapture(), nullptr);
+        EXPECT_FALSE(TRun::Has(w_, kRunAnimation | kRunLiveDrawing));
+        EXPECT_EQ(TRun::Of(w_), nullptr);
+        EXPECT_FALSE(IsBusy(w_));
+        EXPECT_TRUE(MessagesIdle());
+        EXPECT_EQ(w_.log, std::vector<std::string>{"keydown S"}) << "what waited follows";
+        w_.log.clear();
+    }
+}
+
+// The hint of the outer run stands (an animation shows its own), and a caption someone else set
+// meanwhile is left alone.
+TEST_F(RunTest, TheOuterRunsCaptionStandsAndAForeignCaptionStays) {
+    {
+        const TRun animation(w_, kRunAnimation);
+        TRun frame(w_);
+        frame.ShowCaption(kRunHint);
+        EXPECT_EQ(w_.GetCaption(), "Lauf");
+    }
+    {
+        TRun outer(w_);
+        outer.ShowCaption("Bitte warten");
+        {
+            TRun inner(w_);
+            inner.ShowCaption(kRunHint);
+            EXPECT_EQ(w_.GetCaption(), "Bitte warten");
+        }
+        EXPECT_EQ(w_.GetCaption(), "Bitte warten");
+        w_.SetCaption("Foto 3");
+    }
+    EXPECT_EQ(w_.GetCaption(), "Foto 3");
+}
+
+// A ends the run that took it, every run open below it, and the runs the same command starts
+// afterwards, in any window; the next command's runs start afresh.
+TEST_F(RunTest, OneAbortEndsEveryRunOfTheCommand) {
+    {
+        const TRun command(w_);
+        {
+            const TRun drawing(w_);
+            TRun paint(other_);
+            paint.Abort();
+            EXPECT_TRUE(drawing.Aborted());
+        }
+        EXPECT_TRUE(command.Aborted());
+        const TRun later(other_);
+        EXPECT_TRUE(later.Aborted()) << "started by the same command";
+    }
+    const TRun next(w_);
+    EXPECT_FALSE(next.Aborted());
+}
+
+} // namespace
