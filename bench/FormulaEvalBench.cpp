@@ -824,6 +824,7 @@ void BM_MixVsPlain(benchmark::State& state) {
             (batch ? "batch" : "per sample") + ") beside long double");
     state.counters["run_ns"] = state.counters["run_us"] * 1e3 / kRoundSamples;
     state.counters["plain_ns"] = state.counters["bare_us"] * 1e3 / kRoundSamples;
+    state.counters["round_samples"] = kRoundSamples;
 }
 BENCHMARK(BM_MixVsPlain)->Arg(0)->Arg(1);
 
