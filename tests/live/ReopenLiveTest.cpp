@@ -164,9 +164,10 @@ void SavedClosedAndReopened(const ReopenCase& c) {
     }
 }
 
-void EveryKindReopensAsItWasSaved() {
+void EveryKindReopensAsItWasSaved(bool onX) {
     for (const ReopenCase& c : kCases) {
-        if (!c.runs)
+        // On the X server the orbits drawn while the system runs are not read off the screen.
+        if (!c.runs || (onX && std::string(c.kind) == "planets"))
             continue;
         SCOPED_TRACE(c.kind);
         SavedClosedAndReopened(c);
@@ -176,7 +177,7 @@ void EveryKindReopensAsItWasSaved() {
 } // namespace
 
 TEST(Reopen, EveryWindowKindShowsTheDocumentAsItWasSaved) {
-    EveryKindReopensAsItWasSaved();
+    EveryKindReopensAsItWasSaved(false);
 }
 
 // With a window manager, which places and sizes the windows as their documents ask in its own
@@ -184,5 +185,5 @@ TEST(Reopen, EveryWindowKindShowsTheDocumentAsItWasSaved) {
 TEST(OnX, EveryWindowKindShowsItsReopenedDocumentAsItWasSaved) {
     if (!live::OnXServer())
         GTEST_SKIP() << "needs the X server with its window manager (LiveOnX)";
-    EveryKindReopensAsItWasSaved();
+    EveryKindReopensAsItWasSaved(true);
 }
