@@ -160,7 +160,7 @@ public:
     // The core's set-up, then the explicit graphs and integral curves without a fixed
     // interval take the view's x range as their range.
     void SetupView() override;
-    void DomainsFollowView();
+    virtual void DomainsFollowView();
     // The clicked pixel becomes the centre, the half-width factor times the current one.
     virtual void CentreViewAt(const TPoint& p, Real factor);
     // The view becomes the box of the visible curves, segments and points (and of the partial

@@ -158,8 +158,12 @@ public:
     // After a parameter change: every entry's box and mesh (no margin, no aspect limit, no fit).
     // Once A stopped a surface's nodes, those of the surfaces after it are left undefined.
     void RecomputeBoxes() override;
-    // After a document was read: every box, the scene box the document brought (computed from
-    // the entries when it has no extent), the projection; the view stays as read.
+    // The same, or with keepStoredBoxes every surface's mesh evaluated while each entry keeps
+    // the box it has, where that box is usable (IsUsableBox).
+    void RecomputeBoxes(bool keepStoredBoxes);
+    // After a document was read: the meshes evaluated; the entry boxes and the scene box as the
+    // document brought them (computed from the entries when the scene box has no extent); the
+    // projection; the view stays as read.
     void FileLoaded() override;
     // The observer moved: the picture drawn again, after a fit when asked.
     void ViewerMoved() override { ViewerMoved(false); }

@@ -49,11 +49,8 @@ void TypeTurnSaveAndReopen() {
         .Expect("the reopened window has the keyboard",
                 [] { return live::ActiveWindow().caption == "road.qv3"; });
     WaitDrawn(user, "road.qv3", reopened);
-    // (The reopened picture is not pixel for pixel the saved one: its projection differs a
-    // little, which is left to look into.)
-    user.Expect("the reopened document shows the turned surface", [&] {
-        return DrawnPixels(reopened) > 500 &&
-               PixelsChanged(reopened, turned) < PixelsChanged(reopened, typed);
+    user.Expect("the reopened document shows the turned surface, pixel for pixel", [&] {
+        return DrawnPixels(reopened) > 500 && PixelsChanged(reopened, turned) == 0;
     });
     user.Do("close the window", [] { live::CloseBox(live::ActiveWindow()); }).WaitGone("road.qv3");
     EXPECT_TRUE(user.Run()) << user.Failure();
