@@ -30,8 +30,7 @@ TOpenSaveData MapperFileData(int filterId, const char* extension, const char* na
 } // namespace
 
 TDom2Win::TDom2Win(TWindow* parent, const char* title, bool complexPlane)
-    : TMap2Win(parent, title),
-      Ma2FileData(MapperFileData(kStrFilterMa2, "ma2", title)),
+    : TMap2Win(parent, title), Ma2FileData(MapperFileData(kStrFilterMa2, "ma2", title)),
       MazFileData(MapperFileData(kStrFilterMaz, "maz", title)) {
     Attr.AccelTable = "DOM2MENU";
     AssignMenu("DOM2MENU");
@@ -65,7 +64,7 @@ void TDom2Win::SetupWindow() {
     MenuHelpNames[kMouseMenu] = "QVMBTNSH";
     MenuHelpNames[kMapMenu] = "QV2MAPH";
     MouseMode = kCmMouseCursor;
-    if (OpenStartFile() != kErrNone) {
+    if (OpenStartDocument() != kErrNone) {
         StartFromDefaults();
         TakeMapperDefaults();
         MakeGrid();

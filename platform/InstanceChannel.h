@@ -3,6 +3,7 @@
 // user's own runtime folder. The running instance listens; a second instance sends its file name
 // and ends. Only processes of the same user are heard, a name is read up to a bounded length and
 // a client that stays silent is dropped after a while, so the listener never waits on one.
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -44,4 +45,23 @@ public:
 
 private:
     std::unique_ptr<detail::ChannelImpl> impl_;
+};
+
+// Starts of the program take turns: a start holds its turn from before it looks for a running
+// instance until it listens itself (or has handed its file over and ends), so that starts close
+// together, such as one start per file of a desktop's "open with", find the first one instead of
+// each listening on its own. A start waits a bounded time for the turn and goes on without it.
+class TStartTurn {
+public:
+    explicit TStartTurn(const std::string& name,
+                        std::chrono::milliseconds patience = std::chrono::seconds(10));
+    ~TStartTurn();
+    TStartTurn(const TStartTurn&) = delete;
+    TStartTurn& operator=(const TStartTurn&) = delete;
+
+    // Whether this start has the turn (false when another start kept it past the patience).
+    bool Held() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
 };

@@ -9,7 +9,7 @@ TPlot3Win::~TPlot3Win() = default;
 
 void TPlot3Win::SetupWindow() {
     TPlotRWin::SetupWindow();
-    if (OpenStartFile() != kErrNone) {
+    if (OpenStartDocument() != kErrNone) {
         if (MeshRefused)
             ShowError(kErrMeshTooFine);
         StartFromDefaults();

@@ -134,6 +134,14 @@ ErrorCode TFileMsgWin::OpenStartFile() {
     return kErrCannotOpen;
 }
 
+ErrorCode TFileMsgWin::OpenStartDocument() {
+    const ErrorCode code = OpenStartFile();
+    if (!StartFileName.empty() && FileData.FileName != StartFileName)
+        ::MessageBox(GetHandle(), ErrorText(kErrCannotOpen) + "\n" + StartFileName,
+                     kDefaultErrorCaption, MB_OK);
+    return code;
+}
+
 // ---- save ----
 
 bool TFileMsgWin::CanDiscard() {

@@ -86,6 +86,9 @@ public:
     bool ConfirmOverwrite(std::string_view path);
     // The start file, else (with OpenLast) the last document; 11 when neither could be read.
     ErrorCode OpenStartFile();
+    // OpenStartFile for a window the user asked to open a file in: a start file that could not
+    // be read (the last document may have been read instead) is reported with its path.
+    ErrorCode OpenStartDocument();
     void SetProgressCaption(int state);
     // While a caption is held (a photo series counts its photos there as it draws them), the
     // progress and normal captions of the drawing passes leave it standing.
