@@ -136,10 +136,14 @@ ErrorCode TFileMsgWin::OpenStartFile() {
 
 ErrorCode TFileMsgWin::OpenStartDocument() {
     const ErrorCode code = OpenStartFile();
+    ReportUnreadStartFile();
+    return code;
+}
+
+void TFileMsgWin::ReportUnreadStartFile() {
     if (!StartFileName.empty() && FileData.FileName != StartFileName)
         ::MessageBox(GetHandle(), ErrorText(kErrCannotOpen) + "\n" + StartFileName,
                      kDefaultErrorCaption, MB_OK);
-    return code;
 }
 
 // ---- save ----

@@ -89,6 +89,8 @@ public:
     // OpenStartFile for a window the user asked to open a file in: a start file that could not
     // be read (the last document may have been read instead) is reported with its path.
     ErrorCode OpenStartDocument();
+    // After OpenStartFile: a start file that was not read is reported with its path.
+    void ReportUnreadStartFile();
     void SetProgressCaption(int state);
     // While a caption is held (a photo series counts its photos there as it draws them), the
     // progress and normal captions of the drawing passes leave it standing.
