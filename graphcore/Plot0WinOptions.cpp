@@ -11,6 +11,7 @@
 #include "framework/dialogs/IntegerText.h"
 #include "graphcore/Plot0Win.h"
 #include "platform/DC.h"
+#include "platform/Dialog.h"
 #include "resources/Ids.h"
 #include "resources/Resources.h"
 
@@ -261,6 +262,10 @@ void TPlot0Win::CmUserFunctions() {
 }
 
 void TPlot0Win::CmPictex() {
+    if (const std::string hint = PictexHint(); !hint.empty()) {
+        ::MessageBox(GetHandle(), hint, LoadStringRes(kStrPictexCaption), MB_OK);
+        return;
+    }
     if (!ExportPictex())
         return;
     Pictex.running = true;

@@ -11,9 +11,11 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace detail {
@@ -278,4 +280,27 @@ void detail::ChannelImpl::ServeNext() {
     serving = false;
     if (!waiting.empty())
         QTimer::singleShot(0, &watch, [this] { ServeNext(); });
+}
+
+TStartTurn::TStartTurn(const std::string& name, std::chrono::milliseconds patience) {
+    const std::string path = TInstanceChannel::SocketPath(name);
+    if (path.empty())
+        return;
+    const int fd = open((path + ".turn").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    const auto end = std::chrono::steady_clock::now() + patience;
+    while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= end) {
+            close(fd);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    fd_ = fd;
+}
+
+TStartTurn::~TStartTurn() {
+    if (fd_ >= 0)
+        close(fd_); // gives the turn back
 }

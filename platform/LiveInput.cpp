@@ -266,6 +266,14 @@ ScreenWindow ActiveWindow() {
     return a ? Describe(a) : ScreenWindow{};
 }
 
+ScreenWindow WindowAt(TPoint screenPoint) {
+    const QWindow* front = QGuiApplication::topLevelAt(QPoint(screenPoint.x, screenPoint.y));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (front && w->windowHandle() == front && IsScreenWindow(w))
+            return Describe(w);
+    return {};
+}
+
 bool PopupOpen() {
     const QWidget* popup = QApplication::activePopupWidget();
     return popup && popup->isVisible();

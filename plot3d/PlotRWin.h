@@ -74,6 +74,9 @@ public:
     int PaintPainter(TDC& dc);
     // The axis symbol of a window without entries (FastDrawing).
     void PaintEmptyScene(TDC& dc);
+    // Surfaces drawn fast are patches on the screen only: a picture with one of them has no
+    // PiCTeX form until it is drawn slowly.
+    std::string PictexHint() const override;
     // Stage 2 drawers of single entries (SlowSegments).
     std::uint16_t DrawSpaceCurveEntry(TDC& dc, int index);
     std::uint16_t DrawSegmentEntry(TDC& dc, int index);
@@ -186,8 +189,8 @@ public:
     int PaintOverlays(TDC& dc) override;
     // A 3-D construction line: whole, or with hidden edges on cut where surfaces hide it; a
     // dashed one stays dotted in a PiCTeX export.
-    int DrawConstructionSegment(TDC& dc, const Point3& a, const Point3& b, bool front,
-                                int pieces, bool dashed = false);
+    int DrawConstructionSegment(TDC& dc, const Point3& a, const Point3& b, bool front, int pieces,
+                                bool dashed = false);
     Labels3D AxesAndBox;
     // ==== end of axes, box and labels ====
 

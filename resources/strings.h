@@ -33,6 +33,8 @@
 #define STR_TEXT_FILTER 64
 #define STR_SUCCESS 88
 #define STR_PICTEX_SAVED 89
+#define STR_PICTEX_CAPTION 1520
+#define STR_PICTEX_FAST_SURFACES 1521 // a 3-D picture with surfaces drawn fast
 #define STR_NOTES 93
 #define STR_AUTHOR 95
 #define STR_TEX_FILTER 98

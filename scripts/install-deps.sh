@@ -5,7 +5,7 @@
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev libgl-dev fonts-dejavu-core poppler-utils clang libclang-rt-14-dev
-          xvfb openbox qt6-translations-l10n
+          xvfb openbox qt6-translations-l10n libxcb1-dev
           texlive-pictures libreoffice-draw-nogui
           desktop-file-utils libxml2-utils shared-mime-info)
 missing=()

@@ -139,6 +139,18 @@ ErrorCode TFileMsgWin::OpenStartFile() {
     return kErrCannotOpen;
 }
 
+ErrorCode TFileMsgWin::OpenStartDocument() {
+    const ErrorCode code = OpenStartFile();
+    ReportUnreadStartFile();
+    return code;
+}
+
+void TFileMsgWin::ReportUnreadStartFile() {
+    if (!StartFileName.empty() && FileData.FileName != StartFileName)
+        ::MessageBox(GetHandle(), ErrorText(kErrCannotOpen) + "\n" + StartFileName,
+                     kDefaultErrorCaption, MB_OK);
+}
+
 // ---- save ----
 
 bool TFileMsgWin::CanDiscard() {

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <thread>
 
 #include "Canvas.h"
 #include "platform/Clipboard.h"
@@ -192,6 +194,21 @@ TEST(InstanceChannel, SecondInstanceHandsItsFileToTheFirst) {
     EXPECT_EQ(TInstanceChannel::Send("niemand" + name, "x"), Result::NoInstance);
     first.Close();
     EXPECT_EQ(TInstanceChannel::Send(name, "x"), Result::NoInstance);
+}
+
+// Starts close together take turns: the second waits for the first's turn to end, a start out of
+// patience goes on without one.
+TEST(InstanceChannel, StartsTakeTurns) {
+    const std::string name = "qvturn" + std::to_string(getpid());
+    auto first = std::make_unique<TStartTurn>(name);
+    ASSERT_TRUE(first->Held());
+    EXPECT_FALSE(TStartTurn(name, std::chrono::milliseconds(0)).Held());
+    bool secondHeld = false;
+    std::thread second([&] { secondHeld = TStartTurn(name).Held(); });
+    first.reset();
+    second.join();
+    EXPECT_TRUE(secondHeld);
+    EXPECT_TRUE(TStartTurn(name, std::chrono::milliseconds(0)).Held()) << "given back";
 }
 
 // A raw client of the channel's socket: connects and writes what it is given, and stays
