@@ -29,6 +29,9 @@ endforeach()
 # The live tests drive the whole program, without Qt of their own (platform/LiveInput.h).
 list(APPEND folders tests/live)
 set(allowed_tests/live ${allowed_app} tests)
+# The test drivers act on the toolkit's widgets behind the platform layer.
+list(APPEND folders tests/drivers)
+set(allowed_tests/drivers ${allowed_platform} tests)
 
 set(failures "")
 foreach(layer ${folders})
@@ -43,7 +46,7 @@ foreach(layer ${folders})
           list(APPEND failures "${source}: ${header}")
         endif()
       elseif(line MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]*)")
-        if(NOT layer MATCHES "platform$")
+        if(NOT layer MATCHES "platform$|^tests/drivers$")
           list(APPEND failures "${source}: Qt header ${CMAKE_MATCH_1}")
         endif()
       endif()

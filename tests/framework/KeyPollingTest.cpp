@@ -10,7 +10,7 @@
 #include "platform/FrameWindow.h"
 #include "platform/Messages.h"
 #include "platform/System.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/framework/TestSupport.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "framework/dialogs/InpDlg.h"
 #include "framework/dialogs/MsgDlg.h"
 #include "platform/System.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "platform/Window.h"
 #include "resources/Ids.h"
 

@@ -11,7 +11,7 @@
 #include "base/Cp1252.h"
 #include "graphcore/SlideDlg.h"
 #include "platform/Menu.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/graphcore/DocumentWindow.h"
 

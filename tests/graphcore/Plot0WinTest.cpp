@@ -11,7 +11,7 @@
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
 #include "platform/MetaFile.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/framework/TestGraphWindow.h"
 #include "tests/platform/Canvas.h"

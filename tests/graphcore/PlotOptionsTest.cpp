@@ -15,7 +15,7 @@
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/Plot0Win.h"
 #include "platform/Menu.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/framework/TestGraphWindow.h"
 #include "tests/graphcore/FieldMessages.h"

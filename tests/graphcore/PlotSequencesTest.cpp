@@ -12,7 +12,7 @@
 #include "graphcore/FieldTrajectory.h"
 #include "graphcore/PlotWin.h"
 #include "platform/Messages.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/graphcore/DrawingWindow.h"
 
 namespace {

@@ -14,7 +14,7 @@
 
 #include "formula/VarTable.h"
 #include "graphcore/PointEvaluation.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/graphcore/DrawingWindow.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "base/FileIO.h"
 
 #include "platform/Messages.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/planets/PlanetsWindow.h"
 #include "tests/support/ScreenWatcher.h"

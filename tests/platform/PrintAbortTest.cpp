@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/Printer.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 
 namespace fs = std::filesystem;
 

@@ -15,7 +15,7 @@
 #include "platform/FrameWindow.h"
 #include "platform/Messages.h"
 #include "platform/System.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "platform/detail/WindowImpl.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/support/TestColours.h"

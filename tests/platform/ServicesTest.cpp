@@ -15,7 +15,7 @@
 #include "platform/Messages.h"
 #include "platform/Printer.h"
 #include "platform/System.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 
 #include <sys/socket.h>
 #include <sys/stat.h>

@@ -9,7 +9,7 @@
 #include "graphcore/EntryTypeCodes.h"
 #include "platform/Messages.h"
 #include "platform/System.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/plot2d/CurveWindow.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "graphcore/EntryTypeCodes.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/plot2d/CurveWindow.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <optional>
 
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "plot2d/IntegralCurve.h"
 #include "tests/plot2d/Plot2DWindow.h"
 

@@ -9,7 +9,7 @@
 #include "base/Cp1252.h"
 #include "base/GeometryConstants.h"
 #include "graphcore/PointEvaluation.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "plot2d/Roulette.h"
 #include "plot2d/RouletteDlg.h"
 #include "plot2d/ToolClasses2D.h"

@@ -3,7 +3,7 @@
 // command and the searches.
 #include <gtest/gtest.h>
 
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "plot2d/SegmentPiece.h"
 #include "tests/plot2d/CurveWindow.h"
 

@@ -16,7 +16,7 @@
 #include "platform/Controls.h"
 #include "platform/DC.h"
 #include "platform/Printer.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "plot3d/RDSDlg.h"
 #include "plot3d/RDSWin.h"
 #include "resources/Ids.h"

@@ -6,7 +6,7 @@
 // input is done, a key the loops left unread is dropped and the presses still waiting are not
 // made, so that they neither stop the next input nor run a command.
 #include "platform/Messages.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "platform/Window.h"
 
 inline constexpr int kPatienceMs = 1500;
