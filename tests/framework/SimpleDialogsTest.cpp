@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Random.h"
-#include "framework/dialogs/AskValue.h"
+#include "framework/docwin/AskValue.h"
 #include "framework/dialogs/GenDlg.h"
 #include "framework/dialogs/InpDlg.h"
 #include "framework/dialogs/MsgDlg.h"

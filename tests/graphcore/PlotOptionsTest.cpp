@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/FileIO.h"
-#include "framework/dialogs/FuncDlg.h"
+#include "framework/funcwin/FuncDlg.h"
 #include "framework/docwin/DocumentFile.h"
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/Plot0Win.h"
