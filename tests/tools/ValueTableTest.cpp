@@ -78,7 +78,7 @@ TEST(ValueTableText, CellsAreFittedToTheFieldWidth) {
         bool defined;
         const char* row;
     };
-    const Case cases[] = {
+    static const Case cases[] = {
         {"too wide: cut to its first ten", {10, 5, false, "\t"}, 1, {123456.123456L}, true,
          "   1.00000123456.123\r\n"},
         {"undefined: cut to the width", {10, 5, false, "\t"}, -1, {}, false,
