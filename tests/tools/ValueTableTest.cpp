@@ -13,7 +13,7 @@
 #include "framework/docwin/DocumentFile.h"
 #include "platform/Menu.h"
 #include "platform/RichEdit.h"
-#include "tests/drivers/TestSeam.h"
+#include "platform/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/graphcore/DrawingWindow.h"
 #include "tools/Plot111Win.h"
@@ -78,7 +78,7 @@ TEST(ValueTableText, CellsAreFittedToTheFieldWidth) {
         bool defined;
         const char* row;
     };
-    static const Case cases[] = {
+    const Case cases[] = {
         {"too wide: cut to its first ten", {10, 5, false, "\t"}, 1, {123456.123456L}, true,
          "   1.00000123456.123\r\n"},
         {"undefined: cut to the width", {10, 5, false, "\t"}, -1, {}, false,
