@@ -34,7 +34,7 @@
 #include "platform/GdiObjects.h"
 #include "platform/Messages.h"
 #include "platform/System.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "plot2d/Plot2Win.h"
 
 namespace {

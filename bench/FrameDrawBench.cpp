@@ -17,7 +17,7 @@
 
 #include "bench/BenchApplication.h"
 #include "bench/BenchTiming.h"
-#include "framework/frame2d/CoordinatePainter.h"
+#include "framework/framewin/CoordinatePainter.h"
 #include "framework/frame2d/FrameDrawing.h"
 #include "framework/frame2d/LabelPlacement.h"
 #include "framework/frame2d/ScaleNumber.h"

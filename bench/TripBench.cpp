@@ -28,7 +28,7 @@
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
 #include "platform/System.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "plot3d/FitWindow.h"
 #include "plot3d/Plot3Win.h"
 #include "plot3d/SceneBoxEntries.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/NumberFormat.h"
-#include "framework/gridwin/DialogFields.h"
+#include "framework/dialogs/DialogFields.h"
 #include "graphcore/EndMarks.h"
 #include "graphcore/EntryTrees.h"
 #include "graphcore/PlotWin.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "framework/dialogs/FuncDlg.h"
+#include "framework/funcwin/FuncDlg.h"
 #include "framework/dialogs/InpDlg.h"
 #include "framework/dialogs/IntegerText.h"
 #include "graphcore/Plot0Win.h"

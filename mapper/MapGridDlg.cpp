@@ -4,7 +4,7 @@
 #include <string>
 
 #include "framework/docwin/ErrorCodes.h"
-#include "framework/gridwin/DialogFields.h"
+#include "framework/dialogs/DialogFields.h"
 #include "mapper/Dom2Win.h"
 #include "platform/ResponseTable.h"
 #include "resources/Ids.h"

@@ -6,7 +6,7 @@
 #include "base/NumberFormat.h"
 #include "base/NumberHelpers.h"
 #include "framework/graphbase/ColWin.h"
-#include "framework/gridwin/DialogFields.h"
+#include "framework/dialogs/DialogFields.h"
 #include "planets/PlanetSystem.h"
 #include "planets/PlotXWin.h"
 #include "platform/Controls.h"

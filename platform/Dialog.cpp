@@ -19,7 +19,7 @@
 #include "platform/System.h"
 #include "platform/detail/ControlImpl.h"
 #include "platform/detail/DCImpl.h"
-#include "platform/detail/ModalScripts.h"
+#include "platform/detail/TestHooks.h"
 #include "platform/detail/Text.h"
 
 using namespace detail;

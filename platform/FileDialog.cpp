@@ -9,7 +9,7 @@
 #include <QPointer>
 
 #include "platform/Window.h"
-#include "platform/detail/ModalScripts.h"
+#include "platform/detail/TestHooks.h"
 #include "platform/detail/Text.h"
 #include "platform/detail/WindowImpl.h"
 

@@ -5,7 +5,7 @@
 #include "base/TextHelpers.h"
 #include "framework/dialogs/MsgDlg.h"
 #include "framework/docwin/MessageTexts.h"
-#include "framework/docwin/ScreenMetrics.h"
+#include "framework/dialogs/ScreenMetrics.h"
 #include "platform/Dialog.h"
 #include "platform/FileDialog.h"
 #include "platform/ResponseTable.h"

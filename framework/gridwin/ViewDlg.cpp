@@ -6,8 +6,8 @@
 
 #include "base/GlobalConstants.h"
 #include "framework/docwin/ErrorCodes.h"
-#include "framework/frame2d/ZEBWing.h"
-#include "framework/gridwin/DialogFields.h"
+#include "framework/framewin/ZEBWing.h"
+#include "framework/dialogs/DialogFields.h"
 #include "platform/ResponseTable.h"
 #include "resources/Ids.h"
 

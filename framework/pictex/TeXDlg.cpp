@@ -7,7 +7,7 @@
 #include "base/NumberFormat.h"
 #include "framework/dialogs/IntegerText.h"
 #include "framework/docwin/FileMsgWin.h"
-#include "framework/gridwin/DialogFields.h"
+#include "framework/dialogs/DialogFields.h"
 #include "framework/pictex/PictexWriter.h"
 #include "resources/Ids.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/NumberFormat.h"
 #include "framework/docwin/ErrorCodes.h"
-#include "framework/gridwin/DialogFields.h"
+#include "framework/dialogs/DialogFields.h"
 #include "framework/picwin/ZEBWinm.h"
 #include "platform/Controls.h"
 #include "platform/DC.h"

@@ -13,7 +13,7 @@
 #include "mapper/MapperKinds.h"
 #include "mapper/Ran2Win.h"
 #include "planets/PlotXWin.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "plot2d/Plot2Win.h"
 #include "plot3d/Plot3Win.h"
 #include "resources/Ids.h"

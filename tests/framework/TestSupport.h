@@ -12,7 +12,7 @@
 #include "platform/DC.h"
 #include "platform/Messages.h"
 #include "platform/System.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "platform/Window.h"
 
 // Runs pending toolkit events until the condition holds (bounded, never a timing assertion).

@@ -15,7 +15,7 @@
 #include "graphcore/EndMarks.h"
 #include "graphcore/PlotWin.h"
 #include "platform/RichEdit.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/framework/TestGraphWindow.h"
 #include "tests/graphcore/FieldMessages.h"

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "base/FileIO.h"
-#include "framework/dialogs/FuncDlg.h"
+#include "framework/funcwin/FuncDlg.h"
 #include "framework/docwin/DocumentFile.h"
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/Plot0Win.h"
 #include "platform/Menu.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/framework/TestGraphWindow.h"
 #include "tests/graphcore/FieldMessages.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/GeometryConstants.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/graphcore/Plot11Window.h"
 

@@ -4,7 +4,7 @@
 
 #include "graphcore/SharedToolDialogs.h"
 #include "platform/Menu.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/graphcore/DocumentWindow.h"
 

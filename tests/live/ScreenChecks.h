@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/LiveInput.h"
+#include "tests/drivers/LiveInput.h"
 
 // Captions the tests wait for: the first new 2-D window, a window while it runs a long loop, the
 // help window of the graph windows and the slider of the parameter A.

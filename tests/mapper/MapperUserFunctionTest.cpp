@@ -2,7 +2,7 @@
 // function is changed and after the pair is saved and reopened; the grid keeps drawing its lines.
 #include <gtest/gtest.h>
 
-#include "framework/dialogs/FuncDlg.h"
+#include "framework/funcwin/FuncDlg.h"
 #include "tests/mapper/MapperPair.h"
 
 namespace {

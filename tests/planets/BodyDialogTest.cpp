@@ -6,7 +6,7 @@
 #include "base/Cp1252.h"
 #include "base/NumberHelpers.h"
 #include "platform/Controls.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/planets/PlanetsWindow.h"

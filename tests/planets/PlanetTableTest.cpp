@@ -5,7 +5,7 @@
 #include "base/Cp1252.h"
 #include "base/NumberHelpers.h"
 #include "platform/RichEdit.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/planets/PlanetsWindow.h"
 #include "tools/TableWin.h"

@@ -12,7 +12,7 @@
 #include "graphcore/FnListDlg.h"
 #include "platform/Menu.h"
 #include "platform/RichEdit.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "plot2d/Plot2Win.h"
 #include "tests/framework/HelpNames.h"
 #include "tests/framework/TestSupport.h"

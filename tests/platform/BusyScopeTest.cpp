@@ -19,7 +19,7 @@
 #include "platform/FrameWindow.h"
 #include "platform/Messages.h"
 #include "platform/Run.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "platform/detail/WindowImpl.h"
 
 namespace {

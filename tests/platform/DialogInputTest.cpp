@@ -18,7 +18,7 @@
 #include "WindowWait.h"
 #include "platform/Dialog.h"
 #include "platform/FrameWindow.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "platform/detail/WindowImpl.h"
 #include "resources/Ids.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/Dialog.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "resources/Ids.h"
 
 namespace {

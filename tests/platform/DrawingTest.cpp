@@ -212,10 +212,12 @@ TEST(Drawing, PolygonReachingFarBeyondTheBitmapFillsWhatShowsOfIt) {
         cv.dc.Polygon(c.corners.data(), static_cast<int>(c.corners.size()));
         for (int y = 0; y < cv.height; ++y)
             for (int x = 0; x < cv.width; ++x) {
-                if (c.inside(x, y))
+                if (c.inside(x, y)) {
                     EXPECT_EQ(cv.dc.GetPixel(x, y), kRed) << c.what << " " << x << "," << y;
-                if (c.outside(x, y))
+                }
+                if (c.outside(x, y)) {
                     EXPECT_EQ(cv.dc.GetPixel(x, y), kWhite) << c.what << " " << x << "," << y;
+                }
             }
     }
     Canvas row;

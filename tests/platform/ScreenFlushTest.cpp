@@ -16,7 +16,7 @@
 #include "platform/Messages.h"
 #include "platform/Run.h"
 #include "platform/System.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "platform/detail/WindowImpl.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/support/TestColours.h"

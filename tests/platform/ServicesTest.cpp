@@ -19,8 +19,8 @@
 #include "platform/Messages.h"
 #include "platform/Printer.h"
 #include "platform/System.h"
-#include "platform/TestSeam.h"
 #include "tests/support/OtherProcess.h"
+#include "tests/drivers/TestSeam.h"
 
 #include <sys/resource.h>
 #include <sys/socket.h>

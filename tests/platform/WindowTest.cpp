@@ -14,7 +14,7 @@
 #include "platform/Menu.h"
 #include "platform/Run.h"
 #include "platform/System.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/support/TestColours.h"

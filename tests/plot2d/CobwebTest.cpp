@@ -8,7 +8,7 @@
 
 #include "base/Cp1252.h"
 #include "formula/VarTable.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "plot2d/CobwebDiagram.h"
 #include "resources/Ids.h"
 #include "tests/plot2d/CurveWindow.h"

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "base/GeometryConstants.h"
-#include "framework/frame2d/ZEBWing.h"
+#include "framework/framewin/ZEBWing.h"
 #include "tests/plot2d/CurveWindow.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/GeometryConstants.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "plot2d/ExtremaDlg.h"
 #include "resources/Ids.h"
 #include "tests/plot2d/Plot2DWindow.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "graphcore/SlideDlg.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "plot2d/FoundPoint.h"
 #include "resources/Ids.h"
 #include "tests/plot2d/CommandWindow.h"

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "platform/Run.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "plot2d/IntegralCurve.h"
 #include "tests/plot2d/Plot2DWindow.h"
 

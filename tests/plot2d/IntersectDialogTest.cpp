@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "plot2d/IntersectDlg.h"
 #include "resources/Ids.h"
 #include "tests/plot2d/CommandWindow.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/plot2d/Plot2Window.h"
 #include "tools/CombineDlg.h"

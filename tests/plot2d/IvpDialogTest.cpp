@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/Cp1252.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "plot2d/PlotEWin.h"
 #include "plot2d/TrajectoryDlg.h"
 #include "resources/Ids.h"

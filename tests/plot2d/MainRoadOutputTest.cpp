@@ -19,7 +19,7 @@
 #include "graphcore/ShadeRecord.h"
 #include "platform/Clipboard.h"
 #include "platform/Printer.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "plot2d/RiemDlg.h"
 #include "plot2d/ToolLaunchers.h"
 #include "resources/Ids.h"

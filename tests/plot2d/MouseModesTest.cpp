@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "graphcore/EntryTypeCodes.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/plot2d/Plot2DWindow.h"
 

@@ -9,7 +9,7 @@
 #include "base/Cp1252.h"
 #include "formula/VarTable.h"
 #include "graphcore/SharedToolDialogs.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "plot2d/ToolClasses2D.h"
 #include "resources/Ids.h"
 #include "resources/Resources.h"

@@ -3,7 +3,7 @@
 #include <numbers>
 #include <string>
 
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/plot2d/CommandWindow.h"
 

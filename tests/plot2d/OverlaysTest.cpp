@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "plot2d/TrajectoryDlg.h"
 #include "plot2d/ZeroDlg.h"
 #include "resources/Ids.h"

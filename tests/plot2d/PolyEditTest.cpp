@@ -7,7 +7,7 @@
 
 #include "framework/textwin/TextWin.h"
 #include "graphcore/PlotWin.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/plot2d/CurveWindow.h"

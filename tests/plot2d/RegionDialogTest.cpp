@@ -7,7 +7,7 @@
 
 #include "base/Cp1252.h"
 #include "base/Random.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "plot2d/RegionTools2D.h"
 #include "resources/Ids.h"
 #include "tests/plot2d/Plot2DWindow.h"

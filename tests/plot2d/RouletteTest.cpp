@@ -10,7 +10,7 @@
 #include "base/GeometryConstants.h"
 #include "graphcore/PointEvaluation.h"
 #include "platform/Run.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "plot2d/Roulette.h"
 #include "plot2d/RouletteDlg.h"
 #include "plot2d/ToolClasses2D.h"

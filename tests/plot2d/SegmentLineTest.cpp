@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Run.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "plot2d/SegmentPiece.h"
 #include "tests/plot2d/CurveWindow.h"
 

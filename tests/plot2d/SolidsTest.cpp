@@ -11,7 +11,7 @@
 
 #include "base/Cp1252.h"
 #include "platform/Menu.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "plot2d/OverlayMarks.h"
 #include "plot2d/SolidDialogs.h"
 #include "plot2d/SolidTexts.h"

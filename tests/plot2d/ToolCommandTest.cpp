@@ -8,7 +8,7 @@
 
 #include "framework/docwin/PasswordBlock.h"
 #include "graphcore/ComboDlg.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/plot2d/CommandWindow.h"
 

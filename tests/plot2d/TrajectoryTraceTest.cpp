@@ -11,7 +11,7 @@
 #include "base/GeometryConstants.h"
 #include "graphcore/PlotSubRec.h"
 #include "platform/Controls.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/plot2d/Plot2DWindow.h"
 #include "tools/SharedToolClasses.h"

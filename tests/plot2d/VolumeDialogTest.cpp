@@ -9,7 +9,7 @@
 
 #include "base/Cp1252.h"
 #include "base/GeometryConstants.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "plot2d/RevDlg.h"
 #include "plot2d/SectorDlg.h"
 #include "plot2d/VolTwoDlg.h"

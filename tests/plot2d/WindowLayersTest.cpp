@@ -7,7 +7,7 @@
 
 #include "framework/textanno/TextRecord.h"
 #include "platform/Menu.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/plot2d/Plot2Window.h"
 #include "tools/TimeWin.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "plot2d/ZeroDlg.h"
 #include "resources/Ids.h"
 #include "tests/plot2d/Plot2DWindow.h"

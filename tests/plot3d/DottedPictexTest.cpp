@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/plot3d/Plot3Window.h"
 #include "tests/support/PlainTex.h"

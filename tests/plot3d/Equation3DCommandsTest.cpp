@@ -8,7 +8,7 @@
 #include "base/Cp1252.h"
 #include "formula/NodeCodes.h"
 #include "formula/VarTable.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "plot3d/PointCacheLimit.h"
 #include "resources/Ids.h"
 #include "tests/plot3d/Paint3DScene.h"

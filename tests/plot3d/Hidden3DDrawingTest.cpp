@@ -10,7 +10,7 @@
 #include "graphcore/AnimationSteps.h"
 #include "platform/Messages.h"
 #include "platform/Run.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "plot3d/Cycle.h"
 #include "plot3d/SlowDrawing.h"
 #include "plot3d/SlowSegments.h"

@@ -16,7 +16,7 @@
 #include "formula/VarTable.h"
 #include "graphcore/FieldTrajectory.h"
 #include "graphcore/PointEvaluation.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "plot3d/IntSSDlg.h"
 #include "plot3d/IntersectionCurve.h"
 #include "plot3d/LevelWin.h"

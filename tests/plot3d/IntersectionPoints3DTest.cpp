@@ -11,7 +11,7 @@
 
 #include "base/GeometryConstants.h"
 #include "base/NumberFormat.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "plot3d/IntersectionPointsDlg.h"
 #include "resources/Ids.h"
 #include "tests/graphcore/Plot11Window.h"

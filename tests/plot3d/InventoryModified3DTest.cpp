@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "graphcore/SharedToolDialogs.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/plot3d/Plot3Window.h"
 #include "tools/PointSeqDlg.h"

@@ -10,7 +10,7 @@
 
 #include "base/GeometryConstants.h"
 #include "graphcore/FieldTrajectory.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "plot3d/DirectionDlg.h"
 #include "plot3d/FitWindow.h"
 #include "plot3d/LevelDlg.h"

@@ -13,7 +13,7 @@
 #include "base/Cp1252.h"
 #include "framework/graphbase/ColWin.h"
 #include "formula/NodeCodes.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "plot3d/Plot3Win.h"
 #include "resources/Ids.h"
 #include "resources/Resources.h"

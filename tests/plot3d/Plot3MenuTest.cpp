@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "plot3d/Commands3D.h"
 #include "resources/Ids.h"
 #include "tests/plot3d/Plot3Window.h"

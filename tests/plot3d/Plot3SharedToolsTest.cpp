@@ -16,7 +16,7 @@
 #include "platform/Controls.h"
 #include "platform/DC.h"
 #include "platform/RichEdit.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "resources/Ids.h"
 #include "resources/Resources.h"
 #include "tests/plot3d/Paint3DScene.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "plot3d/IntersectionCurve.h"
 #include "resources/Ids.h"
 #include "tests/graphcore/Plot11Window.h"

@@ -11,7 +11,7 @@
 
 #include "base/Cp1252.h"
 #include "platform/Controls.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "plot3d/SliceDlg.h"
 #include "resources/Ids.h"
 #include "tests/framework/TestSupport.h"

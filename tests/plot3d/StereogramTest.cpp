@@ -17,7 +17,7 @@
 #include "platform/DC.h"
 #include "platform/Printer.h"
 #include "platform/Run.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "plot3d/RDSDlg.h"
 #include "plot3d/RDSWin.h"
 #include "resources/Ids.h"

@@ -11,7 +11,7 @@
 
 #include "base/GeometryConstants.h"
 #include "base/Cp1252.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "plot3d/Riem3Dlg.h"
 #include "resources/Ids.h"
 #include "tests/graphcore/Plot11Window.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/graphcore/Plot11Window.h"
 #include "tests/plot3d/Plot3Window.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/GeometryConstants.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "plot3d/TripAroundZ.h"
 #include "resources/Ids.h"
 #include "tests/framework/TestSupport.h"

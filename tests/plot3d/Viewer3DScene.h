@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/Cp1252.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/graphcore/Plot11Window.h"
 #include "tests/plot3d/Plot3Window.h"

@@ -3,7 +3,7 @@
 // problem has them is refused with a message; "Antwort" shows the formula.
 #include <gtest/gtest.h>
 
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "quiz/GuessCheck.h"
 #include "resources/Ids.h"
 #include "tests/quiz/QuizWindow.h"

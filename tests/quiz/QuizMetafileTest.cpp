@@ -4,7 +4,7 @@
 
 #include "platform/Clipboard.h"
 #include "platform/MetaFile.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/platform/Canvas.h"
 #include "tests/quiz/QuizWindow.h"

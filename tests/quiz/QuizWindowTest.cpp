@@ -9,7 +9,7 @@
 #include "base/FileIO.h"
 #include "framework/launcher/PlotFrame.h"
 #include "platform/Menu.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/framework/HelpNames.h"
 #include "tests/quiz/QuizWindow.h"

@@ -2,7 +2,7 @@
 // its OK.
 #include <gtest/gtest.h>
 
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/quiz/QuizWindow.h"
 

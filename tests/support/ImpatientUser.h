@@ -7,7 +7,7 @@
 // stops the next input nor runs a command.
 #include "platform/Messages.h"
 #include "platform/Run.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "platform/Window.h"
 
 inline constexpr int kPatienceMs = 1500;

@@ -16,7 +16,7 @@
 #include "platform/DC.h"
 #include "platform/FrameWindow.h"
 #include "platform/GdiObjects.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 
 // Long enough for a run under sanitizers on a loaded machine; a run that works ends far sooner.
 inline constexpr std::chrono::seconds kScreenWatchPatience{90};

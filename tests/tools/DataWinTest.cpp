@@ -17,7 +17,7 @@
 #include "graphcore/SharedToolDialogs.h"
 #include "platform/Menu.h"
 #include "platform/RichEdit.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/graphcore/Plot11Window.h"

@@ -12,7 +12,7 @@
 #include "base/GeometryConstants.h"
 #include "graphcore/SharedToolDialogs.h"
 #include "platform/Menu.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/graphcore/Plot11Window.h"

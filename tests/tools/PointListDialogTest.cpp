@@ -10,7 +10,7 @@
 #include "graphcore/SharedToolDialogs.h"
 #include "platform/Clipboard.h"
 #include "platform/Menu.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/graphcore/DrawingWindow.h"
 #include "tools/Plot111Win.h"

@@ -9,7 +9,7 @@
 #include "base/Cp1252.h"
 #include "graphcore/SharedToolDialogs.h"
 #include "platform/Menu.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/graphcore/DrawingWindow.h"
 #include "tools/Plot111Win.h"

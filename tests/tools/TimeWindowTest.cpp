@@ -14,7 +14,7 @@
 #include "graphcore/TimeWindowLink.h"
 #include "platform/DC.h"
 #include "platform/Menu.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/graphcore/DrawingWindow.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/Cp1252.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/graphcore/Plot11Window.h"
 #include "tools/TraceDlg.h"

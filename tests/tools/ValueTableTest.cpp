@@ -13,7 +13,7 @@
 #include "framework/docwin/DocumentFile.h"
 #include "platform/Menu.h"
 #include "platform/RichEdit.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/graphcore/DrawingWindow.h"
 #include "tools/Plot111Win.h"

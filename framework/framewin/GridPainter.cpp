@@ -6,7 +6,7 @@
 #include "base/GeometryConstants.h"
 #include "base/NumberHelpers.h"
 #include "framework/frame2d/ClipSegment.h"
-#include "framework/frame2d/CoordinatePainter.h"
+#include "framework/framewin/CoordinatePainter.h"
 #include "framework/frame2d/FrameDrawing.h"
 #include "framework/frame2d/PolarRange.h"
 

@@ -13,7 +13,7 @@
 #include "base/PenRecord.h"
 #include "framework/frame2d/AxisScale.h"
 #include "framework/frame2d/AxisSettings.h"
-#include "framework/frame2d/CoordinatePainter.h"
+#include "framework/framewin/CoordinatePainter.h"
 #include "framework/frame2d/FramePens.h"
 #include "framework/frame2d/FramePlane.h"
 #include "framework/frame2d/ViewFrame.h"

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/LiveInput.h"
-#include "platform/detail/LiveDetail.h"
+#include "tests/drivers/LiveInput.h"
+#include "tests/drivers/LiveDetail.h"
 #include "platform/detail/Text.h"
 
 namespace live {

@@ -1,5 +1,5 @@
 // Labels of the coordinate system (placement, opaque boxes, axis names) and arrowheads.
-#include "framework/frame2d/CoordinatePainter.h"
+#include "framework/framewin/CoordinatePainter.h"
 #include "framework/frame2d/FrameDrawing.h"
 #include "framework/frame2d/LabelPlacement.h"
 

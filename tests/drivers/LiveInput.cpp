@@ -1,6 +1,6 @@
 // Input sent as the window system sends it, the windows and controls a user sees, and the
 // pixels the screen shows.
-#include "platform/LiveInput.h"
+#include "tests/drivers/LiveInput.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,7 +20,7 @@
 
 #include "platform/Window.h"
 #include "platform/detail/KeyMap.h"
-#include "platform/detail/LiveDetail.h"
+#include "tests/drivers/LiveDetail.h"
 #include "platform/detail/Text.h"
 #include "platform/detail/WindowImpl.h"
 
