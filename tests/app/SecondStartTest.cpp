@@ -7,7 +7,7 @@
 
 #include "framework/launcher/CommandLine.h"
 #include "framework/launcher/Plot.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/app/DocumentKinds.h"
 #include "tests/framework/LauncherWindowTest.h"

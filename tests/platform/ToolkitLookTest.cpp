@@ -26,7 +26,7 @@
 #include "platform/FileDialog.h"
 #include "platform/FrameWindow.h"
 #include "platform/Menu.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "platform/detail/WindowImpl.h"
 
 namespace {
