@@ -15,21 +15,36 @@
 #include "tests/live/ScreenChecks.h"
 
 namespace {
+// "Tabelle" in the inventory of the active graph window, and a look at the table window.
+live::UserScript& OpenTableOfTheEntry(live::UserScript& user, live::Pixels& table) {
+    return user.Key('I', MK_CONTROL)
+        .WaitActivePrefix("Inventar")
+        .Settle()
+        .ClickText("Tabelle")
+        .WaitActivePrefix("Wertetabelle [")
+        .Settle()
+        .Do("look at the table",
+            [&table] { table = live::GrabClient(live::ActiveWindow().handle); });
+}
 constexpr const char* kSurfaceWindow = "Unbenannt1.qv3";
 // A one-line message ("keine Tabelle für diesen Eintrag") inks far fewer pixels than a grid of
 // numbers that fills the window.
 constexpr int kGridInk = 3000;
 constexpr const char* kCurveWindow = "Unbenannt1.qv2";
 
+// Text ink: darker than mid grey.
+bool Dark(COLORREF c) {
+    return GetRValue(c) + GetGValue(c) + GetBValue(c) < 384;
+}
+
 // The rows of a picture that hold dark ink, as bands of consecutive rows (the text lines).
 std::vector<std::pair<int, int>> InkBands(const live::Pixels& p, int left, int right) {
-    const auto dark = [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 384; };
     std::vector<std::pair<int, int>> bands;
     bool inBand = false;
     for (int y = 0; y < p.height; ++y) {
         bool ink = false;
         for (int x = left; x < right && !ink; ++x)
-            ink = dark(p.At(x, y));
+            ink = Dark(p.At(x, y));
         if (ink && !inBand)
             bands.push_back({y, y});
         if (ink)
@@ -47,12 +62,11 @@ struct LineInk {
 };
 
 LineInk InkOfLine(const live::Pixels& p, std::pair<int, int> band, int left, int right) {
-    const auto dark = [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 384; };
     std::vector<bool> ink(static_cast<std::size_t>(right - left));
     for (int x = left; x < right; ++x)
         for (int y = band.first; y <= band.second; ++y)
             ink[static_cast<std::size_t>(x - left)] =
-                ink[static_cast<std::size_t>(x - left)] || dark(p.At(x, y));
+                ink[static_cast<std::size_t>(x - left)] || Dark(p.At(x, y));
     const auto first = std::find(ink.begin(), ink.end(), true);
     const auto last = std::find(ink.rbegin(), ink.rend(), true).base();
     LineInk line;
@@ -80,14 +94,8 @@ TEST(ValueTableLive, ColumnsOfFullCellsStayApartAndAltPTypesNothing) {
         .Type("22x")
         .Key(VK_RETURN)
         .WaitActive(kCurveWindow)
-        .Settle()
-        .Key('I', MK_CONTROL)
-        .WaitActivePrefix("Inventar")
-        .Settle()
-        .ClickText("Tabelle")
-        .WaitActivePrefix("Wertetabelle [")
-        .Settle()
-        .Do("look at the table", [&] { table = live::GrabClient(live::ActiveWindow().handle); })
+        .Settle();
+    OpenTableOfTheEntry(user, table)
         .Key('P', MK_ALT)
         .Settle()
         .Do("close what Alt+P opened",
@@ -123,18 +131,9 @@ TEST(ValueTableLive, TheTableOfASurfaceShowsItsGridOfHeights) {
     live::Pixels table;
     live::UserScript user(std::chrono::seconds(60));
     user.WaitActive("Quorvil").Key(VK_F3).WaitActive(kSurfaceWindow).Settle();
-    user.Key(VK_F1)
-        .WaitActive("z = f(x;y)")
-        .Key(VK_RETURN)
-        .WaitActive(kSurfaceWindow)
-        .Settle()
-        .Key('I', MK_CONTROL)
-        .WaitActivePrefix("Inventar")
-        .Settle()
-        .ClickText("Tabelle")
-        .WaitActivePrefix("Wertetabelle [")
-        .Settle()
-        .Do("look at the table", [&] { table = live::GrabClient(live::ActiveWindow().handle); })
-        .Expect("the table shows a grid of numbers", [&] { return DrawnPixels(table) > kGridInk; });
+    user.Key(VK_F1).WaitActive("z = f(x;y)").Key(VK_RETURN).WaitActive(kSurfaceWindow).Settle();
+    OpenTableOfTheEntry(user, table).Expect("the table shows a grid of numbers", [&] {
+        return DrawnPixels(table) > kGridInk;
+    });
     EXPECT_TRUE(user.Run()) << user.Failure();
 }
