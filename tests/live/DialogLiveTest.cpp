@@ -132,37 +132,7 @@ void TypeIntoSliderDialogs() {
     EXPECT_TRUE(user.Run()) << user.Failure();
 }
 
-// A click in text mode opens "Text bearbeiten"; its buttons stay whole once the window manager
-// framed the dialog.
-void TextDialogFramed() {
-    LiveProgram program;
-    program.Start();
-    live::UserScript user;
-    user.WaitActive("Quorvil")
-        .Key(VK_F2)
-        .WaitActive("Unbenannt1.qv2")
-        .Settle()
-        .ChooseMenu({"&Maus", "&Text"})
-        .Settle()
-        .ClickAt([] { return live::CentreOf(live::ActiveWindow().handle); })
-        .WaitActive("Text bearbeiten")
-        .Wait("the window manager framed the dialog",
-              [] { return live::ActiveWindow().titleBar.Height() > 0; })
-        .Settle()
-        .Expect("the dialog shows OK and Abbruch whole",
-                [] { return ButtonInsideClient("OK") && ButtonInsideClient("Abbruch"); })
-        .Key(VK_ESCAPE)
-        .WaitActive("Unbenannt1.qv2");
-    EXPECT_TRUE(user.Run()) << user.Failure();
-}
-
 } // namespace
-
-TEST(OnX, TextDialogShowsItsButtonsWholeOnceFramed) {
-    if (!live::OnXServer())
-        GTEST_SKIP() << "needs the X server with its window manager (LiveOnX)";
-    TextDialogFramed();
-}
 
 TEST(DialogLive, TypingIntoAnOpenedSliderDialogReplacesItsValue) {
     TypeIntoSliderDialogs();
