@@ -152,7 +152,8 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
     bool toPdf = QPrinterInfo::availablePrinters().isEmpty() || !outputFolder.empty();
     QString title = FromCp1252(printout.GetTitle());
     // The PDF is written under a passing name and takes its own once it is complete: a stopped
-    // job leaves no file, and an older file of the name stays until then.
+    // job leaves no file, and an older file of the name stays until then. The print dialog
+    // offers the name the file will have.
     QString pdf;
     if (toPdf) {
         QString folder =
@@ -161,7 +162,7 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
         name.replace('/', '_');
         pdf = folder + "/" + name + ".pdf";
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf + ".part");
+        printer.setOutputFileName(pdf);
     }
     // A PDF page is drawn over the whole paper, so the painter must start at the paper's
     // corner: inside the margins the picture would come out shrunk and shifted.
@@ -183,7 +184,7 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
                 return false;
         }
     }
-    if (toPdf && printer.outputFileName() != pdf + ".part") { // the user chose another file
+    if (toPdf) { // the name the user kept or chose
         pdf = printer.outputFileName();
         printer.setOutputFileName(pdf + ".part");
     }
