@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/live/LiveProgram.h"
 #include "tests/live/ScreenChecks.h"
 
