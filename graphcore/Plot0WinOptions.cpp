@@ -6,9 +6,9 @@
 #include <cmath>
 #include <limits>
 
-#include "framework/funcwin/FuncDlg.h"
 #include "framework/dialogs/InpDlg.h"
 #include "framework/dialogs/IntegerText.h"
+#include "framework/funcwin/FuncDlg.h"
 #include "graphcore/Plot0Win.h"
 #include "platform/DC.h"
 #include "platform/Dialog.h"

@@ -4,11 +4,11 @@
 #include <QLocalSocket>
 #include <QTimer>
 #include <QVariant>
-#include <chrono>
-#include <deque>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
@@ -247,7 +247,8 @@ bool detail::ChannelImpl::StartServer() {
     if (!fresh->listen(socket))
         return server != nullptr; // the old server stays, to be tried again
     server = std::move(fresh);
-    QObject::connect(server.get(), &QLocalServer::newConnection, server.get(), [this] { Accept(); });
+    QObject::connect(server.get(), &QLocalServer::newConnection, server.get(),
+                     [this] { Accept(); });
     return true;
 }
 
@@ -258,7 +259,8 @@ void detail::ChannelImpl::Accept() {
 
 bool detail::ChannelImpl::Take(std::string fileName) {
     const auto now = std::chrono::steady_clock::now();
-    while (!taken.empty() && now - taken.front() > std::chrono::seconds(TInstanceChannel::kBurstSeconds))
+    while (!taken.empty() &&
+           now - taken.front() > std::chrono::seconds(TInstanceChannel::kBurstSeconds))
         taken.pop_front();
     if (taken.size() >= TInstanceChannel::kBurstNames)
         return false;

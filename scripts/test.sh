@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+# Every source keeps one style; a drifting file fails before anything is built.
+bash scripts/check-format.sh
 # clang compiles the project in about two thirds of the time g++ takes. A warning fails the build.
 cmake -S . -B build/check -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DQV_SANITIZE=ON \
       -DQV_WERROR=ON

@@ -7,9 +7,9 @@
 
 #include "base/NumberHelpers.h"
 #include "base/Random.h"
+#include "framework/dialogs/DialogFields.h"
 #include "framework/dialogs/IntegerText.h"
 #include "framework/docwin/ErrorCodes.h"
-#include "framework/dialogs/DialogFields.h"
 #include "framework/textanno/TermRecord.h"
 #include "framework/textanno/TextRecord.h"
 #include "framework/textanno/ZEBWint.h"

@@ -182,9 +182,9 @@ void SurfaceWidget::CopySurface(QPainter& p, const QImage& surface, const QRect&
     // A surface of another ratio (the window moved to another screen) is scaled evenly.
     if (!ownRatio)
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(area, surface,
-                QRectF(area.x() * scale, area.y() * scale, area.width() * scale,
-                       area.height() * scale));
+    p.drawImage(
+        area, surface,
+        QRectF(area.x() * scale, area.y() * scale, area.width() * scale, area.height() * scale));
 }
 
 bool SurfaceWidget::CopyInOwnPaint(const QRect& area) {

@@ -7,9 +7,9 @@
 
 #include "framework/launcher/CommandLine.h"
 #include "framework/launcher/Plot.h"
-#include "tests/drivers/TestSeam.h"
 #include "resources/Ids.h"
 #include "tests/app/DocumentKinds.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/framework/LauncherWindowTest.h"
 
 namespace {

@@ -20,9 +20,9 @@
 
 #include "platform/Window.h"
 #include "platform/detail/KeyMap.h"
-#include "tests/drivers/LiveDetail.h"
 #include "platform/detail/Text.h"
 #include "platform/detail/WindowImpl.h"
+#include "tests/drivers/LiveDetail.h"
 
 // The toolkit's entries for input as a window system reports it (those its own test library
 // sends through): the event passes modality, the shortcut map, the window's hit-test and its
@@ -31,8 +31,8 @@ Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, con
                                       Qt::MouseButtons state, Qt::MouseButton button,
                                       QEvent::Type type, Qt::KeyboardModifiers mods, int timestamp);
 Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type type, int key,
-                                    Qt::KeyboardModifiers mods, const QString& text,
-                                    bool autorep, ushort count);
+                                    Qt::KeyboardModifiers mods, const QString& text, bool autorep,
+                                    ushort count);
 
 namespace live {
 
@@ -44,10 +44,10 @@ namespace {
 // ---- the input queue ----
 
 struct InputState {
-    int pending = 0;                // queued events not yet delivered
-    int timestamp = 1000;           // milliseconds, as the window system stamps its events
-    Qt::MouseButtons buttons;       // buttons held down
-    QPointer<QWindow> pressWindow;  // gets the mouse while a button is held
+    int pending = 0;               // queued events not yet delivered
+    int timestamp = 1000;          // milliseconds, as the window system stamps its events
+    Qt::MouseButtons buttons;      // buttons held down
+    QPointer<QWindow> pressWindow; // gets the mouse while a button is held
 };
 
 InputState& Input() {
@@ -198,8 +198,7 @@ TRect ToTRect(const QRect& r) {
 
 TWindow* ProgramWindowOf(const QWidget* top) {
     QVariant v = top->property("qv_hwnd");
-    return v.isValid() ? TWindow::FromHandle(reinterpret_cast<HWND>(v.value<quintptr>()))
-                       : nullptr;
+    return v.isValid() ? TWindow::FromHandle(reinterpret_cast<HWND>(v.value<quintptr>())) : nullptr;
 }
 
 ScreenWindow Describe(QWidget* top) {
@@ -395,8 +394,8 @@ Pixels GrabClient(HWND window) {
     // The top-level window's own picture on the screen: the flushed backing store, or what the
     // X server shows in that window.
     QPoint at = client->mapTo(top, QPoint(0, 0));
-    return ToPixels(native->screen()->grabWindow(native->winId(), at.x(), at.y(),
-                                                 client->width(), client->height()));
+    return ToPixels(native->screen()->grabWindow(native->winId(), at.x(), at.y(), client->width(),
+                                                 client->height()));
 }
 
 Pixels GrabScreenRect(const TRect& rect) {

@@ -381,7 +381,8 @@ TEST_F(LauncherTest, SecondStartHandsItsFileToTheRunningLauncher) {
     ASSERT_TRUE(PumpUntil([&] { return frame.OpenWindows().size() == 3; }));
     EXPECT_EQ(Titles()[1], "Abbildung1.ma2");
     CloseFrame();
-    EXPECT_FALSE(AsAnotherProcess([&] { return HandOffStartFile(Channel(), "/tmp/raum.qv3"); })) << "no launcher runs any more";
+    EXPECT_FALSE(AsAnotherProcess([&] { return HandOffStartFile(Channel(), "/tmp/raum.qv3"); }))
+        << "no launcher runs any more";
 }
 
 TEST_F(LauncherTest, HelpAndAboutComeFromTheHiddenServiceWindow) {

@@ -11,8 +11,8 @@
 #include "base/Cp1252.h"
 #include "graphcore/SlideDlg.h"
 #include "platform/Menu.h"
-#include "tests/drivers/TestSeam.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/graphcore/DocumentWindow.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
 #include "platform/MetaFile.h"
-#include "tests/drivers/TestSeam.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/framework/TestGraphWindow.h"
 #include "tests/platform/Canvas.h"
 

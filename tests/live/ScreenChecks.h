@@ -81,7 +81,8 @@ inline int ShapeChanged(const live::Pixels& a, const live::Pixels& b) {
 
 // Waits until the window's picture has something drawn and stays the same for a moment, and
 // keeps it.
-inline live::UserScript& WaitDrawn(live::UserScript& user, const std::string& caption, live::Pixels& kept) {
+inline live::UserScript& WaitDrawn(live::UserScript& user, const std::string& caption,
+                                   live::Pixels& kept) {
     auto calm = std::make_shared<int>(0);
     return user.Wait("\"" + caption + "\" shows a finished picture", [caption, &kept, calm] {
         live::Pixels now = PictureOf(caption);

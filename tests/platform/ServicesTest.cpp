@@ -19,8 +19,8 @@
 #include "platform/Messages.h"
 #include "platform/Printer.h"
 #include "platform/System.h"
-#include "tests/support/OtherProcess.h"
 #include "tests/drivers/TestSeam.h"
+#include "tests/support/OtherProcess.h"
 
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -311,7 +311,8 @@ TEST(InstanceChannel, ListensAgainAfterRunningOutOfDescriptors) {
     rlimit limit{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
     const rlimit before = limit;
-    const auto open = static_cast<rlim_t>(std::distance(fs::directory_iterator("/proc/self/fd"), {}));
+    const auto open =
+        static_cast<rlim_t>(std::distance(fs::directory_iterator("/proc/self/fd"), {}));
     limit.rlim_cur = std::min(limit.rlim_cur, open + 64);
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
     const int client = socket(AF_UNIX, SOCK_STREAM, 0);
@@ -337,7 +338,8 @@ TEST(InstanceChannel, ListensAgainAfterRunningOutOfDescriptors) {
     while (sent == Result::NoInstance && TickCount() - start < 20000) {
         PumpWaitingMessages();
         if (fs::exists(path))
-            sent = AsAnotherProcess([&] { return TInstanceChannel::Send(name, "/tmp/wieder.qv2"); });
+            sent =
+                AsAnotherProcess([&] { return TInstanceChannel::Send(name, "/tmp/wieder.qv2"); });
     }
     EXPECT_EQ(sent, Result::Delivered);
     while (received.empty() && TickCount() - start < 20000)

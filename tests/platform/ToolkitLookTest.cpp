@@ -26,8 +26,8 @@
 #include "platform/FileDialog.h"
 #include "platform/FrameWindow.h"
 #include "platform/Menu.h"
-#include "tests/drivers/TestSeam.h"
 #include "platform/detail/WindowImpl.h"
+#include "tests/drivers/TestSeam.h"
 
 namespace {
 

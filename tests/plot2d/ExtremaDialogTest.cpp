@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "base/GeometryConstants.h"
-#include "tests/drivers/TestSeam.h"
 #include "plot2d/ExtremaDlg.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/plot2d/Plot2DWindow.h"
 
 namespace {

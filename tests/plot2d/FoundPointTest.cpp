@@ -5,9 +5,9 @@
 #include <string>
 
 #include "graphcore/SlideDlg.h"
-#include "tests/drivers/TestSeam.h"
 #include "plot2d/FoundPoint.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/plot2d/CommandWindow.h"
 #include "tests/support/NonFinite.h"
 

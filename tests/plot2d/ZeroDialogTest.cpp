@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/drivers/TestSeam.h"
 #include "plot2d/ZeroDlg.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/plot2d/Plot2DWindow.h"
 
 namespace {

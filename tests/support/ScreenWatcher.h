@@ -68,7 +68,8 @@ private:
     // in its polls: the ticks are spaced so that reads take at most a quarter of the time.
     void Pace(std::chrono::steady_clock::duration read) {
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(read).count();
-        const UINT period = static_cast<UINT>(std::clamp<long long>(4 * ms, kTickMs, kSlowestTickMs));
+        const UINT period =
+            static_cast<UINT>(std::clamp<long long>(4 * ms, kTickMs, kSlowestTickMs));
         if (period != period_) {
             period_ = period;
             SetTimer(kTimer, period_);
