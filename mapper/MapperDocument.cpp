@@ -134,9 +134,10 @@ std::uint32_t DocumentVersion(const std::string& path, std::int32_t kind) {
 }
 
 // Draws the window's whole picture as its paint does, at the size it has now, so that the paint
-// that follows only shows it.
+// that follows only shows it. A window not yet shown (a document read as it opens) is left to its
+// first paint at its own size.
 void PaintNow(TMap2Win& w) {
-    if (!w.GetHandle())
+    if (!w.GetHandle() || !w.IsWindowVisible())
         return;
     w.InvalidateLayer(kGraphLayer);
     TClientDC dc(w);
