@@ -6,6 +6,8 @@
 namespace {
 
 constexpr Real kTinyRange = 1e-16L;
+// Below this share of a step a value is rounding beside zero.
+constexpr Real kZeroOfSteps = 1e-9L;
 constexpr Real kSpeedFactor = 1.25L;
 constexpr Real kSlowFactor = 0.8L;
 constexpr std::int32_t kHundredthsPerDay = 8640000;
@@ -45,6 +47,11 @@ AnimationPlan PlanAnimation(const VarTable& vars, int slot, bool reverse, Real s
 
 Real NextSliderValue(Real value, Real& step, Real lower, Real upper, bool reverse) {
     Real v = value + step;
+    // The steps add up their rounding: the frame meant to be zero lands a few units of the last
+    // place beside it, and a curve scaled by the value would be drawn for a tiny value of one
+    // sign, not for zero.
+    if (std::abs(v) <= std::abs(step) * kZeroOfSteps)
+        v = 0;
     if (v > upper) {
         if (reverse) {
             v -= step;

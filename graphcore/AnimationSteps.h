@@ -39,7 +39,8 @@ AnimationPlan PlanAnimation(const VarTable& vars, int slot, bool reverse, Real s
                             std::int32_t steps, const SliderLinks& links, Real timeStep);
 
 // One frame of a slot within [lower, upper]: past a limit the value either stays and the
-// direction turns (reverse), or jumps to the other limit.
+// direction turns (reverse), or jumps to the other limit. A frame that lands within rounding of
+// zero is zero.
 Real NextSliderValue(Real value, Real& step, Real lower, Real upper, bool reverse);
 
 // Moves every animated slot's real part one frame; "@" has no limits.

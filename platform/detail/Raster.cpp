@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -131,19 +132,31 @@ void ForEachLinePixel(DevicePoint a, DevicePoint b, const QRect& box, F&& plot) 
     }
 }
 
+// Whether a line from a to b runs mainly along x.
+bool RunsAlongX(DevicePoint a, DevicePoint b) {
+    return std::abs(b.x - a.x) >= std::abs(b.y - a.y);
+}
+
 // The device pixels of a thin pen's line from a to b (device pixels, the end left out), within
-// the box: Bresenham's walk, each step `across` pixels thick across the main direction (towards
-// larger coordinates). plot(x, y, i) with i counting the steps from a.
+// the box: Bresenham's walk, each step `across` pixels thick down the columns when bandDown,
+// else along the rows (towards larger coordinates). plot(x, y, i) with i counting the steps
+// from a.
 template <class F>
-void ForEachBandPixel(DevicePoint from, DevicePoint to, int across, const QRect& box, F&& plot) {
-    const bool xMajor = std::abs(to.x - from.x) >= std::abs(to.y - from.y);
+void ForEachBandPixel(DevicePoint from, DevicePoint to, int across, bool bandDown, const QRect& box,
+                      F&& plot) {
     ForEachLinePixel(from, to, box, [&](std::int64_t x, std::int64_t y, std::int64_t i) {
         for (int k = 0; k < across; ++k) {
-            const std::int64_t px = xMajor ? x : x + k, py = xMajor ? y + k : y;
+            const std::int64_t px = bandDown ? x : x + k, py = bandDown ? y + k : y;
             if (Contains(box, px, py))
                 plot(static_cast<int>(px), static_cast<int>(py), i);
         }
     });
+}
+
+// The band across the line's main direction.
+template <class F>
+void ForEachBandPixel(DevicePoint from, DevicePoint to, int across, const QRect& box, F&& plot) {
+    ForEachBandPixel(from, to, across, RunsAlongX(from, to), box, plot);
 }
 
 // The ends of the walk of a thin line between device points a and b whose band is `across`
@@ -703,14 +716,14 @@ constexpr int kStyleRepeat = 24;
 
 } // namespace
 
-// A thin pen's line between device points (the end left out), its dashes running on from the
-// context's style position.
-void DrawThinDeviceLine(DCImpl& dc, DevicePoint a, DevicePoint b, int across) {
+// A thin pen's line between device points (the end left out), its band down the columns when
+// bandDown, its dashes running on from the context's style position.
+void DrawThinDeviceLine(DCImpl& dc, DevicePoint a, DevicePoint b, int across, bool bandDown) {
     std::uint32_t penRgb = ToRgb(dc.pen.GetColor());
     auto pattern = DashPattern(dc.pen.GetStyle());
     const QRect target = dc.DeviceRect();
     if (pattern.empty()) {
-        ForEachBandPixel(a, b, across, target,
+        ForEachBandPixel(a, b, across, bandDown, target,
                          [&](int x, int y, std::int64_t) { PlotRop(dc, x, y, penRgb); });
         return;
     }
@@ -720,7 +733,7 @@ void DrawThinDeviceLine(DCImpl& dc, DevicePoint a, DevicePoint b, int across) {
     const PixelGrid& g = dc.Grid();
     const std::int64_t start = dc.stylePos;
     const StyleSteps step(g, start, a, b);
-    ForEachBandPixel(a, b, across, target, [&](int x, int y, std::int64_t i) {
+    ForEachBandPixel(a, b, across, bandDown, target, [&](int x, int y, std::int64_t i) {
         if (StyleOn(pattern, step(x, y, i)))
             PlotRop(dc, x, y, penRgb);
         else if (opaque)
@@ -740,8 +753,48 @@ void DrawLine(DCImpl& dc, TPoint a, TPoint b) {
         return;
     }
     const ThinWalk w = LogicalWalk(a, b, dc.Grid());
-    DrawThinDeviceLine(dc, w.from, w.to, w.across);
+    DrawThinDeviceLine(dc, w.from, w.to, w.across, RunsAlongX(w.from, w.to));
 }
+
+namespace {
+
+// The band of a thin pen along a curve placed in device pixels on a fractional grid. The curve's
+// points, a logical pixel apart, step by one and two device pixels in turn, so that the main
+// direction of a short segment swings across the diagonal from one segment to the next, and a
+// band turning with it leaves a spur at every step. A segment no longer than the band is thick
+// takes the band of the curve's direction over its neighbours instead, and near the diagonal
+// keeps the band it had.
+class CurveBand {
+public:
+    CurveBand(const TPoint* pts, int n, const PixelGrid& g) : pts_(pts), n_(n), g_(g) {}
+
+    // Whether the band of segment i runs down the columns.
+    bool Down(int i) {
+        const DevicePoint a = At(i), b = At(i + 1);
+        const bool own = RunsAlongX(a, b);
+        if (std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)) > g_.Pen()) {
+            down_ = own;
+            return own;
+        }
+        const DevicePoint before = At(std::max(i - 1, 0)), after = At(std::min(i + 2, n_ - 1));
+        const std::int64_t dx = std::abs(after.x - before.x), dy = std::abs(after.y - before.y);
+        if (std::abs(dx - dy) > 1)
+            down_ = dx > dy;
+        else if (!down_)
+            down_ = own;
+        return *down_;
+    }
+
+private:
+    DevicePoint At(int i) const { return {pts_[i].x, pts_[i].y}; }
+
+    const TPoint* pts_;
+    int n_;
+    const PixelGrid& g_;
+    std::optional<bool> down_;
+};
+
+} // namespace
 
 void DrawDevicePolyline(DCImpl& dc, const TPoint* pts, int n) {
     if (!dc.Valid() || n < 2 || PenIsNull(dc.pen))
@@ -759,10 +812,18 @@ void DrawDevicePolyline(DCImpl& dc, const TPoint* pts, int n) {
     }
     const int saved = dc.stylePos;
     dc.stylePos = 0;
+    // On a whole grid a segment's band lies as that of a line between logical pixels; on a
+    // fractional one the band reaches down or right from the curve's own pixels whichever way
+    // the curve runs, so that its segments join without steps.
+    CurveBand band(pts, n, g);
     for (int i = 0; i + 1 < n; ++i) {
-        const auto [from, to] =
-            WalkEnds({pts[i].x, pts[i].y}, {pts[i + 1].x, pts[i + 1].y}, across);
-        DrawThinDeviceLine(dc, from, to, across);
+        const DevicePoint a{pts[i].x, pts[i].y}, b{pts[i + 1].x, pts[i + 1].y};
+        if (g.Whole()) {
+            const auto [from, to] = WalkEnds(a, b, across);
+            DrawThinDeviceLine(dc, from, to, across, RunsAlongX(from, to));
+        } else {
+            DrawThinDeviceLine(dc, a, b, across, band.Down(i));
+        }
     }
     dc.stylePos = saved;
 }

@@ -2,6 +2,8 @@
 // slider limits, the keys, the real-time clock and the playback order of photos.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "graphcore/AnimationSteps.h"
@@ -45,6 +47,33 @@ TEST(AnimationSteps, AtTheUpperLimitAutorevTurnsAndAutozykStartsAgain) {
             EXPECT_NEAR(values[k], c.expected[k], 1e-12L) << c.reverse << " frame " << k;
         EXPECT_EQ(vars.values[1].im, 3) << "only the real part moves";
     }
+}
+
+// A cycle through zero stops there at zero itself, not at the rounding left over from the steps
+// before: y = A sin(x) at A = 0 is the x axis, and a tiny A of either sign puts half the curve a
+// row off the axis where the axis lies on a row boundary. Ranges and step counts whose steps
+// are not exact in binary, forwards and backwards.
+TEST(AnimationSteps, ACycleThroughZeroPassesZeroExactly) {
+    const struct Case {
+        Real lower;
+        Real upper;
+        std::int32_t steps;
+    } cases[] = {{-5, 5, 50}, {-1, 1, 30}, {-3, 7, 100}, {-2.5L, 2.5L, 70}};
+    for (const Case& c : cases)
+        for (const bool backwards : {false, true}) {
+            SCOPED_TRACE(std::to_string(double(c.lower)) + " .. " +
+                         std::to_string(double(c.upper)) + (backwards ? ", backwards" : ""));
+            VarTable vars = Limits(c.lower, c.upper);
+            vars.values[1] = {backwards ? c.upper : c.lower, 0};
+            AnimationPlan plan = PlanAnimation(vars, 1, true, 1, c.steps, {}, 0.1L);
+            if (backwards)
+                plan.step[1] = -plan.step[1];
+            Real nearest = 1;
+            for (Real v : RunFrames(plan, vars, 1, c.steps))
+                if (std::abs(v) < std::abs(nearest))
+                    nearest = v;
+            EXPECT_EQ(nearest, 0) << "the frame nearest to zero";
+        }
 }
 
 TEST(AnimationSteps, LinkedSlotsMoveWithTheChosenOneEachByItsOwnRange) {

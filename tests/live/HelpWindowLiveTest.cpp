@@ -77,6 +77,12 @@ TEST(HelpWindowLive, HelpOfAModalDialogScrollsWhileTheDialogIsOpen) {
     ScrollHelpOfAModalDialog();
 }
 
+TEST(OnX, HelpOfAModalDialogScrollsWhileTheDialogIsOpen) {
+    if (!live::OnXServer())
+        GTEST_SKIP() << "needs the X server with its window manager (LiveOnX)";
+    ScrollHelpOfAModalDialog();
+}
+
 TEST(OnX, HilfeBringsTheHelpWindowToTheFrontWhenCoveredAndWhenMinimised) {
     if (!live::OnXServer())
         GTEST_SKIP() << "needs the X server with its window manager (LiveOnX)";

@@ -128,6 +128,30 @@ double ShareOfCommonestChange(const live::Pixels& before, const live::Pixels& af
     return changed > 0 ? double(commonest) / changed : 0.0;
 }
 
+// The changed pixels that lie on a run of at least four changed pixels along their row and on
+// one along their column. A one-pixel curve two device pixels across its course has none, at
+// any slope; a band that turns across the curve with each short segment leaves a spur at every
+// step, where the two runs cross.
+int SpurPixels(const live::Pixels& before, const live::Pixels& after) {
+    const auto changed = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < after.width && y < after.height &&
+               before.At(x, y) != after.At(x, y);
+    };
+    const auto run = [&](int x, int y, int dx, int dy) {
+        int n = 0;
+        for (int a = x - dx, b = y - dy; changed(a, b); a -= dx, b -= dy)
+            ++n;
+        for (int a = x, b = y; changed(a, b); a += dx, b += dy)
+            ++n;
+        return n;
+    };
+    int spurs = 0;
+    for (int y = 0; y < after.height; ++y)
+        for (int x = 0; x < after.width; ++x)
+            spurs += changed(x, y) && run(x, y, 1, 0) >= 4 && run(x, y, 0, 1) >= 4;
+    return spurs;
+}
+
 // Holds once the screen shows the same picture of the area at two reads a moment apart, and
 // leaves that picture in `still`: whatever the window was asked to draw (the first paint, the
 // repaint where a dialog was) has reached the screen, however loaded the machine is.
@@ -209,6 +233,8 @@ TEST_P(AtRatio, ADialogKeepsItsLayoutAndACurveIsDrawnInDevicePixels) {
     EXPECT_GT(FewestSplitPairs(empty, drawn, c.period, true), 100);
     EXPECT_GT(FewestSplitPairs(empty, drawn, c.period, false), 100);
     EXPECT_GT(ShareOfCommonestChange(empty, drawn), 0.9) << "the curve is drawn in its colour";
+    if (c.period == 3) // at 1.5 the curve's points step by one and two device pixels in turn
+        EXPECT_EQ(SpurPixels(empty, drawn), 0) << "the curve is a line without spurs";
     if (c.period == 2) {
         // A curve one device pixel finer than the blocks changes many blocks in part.
         EXPECT_GT(blocks.part, 100) << blocks.whole << " whole blocks";

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Canvas.h"
 #include "platform/DeviceShapes.h"
@@ -243,6 +245,42 @@ TEST(HighDensity, DevicePolylinePlacesPointsFinerThanAPixel) {
 // Slanting hatch lines are drawn in device pixels, as thick as a thin slanting pen line, where
 // the ratio-1 lines run and as far apart in logical pixels; at ratio 2 they read back at logical
 // pixels as at ratio 1, and at ratio 1 they are the pixels they always were.
+// A curve placed in device pixels at ratio 1.5, its points a logical pixel apart as the plotter
+// places them, is a line two device pixels across its course: no lines across it wider than
+// three pixels (a spur where the band turns with a short segment), none empty (a gap). Straight
+// lines of slopes on both sides of the diagonal, falling and rising, stand for the stretches of
+// a curve.
+TEST(HighDensity, ACurveAtRatioOneAndAHalfHasNoSpurs) {
+    constexpr double kRatio = 1.5;
+    for (const bool rising : {false, true})
+        for (const double slope : {0.55, 0.8, 0.95, 1.1, 1.3, 1.8}) {
+            SCOPED_TRACE((rising ? "rising, slope " : "falling, slope ") + std::to_string(slope));
+            Canvas curve(kSize, kSize, kRatio);
+            curve.dc.SelectObject(TPen(kBlue, 1));
+            std::vector<TPoint> points;
+            for (double x = 2, rise = 0; rise < kSize - 4 && x < kSize - 2; ++x, rise += slope)
+                points.push_back(
+                    {int(std::lround(kRatio * x)),
+                     int(std::lround(kRatio * (rising ? kSize - 2 - rise : 2 + rise)))});
+            ASSERT_TRUE(curve.dc.DevicePolyline(points.data(), int(points.size())));
+            Canvas device(60, 60, 1);
+            CopyScaled(device, curve);
+            // The lines across the course: columns of a shallow curve, rows of a steep one,
+            // between its ends.
+            const bool steep = slope > 1;
+            const int a = steep ? points.front().y : points.front().x;
+            const int b = steep ? points.back().y : points.back().x;
+            for (int across = std::min(a, b) + 2; across < std::max(a, b) - 2; ++across) {
+                int drawn = 0;
+                for (int k = 0; k < device.width; ++k)
+                    drawn += (steep ? device.dc.GetPixel(k, across)
+                                    : device.dc.GetPixel(across, k)) != kWhite;
+                EXPECT_GE(drawn, 1) << (steep ? "row " : "column ") << across;
+                EXPECT_LE(drawn, 3) << (steep ? "row " : "column ") << across;
+            }
+        }
+}
+
 TEST(HighDensity, SlantingHatchLinesAreDrawnInDevicePixels) {
     const TPoint origin{3, 1};
     const auto fill = [&](TDC& dc, int hatch) {
