@@ -12,6 +12,7 @@
 #include "graphcore/GraphSettingsMap.h"
 #include "mapper/Dom2Win.h"
 #include "mapper/Ran2Win.h"
+#include "platform/DC.h"
 #include "platform/Run.h"
 
 namespace {
@@ -132,6 +133,17 @@ std::uint32_t DocumentVersion(const std::string& path, std::int32_t kind) {
     return ReadSettingsHeader(in, kind, header);
 }
 
+// Draws the window's whole picture as its paint does, at the size it has now, so that the paint
+// that follows only shows it. A window not yet shown (a document read as it opens) is left to its
+// first paint at its own size.
+void PaintNow(TMap2Win& w) {
+    if (!w.GetHandle() || !w.IsWindowVisible())
+        return;
+    w.InvalidateLayer(kGraphLayer);
+    TClientDC dc(w);
+    w.PaintWindow(dc);
+}
+
 } // namespace
 
 bool TDom2Win::SaveAs() {
@@ -228,6 +240,9 @@ ErrorCode TDom2Win::ReadDocument() {
                !GridOfEntries(Inventory[kLinesX], Inventory[kLinesY]).CountsAndEdgesValid()) {
         RepairGrid();
     }
+    // Both pictures are drawn inside the reading's run, so that one A ends both; the paints that
+    // follow it show what was drawn.
+    PaintNow(*this);
     if (!RangePartner)
         return code;
     TRan2Win& range = *RangePartner;
@@ -248,7 +263,7 @@ ErrorCode TDom2Win::ReadDocument() {
         if (!viewStored)
             range.FitRangeToGrid();
         ShowRangeCaption();
-        range.Redraw(true);
+        PaintNow(range);
     }
     return code;
 }

@@ -188,17 +188,18 @@ void TWindow::AdoptWindow(std::unique_ptr<TWindow> window, bool freeOnDestroy) {
 }
 
 void TWindow::FreeAdoptedLater(TWindow* window) {
+    CallAfterLoops([this, window] {
+        auto it = std::find_if(adopted_.begin(), adopted_.end(),
+                               [window](const auto& a) { return a.get() == window; });
+        if (it != adopted_.end() && !window->GetHandle())
+            adopted_.erase(it);
+    });
+}
+
+void TWindow::CallAfterLoops(std::function<void()> call) {
     if (!impl_->freeContext)
         impl_->freeContext = std::make_unique<QObject>();
-    QMetaObject::invokeMethod(
-        impl_->freeContext.get(),
-        [this, window] {
-            auto it = std::find_if(adopted_.begin(), adopted_.end(),
-                                   [window](const auto& a) { return a.get() == window; });
-            if (it != adopted_.end() && !window->GetHandle())
-                adopted_.erase(it);
-        },
-        Qt::QueuedConnection);
+    detail::CallAfterLoops(*impl_->freeContext, std::move(call));
 }
 
 TWindow* TWindow::ChildWithId(int id) const {

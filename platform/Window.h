@@ -8,6 +8,7 @@
 // owner, or deleted while its platform window exists (delete runs Destroy before the first
 // destructor). Each layer puts its clean-up in CleanupWindow and calls its base; destructors
 // only free memory.
+#include <functional>
 #include <memory>
 #include <new>
 #include <string>
@@ -96,6 +97,10 @@ public:
     }
     TWindow* ChildWithId(int id) const;
     int GetId() const { return Attr.Id; }
+    // Calls `call` once no loop is open (no run, no modal loop), from the event loop: the loops
+    // and the handlers that were running when it was asked for have all returned, so that it may
+    // free the windows closed meanwhile. Not called once this object is freed.
+    void CallAfterLoops(std::function<void()> call);
 
     // ---- caption, show, place ----
     void SetCaption(std::string_view title);
@@ -223,7 +228,8 @@ private:
     void ReleasePlatformWindow();
     TWindow* FirstLiveChild() const;
     void AdoptWindow(std::unique_ptr<TWindow> window, bool freeOnDestroy);
-    // Frees the adopted window after the current message, if it has no platform window then.
+    // Frees the adopted window once no loop is open, if it has no platform window then: a window
+    // closed from a poll is still used by the loop and the handler below the poll.
     void FreeAdoptedLater(TWindow* window);
 
     TWindow* parent_;

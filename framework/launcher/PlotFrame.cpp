@@ -297,9 +297,14 @@ TZEBWin* TPlotFrame::Adopt(std::unique_ptr<TZEBWin> window, const StartOptions& 
     return shown;
 }
 
-// Windows the user closed are gone on screen; their objects go before the next one is made.
+// Windows the user closed are gone on screen; their objects go when the next one is made, once
+// no loop runs: a window can be closed from a poll of a loop that still works with it (a pair is
+// closed while its range window draws for the domain), and a second start can open the next one
+// from the same poll.
 void TPlotFrame::DropClosedWindows() {
-    std::erase_if(windows_, [](const auto& w) { return w->GetHandle() == nullptr; });
+    CallAfterLoops([this] {
+        std::erase_if(windows_, [](const auto& w) { return w->GetHandle() == nullptr; });
+    });
 }
 
 std::vector<TZEBWin*> TPlotFrame::OpenWindows() const {

@@ -43,12 +43,21 @@ struct HeldMessage {
     HWND pressedIn = nullptr;
 };
 
+// What waits for every loop to end: the freeing of windows that closed while a loop, or the
+// handler below it, may still work with them.
+struct AfterLoopsCall {
+    QPointer<QObject> context;
+    std::function<void()> call;
+};
+
 // The one owner of the loop state: the open loops and the waiting messages in arrival order.
 struct LoopState {
     std::vector<LoopFrame> frames;
     std::deque<HeldMessage> held;
     // A busy window skipped a paint; the toolkit is asked again once the scope has closed.
     bool paintWaits = false;
+    std::vector<AfterLoopsCall> afterLoops;
+    bool afterLoopsPosted = false;
 };
 
 LoopState& Loops() {
@@ -141,11 +150,33 @@ void ReleaseHeld() {
     }
 }
 
+// The calls that wait for the loops, from the toolkit's event loop: a poll inside a loop leaves
+// them to the end of the outermost loop, which posts them again for after its handler.
+void RunAfterLoops() {
+    auto& state = Loops();
+    state.afterLoopsPosted = false;
+    if (!state.frames.empty())
+        return;
+    for (AfterLoopsCall& c : std::exchange(state.afterLoops, {}))
+        if (c.context)
+            c.call();
+}
+
+void PostAfterLoops() {
+    auto& state = Loops();
+    if (state.afterLoops.empty() || state.afterLoopsPosted || !QCoreApplication::instance())
+        return;
+    state.afterLoopsPosted = true;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &RunAfterLoops, Qt::QueuedConnection);
+}
+
 void PopFrame(HWND h, const TRun* run) {
     auto& frames = Loops().frames;
     for (auto it = frames.end(); it != frames.begin();)
         if ((--it)->window == h && it->run == run) {
             frames.erase(it);
+            if (frames.empty())
+                PostAfterLoops();
             return;
         }
 }
@@ -329,6 +360,11 @@ void DeliverCommand(TWindow& w, UINT id) {
 
 void NotePaintHeld() {
     Loops().paintWaits = true;
+}
+
+void CallAfterLoops(QObject& context, std::function<void()> call) {
+    Loops().afterLoops.push_back({&context, std::move(call)});
+    PostAfterLoops();
 }
 
 void ForgetHeldInput(HWND h) {

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -49,7 +50,8 @@ struct WindowImpl {
     bool destroying = false;
     // Adopted windows: the parent frees the object soon after its platform window went.
     bool freeOnDestroy = false;
-    // Target of the parent's deferred frees; going with the window, it drops the pending ones.
+    // Context of the deferred frees of this window's closed windows; going with the window, it
+    // drops the pending ones.
     std::unique_ptr<QObject> freeContext;
 
     QWidget* TopWidget() const { return shell ? shell.data() : client.data(); }
@@ -145,6 +147,9 @@ void ForgetHeldInput(HWND h);
 void ForgetHeldTimer(HWND h, UINT id);
 // A busy window left its invalid region unpainted.
 void NotePaintHeld();
+// Calls `call` from the toolkit's event loop once no loop is open, so that every handler that was
+// running when it was asked for has returned; dropped when the context goes first.
+void CallAfterLoops(QObject& context, std::function<void()> call);
 // Toolkit key codes to the window system's key codes and key-state bits.
 UINT VirtualKeyOf(int qtKey);
 // The key message of a toolkit key event for a window.

@@ -69,8 +69,8 @@ std::vector<std::uint8_t> SlowRangeDocument() {
 }
 
 // Opening a slow document is one command of the user, as from the menu (no run around it): a
-// single press of A while it is read ends the drawing of both windows of the pair, and what was
-// read stays.
+// single press of A while it is read ends the drawing of both windows of the pair, also the
+// paints that waited for the reading, and what was read stays.
 TEST_F(MapperFuzzReplay, OnePressEndsTheReadingInBothWindows) {
     using Clock = std::chrono::steady_clock;
     constexpr auto kGrace = std::chrono::milliseconds(1500); // a loaded machine, the sanitizers
@@ -83,6 +83,10 @@ TEST_F(MapperFuzzReplay, OnePressEndsTheReadingInBothWindows) {
     testseam::PostKeyAfter(*pair.domain, 'A', kPressMs);
     const auto start = Clock::now();
     ASSERT_TRUE(document.Read(bytes.data(), bytes.size()));
+    // The windows' paints; a drawing in them would run for a minute and more, and a second press
+    // ends it only so that the test fails soon.
+    testseam::PostKeyAfter(*pair.domain, 'A', 2 * (kPressMs + kGrace.count()));
+    PumpWaitingMessages();
     EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(kPressMs) + kGrace);
     testseam::CancelKeyAfter();
     EXPECT_GE(pair.domain->Inventory.Count(), 2) << "the document read stays";

@@ -50,6 +50,26 @@ TEST_F(MapperPairs, LauncherCommandsOpenTheLinkedPairInTheirPlane) {
     }
 }
 
+// The user closes the pair from a poll of the range window's drawing for the domain, and a second
+// start opens a new pair from the same poll: the closed windows outlive the drawing, which goes on
+// with them until it returns.
+TEST_F(MapperPairs, PairClosedWhileTheRangeDrawsOutlivesTheDrawing) {
+    const MapperPair closed = OpenByCommand(kCmMapXy);
+    ASSERT_NE(closed.range, nullptr);
+    NewMap(*closed.domain);
+    closed.domain->Modified = false;
+    PostMessage(closed.domain->GetHandle(), WM_CLOSE);
+    PostMessage(frame_->GetHandle(), WM_COMMAND, kCmMapXy);
+    closed.range->NextKeyPoll = {};
+    closed.range->Redraw(true); // as the domain's new entry has it redrawn
+    EXPECT_EQ(closed.domain->GetHandle(), nullptr) << "closed from the drawing's poll";
+    PumpWaitingMessages();
+    const MapperPair opened = LastPair();
+    ASSERT_NE(opened.range, nullptr);
+    EXPECT_EQ(opened.range->Domain(), opened.domain);
+    ClosePair(opened);
+}
+
 TEST_F(MapperPairs, EveryHelpNameFindsItsText) {
     for (UINT command : {kCmMapXy, kCmMapZ}) {
         const MapperPair pair = OpenByCommand(command);

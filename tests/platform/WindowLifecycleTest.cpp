@@ -11,6 +11,7 @@
 #include "platform/Application.h"
 #include "platform/Dialog.h"
 #include "platform/FrameWindow.h"
+#include "platform/Run.h"
 #include "platform/System.h"
 #include "tests/drivers/TestSeam.h"
 
@@ -222,6 +223,24 @@ TEST(WindowLifecycle, AdoptedWindowsAreFreedOnceByTheirParent) {
     EXPECT_EQ(log, Teardown("eins") + Log{"eins:freed"} + Teardown("zwei"));
     frame.reset();
     EXPECT_EQ(log, Teardown("eins") + Log{"eins:freed"} + Teardown("zwei") + Log{"zwei:freed"});
+}
+
+// Closed from a poll of a loop that works in it, the window stays until that loop and the handler
+// that runs it have returned.
+TEST(WindowLifecycle, AdoptedWindowClosedInARunIsFreedOnceTheRunHasEnded) {
+    Log log;
+    auto frame = std::make_unique<TFrameWindow>(nullptr, "frame");
+    ASSERT_TRUE(frame->Create());
+    Document& closed = frame->Adopt(std::make_unique<Document>(frame.get(), log, "eins"), true);
+    ASSERT_TRUE(closed.Create());
+    {
+        const TRun drawing(closed);
+        closed.Destroy();
+        PumpWaitingMessages(); // the loop's next poll
+        EXPECT_EQ(log, Teardown("eins")) << "kept while its loop runs";
+    }
+    PumpWaitingMessages();
+    EXPECT_EQ(log, Teardown("eins") + Log{"eins:freed"});
 }
 
 TEST(WindowLifecycle, ModalDialogCleansUpOnceWhenItsButtonEndsIt) {
