@@ -1,8 +1,11 @@
 #include "mapper/Ran2Win.h"
 
+#include <optional>
+
 #include "base/TextHelpers.h"
 #include "mapper/Dom2Win.h"
 #include "platform/DC.h"
+#include "platform/Run.h"
 #include "resources/Ids.h"
 #include "resources/Resources.h"
 
@@ -99,6 +102,13 @@ void TRan2Win::SetupWindow() {
         DomainPartner->ReadVersion < kMapperRealsVersion)
         FitRangeToGrid();
     ShowNewPicture();
+}
+
+void TRan2Win::DrawPicture(TDC& dc) {
+    std::optional<TRun> domainWaits;
+    if (DomainPartner && DomainPartner->GetHandle())
+        domainWaits.emplace(*DomainPartner);
+    TMap2Win::DrawPicture(dc);
 }
 
 int TRan2Win::PaintGraphs(TDC& dc) {

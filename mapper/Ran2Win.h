@@ -26,6 +26,10 @@ public:
     bool CanClose() override { return true; }
     // Unlinked first, then the base destroy.
     void Destroy(int retVal = 0) override;
+    // The domain's input waits while this window draws: a command of the domain (a new entry,
+    // a new map) runs after the drawing, never inside it, where it would draw this window anew
+    // into the picture being drawn.
+    void DrawPicture(TDC& dc) override;
     // The domain's active map, plane and parameters first; the pending widening.
     int PaintGraphs(TDC& dc) override;
     // The domain's active map, plane and parameters into this window, which maps points

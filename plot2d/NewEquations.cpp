@@ -104,6 +104,9 @@ void TPlotCWin::FinishNewEntry(UINT command, int i) {
         entry.surfaceColour = static_cast<std::uint16_t>(entry.pen.colourIndex); // cobweb colour
         entry.typeSetting = -1; // no cobweb start letter
     }
+    // The dialog shows the ends of the view rounded to its digits: an interval that is not set
+    // spans the view exactly, as it does once the view is set up again (a document reopened).
+    DomainsFollowView();
     CompileEntry(i);
     AddGraphLabel();
     if (type >= 210 && type <= 212)

@@ -1,7 +1,8 @@
 // Every window kind reopens its document as it was saved: a document with entries of several
 // kinds is saved, its window closed, the file handed to the running program as a second start
 // hands it over, and what each of the document's windows shows then is compared pixel by pixel
-// with its picture before closing (a picture of another size differs in every pixel).
+// with its picture before closing (a picture of another size differs in every pixel); where a
+// window fits its view with Pos1, it shows after reopening what it showed before closing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,10 +25,12 @@ struct ReopenCase {
     std::function<void(live::UserScript&)> make;
     // The captions of the document's windows once it is saved.
     std::vector<std::string> windows;
-    // Left out: the mapper pair, until a second start that opens its document after the pair was
-    // closed runs clean (a drawing of the closed range window can go on after the pair is freed);
-    // the planets system, whose first run no longer shows its orbits under the run's caption
-    // (the run ends before they can be read), which is still to be looked into.
+    // A command that fits the view, given once the saved document is shown and again once it
+    // is reopened: both times the windows show the same; the window that takes the keys is
+    // active at its end.
+    std::function<void(live::UserScript&)> fit = {};
+    // Left out: the planets system, whose first run no longer shows its orbits under the run's
+    // caption (the run ends before they can be read), which is still to be looked into.
     bool runs = true;
 };
 
@@ -48,9 +51,12 @@ std::function<void(live::UserScript&)> ByMenu(std::vector<std::string> path) {
     return [path](live::UserScript& user) { user.ChooseMenu(path); };
 }
 
-// The mapper pair from the launcher's menu, the domain window clicked to the front, and a line,
-// a parametric curve and a polar curve in it, each mapped into the range window.
-std::function<void(live::UserScript&)> MapperEntries(const char* plane, const char* domain) {
+// The mapper pair from the launcher's menu, the domain window clicked to the front, and in it a
+// line, a parametric and a polar curve, a segment, a complex point, in the complex plane a sum
+// entry, and last a map, which sends them all into the range window and fits its view to the
+// grid's image. Each entry is typed at once, while the range window may still draw the last.
+std::function<void(live::UserScript&)> MapperEntries(const char* plane, const char* domain,
+                                                     bool complexPlane) {
     return [=](live::UserScript& user) {
         user.ChooseMenu({"Fenster", "Abbildungen", plane})
             .Wait("the pair is shown", [=] { return !live::WindowsCaptioned(domain).empty(); })
@@ -60,6 +66,24 @@ std::function<void(live::UserScript&)> MapperEntries(const char* plane, const ch
         Accept(user, domain, ByKey(VK_F1), "3");
         Accept(user, domain, ByKey(VK_F2));
         Accept(user, domain, ByKey(VK_F4));
+        Accept(user, domain, ByMenu({"Gleichung", "Strecke", "(x;y) ..."}));
+        Accept(user, domain, ByMenu({"Gleichung", "Punkt", "z ..."}));
+        if (complexPlane)
+            Accept(user, domain, ByMenu({"Gleichung", "Summe ..."}));
+        Accept(user, domain, ByMenu({"Abbild", "Neu ..."}));
+    };
+}
+
+// "Fenster anpassen" (Pos1) in the range window, which fits its view to the grid's image; the
+// domain window takes the keys again.
+std::function<void(live::UserScript&)> FitRange(const std::string& range,
+                                                const std::string& domain) {
+    return [=](live::UserScript& user) {
+        user.Expect("click the range window", [=] { return ClickWindowCaptioned(range); })
+            .WaitActive(range)
+            .Key(VK_HOME)
+            .Expect("click the domain window", [=] { return ClickWindowCaptioned(domain); })
+            .WaitActive(domain);
     };
 }
 
@@ -105,14 +129,14 @@ const ReopenCase kCases[] = {
      {"reopen.qv3"}},
     {"mapper xy",
      "reopen.ma2",
-     MapperEntries("Ebene xy", "Abbildung1.ma2"),
+     MapperEntries("Ebene xy", "Abbildung1.ma2", false),
      {"reopen.ma2", "Wertebereich [reopen.ma2]"},
-     false},
+     FitRange("Wertebereich [reopen.ma2]", "reopen.ma2")},
     {"mapper z",
      "reopen.maz",
-     MapperEntries("Ebene z", "Abbildung1.maz"),
+     MapperEntries("Ebene z", "Abbildung1.maz", true),
      {"reopen.maz", "Wertebereich [reopen.maz]"},
-     false},
+     FitRange("Wertebereich [reopen.maz]", "reopen.maz")},
     // The random system's run stopped with A once its orbits are long enough to compare: the
     // reopened document draws as many positions.
     {"planets",
@@ -125,6 +149,7 @@ const ReopenCase kCases[] = {
              .Wait("the run has ended", [] { return live::WindowsCaptioned(kRunCaption).empty(); });
      },
      {"reopen.qv2"},
+     {},
      false},
 };
 
@@ -133,13 +158,23 @@ void SavedClosedAndReopened(const ReopenCase& c) {
     program.Start();
     const std::string file = (program.Folder() / c.file).string();
     const std::size_t n = c.windows.size();
-    std::vector<live::Pixels> saved(n), reopened(n);
+    std::vector<live::Pixels> saved(n), reopened(n), fitted(n), refitted(n);
     const auto allShown = [&] {
         return std::all_of(c.windows.begin(), c.windows.end(), [](const std::string& caption) {
             return !live::WindowsCaptioned(caption).empty();
         });
     };
     live::UserScript user(std::chrono::seconds(90));
+    const auto drawn = [&](std::vector<live::Pixels>& pictures) {
+        for (std::size_t i = 0; i < n; ++i)
+            WaitDrawn(user, c.windows[i], pictures[i]);
+    };
+    const auto fit = [&](std::vector<live::Pixels>& pictures) {
+        if (!c.fit)
+            return;
+        c.fit(user);
+        drawn(pictures);
+    };
     user.WaitActive("Quorvil");
     c.make(user);
     user.Key('S', MK_CONTROL | MK_SHIFT)
@@ -149,21 +184,28 @@ void SavedClosedAndReopened(const ReopenCase& c) {
         .Key(VK_RETURN)
         .WaitActive(c.windows.front())
         .Wait("the document's windows show its name", allShown);
-    for (std::size_t i = 0; i < n; ++i)
-        WaitDrawn(user, c.windows[i], saved[i]);
+    drawn(saved);
+    fit(fitted);
     user.Do("close the window", [] { live::CloseBox(live::ActiveWindow()); })
         .Wait("only the launcher is left", [] { return live::TopWindows().size() == 1; })
         .Expect("a second start hands the file over",
                 [&] { return HandOffStartFile(program.Launcher()->InstanceName, file); })
         .Wait("the document's windows are shown again", allShown);
-    for (std::size_t i = 0; i < n; ++i)
-        WaitDrawn(user, c.windows[i], reopened[i]);
+    drawn(reopened);
+    fit(refitted);
     ASSERT_TRUE(user.Run()) << c.kind << ": " << user.Failure();
-    for (std::size_t i = 0; i < n; ++i) {
-        EXPECT_EQ(saved[i].width, reopened[i].width) << c.windows[i];
-        EXPECT_EQ(saved[i].height, reopened[i].height) << c.windows[i];
-        EXPECT_EQ(PixelsChanged(saved[i], reopened[i]), 0) << c.windows[i];
-    }
+    const auto expectSame = [&](const std::vector<live::Pixels>& before,
+                                const std::vector<live::Pixels>& after, const char* when) {
+        for (std::size_t i = 0; i < n; ++i) {
+            SCOPED_TRACE(c.windows[i] + when);
+            EXPECT_EQ(before[i].width, after[i].width);
+            EXPECT_EQ(before[i].height, after[i].height);
+            EXPECT_EQ(PixelsChanged(before[i], after[i]), 0);
+        }
+    };
+    expectSame(saved, reopened, "");
+    if (c.fit)
+        expectSame(fitted, refitted, " after fitting the view");
 }
 
 void EveryKindReopensAsItWasSaved(bool onX) {

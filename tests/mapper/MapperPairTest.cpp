@@ -7,6 +7,7 @@
 #include <map>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "base/Cp1252.h"
 #include "framework/textwin/TextWin.h"
@@ -390,6 +391,46 @@ TEST_F(MapperPairs, SavedPairReopensWithBothWindowsState) {
     EXPECT_EQ(reopened.height, saved.height);
     EXPECT_EQ(second.domain->CurrentGrid(), GridSpec{});
     EXPECT_EQ(Cp1252ToUtf8(second.range->GetCaption()), "Wertebereich [pair.ma2]");
+}
+
+// The window's client area as it shows it, row by row.
+std::vector<COLORREF> ClientPicture(TWindow& w) {
+    const TRect area = w.GetClientRect();
+    TClientDC dc(w);
+    std::vector<COLORREF> picture;
+    for (int y = 0; y < area.Height(); ++y)
+        for (int x = 0; x < area.Width(); ++x)
+            picture.push_back(dc.GetPixel(x, y));
+    return picture;
+}
+
+// A new entry typed into the domain while the range window draws the document waits for the
+// end of the drawing: run inside one of its polls, it would draw the range window anew into the
+// picture being drawn, which then went on from where that drawing left the pen.
+TEST_F(MapperPairs, AnEntryTypedWhileTheRangeWindowDrawsWaitsForTheDrawing) {
+    for (UINT plane : {kCmMapXy, kCmMapZ}) {
+        const MapperPair pair = OpenByCommand(plane);
+        ASSERT_NE(pair.range, nullptr);
+        NewMap(*pair.domain);
+        const int entries = pair.domain->Inventory.Count();
+        for (UINT key : {VK_F2, VK_F4}) {
+            testseam::ScriptNextDialog([](TDialog& d) { testseam::Click(d, IDOK); });
+            testseam::PostKey(*pair.domain, key);
+            pair.range->NextKeyPoll = {}; // the drawing's first poll finds the key
+            pair.range->Redraw(true);
+            PumpWaitingMessages();
+        }
+        EXPECT_EQ(pair.domain->Inventory.Count(), entries + 2);
+        const std::vector<COLORREF> typedMeanwhile = ClientPicture(*pair.range);
+        Repaint(*pair.range);
+        const std::vector<COLORREF> drawnAlone = ClientPicture(*pair.range);
+        ASSERT_EQ(drawnAlone.size(), typedMeanwhile.size());
+        int differing = 0;
+        for (std::size_t i = 0; i < drawnAlone.size(); ++i)
+            differing += drawnAlone[i] != typedMeanwhile[i] ? 1 : 0;
+        EXPECT_EQ(differing, 0) << "the range window shows what a drawing of its own draws";
+        ClosePair(pair);
+    }
 }
 
 TEST_F(MapperPairs, GridCountsFromADocumentAreBounded) {

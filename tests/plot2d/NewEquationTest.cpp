@@ -67,6 +67,18 @@ TEST_F(NewEquationTest, ExplicitCurveTakesTheViewAndTheNextColourWhichCancelKeep
     EXPECT_EQ(Run(kCmNewExplicit, IDCANCEL).colour, w_.NextGraphColour(1));
 }
 
+// The dialog shows the ends of the view rounded to its digits; a curve whose interval is not set
+// spans the view exactly, as it does once the view is set up again (its document reopened), so
+// that both draw it to the same pixel.
+TEST_F(NewEquationTest, ExplicitCurveWithoutASetIntervalSpansTheViewExactly) {
+    SetView(0.1L, 0, 5.43444592790387L, 5);
+    MakeLayers();
+    Run(kCmNewExplicit, IDOK);
+    ASSERT_EQ(w_.Inventory.LastIndex, 0);
+    EXPECT_EQ(w_.Inventory[0].rangeMin1, w_.View.viewBox.xMin);
+    EXPECT_EQ(w_.Inventory[0].rangeMax1, w_.View.viewBox.xMax);
+}
+
 TEST_F(NewEquationTest, EachCommandStartsWithItsTypeRangeAndExamples) {
     const Real turn = 2 * std::numbers::pi_v<Real>;
     struct Case {
