@@ -13,7 +13,8 @@
 // spread against the goal (BenchTiming.h). Beside it stand the frames drawn per second and the
 // frames that reached the screen per second of the wall clock (the copies of the window's
 // surface to the screen, which run with QT_QPA_PLATFORM=xcb on an X display as on a desktop),
-// and their share of the frames drawn.
+// their share of the frames drawn, and the share of a core the animation takes (processor time
+// of this thread over the wall clock; goal: a fifth at most, the frames paced to the screen).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -31,6 +32,7 @@
 #include "bench/BenchWindowScope.h"
 #include "platform/Application.h"
 #include "platform/DC.h"
+#include "platform/FramePacer.h"
 #include "platform/GdiObjects.h"
 #include "platform/Messages.h"
 #include "platform/System.h"
@@ -138,6 +140,8 @@ void BM_Autozyk(benchmark::State& state) {
     state.counters["screen_fps_wall"] = shown / wallSeconds;
     state.counters["shown_share"] = shown / double(frames);
     state.counters["fps_wall"] = double(frames) / wallSeconds;
+    state.counters["cpu_share"] = frameTime / wallSeconds;
+    state.counters["screen_hz"] = TFramePacer(w).RefreshRate();
     state.counters["frame_us"] = 1e6 * frameTime / double(frames);
 }
 

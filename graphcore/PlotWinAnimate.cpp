@@ -1,6 +1,6 @@
 // Parameter animation and photo series: modal loops on the user-interface thread that draw
 // every frame off-screen, copy it to the window in one piece and poll the keyboard between
-// frames.
+// frames, one frame per refresh of the screen at most.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -12,6 +12,7 @@
 #include "graphcore/PhotoSeries.h"
 #include "graphcore/PlotWin.h"
 #include "platform/DC.h"
+#include "platform/FramePacer.h"
 #include "platform/Messages.h"
 #include "platform/Run.h"
 #include "resources/Ids.h"
@@ -109,8 +110,10 @@ void TPlotWin::Animate(int slot, bool reverse, bool stopAtEnd, Real endTime) {
         ShowProgress(run, realTime ? kProgressAbortWithA : kProgressAnimationKeys);
         run.TakeFocus();
         run.TakeCapture();
+        TFramePacer pacer(*this);
         // Ends with A, at the end time of a real-time run, or when the window goes.
         for (bool done = false; !done && GetHandle();) {
+            pacer.WaitForFrame();
             StepAnimation(plan, engine.vars);
             if (TimeStepCalibrated && stopAtEnd && realTime && endTime < GetVar(0)) {
                 SetRealPart(engine, 0, endTime);

@@ -1,0 +1,87 @@
+// An animation draws at most one frame per refresh tick of the screen, however fast it could
+// draw, and no slower than it can; a key press ends the wait for the tick at once.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <chrono>
+#include <cmath>
+#include <string>
+
+#include "platform/FramePacer.h"
+#include "platform/FrameWindow.h"
+#include "platform/Messages.h"
+#include "platform/Run.h"
+#include "platform/TestSeam.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using std::chrono::nanoseconds;
+
+// Time passes only when the pacer sleeps or a frame is drawn.
+class ManualClock final : public FrameClock {
+public:
+    nanoseconds Now() override { return now; }
+    void Sleep(nanoseconds span) override { now += span; }
+    nanoseconds now = 1s;
+};
+
+class FramePacerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w_.Attr.W = 200;
+        w_.Attr.H = 120;
+        ASSERT_TRUE(w_.Create());
+        w_.ShowWindow(SW_SHOW);
+        PumpWaitingMessages();
+    }
+    TFrameWindow w_{nullptr, "Bewegung"};
+    ManualClock clock_;
+};
+
+TEST_F(FramePacerTest, DrawsNoMoreFramesThanTicksAndNoFewerThanItCan) {
+    constexpr nanoseconds kSpan = 1s;
+    for (const nanoseconds drawing :
+         {0ns, nanoseconds(2ms), nanoseconds(16ms), nanoseconds(40ms)}) {
+        SCOPED_TRACE(std::to_string(drawing.count() / 1000000) + " ms a frame");
+        const TRun run(w_, kRunAnimation);
+        TFramePacer pacer(w_, &clock_);
+        ASSERT_GE(pacer.RefreshRate(), 1);
+        const nanoseconds end = clock_.now + kSpan;
+        int frames = 0;
+        while (clock_.now < end && frames < 1000) { // a pacer that never waits ends too
+            pacer.WaitForFrame();
+            clock_.now += drawing;
+            ++frames;
+        }
+        const double ticks = pacer.RefreshRate() * std::chrono::duration<double>(kSpan).count();
+        const double drawable =
+            drawing.count() > 0 ? double(kSpan.count()) / double(drawing.count()) : ticks;
+        EXPECT_LE(frames, std::floor(ticks) + 1);
+        EXPECT_GE(frames, std::floor(std::min(ticks, drawable)) - 1);
+    }
+}
+
+TEST_F(FramePacerTest, AKeyEndsTheWaitAtOnceAndWaitsForThePoll) {
+    const TRun run(w_, kRunAnimation);
+    TFramePacer pacer(w_, &clock_);
+    pacer.WaitForFrame(); // the first frame goes at once
+    testseam::PostKey(w_, 'A');
+    const nanoseconds before = clock_.now;
+    pacer.WaitForFrame();
+    EXPECT_EQ(clock_.now, before) << "no tick waited for";
+    MSG key;
+    EXPECT_TRUE(PeekMessage(key, w_.GetHandle(), WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE));
+    EXPECT_EQ(key.wParam, WPARAM{'A'});
+
+    // Without input the next frame waits for its tick, and a run ended with A waits no more.
+    pacer.WaitForFrame();
+    EXPECT_GT(clock_.now, before);
+    const TRun drawing(w_);
+    TRun::Of(w_)->Abort();
+    const nanoseconds aborted = clock_.now;
+    pacer.WaitForFrame();
+    EXPECT_EQ(clock_.now, aborted);
+}
+
+} // namespace
