@@ -219,6 +219,7 @@ protected:
     }
 };
 
+#ifndef NDEBUG
 // The main event loop is the outermost one, and no dialog's modal loop runs.
 void CheckIdleInMainLoop() {
     const auto& frames = Loops().frames;
@@ -226,6 +227,7 @@ void CheckIdleInMainLoop() {
         std::none_of(frames.begin(), frames.end(), [](const LoopFrame& f) { return !f.busy(); }))
         assert(MessagesIdle() && "back in the main event loop with a busy window or waiting input");
 }
+#endif
 
 // Installed with the first loop or poll: the key and repaint filter and, in debug builds, the
 // idle check.
@@ -288,7 +290,7 @@ LRESULT DispatchNow(TWindow& w, const MSG& msg) {
 
 void DeliverInput(TWindow& w, const MSG& msg) {
     if (TWindow* run = RunForAbortKey(w, msg, false))
-        HoldForRun(*run, w, HeldMessage{.msg = msg});
+        HoldForRun(*run, w, HeldMessage{msg, false, nullptr, nullptr});
     else if (Waits(w))
         Hold(msg, false);
     else
