@@ -69,11 +69,9 @@ bool WaitForPauseEnd(TPlotWin& w) {
 // One frame into the memory context: background, boxes, implicit curves searched again, graphs and
 // (unless the drawing was stopped with A) the overlays; the key that stopped the graphs, or 0.
 int DrawAnimationFrame(TPlotWin& w, TDC& frame, int slot) {
-    w.PaintPicture(frame);
-    frame.SetBkColor(w.GetColour(w.ColourSlots[0]));
     w.RecomputeBoxes();
     w.InvalidateImplicitTraces(slot);
-    const int key = w.PaintGraphs(frame);
+    const int key = w.PaintBackgroundAndGraphs(frame);
     if (key != kAbortKey)
         w.PaintOverlays(frame);
     return key;
