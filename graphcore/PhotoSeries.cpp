@@ -62,12 +62,10 @@ void PlayPhotos(TPlotWin& w, TClientDC& window, TMemoryDC& frame, std::vector<TB
     const TRun playing(w, kRunAnimation);
     TFramePacer pacer(w);
     while (w.GetHandle()) {
-        pacer.WaitForFrame();
+        pacer.WaitForFrame(PhotoDelaySpan(w.PhotoDelay));
         frame.SelectObject(photos[static_cast<std::size_t>(player.Next())]);
         window.BitBlt(0, 0, w.PlotArea.width, w.PlotArea.height, frame, 0, 0, SRCCOPY);
         window.Flush(); // seen for the whole wait
-        if (w.PhotoDelay > 0)
-            BusyDelay(std::min(w.PhotoDelay, kMaxPhotoDelay));
         const int key = w.PollKey();
         if (key == kAbortKey)
             break;

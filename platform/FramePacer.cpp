@@ -59,9 +59,18 @@ bool TFramePacer::InputWaits() const {
     return PeekMessage(key, nullptr, ownKey, PM_NOREMOVE);
 }
 
-void TFramePacer::WaitForFrame() {
+bool TFramePacer::FrameDue() {
     const std::chrono::nanoseconds now = clock_.Now();
-    const std::chrono::nanoseconds next = tick_ + period_;
+    if (started_ && now < tick_ + period_)
+        return false;
+    started_ = true;
+    tick_ = now;
+    return true;
+}
+
+void TFramePacer::WaitForFrame(std::chrono::nanoseconds delay) {
+    const std::chrono::nanoseconds now = clock_.Now();
+    const std::chrono::nanoseconds next = tick_ + std::max(period_, delay);
     if (!started_ || now >= next) {
         started_ = true;
         tick_ = now;

@@ -26,8 +26,13 @@ public:
     double RefreshRate() const { return rate_; }
 
     // Returns when the next frame may be drawn: at once for the first frame and after a frame
-    // that took a tick or longer, else at the next tick, or earlier when input waits.
-    void WaitForFrame();
+    // that took a tick or longer, else at the next tick, or earlier when input waits. A frame
+    // delay (the wait a user sets between frames) holds the next frame back as long after the
+    // start of this one, without keeping the processor busy.
+    void WaitForFrame(std::chrono::nanoseconds delay = {});
+    // For a loop that computes at its own pace and shows its state now and then: true, once per
+    // tick at most, when the screen can show a new frame (then a frame begins); never waits.
+    bool FrameDue();
 
 private:
     bool InputWaits() const;

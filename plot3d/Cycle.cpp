@@ -59,14 +59,12 @@ void RunCycle(TPlotWin& w, Real& lower, Real& value, Real& upper, bool reverse) 
         TFramePacer pacer(w);
         int direction = 1;
         for (int key = 0; key != kAbortKey && w.GetHandle();) {
-            pacer.WaitForFrame();
+            pacer.WaitForFrame(PhotoDelaySpan(w.PhotoDelay));
             value = lower + k * step;
             w.InvalidateLayer(kComposedLayer);
             w.DrawPicture(window);
             window.Flush(); // seen for the whole wait
             k = NextCycleStep(k, n, direction, reverse);
-            if (w.PhotoDelay > 0)
-                BusyDelay(std::min(w.PhotoDelay, kMaxPhotoDelay));
             key = w.PollKey();
             if (key == kSpace)
                 direction = -direction;

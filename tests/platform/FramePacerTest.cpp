@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -11,7 +12,7 @@
 #include "platform/FrameWindow.h"
 #include "platform/Messages.h"
 #include "platform/Run.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 
 namespace {
 
@@ -59,6 +60,29 @@ TEST_F(FramePacerTest, DrawsNoMoreFramesThanTicksAndNoFewerThanItCan) {
             drawing.count() > 0 ? double(kSpan.count()) / double(drawing.count()) : ticks;
         EXPECT_LE(frames, std::floor(ticks) + 1);
         EXPECT_GE(frames, std::floor(std::min(ticks, drawable)) - 1);
+    }
+}
+
+TEST_F(FramePacerTest, AFrameDelayLongerThanATickSetsTheFrameRate) {
+    constexpr nanoseconds kSpan = 1s;
+    for (const nanoseconds delay :
+         {0ns, nanoseconds(5ms), nanoseconds(100ms), nanoseconds(400ms)}) {
+        SCOPED_TRACE(std::to_string(delay.count() / 1000000) + " ms delay");
+        const TRun run(w_, kRunAnimation);
+        TFramePacer pacer(w_, &clock_);
+        const nanoseconds end = clock_.now + kSpan;
+        int frames = 0;
+        while (clock_.now < end && frames < 1000) {
+            pacer.WaitForFrame(delay);
+            clock_.now += 1ms; // a photo copied to the window
+            ++frames;
+        }
+        // A frame every delay, or every tick when the delay is shorter.
+        const double frameSeconds =
+            std::max(std::chrono::duration<double>(delay).count(), 1 / pacer.RefreshRate());
+        const double wanted = std::chrono::duration<double>(kSpan).count() / frameSeconds;
+        EXPECT_LE(frames, std::ceil(wanted) + 1); // the last one may begin after the span
+        EXPECT_GE(frames, std::floor(wanted) - 1);
     }
 }
 
