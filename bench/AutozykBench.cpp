@@ -1,16 +1,17 @@
 // Frames per second of "Autozyk" (the parameter A cycling through its range) in a 2-D window of
 // 1000 x 800 pixels with ten explicit curves that depend on A, the rectangular grid, both axes
-// with scale numbers and names, and the equation labels: every frame is a full redraw.
+// with scale numbers and names, and the equation labels: every frame is the kept backdrop
+// (background, grid, axes) with the curves and labels drawn over it.
 //
 //   cmake -S . -B build/rel -G Ninja -DQV_BENCH=ON -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build/rel --target AutozykBench && build/rel/bench/AutozykBench
 //
 // The real animation loop runs a fixed number of frames (the window presses A, the abort key,
-// after the last one). Beside it, in turn every round, the same number of bare frames: the plot
-// area filled, the frame's coordinate system drawn alone, the ten formulas evaluated at the
-// samples the curves take (one per pixel column and one more) and drawn plainly as polylines
-// with the curves' pens, and the picture copied to the window. Reported as the ratio with its
-// spread against the goal (BenchTiming.h). Beside it stand the frames drawn per second and the
+// after the last one). Beside it, in turn every round, the same number of bare frames drawn from
+// scratch: the plot area filled, the frame's coordinate system drawn alone, the ten formulas
+// evaluated at the samples the curves take (one per pixel column and one more) and drawn plainly as
+// polylines with the curves' pens, and the picture copied to the window. Reported as the ratio with
+// its spread against the goal (BenchTiming.h). Beside it stand the frames drawn per second and the
 // frames that reached the screen per second of the wall clock (the copies of the window's
 // surface to the screen, which run with QT_QPA_PLATFORM=xcb on an X display as on a desktop),
 // their share of the frames drawn, and the share of a core the animation takes (processor time
@@ -53,8 +54,8 @@ class TAutozykWin : public TPlot2Win {
 public:
     TAutozykWin() : TPlot2Win(nullptr, "Unbenannt1.qv2") { WriteSettingsFlag = false; }
 
-    int PaintGraphs(TDC& dc) override {
-        const int key = TPlot2Win::PaintGraphs(dc);
+    int PaintBackgroundAndGraphs(TDC& dc) override {
+        const int key = TPlot2Win::PaintBackgroundAndGraphs(dc);
         if (AnimationRunning() && ++frames == framesWanted)
             testseam::PostKey(*this, 'A');
         return key;
@@ -143,6 +144,7 @@ void BM_Autozyk(benchmark::State& state) {
     state.counters["cpu_share"] = frameTime / wallSeconds;
     state.counters["screen_hz"] = TFramePacer(w).RefreshRate();
     state.counters["frame_us"] = 1e6 * frameTime / double(frames);
+    state.counters["backdrop_kept"] = w.Unchanging.Valid() ? 1 : 0;
 }
 
 BENCHMARK(BM_Autozyk)->Unit(benchmark::kMillisecond)->MinTime(3.0);
