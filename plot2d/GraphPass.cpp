@@ -1,6 +1,8 @@
 // The 2-D window's graph pass: the shadings and the regions of inequalities under everything,
 // then the coordinate system, then every entry in inventory order with points and point
 // sequences last, so that they stand above the curves.
+#include <utility>
+
 #include "graphcore/EntryTypeCodes.h"
 #include "platform/Messages.h"
 #include "platform/Run.h"
@@ -49,7 +51,15 @@ private:
 } // namespace
 
 int TPlotCWin::PaintGraphs(TDC& dc) {
-    return PaintGraphPass(dc, false);
+    if (!std::exchange(backdropPass_, false))
+        return PaintGraphPass(dc, false);
+    WantBackdrop(dc);
+    Unchanging.Compose(dc, [this](TDC& backdrop) {
+        PaintPicture(backdrop);
+        DrawAxes(backdrop);
+        return !Painter.AxesStopped();
+    });
+    return PaintGraphPass(dc, true);
 }
 
 bool TPlotCWin::BackdropServes(const TDC& dc) const {
@@ -79,13 +89,12 @@ int TPlotCWin::PaintBackgroundAndGraphs(TDC& dc) {
     if (!BackdropServes(dc))
         return TPlotWin::PaintBackgroundAndGraphs(dc);
     dc.SetBkColor(GetColour(ColourSlots[kSlotBackground]));
-    WantBackdrop(dc);
-    Unchanging.Compose(dc, [this](TDC& backdrop) {
-        PaintPicture(backdrop);
-        DrawAxes(backdrop);
-        return !Painter.AxesStopped();
-    });
-    return PaintGraphPass(dc, true);
+    // The graph pass of the window kind draws the backdrop first (a kind may change its view
+    // before it).
+    backdropPass_ = true;
+    const int key = PaintGraphs(dc);
+    backdropPass_ = false;
+    return key;
 }
 
 int TPlotCWin::PaintGraphPass(TDC& dc, bool axesDrawn) {
