@@ -36,26 +36,35 @@ protected:
         w_.ShowWindow(SW_SHOW);
         PumpWaitingMessages();
     }
+    // The frames an animation begins in one second, each drawn in `drawing`, with a frame
+    // delay; the refresh rate paced to.
+    int FramesInASecond(nanoseconds drawing, nanoseconds delay, double& rate) {
+        const TRun run(w_, kRunAnimation);
+        TFramePacer pacer(w_, &clock_);
+        rate = pacer.RefreshRate();
+        const nanoseconds end = clock_.now + kSpan;
+        int frames = 0;
+        while (clock_.now < end && frames < 1000) { // a pacer that never waits ends too
+            pacer.WaitForFrame(delay);
+            clock_.now += drawing;
+            ++frames;
+        }
+        return frames;
+    }
+
+    static constexpr nanoseconds kSpan = 1s;
     TFrameWindow w_{nullptr, "Bewegung"};
     ManualClock clock_;
 };
 
 TEST_F(FramePacerTest, DrawsNoMoreFramesThanTicksAndNoFewerThanItCan) {
-    constexpr nanoseconds kSpan = 1s;
     for (const nanoseconds drawing :
          {0ns, nanoseconds(2ms), nanoseconds(16ms), nanoseconds(40ms)}) {
         SCOPED_TRACE(std::to_string(drawing.count() / 1000000) + " ms a frame");
-        const TRun run(w_, kRunAnimation);
-        TFramePacer pacer(w_, &clock_);
-        ASSERT_GE(pacer.RefreshRate(), 1);
-        const nanoseconds end = clock_.now + kSpan;
-        int frames = 0;
-        while (clock_.now < end && frames < 1000) { // a pacer that never waits ends too
-            pacer.WaitForFrame();
-            clock_.now += drawing;
-            ++frames;
-        }
-        const double ticks = pacer.RefreshRate() * std::chrono::duration<double>(kSpan).count();
+        double rate = 0;
+        const int frames = FramesInASecond(drawing, 0ns, rate);
+        ASSERT_GE(rate, 1);
+        const double ticks = rate * std::chrono::duration<double>(kSpan).count();
         const double drawable =
             drawing.count() > 0 ? double(kSpan.count()) / double(drawing.count()) : ticks;
         EXPECT_LE(frames, std::floor(ticks) + 1);
@@ -64,22 +73,14 @@ TEST_F(FramePacerTest, DrawsNoMoreFramesThanTicksAndNoFewerThanItCan) {
 }
 
 TEST_F(FramePacerTest, AFrameDelayLongerThanATickSetsTheFrameRate) {
-    constexpr nanoseconds kSpan = 1s;
     for (const nanoseconds delay :
          {0ns, nanoseconds(5ms), nanoseconds(100ms), nanoseconds(400ms)}) {
         SCOPED_TRACE(std::to_string(delay.count() / 1000000) + " ms delay");
-        const TRun run(w_, kRunAnimation);
-        TFramePacer pacer(w_, &clock_);
-        const nanoseconds end = clock_.now + kSpan;
-        int frames = 0;
-        while (clock_.now < end && frames < 1000) {
-            pacer.WaitForFrame(delay);
-            clock_.now += 1ms; // a photo copied to the window
-            ++frames;
-        }
+        double rate = 0;
+        const int frames = FramesInASecond(1ms, delay, rate); // a photo copied to the window
         // A frame every delay, or every tick when the delay is shorter.
         const double frameSeconds =
-            std::max(std::chrono::duration<double>(delay).count(), 1 / pacer.RefreshRate());
+            std::max(std::chrono::duration<double>(delay).count(), 1 / rate);
         const double wanted = std::chrono::duration<double>(kSpan).count() / frameSeconds;
         EXPECT_LE(frames, std::ceil(wanted) + 1); // the last one may begin after the span
         EXPECT_GE(frames, std::floor(wanted) - 1);
