@@ -1,5 +1,6 @@
 #include "base/Clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -48,4 +49,20 @@ void BusyDelay(int n) {
     volatile Real x = std::numbers::pi_v<Real>;
     for (long long i = 0; i < 2000LL * n; ++i)
         x = std::cos(x);
+}
+
+std::chrono::nanoseconds BusyDelaySpan(int n) {
+    // The shortest of a few short waits: the one least disturbed by other work.
+    static const std::chrono::nanoseconds unit = [] {
+        constexpr int kRounds = 3;
+        auto shortest = std::chrono::nanoseconds::max();
+        for (int k = 0; k < kRounds; ++k) {
+            const auto start = std::chrono::steady_clock::now();
+            BusyDelay(1);
+            shortest = std::min(shortest,
+                                std::chrono::nanoseconds(std::chrono::steady_clock::now() - start));
+        }
+        return shortest;
+    }();
+    return n > 0 ? unit * n : std::chrono::nanoseconds{};
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The local time of day and the busy wait. Tests replace the clock with their own source.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -23,3 +24,6 @@ std::int32_t ClockWholeSeconds();
 
 // Processor-bound wait of n * 2000 extended-precision cosines; n <= 0 returns at once.
 void BusyDelay(int n);
+// How long BusyDelay(n) takes on this machine (measured once, at the first call), for a loop
+// that waits as long without keeping the processor busy; 0 for n <= 0.
+std::chrono::nanoseconds BusyDelaySpan(int n);

@@ -1,19 +1,21 @@
 // Frames per second of "Autozyk" (the parameter A cycling through its range) in a 2-D window of
 // 1000 x 800 pixels with ten explicit curves that depend on A, the rectangular grid, both axes
-// with scale numbers and names, and the equation labels: every frame is a full redraw.
+// with scale numbers and names, and the equation labels: every frame is the kept backdrop
+// (background, grid, axes) with the curves and labels drawn over it.
 //
 //   cmake -S . -B build/rel -G Ninja -DQV_BENCH=ON -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build/rel --target AutozykBench && build/rel/bench/AutozykBench
 //
 // The real animation loop runs a fixed number of frames (the window presses A, the abort key,
-// after the last one). Beside it, in turn every round, the same number of bare frames: the plot
-// area filled, the frame's coordinate system drawn alone, the ten formulas evaluated at the
-// samples the curves take (one per pixel column and one more) and drawn plainly as polylines
-// with the curves' pens, and the picture copied to the window. Reported as the ratio with its
-// spread against the goal (BenchTiming.h). Beside it stand the frames drawn per second and the
+// after the last one). Beside it, in turn every round, the same number of bare frames drawn from
+// scratch: the plot area filled, the frame's coordinate system drawn alone, the ten formulas
+// evaluated at the samples the curves take (one per pixel column and one more) and drawn plainly as
+// polylines with the curves' pens, and the picture copied to the window. Reported as the ratio with
+// its spread against the goal (BenchTiming.h). Beside it stand the frames drawn per second and the
 // frames that reached the screen per second of the wall clock (the copies of the window's
 // surface to the screen, which run with QT_QPA_PLATFORM=xcb on an X display as on a desktop),
-// and their share of the frames drawn.
+// their share of the frames drawn, and the share of a core the animation takes (processor time
+// of this thread over the wall clock; goal: a fifth at most, the frames paced to the screen).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -31,6 +33,7 @@
 #include "bench/BenchWindowScope.h"
 #include "platform/Application.h"
 #include "platform/DC.h"
+#include "platform/FramePacer.h"
 #include "platform/GdiObjects.h"
 #include "platform/Messages.h"
 #include "platform/System.h"
@@ -51,8 +54,8 @@ class TAutozykWin : public TPlot2Win {
 public:
     TAutozykWin() : TPlot2Win(nullptr, "Unbenannt1.qv2") { WriteSettingsFlag = false; }
 
-    int PaintGraphs(TDC& dc) override {
-        const int key = TPlot2Win::PaintGraphs(dc);
+    int PaintBackgroundAndGraphs(TDC& dc) override {
+        const int key = TPlot2Win::PaintBackgroundAndGraphs(dc);
         if (AnimationRunning() && ++frames == framesWanted)
             testseam::PostKey(*this, 'A');
         return key;
@@ -138,7 +141,10 @@ void BM_Autozyk(benchmark::State& state) {
     state.counters["screen_fps_wall"] = shown / wallSeconds;
     state.counters["shown_share"] = shown / double(frames);
     state.counters["fps_wall"] = double(frames) / wallSeconds;
+    state.counters["cpu_share"] = frameTime / wallSeconds;
+    state.counters["screen_hz"] = TFramePacer(w).RefreshRate();
     state.counters["frame_us"] = 1e6 * frameTime / double(frames);
+    state.counters["backdrop_kept"] = w.Unchanging.Valid() ? 1 : 0;
 }
 
 BENCHMARK(BM_Autozyk)->Unit(benchmark::kMillisecond)->MinTime(3.0);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Clock.h"
+
 namespace {
 
 constexpr Real kTinyRange = 1e-16L;
@@ -145,4 +147,8 @@ void ApplyPhotoDelayKey(int key, std::int32_t& delay) {
         delay = std::min(delay, kMaxPhotoDelay - kPhotoDelayStep) + kPhotoDelayStep;
     else if (key == kKeyFaster && delay > kPhotoDelayStep)
         delay -= kPhotoDelayStep;
+}
+
+std::chrono::nanoseconds PhotoDelaySpan(std::int32_t delay) {
+    return BusyDelaySpan(std::min(delay, kMaxPhotoDelay));
 }

@@ -4,6 +4,7 @@
 // limits, the keys of a run, the clock of a real-time run and the order in which recorded
 // photos are played back.
 #include <array>
+#include <chrono>
 #include <cstdint>
 
 #include "base/Complex.h"
@@ -87,3 +88,6 @@ private:
 
 // L lengthens and S shortens the wait between photos by 5 units, within 5 and kMaxPhotoDelay.
 void ApplyPhotoDelayKey(int key, std::int32_t& delay);
+// The wait between photos of a delay in busy-wait units (at most kMaxPhotoDelay of them): as long
+// as the busy wait takes on this machine; none for a delay of 0 or less.
+std::chrono::nanoseconds PhotoDelaySpan(std::int32_t delay);

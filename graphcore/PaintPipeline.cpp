@@ -54,9 +54,7 @@ void TPlotWin::RebuildGraphLayer(const TDC& compatible) {
     const TRun busy(*this); // the graphs are drawn in loops that poll the keys
     TMemoryDC graphs(compatible);
     graphs.SelectObject(*Layers[kGraphLayer]);
-    PaintPicture(graphs);
-    graphs.SetBkColor(GetColour(ColourSlots[0]));
-    PaintGraphs(graphs); // an abort keeps what was drawn up to there
+    PaintBackgroundAndGraphs(graphs); // an abort keeps what was drawn up to there
     LayerIsValid[kGraphLayer] = true;
     graphs.RestoreObjects();
     graphs.RestoreBitmap();

@@ -9,6 +9,7 @@
 #include "graphcore/AnimationSteps.h"
 #include "graphcore/PlotWin.h"
 #include "platform/DC.h"
+#include "platform/FramePacer.h"
 #include "platform/Messages.h"
 #include "platform/Run.h"
 #include "resources/Ids.h"
@@ -59,12 +60,12 @@ void PlayPhotos(TPlotWin& w, TClientDC& window, TMemoryDC& frame, std::vector<TB
                 bool reverse) {
     PhotoPlayer player(static_cast<int>(photos.size()) - 1, reverse);
     const TRun playing(w, kRunAnimation);
+    TFramePacer pacer(w);
     while (w.GetHandle()) {
+        pacer.WaitForFrame(PhotoDelaySpan(w.PhotoDelay));
         frame.SelectObject(photos[static_cast<std::size_t>(player.Next())]);
         window.BitBlt(0, 0, w.PlotArea.width, w.PlotArea.height, frame, 0, 0, SRCCOPY);
         window.Flush(); // seen for the whole wait
-        if (w.PhotoDelay > 0)
-            BusyDelay(std::min(w.PhotoDelay, kMaxPhotoDelay));
         const int key = w.PollKey();
         if (key == kAbortKey)
             break;

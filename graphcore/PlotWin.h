@@ -89,6 +89,9 @@ public:
     virtual bool ListsEntry(int i) { return true; }
     // Draws every graph; non-zero (the key) when the user stopped it.
     virtual int PaintGraphs(TDC& dc);
+    // A whole picture of the plot area into a bitmap of its size: the background
+    // (PaintPicture), then the graphs (PaintGraphs); the key of the graphs.
+    virtual int PaintBackgroundAndGraphs(TDC& dc);
     // Rebuilds the invalid picture layers (the graph layer also when the view or the axes
     // changed), then copies the composed layer to dc; the level curves go on top when something
     // was rebuilt. Without a change it is one copy.

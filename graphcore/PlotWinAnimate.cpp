@@ -1,6 +1,6 @@
 // Parameter animation and photo series: modal loops on the user-interface thread that draw
 // every frame off-screen, copy it to the window in one piece and poll the keyboard between
-// frames.
+// frames, one frame per refresh of the screen at most.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -12,6 +12,7 @@
 #include "graphcore/PhotoSeries.h"
 #include "graphcore/PlotWin.h"
 #include "platform/DC.h"
+#include "platform/FramePacer.h"
 #include "platform/Messages.h"
 #include "platform/Run.h"
 #include "resources/Ids.h"
@@ -68,11 +69,9 @@ bool WaitForPauseEnd(TPlotWin& w) {
 // One frame into the memory context: background, boxes, implicit curves searched again, graphs and
 // (unless the drawing was stopped with A) the overlays; the key that stopped the graphs, or 0.
 int DrawAnimationFrame(TPlotWin& w, TDC& frame, int slot) {
-    w.PaintPicture(frame);
-    frame.SetBkColor(w.GetColour(w.ColourSlots[0]));
     w.RecomputeBoxes();
     w.InvalidateImplicitTraces(slot);
-    const int key = w.PaintGraphs(frame);
+    const int key = w.PaintBackgroundAndGraphs(frame);
     if (key != kAbortKey)
         w.PaintOverlays(frame);
     return key;
@@ -109,8 +108,10 @@ void TPlotWin::Animate(int slot, bool reverse, bool stopAtEnd, Real endTime) {
         ShowProgress(run, realTime ? kProgressAbortWithA : kProgressAnimationKeys);
         run.TakeFocus();
         run.TakeCapture();
+        TFramePacer pacer(*this);
         // Ends with A, at the end time of a real-time run, or when the window goes.
         for (bool done = false; !done && GetHandle();) {
+            pacer.WaitForFrame();
             StepAnimation(plan, engine.vars);
             if (TimeStepCalibrated && stopAtEnd && realTime && endTime < GetVar(0)) {
                 SetRealPart(engine, 0, endTime);

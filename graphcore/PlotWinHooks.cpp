@@ -6,6 +6,12 @@ int TPlotWin::PaintGraphs(TDC&) {
     return 0;
 }
 
+int TPlotWin::PaintBackgroundAndGraphs(TDC& dc) {
+    PaintPicture(dc);
+    dc.SetBkColor(GetColour(ColourSlots[0]));
+    return PaintGraphs(dc);
+}
+
 void TPlotWin::PaintLevelCurves(TDC&) {}
 
 bool TPlotWin::HiddenByCylindrical(int, const Point3&) {

@@ -1,6 +1,7 @@
 // TPlotXWin: the orbits of a planet system, integrated from the start values at every drawing and
-// drawn as one pixel segment per drawn position, in follow mode also straight onto the window,
-// with hollow start and filled end markers; the same routine writes PiCTeX.
+// drawn as one pixel segment per drawn position, with hollow start and filled end markers; in
+// follow mode the window shows the orbits as they grow, once per refresh of the screen; the same
+// routine writes PiCTeX.
 #include <optional>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "graphcore/TrajectoryPainter.h"
 #include "planets/PlotXWin.h"
 #include "platform/DC.h"
+#include "platform/FramePacer.h"
 #include "platform/GdiObjects.h"
 
 using namespace planet;
@@ -21,6 +23,12 @@ constexpr std::int32_t kStepsPerPoll = 256;
 
 Point2 ViewPoint(const Point3& p) {
     return {p.x, p.y};
+}
+
+// The orbits drawn so far on the window; a frame of the follow mode.
+void ShowOnScreen(TClientDC& screen, const TDC& picture, const PixelArea& area) {
+    screen.BitBlt(area.left, area.top, area.width, area.height, picture, 0, 0, SRCCOPY);
+    screen.Flush();
 }
 
 // The pens of a pass, selected for each body and given back at the end.
@@ -53,14 +61,18 @@ std::uint16_t TPlotXWin::DrawOrbits(TDC& dc, int index) {
     const int n = system.Bodies();
     const bool pictex = PictexRunning();
     Follow = FollowOn(e);
+    // The run is followed on the picture it draws: the screen first shows what the picture
+    // holds so far, not the orbits and markers of an earlier run or of another scale, then the
+    // orbits as they grow, as often as the screen shows a new picture.
     std::optional<TClientDC> screen;
+    std::optional<TFramePacer> frames;
     if (Follow != 0 && !Printing && !pictex && GetHandle()) {
         screen.emplace(*this);
-        // The run is followed on the picture it draws: the screen first shows what the picture
-        // holds so far, not the orbits and markers of an earlier run or of another scale.
-        screen->BitBlt(PlotArea.left, PlotArea.top, PlotArea.width, PlotArea.height, dc, 0, 0,
-                       SRCCOPY);
+        frames.emplace(*this);
+        frames->FrameDue();
+        ShowOnScreen(*screen, dc, PlotArea);
     }
+    bool unshown = false;
     std::vector<TPen> pens;
     for (int i = 0; i < n; ++i)
         pens.push_back(MakePen(system.Record(i).pen));
@@ -91,11 +103,18 @@ std::uint16_t TPlotXWin::DrawOrbits(TDC& dc, int index) {
         if (fault != StepFault::None)
             break; // the last sound position is already drawn
         system.DisplayPositions(pictex);
-        const bool visible = DrawPositions(dc, e, screen ? &*screen : nullptr, pens);
+        const bool visible = DrawPositions(dc, e, pens);
+        unshown = true;
+        if (screen && frames->FrameDue()) {
+            ShowOnScreen(*screen, dc, PlotArea);
+            unshown = false;
+        }
         stop = EdgeStop(e) != 0 && !visible;
         ++steps;
         key = keys.Poll();
     }
+    if (screen && unshown)
+        ShowOnScreen(*screen, dc, PlotArea);
     Follow = 0;
     Positions(e) = steps;
     DrawMarkers(dc, e);
@@ -104,13 +123,10 @@ std::uint16_t TPlotXWin::DrawOrbits(TDC& dc, int index) {
     return static_cast<std::uint16_t>(key);
 }
 
-bool TPlotXWin::DrawPositions(TDC& dc, PlotItem& e, TDC* screen, std::span<const TPen> pens) {
+bool TPlotXWin::DrawPositions(TDC& dc, PlotItem& e, std::span<const TPen> pens) {
     PlanetSystem system(e);
     const bool pictex = PictexRunning();
     const PenScope keepPen(dc);
-    std::optional<PenScope> keepScreenPen;
-    if (screen)
-        keepScreenPen.emplace(*screen);
     bool allVisible = true;
     for (int i = 0; i < system.Bodies(); ++i) {
         const TPoint p = DisplayPixel(system.Row(kDisplay, i));
@@ -121,14 +137,9 @@ bool TPlotXWin::DrawPositions(TDC& dc, PlotItem& e, TDC* screen, std::span<const
                 Pictex.PictexSegment(View, ViewPoint(system.Row(kPreviousDisplay, i)),
                                      ViewPoint(system.Row(kDisplay, i)), 0);
             } else {
-                const TPen& pen = pens[static_cast<std::size_t>(i)];
-                for (TDC* target : {&dc, screen}) {
-                    if (!target)
-                        continue;
-                    target->SelectObject(pen);
-                    target->MoveTo(last.x, last.y);
-                    target->LineTo(p.x, p.y);
-                }
+                dc.SelectObject(pens[static_cast<std::size_t>(i)]);
+                dc.MoveTo(last.x, last.y);
+                dc.LineTo(p.x, p.y);
             }
         }
         last = {p.x, p.y};

@@ -62,7 +62,7 @@ public:
 private:
     // Draws the segment from each body's last pixel to its display position; false when some
     // body lies outside the view.
-    bool DrawPositions(TDC& dc, PlotItem& e, TDC* screen, std::span<const TPen> pens);
+    bool DrawPositions(TDC& dc, PlotItem& e, std::span<const TPen> pens);
     // Hollow circles at the start points and filled ones at the end points.
     void DrawMarkers(TDC& dc, PlotItem& e);
     // The display position of body i as a pixel, x = -1 when it lies outside the view.

@@ -21,6 +21,8 @@ struct LOGFONT {
     BYTE lfQuality = 0;
     BYTE lfPitchAndFamily = 0;
     char lfFaceName[32] = {}; // zero-terminated, Windows-1252
+
+    friend bool operator==(const LOGFONT&, const LOGFONT&) = default;
 };
 
 constexpr std::size_t kLogFontBytes = 60;

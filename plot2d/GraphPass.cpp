@@ -1,11 +1,14 @@
 // The 2-D window's graph pass: the shadings and the regions of inequalities under everything,
 // then the coordinate system, then every entry in inventory order with points and point
 // sequences last, so that they stand above the curves.
+#include <utility>
+
 #include "graphcore/EntryTypeCodes.h"
 #include "platform/Messages.h"
 #include "platform/Run.h"
 #include "plot2d/PlotCWin.h"
 #include "plot2d/ShadeDrawing.h"
+#include "tools/RegionSampling.h"
 
 namespace {
 
@@ -48,8 +51,56 @@ private:
 } // namespace
 
 int TPlotCWin::PaintGraphs(TDC& dc) {
+    if (!std::exchange(backdropPass_, false))
+        return PaintGraphPass(dc, false);
+    WantBackdrop(dc);
+    Unchanging.Compose(dc, [this](TDC& backdrop) {
+        PaintPicture(backdrop);
+        DrawAxes(backdrop);
+        return !Painter.AxesStopped();
+    });
+    return PaintGraphPass(dc, true);
+}
+
+bool TPlotCWin::BackdropServes(const TDC& dc) const {
+    const TSize surface = dc.GetSurfaceSize();
+    return !Printing && !ScaledOutput && !PictexRunning() && Shadings.empty() &&
+           !HasInequality(*this) && surface.cx == PlotArea.width && surface.cy == PlotArea.height;
+}
+
+void TPlotCWin::WantBackdrop(const TDC& dc) {
+    // As the axes find the grid colour: never the background's.
+    if (ColourSlots[kSlotGrid] == ColourSlots[kSlotBackground])
+        ColourSlots[kSlotGrid] = 0;
+    BackdropKey& key = Unchanging.wanted;
+    key.size = {0, 0, PlotArea.width, PlotArea.height};
+    key.pixelRatio = dc.PixelRatio();
+    key.view = View;
+    key.axes = Axes;
+    key.metrics = Metrics;
+    key.output = CurrentOutput();
+    key.fill = BrushColour(ColourSlots[kSlotBackground]);
+    key.picture = PictureSerial;
+    key.pictureSize = {0, 0, PictureWidth, PictureHeight};
+    Backdrop::ReadState(dc, key);
+}
+
+int TPlotCWin::PaintBackgroundAndGraphs(TDC& dc) {
+    if (!BackdropServes(dc))
+        return TPlotWin::PaintBackgroundAndGraphs(dc);
+    dc.SetBkColor(GetColour(ColourSlots[kSlotBackground]));
+    // The graph pass of the window kind draws the backdrop first (a kind may change its view
+    // before it).
+    backdropPass_ = true;
+    const int key = PaintGraphs(dc);
+    backdropPass_ = false;
+    return key;
+}
+
+int TPlotCWin::PaintGraphPass(TDC& dc, bool axesDrawn) {
     if (Inventory.Empty()) {
-        DrawAxes(dc);
+        if (!axesDrawn)
+            DrawAxes(dc);
         return 0;
     }
     TRun run(*this); // the graph pass is one long run
@@ -59,7 +110,8 @@ int TPlotCWin::PaintGraphs(TDC& dc) {
     int key = DrawShadeRecords(dc);
     if (key == 0)
         DrawInequalityRegions(dc);
-    DrawAxes(dc);
+    if (!axesDrawn)
+        DrawAxes(dc);
     if (key == 0)
         key = DrawEntries(dc, false);
     if (key == 0)

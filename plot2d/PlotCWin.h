@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "framework/framewin/Backdrop.h"
 #include "plot2d/OverlayMarks.h"
 #include "plot2d/PlotBWin.h"
 #include "plot2d/ToolLaunchers.h"
@@ -226,9 +227,23 @@ public:
     // Axes and grid, then every entry but points and point sequences, then those; stops at the
     // first entry whose drawing the user ended (its key code, else 0).
     int PaintGraphs(TDC& dc) override;
+    // Into a bitmap of the plot area on the screen, with nothing drawn under the axes: the
+    // background, grid and axes come from the backdrop, drawn again only when what they show
+    // changed.
+    int PaintBackgroundAndGraphs(TDC& dc) override;
+    // The backdrop holds the picture drawn under every graph (a kind whose graph pass draws its
+    // own coordinate system says no).
+    virtual bool BackdropServes(const TDC& dc) const;
+    Backdrop Unchanging;
     // ==== end of the graph pass ====
 
 private:
+    // The graph pass; the axes are left out when the backdrop holds them.
+    int PaintGraphPass(TDC& dc, bool axesDrawn);
+    // The next PaintGraphs begins with the backdrop in place of the background and the axes.
+    bool backdropPass_ = false;
+    // The backdrop's key for frames drawn into dc.
+    void WantBackdrop(const TDC& dc);
     // The point entries (points true) or all others, in inventory order; the first non-zero key.
     int DrawEntries(TDC& dc, bool points);
 

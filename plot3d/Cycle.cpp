@@ -10,6 +10,7 @@
 #include "graphcore/FieldTrajectory.h"
 #include "graphcore/PlotWin.h"
 #include "platform/DC.h"
+#include "platform/FramePacer.h"
 #include "platform/Messages.h"
 #include "platform/Run.h"
 
@@ -55,15 +56,15 @@ void RunCycle(TPlotWin& w, Real& lower, Real& value, Real& upper, bool reverse) 
         run.TakeFocus();
         run.TakeCapture();
         w.ShowProgress(run, kProgressAbortWithA);
+        TFramePacer pacer(w);
         int direction = 1;
         for (int key = 0; key != kAbortKey && w.GetHandle();) {
+            pacer.WaitForFrame(PhotoDelaySpan(w.PhotoDelay));
             value = lower + k * step;
             w.InvalidateLayer(kComposedLayer);
             w.DrawPicture(window);
             window.Flush(); // seen for the whole wait
             k = NextCycleStep(k, n, direction, reverse);
-            if (w.PhotoDelay > 0)
-                BusyDelay(std::min(w.PhotoDelay, kMaxPhotoDelay));
             key = w.PollKey();
             if (key == kSpace)
                 direction = -direction;

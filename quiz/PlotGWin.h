@@ -39,6 +39,8 @@ public:
     void SetCaption(bool saving) override;
     // The coordinate system, the asymptotes, then the problem and a wrong guess.
     int PaintGraphs(TDC& dc) override;
+    // The quiz draws its own coordinate system with every pass.
+    bool BackdropServes(const TDC&) const override { return false; }
     // The picture for the clipboard or a file at the window's own pixels: the background when
     // asked, the graphs, the overlays. Only the pens follow "Hohe Auflösung"; the plot area is
     // not enlarged and the device layers are left alone.

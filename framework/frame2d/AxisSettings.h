@@ -79,6 +79,8 @@ struct AxisMetrics {
     Point2 halfRaster;    // half a raster cross, per axis
     Point2 pixelSize;     // world size of one pixel, per axis
     Real arrowLength = 0; // arrowhead length in x units
+
+    friend bool operator==(const AxisMetrics&, const AxisMetrics&) = default;
 };
 
 AxisMetrics ComputeAxisMetrics(const ViewFrame& view, const AxisSettings& settings);

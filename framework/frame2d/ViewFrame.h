@@ -50,6 +50,8 @@ struct ViewFrame {
     Real shiftFraction = 0.01L;
     PixelArea area; // the plot area the scale was last computed for
 
+    friend bool operator==(const ViewFrame&, const ViewFrame&) = default;
+
     // Scale for the plot area: the first and the last pixel of a row lie on xmin and xmax.
     void ComputeScale(const PixelArea& plotArea);
     // Re-derives the dependent half of the view (box from centre, or centre from box) for the

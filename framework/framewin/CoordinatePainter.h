@@ -31,6 +31,8 @@ struct FrameOutput {
     COLORREF backgroundColour = RGB(255, 255, 255); // the box behind opaque labels
     LOGFONT scaleFont{};                            // scale numbers
     LOGFONT nameFont{};                             // axis names
+
+    friend bool operator==(const FrameOutput&, const FrameOutput&) = default;
 };
 
 // The target of one drawing pass on a device context: the PiCTeX export while it runs, else
@@ -76,6 +78,8 @@ public:
     // The whole coordinate system; adapts the tick intervals to the view first.
     void DrawAxes(TDC& dc);
     void DrawAxes(DrawTarget& out);
+    // The last DrawAxes was ended by stopRequested before it was complete.
+    bool AxesStopped() const { return stopped_; }
 
     // Axis line, arrowhead, ticks and scale numbers of one axis.
     void DrawAxis(DrawTarget& out, Axis axis, const LatticeRange& range, const TPen& axisPen,

@@ -224,14 +224,14 @@ public:
     CoordinatePainter Painter;
     // The file of the running export.
     std::unique_ptr<PictexFile> PictexOutput;
+    // What the current output asks of the coordinate system.
+    FrameOutput CurrentOutput() const;
 
 protected:
     // Forgets the view history.
     void CleanupWindow() override;
 
 private:
-    // What the current output asks of the coordinate system.
-    FrameOutput CurrentOutput() const;
     // Colour of an axis element: black on a printer without colour, else the slot's contrast
     // colour.
     COLORREF ElementColour(int slot) const;

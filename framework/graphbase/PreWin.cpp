@@ -23,9 +23,7 @@ ErrorCode ReadPictureFile(const std::string& path, PaletteDocument& into) {
     std::unique_ptr<TBitmap> picture = TBitmap::LoadBmpFile(PathFromText(path).string());
     if (!picture)
         return kErrCannotOpen;
-    into.PictureWidth = picture->Width();
-    into.PictureHeight = picture->Height();
-    into.Picture = std::move(picture);
+    into.TakePicture(std::move(picture));
     into.PictureFromFile = true;
     into.PictureFile = path;
     return kErrNone;
@@ -34,6 +32,14 @@ ErrorCode ReadPictureFile(const std::string& path, PaletteDocument& into) {
 } // namespace
 
 PaletteDocument::PaletteDocument() = default;
+
+void PaletteDocument::TakePicture(std::unique_ptr<TBitmap> picture) {
+    static std::uint64_t lastSerial = 0;
+    PictureWidth = picture ? picture->Width() : 0;
+    PictureHeight = picture ? picture->Height() : 0;
+    Picture = std::move(picture);
+    PictureSerial = Picture ? ++lastSerial : 0;
+}
 PaletteDocument::~PaletteDocument() = default;
 PaletteDocument::PaletteDocument(PaletteDocument&&) noexcept = default;
 PaletteDocument& PaletteDocument::operator=(PaletteDocument&&) noexcept = default;
@@ -146,9 +152,7 @@ void TPreWin::PaintPicture(TDC& dc) {
 // ---- background picture ----
 
 void TPreWin::RemovePicture() {
-    Picture.reset();
-    PictureWidth = 0;
-    PictureHeight = 0;
+    TakePicture(nullptr);
 }
 
 void TPreWin::WarnOfLargePicture(const PaletteDocument& part) {
@@ -164,9 +168,7 @@ void TPreWin::PictureChanged() {
 }
 
 void TPreWin::AdoptPicture(std::unique_ptr<TBitmap> picture) {
-    PictureWidth = picture->Width();
-    PictureHeight = picture->Height();
-    Picture = std::move(picture);
+    TakePicture(std::move(picture));
     PictureFromFile = false;
     PictureFile.clear();
     PictureChanged();

@@ -40,6 +40,11 @@ struct PaletteDocument {
     std::int32_t PictureHeight = 0;
     bool PictureFromFile = false;
     std::string PictureFile; // the picture's own file, for a picture from a file
+    // Tells this picture from every other one the program has held (0: none).
+    std::uint64_t PictureSerial = 0;
+
+    // Makes `picture` the background picture.
+    void TakePicture(std::unique_ptr<TBitmap> picture);
 };
 
 class TPreWin : public TFontWin, public PaletteDocument {

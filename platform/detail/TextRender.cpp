@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include "platform/detail/Colour.h"
 #include "platform/detail/DCImpl.h"
@@ -87,15 +89,39 @@ struct TextLayout {
     int height = 0;
 };
 
-TextLayout Layout(const DCImpl& dc, std::string_view bytes) {
-    TextLayout t;
-    t.font = MakeQFont(dc.font, dc.dpiY);
-    t.text = TextForFont(dc.font, bytes);
-    QFontMetrics fm(t.font);
-    t.width = fm.horizontalAdvance(t.text);
-    t.ascent = fm.ascent();
-    t.height = fm.ascent() + fm.descent();
-    return t;
+// The toolkit font of the last logical font asked for, and the last text laid out in it: a
+// label is measured, drawn and marked as drawn with one font and one measurement, and the
+// labels of an axis share one font.
+struct LayoutCache {
+    LOGFONT logFont;
+    int dpiY = 0;
+    bool hasFont = false;
+    std::optional<QFontMetrics> metrics;
+    std::string bytes;
+    bool hasText = false;
+    TextLayout layout;
+};
+
+const TextLayout& Layout(const DCImpl& dc, std::string_view bytes) {
+    // Kept to the end of the process: no toolkit font outlives the application object.
+    static LayoutCache& cache = *new LayoutCache;
+    if (!cache.hasFont || !(cache.logFont == dc.font) || cache.dpiY != dc.dpiY) {
+        cache.logFont = dc.font;
+        cache.dpiY = dc.dpiY;
+        cache.hasFont = true;
+        cache.hasText = false;
+        cache.layout.font = MakeQFont(dc.font, dc.dpiY);
+        cache.metrics.emplace(cache.layout.font);
+        cache.layout.ascent = cache.metrics->ascent();
+        cache.layout.height = cache.metrics->ascent() + cache.metrics->descent();
+    }
+    if (!cache.hasText || cache.bytes != bytes) {
+        cache.bytes.assign(bytes);
+        cache.hasText = true;
+        cache.layout.text = TextForFont(dc.font, bytes);
+        cache.layout.width = cache.metrics->horizontalAdvance(cache.layout.text);
+    }
+    return cache.layout;
 }
 
 } // namespace
@@ -150,12 +176,12 @@ QString TextForFont(const LOGFONT& lf, std::string_view bytes) {
 }
 
 TSize TextExtent(const DCImpl& dc, std::string_view text) {
-    TextLayout t = Layout(dc, text);
+    const TextLayout& t = Layout(dc, text);
     return {t.width, t.height};
 }
 
 void PaintText(QPainter& p, const DCImpl& dc, int x, int y, std::string_view bytes) {
-    TextLayout t = Layout(dc, bytes);
+    const TextLayout& t = Layout(dc, bytes);
     int dx = 0;
     UINT h = dc.textAlign & TA_CENTER;
     if (h == TA_CENTER)

@@ -3,11 +3,13 @@
 // ends the drawing with "Kollision!".
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <regex>
 
 #include "base/FileIO.h"
 
+#include "platform/FramePacer.h"
 #include "platform/Messages.h"
 #include "platform/Run.h"
 #include "tests/drivers/TestSeam.h"
@@ -184,6 +186,31 @@ TEST_F(PlanetsOrbits, FollowModeShowsTheOrbitGrowOnTheScreen) {
         EXPECT_GE(watcher.Pictures().size(), kPicturesWanted) << c.what;
         PumpWaitingMessages();
     }
+}
+
+TEST_F(PlanetsOrbits, FollowModeShowsNoMorePicturesThanTheScreenAndEndsOnTheWholeOrbit) {
+    // Three thousand quick positions take body 0 across the view.
+    PlotItem& e =
+        SetBodies({{{-4.9L, 0, 0}, {9.8e0L / 3000, 0, 0}, 1, 4}, {{0, 2, 0}, {0, 0, 0}, 1, 9}},
+                  1e-12L, 1, 1, 3000);
+    FollowOn(e) = 1;
+    const TRun loop(*w_);
+    PlotCanvas canvas;
+    const std::uint64_t copiesBefore = testseam::ScreenCopies(*w_);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Draw(canvas), 0);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    // The picture before, one a tick at most, and the last one.
+    const double ticks = took.count() * TFramePacer(*w_).RefreshRate();
+    EXPECT_LE(double(testseam::ScreenCopies(*w_) - copiesBefore), ticks + 3);
+    TBitmap shown = testseam::GrabClientFromScreen(*w_);
+    TMemoryDC screen;
+    screen.SelectObject(shown);
+    for (const Real x : {-4.0L, 0.0L, 4.0L}) {
+        const TPoint p = Pixel(x, 0);
+        EXPECT_EQ(screen.GetPixel(p.x, p.y), Colour(4)) << "x = " << double(x);
+    }
+    screen.RestoreBitmap();
 }
 
 TEST_F(PlanetsOrbits, ACollisionEndsTheDrawingAtTheLastSoundPositionAndSaysSo) {
