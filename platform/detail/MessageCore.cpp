@@ -15,20 +15,12 @@
 #include <vector>
 
 #include "platform/Run.h"
+#include "platform/detail/LoopStack.h"
 #include "platform/detail/ScreenFlush.h"
 #include "platform/detail/WindowImpl.h"
 
 namespace detail {
 namespace {
-
-// One loop in progress, innermost last: a run of a window (its input waits for the run's polls)
-// or a modal loop (a dialog of ours, a message box, a toolkit dialog), which takes its input at
-// once.
-struct LoopFrame {
-    HWND window;
-    TRun* run; // null for a modal loop
-    bool busy() const { return run != nullptr; }
-};
 
 // A message that waits while its window is busy. Commands are dispatched as they are; input goes
 // through DeliverInput again (accelerators, characters). A key taken from a toolkit control keeps
@@ -43,7 +35,8 @@ struct HeldMessage {
     HWND pressedIn = nullptr;
 };
 
-// The one owner of the loop state: the open loops and the waiting messages in arrival order.
+// The one owner of the loop state: the frames in progress and the waiting messages in arrival
+// order.
 struct LoopState {
     std::vector<LoopFrame> frames;
     std::deque<HeldMessage> held;
@@ -142,12 +135,8 @@ void ReleaseHeld() {
 }
 
 void PopFrame(HWND h, const TRun* run) {
-    auto& frames = Loops().frames;
-    for (auto it = frames.end(); it != frames.begin();)
-        if ((--it)->window == h && it->run == run) {
-            frames.erase(it);
-            return;
-        }
+    RemoveFrame(run ? LoopFrame::Kind::Run : LoopFrame::Kind::Modal,
+                [&](const LoopFrame& f) { return f.window == h && f.run == run; });
 }
 
 // The run that the abort key pressed in window w goes to: the innermost loop when it is a run
@@ -157,13 +146,12 @@ void PopFrame(HWND h, const TRun* run) {
 // text field stays there, and an open menu takes its keys. Null when the key is not the abort
 // key or no run waits for it.
 TWindow* RunForAbortKey(const TWindow& w, const MSG& msg, bool typesText) {
-    const auto& frames = Loops().frames;
-    if (frames.empty() || !frames.back().busy() || !frames.back().window ||
-        msg.message != WM_KEYDOWN || msg.wParam != kRunAbortKey ||
-        (msg.keyState & (MK_CONTROL | MK_ALT)) != 0 || typesText ||
-        QApplication::activePopupWidget() || Owns(frames.back().window, w))
+    const LoopFrame* top = InnermostLoop();
+    if (!top || !top->busy() || !top->window || msg.message != WM_KEYDOWN ||
+        msg.wParam != kRunAbortKey || (msg.keyState & (MK_CONTROL | MK_ALT)) != 0 || typesText ||
+        QApplication::activePopupWidget() || Owns(top->window, w))
         return nullptr;
-    return TWindow::FromHandle(frames.back().window);
+    return TWindow::FromHandle(top->window);
 }
 
 // A polled message leaves the queue. The abort key of a run nested in a loop of the window it
@@ -192,8 +180,7 @@ protected:
     bool eventFilter(QObject* target, QEvent* e) override {
         if (DeferRepaintEvent(target, *e))
             return true;
-        if (Loops().frames.empty() ||
-            (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease))
+        if (!InnermostLoop() || (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease))
             return false;
         auto* widget = qobject_cast<QWidget*>(target);
         if (!widget || dynamic_cast<SurfaceWidget*>(widget) || dynamic_cast<ShellWidget*>(widget))
@@ -219,12 +206,14 @@ protected:
     }
 };
 
-// The main event loop is the outermost one, and no dialog's modal loop runs.
+// The main event loop is the outermost one, and no dialog's modal loop runs: no frame is left,
+// with none of its state, and no input waits.
 void CheckIdleInMainLoop() {
     const auto& frames = Loops().frames;
     if (QThread::currentThread()->loopLevel() == 1 &&
-        std::none_of(frames.begin(), frames.end(), [](const LoopFrame& f) { return !f.busy(); }))
-        assert(MessagesIdle() && "back in the main event loop with a busy window or waiting input");
+        std::none_of(frames.begin(), frames.end(),
+                     [](const LoopFrame& f) { return f.kind == LoopFrame::Kind::Modal; }))
+        assert(MessagesIdle() && "back in the main event loop with a frame left or waiting input");
 }
 
 // Installed with the first loop or poll: the key and repaint filter and, in debug builds, the
@@ -245,7 +234,8 @@ void WatchLoops() {
 
 void PushFrame(HWND h, TRun* run) {
     WatchLoops();
-    Loops().frames.push_back({h, run});
+    Loops().frames.push_back(
+        {.kind = run ? LoopFrame::Kind::Run : LoopFrame::Kind::Modal, .window = h, .run = run});
 }
 
 // Lets the toolkit deliver what is pending without waiting.
@@ -257,6 +247,33 @@ void PumpToolkit() {
 }
 
 } // namespace
+
+std::vector<LoopFrame>& LoopFrames() {
+    return Loops().frames;
+}
+
+const LoopFrame* InnermostLoop() {
+    const auto& frames = Loops().frames;
+    for (auto f = frames.rbegin(); f != frames.rend(); ++f)
+        if (f->IsLoop())
+            return &*f;
+    return nullptr;
+}
+
+LoopFrame* OutermostFrame(LoopFrame::Kind kind) {
+    for (LoopFrame& f : Loops().frames)
+        if (f.kind == kind)
+            return &f;
+    return nullptr;
+}
+
+LoopFrame* InnermostFrame(LoopFrame::Kind kind) {
+    auto& frames = Loops().frames;
+    for (auto f = frames.rbegin(); f != frames.rend(); ++f)
+        if (f->kind == kind)
+            return &*f;
+    return nullptr;
+}
 
 ModalLoopScope::ModalLoopScope(TWindow& dialog)
     : handle_(dialog.GetHandle()), open_(handle_ != nullptr) {
@@ -355,7 +372,7 @@ bool IsBusy(const TWindow& window) {
     // The innermost loop that owns the window decides: a busy scope holds its input, a modal
     // loop opened inside that scope takes it at once.
     for (auto f = frames.rbegin(); f != frames.rend(); ++f)
-        if (Owns(f->window, window))
+        if (f->IsLoop() && Owns(f->window, window))
             return f->busy();
     return false;
 }
@@ -369,8 +386,8 @@ bool MessagesIdle() {
 TRun::TRun(TWindow& window, unsigned traits)
     : window_(window), handle_(window.GetHandle()), traits_(traits) {
     // Started inside a run that A ended, it belongs to the same command and ends as well.
-    const auto& frames = Loops().frames;
-    aborted_ = !frames.empty() && frames.back().run && frames.back().run->aborted_;
+    const LoopFrame* top = InnermostLoop();
+    aborted_ = top && top->run && top->run->aborted_;
     PushFrame(handle_, this);
 }
 
@@ -420,8 +437,9 @@ void TRun::TakeCapture() {
 
 void TRun::Abort() {
     auto& frames = Loops().frames;
-    for (auto f = frames.rbegin(); f != frames.rend() && f->run; ++f)
-        f->run->aborted_ = true;
+    for (auto f = frames.rbegin(); f != frames.rend() && f->kind != LoopFrame::Kind::Modal; ++f)
+        if (f->run)
+            f->run->aborted_ = true;
     aborted_ = true;
 }
 
