@@ -129,9 +129,8 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::pa
     if (!fd || ::fstat(fd.Get(), &info) != 0 || static_cast<std::uint64_t>(info.st_size) > maxBytes)
         return std::nullopt;
     // One byte more than allowed shows a file that grew while it was read.
-    std::optional<std::vector<std::uint8_t>> bytes =
-        ReadUpTo(fd.Get(), maxBytes == std::numeric_limits<std::size_t>::max() ? maxBytes
-                                                                              : maxBytes + 1);
+    std::optional<std::vector<std::uint8_t>> bytes = ReadUpTo(
+        fd.Get(), maxBytes == std::numeric_limits<std::size_t>::max() ? maxBytes : maxBytes + 1);
     if (bytes && bytes->size() > maxBytes)
         return std::nullopt;
     return bytes;

@@ -74,7 +74,11 @@ std::string TwoDigits(int value) {
 } // namespace
 
 std::string FormatFixed(Real value, int width, int decimals) {
-    return PrintLongDouble("%*.*Lf", width, decimals, value);
+    std::string text = PrintLongDouble("%*.*Lf", width, decimals, value);
+    // A number that rounds to zero has no sign.
+    if (text.find('-') != std::string::npos && text.find_first_not_of(" -0.") == std::string::npos)
+        return PrintLongDouble("%*.*Lf", width, decimals, 0.0L);
+    return text;
 }
 
 std::string FormatScientific(Real value, int decimals, bool powerForm) {

@@ -6,7 +6,8 @@
 #include "base/Complex.h"
 
 // printf "%<width>.<decimals>Lf": fixed point, right-aligned in at least `width` characters.
-// A negative width aligns left, as the format text would; negative decimals count as 0.
+// A negative width aligns left, as the format text would; negative decimals count as 0. A number
+// that rounds to zero is written without a sign.
 std::string FormatFixed(Real value, int width, int decimals);
 
 // printf "%<decimals + 3>.<decimals>LE". With the power form the text from the "E" on becomes

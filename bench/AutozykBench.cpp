@@ -34,8 +34,8 @@
 #include "platform/GdiObjects.h"
 #include "platform/Messages.h"
 #include "platform/System.h"
-#include "platform/TestSeam.h"
 #include "plot2d/Plot2Win.h"
+#include "tests/drivers/TestSeam.h"
 
 namespace {
 

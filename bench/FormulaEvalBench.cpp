@@ -35,8 +35,8 @@
 #include "formula/EvaluatorSample.h"
 #include "formula/ExprTree.h"
 #include "formula/FormulaEngine.h"
-#include "formula/Keywords.h"
 #include "formula/KernelsTrig.h"
+#include "formula/Keywords.h"
 #include "formula/Parser.h"
 
 namespace {
@@ -769,6 +769,64 @@ BENCHMARK(BM_BatchVsBytecode)
     ->Name("BM_BatchVsMuparser")
     ->ArgsProduct({{0, 1, 2, 3, 4}, {kMuparserBulk}});
 #endif
+
+// ---- the mix beside the same formula written in plain C++ ----
+//
+// kMix written on long double with the same 80-bit library functions as the evaluator's
+// kernels, beside the batch program (argument 0) and the per-sample evaluation (1) at the same
+// kRoundSamples points, in turn; run_ns and plain_ns are the nanoseconds of a sample.
+
+long double Mix(long double x) {
+    return (x * x * x - 2 * x) / (x * x + 1) + std::sin(2 * x) * std::cos(x / 3) -
+           std::exp(-x * x / 4) + 0.5L * x * x * x * x - x / 7;
+}
+
+void BM_MixVsPlain(benchmark::State& state) {
+    const bool batch = state.range(0) == 0;
+    const Formula f{kMix, false};
+    FormulaEngine w;
+    TreePtr tree = Compile(w, f);
+    for (int k = 0; k < kPoints; ++k) {
+        double walk = 0;
+        if (!WalkValue(w, tree.get(), k, walk) || !SameToDouble(double(Mix(Points()[k])), walk))
+            std::abort();
+    }
+    BatchProgram program = BatchOf<BatchProgram>(tree.get());
+    const SampleProgram sample(tree.get());
+    std::array<bool, kBatchSamples> active;
+    active.fill(true);
+    BatchResults results;
+    int start = 0;
+    TimeRounds(
+        state,
+        [&] {
+            if (batch) {
+                for (int b = start; b < start + kRoundSamples; b += kBatchSamples) {
+                    program.Run(w, VarTable::kX, {Points().data() + b, kBatchSamples}, active,
+                                results);
+                    benchmark::DoNotOptimize(results.value.data());
+                }
+                return;
+            }
+            for (int k = start; k < start + kRoundSamples; ++k) {
+                SetPoint(w, k);
+                benchmark::DoNotOptimize(sample.Evaluate(w));
+                benchmark::DoNotOptimize(tree->value);
+            }
+        },
+        [&] {
+            for (int k = start; k < start + kRoundSamples; ++k)
+                PlainAt<Mix>(k);
+            start = (start + kRoundSamples) & (kPoints - 1);
+        },
+        kDefaultGoal,
+        std::string(f.text) + " (" + std::to_string(NodeCount(tree.get())) + " nodes, " +
+            (batch ? "batch" : "per sample") + ") beside long double");
+    state.counters["run_ns"] = state.counters["run_us"] * 1e3 / kRoundSamples;
+    state.counters["plain_ns"] = state.counters["bare_us"] * 1e3 / kRoundSamples;
+    state.counters["round_samples"] = kRoundSamples;
+}
+BENCHMARK(BM_MixVsPlain)->Arg(0)->Arg(1);
 
 // (c) compiling a formula: parsing with simplification.
 void BM_Parse(benchmark::State& state) {

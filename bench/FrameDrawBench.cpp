@@ -17,10 +17,10 @@
 
 #include "bench/BenchApplication.h"
 #include "bench/BenchTiming.h"
-#include "framework/frame2d/CoordinatePainter.h"
 #include "framework/frame2d/FrameDrawing.h"
 #include "framework/frame2d/LabelPlacement.h"
 #include "framework/frame2d/ScaleNumber.h"
+#include "framework/framewin/CoordinatePainter.h"
 #include "platform/Application.h"
 
 namespace {

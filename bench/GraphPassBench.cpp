@@ -57,8 +57,7 @@ struct PassScene {
         // Two regions given by inequalities: inside a disc and below a line.
         for (const auto& [left, right] : {std::pair{"x^2+y^2", "9"}, std::pair{"y", "x/2"}}) {
             const std::string l = left, r = right;
-            w->AppendGraph(204, box.xMin, box.xMax,
-                           {"", "", r + "-(" + l + ")", "", l + "=" + r});
+            w->AppendGraph(204, box.xMin, box.xMax, {"", "", r + "-(" + l + ")", "", l + "=" + r});
             const int i = w->Inventory.LastIndex;
             w->CompileEntry(i);
             Relation(w->Inventory[i]) = kRelationLess;

@@ -42,7 +42,10 @@ struct ImplicitCurve {
 };
 
 const ImplicitCurve kCurves[] = {
-    {"x^2+y^2-1", [](Real s) { return Point2{std::cos(2 * kPi * s), std::sin(2 * kPi * s)}; }},
+    {"x^2+y^2-1",
+     [](Real s) {
+         return Point2{std::cos(2 * kPi * s), std::sin(2 * kPi * s)};
+     }},
     {"x^2-y^2-1",
      [](Real s) {
          const Real u = 4 * (4 * std::fmod(s, 0.5L) - 1);

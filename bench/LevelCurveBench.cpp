@@ -85,9 +85,9 @@ void BM_SearchLevels(benchmark::State& state) {
         starts = 0;
         for (int k = 1; k <= kLevels; ++k) {
             BareLevelField f(engine, e.trees[2].get(), Real(k));
-            starts += BareSearches(f, {e.boxMin.x, e.boxMin.y, Real(k)},
-                                   {e.boxMax.x - e.boxMin.x, e.boxMax.y - e.boxMin.y, 0},
-                                   precision);
+            starts +=
+                BareSearches(f, {e.boxMin.x, e.boxMin.y, Real(k)},
+                             {e.boxMax.x - e.boxMin.x, e.boxMax.y - e.boxMin.y, 0}, precision);
         }
         BareFieldEvaluations(engine, e.trees[4].get(), e.trees[5].get(), points);
     });

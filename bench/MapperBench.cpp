@@ -52,9 +52,8 @@ struct MapperScene {
         std::filesystem::create_directories(folder);
         SetSettingsFolderForTest(folder.string() + "/");
         SetScreenSizeForTest(1920, 1080);
-        domain = std::make_unique<TDom2Win>(nullptr, kind.complexPlane ? "Abbildung1.maz"
-                                                                       : "Abbildung1.ma2",
-                                            kind.complexPlane);
+        domain = std::make_unique<TDom2Win>(
+            nullptr, kind.complexPlane ? "Abbildung1.maz" : "Abbildung1.ma2", kind.complexPlane);
         domain->WriteSettingsFlag = false;
         domain->ReadSettingsFlag = false;
         range = std::make_unique<TRan2Win>(nullptr, "Wertebereich", *domain);

@@ -20,8 +20,8 @@
 #include <new>
 #include <vector>
 
-#include "bench/BenchApplication.h"
 #include "BenchTiming.h"
+#include "bench/BenchApplication.h"
 #include "formula/Evaluator.h"
 #include "formula/FormulaEngine.h"
 #include "formula/Keywords.h"

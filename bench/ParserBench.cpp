@@ -114,10 +114,9 @@ std::vector<CostlyFormula> CostlyFormulas() {
         {"zetas, undefined at every trial", Repeated("zeta(x+9)", "*", 24) + "/(x-x)"},
         {"zetas, undefined at every trial, complex", Repeated("zeta(x+9)", "*", 24) + "/(x-x)",
          true},
-        {"gammas, undefined at every trial, complex",
-         Repeated("gamma(x+9)", "*", 22) + "/(x-x)", true},
-        {"erfs, undefined at every trial, complex", Repeated("erf(x+9)", "*", 26) + "/(x-x)",
+        {"gammas, undefined at every trial, complex", Repeated("gamma(x+9)", "*", 22) + "/(x-x)",
          true},
+        {"erfs, undefined at every trial, complex", Repeated("erf(x+9)", "*", 26) + "/(x-x)", true},
     };
 }
 

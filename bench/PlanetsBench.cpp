@@ -85,7 +85,8 @@ struct Scene {
 
 void BM_Orbits(benchmark::State& state) {
     Scene scene(static_cast<int>(state.range(0)));
-    TimeRounds(state, [&] { scene.Draw(); }, [&] { scene.Forces(); });
+    TimeRounds(
+        state, [&] { scene.Draw(); }, [&] { scene.Forces(); });
     state.counters["positions_per_s"] = double(kPositions) / (state.counters["run_us"] * 1e-6);
 }
 BENCHMARK(BM_Orbits)->Arg(3)->Arg(11)->Unit(benchmark::kMillisecond);

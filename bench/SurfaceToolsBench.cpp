@@ -17,9 +17,9 @@
 #include <memory>
 #include <string>
 
+#include "base/Random.h"
 #include "bench/BenchApplication.h"
 #include "bench/BenchTiming.h"
-#include "base/Random.h"
 #include "formula/Evaluator.h"
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
@@ -72,8 +72,8 @@ struct Scene {
 void BM_DoubleIntegral(benchmark::State& state) {
     constexpr long kStrips = 1000;
     Scene scene;
-    TRiem3Dlg& d = scene.w.Adopt(
-        std::make_unique<TRiem3Dlg>(scene.w, TRiem3Dlg::Mode::DoubleIntegral), true);
+    TRiem3Dlg& d =
+        scene.w.Adopt(std::make_unique<TRiem3Dlg>(scene.w, TRiem3Dlg::Mode::DoubleIntegral), true);
     if (!d.Create())
         std::abort();
     const char* fields[] = {"0", "1", "1000", "0", "1", "1000"};
@@ -132,7 +132,8 @@ struct StereogramScene : Scene {
 
 void BM_Stereogram(benchmark::State& state) {
     StereogramScene scene;
-    TimeRounds(state, [&] { scene.Pass(); }, [&] { scene.Pixels(); });
+    TimeRounds(
+        state, [&] { scene.Pass(); }, [&] { scene.Pixels(); });
     state.counters["dots"] = double(scene.dots);
 }
 BENCHMARK(BM_Stereogram)->Unit(benchmark::kMillisecond);

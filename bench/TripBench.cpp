@@ -21,18 +21,17 @@
 #include <string>
 #include <vector>
 
-
 #include "bench/BenchApplication.h"
 #include "bench/BenchTiming.h"
 #include "bench/BenchWindowScope.h"
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
 #include "platform/System.h"
-#include "platform/TestSeam.h"
 #include "plot3d/FitWindow.h"
 #include "plot3d/Plot3Win.h"
 #include "plot3d/SceneBoxEntries.h"
 #include "plot3d/TripAroundZ.h"
+#include "tests/drivers/TestSeam.h"
 
 namespace {
 

@@ -54,7 +54,7 @@ run() {
     --benchmark_out_format=json >"$results/$bench.txt" 2>&1 ||
     echo "$bench did not run to its end" >&2
 }
-run FormulaEvalBench 'BM_(Walk|RawWalk|Batch)Vs(Bytecode|Muparser)'
+run FormulaEvalBench 'BM_(Walk|RawWalk|Batch)Vs(Bytecode|Muparser)|BM_MixVsPlain'
 run CurveDrawBench 'BM_(Window|Explicit)Curve/(parabola|quotient)'
 run DirectionFieldBench 'BM_(DirectionField40x40|ComplexDirectionField40x40|DyDxEntryWithSolutions)'
 run TrajectoryBench 'BM_FieldTrajectory'
@@ -120,6 +120,8 @@ rows = [
     ("mix batch vs bytecode", "FormulaEvalBench", "BM_BatchVsBytecode/3/0", 1.5),
     ("  the same, fns 80-bit", "FormulaEvalBench", "BM_BatchVsBytecode/3/1", 1.5),
     ("  the same vs muparser", "FormulaEvalBench", "BM_BatchVsMuparser/3/3", 1.5),
+    ("mix per sample vs long double", "FormulaEvalBench", "BM_MixVsPlain/1", 1.5),
+    ("mix batch vs long double", "FormulaEvalBench", "BM_MixVsPlain/0", 1.5),
     ("complex z^3-1 walk vs bytecode", "FormulaEvalBench", "BM_WalkVsBytecode/4/0", 2.0),
     ("  the same vs muparser", "FormulaEvalBench", "BM_WalkVsMuparser/4/2", 2.0),
     ("complex z^3-1 batch vs bytecode", "FormulaEvalBench", "BM_BatchVsBytecode/4/0", 2.0),

@@ -479,8 +479,8 @@ void BatchProgram::RunPolynomial(const FormulaEngine& w, const Step& s, int coun
         bool defined = CheckedPiece(w, kind(0), pieces[0].exponent, pieces[0].constant, xj, sum);
         for (int k = 1; k < n; ++k) {
             Real r = 0;
-            defined = CheckedPiece(w, kind(k), pieces[k].exponent, pieces[k].constant, xj, r) &&
-                      defined;
+            defined =
+                CheckedPiece(w, kind(k), pieces[k].exponent, pieces[k].constant, xj, r) && defined;
             sum = pieces[k].subtracted ? sum - r : sum + r;
         }
         x.v[j] = sum;

@@ -99,8 +99,7 @@ bool EvalSin(const FormulaEngine& w, Complex z, Complex& out) {
 
 bool EvalTan(const FormulaEngine& w, Complex z, Complex& out, std::int32_t& state) {
     out = kComplexZero;
-    if (!w.complexMode)
-    {
+    if (!w.complexMode) {
         const SineCosine sc = SinCos(z.re);
         return RealQuotient(z.re, sc.sin, sc.cos, out, state);
     }
@@ -129,8 +128,7 @@ bool EvalCsc(const FormulaEngine& w, Complex z, Complex& out, std::int32_t& stat
 
 bool EvalCot(const FormulaEngine& w, Complex z, Complex& out, std::int32_t& state) {
     out = kComplexZero;
-    if (!w.complexMode)
-    {
+    if (!w.complexMode) {
         const SineCosine sc = SinCos(z.re);
         return RealQuotient(z.re, sc.cos, sc.sin, out, state);
     }

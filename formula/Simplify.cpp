@@ -39,8 +39,7 @@ Real RandomCoordinate() {
 }
 
 bool IsLoop(NodeCode code) {
-    return code == kSum || code == kProd || code == kIter || code == kIterDeriv ||
-           code == kBinom;
+    return code == kSum || code == kProd || code == kIter || code == kIterDeriv || code == kBinom;
 }
 
 // What evaluating one node costs, in units of an addition (the walk to a node and its
@@ -49,20 +48,34 @@ bool IsLoop(NodeCode code) {
 // functions computed by series or tables 512.
 std::size_t NodeCost(NodeCode code) {
     switch (code) {
-    case kConst: case kAdd: case kSub: case kMul: case kDiv: case kUnaryMinus: case kPowFn:
-    case kSquare: case kAbs: case kSgn: case kRe: case kIm: case kConj: case kMax: case kMin:
-    case kSumTerm: case kSumBounds:
-        return 1;
-    case kErf: case kGamma: case kFact: case kZeta: case kGauss:
-        return 512;
-    default:
-        return code >= kVarAt && code <= kVarZ ? 1 : 128;
+    case kConst:
+    case kAdd:
+    case kSub:
+    case kMul:
+    case kDiv:
+    case kUnaryMinus:
+    case kPowFn:
+    case kSquare:
+    case kAbs:
+    case kSgn:
+    case kRe:
+    case kIm:
+    case kConj:
+    case kMax:
+    case kMin:
+    case kSumTerm:
+    case kSumBounds: return 1;
+    case kErf:
+    case kGamma:
+    case kFact:
+    case kZeta:
+    case kGauss: return 512;
+    default: return code >= kVarAt && code <= kVarZ ? 1 : 128;
     }
 }
 
 std::size_t TreeCost(const ExprNode* n) {
-    return n ? NodeCost(n->code) + TreeCost(n->left) + TreeCost(n->third) + TreeCost(n->right)
-             : 0;
+    return n ? NodeCost(n->code) + TreeCost(n->left) + TreeCost(n->third) + TreeCost(n->right) : 0;
 }
 
 // What one step of the loop node costs: its body (an inner loop's steps count as steps of

@@ -8,8 +8,8 @@
 
 #include "fuzz/FuzzApplication.h"
 #include "platform/DC.h"
-#include "platform/TestSeam.h"
 #include "plot3d/Plot3Win.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/support/DocumentRoundTrip.h"
 #include "tests/support/ImpatientUser.h"
 

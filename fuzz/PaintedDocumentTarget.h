@@ -9,8 +9,8 @@
 
 #include "fuzz/FuzzApplication.h"
 #include "fuzz/FuzzPicture.h"
-#include "tests/support/ImpatientUser.h"
 #include "tests/support/DocumentRoundTrip.h"
+#include "tests/support/ImpatientUser.h"
 
 template <class Window>
 class TFuzzWindow : public Window {

@@ -26,8 +26,8 @@ bool ComplexPairBatch::Run(std::span<const Point2> points) {
     active.fill(true);
     for (std::size_t k = 0; k < 2; ++k) {
         ComplexBatchResults& r = results_[k];
-        if (programs_[k] && !programs_[k]->Run(engine, VarTable::kZ, {z_.data(), count},
-                                    {active.data(), count}, r))
+        if (programs_[k] &&
+            !programs_[k]->Run(engine, VarTable::kZ, {z_.data(), count}, {active.data(), count}, r))
             return false;
         for (std::size_t j = 0; j < count; ++j)
             active[j] = active[j] && (!programs_[k] || r.defined[j]);

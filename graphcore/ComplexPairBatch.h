@@ -24,8 +24,8 @@ public:
     // The pair at point j of the last run; (0, 0) and false where either tree is undefined.
     bool At(int j, Point2& r) const {
         const auto k = static_cast<std::size_t>(j);
-        const bool defined = (!programs_[0] || results_[0].defined[k]) &&
-                             (!programs_[1] || results_[1].defined[k]);
+        const bool defined =
+            (!programs_[0] || results_[0].defined[k]) && (!programs_[1] || results_[1].defined[k]);
         r = defined ? Point2{results_[0].value[k].re, results_[1].value[k].re} : Point2{0, 0};
         return defined;
     }

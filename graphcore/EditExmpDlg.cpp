@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/NumberFormat.h"
-#include "framework/gridwin/DialogFields.h"
+#include "framework/dialogs/DialogFields.h"
 #include "graphcore/EndMarks.h"
 #include "graphcore/EntryTrees.h"
 #include "graphcore/PlotWin.h"
@@ -18,8 +18,8 @@
 namespace {
 
 constexpr int kPenSlot = 8;
-constexpr int kFirstDialogSlot = 6;  // slots 6 to 9 carry the entry's colours
-constexpr int kGridCaptionSlot = 10; // the grid's colour window is titled like this slot
+constexpr int kFirstDialogSlot = 6;          // slots 6 to 9 carry the entry's colours
+constexpr int kGridCaptionSlot = 10;         // the grid's colour window is titled like this slot
 constexpr std::size_t kEquationHelpSlot = 1; // the help of the menu "Gleichung"
 constexpr std::size_t kMapHelpSlot = 4;      // the mapper's help of its menu "Abbild"
 constexpr std::uint16_t kFirstMapType = 401;

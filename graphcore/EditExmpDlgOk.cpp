@@ -10,9 +10,9 @@
 #include <string>
 
 #include "base/NumberHelpers.h"
+#include "framework/dialogs/DialogFields.h"
 #include "framework/dialogs/IntegerText.h"
 #include "framework/frame2d/FramePens.h"
-#include "framework/gridwin/DialogFields.h"
 #include "graphcore/EditExmpDlg.h"
 #include "graphcore/EndMarks.h"
 #include "graphcore/ItemTexts.h"

@@ -8,7 +8,7 @@
 
 #include "base/Complex.h"
 #include "framework/docwin/FileMsgWin.h"
-#include "framework/frame2d/ZEBWing.h"
+#include "framework/framewin/ZEBWing.h"
 #include "framework/graphbase/ZEBWin.h"
 #include "graphcore/DocSettings.h"
 #include "graphcore/PlotSettings.h"

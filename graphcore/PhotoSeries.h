@@ -20,10 +20,10 @@ inline constexpr std::int64_t kPhotoMemoryBudget = std::int64_t{1} << 30;
 int PhotosThatFit(int width, int height, int wanted, std::int64_t budget);
 
 struct PhotoSeries {
-    int wanted = kFewestSeriesPhotos;                // photos asked for, at most kMaxPhotoIndex + 1
-    bool reverse = false;                            // back and forth instead of round
-    std::string captionTail;                         // after "k Fotos gemacht von n"
-    int playbackCaption = 1;                         // progress caption of the playback
+    int wanted = kFewestSeriesPhotos; // photos asked for, at most kMaxPhotoIndex + 1
+    bool reverse = false;             // back and forth instead of round
+    std::string captionTail;          // after "k Fotos gemacht von n"
+    int playbackCaption = 1;          // progress caption of the playback
     std::int64_t memoryBudget = kPhotoMemoryBudget;
     // Called once the bitmaps are made, with their number.
     std::function<void(int count)> begin = [](int) {};

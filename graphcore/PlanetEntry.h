@@ -36,26 +36,62 @@ inline constexpr std::int16_t kRecordKind = 1219;
 inline constexpr int kNameText = 3;
 
 // The settings of the system in the fields of the entry (const or not).
-template <class Entry> auto& BodyCount(Entry& e) { return e.entryCount; }
+template <class Entry>
+auto& BodyCount(Entry& e) {
+    return e.entryCount;
+}
 // The record whose position is the display origin in relative mode (n: the centre of mass).
-template <class Entry> auto& ReferenceRecord(Entry& e) { return e.typeWord; }
-template <class Entry> auto& PointSize(Entry& e) { return e.fieldRows; }
+template <class Entry>
+auto& ReferenceRecord(Entry& e) {
+    return e.typeWord;
+}
+template <class Entry>
+auto& PointSize(Entry& e) {
+    return e.fieldRows;
+}
 // "Grenzen setzen": the drawing stops when an orbit leaves the view.
-template <class Entry> auto& EdgeStop(Entry& e) { return e.boundsOn; }
+template <class Entry>
+auto& EdgeStop(Entry& e) {
+    return e.boundsOn;
+}
 // "Verfolgen": each new piece of orbit goes straight to the screen too.
-template <class Entry> auto& FollowOn(Entry& e) { return e.periodic; }
+template <class Entry>
+auto& FollowOn(Entry& e) {
+    return e.periodic;
+}
 // The display is relative to the reference record ("Zentrum").
-template <class Entry> auto& Relative(Entry& e) { return e.altMode; }
+template <class Entry>
+auto& Relative(Entry& e) {
+    return e.altMode;
+}
 // "Punktgröße": start and end markers.
-template <class Entry> auto& MarkersOn(Entry& e) { return e.pointOption; }
+template <class Entry>
+auto& MarkersOn(Entry& e) {
+    return e.pointOption;
+}
 // Drawn positions per body ("Positionen"); after a drawing the number drawn.
-template <class Entry> auto& Positions(Entry& e) { return e.extraReals[0]; }
+template <class Entry>
+auto& Positions(Entry& e) {
+    return e.extraReals[0];
+}
 // Integration steps between two drawn positions ("Berechnungen").
-template <class Entry> auto& Computations(Entry& e) { return e.extraReals[1]; }
-template <class Entry> auto& Gravity(Entry& e) { return e.extraReals[2]; }
+template <class Entry>
+auto& Computations(Entry& e) {
+    return e.extraReals[1];
+}
+template <class Entry>
+auto& Gravity(Entry& e) {
+    return e.extraReals[2];
+}
 // Time between two drawn positions ("Dauer").
-template <class Entry> auto& Duration(Entry& e) { return e.extraReals[3]; }
+template <class Entry>
+auto& Duration(Entry& e) {
+    return e.extraReals[3];
+}
 // duration / computations: the integration step.
-template <class Entry> auto& StepSize(Entry& e) { return e.extraReals[4]; }
+template <class Entry>
+auto& StepSize(Entry& e) {
+    return e.extraReals[4];
+}
 
 } // namespace planet

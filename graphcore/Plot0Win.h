@@ -102,7 +102,12 @@ public:
     void CmResetLabels() { ResetLabels(); }
     void CmLibrary();
     void CmUserFunctions();
+    // The PiCTeX export of the picture; refused with the reason when the picture has graphs
+    // that the export cannot write (PictexHint).
     void CmPictex();
+    // Why the picture cannot be exported as PiCTeX, with how to get an exportable one; empty
+    // when every graph can be written.
+    virtual std::string PictexHint() const { return {}; }
     void CeResetLabels(TCommandEnabler& ce);
     void CePictex(TCommandEnabler& ce);
 

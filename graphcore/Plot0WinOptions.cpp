@@ -6,11 +6,12 @@
 #include <cmath>
 #include <limits>
 
-#include "framework/dialogs/FuncDlg.h"
 #include "framework/dialogs/InpDlg.h"
 #include "framework/dialogs/IntegerText.h"
+#include "framework/funcwin/FuncDlg.h"
 #include "graphcore/Plot0Win.h"
 #include "platform/DC.h"
+#include "platform/Dialog.h"
 #include "resources/Ids.h"
 #include "resources/Resources.h"
 
@@ -261,6 +262,10 @@ void TPlot0Win::CmUserFunctions() {
 }
 
 void TPlot0Win::CmPictex() {
+    if (const std::string hint = PictexHint(); !hint.empty()) {
+        ::MessageBox(GetHandle(), hint, LoadStringRes(kStrPictexCaption), MB_OK);
+        return;
+    }
     if (!ExportPictex())
         return;
     Pictex.running = true;

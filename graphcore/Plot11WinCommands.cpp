@@ -94,8 +94,7 @@ bool TPlot11Win::ToolHasGraphs(SharedTool tool) const {
         return points >= 2;
     }
     case SharedTool::LineIntegral:
-        return has({space ? kSpaceSystem : kSystem}) &&
-               has({space ? kSpaceCurve : kParametric});
+        return has({space ? kSpaceSystem : kSystem}) && has({space ? kSpaceCurve : kParametric});
     case SharedTool::PointList:
     case SharedTool::TimeWindow: return true;
     }

@@ -9,9 +9,7 @@
 #include "resources/Ids.h"
 #include "resources/Resources.h"
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 template <class F>
 void TPlot11Win::ForTimeWindows(bool shownOnly, F f) {

@@ -18,6 +18,7 @@ void TPlot1Win::ShowParamDialog(int slot) {
     dialog->ShowWindow(SW_SHOW);
     dialog->UpdateDisplay();
     dialog->BringWindowToTop();
+    dialog->SelectValue();
     dialog->SetHidden(false);
     SliderDialogsShown[slot] = 1;
     if (slot == kSliderAllParameters) {

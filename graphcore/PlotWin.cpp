@@ -4,7 +4,7 @@
 
 #include "formula/NodeCodes.h"
 #include "formula/TreeBuilders.h"
-#include "framework/dialogs/FuncDlg.h"
+#include "framework/funcwin/FuncDlg.h"
 #include "graphcore/EntryTrees.h"
 #include "platform/Controls.h"
 #include "platform/DC.h"

@@ -10,7 +10,9 @@ std::array<SharedToolClass, kSharedToolCount>& Classes() {
     return classes;
 }
 
-std::size_t IndexOf(SharedTool tool) { return static_cast<std::size_t>(tool); }
+std::size_t IndexOf(SharedTool tool) {
+    return static_cast<std::size_t>(tool);
+}
 
 } // namespace
 

@@ -14,9 +14,9 @@ struct SharedToolClass {
     using Make = std::unique_ptr<TWindow> (*)(TPlot11Win& window);
     using Step = void (*)(TWindow& tool);
     Make make = nullptr;
-    Step reshow = nullptr;  // shown again after it was hidden
-    Step refresh = nullptr; // a parameter value changed while it is shown
-    Step refillList = nullptr; // the inventory changed: its graph lists are filled again
+    Step reshow = nullptr;       // shown again after it was hidden
+    Step refresh = nullptr;      // a parameter value changed while it is shown
+    Step refillList = nullptr;   // the inventory changed: its graph lists are filled again
     Step marksChanged = nullptr; // marked points were added or removed
 };
 

@@ -166,6 +166,11 @@ void TSlideDlg::UpdateDisplay() {
     slider_->MoveThumb(ThumbOf(ValueOf(window_, slot_).re));
 }
 
+void TSlideDlg::SelectValue() {
+    value_->SetFocus();
+    value_->SelectAll();
+}
+
 void TSlideDlg::CmOk() {
     const std::string typed = FieldText(*value_, kValueChars);
     Real value = 0;

@@ -63,6 +63,8 @@ public:
     void SetScrollFromValue();
     // The value field (and the thumb) show the parameter's value.
     void UpdateDisplay();
+    // The keyboard in the value field with its whole text selected, so that typing replaces it.
+    void SelectValue();
 
     int Slot() const { return slot_; }
     bool AllLetters() const { return allLetters_; }

@@ -30,18 +30,18 @@ bool BuildCrossingTable(const GridSpec& grid, const CrossingImage& image,
     text.reserve(estimate);
     text += RightAligned(kCornerText, w + 1);
     for (int j = 0; j <= ny; ++j)
-        text += RightAligned(format.number(grid.yMin + j * dy), 2 * w + 3) + std::string(kHeaderGap);
+        text +=
+            RightAligned(format.number(grid.yMin + j * dy), 2 * w + 3) + std::string(kHeaderGap);
     text += kLineEnd;
     for (int i = 0; i <= nx; ++i) {
         const Real x = grid.xMin + i * dx;
         text += RightAligned(format.number(x), w + 1);
         for (int j = 0; j <= ny; ++j) {
             Point2 uv;
-            const std::string cell =
-                image(x, grid.yMin + j * dy, uv)
-                    ? "(" + RightAligned(format.number(uv.x), w + 1) + "," +
-                          RightAligned(format.number(uv.y), w + 1) + ")"
-                    : "(" + format.undefined + ")";
+            const std::string cell = image(x, grid.yMin + j * dy, uv)
+                                         ? "(" + RightAligned(format.number(uv.x), w + 1) + "," +
+                                               RightAligned(format.number(uv.y), w + 1) + ")"
+                                         : "(" + format.undefined + ")";
             text += RightAligned(cell, 2 * w + 7);
         }
         text += kLineEnd;

@@ -13,10 +13,10 @@
 std::string RightAligned(std::string_view text, std::size_t width);
 
 struct CrossingTableFormat {
-    int fieldWidth = 10;                           // W: the window's number field width
-    std::function<std::string(Real)> number;       // a value in the window's number format
-    std::string undefined;                         // the cell of a crossing without an image
-    std::size_t limit = 0;                         // most characters the text may have
+    int fieldWidth = 10;                     // W: the window's number field width
+    std::function<std::string(Real)> number; // a value in the window's number format
+    std::string undefined;                   // the cell of a crossing without an image
+    std::size_t limit = 0;                   // most characters the text may have
 };
 
 // The point (x, y) becomes its image; false where the map is undefined.

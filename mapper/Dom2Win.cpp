@@ -65,7 +65,7 @@ void TDom2Win::SetupWindow() {
     MenuHelpNames[kMouseMenu] = "QVMBTNSH";
     MenuHelpNames[kMapMenu] = "QV2MAPH";
     MouseMode = kCmMouseCursor;
-    if (OpenStartFile() != kErrNone) {
+    if (OpenStartDocument() != kErrNone) {
         StartFromDefaults();
         TakeMapperDefaults();
         MakeGrid();

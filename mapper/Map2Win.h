@@ -22,8 +22,8 @@ struct MapPointNode {
 using DrawnPointList = std::vector<MapPointNode>;
 
 // Colour slots of the mapper windows.
-inline constexpr int kSlotLinesX = 4;  // grid lines x = k
-inline constexpr int kSlotLinesY = 5;  // grid lines y = k
+inline constexpr int kSlotLinesX = 4;   // grid lines x = k
+inline constexpr int kSlotLinesY = 5;   // grid lines y = k
 inline constexpr int kSlotDrawing = 13; // freehand strokes ("Zeichnung")
 inline constexpr int kChangeDrawing = 4;
 

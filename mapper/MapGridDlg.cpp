@@ -3,8 +3,8 @@
 #include <charconv>
 #include <string>
 
+#include "framework/dialogs/DialogFields.h"
 #include "framework/docwin/ErrorCodes.h"
-#include "framework/gridwin/DialogFields.h"
 #include "mapper/Dom2Win.h"
 #include "platform/ResponseTable.h"
 #include "resources/Ids.h"
@@ -24,9 +24,11 @@ int ReadCount(const TDialog& dialog, int id) {
     if (start == std::string::npos)
         return 0;
     int value = 0;
-    const auto [end, error] = std::from_chars(text.data() + start, text.data() + text.size(), value);
-    if (error != std::errc() || std::string_view(end, text.data() + text.size())
-                                        .find_first_not_of(' ') != std::string_view::npos)
+    const auto [end, error] =
+        std::from_chars(text.data() + start, text.data() + text.size(), value);
+    if (error != std::errc() ||
+        std::string_view(end, text.data() + text.size()).find_first_not_of(' ') !=
+            std::string_view::npos)
         return 0;
     return value;
 }

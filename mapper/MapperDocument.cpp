@@ -198,6 +198,10 @@ bool TDom2Win::SaveAs() {
 
 void TDom2Win::FileLoaded() {
     TMap2Win::FileLoaded();
+    // The view the document brings is set up with the half sizes it was saved with, not those
+    // its aspect gives at the size the window has while it is read: the window's first paint at
+    // its own size keeps them (PaintWindow).
+    KeepHalfSizes(View.halfWidth, (View.viewBox.yMax - View.viewBox.yMin) / 2);
     RenameGridVariables();
     SetPlane(ComplexMode());
     if (!RangePartner)
@@ -232,8 +236,11 @@ ErrorCode TDom2Win::ReadDocument() {
     const bool viewStored = version >= kMapperRealsVersion && std::isfinite(MapperValue.re) &&
                             std::isfinite(MapperValue.im) && std::isfinite(MapperScale) &&
                             MapperScale > 0;
-    if (viewStored)
+    if (viewStored) {
         range.SetViewBox(MapperValue.re, MapperValue.im, MapperScale, 0, false);
+        // The stored view was widened by the first paint when it was fitted.
+        range.FitPending = false;
+    }
     if (range.GetHandle()) {
         if (version >= kRangeFieldsVersion)
             range.MoveWindow(range.Placement.x, range.Placement.y, RangePlacement.width,

@@ -21,8 +21,9 @@ constexpr int kSettingsAxisX = 0, kSettingsAxisY = 1;
 
 std::string JoinedNames(const AxisSettings& domain, const AxisSettings& range) {
     std::string joined;
-    for (const std::string* name : {&domain.axisNames[kSettingsAxisX], &domain.axisNames[kSettingsAxisY],
-                                    &range.axisNames[kSettingsAxisX], &range.axisNames[kSettingsAxisY]})
+    for (const std::string* name :
+         {&domain.axisNames[kSettingsAxisX], &domain.axisNames[kSettingsAxisY],
+          &range.axisNames[kSettingsAxisX], &range.axisNames[kSettingsAxisY]})
         joined += *name + ",";
     return joined.size() > kNamesBytes ? "x,y,x,y," : joined;
 }
@@ -64,8 +65,8 @@ void TDom2Win::StoreMapperDefaults() {
     d.u3[kRangeBackground] = static_cast<std::uint32_t>(range.ColourSlots[kSlotBackground]);
     const std::string names = JoinedNames(Axes, range.Axes);
     std::copy(names.begin(), names.end(), d.b1.begin());
-    for (auto [own, parked] : {std::pair{kFontScale, kParkedScaleFont},
-                               std::pair{kFontAxisNames, kParkedNameFont}}) {
+    for (auto [own, parked] :
+         {std::pair{kFontScale, kParkedScaleFont}, std::pair{kFontAxisNames, kParkedNameFont}}) {
         Fonts.fonts[parked] = range.Fonts.fonts[own];
         Fonts.sizes[parked] = range.Fonts.sizes[own];
     }
@@ -85,12 +86,14 @@ void TDom2Win::TakeMapperDefaults() {
     stored.xMax = d.r3[kXMaxIndex];
     stored.yMin = d.r3[kYMinIndex];
     stored.yMax = d.r3[kYMaxIndex];
-    stored.xDivisions = static_cast<std::int16_t>(std::min<std::uint32_t>(d.u3[kXDivisions], 0x7fff));
-    stored.yDivisions = static_cast<std::int16_t>(std::min<std::uint32_t>(d.u3[kYDivisions], 0x7fff));
+    stored.xDivisions =
+        static_cast<std::int16_t>(std::min<std::uint32_t>(d.u3[kXDivisions], 0x7fff));
+    stored.yDivisions =
+        static_cast<std::int16_t>(std::min<std::uint32_t>(d.u3[kYDivisions], 0x7fff));
     if (stored.IsOrderedValid())
         Grid = stored;
     const std::string joined(reinterpret_cast<const char*>(d.b1.data()),
-                            std::find(d.b1.begin(), d.b1.begin() + kNamesBytes, 0) - d.b1.begin());
+                             std::find(d.b1.begin(), d.b1.begin() + kNamesBytes, 0) - d.b1.begin());
     const std::vector<std::string> names = SplitAtCommas(joined);
     if (joined.size() >= kShortestNames && names.size() == 4) {
         Axes.axisNames[kSettingsAxisX] = names[0];

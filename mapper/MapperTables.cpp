@@ -22,13 +22,13 @@ constexpr int kDerivativeOfF = 4;
 constexpr int kDerivativeTrees[4] = {3, 4, 5, 6};
 constexpr const char* kDerivativeNames[4] = {"DxF = ", "DyF = ", "DxG = ", "DyG = "};
 
-
 } // namespace
 
 TTextWin& TDom2Win::ShownTextWindow(std::unique_ptr<TTextWin>& window, const std::string& caption,
                                     const std::string& fileName, std::string text) {
     if (!window) {
-        window = std::make_unique<TTextWin>(this, caption.c_str(), fileName, "data", kTableFontSlot);
+        window =
+            std::make_unique<TTextWin>(this, caption.c_str(), fileName, "data", kTableFontSlot);
         window->Create();
     }
     TTextWin& out = *window;
@@ -76,8 +76,8 @@ void TDom2Win::JacobiData(const Point2& p) {
             const bool ok = tree && Evaluate(tree);
             defined = defined && ok;
             d[k] = ok ? tree->value.re : 0;
-            text += kDerivativeNames[k] + (ok ? FormatValue(d[k]) : undefined) +
-                    std::string(kBreak);
+            text +=
+                kDerivativeNames[k] + (ok ? FormatValue(d[k]) : undefined) + std::string(kBreak);
         }
         text += kBreak;
         text += "det = " + (defined ? FormatValue(d[0] * d[3] - d[1] * d[2]) : undefined);

@@ -92,7 +92,6 @@ void TRan2Win::SetupWindow() {
     }
     SetCaption(false);
     MouseMode = kRangeMouseMode;
-    FitPending = true;
     TakeDomainState();
     TakeUserFunctions();
     // A document without a stored range view: the view shows the grid's image.

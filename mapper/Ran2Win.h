@@ -37,7 +37,11 @@ public:
     void TakeUserFunctions();
     void LinkDomain(TDom2Win& domain);
     void Unlink() override;
+    // The entries are the domain's: their ranges follow the domain's view, not this one, so
+    // that the domain shows them alike whichever window set up its view last.
+    void DomainsFollowView() override {}
 
-    // The first paint widens the fitted view by 2 %.
-    bool FitPending = false;
+    // The first paint widens the fitted view by 2 %; a document read before it, which brings
+    // its view, clears it.
+    bool FitPending = true;
 };

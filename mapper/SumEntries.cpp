@@ -104,9 +104,9 @@ void TMap2Win::CmSum() {
 bool TMap2Win::EditNewEntry(int i, std::uint16_t type) {
     SetInventoryEditing(false);
     std::uint16_t changes = 0;
-    const int result = RunEquationDialog(
-        i, "EQUA" + std::to_string(type),
-        DialogPositions[static_cast<std::size_t>(KindIndex(type))], changes);
+    const int result =
+        RunEquationDialog(i, "EQUA" + std::to_string(type),
+                          DialogPositions[static_cast<std::size_t>(KindIndex(type))], changes);
     SetInventoryEditing(true);
     if (result == IDOK)
         return true;

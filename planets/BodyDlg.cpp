@@ -5,8 +5,8 @@
 
 #include "base/NumberFormat.h"
 #include "base/NumberHelpers.h"
+#include "framework/dialogs/DialogFields.h"
 #include "framework/graphbase/ColWin.h"
-#include "framework/gridwin/DialogFields.h"
 #include "planets/PlanetSystem.h"
 #include "planets/PlotXWin.h"
 #include "platform/Controls.h"

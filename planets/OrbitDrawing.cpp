@@ -54,8 +54,13 @@ std::uint16_t TPlotXWin::DrawOrbits(TDC& dc, int index) {
     const bool pictex = PictexRunning();
     Follow = FollowOn(e);
     std::optional<TClientDC> screen;
-    if (Follow != 0 && !Printing && !pictex && GetHandle())
+    if (Follow != 0 && !Printing && !pictex && GetHandle()) {
         screen.emplace(*this);
+        // The run is followed on the picture it draws: the screen first shows what the picture
+        // holds so far, not the orbits and markers of an earlier run or of another scale.
+        screen->BitBlt(PlotArea.left, PlotArea.top, PlotArea.width, PlotArea.height, dc, 0, 0,
+                       SRCCOPY);
+    }
     std::vector<TPen> pens;
     for (int i = 0; i < n; ++i)
         pens.push_back(MakePen(system.Record(i).pen));

@@ -31,8 +31,8 @@ Real InRange(Real value, Real low, Real high, Real fallback) {
 
 } // namespace
 
-PlotSubRec MakeBodyRecord(std::int16_t colour, std::int16_t width, Real mass, const Point3& position,
-                          const Point3& velocity, std::string_view name,
+PlotSubRec MakeBodyRecord(std::int16_t colour, std::int16_t width, Real mass,
+                          const Point3& position, const Point3& velocity, std::string_view name,
                           const std::function<std::string(Real)>& format) {
     PlotSubRec r(static_cast<std::uint16_t>(kRecordKind), -1, -1, -1, 0, 0, 0);
     r.pen = {colour, width, 0};
@@ -66,8 +66,8 @@ void PlanetSystem::MakeRandomSystem(const RecordNames& names) {
         const Point3 v{-kRandomSpeed * std::sin(theta), kRandomSpeed * std::cos(theta), 0};
         const std::string name =
             i < kRandomBodies ? NumberedName(names.body, i) : std::string(names.centre);
-        PlotSubRec r = MakeBodyRecord(static_cast<std::int16_t>(kFirstColour + i), 1, 1, p, v,
-                                      name, names.format);
+        PlotSubRec r = MakeBodyRecord(static_cast<std::int16_t>(kFirstColour + i), 1, 1, p, v, name,
+                                      names.format);
         r.serial = static_cast<std::int16_t>(i);
         e_.attached.push_back(std::move(r));
         Mass(i) = 1;
@@ -233,8 +233,7 @@ void PlanetSystem::DisplayPositions(bool keepPrevious) {
 }
 
 Point3 PlanetSystem::StartDisplay(int i) {
-    const Point3 origin =
-        Relative(e_) != 0 ? Row(kStartPosition, ReferenceRecord(e_)) : Point3{};
+    const Point3 origin = Relative(e_) != 0 ? Row(kStartPosition, ReferenceRecord(e_)) : Point3{};
     return Row(kStartPosition, i) - origin;
 }
 

@@ -20,8 +20,8 @@ inline constexpr int kMostBodyWidth = 1000;
 // Why a step was refused; the state stays as it was before the step.
 enum class StepFault : std::uint16_t {
     None = 0,
-    Collision = 130,    // two bodies closer than the collision distance ("Kollision!")
-    BeyondLimits = 17,  // a force, velocity or position would no longer be a finite number
+    Collision = 130,   // two bodies closer than the collision distance ("Kollision!")
+    BeyondLimits = 17, // a force, velocity or position would no longer be a finite number
 };
 
 // The names a new record takes: "Körper" and "Schwerpunkt", and the number format of texts.
@@ -94,6 +94,6 @@ private:
 
 // A record of the system: kind 1219, pen colour and width, mass, position, velocity texts,
 // name; links -1.
-PlotSubRec MakeBodyRecord(std::int16_t colour, std::int16_t width, Real mass, const Point3& position,
-                          const Point3& velocity, std::string_view name,
+PlotSubRec MakeBodyRecord(std::int16_t colour, std::int16_t width, Real mass,
+                          const Point3& position, const Point3& velocity, std::string_view name,
                           const std::function<std::string(Real)>& format);

@@ -48,7 +48,7 @@ void TPlotXWin::SetupWindow() {
     View.zoomFactor = kPlanetsZoom;
     NumberFormat.decimals = kPlanetsDecimals;
     NumberFormat.fieldWidth = std::max<std::int16_t>(NumberFormat.fieldWidth, kPlanetsDecimals + 2);
-    const bool read = OpenStartFile() == kErrNone;
+    const bool read = OpenStartDocument() == kErrNone;
     if (!read) {
         StartFromDefaults();
         AppendRandomSystem();

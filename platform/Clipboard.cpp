@@ -7,7 +7,6 @@
 #include <QMimeData>
 #include <cmath>
 
-#include "platform/TestSeam.h"
 #include "platform/detail/ControlImpl.h"
 #include "platform/detail/GdiImpl.h"
 
@@ -132,19 +131,3 @@ std::optional<TEnhMetaFile> TClipboard::GetMetaFile() const {
     }
     return std::nullopt;
 }
-
-namespace testseam {
-
-std::unique_ptr<TBitmap> ClipboardPng() {
-    const QMimeData* data = Board() ? Board()->mimeData() : nullptr;
-    if (!data || !data->hasFormat("image/png"))
-        return nullptr;
-    QImage image;
-    if (!image.loadFromData(data->data("image/png"), "PNG"))
-        return nullptr;
-    auto bitmap = std::make_unique<TBitmap>(1, 1);
-    *bitmap->Impl().image = image.convertToFormat(QImage::Format_RGB32);
-    return bitmap;
-}
-
-} // namespace testseam

@@ -80,8 +80,7 @@ void detail::SetControlText(TWindow& control, std::string_view text) {
         c->setEditText(FromCp1252(text));
         if (QLineEdit* line = c->lineEdit())
             line->setCursorPosition(0);
-    }
-    else if (auto* g = qobject_cast<QGroupBox*>(w))
+    } else if (auto* g = qobject_cast<QGroupBox*>(w))
         g->setTitle(LabelText(text));
 }
 

@@ -1,12 +1,14 @@
 #include "platform/Dialog.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QEventLoop>
-#include <QFontMetrics>
 #include <QComboBox>
 #include <QEvent>
+#include <QEventLoop>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -19,7 +21,7 @@
 #include "platform/System.h"
 #include "platform/detail/ControlImpl.h"
 #include "platform/detail/DCImpl.h"
-#include "platform/detail/ModalScripts.h"
+#include "platform/detail/TestHooks.h"
 #include "platform/detail/Text.h"
 
 using namespace detail;
@@ -96,8 +98,7 @@ void SelectWholeText(QWidget* w) {
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         const auto length = edit->text().size();
         edit->setSelection(static_cast<int>(length), -static_cast<int>(length));
-    }
-    else if (auto* text = qobject_cast<QPlainTextEdit*>(w))
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(w))
         text->selectAll();
 }
 
@@ -105,7 +106,6 @@ bool CanTakeFocus(const TWindow& control) {
     QWidget* w = control.Impl().client;
     return w && !w->isHidden() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
 }
-
 
 // Chooses the dialog's first focus when its window is shown (by then the program has set the
 // fields' texts and, if it wants to, the focus), and hands the keyboard back when it is hidden.
@@ -368,9 +368,34 @@ void TDialog::EvClose() {
     CmCancel();
 }
 
+namespace {
+
+// A plain letter that reaches the dialog (the keyboard is on a control that takes no text) clicks
+// the button whose label marks that letter with "&", as Alt with the letter does.
+bool ClickButtonMarked(const TDialog& dlg, const MSG& msg) {
+    if ((msg.keyState & (MK_CONTROL | MK_ALT)) != 0)
+        return false;
+    for (TWindow* c : dlg.Children()) {
+        auto* button =
+            c->GetHandle() ? qobject_cast<QAbstractButton*>(c->Impl().client.data()) : nullptr;
+        if (!button || !button->isVisible() || !button->isEnabled())
+            continue;
+        const QKeySequence marked = QKeySequence::mnemonic(button->text());
+        if (marked.isEmpty() || VirtualKeyOf(marked[0].key()) != msg.wParam)
+            continue;
+        button->click();
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool TDialog::PreProcessMsg(MSG& msg) {
     if (msg.message != WM_KEYDOWN)
         return false;
+    if (ClickButtonMarked(*this, msg))
+        return true;
     UINT id = 0;
     if (msg.wParam == VK_RETURN)
         id = static_cast<UINT>(GetDefaultId());

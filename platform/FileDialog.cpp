@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QPointer>
 
 #include "platform/Window.h"
-#include "platform/detail/ModalScripts.h"
+#include "platform/detail/TestHooks.h"
 #include "platform/detail/Text.h"
 #include "platform/detail/WindowImpl.h"
 
@@ -70,10 +73,38 @@ void CloseListsWhenDone(QFileDialog& dlg) {
     });
 }
 
+// The toolkit's list of files writes dates and sizes in the system's language; the program's
+// dialogs speak German whatever the system's language is.
+class FileListInGerman : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (!files || role != Qt::DisplayRole)
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex file = mapToSource(index);
+        switch (index.column()) {
+        case kSizeColumn:
+            if (files->isDir(file))
+                break;
+            return QLocale().formattedDataSize(files->size(file));
+        case kDateColumn:
+            return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+        default: break;
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    static constexpr int kSizeColumn = 1;
+    static constexpr int kDateColumn = 3;
+};
+
 int RunFileDialog(TWindow* parent, TOpenSaveData& data, const std::string& title, bool save) {
     QWidget* owner = parent && parent->GetHandle() ? parent->Impl().TopWidget() : nullptr;
     QFileDialog dlg(owner, FromCp1252(title));
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    dlg.setProxyModel(new FileListInGerman(&dlg));
     dlg.setOption(QFileDialog::DontConfirmOverwrite, !(data.Flags & OFN_OVERWRITEPROMPT));
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(

@@ -4,16 +4,18 @@
 #include <QLocalSocket>
 #include <QTimer>
 #include <QVariant>
-#include <chrono>
-#include <deque>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace detail {
@@ -245,7 +247,8 @@ bool detail::ChannelImpl::StartServer() {
     if (!fresh->listen(socket))
         return server != nullptr; // the old server stays, to be tried again
     server = std::move(fresh);
-    QObject::connect(server.get(), &QLocalServer::newConnection, server.get(), [this] { Accept(); });
+    QObject::connect(server.get(), &QLocalServer::newConnection, server.get(),
+                     [this] { Accept(); });
     return true;
 }
 
@@ -256,7 +259,8 @@ void detail::ChannelImpl::Accept() {
 
 bool detail::ChannelImpl::Take(std::string fileName) {
     const auto now = std::chrono::steady_clock::now();
-    while (!taken.empty() && now - taken.front() > std::chrono::seconds(TInstanceChannel::kBurstSeconds))
+    while (!taken.empty() &&
+           now - taken.front() > std::chrono::seconds(TInstanceChannel::kBurstSeconds))
         taken.pop_front();
     if (taken.size() >= TInstanceChannel::kBurstNames)
         return false;
@@ -278,4 +282,27 @@ void detail::ChannelImpl::ServeNext() {
     serving = false;
     if (!waiting.empty())
         QTimer::singleShot(0, &watch, [this] { ServeNext(); });
+}
+
+TStartTurn::TStartTurn(const std::string& name, std::chrono::milliseconds patience) {
+    const std::string path = TInstanceChannel::SocketPath(name);
+    if (path.empty())
+        return;
+    const int fd = open((path + ".turn").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    const auto end = std::chrono::steady_clock::now() + patience;
+    while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= end) {
+            close(fd);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    fd_ = fd;
+}
+
+TStartTurn::~TStartTurn() {
+    if (fd_ >= 0)
+        close(fd_); // gives the turn back
 }

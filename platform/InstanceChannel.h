@@ -8,6 +8,7 @@
 // than a user hands over at once is refused, and each sender is answered whether its name was
 // taken. A listener that lost its socket (when the process ran out of file descriptors) listens
 // again as soon as it can.
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -56,4 +57,23 @@ public:
 
 private:
     std::unique_ptr<detail::ChannelImpl> impl_;
+};
+
+// Starts of the program take turns: a start holds its turn from before it looks for a running
+// instance until it listens itself (or has handed its file over and ends), so that starts close
+// together, such as one start per file of a desktop's "open with", find the first one instead of
+// each listening on its own. A start waits a bounded time for the turn and goes on without it.
+class TStartTurn {
+public:
+    explicit TStartTurn(const std::string& name,
+                        std::chrono::milliseconds patience = std::chrono::seconds(10));
+    ~TStartTurn();
+    TStartTurn(const TStartTurn&) = delete;
+    TStartTurn& operator=(const TStartTurn&) = delete;
+
+    // Whether this start has the turn (false when another start kept it past the patience).
+    bool Held() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
 };

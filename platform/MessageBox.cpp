@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "platform/Dialog.h"
-#include "platform/TestSeam.h"
 #include "platform/detail/ControlImpl.h"
 #include "platform/detail/DCImpl.h"
+#include "platform/detail/TestHooks.h"
 #include "platform/detail/Text.h"
 #include "platform/detail/WindowImpl.h"
 
@@ -88,9 +88,11 @@ private:
 
 int MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT type) {
     TMessageBoxDialog box(TWindow::FromHandle(owner), text, caption, type);
-    testseam::MessageBoxRecord record{std::string(caption), std::string(text), type, 0};
-    std::size_t index = testseam::RecordMessageBox(record);
-    int result = box.Execute();
-    testseam::SetMessageBoxResult(index, result);
+    const TestHooks& hooks = Hooks();
+    const std::size_t shown =
+        hooks.messageBoxOpened ? hooks.messageBoxOpened(caption, text, type) : 0;
+    const int result = box.Execute();
+    if (hooks.messageBoxClosed)
+        hooks.messageBoxClosed(shown, result);
     return result;
 }

@@ -12,12 +12,11 @@
 #include <vector>
 
 #include "platform/Controls.h"
-#include "platform/TestSeam.h"
 #include "platform/Window.h"
 #include "platform/detail/DCImpl.h"
 #include "platform/detail/GdiImpl.h"
-#include "platform/detail/ModalScripts.h"
 #include "platform/detail/PainterSink.h"
+#include "platform/detail/TestHooks.h"
 #include "platform/detail/Text.h"
 #include "platform/detail/WindowImpl.h"
 
@@ -55,14 +54,9 @@ std::unique_ptr<DCImpl> PageContext(int width, int height, int dpi, TSize offset
     return impl;
 }
 
-std::string& OutputFolder() {
-    static std::string folder;
-    return folder;
-}
-
-std::vector<QImage>& PrintedPages() {
-    static std::vector<QImage> pages;
-    return pages;
+// Where a test sends print jobs instead of the printer; empty for the printer.
+std::string OutputFolder() {
+    return Hooks().printFolder ? Hooks().printFolder() : std::string();
 }
 
 } // namespace
@@ -82,13 +76,6 @@ TPrintDC::~TPrintDC() {
 
 // ---------------------------------------------------------------- TPrinterAbortDlg
 
-namespace {
-TPrinterAbortDlg*& RunningAbortDialog() {
-    static TPrinterAbortDlg* dialog = nullptr;
-    return dialog;
-}
-} // namespace
-
 TPrinterAbortDlg::TPrinterAbortDlg(TWindow* parent, std::string_view title)
     : TDialog(parent, "Drucken", 280, 112) {
     const int margin = 12, width = 280 - 2 * margin;
@@ -98,12 +85,13 @@ TPrinterAbortDlg::TPrinterAbortDlg(TWindow* parent, std::string_view title)
     page_ = std::make_unique<TStatic>(this, kPageId, "", margin, margin + 24, width, 20);
     abort_ = std::make_unique<TButton>(this, IDCANCEL, "Abbrechen", (280 - 96) / 2, 112 - 38, 96,
                                        26, true);
-    RunningAbortDialog() = this;
+    if (Hooks().printAbortDialog)
+        Hooks().printAbortDialog(this);
 }
 
 TPrinterAbortDlg::~TPrinterAbortDlg() {
-    if (RunningAbortDialog() == this)
-        RunningAbortDialog() = nullptr;
+    if (Hooks().printAbortDialog)
+        Hooks().printAbortDialog(nullptr);
 }
 
 void TPrinterAbortDlg::SetPage(int page) {
@@ -160,19 +148,21 @@ bool TPrinter::Setup(TWindow* parent) {
 
 bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
     QPrinter& printer = impl_->printer;
-    bool toPdf = QPrinterInfo::availablePrinters().isEmpty() || !OutputFolder().empty();
+    const std::string outputFolder = OutputFolder();
+    bool toPdf = QPrinterInfo::availablePrinters().isEmpty() || !outputFolder.empty();
     QString title = FromCp1252(printout.GetTitle());
     // The PDF is written under a passing name and takes its own once it is complete: a stopped
-    // job leaves no file, and an older file of the name stays until then.
+    // job leaves no file, and an older file of the name stays until then. The print dialog
+    // offers the name the file will have.
     QString pdf;
     if (toPdf) {
-        QString folder = OutputFolder().empty() ? QDir::homePath()
-                                                : QString::fromLocal8Bit(OutputFolder().c_str());
+        QString folder =
+            outputFolder.empty() ? QDir::homePath() : QString::fromLocal8Bit(outputFolder.c_str());
         QString name = title.isEmpty() ? QString("Quorvil") : title;
         name.replace('/', '_');
         pdf = folder + "/" + name + ".pdf";
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf + ".part");
+        printer.setOutputFileName(pdf);
     }
     // A PDF page is drawn over the whole paper, so the painter must start at the paper's
     // corner: inside the margins the picture would come out shrunk and shifted.
@@ -194,7 +184,7 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
                 return false;
         }
     }
-    if (toPdf && printer.outputFileName() != pdf + ".part") { // the user chose another file
+    if (toPdf) { // the name the user kept or chose
         pdf = printer.outputFileName();
         printer.setOutputFileName(pdf + ".part");
     }
@@ -232,23 +222,28 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
         const QRectF target = printer.pageLayout().paintRectPixels(printer.resolution());
         painter.scale(target.width() / w, target.height() / h);
     }
+    // The pages as drawn are kept only for a test that watches print jobs.
+    const auto printed = Hooks().printed;
     std::vector<QImage> pages;
+    int pageCount = 0;
     printout.BeginPrinting();
     for (int page = first; ok && page <= last && printout.HasPage(page) && !stopped(); ++page) {
         abortDlg.SetPage(page);
-        if (!pages.empty())
+        if (pageCount > 0)
             printer.newPage();
         TPrintDC dc(w, h, dpi, offset, std::make_unique<PainterSink>(painter));
         printout.SetPrintParams(&dc, {w, h});
         TRect rect{0, 0, w, h};
         printout.PrintPage(page, rect, 0);
-        pages.push_back(dc.Impl().target->copy());
+        ++pageCount;
+        if (printed)
+            pages.push_back(dc.Impl().target->copy());
         if (maxPage == 0)
             break;
     }
     printout.SetPrintParams(nullptr, {w, h});
     printout.EndPrinting();
-    ok = ok && !stopped() && !pages.empty();
+    ok = ok && !stopped() && pageCount > 0;
     if (painter.isActive()) {
         if (!ok)
             printer.abort();
@@ -268,29 +263,8 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
         owner->EnableWindow(true);
     if (!ok)
         return false;
-    PrintedPages() = pages;
+    if (printed)
+        printed(pages);
     impl_->lastOutput = ToCp1252(toPdf ? pdf : printer.printerName());
     return true;
 }
-
-namespace testseam {
-
-void SetPrintOutputFolder(const std::string& folder) {
-    OutputFolder() = folder;
-}
-
-TDialog* PrintAbortDialog() {
-    return RunningAbortDialog();
-}
-
-std::vector<TBitmap> LastPrintedPages() {
-    std::vector<TBitmap> out;
-    for (const QImage& img : PrintedPages()) {
-        TBitmap b(1, 1);
-        *b.Impl().image = img;
-        out.push_back(std::move(b));
-    }
-    return out;
-}
-
-} // namespace testseam

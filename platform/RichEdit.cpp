@@ -1,8 +1,11 @@
 #include "platform/RichEdit.h"
 
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSyntaxHighlighter>
 #include <QTextBlock>
+#include <QTextCharFormat>
 #include <algorithm>
 
 #include "platform/detail/ControlImpl.h"
@@ -28,6 +31,36 @@ int ToProgramPos(const QString& text, int pos) {
         program += text[i] == '\n' ? 2 : 1;
     return program;
 }
+
+// Room after the last character of each cell of a line, a digit wide, as spacing of that
+// character.
+class CellGaps : public QSyntaxHighlighter {
+public:
+    CellGaps(QTextDocument* document, int cellChars)
+        : QSyntaxHighlighter(document), cellChars_(cellChars) {}
+
+    void SetCellChars(int cellChars) {
+        if (cellChars == cellChars_)
+            return;
+        cellChars_ = cellChars;
+        rehighlight();
+    }
+
+protected:
+    void highlightBlock(const QString& text) override {
+        QTextCharFormat gap;
+        gap.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+        gap.setFontLetterSpacing(QFontMetricsF(document()->defaultFont()).horizontalAdvance('0'));
+        for (int i = 0; i + 1 < text.size(); ++i) {
+            const bool cellEnds = cellChars_ > 0 && (i + 1) % cellChars_ == 0;
+            if (text[i] != '\t' && (text[i + 1] == '\t' || cellEnds))
+                setFormat(i, 1, gap);
+        }
+    }
+
+private:
+    int cellChars_;
+};
 
 } // namespace
 
@@ -139,6 +172,17 @@ int TRichEdit::GetLineFromPos(int pos) const {
 void TRichEdit::ScrollLines(int lines) {
     if (auto* e = WidgetAs<QPlainTextEdit>(*this))
         e->verticalScrollBar()->setValue(e->verticalScrollBar()->value() + lines);
+}
+
+void TRichEdit::ShowCellGaps(int cellChars) {
+    auto* e = WidgetAs<QPlainTextEdit>(*this);
+    if (!e)
+        return;
+    auto* gaps = e->document()->findChild<CellGaps*>(QString(), Qt::FindDirectChildrenOnly);
+    if (gaps)
+        gaps->SetCellChars(cellChars);
+    else
+        new CellGaps(e->document(), cellChars); // the document owns it
 }
 
 void TRichEdit::SetFont(const LOGFONT& font) {

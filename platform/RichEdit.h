@@ -27,6 +27,10 @@ public:
     void SetFont(const LOGFONT& font);
     // Cuts what was typed or pasted beyond the limit.
     void EnforceLimit();
+    // Keeps the cells of a table apart on the screen: a digit's width of room after every
+    // `cellChars` characters of a line (none for 0) and before every tab. The text stays as it
+    // is, also for copying and saving.
+    void ShowCellGaps(int cellChars);
 
 private:
     UINT limit_ = 0;

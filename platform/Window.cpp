@@ -7,9 +7,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
@@ -351,6 +353,36 @@ std::string TWindow::GetCaption() const {
     return impl_->caption;
 }
 
+namespace {
+
+// A modal dialog holds the input of its owner only: a window shown while the dialog runs (the
+// help text that the dialog's "Hilfe" brings up) takes its own input while the dialog stays
+// open. The toolkit lets only the modal window and its transients have input, so such a window
+// is the dialog's transient until the dialog goes.
+void UsableBesideModal(QWidget& top) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == &top || top.isModal())
+        return;
+    for (QWidget* owner = modal->parentWidget(); owner; owner = owner->parentWidget())
+        if (owner == &top)
+            return;
+    QWindow* window = top.windowHandle();
+    QWindow* dialog = modal->windowHandle();
+    if (!window || !dialog || window->transientParent() == dialog)
+        return;
+    const QPointer<QWindow> before = window->transientParent();
+    window->setTransientParent(dialog);
+    QObject::connect(
+        dialog, &QWindow::visibleChanged, window,
+        [window, before](bool visible) {
+            if (!visible)
+                window->setTransientParent(before);
+        },
+        Qt::SingleShotConnection);
+}
+
+} // namespace
+
 bool TWindow::ShowWindow(int cmdShow) {
     QWidget* top = impl_->TopWidget();
     if (!top)
@@ -373,6 +405,8 @@ bool TWindow::ShowWindow(int cmdShow) {
     // window it is asked to activate.
     const bool minimised =
         cmdShow == SW_SHOWMINIMIZED || cmdShow == SW_MINIMIZE || cmdShow == SW_SHOWMINNOACTIVE;
+    if (cmdShow != SW_HIDE && impl_->shell)
+        UsableBesideModal(*top);
     if (cmdShow != SW_HIDE && impl_->shell && !quiet && !minimised)
         impl_->shell->activateWindow();
     // A window system that activates every window it shows (the headless one) gives the keyboard

@@ -57,8 +57,7 @@ bool ClampToView(const Rect4& box, Point2& a, Point2& b, bool vertical) {
 
 // One segment of the iteration with, when it is at least four chevron sizes long, an open V
 // of the chevron size (world units) in its middle whose tip points from a to b.
-void DrawSegment(TPlotCWin& w, DrawTarget& out, Point2 a, Point2 b, bool vertical,
-                 Real chevron) {
+void DrawSegment(TPlotCWin& w, DrawTarget& out, Point2 a, Point2 b, bool vertical, Real chevron) {
     if (!ClampToView(w.View.viewBox, a, b, vertical))
         return;
     out.Segment(a, b, false);
@@ -67,12 +66,11 @@ void DrawSegment(TPlotCWin& w, DrawTarget& out, Point2 a, Point2 b, bool vertica
         return;
     const Point2 middle{(a.x + b.x) / 2, (a.y + b.y) / 2};
     using Wings = std::array<Point2, 2>;
-    const Real back = vertical ? middle.y - Sign(b.y - a.y) * chevron
-                               : middle.x - Sign(b.x - a.x) * chevron;
-    const Wings wings = vertical ? Wings{Point2{middle.x + chevron, back},
-                                         Point2{middle.x - chevron, back}}
-                                 : Wings{Point2{back, middle.y + chevron},
-                                         Point2{back, middle.y - chevron}};
+    const Real back =
+        vertical ? middle.y - Sign(b.y - a.y) * chevron : middle.x - Sign(b.x - a.x) * chevron;
+    const Wings wings =
+        vertical ? Wings{Point2{middle.x + chevron, back}, Point2{middle.x - chevron, back}}
+                 : Wings{Point2{back, middle.y + chevron}, Point2{back, middle.y - chevron}};
     for (const Point2& wing : wings)
         out.Segment(middle, wing, false);
 }

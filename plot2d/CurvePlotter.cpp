@@ -79,7 +79,7 @@ std::uint32_t QuotientSigns::Now() const {
     for (int k = 0; k < count_; ++k) {
         const ExprNode* n = divisors_[static_cast<std::size_t>(k)];
         const bool negative = (functions_ >> k & 1) != 0 ? static_cast<std::int32_t>(n->ref) < 0
-                                                          : std::signbit(n->value.re);
+                                                         : std::signbit(n->value.re);
         if (negative)
             signs |= 1u << k;
     }

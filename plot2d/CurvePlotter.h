@@ -122,9 +122,9 @@ private:
     BatchResults yResults_;
     BatchResults xResults_;
     int preparedCount_ = 0;
-    int next_ = 0;           // the next prepared sample
-    bool fromBatch_ = false; // the last sample came from the batch
-    bool stale_ = false;     // a value was evaluated that is not the last sample taken
+    int next_ = 0;                // the next prepared sample
+    bool fromBatch_ = false;      // the last sample came from the batch
+    bool stale_ = false;          // a value was evaluated that is not the last sample taken
     bool quotientStates_ = false; // the trees hold quotients, whose nodes keep a state
 };
 

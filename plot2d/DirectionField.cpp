@@ -9,7 +9,7 @@
 
 #include "formula/FormulaEngine.h"
 #include "formula/VarTable.h"
-#include "framework/docwin/ScreenMetrics.h"
+#include "framework/dialogs/ScreenMetrics.h"
 #include "framework/frame2d/FrameDrawing.h"
 #include "graphcore/ComplexPairBatch.h"
 #include "graphcore/EntryTypeCodes.h"

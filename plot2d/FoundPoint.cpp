@@ -94,4 +94,3 @@ bool AddFoundPointEntry(TPlotCWin& window, Real x, Real y) {
     FlagGuard frozen(window.FreezeToolLists);
     return window.AddFoundPoint(x, y);
 }
-

@@ -13,7 +13,7 @@ namespace {
 constexpr int kYTree = 1;
 constexpr std::uint16_t kCreated = 0;
 constexpr std::uint16_t kRebuildFailed = 1; // "unverständlich"
-constexpr int kLastCurveLetter = 23;             // W
+constexpr int kLastCurveLetter = 23;        // W
 
 } // namespace
 

@@ -13,7 +13,9 @@ bool TPlotCWin::Find(TEventInfo& ev) {
     const auto newEntry = [](UINT id) {
         return Table::CommandRange(id, id, &C::CmNewEquation, &C::CeRoom);
     };
-    const auto tool = [](UINT id) { return Table::CommandRange(id, id, &C::CmToolDialog, &C::CeToolDialog); };
+    const auto tool = [](UINT id) {
+        return Table::CommandRange(id, id, &C::CmToolDialog, &C::CeToolDialog);
+    };
     static const Table table{
         newEntry(kCmNewExplicit),
         newEntry(kCmNewPolar),
@@ -102,8 +104,8 @@ void TPlotCWin::UpdateMenuState(bool selectLast) {
         RefillSharedTool(SharedTool::LineIntegral);
         if (TraceTrajDialog)
             TraceTrajDialog->RefillList();
-        RefillToolLists({Inter, Zero, SurfRev, Riemann, Roulette, Evolute, Sector, Revolve,
-                         Extrema, Ivp10, Ivp11, Ivp12, Region, Section, VolTwo});
+        RefillToolLists({Inter, Zero, SurfRev, Riemann, Roulette, Evolute, Sector, Revolve, Extrema,
+                         Ivp10, Ivp11, Ivp12, Region, Section, VolTwo});
         for (std::uint16_t type : {210, 211, 212})
             ToolSelections[type - 210u] = static_cast<std::int16_t>(FindGraphOfTypes({type}));
     }

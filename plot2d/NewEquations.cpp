@@ -36,8 +36,9 @@ constexpr NewEntryKind kNewEntries[] = {
 };
 
 const NewEntryKind* FindNewEntryKind(UINT command) {
-    const auto* it = std::find_if(std::begin(kNewEntries), std::end(kNewEntries),
-                                  [command](const NewEntryKind& k) { return k.command == command; });
+    const auto* it =
+        std::find_if(std::begin(kNewEntries), std::end(kNewEntries),
+                     [command](const NewEntryKind& k) { return k.command == command; });
     return it == std::end(kNewEntries) ? nullptr : it;
 }
 
@@ -81,9 +82,9 @@ void TPlotCWin::CmNewEquation(UINT command) {
 
     SetInventoryEditing(false);
     std::uint16_t changes = 0;
-    const int result = RunEquationDialog(i, "EQUA" + std::to_string(type),
-                                         DialogPositions[static_cast<std::size_t>(KindIndex(type))],
-                                         changes);
+    const int result =
+        RunEquationDialog(i, "EQUA" + std::to_string(type),
+                          DialogPositions[static_cast<std::size_t>(KindIndex(type))], changes);
     SetInventoryEditing(true);
     if (result != IDOK) {
         // Nothing of the new entry stays; the next one gets the same colour.
@@ -155,8 +156,8 @@ void TPlotCWin::CmPolyAttributes() {
     if (!HasEntry(PolyEditEntry))
         return;
     std::uint16_t changes = 0;
-    const int result = RunEquationDialog(PolyEditEntry, "EQUA213",
-                                         DialogPositions[kPolyPositionSlot], changes);
+    const int result =
+        RunEquationDialog(PolyEditEntry, "EQUA213", DialogPositions[kPolyPositionSlot], changes);
     if (result == IDOK && changes != 0)
         InvalidateGraphs();
 }

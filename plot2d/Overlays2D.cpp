@@ -107,7 +107,8 @@ void TPlotCWin::DrawPolynomialPoints(TDC& dc, int i) {
     const TBrush brush(GetColour(e.pen.colourIndex));
     dc.SelectObject(pen);
     dc.SelectObject(brush);
-    const MarkerShape shape{kRoundOverlayMarker, DeviceLineWidth(dc, e.fieldRows), e.fieldRows, false};
+    const MarkerShape shape{kRoundOverlayMarker, DeviceLineWidth(dc, e.fieldRows), e.fieldRows,
+                            false};
     PassTarget pass = TargetFor(dc);
     const int last = std::min<int>(e.typeChoice, static_cast<int>(e.points.size()) - 1);
     for (int k = 0; k <= last; ++k)
@@ -132,7 +133,8 @@ void TPlotCWin::DrawTrajectoryTrace(TDC& dc) {
     const Point2 v{trace->DrawnVector.x, trace->DrawnVector.y};
     const Point2 b = p + v;
     PassTarget pass = TargetFor(dc);
-    (*pass).Marker(p, {kRoundOverlayMarker, DeviceLineWidth(dc, kTraceMarkerSize), kTraceMarkerSize, false});
+    (*pass).Marker(
+        p, {kRoundOverlayMarker, DeviceLineWidth(dc, kTraceMarkerSize), kTraceMarkerSize, false});
     if (InView(b.x, b.y))
         DrawArrow(dc, p, v, 2 * Metrics.halfTick.x);
     else

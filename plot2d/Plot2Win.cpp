@@ -8,7 +8,7 @@ TPlot2Win::~TPlot2Win() = default;
 
 void TPlot2Win::SetupWindow() {
     TPlotEWin::SetupWindow();
-    if (OpenStartFile() != kErrNone)
+    if (OpenStartDocument() != kErrNone)
         StartFromDefaults();
     ShowNewPicture();
     BringWindowToTop();

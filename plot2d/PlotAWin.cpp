@@ -36,15 +36,17 @@ TPlotAWin::TPlotAWin(TWindow* parent, const char* title, PlotInventory* sharedIn
     AssignMenu("PLOT2MENU");
     WindowKindName = "quorvil2";
     SettingsFileName = "qv2.ini";
-    FileData = TOpenSaveData(OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
-                             std::string(LoadStringRes(kStrFilterQv2).substr(0, kFilterChars)),
-                             "qv2");
+    FileData =
+        TOpenSaveData(OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                      std::string(LoadStringRes(kStrFilterQv2).substr(0, kFilterChars)), "qv2");
     FileData.FileName = InitialName;
     CaptionIds[kSlotTangent] = kStrColourTangent;
     CaptionIds[kSlotSecant] = kStrColourSecant;
 }
 
-TPlotAWin::~TPlotAWin() { FreeShadeList(); }
+TPlotAWin::~TPlotAWin() {
+    FreeShadeList();
+}
 
 bool TPlotAWin::Find(TEventInfo& ev) {
     using Table = TResponseTable<TPlotAWin>;

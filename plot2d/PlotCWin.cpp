@@ -27,9 +27,15 @@ constexpr Real kFallbackRightButton = 0.1L;
 
 constexpr Real kResetHalfSize = 5;
 
-std::uint32_t Word(std::int32_t value) { return static_cast<std::uint32_t>(value); }
-std::uint32_t Flag(bool on) { return on ? 1 : 0; }
-std::int32_t Signed(std::uint32_t word) { return static_cast<std::int32_t>(word); }
+std::uint32_t Word(std::int32_t value) {
+    return static_cast<std::uint32_t>(value);
+}
+std::uint32_t Flag(bool on) {
+    return on ? 1 : 0;
+}
+std::int32_t Signed(std::uint32_t word) {
+    return static_cast<std::int32_t>(word);
+}
 
 // The value when it lies in low..high, else the fallback.
 std::int16_t InRange(std::int32_t value, std::int32_t low, std::int32_t high,
@@ -39,7 +45,9 @@ std::int16_t InRange(std::int32_t value, std::int32_t low, std::int32_t high,
 std::int16_t AtLeast(std::int32_t value, std::int32_t low, std::int16_t fallback) {
     return InRange(value, low, INT16_MAX, fallback);
 }
-Real FiniteOr(Real value, Real fallback) { return std::isfinite(value) ? value : fallback; }
+Real FiniteOr(Real value, Real fallback) {
+    return std::isfinite(value) ? value : fallback;
+}
 
 // The background colour index of a time window, 0 when it does not exist.
 std::uint32_t BackgroundOf(const TTimeWin* w) {
@@ -55,7 +63,9 @@ TPlotCWin::TPlotCWin(TWindow* parent, const char* title, PlotInventory* sharedIn
 
 TPlotCWin::~TPlotCWin() = default;
 
-void TPlotCWin::SetupWindow() { TPlotBWin::SetupWindow(); }
+void TPlotCWin::SetupWindow() {
+    TPlotBWin::SetupWindow();
+}
 
 void TPlotCWin::Destroy(int retVal) {
     PolyStorage.reset();

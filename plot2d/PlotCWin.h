@@ -160,7 +160,7 @@ public:
     // The core's set-up, then the explicit graphs and integral curves without a fixed
     // interval take the view's x range as their range.
     void SetupView() override;
-    void DomainsFollowView();
+    virtual void DomainsFollowView();
     // The clicked pixel becomes the centre, the half-width factor times the current one.
     virtual void CentreViewAt(const TPoint& p, Real factor);
     // The view becomes the box of the visible curves, segments and points (and of the partial
@@ -186,12 +186,12 @@ public:
     // them; code is that of a field that could not be read (then nothing is drawn).
     struct MouseStart {
         std::uint16_t code = 0;
-        std::int16_t direction = 1;    // dy/dt: 1 forward, -1 backward, 0 both ways
-        std::int16_t penWidth = 1;     // the dialog's density
-        std::int32_t delay = 400;      // the follow mode's wait count
-        Real step = 0.01L;             // dy/dx
-        std::int16_t method = 0;       // dy/dx
-        std::int32_t termCount = 1;    // sequences
+        std::int16_t direction = 1; // dy/dt: 1 forward, -1 backward, 0 both ways
+        std::int16_t penWidth = 1;  // the dialog's density
+        std::int32_t delay = 400;   // the follow mode's wait count
+        Real step = 0.01L;          // dy/dx
+        std::int16_t method = 0;    // dy/dx
+        std::int32_t termCount = 1; // sequences
     };
     virtual MouseStart ReadMouseStart(int graph);
     // The dialog of the graph shows the start value just drawn.

@@ -82,10 +82,9 @@ void TMoveDlg::SetFields(const char* a, const char* b, const char* c) {
 
 TReflDlg::TReflDlg(TPlotCWin& window, const ToolLaunch& launch)
     : TMoveDlg(window, launch, kKindMirrorLine, kKindLine),
-      mirrors_{std::make_unique<TRadioButton>(this, kIdr1),
-               std::make_unique<TRadioButton>(this, kIdr2),
-               std::make_unique<TRadioButton>(this, kIdr3),
-               std::make_unique<TRadioButton>(this, kIdr4)},
+      mirrors_{
+          std::make_unique<TRadioButton>(this, kIdr1), std::make_unique<TRadioButton>(this, kIdr2),
+          std::make_unique<TRadioButton>(this, kIdr3), std::make_unique<TRadioButton>(this, kIdr4)},
       showLine_(std::make_unique<TCheckBox>(this, kIdx1)) {
     ListPolynomials = true;
 }

@@ -240,8 +240,8 @@ PlaneMove PlaneMove::Inverse() const {
     m.a = {Copy(a[0].get()), Copy(a[2].get()), Copy(a[1].get()), Copy(a[3].get())};
     for (int k = 0; k < 2; ++k) {
         TreePtr turned = m.Turned(k, e[0].get(), e[1].get());
-        m.e[std::size_t(k)] = IsConstant(turned.get(), 0) ? std::move(turned)
-                                                          : Negated(std::move(turned));
+        m.e[std::size_t(k)] =
+            IsConstant(turned.get(), 0) ? std::move(turned) : Negated(std::move(turned));
     }
     return m;
 }

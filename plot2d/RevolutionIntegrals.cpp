@@ -18,7 +18,7 @@ namespace {
 constexpr Real kPiValue = std::numbers::pi_v<Real>;
 constexpr Real kUndefined = std::numeric_limits<Real>::quiet_NaN();
 constexpr Real kLeastNormal = 1e-8L; // |(a, b)| of an axis at least this: a^2 + b^2 >= 1e-16
-constexpr Real kOnAxis = 1e-13L;      // shell limits nearer the axis count as on it
+constexpr Real kOnAxis = 1e-13L;     // shell limits nearer the axis count as on it
 
 // A curve's coordinate trees (the entry's own), their derivatives and its variable.
 struct CurveParts {
@@ -118,8 +118,8 @@ std::uint16_t ShellVolume(TPlotWin& w, ExprNode* plain, ExprNode* mirrored, Real
         return code;
     }
     Real alone = 0;
-    std::uint16_t code = b > -a ? SimpsonOver(w, plain, {-a, b}, alone)
-                                : SimpsonOver(w, plain, {a, -b}, alone);
+    std::uint16_t code =
+        b > -a ? SimpsonOver(w, plain, {-a, b}, alone) : SimpsonOver(w, plain, {a, -b}, alone);
     if (b <= -a)
         alone = -alone;
     Real both = 0;
@@ -225,8 +225,8 @@ std::uint16_t VolumeBetweenGraphs(TPlotWin& w, int f, int g, TurnAxis axis, Real
             Between([&](ExprNode* t) { w.BuildShellIntegrand(t, fy, gy, c, false); });
         const TreePtr mirrored =
             Between([&](ExprNode* t) { w.BuildShellIntegrand(t, fy, gy, c, true); });
-        code = ShellVolume(w, plain.get(), mirrored.get(), {entered.from - c, entered.to - c},
-                           volume);
+        code =
+            ShellVolume(w, plain.get(), mirrored.get(), {entered.from - c, entered.to - c}, volume);
     }
     if (code != kIntegrationDone)
         return code;

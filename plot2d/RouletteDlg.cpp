@@ -76,8 +76,8 @@ void TRoulDlg::CmDraw() {
     if (SelectedPosition < 0 || !Window.HasEntry(Selected) || ReadInputs() != 0)
         return;
     const RouletteInputs& in = Inputs;
-    if (const std::uint16_t code = plot_.NewRoulette(Selected, in.left, in.min, in.start, in.max,
-                                                     in.radius, in.arm))
+    if (const std::uint16_t code =
+            plot_.NewRoulette(Selected, in.left, in.min, in.start, in.max, in.radius, in.arm))
         plot_.ShowError(code);
 }
 

@@ -1,5 +1,7 @@
 #include "plot2d/SearchDlg.h"
 
+#include <utility>
+
 #include "graphcore/MarkedPoint.h"
 #include "platform/Controls.h"
 #include "platform/ResponseTable.h"
@@ -45,6 +47,11 @@ void TSearchDlg::EvChildNotify(UINT id, UINT notifyCode) {
 
 bool TSearchDlg::HasGraph() const {
     return SelectedPosition >= 0 && Window.HasEntry(Selected);
+}
+
+void TSearchDlg::SearchOnShow() {
+    if (std::exchange(shownBefore_, true))
+        Search();
 }
 
 void TSearchDlg::CmStore() {

@@ -33,6 +33,9 @@ public:
 
     // One request: from subinterval Subinterval on; ends in ShowFound or ShowNotFound.
     virtual void Search() = 0;
+    // The command shows the dialog: the next result, except on its first showing, which keeps
+    // the result set-up found.
+    void SearchOnShow();
 
     void CmStore();
     void CmPoint();
@@ -66,6 +69,7 @@ private:
     void Show(const std::string& text);
 
     std::size_t resultChars_;
+    bool shownBefore_ = false;
     std::unique_ptr<TStatic> result_;
     std::unique_ptr<TComboBox> letters_;
 };
@@ -79,7 +83,7 @@ const ToolDialogClass& SearchDialogClass() {
                    std::int16_t*) -> std::unique_ptr<TDlg> {
             return std::make_unique<Dialog>(window, launch.templateName, launch.types);
         },
-        .afterShow = [](TDlg& d) { static_cast<TSearchDlg&>(d).Search(); },
+        .afterShow = [](TDlg& d) { static_cast<TSearchDlg&>(d).SearchOnShow(); },
         .refillList = [](TDlg& d) { static_cast<TSearchDlg&>(d).RefillList(); },
     };
     return searchClass;

@@ -18,7 +18,7 @@ constexpr ErrorCode kErrChooseTwo = 23; // "zwei aussuchen"
 constexpr UINT kBoundChars = 51;        // the edits take 50 characters
 constexpr std::size_t kBoundRead = 29;  // of which the first 29 are read
 constexpr int kHatches = 9;
-constexpr int kLetterStep = 9;          // pattern code: hatch + 9 lower + 225 upper letter
+constexpr int kLetterStep = 9; // pattern code: hatch + 9 lower + 225 upper letter
 constexpr int kUpperLetterStep = 225;
 constexpr int kShadeKinds[] = {kIdr1, kIdr2, kIdr3};
 
@@ -141,9 +141,9 @@ void TShadeDlg::AddShade() {
     }
     ShadeRecord shade;
     shade.firstGraph = Selected;
-    shade.second = between                                   ? Selected2
+    shade.second = between                               ? Selected2
                    : kinds_[0]->GetCheck() == BF_CHECKED ? kShadeAbove
-                                                             : kShadeBelow;
+                                                         : kShadeBelow;
     shade.bounded = bounded ? 1 : 0;
     shade.lowerBound = lower;
     shade.upperBound = upper;

@@ -15,8 +15,8 @@ namespace {
 
 constexpr int kShadeAbortKey = 65; // 'A'
 constexpr Real kEps = 1e-13L;
-constexpr int kFillStep = 4;        // pixels between fill columns on the screen
-constexpr int kPrintFillStep = 32;  // and on a printed page
+constexpr int kFillStep = 4;          // pixels between fill columns on the screen
+constexpr int kPrintFillStep = 32;    // and on a printed page
 constexpr int kIntersectionHatch = 8; // phase (1, 1)
 // PiCTeX: subintervals searched for crossings, and samples per half view width.
 constexpr int kCrossingSearch = 50;
@@ -127,8 +127,8 @@ bool ShadeDrawing::RowsAt(const Region& r, Real x, Rows& rows) {
     };
     rows.upper = row(span.upper);
     rows.lower = row(span.lower);
-    const std::int64_t diff = std::int64_t{RoundToInt(v.YToPixelF(span.upper))} -
-                              RoundToInt(v.YToPixelF(span.lower));
+    const std::int64_t diff =
+        std::int64_t{RoundToInt(v.YToPixelF(span.upper))} - RoundToInt(v.YToPixelF(span.lower));
     rows.diff = static_cast<int>(std::clamp<std::int64_t>(diff, INT32_MIN, INT32_MAX));
     rows.side = span.side;
     const int height = v.area.height;
@@ -175,8 +175,7 @@ void ShadeDrawing::Draw(const ShadeRecord& shade) {
     else if (w_.PictexRunning())
         Pictex(*r);
     else
-        Hatch(*r, HatchPhaseOf(shade.Hatch()), w_.GetColour(w_.ValidColourIndex(r->colour)),
-              false);
+        Hatch(*r, HatchPhaseOf(shade.Hatch()), w_.GetColour(w_.ValidColourIndex(r->colour)), false);
 }
 
 void ShadeDrawing::HatchIntersection() {

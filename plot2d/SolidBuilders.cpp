@@ -23,7 +23,7 @@ constexpr std::uint16_t kRevolutionType = 307;
 constexpr std::uint16_t kSectionRowKind = 57;
 constexpr int kFirstSliderLetter = 1; // A
 constexpr int kLastSliderLetter = 23; // W
-constexpr int kGraphText = 1;   // the y text of a graph y = f(x)
+constexpr int kGraphText = 1;         // the y text of a graph y = f(x)
 constexpr int kLeastRoundDivisions = 12;
 constexpr int kCountShift = 16;
 constexpr std::size_t kSolidTitleChars = 255;

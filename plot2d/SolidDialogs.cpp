@@ -21,7 +21,7 @@ constexpr Real kLeastStep = 1e-16L;
 constexpr Real kLeastInterval = 1e-13L;
 constexpr Real kFullTurn = 2 * std::numbers::pi_v<Real>;
 constexpr int kMaxMeshPoints = 6000;
-constexpr std::uint16_t kErrSameGraph = 23;   // "zwei aussuchen"
+constexpr std::uint16_t kErrSameGraph = 23; // "zwei aussuchen"
 
 // A whole number from the first characters of the field; false when there is none.
 bool ReadCount(const TEdit& field, int& value) {

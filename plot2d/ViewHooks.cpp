@@ -4,9 +4,7 @@
 #include "plot2d/PlotCWin.h"
 #include "resources/Ids.h"
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 void TPlotCWin::RefreshImplicit() {
     for (int i = 0; i <= Inventory.LastIndex; ++i) {

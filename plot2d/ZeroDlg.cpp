@@ -13,7 +13,7 @@
 namespace {
 
 constexpr std::size_t kZeroResultChars = 50;
-constexpr int kErrorNotFound = 2;  // "nicht zu finden"
+constexpr int kErrorNotFound = 2; // "nicht zu finden"
 
 // Trees of a y = f(x) entry and of a segment or line: f, and its derivative.
 constexpr int kExplicitTree = 1;
@@ -55,8 +55,8 @@ void TZeroDlg::NextZero() {
         return;
     }
     Window.SetSolverTolerance(ZeroTolerance(lo, hi));
-    TreeZeroJudge judge(Window, f, g.trees[kZeroSlopeTree].get(), VarTable::kX, Window.View.halfHeight,
-                        TouchingTolerance(lo, hi));
+    TreeZeroJudge judge(Window, f, g.trees[kZeroSlopeTree].get(), VarTable::kX,
+                        Window.View.halfHeight, TouchingTolerance(lo, hi));
     Window.SaveVars();
     const SearchOutcome outcome = SearchSubintervals(lo, hi, Subinterval, judge);
     Window.RestoreVars();

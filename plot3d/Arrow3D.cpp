@@ -1,6 +1,6 @@
 #include "plot3d/Arrow3D.h"
 
-#include "framework/frame2d/ZEBWing.h"
+#include "framework/framewin/ZEBWing.h"
 
 void DrawArrow(DrawTarget& out, const ViewFrame& view, const Point2& a, const Point2& b,
                const ArrowOptions& options) {

@@ -25,8 +25,8 @@ void TPlotRWin::EditBox(int index) {
     BoxFields fields = ShowBox(before, [this](Real v) { return FormatValue(v); });
     if (!RunBoxDialog(this, BoxTemplateName(e.type), fields))
         return;
-    const BoxOutcome out =
-        ReadBox(before, fields, [this](std::string_view text, Real& v) { return EvaluateText(text, v); });
+    const BoxOutcome out = ReadBox(
+        before, fields, [this](std::string_view text, Real& v) { return EvaluateText(text, v); });
     if (out.error != kErrNone) {
         ShowError(out.error);
         return;

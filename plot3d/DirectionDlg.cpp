@@ -5,9 +5,9 @@
 #include <numbers>
 #include <string>
 
-#include "framework/docwin/ErrorCodes.h"
 #include "base/NumberFormat.h"
 #include "base/NumberHelpers.h"
+#include "framework/docwin/ErrorCodes.h"
 #include "plot3d/PlotQWin.h"
 #include "resources/Ids.h"
 #include "resources/Resources.h"

@@ -15,8 +15,7 @@ class TPlotQWin;
 // the window's number of slider positions.
 class TCycleBar : public TScrollBar {
 public:
-    TCycleBar(TDialog& dialog, int resourceId, TPlotQWin& window, TEdit& angleField,
-              Real& angle);
+    TCycleBar(TDialog& dialog, int resourceId, TPlotQWin& window, TEdit& angleField, Real& angle);
     // Unless the bar is being set up or moved by the dialog, the angle follows the position
     // and the window is told; the field always shows the angle.
     void SetPosition(int position) override;

@@ -26,11 +26,16 @@ struct NewEntryCommand {
 };
 
 constexpr NewEntryCommand kNewEntryCommands[] = {
-    {kCmNew3Explicit, kExplicitSurface}, {kCmNew3Parametric, kParamSurface},
-    {kCmNew3Implicit, kImplicitSurface}, {kCmNew3Cylindrical, kCylindricalSurface},
-    {kCmNew3Spherical, kSphericalSurface}, {kCmNew3Curve, kSpaceCurve},
-    {kCmNew3Tube, kTube},                {kCmNew3Segment, kSpaceSegment},
-    {kCmNew3Plane, kPlane},              {kCmNew3Recursion, kSpaceSequence},
+    {kCmNew3Explicit, kExplicitSurface},
+    {kCmNew3Parametric, kParamSurface},
+    {kCmNew3Implicit, kImplicitSurface},
+    {kCmNew3Cylindrical, kCylindricalSurface},
+    {kCmNew3Spherical, kSphericalSurface},
+    {kCmNew3Curve, kSpaceCurve},
+    {kCmNew3Tube, kTube},
+    {kCmNew3Segment, kSpaceSegment},
+    {kCmNew3Plane, kPlane},
+    {kCmNew3Recursion, kSpaceSequence},
     {kCmNew3System, kSpaceSystem},
 };
 
@@ -84,9 +89,9 @@ void NewEquation(TPlotRWin& w, UINT command) {
 
     w.SetInventoryEditing(false);
     std::uint16_t changes = 0;
-    const int result =
-        w.RunEquationDialog(i, "EQUA" + std::to_string(type),
-                            w.DialogPositions[static_cast<std::size_t>(w.KindIndex(type))], changes);
+    const int result = w.RunEquationDialog(
+        i, "EQUA" + std::to_string(type),
+        w.DialogPositions[static_cast<std::size_t>(w.KindIndex(type))], changes);
     w.SetInventoryEditing(true);
     if (result != IDOK) {
         // Nothing of the new entry stays; the next one gets the same colour.

@@ -36,8 +36,7 @@ constexpr Equation3DPreset WithBox(Equation3DPreset p, Point3 boxMin, Point3 box
 }
 
 constexpr Equation3DPreset Tube() {
-    Equation3DPreset p =
-        Surface(kTube, 0, kTurn, {"cos(7t)", "sin(7t)", "t", "0.3", ""}, 0, kTurn);
+    Equation3DPreset p = Surface(kTube, 0, kTurn, {"cos(7t)", "sin(7t)", "t", "0.3", ""}, 0, kTurn);
     p.firstDivisions = 120;
     p.secondDivisions = 16;
     p.twoSided = true;
@@ -60,8 +59,8 @@ constexpr Equation3DPreset Segment() {
 }
 
 constexpr Equation3DPreset Plane() {
-    Equation3DPreset p = Surface(kPlane, -1, 1, {"2.54", "1.732", "2.718", "1.618,3.142,1.414", ""},
-                                 -1, 1);
+    Equation3DPreset p =
+        Surface(kPlane, -1, 1, {"2.54", "1.732", "2.718", "1.618,3.142,1.414", ""}, -1, 1);
     p.extraTexts = {"2.0", ""};
     p.gridInOwnColour = true;
     return p;
@@ -71,7 +70,8 @@ constexpr Equation3DPreset kPresets[] = {
     Surface(kExplicitSurface, kExplicitLow, kHalfTurn, {"", "", "sin(xx+yy)/(xx+yy)", "", ""},
             kExplicitLow, kHalfTurn),
     Cylindrical(),
-    Surface(kParamSurface, 0, kTurn, {"sin(u)cos(t)", "sin(u)sin(t)", "cos(u)", "", ""}, 0, kHalfTurn),
+    Surface(kParamSurface, 0, kTurn, {"sin(u)cos(t)", "sin(u)sin(t)", "cos(u)", "", ""}, 0,
+            kHalfTurn),
     Surface(kSphericalSurface, 0, kTurn, {"", "", "", "1.0+0.25sin(3u)", ""}, 0, kHalfTurn),
     {kSpaceCurve, 0, kTurn, {"cos(7t)", "sin(7t)", "t", "", ""}},
     WithBox({kImplicitSurface, 0, 1, {"", "", "", "", "xx+yy+zz=4"}}, {-2.1L, -2.1L, -2.1L},
@@ -81,8 +81,8 @@ constexpr Equation3DPreset kPresets[] = {
     Plane(),
     WithBox({kSpaceSystem, 0, 1, {"10y-10x", "28x-y-xz", "xy-8z/3", "", ""}}, kFlowBoxMin,
             kFlowBoxMax),
-    WithBox({kSpaceSequence, 0, 1, {"0.96x-0.28y", "0.28x+0.96y", "z+0.01", "", ""}},
-            kFlowBoxMin, kFlowBoxMax),
+    WithBox({kSpaceSequence, 0, 1, {"0.96x-0.28y", "0.28x+0.96y", "z+0.01", "", ""}}, kFlowBoxMin,
+            kFlowBoxMax),
 };
 
 } // namespace

@@ -15,7 +15,7 @@ struct Equation3DPreset {
     Real low; // first variable (x, r or t)
     Real high;
     std::array<std::string_view, 5> texts; // formula texts 1-4 and the display text
-    Real secondLow = 0;                     // second variable (y, t or u), when it has one
+    Real secondLow = 0;                    // second variable (y, t or u), when it has one
     Real secondHigh = 0;
     bool hasSecondRange = false;
     std::int16_t firstDivisions = 0; // 0: the new entry's default count
@@ -26,7 +26,7 @@ struct Equation3DPreset {
     bool twoSided = false;
     std::uint16_t firstSideColour = 0;
     std::uint16_t secondSideColour = 0;
-    bool gridInOwnColour = false;              // the wire grid takes the entry's colour
+    bool gridInOwnColour = false;                 // the wire grid takes the entry's colour
     std::array<std::string_view, 2> extraTexts{}; // texts 6 and 7
 };
 

@@ -68,5 +68,5 @@ private:
 
     PatchList patches_;
     std::vector<Point3> cubicNodes_; // the nodes in cubic coordinates in the cubic mode
-    double ratio_ = 1; // device pixels per pixel of the surface Paint draws on
+    double ratio_ = 1;               // device pixels per pixel of the surface Paint draws on
 };

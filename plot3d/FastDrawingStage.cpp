@@ -7,12 +7,14 @@
 
 #include "framework/frame2d/FramePens.h"
 #include "framework/frame2d/LabelPlacement.h"
-#include "graphcore/TrajectoryPainter.h"
 #include "graphcore/DerivedOrder.h"
+#include "graphcore/TrajectoryPainter.h"
 #include "plot3d/IntersectionCurve.h"
 #include "plot3d/PlotRWin.h"
 #include "plot3d/PointCacheLimit.h"
 #include "plot3d/SceneBoxEntries.h"
+#include "resources/Ids.h"
+#include "resources/Resources.h"
 #include "tools/CombineDlg.h"
 
 namespace {
@@ -71,6 +73,13 @@ int TPlotRWin::PaintPainter(TDC& dc) {
                           {Printing, PrintArea.colourPrinter, ColourSlots[0]},
                           [&keys] { return keys.Poll(); }};
     return painter_.Paint(dc, fastSurfaces_, scene);
+}
+
+std::string TPlotRWin::PictexHint() const {
+    for (int i = 0; i <= Inventory.LastIndex; ++i)
+        if (DrawnFast(Inventory[i]))
+            return std::string(LoadStringRes(kStrPictexFastSurfaces));
+    return {};
 }
 
 // Three arrows 120 degrees apart from the origin of a fixed view, the first pointing down to

@@ -67,16 +67,27 @@ void TPlotRWin::RecomputeScene() {
 }
 
 void TPlotRWin::RecomputeBoxes() {
+    RecomputeBoxes(false);
+}
+
+void TPlotRWin::RecomputeBoxes(bool keepStoredBoxes) {
     bool stopped = false;
     for (int i = 0; i <= Inventory.LastIndex; ++i) {
-        if (Inventory[i].IsMeshType(true))
+        PlotItem& e = Inventory[i];
+        const Point3 storedMin = e.boxMin, storedMax = e.boxMax;
+        const bool keep = keepStoredBoxes && IsUsableBox(storedMin, storedMax);
+        if (e.IsMeshType(true))
             stopped = !ComputeSurfaceBox(i, !stopped) || stopped;
-        else
+        else if (!keep)
             ComputeCurveBox(i);
+        if (keep) {
+            e.boxMin = storedMin;
+            e.boxMax = storedMax;
+            continue;
+        }
         // A parameter moves the curve of two surfaces with them: its box follows, and start
         // points it left are searched again.
-        if (Inventory[i].type == kIntersectionCurveType &&
-            IsIntersectionKind(Inventory[i].derivedKind)) {
+        if (e.type == kIntersectionCurveType && IsIntersectionKind(e.derivedKind)) {
             IntersectSourceBoxes(Inventory, i);
             DropStartsOffCurve(i);
         }
@@ -84,10 +95,14 @@ void TPlotRWin::RecomputeBoxes() {
 }
 
 void TPlotRWin::FileLoaded() {
-    RecomputeBoxes();
+    // A document that carries its scene box carries the boxes its entries were drawn in, margins
+    // included: computed again, a box would lose its margin and the nodes on its faces, which
+    // the fast drawing leaves out, with it.
+    const bool sceneStored = HasExtent(BoxMin, BoxMax);
+    RecomputeBoxes(sceneStored);
     if (SetAxisLength != 0)
         AxesAndBox.axisEnds = {SavedBoxMax, SavedBoxMin};
-    if (HasExtent(BoxMin, BoxMax)) {
+    if (sceneStored) {
         BoxCentre = Midpoint3(BoxMin, BoxMax);
         SetupView();
         HiddenLineTolerance = SightShiftOf(*this);

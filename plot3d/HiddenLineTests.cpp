@@ -42,8 +42,7 @@ bool CutToDisc(Real radius, const Point3& p, const Point3& d, SightInterval& par
 bool CutSightToBox(const Rect4& rect, Real zMin, Real zMax, const Point3& p, const Point3& d,
                    SightInterval& part) {
     return CutToSlab(p.x, d.x, rect.xMin, rect.xMax, part) &&
-           CutToSlab(p.y, d.y, rect.yMin, rect.yMax, part) &&
-           CutToSlab(p.z, d.z, zMin, zMax, part);
+           CutToSlab(p.y, d.y, rect.yMin, rect.yMax, part) && CutToSlab(p.z, d.z, zMin, zMax, part);
 }
 
 int ValueSign(Real v) {
@@ -103,15 +102,14 @@ bool PatchIsFlat(const Point3& a, const Point3& b, const Point3& c, const Point3
     const double ex = double(c.x - a.x), ey = double(c.y - a.y), ez = double(c.z - a.z);
     const double fx = double(d.x - b.x), fy = double(d.y - b.y), fz = double(d.z - b.z);
     const double nx = ey * fz - ez * fy, ny = ez * fx - ex * fz, nz = ex * fy - ey * fx;
-    const double gap =
-        nx * double(b.x - a.x) + ny * double(b.y - a.y) + nz * double(b.z - a.z);
+    const double gap = nx * double(b.x - a.x) + ny * double(b.y - a.y) + nz * double(b.z - a.z);
     const double diagonal = std::fmax(ex * ex + ey * ey + ez * ez, fx * fx + fy * fy + fz * fz);
     const double tolerance = double(flatness);
     return gap * gap <= tolerance * tolerance * (nx * nx + ny * ny + nz * nz) * diagonal;
 }
 
-bool PatchHides(const Point3& a, const Point3& b, const Point3& c, const Point3& d,
-                Real flatness, const Point3& observer, const Point3& p) {
+bool PatchHides(const Point3& a, const Point3& b, const Point3& c, const Point3& d, Real flatness,
+                const Point3& observer, const Point3& p) {
     if (PatchIsFlat(a, b, c, d, flatness))
         return QuadHides(a, b, c, d, observer, p);
     const Point3 m = 0.25L * (a + b + c + d);

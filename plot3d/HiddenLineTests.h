@@ -105,8 +105,8 @@ bool CylinderCrossed(const CylinderDomain& dom, const Point3& p, const Point3& d
             const Real t = AngleNear(q.x, q.y, aStart) + shift;
             Real z = 0;
             SurfaceSide s;
-            s.inDomain = dom.rMin - rSlack <= r && r <= dom.rMax + rSlack && dom.tMin <= t &&
-                         t <= dom.tMax;
+            s.inDomain =
+                dom.rMin - rSlack <= r && r <= dom.rMax + rSlack && dom.tMin <= t && t <= dom.tMax;
             s.sign = value(r, t, z) ? ValueSign(q.z - z) : 0;
             return s;
         };
@@ -126,14 +126,13 @@ bool QuadHides(const Point3& a, const Point3& b, const Point3& c, const Point3& 
 // The quadrilateral a, b, c, d counts as flat: its bend, the distance between the lines of its
 // two diagonals over the longer diagonal, is at most the flatness tolerance. A plane
 // quadrilateral, and one whose diagonals are parallel or without length, is flat.
-bool PatchIsFlat(const Point3& a, const Point3& b, const Point3& c, const Point3& d,
-                 Real flatness);
+bool PatchIsFlat(const Point3& a, const Point3& b, const Point3& c, const Point3& d, Real flatness);
 // The patch a, b, c, d of a mesh stands between p and the observer. A flat patch is cut as two
 // triangles (along a-c); a more bent one as four
 // triangles about its centre (the mean of its corners, the middle of the bilinear patch through
 // them), so that the fold of a single diagonal does not let the line of sight slip through it.
-bool PatchHides(const Point3& a, const Point3& b, const Point3& c, const Point3& d,
-                Real flatness, const Point3& observer, const Point3& p);
+bool PatchHides(const Point3& a, const Point3& b, const Point3& c, const Point3& d, Real flatness,
+                const Point3& observer, const Point3& p);
 // The mesh of (rows + 1) x (columns + 1) nodes, row by row, stands between p and the observer,
 // each patch tested with the flatness tolerance. A mesh whose counts do not fit its nodes hides
 // nothing.
@@ -147,8 +146,8 @@ void WidenZRange(const Rect4& rect, Real& zMin, Real& zMax);
 // The explicit surface z = f(x;y) over the rectangle, with z from zMin to zMax, hides p from the
 // observer; f(x, y, z) is false where f has no value. n samples.
 template <typename F>
-bool ExplicitHides(const Rect4& rect, Real zMin, Real zMax, const Point3& observer,
-                   const Point3& p, int n, F&& f) {
+bool ExplicitHides(const Rect4& rect, Real zMin, Real zMax, const Point3& observer, const Point3& p,
+                   int n, F&& f) {
     const Point3 d = observer - p;
     SightInterval part;
     WidenZRange(rect, zMin, zMax);

@@ -35,8 +35,8 @@ int HiddenLineSamples(const TPlotWin& w) {
 bool ExplicitEntryHides(TPlotWin& w, int i, const Point3& p) {
     const PlotItem& e = w.Inventory[i];
     ExprNode* f = e.trees[kZTree].get();
-    return ExplicitHides(Domain(e), e.boxMin.z, e.boxMax.z, w.Observer, p,
-                         HiddenLineSamples(w), [&](Real x, Real y, Real& z) {
+    return ExplicitHides(Domain(e), e.boxMin.z, e.boxMax.z, w.Observer, p, HiddenLineSamples(w),
+                         [&](Real x, Real y, Real& z) {
                              w.SetVar(VarTable::kX, x);
                              w.SetVar(VarTable::kY, y);
                              return RealValue(w, f, z);
@@ -71,11 +71,10 @@ bool ParametricEntryHides(TPlotWin& w, int i, const Point3& p) {
     const PlotItem& e = w.Inventory[i];
     // The sight segment must meet the surface's box first.
     SightInterval part;
-    if (!CutSightToBox({e.boxMin.x, e.boxMax.x, e.boxMin.y, e.boxMax.y}, e.boxMin.z, e.boxMax.z,
-                       p, w.Observer - p, part))
+    if (!CutSightToBox({e.boxMin.x, e.boxMax.x, e.boxMin.y, e.boxMax.y}, e.boxMin.z, e.boxMax.z, p,
+                       w.Observer - p, part))
         return false;
-    return MeshHides(e.points, e.meshDivisions1, e.meshDivisions2, w.FlatnessFactor, w.Observer,
-                     p);
+    return MeshHides(e.points, e.meshDivisions1, e.meshDivisions2, w.FlatnessFactor, w.Observer, p);
 }
 
 bool PlaneEntryHides(TPlotWin& w, int i, const Point3& p) {

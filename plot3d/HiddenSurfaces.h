@@ -1,8 +1,8 @@
 #pragma once
 // The hidden-line tests of the 3-D window's surface entries: whether entry i of the window
 // stands between the (already moved) point p and the observer. They read the entry's domain,
-// box, trees and mesh nodes and the window's test count and flatness tolerance; they leave the variables they set in
-// the window's variable table.
+// box, trees and mesh nodes and the window's test count and flatness tolerance; they leave the
+// variables they set in the window's variable table.
 #include "base/SpaceGeometry.h"
 
 class TPlotWin;

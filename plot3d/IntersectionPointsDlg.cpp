@@ -1,5 +1,5 @@
-#include "graphcore/PointEvaluation.h"
 #include "plot3d/IntersectionPointsDlg.h"
+#include "graphcore/PointEvaluation.h"
 
 #include <algorithm>
 #include <array>
@@ -34,8 +34,8 @@ constexpr std::uint16_t kPointSteps = 50;
 // The bisection stops at this width per unit of the curve's parameter range.
 constexpr Real kToleranceOfRange = 1e-16L;
 
-constexpr int kIntersectedSurfaceTypes[] = {type_code::kExplicitSurface, type_code::kImplicitSurface,
-                                 type_code::kPlane, -1};
+constexpr int kIntersectedSurfaceTypes[] = {type_code::kExplicitSurface,
+                                            type_code::kImplicitSurface, type_code::kPlane, -1};
 constexpr int kCurveTypes[] = {type_code::kSpaceCurve, -1};
 
 const std::array<const char*, 4> kCoordinateNames{"X", "Y", "Z", "T"};

@@ -142,8 +142,8 @@ void T3DIvpDlg::DeleteMarked() {
 }
 
 void T3DIvpDlg::CmDeleteAll() {
-    const int answer = owner_.MessageBox(LoadStringRes(kStrCaution),
-                                         LoadStringRes(kStrDeleteAllIvp), kYesNo);
+    const int answer =
+        owner_.MessageBox(LoadStringRes(kStrCaution), LoadStringRes(kStrDeleteAllIvp), kYesNo);
     if (answer == kYes)
         DeleteMarked();
 }

@@ -87,7 +87,7 @@ private:
         int count = 1;
     };
     std::vector<Row> rowMap_;
-    std::optional<std::vector<PlotSubRec>> backup_;    // none when the list was empty
+    std::optional<std::vector<PlotSubRec>> backup_; // none when the list was empty
     bool colourOpened_ = false;
     bool changed_ = false;
 };

@@ -109,5 +109,4 @@ private:
 // the forward run closed) in the window's colour of new trajectories, draws it and takes it
 // away again; the entry's own items stay as they were. Each run is time-limited and closes
 // within half a pixel.
-void DrawCursorLevelLine(TPlotWin& w, TDC& dc, int entry, const Point3& start,
-                         std::int16_t colour);
+void DrawCursorLevelLine(TPlotWin& w, TDC& dc, int entry, const Point3& start, std::int16_t colour);

@@ -57,6 +57,10 @@ bool TPlotRWin::ShowLevelWindow(TPlotQWin*& window, int titleString, bool course
     level.ShowWindow(SW_SHOW);
     level.Hidden = false;
     level.BringWindowToTop();
+    // The dialog the user works in, which asked for the window, stays in front of it.
+    if (TDlg* asking = course ? IntersectionCurveDialog : LevelDialog;
+        asking && asking->IsWindowVisible())
+        asking->BringWindowToTop();
     if (request.search) {
         level.SearchContours();
     } else {

@@ -57,7 +57,9 @@ Real& RealSlot(DefaultsBlock& d, int k) {
 void Put(DefaultsBlock& d, int k, std::int32_t value) {
     WordSlot(d, k) = static_cast<std::uint32_t>(value);
 }
-void PutFlag(DefaultsBlock& d, int k, bool on) { Put(d, k, on ? 1 : 0); }
+void PutFlag(DefaultsBlock& d, int k, bool on) {
+    Put(d, k, on ? 1 : 0);
+}
 
 // The stored word into the setting when it lies in low..high.
 template <class T>

@@ -9,11 +9,14 @@ TPlot3Win::~TPlot3Win() = default;
 
 void TPlot3Win::SetupWindow() {
     TPlotRWin::SetupWindow();
-    if (OpenStartFile() != kErrNone) {
-        if (MeshRefused)
-            ShowError(kErrMeshTooFine);
+    const bool read = OpenStartFile() == kErrNone;
+    // A document refused for its meshes says why; any other start file not read, that it was not.
+    if (!read && MeshRefused)
+        ShowError(kErrMeshTooFine);
+    else
+        ReportUnreadStartFile();
+    if (!read)
         StartFromDefaults();
-    }
     SetupView();
     {
         TClientDC dc(*this);

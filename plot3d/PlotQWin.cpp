@@ -25,9 +25,9 @@ TPlotQWin::TPlotQWin(TWindow* parent, const char* title, PlotInventory* sharedIn
     AssignMenu("PLOT3MENU");
     WindowKindName = "quorvil3";
     SettingsFileName = "qv3.ini";
-    FileData = TOpenSaveData(OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
-                             std::string(LoadStringRes(kStrFilterQv3).substr(0, kFilterChars)),
-                             "qv3");
+    FileData =
+        TOpenSaveData(OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                      std::string(LoadStringRes(kStrFilterQv3).substr(0, kFilterChars)), "qv3");
     FileData.FileName = InitialName;
 }
 

@@ -74,6 +74,9 @@ public:
     int PaintPainter(TDC& dc);
     // The axis symbol of a window without entries (FastDrawing).
     void PaintEmptyScene(TDC& dc);
+    // Surfaces drawn fast are patches on the screen only: a picture with one of them has no
+    // PiCTeX form until it is drawn slowly.
+    std::string PictexHint() const override;
     // Stage 2 drawers of single entries (SlowSegments).
     std::uint16_t DrawSpaceCurveEntry(TDC& dc, int index);
     std::uint16_t DrawSegmentEntry(TDC& dc, int index);
@@ -158,8 +161,12 @@ public:
     // After a parameter change: every entry's box and mesh (no margin, no aspect limit, no fit).
     // Once A stopped a surface's nodes, those of the surfaces after it are left undefined.
     void RecomputeBoxes() override;
-    // After a document was read: every box, the scene box the document brought (computed from
-    // the entries when it has no extent), the projection; the view stays as read.
+    // The same, or with keepStoredBoxes every surface's mesh evaluated while each entry keeps
+    // the box it has, where that box is usable (IsUsableBox).
+    void RecomputeBoxes(bool keepStoredBoxes);
+    // After a document was read: the meshes evaluated; the entry boxes and the scene box as the
+    // document brought them (computed from the entries when the scene box has no extent); the
+    // projection; the view stays as read.
     void FileLoaded() override;
     // The observer moved: the picture drawn again, after a fit when asked.
     void ViewerMoved() override { ViewerMoved(false); }
@@ -182,8 +189,8 @@ public:
     int PaintOverlays(TDC& dc) override;
     // A 3-D construction line: whole, or with hidden edges on cut where surfaces hide it; a
     // dashed one stays dotted in a PiCTeX export.
-    int DrawConstructionSegment(TDC& dc, const Point3& a, const Point3& b, bool front,
-                                int pieces, bool dashed = false);
+    int DrawConstructionSegment(TDC& dc, const Point3& a, const Point3& b, bool front, int pieces,
+                                bool dashed = false);
     Labels3D AxesAndBox;
     // ==== end of axes, box and labels ====
 

@@ -20,8 +20,8 @@ constexpr int kSurfaceListExtent = 1000;
 } // namespace
 
 TRDSDlg::TRDSDlg(TPlotRWin& window)
-    : TDlg(&window, "RDS"), Window(window),
-      list_(std::make_unique<TListBox>(this, kIdlInventory)) {}
+    : TDlg(&window, "RDS"), Window(window), list_(std::make_unique<TListBox>(this, kIdlInventory)) {
+}
 
 TRDSDlg::~TRDSDlg() = default;
 
@@ -58,9 +58,8 @@ void TRDSDlg::RefillList() {
 std::uint16_t TRDSDlg::ReadSettings() {
     std::uint16_t words[3] = {};
     for (int k = 0; k < 3; ++k)
-        if (const std::uint16_t code =
-                Window.ReadShort(GetDlgItemText(kIde1 + k), kStereoSettingMin, kStereoSettingMax,
-                                 words[k]))
+        if (const std::uint16_t code = Window.ReadShort(
+                GetDlgItemText(kIde1 + k), kStereoSettingMin, kStereoSettingMax, words[k]))
             return code;
     Real depth = 0;
     if (const std::uint16_t code = Window.EvaluateText(GetDlgItemText(kIde4), depth))

@@ -7,7 +7,7 @@
 #include "base/Random.h"
 #include "base/SmallRecords.h"
 #include "formula/NodeCodes.h"
-#include "framework/docwin/ScreenMetrics.h"
+#include "framework/dialogs/ScreenMetrics.h"
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/FieldTrajectory.h"
 #include "graphcore/PointEvaluation.h"

@@ -16,7 +16,6 @@ namespace {
 
 using namespace type_code;
 
-
 constexpr int kExplicitTypes[] = {kExplicitSurface, -1};
 constexpr int kParametricTypes[] = {kParamSurface, -1};
 

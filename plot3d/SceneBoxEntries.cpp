@@ -1,5 +1,7 @@
 #include "plot3d/SceneBoxEntries.h"
 
+#include <cmath>
+
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/Plot11Win.h"
 #include "graphcore/PointEvaluation.h"
@@ -143,6 +145,13 @@ void RecomputeEntryBox(TPlot11Win& w, int index, bool axesShown) {
     }
     if (axesShown)
         WidenBox3(e.boxMin, Point3{0, 0, 0}, e.boxMax);
+}
+
+bool IsUsableBox(const Point3& boxMin, const Point3& boxMax) {
+    const auto usable = [](Real lo, Real hi) {
+        return std::isfinite(lo) && std::isfinite(hi) && lo <= hi;
+    };
+    return usable(boxMin.x, boxMax.x) && usable(boxMin.y, boxMax.y) && usable(boxMin.z, boxMax.z);
 }
 
 SpaceBox VisibleEntriesBox(const PlotInventory& inventory) {

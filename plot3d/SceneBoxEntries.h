@@ -44,5 +44,7 @@ int MeshNodeCount(const PlotItem& e);
 // to the origin when the axes are shown. Types whose box does not come from their graph
 // (implicit surfaces, differential equations, recursions) keep their box.
 void RecomputeEntryBox(TPlot11Win& w, int index, bool axesShown);
+// A box of finite corners, not below its minimum on any axis.
+bool IsUsableBox(const Point3& boxMin, const Point3& boxMax);
 // The union of the boxes of the visible entries (empty when none is visible).
 SpaceBox VisibleEntriesBox(const PlotInventory& inventory);

@@ -38,9 +38,9 @@ std::array<char, 2> VariableNames(std::uint16_t type) {
 } // namespace
 
 TSliceDlg::TSliceDlg(TPlotRWin& window)
-    : TComboDlg(window, "SLICER", kSurfaces), plot_(window),
-      bars_{std::make_unique<TScrollBar>(this, kIdsSlice1),
-            std::make_unique<TScrollBar>(this, kIdsSlice2)},
+    : TComboDlg(window, "SLICER", kSurfaces),
+      plot_(window), bars_{std::make_unique<TScrollBar>(this, kIdsSlice1),
+                           std::make_unique<TScrollBar>(this, kIdsSlice2)},
       fields_{std::make_unique<TEdit>(this, kIde1, kSliceFieldChars + 1),
               std::make_unique<TEdit>(this, kIde2, kSliceFieldChars + 1)},
       valueCaptions_{std::make_unique<TStatic>(this, kIdtSliceValue1),
@@ -136,8 +136,8 @@ void TSliceDlg::PlaceBar(int k) {
     const auto j = static_cast<std::size_t>(k);
     const Real span = upper_[j] - lower_[j];
     const Real position = span != 0 ? Steps() * (values_[j] - lower_[j]) / span : 0;
-    bars_[j]->SetPosition(std::isfinite(position) ? RoundToInt(std::clamp<Real>(position, 0, Steps()))
-                                                  : 0);
+    bars_[j]->SetPosition(
+        std::isfinite(position) ? RoundToInt(std::clamp<Real>(position, 0, Steps())) : 0);
 }
 
 void TSliceDlg::BarMoved(int k) {
@@ -171,8 +171,8 @@ bool TSliceDlg::ReadSliceFields() {
             return false;
     for (int k = 0; k < 2; ++k) {
         const auto j = static_cast<std::size_t>(k);
-        values_[j] = std::clamp(typed[j], std::min(lower_[j], upper_[j]),
-                                std::max(lower_[j], upper_[j]));
+        values_[j] =
+            std::clamp(typed[j], std::min(lower_[j], upper_[j]), std::max(lower_[j], upper_[j]));
         PlaceBar(k);
     }
     return true;

@@ -28,14 +28,15 @@ Real ArcAngle(Real a) {
 // The arc (x, y, z)(T) for T from 0 to the angle (or from the angle to 0), 120 steps a turn.
 void DrawArc(TPlot11Win& w, TDC& dc, ExprNode* x, ExprNode* y, ExprNode* z, Real angle,
              bool dashed) {
-    const int steps = static_cast<int>(std::lround(std::fabs(angle / kTwoPi) * kArcStepsPerTurn)) + 2;
+    const int steps =
+        static_cast<int>(std::lround(std::fabs(angle / kTwoPi) * kArcStepsPerTurn)) + 2;
     w.DrawParamCurve3D(dc, x, y, z, std::fmin(0, angle), std::fmax(0, angle), steps, dashed);
 }
 
 } // namespace
 
-int DrawSegment3D(TPlot11Win& w, TDC& dc, const Point3& a, const Point3& b, bool front,
-                  int pieces, bool dashed) {
+int DrawSegment3D(TPlot11Win& w, TDC& dc, const Point3& a, const Point3& b, bool front, int pieces,
+                  bool dashed) {
     return DrawCutSegment3D(w, dc, a, b, front, BoundedCount(pieces, kMaxLineSamples), dashed);
 }
 

@@ -18,8 +18,8 @@ inline constexpr int kCoordinateLinePieces = 15;
 // no surface hides it, are joined run by run. The last key polled between the points: 'A'
 // stops it; 0 for a whole segment. A dashed segment is drawn with the dotted pen dc holds and
 // written dotted, whole or in pieces, in a PiCTeX export.
-int DrawSegment3D(TPlot11Win& w, TDC& dc, const Point3& a, const Point3& b, bool front,
-                  int pieces, bool dashed = false);
+int DrawSegment3D(TPlot11Win& w, TDC& dc, const Point3& a, const Point3& b, bool front, int pieces,
+                  bool dashed = false);
 
 // The pen of a construction line on dc while it lives: dotted with gaps in the background
 // colour, else thick when asked, else the pen dc holds.
@@ -52,5 +52,5 @@ void DrawPointCoordinateArcs(TPlot11Win& w, TDC& dc, const PlotItem& entry, cons
 // An arrowhead of the world length size at the tip, pointing along the direction as it is
 // projected, in the pen's colour; nothing when the tip is outside the view or the direction
 // projects to no length.
-void DrawArrowHead3D(TPlotRWin& w, TDC& dc, const Point3& tip, const Point3& direction,
-                     Real size, const PenSpec& pen);
+void DrawArrowHead3D(TPlotRWin& w, TDC& dc, const Point3& tip, const Point3& direction, Real size,
+                     const PenSpec& pen);

@@ -38,8 +38,8 @@ bool TextValue(TPlotRWin& w, const std::string& text, Real& v) {
 
 } // namespace
 
-void DrawArrowHead3D(TPlotRWin& w, TDC& dc, const Point3& tip, const Point3& direction,
-                     Real size, const PenSpec& pen) {
+void DrawArrowHead3D(TPlotRWin& w, TDC& dc, const Point3& tip, const Point3& direction, Real size,
+                     const PenSpec& pen) {
     const Point2 t = w.ProjectPoint(tip);
     Point2 v = w.ProjectPoint(tip + direction) - t;
     if (v.x * v.x + v.y * v.y < 1e-16L || !SetLength2(v, size) || !w.InView(t.x, t.y))
@@ -95,8 +95,8 @@ std::uint16_t TPlotRWin::DrawSegmentEntry(TDC& dc, int index) {
     return static_cast<std::uint16_t>(key);
 }
 
-void TPlotRWin::DrawCoordinateLines(TDC& dc, PlotItem& entry, const Point3& p,
-                                    const TPen& dotted, const TPen& thick) {
+void TPlotRWin::DrawCoordinateLines(TDC& dc, PlotItem& entry, const Point3& p, const TPen& dotted,
+                                    const TPen& thick) {
     DrawPointCoordinateLines(*this, dc, entry, p, dotted, thick);
 }
 

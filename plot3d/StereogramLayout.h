@@ -10,10 +10,10 @@
 
 // The four settings of the stereogram dialog.
 struct StereogramSettings {
-    std::int32_t density = 60;   // percent of the cells of the first strip that seed a chain
-    std::int32_t strips = 8;     // strips across the picture
-    std::int32_t pointSize = 1;  // side of a dot in pixels
-    Real depth = 0.75L;          // relief strength
+    std::int32_t density = 60;  // percent of the cells of the first strip that seed a chain
+    std::int32_t strips = 8;    // strips across the picture
+    std::int32_t pointSize = 1; // side of a dot in pixels
+    Real depth = 0.75L;         // relief strength
 };
 
 // Bounds of the settings; documents and settings files may bring anything.
@@ -25,19 +25,19 @@ inline constexpr Real kStereoDepthMin = 1e-13L;
 bool StereogramSettingsUsable(const StereogramSettings& s);
 
 struct StereogramLayout {
-    std::int32_t cell = 2;       // pixels per cell side: 2 x point size
-    std::int32_t columns = 0;    // cells across the plot area
-    std::int32_t rows = -1;      // rows of cells drawn, less 2 (so the last row index)
-    std::int32_t width = 0;      // plot area in pixels
+    std::int32_t cell = 2;    // pixels per cell side: 2 x point size
+    std::int32_t columns = 0; // cells across the plot area
+    std::int32_t rows = -1;   // rows of cells drawn, less 2 (so the last row index)
+    std::int32_t width = 0;   // plot area in pixels
     std::int32_t height = 0;
     Point3 boxMin, boxMax, centre; // the union box of the surfaces drawn
-    Real pixelsPerUnit = 0;      // in x
-    Real columnStep = 0;         // world x per cell column
-    Real rowStep = 0;            // world y per cell row
-    Real stripWidth = 0;         // world x between partners at the centre's height
+    Real pixelsPerUnit = 0;        // in x
+    Real columnStep = 0;           // world x per cell column
+    Real rowStep = 0;              // world y per cell row
+    Real stripWidth = 0;           // world x between partners at the centre's height
     Real halfStrip = 0;
     std::int32_t chainLength = 0; // partners after a seed dot: 3 x strips
-    Real depthScale = 0;         // world x per unit of height
+    Real depthScale = 0;          // world x per unit of height
 
     // Where the partner of a dot at x lies when the surface halfway to it is at height z.
     Real Partner(Real x, Real z) const { return x + stripWidth - (z - centre.z) * depthScale; }

@@ -9,11 +9,11 @@
 #include "framework/dialogs/IntegerText.h"
 #include "framework/docwin/ErrorCodes.h"
 #include "graphcore/PhotoSeries.h"
+#include "platform/DC.h"
 #include "plot3d/Commands3D.h"
 #include "plot3d/Observer.h"
 #include "plot3d/PlotRWin.h"
 #include "plot3d/ViewerCommands3D.h"
-#include "platform/DC.h"
 #include "resources/Ids.h"
 #include "resources/Resources.h"
 

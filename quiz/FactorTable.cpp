@@ -17,7 +17,9 @@ constexpr Real kFlatnessRatio = 30; // the highest hump may be this many times t
 constexpr Real kMarginUnits = 4;    // the view shows the span of the positions and this much
 constexpr Real kGapStep = 0.25L;
 
-int Position(int index) { return index - kZeroIndex; }
+int Position(int index) {
+    return index - kZeroIndex;
+}
 
 // (x-r) with the sign written for r.
 std::string FactorOf(int r) {

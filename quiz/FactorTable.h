@@ -62,8 +62,7 @@ struct FittedFactors {
     std::int64_t den = 1;
 };
 // heightPerWidth: the client area's height over its width in pixels.
-FittedFactors FitFactoredFunction(const FactorTable& table, PositionSpan span,
-                                  Real heightPerWidth);
+FittedFactors FitFactoredFunction(const FactorTable& table, PositionSpan span, Real heightPerWidth);
 
 // "(x-1)(x-1)(x+2)", "1/(x+3)", "(x-2)/((x+1)(x+1))": the factors in ascending order; the
 // pole positions, ascending, into poles.

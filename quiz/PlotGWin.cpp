@@ -5,7 +5,7 @@
 
 #include "base/Random.h"
 #include "framework/frame2d/AxisSettings.h"
-#include "framework/frame2d/CoordinatePainter.h"
+#include "framework/framewin/CoordinatePainter.h"
 #include "graphcore/FieldTrajectory.h"
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"

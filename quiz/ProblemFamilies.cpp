@@ -63,7 +63,8 @@ void ProblemMaker::GenTrig(int family) {
     const bool wave = family == kFamilySin || family == kFamilyCos;
     const bool secant = family == kFamilySec || family == kFamilyCsc;
     if (wave || secant) {
-        const Real reach = wave ? std::abs(a) + std::abs(c) + kWaveMargin : std::abs(c) + kSecantMargin;
+        const Real reach =
+            wave ? std::abs(a) + std::abs(c) + kWaveMargin : std::abs(c) + kSecantMargin;
         for (Real w = kTrigHalfWidth + 1; View().halfHeight <= reach; ++w)
             PlaceView(0, 0, w);
     }

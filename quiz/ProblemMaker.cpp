@@ -12,9 +12,9 @@ namespace {
 constexpr Real kPolyHalfWidth = 7;
 constexpr Real kParabolaHalfWidth = 9;
 constexpr Real kLinearHalfWidth = 7;
-constexpr Real kRangeAtLeast = 2;   // the y range of a polynomial covers -2..2
-constexpr Real kAxisMargin = 1;     // the x-axis stays this far inside the view
-constexpr Real kAbsoluteLineY = 2;  // the view's centre height of an abs line
+constexpr Real kRangeAtLeast = 2;  // the y range of a polynomial covers -2..2
+constexpr Real kAxisMargin = 1;    // the x-axis stays this far inside the view
+constexpr Real kAbsoluteLineY = 2; // the view's centre height of an abs line
 
 // "(x-a)" or "(x+|a|)".
 std::string ShiftedX(int a) {
@@ -39,8 +39,7 @@ QuizProblem ProblemMaker::Make(int family) {
     case kFamilyRational: GenPolyRational(false); break;
     case kFamilyParabola: GenParabola(); break;
     case kFamilyExponential:
-        while (!GenExponential()) {
-        }
+        while (!GenExponential()) {}
         break;
     case kFamilyLogRight:
     case kFamilyLogLeft:

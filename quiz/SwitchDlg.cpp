@@ -14,7 +14,8 @@ constexpr UINT kDegreeChars = 8;
 
 TSwitchDlg::TSwitchDlg(TPlotGWin* owner) : TDlg(owner, "SWITCH"), owner_(*owner) {
     for (int i = 0; i < kFamilyCount; ++i)
-        boxes_[static_cast<std::size_t>(i)] = std::make_unique<TCheckBox>(this, kIdxFamilyFirst + i);
+        boxes_[static_cast<std::size_t>(i)] =
+            std::make_unique<TCheckBox>(this, kIdxFamilyFirst + i);
     minDegree_ = std::make_unique<TEdit>(this, kIde1, kDegreeChars + 1);
     maxDegree_ = std::make_unique<TEdit>(this, kIde2, kDegreeChars + 1);
 }

@@ -205,9 +205,9 @@
 #define IDB_COMBINE_PLUS 751
 #define IDB_COMBINE_MINUS 752
 #define IDB_COMBINE_TIMES 753
-#define IDB_COMBINE_DIVIDE 754 // "f / g", or "f paral g" for two vector fields
+#define IDB_COMBINE_DIVIDE 754  // "f / g", or "f paral g" for two vector fields
 #define IDB_COMBINE_COMPOSE 755 // "f <-- g" (2-D), "f X g" (3-D)
-#define IDB_COMBINE_POWER 756 // "f ^ g", or "f senk g" for two vector fields
+#define IDB_COMBINE_POWER 756   // "f ^ g", or "f senk g" for two vector fields
 // ==== end of graphs made from graphs ====
 // ==== the trace dialog (tools/TraceDlg.cpp) ====
 // The parameter slider and the degree list; "Taylornäherung" ("Tangente" in 3-D) and

@@ -33,6 +33,8 @@
 #define STR_TEXT_FILTER 64
 #define STR_SUCCESS 88
 #define STR_PICTEX_SAVED 89
+#define STR_PICTEX_CAPTION 1520
+#define STR_PICTEX_FAST_SURFACES 1521 // a 3-D picture with surfaces drawn fast
 #define STR_NOTES 93
 #define STR_AUTHOR 95
 #define STR_TEX_FILTER 98
@@ -82,10 +84,10 @@
 #define STR_ICON_NAME 999
 
 // The launcher's window titles and messages.
-#define STR_MAPPER_TITLE 156   // "Abbildung" + number + ".ma2" or ".maz"
-#define STR_RANGE_TITLE 157    // "Wertebereich"
-#define STR_QUIZ_TITLE 205     // "Rate meine Gleichung"
-#define STR_NAME_TOO_LONG 1460 // a dropped or handed-over file name over the limit
+#define STR_MAPPER_TITLE 156     // "Abbildung" + number + ".ma2" or ".maz"
+#define STR_RANGE_TITLE 157      // "Wertebereich"
+#define STR_QUIZ_TITLE 205       // "Rate meine Gleichung"
+#define STR_NAME_TOO_LONG 1460   // a dropped or handed-over file name over the limit
 #define STR_HANDOFF_REFUSED 1461 // the running launcher took too many files at once
 
 // Words of the entry descriptions (the display texts of the inventory).
@@ -206,7 +208,7 @@
 #define STR_EXTREMUM_LABEL 184
 // ==== end of labels of the marked points of the zeros and extrema dialogs ====
 // ==== the intersection dialog ====
-#define STR_INTERSECTION_LABEL 183 // label of the marked crossings
+#define STR_INTERSECTION_LABEL 183   // label of the marked crossings
 #define STR_CURVE_SURFACE_LABEL 1860 // label of the marked curve-surface points
 // ==== end of the intersection dialog ====
 // ==== line integrals, flux and the check-data window (LineIntDlg.cpp, DataWin.cpp) ====
@@ -222,8 +224,8 @@
 #define STR_INTEGRATE 194 // the caption of "RIEM"
 // ==== end of Riemann sums ====
 // ==== polynomial through points (plot2d/PolyEdit.cpp) ====
-#define STR_POLY_EDIT_NAME 203     // the document name while a polynomial is edited
-#define STR_POLY_COEFFICIENTS 206  // caption of the coefficient listing, before the entry's text
+#define STR_POLY_EDIT_NAME 203    // the document name while a polynomial is edited
+#define STR_POLY_COEFFICIENTS 206 // caption of the coefficient listing, before the entry's text
 // ==== end of polynomial through points ====
 // ==== shadings (ShadeDlg.cpp) ====
 #define STR_SHADE_BETWEEN 185 // "zwischen"
@@ -231,16 +233,16 @@
 #define STR_SHADE_BELOW 187   // "unter"
 // ==== end of shadings ====
 // ==== regions defined by inequalities (CentroidDlg.cpp) ====
-#define STR_CENTROID_HELP_WORD 149    // the help text's search word
-#define STR_DELETE_INEQUALITIES 167   // the question of "Alles löschen"
+#define STR_CENTROID_HELP_WORD 149  // the help text's search word
+#define STR_DELETE_INEQUALITIES 167 // the question of "Alles löschen"
 // ==== end of regions defined by inequalities ====
 
 // ==== graphs made from graphs: moves, roulettes, evolutes, combinations
 // (dialogs-construct.rc) ====
 #define STR_COMPOSE_BUTTON 341 // "f <-- g"
-#define STR_PARALLEL_PART 347 // "paral"
-#define STR_NORMAL_PART 348 // "senk"
-#define STR_TRANSLATE_BY 374 // plus the window's dimension: "Verschieben um [a;b]" ...
+#define STR_PARALLEL_PART 347  // "paral"
+#define STR_NORMAL_PART 348    // "senk"
+#define STR_TRANSLATE_BY 374   // plus the window's dimension: "Verschieben um [a;b]" ...
 // ==== end of graphs made from graphs ====
 // ==== the trace dialog (tools/TraceDlg.cpp) ====
 #define STR_UNDEFINED 85
@@ -282,7 +284,7 @@
 #define STR_COLOUR_FRENET 353
 // ==== end of the 3-D window ====
 // ==== the 3-D window's slices (dialogs-slicer.rc) ====
-#define STR_SLICES 155       // "Schnitte": the slice dialog's caption before "für" and the name
+#define STR_SLICES 155 // "Schnitte": the slice dialog's caption before "für" and the name
 // ==== end of the slices ====
 // ==== solids for the linked 3-D windows (dialogs-solids.rc) ====
 #define STR_CLOSE_ITEM 700         // the menu-bar item that hides a linked 3-D window

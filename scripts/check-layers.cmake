@@ -1,49 +1,69 @@
-# Checks the includes of every source folder against the layer order: a folder includes only
-# its own headers and those of the folders below it, and only platform/ includes Qt.
-# Run as: cmake -DROOT=<source dir> -P check-layers.cmake
+# Checks the includes of every source folder against the layers of cmake/Layers.cmake: a folder
+# includes only its own headers and those of the folders it uses, a facility of framework/ only
+# those of the facilities it uses, and only the Qt folders include Qt.
+# Run as: cmake -DROOT=<source dir> [-DLAYERS=<layers file>] -P check-layers.cmake
 cmake_minimum_required(VERSION 3.25)
+if(NOT LAYERS)
+  set(LAYERS ${ROOT}/cmake/Layers.cmake)
+endif()
+include(${LAYERS})
 
 # Folders each folder may include from (besides the standard library).
-set(allowed_base base)
-set(allowed_formula base formula)
-set(allowed_resources base resources)
-set(allowed_platform base resources platform)
-set(allowed_framework base formula resources platform framework)
-set(allowed_graphcore ${allowed_framework} graphcore)
-set(allowed_tools ${allowed_graphcore} tools)
-set(allowed_plot2d ${allowed_tools} plot2d plot3d)
-set(allowed_plot3d ${allowed_tools} plot3d)
-set(allowed_mapper ${allowed_tools} plot2d mapper)
-set(allowed_quiz ${allowed_tools} plot2d quiz)
-set(allowed_planets ${allowed_tools} plot2d planets)
-set(allowed_app ${allowed_tools} plot2d plot3d mapper quiz planets app)
-set(layers base formula resources platform framework graphcore tools plot2d plot3d mapper quiz
-    planets app)
-
-# The tests of a folder may use what the folder may, and the test helpers.
 set(folders "")
-foreach(layer ${layers})
-  list(APPEND folders ${layer} tests/${layer})
+foreach(layer ${QV_FOLDERS})
+  qv_layer_closure(${layer} allowed_${layer})
+  # The tests of a folder may use what the folder may, and the test helpers and drivers.
   set(allowed_tests/${layer} ${allowed_${layer}} tests)
+  foreach(used ${QV_TEST_USES_${layer}})
+    qv_layer_closure(${used} more)
+    list(APPEND allowed_tests/${layer} ${more})
+  endforeach()
+  list(APPEND folders ${layer} tests/${layer})
 endforeach()
-# The live tests drive the whole program, without Qt of their own (platform/LiveInput.h).
+# The live tests drive the whole program, without Qt of their own (tests/drivers/LiveInput.h).
 list(APPEND folders tests/live)
 set(allowed_tests/live ${allowed_app} tests)
+# The test drivers act on the toolkit's widgets behind the platform layer.
+list(APPEND folders tests/drivers)
+set(allowed_tests/drivers ${allowed_platform} tests)
+set(qt_folders ${QV_QT_FOLDERS} tests/drivers)
+foreach(layer ${QV_QT_FOLDERS})
+  list(APPEND qt_folders tests/${layer})
+endforeach()
+
+# The facility of framework/ a source or an included header belongs to, else empty.
+function(facility_of path out)
+  if(path MATCHES "^framework/([A-Za-z0-9_]+)/")
+    set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+  else()
+    set(${out} "" PARENT_SCOPE)
+  endif()
+endfunction()
+foreach(facility ${QV_FACILITIES})
+  qv_layer_closure(${facility} allowed_facility_${facility})
+endforeach()
 
 set(failures "")
 foreach(layer ${folders})
-  file(GLOB_RECURSE sources ${ROOT}/${layer}/*.cpp ${ROOT}/${layer}/*.h)
+  file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/${layer}/*.cpp ${ROOT}/${layer}/*.h)
   foreach(source ${sources})
-    file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include")
+    facility_of(${source} from)
+    if(layer STREQUAL "framework" AND NOT from IN_LIST QV_FACILITIES)
+      list(APPEND failures "${source}: in no facility of cmake/Layers.cmake")
+    endif()
+    file(STRINGS ${ROOT}/${source} lines REGEX "^[ \t]*#[ \t]*include")
     foreach(line ${lines})
       if(line MATCHES "#[ \t]*include[ \t]*\"([A-Za-z0-9_]+)/([^\"]*)\"")
         set(folder ${CMAKE_MATCH_1})
         set(header "${CMAKE_MATCH_1}/${CMAKE_MATCH_2}")
+        facility_of(${header} to)
         if(NOT folder IN_LIST allowed_${layer})
           list(APPEND failures "${source}: ${header}")
+        elseif(from AND to AND NOT to IN_LIST allowed_facility_${from})
+          list(APPEND failures "${source}: ${header} (facility ${from} does not use ${to})")
         endif()
       elseif(line MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]*)")
-        if(NOT layer MATCHES "platform$")
+        if(NOT layer IN_LIST qt_folders)
           list(APPEND failures "${source}: Qt header ${CMAKE_MATCH_1}")
         endif()
       endif()
@@ -53,6 +73,6 @@ endforeach()
 
 if(failures)
   list(JOIN failures "\n  " text)
-  message(FATAL_ERROR "Includes that cross the layer order:\n  ${text}")
+  message(FATAL_ERROR "Includes that cross the layers of cmake/Layers.cmake:\n  ${text}")
 endif()
-message(STATUS "Every include keeps the layer order")
+message(STATUS "Every include keeps the layers")

@@ -221,8 +221,8 @@ void TCentroidDlg::CmCreate() {
     const RegionSample sample = SampleRegionOnScreen(window_, entry, PointsShown());
     if (!sample.Succeeded())
         return;
-    readout_->SetText("x = " + window_.FormatValue(sample.centroid.x) + "\ny = " +
-                      window_.FormatValue(sample.centroid.y));
+    readout_->SetText("x = " + window_.FormatValue(sample.centroid.x) +
+                      "\ny = " + window_.FormatValue(sample.centroid.y));
 }
 
 void TCentroidDlg::CmHelp() {

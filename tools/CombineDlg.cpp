@@ -30,13 +30,8 @@ bool IsField(std::uint16_t t) {
 
 // Pairs whose substitution or cross product has a meaning.
 bool Composable(std::uint16_t f, std::uint16_t g) {
-    const std::array<std::pair<std::uint16_t, std::uint16_t>, 7> pairs{{{201, 201},
-                                                                        {310, 310},
-                                                                        {312, 312},
-                                                                        {401, 203},
-                                                                        {401, 401},
-                                                                        {402, 203},
-                                                                        {402, 402}}};
+    const std::array<std::pair<std::uint16_t, std::uint16_t>, 7> pairs{
+        {{201, 201}, {310, 310}, {312, 312}, {401, 203}, {401, 401}, {402, 203}, {402, 402}}};
     for (const auto& [a, b] : pairs)
         if (a == f && b == g)
             return true;
@@ -58,8 +53,9 @@ TCombineDlg::~TCombineDlg() = default;
 
 void TCombineDlg::SetupWindow() {
     T2ComboDlg::SetupWindow();
-    compose_->SetText(plot_.Dimension == kDimension3D ? std::string(kCrossCaption)
-                                                       : std::string(LoadStringRes(kStrComposeButton)));
+    compose_->SetText(plot_.Dimension == kDimension3D
+                          ? std::string(kCrossCaption)
+                          : std::string(LoadStringRes(kStrComposeButton)));
     UpdateButtons();
 }
 

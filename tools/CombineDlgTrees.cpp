@@ -13,7 +13,6 @@ using namespace type_code;
 
 namespace {
 
-
 bool OneOf(std::uint16_t t, std::initializer_list<std::uint16_t> types) {
     for (std::uint16_t x : types)
         if (x == t)

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <string>
 
+#include "framework/dialogs/DialogFields.h"
 #include "framework/docwin/ErrorCodes.h"
-#include "framework/gridwin/DialogFields.h"
 #include "graphcore/DescriptionText.h"
 #include "graphcore/PlotWin.h"
 #include "platform/ResponseTable.h"
@@ -20,7 +20,8 @@ constexpr int kLastLetter = 17; // Q
 
 } // namespace
 
-TFamDlg::TFamDlg(TPlotWin& window, int entry) : TDlg(&window, "FAM"), window_(window), entry_(entry) {}
+TFamDlg::TFamDlg(TPlotWin& window, int entry)
+    : TDlg(&window, "FAM"), window_(window), entry_(entry) {}
 
 bool TFamDlg::Find(TEventInfo& ev) {
     using Table = TResponseTable<TFamDlg>;

@@ -18,8 +18,8 @@ constexpr std::string_view kRule = "---------------------------";
 std::string Count(Real value) {
     if (!std::isfinite(value))
         return "0";
-    return std::to_string(static_cast<long long>(std::clamp<Real>(value, -kManyPositions,
-                                                                  kManyPositions)));
+    return std::to_string(
+        static_cast<long long>(std::clamp<Real>(value, -kManyPositions, kManyPositions)));
 }
 
 } // namespace

@@ -17,7 +17,9 @@ TPlot111Win::TPlot111Win(TWindow* parent, const char* title, PlotInventory* shar
 
 TPlot111Win::~TPlot111Win() = default;
 
-void TPlot111Win::SetupWindow() { TPlot11Win::SetupWindow(); }
+void TPlot111Win::SetupWindow() {
+    TPlot11Win::SetupWindow();
+}
 
 bool TPlot111Win::Find(TEventInfo& ev) {
     using Table = TResponseTable<TPlot111Win>;

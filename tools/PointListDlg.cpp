@@ -120,15 +120,15 @@ void TManyPtDlg::CmShow() {
     const auto text = [this](int id) { return edits_[id - kFirstEdit]->GetText(); };
     const auto checked = [this](int id) {
         return checks_[id - kFirstCheck]->GetCheck() == BF_CHECKED ? std::uint8_t{1}
-                                                                    : std::uint8_t{0};
+                                                                   : std::uint8_t{0};
     };
     PlotItem& p = WorkingPoint;
     const int system = System();
     p.pen.penStyle = radios_[kRadioCircle - kFirstRadio]->GetCheck() == BF_CHECKED ? 1 : 0;
-    p.polynomial = checked(kFirstCheck);        // "Anker"
-    p.polarOption = checked(kFirstCheck + 1);   // its "Gepunktet"
-    p.periodic = checked(kCheckArc);            // "Bogen"
-    p.paramOption = checked(kCheckArcDotted);   // its "Gepunktet"
+    p.polynomial = checked(kFirstCheck);      // "Anker"
+    p.polarOption = checked(kFirstCheck + 1); // its "Gepunktet"
+    p.periodic = checked(kCheckArc);          // "Bogen"
+    p.paramOption = checked(kCheckArcDotted); // its "Gepunktet"
     ErrorCode e = 0;
     const std::optional<int> size = ParseWholeNumber(text(kEditSize));
     if (!size || *size < 1 || *size > INT16_MAX)

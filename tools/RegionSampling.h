@@ -48,7 +48,7 @@ bool PointInRegion(TPlotWin& w, const Point3& p, int entry);
 
 // The outcome of a sampling.
 struct RegionSample {
-    Point3 centroid{};    // the mean of the points inside (valid when hits > 0)
+    Point3 centroid{}; // the mean of the points inside (valid when hits > 0)
     std::int64_t hits = 0;
     bool stopped = false; // a key ended it
     bool Succeeded() const { return hits > 0 && !stopped; }

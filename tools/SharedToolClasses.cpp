@@ -18,11 +18,10 @@ void RegisterSharedToolClasses() {
     RegisterSharedTool(SharedTool::Distance, {MakeDistDlg, nullptr, RefreshDistDlg, RefillDistDlg});
     RegisterSharedTool(SharedTool::LineIntegral,
                        {.make = MakeLineDlg, .reshow = RefillLineDlg, .refillList = RefillLineDlg});
-    RegisterSharedTool(SharedTool::CheckData,
-                       {.make = MakeDataWin,
-                        .reshow = ReshowDataWin,
-                        .refillList = RefillDataWin,
-                        .marksChanged = RefillDataWin});
+    RegisterSharedTool(SharedTool::CheckData, {.make = MakeDataWin,
+                                               .reshow = ReshowDataWin,
+                                               .refillList = RefillDataWin,
+                                               .marksChanged = RefillDataWin});
     RegisterSharedTool(SharedTool::Combinations, CombineDlgClass());
     RegisterTrajectoryTrace();
     RegisterTimeWindowClass({MakeTimeWin, TimeWinView, DrawTimeWinStep});

@@ -40,6 +40,11 @@ private:
     TFuncWin& w_;
 };
 
+// The width of the cells of a table without tabs; 0 with tabs, where a tab ends each cell.
+int FixedCellChars(const TableLayout& layout) {
+    return layout.tabs ? 0 : std::max(layout.width, 0);
+}
+
 std::string MethodName(std::int16_t method) {
     switch (method) {
     case 0: return "Euler";
@@ -96,6 +101,9 @@ void TTableWin::ShowText() {
                                 : TableText.size();
     TextBuffer = TableText.substr(start, end - start);
     TTextWin::ShowText();
+    // Numbers that fill their cells stay apart on the screen.
+    if (Edit)
+        Edit->ShowCellGaps(cellChars_);
 }
 
 void TTableWin::ShowSection(int section) {
@@ -211,6 +219,7 @@ void TTableWin::NextEntry() {
 // ---- building ----
 
 void TTableWin::BuildTable() {
+    cellChars_ = 0;
     if (NoTable())
         TableText = LoadStringRes(kStrNoTable);
     else if (IsIvpEntry())
@@ -232,6 +241,7 @@ void TTableWin::BuildTable() {
 
 void TTableWin::BuildCurveTable() {
     const TableLayout layout = Layout();
+    cellChars_ = FixedCellChars(layout);
     TableText = TableHeader(TableType, layout);
     PlotItem& e = parent_.Inventory[TableEntry];
     const auto tree = [&](int k) { return e.trees[static_cast<std::size_t>(k)].get(); };
@@ -284,6 +294,7 @@ void TTableWin::BuildGridTable() {
         TableText = LoadStringRes(kStrTooManyEntries);
         return;
     }
+    cellChars_ = FixedCellChars(layout);
     const bool cylindrical = TableType == kCylindricalSurface;
     const unsigned first = cylindrical ? unsigned(kSlotR) : unsigned(VarTable::kX);
     const unsigned second = cylindrical ? unsigned(kSlotT) : unsigned(VarTable::kY);
@@ -314,9 +325,9 @@ void TTableWin::BuildGridTable() {
 }
 
 void TTableWin::BuildPlanetTable() {
-    const PlanetTableWords words{LoadStringRes(kStrBody),       LoadStringRes(kStrCentreOfMass),
-                                 LoadStringRes(kStrMass),       LoadStringRes(kStrGravity),
-                                 LoadStringRes(kStrDuration),   LoadStringRes(kStrPoints),
+    const PlanetTableWords words{LoadStringRes(kStrBody),        LoadStringRes(kStrCentreOfMass),
+                                 LoadStringRes(kStrMass),        LoadStringRes(kStrGravity),
+                                 LoadStringRes(kStrDuration),    LoadStringRes(kStrPoints),
                                  LoadStringRes(kStrComputations)};
     TableText = PlanetTableText(
         parent_.Inventory[TableEntry], [this](Real value) { return parent_.FormatValue(value); },
@@ -325,6 +336,7 @@ void TTableWin::BuildPlanetTable() {
 
 void TTableWin::BuildIvpTable() {
     const TableLayout layout = Layout();
+    cellChars_ = FixedCellChars(layout);
     TableText = TableHeader(TableType, layout);
     const int width = layout.tabs ? -1 : layout.width;
     const KeptVariables kept(parent_);

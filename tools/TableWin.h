@@ -1,9 +1,10 @@
 #pragma once
 // TTableWin: the value table of a graph window. It lists the values of one inventory entry as
 // plain text (x and y of a curve, t, r, x, y of a polar curve, t, x, y of a parametric curve,
-// t, x, y, z of a space curve, the heights of a surface over its mesh, the points of a solution or a sequence), in the table window's
-// number format. A long table is cut into sections of at most 30000 characters that the window
-// shows one at a time; saving writes the whole table ("table.txt").
+// t, x, y, z of a space curve, the heights of a surface over its mesh, the points of a solution or
+// a sequence), in the table window's number format. A long table is cut into sections of at most
+// 30000 characters that the window shows one at a time; saving writes the whole table
+// ("table.txt").
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -81,4 +82,6 @@ private:
 
     TPlot1Win& parent_;
     std::string caption_;
+    // The width of the cells of the built table, 0 for a text without cells of one width.
+    int cellChars_ = 0;
 };

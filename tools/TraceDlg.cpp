@@ -506,8 +506,8 @@ void TTraceDlg::UpdateInfo() {
     } else if (Explicit()) {
         text = head + slope(Velocity) + kTraceLineEnd + bend + curvature;
     } else {
-        text = head + components(Velocity) + kTraceLineEnd + speed + Value(Speed) + kTraceLineEnd + bend +
-               curvature;
+        text = head + components(Velocity) + kTraceLineEnd + speed + Value(Speed) + kTraceLineEnd +
+               bend + curvature;
     }
     infoText_->SetText(text);
 }

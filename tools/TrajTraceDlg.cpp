@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr int kStartListExtent = 1000;   // pixels the start-value list scrolls sideways
+constexpr int kStartListExtent = 1000; // pixels the start-value list scrolls sideways
 constexpr Real kTinyLength = 1e-13L;
-constexpr std::uint16_t kOutOfRange = 17;  // "jenseits der Grenzen"
+constexpr std::uint16_t kOutOfRange = 17;   // "jenseits der Grenzen"
 constexpr std::uint16_t kContradictory = 6; // "widersprüchliche Daten"
 constexpr std::size_t kTrajParamChars = 255;
 constexpr std::size_t kLengthChars = 30;

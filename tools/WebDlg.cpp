@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "framework/dialogs/DialogFields.h"
 #include "framework/docwin/ErrorCodes.h"
-#include "framework/gridwin/DialogFields.h"
 #include "graphcore/ParamLetterCombo.h"
 #include "graphcore/PlotWin.h"
 #include "platform/ResponseTable.h"
@@ -45,7 +45,8 @@ void TWebDlg::SetupWindow() {
     SetChecked(*this, kIdx1, CobwebArrows(e) != 0);
     SetChecked(*this, kIdx2, CobwebOnXAxis(e) != 0);
     if (auto* letters = dynamic_cast<TComboBox*>(GetDlgItem(kIdlWebLetter)))
-        FillParamLetterCombo(*letters, std::abs(slot) <= kLastParameterSlot ? std::abs(slot) - 1 : -1);
+        FillParamLetterCombo(*letters,
+                             std::abs(slot) <= kLastParameterSlot ? std::abs(slot) - 1 : -1);
     if (window_.ColourWindowOpen())
         ShowColour();
 }
@@ -77,7 +78,8 @@ bool TWebDlg::ReadWeb() {
         error = kErrNotUnderstood;
     std::uint16_t steps = 0, arrowSize = 0;
     if (window_.ReadShort(ReadField(*this, kIde2, kWebFieldChars), 0, kMostWebSteps, steps) != 0 ||
-        window_.ReadShort(ReadField(*this, kIde3, kWebFieldChars), 1, kMostArrowSize, arrowSize) != 0)
+        window_.ReadShort(ReadField(*this, kIde3, kWebFieldChars), 1, kMostArrowSize, arrowSize) !=
+            0)
         error = kErrOutOfRange;
     // "Parameter" without a letter names nothing to start from.
     if (byParameter && slot < 1)

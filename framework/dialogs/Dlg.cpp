@@ -2,7 +2,7 @@
 
 #include "base/Random.h"
 #include "framework/dialogs/DialogPlacement.h"
-#include "framework/docwin/ScreenMetrics.h"
+#include "framework/dialogs/ScreenMetrics.h"
 
 TDlg::TDlg(TWindow* parent, std::string_view templateName, TPoint* position)
     : TDialog(parent, templateName), position_(position) {}

@@ -4,8 +4,8 @@
 #include "base/Random.h"
 #include "base/TextHelpers.h"
 #include "framework/dialogs/MsgDlg.h"
+#include "framework/dialogs/ScreenMetrics.h"
 #include "framework/docwin/MessageTexts.h"
-#include "framework/docwin/ScreenMetrics.h"
 #include "platform/Dialog.h"
 #include "platform/FileDialog.h"
 #include "platform/ResponseTable.h"
@@ -137,6 +137,18 @@ ErrorCode TFileMsgWin::OpenStartFile() {
     if (OpenLast && !LastDocumentName.empty() && ReadDocumentAt(LastDocumentName) == kErrNone)
         return kErrNone;
     return kErrCannotOpen;
+}
+
+ErrorCode TFileMsgWin::OpenStartDocument() {
+    const ErrorCode code = OpenStartFile();
+    ReportUnreadStartFile();
+    return code;
+}
+
+void TFileMsgWin::ReportUnreadStartFile() {
+    if (!StartFileName.empty() && FileData.FileName != StartFileName)
+        ::MessageBox(GetHandle(), ErrorText(kErrCannotOpen) + "\n" + StartFileName,
+                     kDefaultErrorCaption, MB_OK);
 }
 
 // ---- save ----

@@ -87,6 +87,11 @@ public:
     bool ConfirmOverwrite(std::string_view path);
     // The start file, else (with OpenLast) the last document; 11 when neither could be read.
     ErrorCode OpenStartFile();
+    // OpenStartFile for a window the user asked to open a file in: a start file that could not
+    // be read (the last document may have been read instead) is reported with its path.
+    ErrorCode OpenStartDocument();
+    // After OpenStartFile: a start file that was not read is reported with its path.
+    void ReportUnreadStartFile();
     void SetProgressCaption(int state);
     // The progress caption of a state, shown while the run lasts (not while a caption is held).
     void ShowProgress(TRun& run, int state);

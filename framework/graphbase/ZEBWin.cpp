@@ -2,7 +2,7 @@
 
 #include "base/NumberFormat.h"
 #include "base/Random.h"
-#include "framework/dialogs/AskValue.h"
+#include "framework/docwin/AskValue.h"
 #include "framework/docwin/PlacementCheck.h"
 #include "framework/graphbase/ColWin.h"
 #include "framework/graphbase/KeyPolling.h"

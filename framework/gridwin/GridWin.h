@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/frame2d/ZEBWing.h"
+#include "framework/framewin/ZEBWing.h"
 
 class TGridDlg;
 class TViewDlg;

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "base/GlobalConstants.h"
+#include "framework/dialogs/DialogFields.h"
 #include "framework/docwin/ErrorCodes.h"
-#include "framework/frame2d/ZEBWing.h"
-#include "framework/gridwin/DialogFields.h"
+#include "framework/framewin/ZEBWing.h"
 #include "platform/ResponseTable.h"
 #include "resources/Ids.h"
 

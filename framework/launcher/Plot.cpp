@@ -1,6 +1,7 @@
 #include "framework/launcher/Plot.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "base/Cp1252.h"
@@ -11,13 +12,17 @@
 #include "resources/Ids.h"
 #include "resources/Resources.h"
 
-TPlot::TPlot(int& argc, char** argv, WindowKinds kinds, std::string startFileName)
+TPlot::TPlot(int& argc, char** argv, WindowKinds kinds, std::string startFileName,
+             std::unique_ptr<TStartTurn> turn)
     : TApplication(argc, argv, "Quorvil"), kinds_(std::move(kinds)),
-      startFileName_(std::move(startFileName)) {}
+      startFileName_(std::move(startFileName)), turn_(std::move(turn)) {}
+
+TPlot::~TPlot() = default;
 
 void TPlot::InitMainWindow() {
     auto frame = std::make_unique<TPlotFrame>(nullptr, "Quorvil", kinds_);
     frame->StartFileName = startFileName_;
+    frame->StartTurn = std::move(turn_);
     SetMainWindow(std::move(frame));
 }
 
@@ -32,12 +37,16 @@ bool HandOffStartFile(const std::string& channel, const std::string& name) {
 }
 
 int OwlMain(int argc, char** argv, const WindowKinds& kinds) {
+    std::error_code failed;
+    const std::u8string folder = std::filesystem::current_path(failed).u8string();
+    const std::string folderText = Utf8ToCp1252(std::string(folder.begin(), folder.end()));
     std::string name;
-    if (!CommandLineFileName(argc, argv, name))
+    if (!StartFileOfCommandLine(argc, argv, folderText, name))
         std::fprintf(stderr, "Quorvil: %s\n", Cp1252ToUtf8(LoadStringRes(kStrNameTooLong)).c_str());
+    auto turn = std::make_unique<TStartTurn>(kInstanceName);
     if (HandOffStartFile(kInstanceName, name))
         return 0;
     SeedProgramRandomFromClock();
-    TPlot app(argc, argv, kinds, name);
+    TPlot app(argc, argv, kinds, name, std::move(turn));
     return app.Run();
 }

@@ -41,6 +41,7 @@ void TPlotFrame::SetupWindow() {
     SetProp(kInstanceName, 1);
     channel_ = std::make_unique<TInstanceChannel>(InstanceName);
     channel_->Listen([this](const std::string& name) { EvOpenRequest(name); });
+    StartTurn.reset();
     SetIconResource(LoadStringRes(kStrIconName));
     ReadSettingsFile();
     const LauncherPlacement& p = Settings.placement;

@@ -61,6 +61,8 @@ public:
     std::string StartFileName;
     // The hand-off channel's name (tests give their own).
     std::string InstanceName = kInstanceName;
+    // This start's turn among starts of the program: given back once the launcher listens.
+    std::unique_ptr<TStartTurn> StartTurn;
     // Hidden graph-window base that shows the help text and the About box.
     std::unique_ptr<TZEBWin> ServiceWindow;
 

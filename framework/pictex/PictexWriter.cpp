@@ -7,8 +7,7 @@
 #include "base/TextHelpers.h"
 #include "framework/frame2d/Arrowhead.h"
 
-namespace {
-}
+namespace {}
 
 PictexWriter::PictexWriter() {
     curveOpen = std::string(1, escape) + "plot" + std::string(kLineEnd);

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "base/NumberFormat.h"
+#include "framework/dialogs/DialogFields.h"
 #include "framework/dialogs/IntegerText.h"
 #include "framework/docwin/FileMsgWin.h"
-#include "framework/gridwin/DialogFields.h"
 #include "framework/pictex/PictexWriter.h"
 #include "resources/Ids.h"
 

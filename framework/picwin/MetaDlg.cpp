@@ -1,8 +1,8 @@
 #include "framework/picwin/MetaDlg.h"
 
 #include "base/NumberFormat.h"
+#include "framework/dialogs/DialogFields.h"
 #include "framework/docwin/ErrorCodes.h"
-#include "framework/gridwin/DialogFields.h"
 #include "framework/picwin/ZEBWinm.h"
 #include "platform/Controls.h"
 #include "platform/DC.h"

@@ -7,9 +7,9 @@
 
 #include "base/NumberHelpers.h"
 #include "base/Random.h"
+#include "framework/dialogs/DialogFields.h"
 #include "framework/dialogs/IntegerText.h"
 #include "framework/docwin/ErrorCodes.h"
-#include "framework/gridwin/DialogFields.h"
 #include "framework/textanno/TermRecord.h"
 #include "framework/textanno/TextRecord.h"
 #include "framework/textanno/ZEBWint.h"
@@ -73,10 +73,11 @@ void TTextDlg::SetupWindow() {
     }
     if (terms_)
         ShowTerms();
-    // At the window's dialog point, a little lower each time so that dialogs do not stack.
-    const TRect r = GetWindowRect();
-    MoveWindow(window_.HalfScreenWidth, window_.CaptionHeight + 10 * (ProgramRandom().Next() % 6),
-               r.Width(), r.Height());
+    // At the window's dialog point, a little lower each time so that dialogs do not stack; its
+    // size stays the one of its controls (the window manager adds its frame only later).
+    SetWindowPos(nullptr, window_.HalfScreenWidth,
+                 window_.CaptionHeight + 10 * (ProgramRandom().Next() % 6), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER);
 }
 
 void TTextDlg::ShowTerms() {

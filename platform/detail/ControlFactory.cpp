@@ -2,9 +2,11 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
+#include <QCoreApplication>
 #include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -26,7 +28,7 @@ bool IsFrameOrRectangle(DWORD staticType) {
 
 // Frames and rectangles: a line around the control's area, a line across it, or a filled area.
 void ShapeFrame(QLabel* label, DWORD type) {
-    QColor colour = type == SS_BLACKRECT || type == SS_BLACKFRAME  ? QColor(0, 0, 0)
+    QColor colour = type == SS_BLACKRECT || type == SS_BLACKFRAME ? QColor(0, 0, 0)
                     : type == SS_GRAYRECT || type == SS_GRAYFRAME ? QColor(128, 128, 128)
                                                                   : QColor(255, 255, 255);
     QPalette palette = label->palette();
@@ -85,6 +87,23 @@ protected:
             const auto length = static_cast<int>(edit->text().size());
             edit->setSelection(length, -length);
         }
+        return true;
+    }
+};
+
+// Alt with a key is for the window (its menu and accelerators), not for the text: the text
+// window's field passes it on to the window it lies in and types nothing.
+class AltKeyFilter : public QObject {
+protected:
+    bool eventFilter(QObject* target, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
+            return false;
+        const Qt::KeyboardModifiers mods = static_cast<QKeyEvent*>(e)->modifiers();
+        auto* field = qobject_cast<QWidget*>(target);
+        if (!(mods & Qt::AltModifier) || (mods & Qt::ControlModifier) || !field ||
+            !field->parentWidget())
+            return false;
+        QCoreApplication::sendEvent(field->parentWidget(), e);
         return true;
     }
 };
@@ -228,6 +247,8 @@ QWidget* MakeControlWidget(WindowImpl& impl, QWidget* parent) {
         auto* edit = new QPlainTextEdit(parent);
         edit->setPlainText(ToToolkitLines(impl.caption));
         edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        static AltKeyFilter altKeys;
+        edit->installEventFilter(&altKeys);
         HWND h = impl.handle;
         QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [h] {
             if (auto* re = dynamic_cast<TRichEdit*>(TWindow::FromHandle(h))) {

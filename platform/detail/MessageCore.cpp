@@ -206,6 +206,7 @@ protected:
     }
 };
 
+#ifndef NDEBUG
 // The main event loop is the outermost one, and no dialog's modal loop runs: no frame is left,
 // with none of its state, and no input waits.
 void CheckIdleInMainLoop() {
@@ -215,6 +216,7 @@ void CheckIdleInMainLoop() {
                      [](const LoopFrame& f) { return f.kind == LoopFrame::Kind::Modal; }))
         assert(MessagesIdle() && "back in the main event loop with a frame left or waiting input");
 }
+#endif
 
 // Installed with the first loop or poll: the key and repaint filter and, in debug builds, the
 // idle check.
@@ -305,7 +307,7 @@ LRESULT DispatchNow(TWindow& w, const MSG& msg) {
 
 void DeliverInput(TWindow& w, const MSG& msg) {
     if (TWindow* run = RunForAbortKey(w, msg, false))
-        HoldForRun(*run, w, HeldMessage{.msg = msg});
+        HoldForRun(*run, w, HeldMessage{msg, false, nullptr, nullptr});
     else if (Waits(w))
         Hold(msg, false);
     else

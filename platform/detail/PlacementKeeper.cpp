@@ -15,8 +15,8 @@ namespace {
 QMargins FrameMargins(const QWidget& top) {
     const QRect frame = top.frameGeometry();
     const QRect inner = top.geometry();
-    return {inner.left() - frame.left(), inner.top() - frame.top(),
-            frame.right() - inner.right(), frame.bottom() - inner.bottom()};
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
 }
 
 // Lives as a child of the window it places, so it goes with it.

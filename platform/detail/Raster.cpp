@@ -353,8 +353,8 @@ private:
 
 // A thin styled walk into the mask; the style position (device pixels, the pattern's steps a
 // pixel long) runs on across walks.
-void MaskWalk(ShapeMask& mask, const ThinWalk& w, const PixelGrid& g,
-              std::span<const int> pattern, std::int64_t& stylePos) {
+void MaskWalk(ShapeMask& mask, const ThinWalk& w, const PixelGrid& g, std::span<const int> pattern,
+              std::int64_t& stylePos) {
     const StyleSteps step(g, stylePos, w.from, w.to);
     ForEachThinLinePixel(w, mask.Box(), [&](int x, int y, std::int64_t i) {
         mask.Set(x, y, StyleOn(pattern, step(x, y, i)) ? kPen : kGap);
@@ -794,8 +794,8 @@ void DrawRectangle(DCImpl& dc, TRect r) {
             FillSpan(dc, y, box.left(), box.right() + 1, nullptr);
         return;
     }
-    TPoint corners[4] = {{r.left, r.top}, {int(right), r.top}, {int(right), int(bottom)},
-                         {r.left, int(bottom)}};
+    TPoint corners[4] = {
+        {r.left, r.top}, {int(right), r.top}, {int(right), int(bottom)}, {r.left, int(bottom)}};
     ShapeMask mask(MaskBox(dc, r.left, r.top, right, bottom, dc.pen.GetWidth()));
     const QRect& box = mask.Box();
     if (r.left == right || r.top == bottom) {
@@ -808,8 +808,8 @@ void DrawRectangle(DCImpl& dc, TRect r) {
     } else {
         MaskClosedOutline(dc, mask, corners, 4);
     }
-    const QRect inside = MaskBox(dc, std::int64_t{r.left} + 1, std::int64_t{r.top} + 1, right - 1,
-                                 bottom - 1, 0);
+    const QRect inside =
+        MaskBox(dc, std::int64_t{r.left} + 1, std::int64_t{r.top} + 1, right - 1, bottom - 1, 0);
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         FillSpan(dc, y, inside.left(), inside.right() + 1, &mask);
     ApplyMask(dc, mask);

@@ -129,7 +129,8 @@ QFont MakeQFont(const LOGFONT& lf, int dpiY) {
         QFontMetrics fm(f);
         int cell = fm.ascent() + fm.descent();
         if (cell > 0)
-            f.setPixelSize(static_cast<int>(std::clamp<std::int64_t>(h * h / cell, 1, kLargestFontPixels)));
+            f.setPixelSize(
+                static_cast<int>(std::clamp<std::int64_t>(h * h / cell, 1, kLargestFontPixels)));
     }
     int weight = lf.lfWeight == 0 ? FW_NORMAL : std::clamp(static_cast<int>(lf.lfWeight), 100, 900);
     f.setWeight(static_cast<QFont::Weight>(weight));

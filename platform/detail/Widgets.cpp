@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QUrl>
 #include <QWindow>
 #include <cmath>
@@ -181,9 +182,9 @@ void SurfaceWidget::CopySurface(QPainter& p, const QImage& surface, const QRect&
     // A surface of another ratio (the window moved to another screen) is scaled evenly.
     if (!ownRatio)
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(area, surface,
-                QRectF(area.x() * scale, area.y() * scale, area.width() * scale,
-                       area.height() * scale));
+    p.drawImage(
+        area, surface,
+        QRectF(area.x() * scale, area.y() * scale, area.width() * scale, area.height() * scale));
 }
 
 bool SurfaceWidget::CopyInOwnPaint(const QRect& area) {
@@ -273,7 +274,16 @@ void SurfaceWidget::dropEvent(QDropEvent* e) {
     if (files.empty())
         return;
     e->acceptProposedAction();
-    DeliverDrop(std::move(files), e->position().toPoint());
+    // The files open once the drop has ended, as a posted message of the window: the program
+    // that dropped them is done at once, also when opening them asks the user something.
+    QMetaObject::invokeMethod(
+        this,
+        [target = QPointer<SurfaceWidget>(this), files = std::move(files),
+         at = e->position().toPoint()]() mutable {
+            if (target)
+                target->DeliverDrop(std::move(files), at);
+        },
+        Qt::QueuedConnection);
 }
 
 void SurfaceWidget::DeliverDrop(std::vector<std::string> files, QPoint p) {

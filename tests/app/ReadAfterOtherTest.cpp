@@ -8,40 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "graphcore/PlanetEntry.h"
 #include "mapper/Dom2Win.h"
 #include "mapper/MapperKinds.h"
 #include "mapper/Ran2Win.h"
-#include "graphcore/PlanetEntry.h"
 #include "planets/PlotXWin.h"
-#include "platform/TestSeam.h"
 #include "plot2d/Plot2Win.h"
 #include "plot3d/Plot3Win.h"
 #include "resources/Ids.h"
+#include "tests/app/DocumentKinds.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/framework/LauncherWindowTest.h"
 #include "tests/graphcore/ReadAfterOther.h"
 #include "tests/plot3d/Plot3Window.h"
 
 namespace {
-
-// Every kind of window that saves documents, as the program makes them, keeping no settings.
-WindowKinds DocumentKinds() {
-    const auto quiet = [](std::unique_ptr<TZEBWin> w) {
-        w->WriteSettingsFlag = false;
-        return w;
-    };
-    WindowKinds kinds;
-    kinds.plot2d = [quiet](TWindow& parent, const std::string& title) {
-        return quiet(std::make_unique<TPlot2Win>(&parent, title.c_str()));
-    };
-    kinds.plot3d = [quiet](TWindow& parent, const std::string& title) {
-        return quiet(std::make_unique<TPlot3Win>(&parent, title.c_str()));
-    };
-    kinds.planets = [quiet](TWindow& parent, const std::string& title) {
-        return quiet(std::make_unique<TPlotXWin>(&parent, title.c_str()));
-    };
-    kinds.mapper = MapperWindowMakers();
-    return kinds;
-}
 
 // "Abbild, Neu ..." with the formulas typed into the equation dialog.
 void NewMap(TDom2Win& domain, const std::string& u, const std::string& v) {

@@ -65,12 +65,16 @@ TEST(FormatFixed, WidthDecimalsAndRounding) {
         {0.375L, 0, 2, "0.38"},
         {2.5L, 1, 0, "2"},
         {3.5L, 1, 0, "4"},
-        {-0.0004L, 6, 3, "-0.000"},
+        {-0.0004L, 6, 3, " 0.000"}, // rounds to zero: no sign, the width kept
+        {-0.0L, 8, 5, " 0.00000"},
+        {-0.4L, 0, 0, "0"},
+        {-0.0006L, 0, 3, "-0.001"},
         {1e20L, 0, 0, "100000000000000000000"},
         {1.5L, -6, 1, "1.5   "}, // a negative width aligns left
         {2.75L, 4, -3, "   3"},  // negative decimals count as none
         {0.1L, 22, 20, "0.10000000000000000000"},
         {std::numeric_limits<Real>::infinity(), 5, 2, "  inf"},
+        {-std::numeric_limits<Real>::infinity(), 5, 2, " -inf"},
     };
     for (const FixedCase& c : cases)
         EXPECT_EQ(FormatFixed(c.value, c.width, c.decimals), c.expected) << c.expected;

@@ -68,8 +68,8 @@ TEST(EvaluatorAbort, AnAbortThatStopsAtOnceEndsEveryLoopAtItsNextStep) {
     Attach(w, p);
     w.evalAbort.aborted = true;
     w.evalAbort.stopAtOnce = true;
-    for (const char* text : {"(SUM (TERM K K) (BOUNDS 1 10))", "(#151:5 5 (+ X 1))",
-                             "(BINOM 20 10)"}) {
+    for (const char* text :
+         {"(SUM (TERM K K) (BOUNDS 1 10))", "(#151:5 5 (+ X 1))", "(BINOM 20 10)"}) {
         w.evalAbort.steps = 0;
         EXPECT_FALSE(EvalText(w, text, {0.25L, 0}).defined) << text;
         EXPECT_EQ(w.evalAbort.steps, 1u) << text;

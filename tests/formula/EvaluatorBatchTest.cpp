@@ -159,8 +159,9 @@ TEST_F(EvaluatorBatchTest, SeveralSampledLettersGiveTheWalksValuesAndSigns) {
                 const bool defined = Evaluate(w, walked.get());
                 ASSERT_EQ(results.defined[j], defined) << j;
                 EXPECT_EQ(results.jump[j], w.jumpFlag);
-                if (defined)
+                if (defined) {
                     EXPECT_TRUE(SameBits(results.value[j], walked->value.re));
+                }
             }
             program->StoreStates(count - 1);
         }

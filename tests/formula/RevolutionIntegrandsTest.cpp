@@ -1,9 +1,9 @@
 // Integrands of solids of revolution, checked by evaluating them.
 
+#include "formula/RevolutionIntegrands.h"
 #include "EvalTestSupport.h"
 #include "TreeText.h"
 #include "base/GeometryConstants.h"
-#include "formula/RevolutionIntegrands.h"
 
 namespace {
 

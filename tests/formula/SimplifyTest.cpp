@@ -162,8 +162,9 @@ TEST_F(SimplifyTest, LoopBudgetCountsTheWorkOfASummand) {
         EXPECT_GT(budget.steps * budget.stepCost, kSimplifyWorkUnits / 4) << c.text;
         if (shortSteps == 0)
             shortSteps = budget.steps;
-        if (c.longBody)
+        if (c.longBody) {
             EXPECT_LT(budget.steps * 20, shortSteps) << c.text;
+        }
     }
 }
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "../platform/Canvas.h"
-#include "framework/frame2d/CoordinatePainter.h"
 #include "framework/frame2d/LabelPlacement.h"
+#include "framework/framewin/CoordinatePainter.h"
 
 // The painter and the bitmap it draws into, at a device pixel ratio.
 struct FramePainterScene {

@@ -7,7 +7,7 @@
 #include "FramePainterFixture.h"
 #include "framework/graphbase/PictureOutput.h"
 #include "platform/Printer.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/support/TestFolder.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The dialog of the user-defined functions, driven as a user would: typing, the radio buttons,
 // "Eingabe", "Bearbeiten", "Kopieren" and "Löschen".
-#include "framework/dialogs/FuncDlg.h"
+#include "framework/funcwin/FuncDlg.h"
 #include "formula/FormulaEngine.h"
 #include "formula/Keywords.h"
 #include "platform/Controls.h"

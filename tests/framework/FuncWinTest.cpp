@@ -8,7 +8,7 @@
 #include "formula/Evaluator.h"
 #include "formula/ExprTree.h"
 #include "formula/NodeCodes.h"
-#include "framework/dialogs/FuncDlg.h"
+#include "framework/funcwin/FuncDlg.h"
 #include "framework/funcwin/FuncWin.h"
 #include "platform/FrameWindow.h"
 #include "platform/Messages.h"

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "base/FileIO.h"
-#include "framework/frame2d/ZEBWing.h"
+#include "framework/framewin/ZEBWing.h"
 #include "framework/graphbase/ColWin.h"
 #include "framework/textwin/NoteWin.h"
 #include "framework/textwin/TextWin.h"

@@ -81,6 +81,31 @@ TEST(LauncherCommandLine, ArgumentsJoinWithOneBlankUpToTheLimit) {
     }
 }
 
+TEST(LauncherCommandLine, TheStartFileIsAbsoluteInWindows1252) {
+    const std::string deep(250, 'd');
+    struct Case {
+        std::vector<const char*> args;
+        const char* folder;
+        bool ok;
+        std::string name;
+    } cases[] = {
+        {{"quorvil"}, "/home/a", true, ""},
+        {{"quorvil", "kurve.qv2"}, "/home/a/docs", true, "/home/a/docs/kurve.qv2"},
+        {{"quorvil", "./Mein", "Graph.qv2"}, "/home/a/", true, "/home/a/Mein Graph.qv2"},
+        {{"quorvil", "../k.qv3"}, "/home/a", true, "/home/a/../k.qv3"},
+        {{"quorvil", "/tmp/k.qv2"}, "/home/a", true, "/tmp/k.qv2"},
+        {{"quorvil", "K\xC3\xBCrve.qv2"}, "/home/\xE4", true, "/home/\xE4/K\xFCrve.qv2"},
+        {{"quorvil", deep.c_str()}, "/home/a", false, ""},
+    };
+    for (const Case& c : cases) {
+        std::string name = "alt";
+        EXPECT_EQ(
+            StartFileOfCommandLine(static_cast<int>(c.args.size()), c.args.data(), c.folder, name),
+            c.ok);
+        EXPECT_EQ(name, c.name);
+    }
+}
+
 TEST(LauncherDocumentKind, OnlyTheLastDotAndThreeLettersInAnyCaseCount) {
     const std::pair<const char*, DocumentKind> cases[] = {
         {"x.QV2", DocumentKind::Plot2D},
@@ -332,7 +357,18 @@ TEST_F(LauncherTest, DroppedFilesOpenInOrderOthersAreSkippedLongNamesRefused) {
 }
 
 TEST_F(LauncherTest, SecondStartHandsItsFileToTheRunningLauncher) {
-    TPlotFrame& frame = MakeFrame();
+    // The start's turn, which the next start waits for, is given back once the launcher
+    // listens: the next start then finds it.
+    frame_ = std::make_unique<TPlotFrame>(nullptr, "Quorvil", AllStandIns());
+    frame_->InstanceName = Channel();
+    frame_->StartTurn = std::make_unique<TStartTurn>(Channel());
+    ASSERT_TRUE(frame_->StartTurn->Held());
+    EXPECT_FALSE(TStartTurn(Channel(), std::chrono::milliseconds(0)).Held());
+    ASSERT_TRUE(frame_->Create());
+    EXPECT_TRUE(TStartTurn(Channel(), std::chrono::milliseconds(0)).Held());
+    TPlotFrame& frame = *frame_;
+    frame.ShowWindow(SW_SHOWNORMAL);
+    PumpWaitingMessages();
     frame.ShowWindow(SW_MINIMIZE);
     ASSERT_TRUE(AsAnotherProcess([&] { return HandOffStartFile(Channel(), "/tmp/raum.QV3"); }));
     ASSERT_TRUE(PumpUntil([&] { return frame.OpenWindows().size() == 1; }));
@@ -345,7 +381,8 @@ TEST_F(LauncherTest, SecondStartHandsItsFileToTheRunningLauncher) {
     ASSERT_TRUE(PumpUntil([&] { return frame.OpenWindows().size() == 3; }));
     EXPECT_EQ(Titles()[1], "Abbildung1.ma2");
     CloseFrame();
-    EXPECT_FALSE(AsAnotherProcess([&] { return HandOffStartFile(Channel(), "/tmp/raum.qv3"); })) << "no launcher runs any more";
+    EXPECT_FALSE(AsAnotherProcess([&] { return HandOffStartFile(Channel(), "/tmp/raum.qv3"); }))
+        << "no launcher runs any more";
 }
 
 TEST_F(LauncherTest, HelpAndAboutComeFromTheHiddenServiceWindow) {

@@ -12,7 +12,7 @@
 #include "base/FileIO.h"
 #include "base/NumberFormat.h"
 #include "framework/docwin/DocumentFile.h"
-#include "framework/frame2d/ZEBWing.h"
+#include "framework/framewin/ZEBWing.h"
 #include "framework/pictex/TeXDlg.h"
 #include "platform/DC.h"
 #include "tests/framework/TestGridWindow.h"

@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "base/Random.h"
-#include "framework/dialogs/AskValue.h"
 #include "framework/dialogs/GenDlg.h"
 #include "framework/dialogs/InpDlg.h"
 #include "framework/dialogs/MsgDlg.h"
+#include "framework/docwin/AskValue.h"
 #include "platform/System.h"
-#include "platform/TestSeam.h"
 #include "platform/Window.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 
 namespace {
 

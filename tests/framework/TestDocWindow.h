@@ -13,7 +13,7 @@
 #include "framework/docwin/FontWin.h"
 #include "platform/Dialog.h"
 #include "platform/Menu.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/support/TestFolder.h"
 

@@ -17,7 +17,7 @@
 #include "base/Cp1252.h"
 #include "framework/graphbase/ZEBWin.h"
 #include "platform/System.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/support/TestFolder.h"
 

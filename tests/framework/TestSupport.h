@@ -12,8 +12,8 @@
 #include "platform/DC.h"
 #include "platform/Messages.h"
 #include "platform/System.h"
-#include "platform/TestSeam.h"
 #include "platform/Window.h"
+#include "tests/drivers/TestSeam.h"
 
 // Runs pending toolkit events until the condition holds (bounded, never a timing assertion).
 inline bool PumpUntil(const std::function<bool()>& done) {

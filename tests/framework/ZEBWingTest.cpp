@@ -2,7 +2,7 @@
 // the window's colours, printing on a page, menu checks and commands, PiCTeX output.
 #include <sstream>
 
-#include "framework/frame2d/ZEBWing.h"
+#include "framework/framewin/ZEBWing.h"
 #include "platform/Menu.h"
 #include "platform/Printer.h"
 #include "tests/framework/TestGraphWindow.h"

@@ -167,8 +167,9 @@ TEST_F(RealTimeTest, TheTimeFollowsTheClockAndStopsAtTheEndTime) {
     w_.keysAtFrame = {{1, "A"}};
     RunUntil(20);
     ASSERT_EQ(w_.frames.size(), 1u);
-    if (readsAtFrame_[0] == 1) // no tick came before the first frame
+    if (readsAtFrame_[0] == 1) { // no tick came before the first frame
         EXPECT_NEAR(w_.frames[0].time, 10 + calibrated, 1e-12L);
+    }
 }
 
 TEST_F(RealTimeTest, ARealTimeRequestLeftOverDoesNotDriveALetter) {

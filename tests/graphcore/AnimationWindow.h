@@ -1,6 +1,7 @@
 #pragma once
 // A shown graph window of 200 x 150 pixels for the animation, photo and slider tests. Its graphs
-// fill the picture with a colour that tells the values of A and "@", record the values of A, B, C and
+// fill the picture with a colour that tells the values of A and "@", record the values of A, B, C
+// and
 // "@" at every frame and press the keys scripted for that frame, as a user watching the frames
 // would.
 #include <cmath>

@@ -11,8 +11,8 @@
 #include "base/Cp1252.h"
 #include "graphcore/SlideDlg.h"
 #include "platform/Menu.h"
-#include "platform/TestSeam.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/graphcore/DocumentWindow.h"
 
 namespace {
@@ -378,11 +378,13 @@ TEST_F(GraphMenuCommands, ANewPointIsEditedAtOnceAndACancelLeavesNothing) {
             Click(d, c.ok ? IDOK : IDCANCEL);
         });
         w_->NewPoint(c.system);
-        if (c.caption)
+        if (c.caption) {
             EXPECT_EQ(caption, c.caption);
+        }
         EXPECT_EQ(x, c.x);
-        if (c.system != kPointComplex)
+        if (c.system != kPointComplex) {
             EXPECT_EQ(y, "pi/3");
+        }
         if (!c.ok) {
             EXPECT_EQ(w_->Inventory.LastIndex, -1);
             EXPECT_TRUE(w_->EquationLabels.empty());

@@ -9,7 +9,7 @@
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/PlotWin.h"
 #include "platform/DC.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/framework/TestGraphWindow.h"
 #include "tests/support/TestColours.h"
 

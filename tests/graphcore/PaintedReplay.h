@@ -8,7 +8,7 @@
 
 #include <cstddef>
 
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/graphcore/DrawingWindow.h"
 #include "tests/support/DocumentRoundTrip.h"
 #include "tests/support/ImpatientUser.h"

@@ -11,8 +11,8 @@
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
 #include "platform/MetaFile.h"
-#include "platform/TestSeam.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/framework/TestGraphWindow.h"
 #include "tests/platform/Canvas.h"
 
@@ -143,8 +143,9 @@ TEST_F(Plot0WinTest, LabelsFormAColumnAndTurnUpwardsAtTheBottomEdge) {
         EXPECT_NEAR(now.x, previous.x, 1);
         turned = now.y < previous.y;
         EXPECT_NEAR(std::abs(now.y - previous.y), line, 1) << "label " << k;
-        if (turned)
+        if (turned) {
             EXPECT_GT(previous.y + 2 * line, 300 - line);
+        }
     }
     EXPECT_TRUE(turned);
 }
@@ -239,8 +240,9 @@ TEST_F(Plot0WinTest, ALeftClickDoesWhatTheMouseModeSays) {
         w_->beforePaint = nullptr;
         EXPECT_EQ(w_->View.viewBox != view, c.viewZoomed);
         EXPECT_EQ(w_->EquationLabels[0].anchor == kAnchorDrawing, c.labelMoved);
-        if (c.labelMoved)
+        if (c.labelMoved) {
             EXPECT_EQ(LabelPixel(0), (TPoint{196, 146}));
+        }
         EXPECT_EQ(readout, c.readoutShown);
     }
 }

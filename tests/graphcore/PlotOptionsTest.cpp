@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "base/FileIO.h"
-#include "framework/dialogs/FuncDlg.h"
 #include "framework/docwin/DocumentFile.h"
+#include "framework/funcwin/FuncDlg.h"
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/Plot0Win.h"
 #include "platform/Menu.h"
-#include "platform/TestSeam.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/framework/TestGraphWindow.h"
 #include "tests/graphcore/FieldMessages.h"
 

@@ -13,7 +13,7 @@
 #include "graphcore/PlotWin.h"
 #include "platform/Messages.h"
 #include "platform/Run.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/graphcore/DrawingWindow.h"
 
 namespace {

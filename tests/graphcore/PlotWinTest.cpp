@@ -6,7 +6,7 @@
 
 #include "base/GeometryConstants.h"
 #include "formula/NodeCodes.h"
-#include "framework/dialogs/FuncDlg.h"
+#include "framework/funcwin/FuncDlg.h"
 #include "graphcore/PlotWin.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"

@@ -96,7 +96,6 @@ TEST_F(PairBatchTest, TreesAndModesTheBatchDoesNotCoverAreLeftToTheWalk) {
     EXPECT_FALSE(batch.Run(points));
 }
 
-
 TEST_F(PairBatchTest, ComplexPairsGiveTheWalksRealPartsAndLeaveTheLettersAsTheWalkDoes) {
     w_.SetComplexMode(true);
     struct Case {
@@ -118,9 +117,8 @@ TEST_F(PairBatchTest, ComplexPairsGiveTheWalksRealPartsAndLeaveTheLettersAsTheWa
         for (std::size_t start = 0; start < points.size(); start += kBatchSamples) {
             const std::size_t count = std::min<std::size_t>(kBatchSamples, points.size() - start);
             ASSERT_TRUE(batch.Run({points.data() + start, count}));
-            const std::array<Complex, 3> letters = {vars.values[VarTable::kX],
-                                                    vars.values[VarTable::kY],
-                                                    vars.values[VarTable::kZ]};
+            const std::array<Complex, 3> letters = {
+                vars.values[VarTable::kX], vars.values[VarTable::kY], vars.values[VarTable::kZ]};
             for (std::size_t j = 0; j < count; ++j) {
                 const Point2& p = points[start + j];
                 Point2 expected, got;
@@ -131,7 +129,8 @@ TEST_F(PairBatchTest, ComplexPairsGiveTheWalksRealPartsAndLeaveTheLettersAsTheWa
             }
             for (int k = 0; k < 3; ++k) {
                 const Complex& walked = vars.values[static_cast<std::size_t>(VarTable::kX + k)];
-                EXPECT_TRUE(SameBits(letters[k].re, walked.re) && SameBits(letters[k].im, walked.im));
+                EXPECT_TRUE(SameBits(letters[k].re, walked.re) &&
+                            SameBits(letters[k].im, walked.im));
             }
         }
         EXPECT_GT(defined, 200);

@@ -9,8 +9,8 @@
 
 #include "base/ByteWriter.h"
 #include "formula/ExprNode.h"
-#include "graphcore/PlotItem.h"
 #include "graphcore/PlotEntryBlock.h"
+#include "graphcore/PlotItem.h"
 #include "graphcore/PlotWin.h"
 #include "tests/graphcore/DrawingWindow.h"
 

@@ -4,8 +4,8 @@
 
 #include "graphcore/SharedToolDialogs.h"
 #include "platform/Menu.h"
-#include "platform/TestSeam.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/graphcore/DocumentWindow.h"
 
 namespace {

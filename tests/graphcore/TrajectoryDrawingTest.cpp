@@ -14,7 +14,7 @@
 
 #include "formula/VarTable.h"
 #include "graphcore/PointEvaluation.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/graphcore/DrawingWindow.h"
 
 namespace {
@@ -78,9 +78,10 @@ protected:
         const Real pixel = w_->View.pixelSize.x;
         for (int y = 0; y < kCanvasHeight; ++y)
             for (int x = 0; x < kCanvasWidth; ++x)
-                if (c.Painted(x, y))
+                if (c.Painted(x, y)) {
                     ASSERT_LT(distance(w_->PixelToX(x), w_->PixelToY(y)), tolerance * pixel)
                         << x << "," << y;
+                }
     }
     Real Radius(Real x, Real y) const { return std::hypot(x, y); }
 };

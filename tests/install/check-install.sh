@@ -23,7 +23,8 @@ xmllint --noout "$prefix/share/mime/packages/quorvil.xml"
 xmllint --noout "$prefix/share/icons/hicolor/scalable/apps/quorvil.svg"
 icon=$(sed -n 's/^Icon=//p' "$entry")
 test -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg"
-test "$(sed -n 's/^Exec=//p' "$entry")" = "quorvil %F"
+# One start per file: each start hands its whole command line over as one name.
+test "$(sed -n 's/^Exec=//p' "$entry")" = "quorvil %f"
 
 # The types database built from the package maps each extension to a type the entry opens.
 XDG_DATA_DIRS="$prefix/share:${XDG_DATA_DIRS:-/usr/share}" update-mime-database "$prefix/share/mime"

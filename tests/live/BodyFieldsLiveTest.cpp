@@ -18,7 +18,8 @@ constexpr int kCaretPixels = 60;
 
 // The field of the active window as the screen shows it.
 live::Pixels FieldOnScreen(int id) {
-    return live::GrabScreenRect(live::ScreenRectOf(live::ControlOf(live::ActiveWindow().handle, id)));
+    return live::GrabScreenRect(
+        live::ScreenRectOf(live::ControlOf(live::ActiveWindow().handle, id)));
 }
 
 // The field without its frame, which shows whether the field has the keyboard.
@@ -70,19 +71,22 @@ TEST(BodyFieldsLive, TheMassFieldEnteredWithTabShowsTheBeginningOfItsNumber) {
     live::Pixels opened, entered;
     live::UserScript user(std::chrono::seconds(60));
     OpenBodyDialog(user, opened)
-        .Wait("Tab pressed until the mass field has the keyboard", [] {
-            if (live::FocusWindow() == live::ControlOf(live::ActiveWindow().handle, kIdeBodyMass))
-                return true;
-            if (live::InputDelivered())
-                live::PressKey(VK_TAB);
-            return false;
-        })
+        .Wait("Tab pressed until the mass field has the keyboard",
+              [] {
+                  if (live::FocusWindow() ==
+                      live::ControlOf(live::ActiveWindow().handle, kIdeBodyMass))
+                      return true;
+                  if (live::InputDelivered())
+                      live::PressKey(VK_TAB);
+                  return false;
+              })
         .Settle()
         .Do("look at it", [&] { entered = FieldOnScreen(kIdeBodyMass); })
-        .Expect("it shows the digits where they stood when the dialog opened", [&] {
-            return DrawnPixels(Inside(entered)) > 0 &&
-                   GlyphsMoved(Inside(opened), Inside(entered)) < kCaretPixels;
-        })
+        .Expect("it shows the digits where they stood when the dialog opened",
+                [&] {
+                    return DrawnPixels(Inside(entered)) > 0 &&
+                           GlyphsMoved(Inside(opened), Inside(entered)) < kCaretPixels;
+                })
         .ClickText("Abbruch")
         .WaitGone("Planetensystem");
     EXPECT_TRUE(user.Run()) << user.Failure();
@@ -95,12 +99,14 @@ TEST(BodyFieldsLive, TheMassFieldShowsTheBeginningOfItsNumber) {
     live::UserScript user(std::chrono::seconds(60));
     OpenBodyDialog(user, opened)
         .ClickAt([] {
-            const TRect r = live::ScreenRectOf(live::ControlOf(live::ActiveWindow().handle, kIdeBodyMass));
+            const TRect r =
+                live::ScreenRectOf(live::ControlOf(live::ActiveWindow().handle, kIdeBodyMass));
             return TPoint{r.left + 3, (r.top + r.bottom) / 2};
         })
         .Key(VK_HOME)
         .Settle()
-        .Do("look at it with the caret at its start", [&] { atStart = FieldOnScreen(kIdeBodyMass); })
+        .Do("look at it with the caret at its start",
+            [&] { atStart = FieldOnScreen(kIdeBodyMass); })
         .Expect("the field showed the number's beginning already",
                 [&] {
                     return DrawnPixels(Inside(opened)) > 0 &&

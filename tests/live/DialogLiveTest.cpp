@@ -1,7 +1,10 @@
 // Dialogs as a user meets them: a dialog opened by its key takes what is typed into its first
 // field, Return accepts it, a click inside a framed group reaches the control there, and the
-// keyboard is back in the graph window once the dialog is gone.
+// keyboard is back in the graph window once the dialog is gone. A slider dialog opened from the
+// menu takes a typed value in place of the one it shows.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "graphcore/PlotWin.h"
 #include "tests/live/LiveProgram.h"
@@ -92,7 +95,8 @@ void TangentPlaneInsideTheFrame() {
         .ClickText("Tangentialebene")
         .Wait("the tangent plane is an entry of the 3-D window",
               [&] { return plot && plot->Inventory.LastIndex > entries; })
-        .ClickText("Schlie\xDF" "en")
+        .ClickText("Schlie\xDF"
+                   "en")
         .Wait("the 3-D window is active again", windowActive)
         .Settle()
         .Expect("the keyboard is back in the 3-D window",
@@ -104,7 +108,35 @@ void TangentPlaneInsideTheFrame() {
     EXPECT_TRUE(user.Run()) << user.Failure();
 }
 
+// Each opening of a slider dialog from the "Anim" menu selects its value: typing replaces it.
+void TypeIntoSliderDialogs() {
+    LiveProgram program;
+    program.Start();
+    live::UserScript user;
+    user.WaitActive("Quorvil").Key(VK_F2).WaitActive("Unbenannt1.qv2").Settle();
+    for (const char* item : {"A ...", "Alle Parameter ...", "A ..."}) {
+        const std::string opened = std::string("opened with ") + item;
+        user.Expect("the 2-D window is active",
+                    [] { return live::ActiveWindow().caption == "Unbenannt1.qv2"; })
+            .ChooseMenu({"&Anim", item})
+            .WaitActive("aktueller A-Wert")
+            .Settle()
+            .Type("7")
+            .Settle()
+            .Expect("typing 7 replaced the value, " + opened,
+                    [] { return live::ControlRectWithText(live::ActiveWindow(), "7").Width() > 0; })
+            .Key(VK_ESCAPE)
+            .WaitActive("Unbenannt1.qv2")
+            .Settle();
+    }
+    EXPECT_TRUE(user.Run()) << user.Failure();
+}
+
 } // namespace
+
+TEST(DialogLive, TypingIntoAnOpenedSliderDialogReplacesItsValue) {
+    TypeIntoSliderDialogs();
+}
 
 TEST(DialogLive, F1ThenTypingReplacesTheFormulaAndReturnDrawsIt) {
     TypeAFormulaAfterF1();

@@ -1,5 +1,6 @@
 // "Hilfe ..." of a graph window as a user meets it on an X server with its window manager: the
-// help window comes to the front whether the graph window covers it or it was minimised.
+// help window comes to the front whether the graph window covers it or it was minimised. Help
+// brought up by "Hilfe" of a modal dialog is read (scrolled) while the dialog stays open.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -25,7 +26,56 @@ bool ScreenShows(const TRect& area, const live::Pixels& inFront) {
     return SameText(live::GrabScreenRect(area), inFront);
 }
 
+// Waits until the help text stands still on the screen, and keeps its picture.
+live::UserScript& WaitHelpStill(live::UserScript& user, live::Pixels& kept) {
+    auto calm = std::make_shared<int>(0);
+    return user.Wait("the help text stands still on the screen", [&kept, calm] {
+        live::Pixels now = live::GrabScreenRect(HelpOnScreen().client);
+        *calm = DrawnPixels(now) > 500 && SameText(now, kept) ? *calm + 1 : 0;
+        kept = std::move(now);
+        return *calm >= 10;
+    });
+}
+
+bool DialogOpen() {
+    return !live::WindowsCaptioned("y = f(x)").empty();
+}
+
+// A point of the help window's vertical scroll bar just below its upper arrow: a click there
+// pages up once the text was paged down.
+TPoint ScrollBarNearTop() {
+    const TRect client = HelpOnScreen().client;
+    return {client.right - 6, client.top + 24};
+}
+
+void ScrollHelpOfAModalDialog() {
+    LiveProgram program;
+    program.Start();
+    live::Pixels first, paged;
+    live::UserScript user;
+    user.WaitActive("Quorvil").Key(VK_F2).WaitActive(kUntitled2D).Settle();
+    user.Key(VK_F1).WaitActive("y = f(x)").Settle().ClickText("Hilfe").WaitActive(kHelpWindow);
+    WaitHelpStill(user, first).Key(VK_NEXT).Wait("Page Down scrolled the help text", [&] {
+        return !SameText(live::GrabScreenRect(HelpOnScreen().client), first);
+    });
+    WaitHelpStill(user, paged)
+        .Expect("the equation dialog is still open", DialogOpen)
+        .ClickAt(ScrollBarNearTop)
+        .Wait("the click on the scroll bar paged back to the first picture",
+              [&] { return ScreenShows(HelpOnScreen().client, first); })
+        .Expect("the equation dialog is still open", DialogOpen)
+        .Expect("click the equation dialog", [] { return ClickWindowCaptioned("y = f(x)"); })
+        .WaitActive("y = f(x)")
+        .Key(VK_ESCAPE)
+        .WaitGone("y = f(x)");
+    EXPECT_TRUE(user.Run()) << user.Failure();
+}
+
 } // namespace
+
+TEST(HelpWindowLive, HelpOfAModalDialogScrollsWhileTheDialogIsOpen) {
+    ScrollHelpOfAModalDialog();
+}
 
 TEST(OnX, HilfeBringsTheHelpWindowToTheFrontWhenCoveredAndWhenMinimised) {
     if (!live::OnXServer())

@@ -22,7 +22,8 @@ void MenuClicksAndAcceleratorsOpenGraphWindows() {
         .Expect("click the launcher", [] { return ClickWindowCaptioned("Quorvil"); })
         .WaitActive("Quorvil")
         .ChooseMenu({"Fenster", "Abbildungen", "Ebene z"})
-        .Wait("the domain window \"Abbildung1.maz\" shows", [] { return !live::WindowsCaptioned("Abbildung1.maz").empty(); });
+        .Wait("the domain window \"Abbildung1.maz\" shows",
+              [] { return !live::WindowsCaptioned("Abbildung1.maz").empty(); });
     EXPECT_TRUE(user.Run()) << user.Failure();
 }
 

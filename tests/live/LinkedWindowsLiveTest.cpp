@@ -16,7 +16,8 @@ namespace {
 
 constexpr const char* kRotatedFrom = "Unbenannt1.qv2";
 constexpr const char* kSolids = "Rotation.qv3";
-constexpr const char* kCloseItem = "Schlie\xDF" "en";
+constexpr const char* kCloseItem = "Schlie\xDF"
+                                   "en";
 
 // The menu bar the screen shows for the first window with this caption.
 std::vector<std::string> MenuBarOf(const std::string& caption) {
@@ -49,16 +50,20 @@ void ASliderOfThe2DWindowLeavesTheMinimisedSurfaceWindowAlone() {
         .WaitActive(kRotatedFrom)
         .ChooseMenu({"&Eine", "&Kurve rotieren ..."})
         .WaitActive("Kurve rotieren")
-        .ClickText("Zeichne Fl\xE4" "che")
-        .Wait("the surface window is on the screen", [&] {
-            auto shown = live::WindowsCaptioned(kSolids);
-            solids = shown.empty() ? nullptr : TWindow::FromHandle(shown.front().handle);
-            return solids != nullptr;
-        })
-        .Expect("its menu bar has its own sliders and ends with \"Schlie\xDF" "en\"", [] {
-            const std::vector<std::string> bar = MenuBarOf(kSolids);
-            return Shows(bar, "Anim") && !bar.empty() && bar.back() == kCloseItem;
-        })
+        .ClickText("Zeichne Fl\xE4"
+                   "che")
+        .Wait("the surface window is on the screen",
+              [&] {
+                  auto shown = live::WindowsCaptioned(kSolids);
+                  solids = shown.empty() ? nullptr : TWindow::FromHandle(shown.front().handle);
+                  return solids != nullptr;
+              })
+        .Expect("its menu bar has its own sliders and ends with \"Schlie\xDF"
+                "en\"",
+                [] {
+                    const std::vector<std::string> bar = MenuBarOf(kSolids);
+                    return Shows(bar, "Anim") && !bar.empty() && bar.back() == kCloseItem;
+                })
         .WaitActive(kSolids)
         .Do("minimise the surface window", [] { live::Minimise(live::ActiveWindow()); })
         .Wait("it is minimised", [&] { return solids->IsIconic(); })
@@ -67,17 +72,17 @@ void ASliderOfThe2DWindowLeavesTheMinimisedSurfaceWindowAlone() {
         .ChooseMenu({"&Anim", "A ..."})
         .WaitActive(kSliderA)
         .Do("keep the 2-D picture", [&] { before = PictureOf(kRotatedFrom); })
-        .Do("click the slider's right end", [] {
-            const TRect bar = live::ScreenRectOf(
-                live::ControlOf(live::ActiveWindow().handle, kIdsParamSlider));
-            live::Click({bar.right - 20, (bar.top + bar.bottom) / 2});
-        })
+        .Do("click the slider's right end",
+            [] {
+                const TRect bar = live::ScreenRectOf(
+                    live::ControlOf(live::ActiveWindow().handle, kIdsParamSlider));
+                live::Click({bar.right - 20, (bar.top + bar.bottom) / 2});
+            })
         .Wait("the 2-D window draws its graph for the new value",
               [&] { return PixelsChanged(PictureOf(kRotatedFrom), before) > 0; })
         .Settle()
-        .Expect("the surface window is still minimised, the slider still active", [&] {
-            return solids->IsIconic() && live::ActiveWindow().caption == kSliderA;
-        });
+        .Expect("the surface window is still minimised, the slider still active",
+                [&] { return solids->IsIconic() && live::ActiveWindow().caption == kSliderA; });
     EXPECT_TRUE(user.Run()) << user.Failure();
 }
 
@@ -108,15 +113,17 @@ TEST(LinkedWindowsLive, EveryRepaintMarksThePartOfTheCurveThatTurns) {
         .Type("x")
         .Key(VK_RETURN)
         .WaitActive(kRotatedFrom)
-        .Wait("the line is drawn", [&] {
-            plain = GraphPixels(PictureOf(kRotatedFrom));
-            return plain > 100;
-        })
+        .Wait("the line is drawn",
+              [&] {
+                  plain = GraphPixels(PictureOf(kRotatedFrom));
+                  return plain > 100;
+              })
         .ChooseMenu({"&Eine", "&Kurve rotieren ..."})
         .WaitActive("Kurve rotieren")
-        .Do("the curve up to x = 3", [] {
-            live::Click(live::CentreOf(live::ControlOf(live::ActiveWindow().handle, kIde2)));
-        })
+        .Do("the curve up to x = 3",
+            [] {
+                live::Click(live::CentreOf(live::ControlOf(live::ActiveWindow().handle, kIde2)));
+            })
         .Key('A', MK_CONTROL)
         .Type("3")
         .Do("back to the 2-D window", [] { ClickWindowCaptioned(kRotatedFrom); })

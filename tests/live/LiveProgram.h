@@ -13,7 +13,7 @@
 #include "app/ProgramKinds.h"
 #include "base/Random.h"
 #include "framework/launcher/PlotFrame.h"
-#include "platform/LiveInput.h"
+#include "tests/drivers/LiveInput.h"
 #include "tests/support/TestFolder.h"
 
 inline void PrintTo(const TRect& r, std::ostream* os) {

@@ -16,14 +16,18 @@ TEST(MapperRoad, TypedCurveAndItsImageAreDrawnAndSaved) {
     LiveProgram program;
     program.Start();
     const std::string file = (program.Folder() / "road.ma2").string();
-    live::Pixels rangeBefore;
+    live::Pixels domainBefore, rangeBefore;
     live::UserScript user;
     user.WaitActive("Quorvil")
         .ChooseMenu({"Fenster", "Abbildungen", "Ebene xy"})
         .Wait("the pair is shown", [] {
             return !live::WindowsCaptioned(kDomain).empty() &&
                    !live::WindowsCaptioned(kRange).empty();
-        })
+        });
+    // Shown, the pair draws its first pictures in a run of the domain window: the user clicks
+    // once they are drawn, as the click is meant for the window at rest.
+    WaitDrawn(user, kDomain, domainBefore);
+    WaitDrawn(user, kRange, rangeBefore)
         .Expect("click the domain window", [] { return ClickWindowCaptioned(kDomain); })
         .WaitActive(kDomain)
         .Settle()

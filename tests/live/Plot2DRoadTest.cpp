@@ -28,17 +28,19 @@ void TypeZoomSaveAndReopen() {
         .Type("3")
         .Key(VK_RETURN)
         .WaitActive(k2DWindow)
-        .Wait("the line y = 3 is on the screen", [&] {
-            auto rows = ColouredLineRows(PictureOf(k2DWindow));
-            lineRow = rows.empty() ? -1 : rows.front();
-            return lineRow >= 0;
-        })
+        .Wait("the line y = 3 is on the screen",
+              [&] {
+                  auto rows = ColouredLineRows(PictureOf(k2DWindow));
+                  lineRow = rows.empty() ? -1 : rows.front();
+                  return lineRow >= 0;
+              })
         .Key(VK_PRIOR)
-        .Wait("zoomed in, the line is drawn farther up", [&] {
-            auto rows = ColouredLineRows(PictureOf(k2DWindow));
-            zoomedRow = rows.empty() ? -1 : rows.front();
-            return zoomedRow >= 0 && zoomedRow < lineRow;
-        })
+        .Wait("zoomed in, the line is drawn farther up",
+              [&] {
+                  auto rows = ColouredLineRows(PictureOf(k2DWindow));
+                  zoomedRow = rows.empty() ? -1 : rows.front();
+                  return zoomedRow >= 0 && zoomedRow < lineRow;
+              })
         .Key('S', MK_CONTROL)
         .WaitActive("Speichern unter")
         .Key('A', MK_CONTROL)
@@ -47,19 +49,20 @@ void TypeZoomSaveAndReopen() {
         .WaitActive("road.qv2")
         .Expect("the file was written", [&] { return std::filesystem::file_size(file) > 0; })
         .Key('N', MK_CONTROL)
-        .Wait("a new document shows no line", [] {
-            return ColouredLineRows(PictureOf(live::ActiveWindow().caption)).empty();
-        })
+        .Wait("a new document shows no line",
+              [] { return ColouredLineRows(PictureOf(live::ActiveWindow().caption)).empty(); })
         .Key('O', MK_CONTROL)
-        .WaitActivePrefix("\xD6""ffnen")
+        .WaitActivePrefix("\xD6"
+                          "ffnen")
         .Key('A', MK_CONTROL)
         .Type(file)
         .Key(VK_RETURN)
         .WaitActive("road.qv2")
-        .Wait("the reopened document shows the line where it was saved", [&] {
-            auto rows = ColouredLineRows(PictureOf("road.qv2"));
-            return !rows.empty() && rows.front() == zoomedRow;
-        })
+        .Wait("the reopened document shows the line where it was saved",
+              [&] {
+                  auto rows = ColouredLineRows(PictureOf("road.qv2"));
+                  return !rows.empty() && rows.front() == zoomedRow;
+              })
         .Do("close the window", [] { live::CloseBox(live::ActiveWindow()); })
         .WaitGone("road.qv2");
     EXPECT_TRUE(user.Run()) << user.Failure();

@@ -2,6 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "resources/Ids.h"
+#include "resources/Resources.h"
 
 #include "tests/live/LiveProgram.h"
 #include "tests/live/ScreenChecks.h"
@@ -38,28 +43,118 @@ void TypeTurnSaveAndReopen() {
     user.Wait("the turn changes the picture",
               [&] { return PixelsChanged(PictureOf(k3DNew), typed) > 1000; });
     WaitDrawn(user, k3DNew, turned);
-    user.Key('S', MK_CONTROL).WaitActive("Speichern unter").Key('A', MK_CONTROL).Type(file)
-        .Key(VK_RETURN).WaitActive("road.qv3")
+    user.Key('S', MK_CONTROL)
+        .WaitActive("Speichern unter")
+        .Key('A', MK_CONTROL)
+        .Type(file)
+        .Key(VK_RETURN)
+        .WaitActive("road.qv3")
         .Expect("the file was written", [&] { return std::filesystem::file_size(file) > 0; });
     user.Key('N', MK_CONTROL).WaitActive(k3DNew);
-    user.Key('O', MK_CONTROL).WaitActivePrefix("\xD6" "ffnen").Key('A', MK_CONTROL).Type(file)
-        .Key(VK_RETURN).WaitActive("road.qv3")
+    user.Key('O', MK_CONTROL)
+        .WaitActivePrefix("\xD6"
+                          "ffnen")
+        .Key('A', MK_CONTROL)
+        .Type(file)
+        .Key(VK_RETURN)
+        .WaitActive("road.qv3")
         .Wait("the inventory is shown again, as it was when saved",
               [] { return !live::WindowsCaptioned(kInventoryRoad).empty(); })
         .Expect("the reopened window has the keyboard",
                 [] { return live::ActiveWindow().caption == "road.qv3"; });
     WaitDrawn(user, "road.qv3", reopened);
-    // (The reopened picture is not pixel for pixel the saved one: its projection differs a
-    // little, which is left to look into.)
-    user.Expect("the reopened document shows the turned surface", [&] {
-        return DrawnPixels(reopened) > 500 &&
-               PixelsChanged(reopened, turned) < PixelsChanged(reopened, typed);
+    user.Expect("the reopened document shows the turned surface, pixel for pixel", [&] {
+        return DrawnPixels(reopened) > 500 && PixelsChanged(reopened, turned) == 0;
     });
     user.Do("close the window", [] { live::CloseBox(live::ActiveWindow()); }).WaitGone("road.qv3");
     EXPECT_TRUE(user.Run()) << user.Failure();
 }
 
+// "PiCTeX Datei ..." with the example surface drawn fast says that a fast surface has no PiCTeX
+// picture and how to get one, and writes nothing; after "Langsam zeichnen" the same command
+// writes the surface's lines.
+void PictexOfAFastSurfaceSaysHowToGetOne() {
+    LiveProgram program;
+    program.Start();
+    const std::string file = (program.Folder() / "flaeche.tex").string();
+    const std::string hint(LoadStringRes(kStrPictexFastSurfaces));
+    live::Pixels drawn;
+    live::UserScript user(std::chrono::seconds(90));
+    user.WaitActive("Quorvil").Key(VK_F3).WaitActive(k3DWindow).Settle();
+    user.Key(VK_F1).WaitActive("z = f(x;y)").Key(VK_RETURN).WaitActive(k3DWindow);
+    WaitDrawn(user, k3DWindow, drawn);
+    user.ChooseMenu({"Extras", "PiCTeX Datei ..."})
+        .WaitActive("PiCTeX")
+        .Expect("the box says why and how",
+                [&] { return !live::ControlRectWithText(live::ActiveWindow(), hint).IsEmpty(); })
+        .Key(VK_RETURN)
+        .WaitActive(k3DWindow)
+        .Expect("no file dialog came and no file was written",
+                [&] { return !std::filesystem::exists(file); });
+    user.ChooseMenu({"Ansicht", "Langsam zeichnen"}).Settle();
+    user.ChooseMenu({"Extras", "PiCTeX Datei ..."})
+        .WaitActive("Speichern unter")
+        .Key('A', MK_CONTROL)
+        .Type(file)
+        .Key(VK_RETURN)
+        .WaitActive("PiCTeX Setup")
+        .Key(VK_RETURN)
+        .WaitActive("Erfolg")
+        .Expect("the file holds the surface's lines",
+                [&] {
+                    std::ifstream in(file, std::ios::binary);
+                    std::ostringstream text;
+                    text << in.rdbuf();
+                    return text.str().find("\\plot ") != std::string::npos;
+                })
+        .Key(VK_RETURN)
+        .WaitActive(k3DWindow);
+    EXPECT_TRUE(user.Run()) << user.Failure();
+}
+
+// "Auto" of the level dialog opens the level window "H\xF6hen.qv3" for the dialog, which stays in
+// front of it: the user goes on working in the dialog.
+void TheLevelWindowLeavesItsDialogInFront() {
+    LiveProgram program;
+    program.Start();
+    live::ScreenWindow dialog;
+    live::UserScript user(std::chrono::seconds(90));
+    user.WaitActive("Quorvil").Key(VK_F3).WaitActive(k3DWindow).Settle();
+    user.Key(VK_F1).WaitActive("z = f(x;y)").Key(VK_RETURN).WaitActive(k3DWindow);
+    user.Key('I', MK_CONTROL)
+        .WaitActivePrefix("Inventar")
+        .ClickText("H\xF6hen")
+        .WaitActivePrefix("H\xF6henlinien f\xFCr")
+        .Do("note the dialog", [&] { dialog = live::ActiveWindow(); })
+        .ClickText("Auto")
+        .Wait("the level window shows its levels",
+              [] {
+                  return !live::WindowsCaptioned("H\xF6hen.qv3").empty() &&
+                         live::WindowsCaptioned(kRunCaption).empty();
+              })
+        .Settle()
+        .Expect("the dialog is in front of it", [&] {
+            const TRect& f = dialog.frame;
+            return live::WindowAt({(f.left + f.right) / 2, (f.top + f.bottom) / 2}).handle ==
+                   dialog.handle;
+        });
+    EXPECT_TRUE(user.Run()) << user.Failure();
+}
+
 } // namespace
+
+TEST(OnX, TheLevelWindowLeavesItsDialogInFront) {
+    if (!live::OnXServer())
+        GTEST_SKIP() << "needs the X server with its window manager (LiveOnX)";
+    TheLevelWindowLeavesItsDialogInFront();
+}
+
+// On the X server, whose screen is tall enough for the whole menu "Extras".
+TEST(OnX, PictexOfAFastSurfaceSaysHowToGetOne) {
+    if (!live::OnXServer())
+        GTEST_SKIP() << "needs the X server with its window manager (LiveOnX)";
+    PictexOfAFastSurfaceSaysHowToGetOne();
+}
 
 TEST(Plot3DRoad, TypedSurfaceIsDrawnTurnedSavedAndReopened) {
     TypeTurnSaveAndReopen();

@@ -18,9 +18,8 @@ TEST(QuizRoad, TypedGuessIsDrawnAndAnswered) {
     user.WaitActive("Quorvil")
         .ChooseMenu({"Fenster", "Funktions-Quiz"})
         .WaitActive(kQuizWindow)
-        .Settle()
-        .Expect("the function to guess is drawn",
-                [] { return DrawnPixels(PictureOf(kQuizWindow)) > 500; })
+        .Wait("the function to guess is drawn",
+              [] { return DrawnPixels(PictureOf(kQuizWindow)) > 500; })
         .Key(VK_F4)
         .Wait("the guess dialog is open", [] { return live::ActiveWindow().modal; })
         .Type("3")

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/LiveInput.h"
+#include "tests/drivers/LiveInput.h"
 
 // Captions the tests wait for: the first new 2-D window, a window while it runs a long loop, the
 // help window of the graph windows and the slider of the parameter A.
@@ -81,7 +81,8 @@ inline int ShapeChanged(const live::Pixels& a, const live::Pixels& b) {
 
 // Waits until the window's picture has something drawn and stays the same for a moment, and
 // keeps it.
-inline live::UserScript& WaitDrawn(live::UserScript& user, const std::string& caption, live::Pixels& kept) {
+inline live::UserScript& WaitDrawn(live::UserScript& user, const std::string& caption,
+                                   live::Pixels& kept) {
     auto calm = std::make_shared<int>(0);
     return user.Wait("\"" + caption + "\" shows a finished picture", [caption, &kept, calm] {
         live::Pixels now = PictureOf(caption);

@@ -84,23 +84,29 @@ TEST(OnX, AClickOnASliderWaitsForTheRunningSystemOfItsWindow) {
         .Key(VK_RETURN)
         .WaitActive("endless.qv2")
         .Key('O', MK_CONTROL)
-        .WaitActive("\xD6" "ffnen")
+        .WaitActive("\xD6"
+                    "ffnen")
         .Key('A', MK_CONTROL)
         .Type(file)
         .Key(VK_RETURN)
         .Wait("the read system runs", SystemRuns)
-        .Wait("its slider is shown", [&] {
-            const auto shown = live::WindowsCaptioned(kSliderA);
-            if (shown.empty())
-                return false;
-            slider = shown.front().handle;
-            before = ValueShown(slider);
-            return true;
-        })
-        .Do("click the right end of the slider", [&] {
-            const TRect bar = live::ScreenRectOf(live::ControlOf(slider, kIdsParamSlider));
-            live::Click({bar.right - 20, (bar.top + bar.bottom) / 2});
-        })
+        .Wait("its slider is shown",
+              [&] {
+                  const auto shown = live::WindowsCaptioned(kSliderA);
+                  if (shown.empty())
+                      return false;
+                  slider = shown.front().handle;
+                  before = ValueShown(slider);
+                  return true;
+              })
+        // Read, the slider is shown again and brought to the front: the window manager frames
+        // and places it before it makes it active, and the click aims at where it then lies.
+        .WaitActive(kSliderA)
+        .Do("click the right end of the slider",
+            [&] {
+                const TRect bar = live::ScreenRectOf(live::ControlOf(slider, kIdsParamSlider));
+                live::Click({bar.right - 20, (bar.top + bar.bottom) / 2});
+            })
         .Settle()
         .Expect("the system still runs", SystemRuns)
         .Expect("the slider's value waits for it", [&] { return ValueShown(slider) == before; })

@@ -47,28 +47,30 @@ void OpensWithItsAxesAndItsHelpIsAboutTimeWindows() {
         .Wait("the new time window shows a horizontal and a vertical axis",
               [] { return FullLines(PictureOf(kTimeWindow), RGB(0, 0, 0)) >= 2; })
         .ChooseMenu({"&Hilfe"})
-        .Wait("a help window is on the screen", [&] {
-            for (const live::ScreenWindow& w : live::WindowsCaptioned(kHelpWindow))
-                if (auto* text = dynamic_cast<TTextWin*>(TWindow::FromHandle(w.handle)))
-                    help = text;
-            return help != nullptr;
-        })
-        .Expect("it shows the help of \"Extras\" with \"Zeitfenster\" selected", [&] {
-            const std::string shown = help->Edit->GetText();
-            int start = 0, end = 0;
-            help->Edit->GetSelection(start, end);
-            return shown.starts_with("EXTRAS") && start < end &&
-                   shown.substr(std::size_t(start), std::size_t(end - start)) == "Zeitfenster";
-        })
+        .Wait("a help window is on the screen",
+              [&] {
+                  for (const live::ScreenWindow& w : live::WindowsCaptioned(kHelpWindow))
+                      if (auto* text = dynamic_cast<TTextWin*>(TWindow::FromHandle(w.handle)))
+                          help = text;
+                  return help != nullptr;
+              })
+        .Expect("it shows the help of \"Extras\" with \"Zeitfenster\" selected",
+                [&] {
+                    const std::string shown = help->Edit->GetText();
+                    int start = 0, end = 0;
+                    help->Edit->GetSelection(start, end);
+                    return shown.starts_with("EXTRAS") && start < end &&
+                           shown.substr(std::size_t(start), std::size_t(end - start)) ==
+                               "Zeitfenster";
+                })
         .WaitActive(kHelpWindow)
         .Do("minimise the help window", [] { live::Minimise(live::ActiveWindow()); })
         .Wait("it is minimised", [&] { return help->IsIconic(); })
         .Do("back to the time window", [] { ClickWindowCaptioned(kTimeWindow); })
         .WaitActive(kTimeWindow)
         .ChooseMenu({"&Hilfe"})
-        .Wait("\"Hilfe\" brings the help window back", [&] {
-            return !help->IsIconic() && !live::WindowsCaptioned(kHelpWindow).empty();
-        });
+        .Wait("\"Hilfe\" brings the help window back",
+              [&] { return !help->IsIconic() && !live::WindowsCaptioned(kHelpWindow).empty(); });
     EXPECT_TRUE(user.Run()) << user.Failure();
 }
 

@@ -30,14 +30,16 @@ TEST_F(MapperData, JacobiDataMatchTheAnalyticDerivatives) {
         std::function<std::vector<std::string>(TDom2Win&)> lines;
     };
     const Case cases[] = {
-        {kCmMapXy, {1, 2},
+        {kCmMapXy,
+         {1, 2},
          [](TDom2Win& w) {
              return std::vector<std::string>{
                  "DxF = " + w.FormatValue(2), "DyF = " + w.FormatValue(-1),
                  "DxG = " + w.FormatValue(1), "DyG = " + w.FormatValue(1),
                  "det = " + w.FormatValue(3)};
          }},
-        {kCmMapZ, {1, 1},
+        {kCmMapZ,
+         {1, 1},
          [](TDom2Win& w) {
              return std::vector<std::string>{"F(z) = zz",
                                              "F'(z) = " + w.FormatCoordReadout(2, 2, '(', ')'),
@@ -88,9 +90,8 @@ TEST_F(MapperData, TableListsTheImagesOfTheCrossings) {
     TDom2Win& w = *pair.domain;
     const std::size_t width = static_cast<std::size_t>(w.NumberFormat.fieldWidth);
     // Row x = 1 (the seventh), column y = 2: the image (0, 3).
-    const std::string cell =
-        "(" + RightAligned(w.FormatValue(0), width + 1) + "," +
-        RightAligned(w.FormatValue(3), width + 1) + ")";
+    const std::string cell = "(" + RightAligned(w.FormatValue(0), width + 1) + "," +
+                             RightAligned(w.FormatValue(3), width + 1) + ")";
     const std::size_t column = (width + 1) + 7 * (2 * width + 7);
     EXPECT_EQ(lines[7].substr(0, width + 1), RightAligned(w.FormatValue(1), width + 1));
     EXPECT_EQ(lines[7].substr(column + 2, cell.size()), cell);

@@ -12,8 +12,8 @@
 #include "mapper/MapperKinds.h"
 #include "mapper/Ran2Win.h"
 #include "platform/DC.h"
-#include "platform/TestSeam.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/framework/TestGraphWindow.h"
 #include "tests/framework/TestSupport.h"
 

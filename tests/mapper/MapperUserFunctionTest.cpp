@@ -2,7 +2,7 @@
 // function is changed and after the pair is saved and reopened; the grid keeps drawing its lines.
 #include <gtest/gtest.h>
 
-#include "framework/dialogs/FuncDlg.h"
+#include "framework/funcwin/FuncDlg.h"
 #include "tests/mapper/MapperPair.h"
 
 namespace {
@@ -12,8 +12,7 @@ constexpr Crossing kCrossings[] = {{1, 2}, {-3, 4}, {5, 5}, {-5, -5}, {2, -1}, {
 class MapperUserFunctions : public MapperPairTest {
 protected:
     // The function is entered, or with edit the only one replaced, in "Eigene Funktionen".
-    static void EnterFunction(TDom2Win& domain, const char* name, const char* formula,
-                              bool edit) {
+    static void EnterFunction(TDom2Win& domain, const char* name, const char* formula, bool edit) {
         ASSERT_TRUE(testseam::ChooseMenuItem(domain, kCmUserFunctions));
         ASSERT_TRUE(domain.FuncDialog);
         TFuncDlg& dialog = *domain.FuncDialog;

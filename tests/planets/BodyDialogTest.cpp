@@ -6,8 +6,8 @@
 #include "base/Cp1252.h"
 #include "base/NumberHelpers.h"
 #include "platform/Controls.h"
-#include "platform/TestSeam.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/planets/PlanetsWindow.h"
 
@@ -64,14 +64,14 @@ TEST_F(BodyDialog, NewAndDeleteKeepTheOtherBodiesWithinTwoToElevenBodies) {
     EXPECT_TRUE(Run([&](TDialog& d) {
         ASSERT_TRUE(Click(d, kIdbNewBody));
         EXPECT_EQ(Listed(d), (std::vector<std::string>{"Körper 0", "Körper 1", "Körper 2",
-                                                        "Körper 3", "Schwerpunkt"}));
+                                                       "Körper 3", "Schwerpunkt"}));
         EXPECT_EQ(TextOf(d, kIdeBodyMass), Shown(3)) << "the new body has the total mass";
         EXPECT_EQ(TextOf(d, kIdeBodyX), Shown(centre.x)) << "and starts at the centre of mass";
         TypeText(d, kIdeBodyMass, "0.5");
         ASSERT_TRUE(testseam::Select(d, kIdlBodies, 1));
         ASSERT_TRUE(Click(d, kIdbDeleteBody));
-        EXPECT_EQ(Listed(d), (std::vector<std::string>{"Körper 0", "Körper 2", "Körper 3",
-                                                        "Schwerpunkt"}));
+        EXPECT_EQ(Listed(d),
+                  (std::vector<std::string>{"Körper 0", "Körper 2", "Körper 3", "Schwerpunkt"}));
         Click(d, IDOK);
     }));
     ASSERT_EQ(BodyCount(e), 3);

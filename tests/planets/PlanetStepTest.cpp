@@ -54,18 +54,34 @@ TEST(PlanetStep, TwoBodiesAfterAFewStepsMatchValuesComputedApart) {
         Point3 pa, pb, va, vb; // after the steps
     };
     const Case cases[] = {
-        {"from rest, head on", 1, 0.1L, 3, {{0, 0, 0}, {0, 0, 0}, 1}, {{1, 0, 0}, {0, 0, 0}, 1},
-         {0.03L, 0, 0}, {0.97L, 0, 0},
-         {0.304123281965847563515L, 0, 0}, {-0.304123281965847563515L, 0, 0}},
-        {"unequal masses, moving", 2, 0.05L, 4,
-         {{-1, 0.5L, 0}, {0.1L, 0.2L, 0}, 3}, {{1.5L, -0.25L, 0}, {-0.3L, 0.4L, 0}, 0.5L},
+        {"from rest, head on",
+         1,
+         0.1L,
+         3,
+         {{0, 0, 0}, {0, 0, 0}, 1},
+         {{1, 0, 0}, {0, 0, 0}, 1},
+         {0.03L, 0, 0},
+         {0.97L, 0, 0},
+         {0.304123281965847563515L, 0, 0},
+         {-0.304123281965847563515L, 0, 0}},
+        {"unequal masses, moving",
+         2,
+         0.05L,
+         4,
+         {{-1, 0.5L, 0}, {0.1L, 0.2L, 0}, 3},
+         {{1.5L, -0.25L, 0}, {-0.3L, 0.4L, 0}, 0.5L},
          {-0.977865465001559037857L, 0.539361980525364984312L, 0},
          {1.42719279000935422714L, -0.166171883152189905873L, 0},
          {0.128932711117049452291L, 0.191392233632583295191L, 0},
          {-0.473596266702296713747L, 0.451646598204500228856L, 0}},
-        {"across, small G", 0.5L, 0.2L, 2, {{0, 0, 0}, {0.5L, 0, 0}, 1},
+        {"across, small G",
+         0.5L,
+         0.2L,
+         2,
+         {{0, 0, 0}, {0.5L, 0, 0}, 1},
          {{0, 2, 0}, {-0.25L, 0, 0}, 2},
-         {0.2L, 0.01L, 0}, {-0.1L, 1.995L, 0},
+         {0.2L, 0.01L, 0},
+         {-0.1L, 1.995L, 0},
          {0.496281419602653363378L, 0.0995810719646218216263L, 0},
          {-0.248140709801326681689L, -0.0497905359823109108131L, 0}},
     };
@@ -96,8 +112,8 @@ TEST(PlanetStep, AnOrbitAboutACentredBodyIsAConicUpToTheStepError) {
         {"hyperbola", 2.4L, 1.88L},
     };
     for (const Case& c : cases) {
-        PlotItem e = MakeSystem({{{0, 0, 0}, {0, 0, 0}, 1}, {{1, 0, 0}, {0, c.speed, 0}, 1}}, 1,
-                                1e-5L);
+        PlotItem e =
+            MakeSystem({{{0, 0, 0}, {0, 0, 0}, 1}, {{1, 0, 0}, {0, c.speed, 0}, 1}}, 1, 1e-5L);
         PlanetSystem s(e);
         const Point3 r0 = s.Row(kPosition, 1), v0 = s.Row(kVelocity, 1);
         const Real l = r0.x * v0.y - r0.y * v0.x;
@@ -151,8 +167,8 @@ TEST(PlanetStep, AStepIntoACollisionOrAnOverflowIsNotTaken) {
         {"just far enough", 0.0011L, 1, StepFault::None},
     };
     for (const Case& c : cases) {
-        PlotItem e = MakeSystem(
-            {{{0, 0, 0}, {0, 1, 0}, 1}, {{c.distance, 0, 0}, {0, -1, 0}, 1}}, c.g, 0.01L);
+        PlotItem e = MakeSystem({{{0, 0, 0}, {0, 1, 0}, 1}, {{c.distance, 0, 0}, {0, -1, 0}, 1}},
+                                c.g, 0.01L);
         PlanetSystem s(e);
         const std::vector<Point3> before(e.points.begin(), e.points.begin() + 24);
         EXPECT_EQ(s.Step(), c.fault) << c.what;

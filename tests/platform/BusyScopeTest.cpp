@@ -19,8 +19,8 @@
 #include "platform/FrameWindow.h"
 #include "platform/Messages.h"
 #include "platform/Run.h"
-#include "platform/TestSeam.h"
 #include "platform/detail/WindowImpl.h"
+#include "tests/drivers/TestSeam.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "WindowWait.h"
 #include "platform/Dialog.h"
 #include "platform/FrameWindow.h"
-#include "platform/TestSeam.h"
 #include "platform/detail/WindowImpl.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 
 namespace {
 

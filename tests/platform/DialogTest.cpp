@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/Dialog.h"
-#include "platform/TestSeam.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 
 namespace {
 

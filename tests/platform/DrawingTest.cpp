@@ -212,10 +212,12 @@ TEST(Drawing, PolygonReachingFarBeyondTheBitmapFillsWhatShowsOfIt) {
         cv.dc.Polygon(c.corners.data(), static_cast<int>(c.corners.size()));
         for (int y = 0; y < cv.height; ++y)
             for (int x = 0; x < cv.width; ++x) {
-                if (c.inside(x, y))
+                if (c.inside(x, y)) {
                     EXPECT_EQ(cv.dc.GetPixel(x, y), kRed) << c.what << " " << x << "," << y;
-                if (c.outside(x, y))
+                }
+                if (c.outside(x, y)) {
                     EXPECT_EQ(cv.dc.GetPixel(x, y), kWhite) << c.what << " " << x << "," << y;
+                }
             }
     }
     Canvas row;
@@ -264,8 +266,8 @@ TEST(Drawing, LinesFromFarOffCrossTheBitmapOnTheirOwnPixels) {
     const struct Case {
         TPoint a, b;
     } cases[] = {
-        {{-1'000'000, 7}, {1'000'003, 33}},   {{1'000'003, 33}, {-1'000'000, 7}},
-        {{13, -1'500'000}, {27, 1'500'001}},  {{27, 1'500'001}, {13, -1'500'000}},
+        {{-1'000'000, 7}, {1'000'003, 33}},         {{1'000'003, 33}, {-1'000'000, 7}},
+        {{13, -1'500'000}, {27, 1'500'001}},        {{27, 1'500'001}, {13, -1'500'000}},
         {{-700'000, -699'990}, {700'000, 700'013}}, {{-3, 17}, {2'000'000, 17}},
     };
     for (int style : {PS_SOLID, PS_DASHDOT}) {
@@ -281,11 +283,12 @@ TEST(Drawing, LinesFromFarOffCrossTheBitmapOnTheirOwnPixels) {
                 if (x >= 0 && x < cv.width && y >= 0 && y < cv.height)
                     expected[static_cast<std::size_t>(y * cv.width + x)] =
                         style == PS_SOLID || i % 24 < 9 || (i % 24 >= 15 && i % 24 < 18) ? kBlack
-                                                                                          : kRed;
+                                                                                         : kRed;
             });
             for (int y = 0; y < cv.height; ++y)
                 for (int x = 0; x < cv.width; ++x)
-                    ASSERT_EQ(cv.dc.GetPixel(x, y), expected[static_cast<std::size_t>(y * cv.width + x)])
+                    ASSERT_EQ(cv.dc.GetPixel(x, y),
+                              expected[static_cast<std::size_t>(y * cv.width + x)])
                         << c.a.x << "," << c.a.y << " to " << c.b.x << "," << c.b.y << " style "
                         << style << " at " << x << "," << y;
         }

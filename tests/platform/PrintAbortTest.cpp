@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/Printer.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 
 namespace fs = std::filesystem;
 
@@ -68,8 +68,9 @@ TEST(PrintAbort, TheUserStopsARunningPrintout) {
         EXPECT_EQ(out.shown.size(), c.pagesDrawn) << c.actAt;
         EXPECT_EQ(out.caption, "Drucken");
         EXPECT_EQ(out.title, "kurve.qv2");
-        if (!out.shown.empty())
+        if (!out.shown.empty()) {
             EXPECT_EQ(out.shown.front(), "Seite 1");
+        }
         EXPECT_EQ(fs::exists(dir / "kurve.qv2.pdf"), c.printed) << "no file of a stopped job";
         EXPECT_EQ(testseam::PrintAbortDialog(), nullptr) << "the dialog goes with the job";
     }

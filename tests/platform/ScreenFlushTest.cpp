@@ -16,8 +16,8 @@
 #include "platform/Messages.h"
 #include "platform/Run.h"
 #include "platform/System.h"
-#include "platform/TestSeam.h"
 #include "platform/detail/WindowImpl.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/support/TestColours.h"
 

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <thread>
 
 #include "Canvas.h"
 #include "platform/Clipboard.h"
@@ -17,7 +19,7 @@
 #include "platform/Messages.h"
 #include "platform/Printer.h"
 #include "platform/System.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/support/OtherProcess.h"
 
 #include <sys/resource.h>
@@ -194,6 +196,21 @@ TEST(InstanceChannel, SecondInstanceHandsItsFileToTheFirst) {
     EXPECT_EQ(TInstanceChannel::Send(name, "x"), Result::NoInstance);
 }
 
+// Starts close together take turns: the second waits for the first's turn to end, a start out of
+// patience goes on without one.
+TEST(InstanceChannel, StartsTakeTurns) {
+    const std::string name = "qvturn" + std::to_string(getpid());
+    auto first = std::make_unique<TStartTurn>(name);
+    ASSERT_TRUE(first->Held());
+    EXPECT_FALSE(TStartTurn(name, std::chrono::milliseconds(0)).Held());
+    bool secondHeld = false;
+    std::thread second([&] { secondHeld = TStartTurn(name).Held(); });
+    first.reset();
+    second.join();
+    EXPECT_TRUE(secondHeld);
+    EXPECT_TRUE(TStartTurn(name, std::chrono::milliseconds(0)).Held()) << "given back";
+}
+
 // A raw client of the channel's socket: connects and writes what it is given, and stays
 // connected until it is destroyed.
 struct RawClient {
@@ -294,7 +311,8 @@ TEST(InstanceChannel, ListensAgainAfterRunningOutOfDescriptors) {
     rlimit limit{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
     const rlimit before = limit;
-    const auto open = static_cast<rlim_t>(std::distance(fs::directory_iterator("/proc/self/fd"), {}));
+    const auto open =
+        static_cast<rlim_t>(std::distance(fs::directory_iterator("/proc/self/fd"), {}));
     limit.rlim_cur = std::min(limit.rlim_cur, open + 64);
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
     const int client = socket(AF_UNIX, SOCK_STREAM, 0);
@@ -320,7 +338,8 @@ TEST(InstanceChannel, ListensAgainAfterRunningOutOfDescriptors) {
     while (sent == Result::NoInstance && TickCount() - start < 20000) {
         PumpWaitingMessages();
         if (fs::exists(path))
-            sent = AsAnotherProcess([&] { return TInstanceChannel::Send(name, "/tmp/wieder.qv2"); });
+            sent =
+                AsAnotherProcess([&] { return TInstanceChannel::Send(name, "/tmp/wieder.qv2"); });
     }
     EXPECT_EQ(sent, Result::Delivered);
     while (received.empty() && TickCount() - start < 20000)

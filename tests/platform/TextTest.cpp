@@ -88,8 +88,8 @@ TEST(Text, HeightsAndEscapementsFromDamagedFilesAreDrawnWithinBounds) {
     // tall (their cell a little more), turned by the escapement's remainder of a full turn.
     for (const int height : {INT_MIN, -32767, 32767, INT_MAX}) {
         Canvas cv(60, 40);
-        cv.dc.SelectObject(TFont("Courier New", height, 0, INT_MIN, INT_MIN, FW_NORMAL,
-                                 FIXED_PITCH | FF_MODERN));
+        cv.dc.SelectObject(
+            TFont("Courier New", height, 0, INT_MIN, INT_MIN, FW_NORMAL, FIXED_PITCH | FF_MODERN));
         TEXTMETRIC tm;
         cv.dc.GetTextMetrics(tm);
         EXPECT_GE(tm.tmHeight, 2000) << height;

@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -12,14 +14,20 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <QTreeView>
 #include <QWindow>
 #include <functional>
 #include <memory>
 
+#include <unistd.h>
+
 #include "WindowWait.h"
+#include "platform/FileDialog.h"
 #include "platform/FrameWindow.h"
 #include "platform/Menu.h"
 #include "platform/detail/WindowImpl.h"
+#include "tests/drivers/TestSeam.h"
 
 namespace {
 
@@ -43,6 +51,46 @@ TEST(ToolkitLook, FileDialogSpeaksGerman) {
     for (QLabel* l : dlg.findChildren<QLabel*>())
         labels << l->text();
     EXPECT_TRUE(labels.contains("Suchen in:")) << labels.join(", ").toStdString();
+}
+
+// The list of files of the program's file dialog writes dates and sizes as German does, whatever
+// the system's language is.
+TEST(ToolkitLook, FileListShowsGermanDatesAndSizes) {
+    const QString folder = QDir::temp().filePath(QString("qv_filelist_%1").arg(getpid()));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile file(folder + "/kurve.qv2");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(1536, 'x'));
+    file.flush();
+    ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2024, 3, 5), QTime(14, 7)),
+                                 QFileDevice::FileModificationTime));
+    file.close();
+
+    QString date, size;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* list = dialog ? dialog->findChild<QTreeView*>() : nullptr;
+        if (!list || !list->model())
+            return;
+        const QAbstractItemModel& rows = *list->model();
+        const QModelIndex shown = list->rootIndex();
+        for (int r = 0; r < rows.rowCount(shown); ++r)
+            if (rows.index(r, 0, shown).data().toString() == "kurve.qv2") {
+                size = rows.index(r, 1, shown).data().toString();
+                date = rows.index(r, 3, shown).data().toString();
+                dialog->reject();
+            }
+    });
+    look.start(10);
+    TOpenSaveData data(OFN_FILEMUSTEXIST, "Plot2D Dateien (*.QV2)|*.qv2", "QV2",
+                       folder.toStdString());
+    testseam::SetCancelUnscriptedModals(false); // the dialog is shown and read
+    EXPECT_EQ(TFileOpenDialog(nullptr, data).Execute(), IDCANCEL);
+    testseam::SetCancelUnscriptedModals(true);
+    EXPECT_EQ(date.toStdString(), "05.03.24 14:07");
+    EXPECT_EQ(size.toStdString(), "1,50 KiB");
+    QDir(folder).removeRecursively();
 }
 
 // Pixels of the check-mark column of an item's row that differ from the row's background.

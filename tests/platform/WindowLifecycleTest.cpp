@@ -12,7 +12,7 @@
 #include "platform/Dialog.h"
 #include "platform/FrameWindow.h"
 #include "platform/System.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "platform/Menu.h"
 #include "platform/Run.h"
 #include "platform/System.h"
-#include "platform/TestSeam.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/support/TestColours.h"
 

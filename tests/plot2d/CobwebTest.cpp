@@ -8,9 +8,9 @@
 
 #include "base/Cp1252.h"
 #include "formula/VarTable.h"
-#include "platform/TestSeam.h"
 #include "plot2d/CobwebDiagram.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/plot2d/CurveWindow.h"
 #include "tools/WebDlg.h"
 
@@ -53,8 +53,9 @@ TEST_F(CobwebTest, TheStaircaseOfHalfXPlusOneClimbsToTwo) {
     std::vector<Point2> onDiagonal;
     WalkCobweb(
         0, false, 10,
-        [&](Real x, Real& y) { return w_->EvaluateAt(w_->Inventory[0].trees[1].get(),
-                                                     VarTable::kX, x, y); },
+        [&](Real x, Real& y) {
+            return w_->EvaluateAt(w_->Inventory[0].trees[1].get(), VarTable::kX, x, y);
+        },
         [&](const Point2&, const Point2& b, bool vertical) {
             if (!vertical)
                 onDiagonal.push_back(b);
@@ -72,8 +73,8 @@ TEST_F(CobwebTest, TheStaircaseOfHalfXPlusOneClimbsToTwo) {
     for (const Point2 p : {Point2{0, 0.5L}, Point2{0.5L, 1}, Point2{1, 1.25L}, Point2{1.25L, 1.5L},
                            Point2{1.5L, 1.625L}})
         EXPECT_TRUE(CobwebAt(c, p.x, p.y)) << p.x << " " << p.y;
-    EXPECT_TRUE(PaintedNear(c, -3, -3));  // the diagonal
-    EXPECT_FALSE(PaintedNear(c, -1, 2));  // off every line
+    EXPECT_TRUE(PaintedNear(c, -3, -3));    // the diagonal
+    EXPECT_FALSE(PaintedNear(c, -1, 2));    // off every line
     EXPECT_FALSE(CobwebAt(c, 2.5L, 2.25L)); // the iteration stays below its fixed point
 }
 
@@ -91,8 +92,8 @@ TEST_F(CobwebTest, TheFirstSegmentStartsOnTheAxisOrTheDiagonalWithChevronsWhenAs
         PlotCanvas c;
         Draw(c);
         EXPECT_EQ(CobwebAt(c, 3, 2.75L), !k.onXAxis); // down from (3, 3) to (3, 2.5)
-        EXPECT_EQ(CobwebAt(c, 3, 1), k.onXAxis);       // or up from (3, 0)
-        EXPECT_TRUE(CobwebAt(c, 2.75L, 2.5L));         // then across to (2.5, 2.5)
+        EXPECT_EQ(CobwebAt(c, 3, 1), k.onXAxis);      // or up from (3, 0)
+        EXPECT_TRUE(CobwebAt(c, 2.75L, 2.5L));        // then across to (2.5, 2.5)
         // The chevron of the 100 pixels from (3, 0) up to (3, 2.5): its tip at (3, 1.25),
         // its wings 10 pixels lower and aside.
         const Real px = w_->View.pixelSize.x;

@@ -78,10 +78,18 @@ TEST_F(ConstructionsTest, ReflectionsTurnsAndShiftsMatchTheirClosedForms) {
         {"(3, 4) in x + y = 1", 209, {"3", "4"}, 104, {"1", "1", "1"}, point(-3, -2)},
         {"(3, 4) in the x-axis", 209, {"3", "4"}, 101, none, point(3, -4)},
         {"(3, 4) about (1, 1)", 209, {"3", "4"}, 105, {"pi", "1", "1"}, point(-1, -2)},
-        {"(1, 0) turned by pi/2 about (0, 1)", 209, {"1", "0"}, 106, {"pi/2", "0", "1"},
+        {"(1, 0) turned by pi/2 about (0, 1)",
+         209,
+         {"1", "0"},
+         106,
+         {"pi/2", "0", "1"},
          point(1, 2)},
         {"(3, 4) shifted by (1, -2)", 209, {"3", "4"}, 110, {"1", "-2", "0"}, point(4, 2)},
-        {"y = x^3 + x in x = y is (f(t), t)", 201, {"", "x^3+x"}, 103, none,
+        {"y = x^3 + x in x = y is (f(t), t)",
+         201,
+         {"", "x^3+x"},
+         103,
+         none,
          [](ConstructionsTest& t, int i) {
              EXPECT_EQ(t.W().Inventory[i].type, 203);
              for (Real s : {-1.0L, 0.5L, 2.0L}) {
@@ -89,7 +97,10 @@ TEST_F(ConstructionsTest, ReflectionsTurnsAndShiftsMatchTheirClosedForms) {
                  EXPECT_NEAR(double(t.At(i, 1, 0, 0, s)), double(s), 1e-15);
              }
          }},
-        {"y = exp(x) in the y-axis is y = exp(-x) on [-hi, -lo]", 201, {"", "exp(x)"}, 102,
+        {"y = exp(x) in the y-axis is y = exp(-x) on [-hi, -lo]",
+         201,
+         {"", "exp(x)"},
+         102,
          none,
          [](ConstructionsTest& t, int i) {
              const PlotItem& e = t.W().Inventory[i];
@@ -97,20 +108,30 @@ TEST_F(ConstructionsTest, ReflectionsTurnsAndShiftsMatchTheirClosedForms) {
              EXPECT_EQ(e.rangeMin1, -t.W().Inventory[0].rangeMax1);
              EXPECT_NEAR(double(t.At(i, 1, 2)), double(std::exp(-2.0L)), 1e-15);
          }},
-        {"y = x^2 about (1, 2) is y = 4 - (2 - x)^2", 201, {"", "x^2"}, 105, {"pi", "1", "2"},
+        {"y = x^2 about (1, 2) is y = 4 - (2 - x)^2",
+         201,
+         {"", "x^2"},
+         105,
+         {"pi", "1", "2"},
          [](ConstructionsTest& t, int i) {
              EXPECT_EQ(t.W().Inventory[i].type, 201);
              EXPECT_NEAR(double(t.At(i, 1, 3)), 3, 1e-15);
          }},
-        {"the line 2x + 3y = 6 shifted by (1, 1) is 2x + 3y = 11", 208, {"2", "3", "6"}, 110,
+        {"the line 2x + 3y = 6 shifted by (1, 1) is 2x + 3y = 11",
+         208,
+         {"2", "3", "6"},
+         110,
          {"1", "1", "0"},
          [](ConstructionsTest& t, int i) {
              EXPECT_NEAR(double(t.At(i, 0, 0)), 2, 1e-15);
              EXPECT_NEAR(double(t.At(i, 1, 0)), 3, 1e-15);
              EXPECT_NEAR(double(t.At(i, 2, 0)), 11, 1e-15);
          }},
-        {"x^2 + y^2 = 1 turned about (2, 0) by pi is centred at (4, 0)", 204,
-         {"", "", "x^2+y^2-1"}, 106, {"pi", "2", "0"},
+        {"x^2 + y^2 = 1 turned about (2, 0) by pi is centred at (4, 0)",
+         204,
+         {"", "", "x^2+y^2-1"},
+         106,
+         {"pi", "2", "0"},
          [](ConstructionsTest& t, int i) {
              EXPECT_NEAR(double(t.At(i, 2, 5, 0)), 0, 1e-15);
              EXPECT_NEAR(double(t.At(i, 2, 4, 1)), 0, 1e-15);
@@ -118,27 +139,44 @@ TEST_F(ConstructionsTest, ReflectionsTurnsAndShiftsMatchTheirClosedForms) {
          }},
         // Vectors turn with the move, never with its shift; the field is read at the
         // inverse image.
-        {"the field (x + 2y, y) in the x-axis is (P(x, -y), -Q(x, -y))", 210, {"x+2*y", "y"},
-         101, none,
+        {"the field (x + 2y, y) in the x-axis is (P(x, -y), -Q(x, -y))",
+         210,
+         {"x+2*y", "y"},
+         101,
+         none,
          [](ConstructionsTest& t, int i) {
              EXPECT_NEAR(double(t.At(i, 0, 1, 1)), -1, 1e-15);
              EXPECT_NEAR(double(t.At(i, 1, 1, 1)), 1, 1e-15);
          }},
-        {"the field (1, 0) shifted by (5, 5) stays (1, 0)", 210, {"1", "0"}, 110,
+        {"the field (1, 0) shifted by (5, 5) stays (1, 0)",
+         210,
+         {"1", "0"},
+         110,
          {"5", "5", "0"},
          [](ConstructionsTest& t, int i) {
              EXPECT_NEAR(double(t.At(i, 0, 2, 3)), 1, 1e-15);
              EXPECT_NEAR(double(t.At(i, 1, 2, 3)), 0, 1e-15);
          }},
-        {"the field (x, 0) turned by pi/2 about (1, 1) is (0, 2) at (1, 2)", 210, {"x", "0"},
-         106, {"pi/2", "1", "1"},
+        {"the field (x, 0) turned by pi/2 about (1, 1) is (0, 2) at (1, 2)",
+         210,
+         {"x", "0"},
+         106,
+         {"pi/2", "1", "1"},
          [](ConstructionsTest& t, int i) { // (1, 2) comes from (2, 1), where F = (2, 0)
              EXPECT_NEAR(double(t.At(i, 0, 1, 2)), 0, 1e-15);
              EXPECT_NEAR(double(t.At(i, 1, 1, 2)), 2, 1e-15);
          }},
-        {"y' = x y + 1 in the x-axis is y' = -F(x, -y)", 211, {"", "", "x*y+1"}, 101, none,
+        {"y' = x y + 1 in the x-axis is y' = -F(x, -y)",
+         211,
+         {"", "", "x*y+1"},
+         101,
+         none,
          [](ConstructionsTest& t, int i) { EXPECT_NEAR(double(t.At(i, 2, 2, 3)), 5, 1e-15); }},
-        {"y' = 2 in x = y is y' = 1/2", 211, {"", "", "2"}, 103, none,
+        {"y' = 2 in x = y is y' = 1/2",
+         211,
+         {"", "", "2"},
+         103,
+         none,
          [](ConstructionsTest& t, int i) { EXPECT_NEAR(double(t.At(i, 2, 2, 3)), 0.5, 1e-15); }},
     };
     for (const MoveCase& c : cases) {
@@ -164,8 +202,11 @@ TEST_F(ConstructionsTest, RefusedMovesAddNothing) {
         const char* b;
         std::uint16_t code;
     };
-    const Case cases[] = {{0, "1", "1", 110}, {1, "x", "1", 6}, {1, "1", "Y", 6},
-                          {1, "", "1", 9},    {1, "1", "(", 108}};
+    const Case cases[] = {{0, "1", "1", 110},
+                          {1, "x", "1", 6},
+                          {1, "1", "Y", 6},
+                          {1, "", "1", 9},
+                          {1, "1", "(", 108}};
     for (const Case& c : cases) {
         EXPECT_EQ(w_->NewTranslation(c.source, c.a, c.b, "0"), c.code) << c.a << " " << c.b;
         EXPECT_EQ(Last(), 1);
@@ -196,8 +237,8 @@ TEST_F(ConstructionsTest, TheMirrorLineComesWithItsReflectionWhileThereIsRoom) {
 TEST_F(ConstructionsTest, DerivedGraphsFollowEditsSlidersAndASavedDocument) {
     w_->SetVar(kSlotA, 1);
     Add(201, {"", "A*x^2"});
-    w_->NewDerivative(0);                             // 1: 2 A x
-    w_->NewTransformed(1, 101, "", "", "", false);    // 2: -2 A x
+    w_->NewDerivative(0);                                // 1: 2 A x
+    w_->NewTransformed(1, 101, "", "", "", false);       // 2: -2 A x
     w_->NewTransformed(0, 106, "pi/2", "0", "0", false); // 3: (-A t^2, t)
     EXPECT_NEAR(double(At(2, 1, 3)), -6, 1e-15);
 

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "base/GeometryConstants.h"
-#include "framework/frame2d/ZEBWing.h"
+#include "framework/framewin/ZEBWing.h"
 #include "tests/plot2d/CurveWindow.h"
 
 namespace {
@@ -145,8 +145,8 @@ TEST_F(CurveDrawingTest, UnjoinedPointsShowEverySampleOfTheDensity) {
         int dots;
     };
     w_->DontConnect = true;
-    for (const Case& k : {Case{-4, -5, false, 101}, Case{-8, -5, false, 51},
-                          Case{-4, 0, true, 51}}) {
+    for (const Case& k :
+         {Case{-4, -5, false, 101}, Case{-8, -5, false, 51}, Case{-4, 0, true, 51}}) {
         PlotItem& e = Explicit("x/10", k.a, 5);
         e.density = k.density;
         e.fixedInterval = k.bounded;

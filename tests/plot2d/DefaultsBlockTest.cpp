@@ -127,8 +127,8 @@ TEST_F(ApplyDefaultsTest, OutOfRangeValuesGiveTheirFallbacks) {
          [](const TPlot2Win& w) { return w.Axes.piChar == 227 && w.Axes.hyphenCode == 150; }},
         {"thicknesses 0", [](DefaultsBlock& d) { d.u2[1] = d.u3[8] = d.u3[9] = d.u3[12] = 0; },
          [](const TPlot2Win& w) {
-             return w.Axes.axisWidth.y == 2 && w.Axes.axisWidth.x == 1 &&
-                    w.Axes.gridWidth.y == 2 && w.Axes.gridWidth.x == 1;
+             return w.Axes.axisWidth.y == 2 && w.Axes.axisWidth.x == 1 && w.Axes.gridWidth.y == 2 &&
+                    w.Axes.gridWidth.x == 1;
          }},
     };
     const DefaultsBlock stored = w_->Defaults;

@@ -10,7 +10,7 @@
 #include "platform/Messages.h"
 #include "platform/Run.h"
 #include "platform/System.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/plot2d/CurveWindow.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "graphcore/EntryTypeCodes.h"
 #include "platform/Run.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/plot2d/CurveWindow.h"
 
 namespace {

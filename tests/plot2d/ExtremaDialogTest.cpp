@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "base/GeometryConstants.h"
-#include "platform/TestSeam.h"
 #include "plot2d/ExtremaDlg.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/plot2d/Plot2DWindow.h"
 
 namespace {
@@ -50,14 +50,14 @@ protected:
 TEST_F(ExtremaDialogTest, ExtremaOfSineComeInOrderAndWrap) {
     const PlotItem& g = Graph(201, {"", "sin(x)"}, -5, 5);
     TExtrDlg& d = Open();
-    // The first opening searched from the start, then once more.
-    EXPECT_EQ(Shown(d), "x = -1.57080\r\ny = -1.00000\r\n");
+    // The first opening shows what set-up found from the start.
+    EXPECT_EQ(Shown(d), "x = -4.71239\r\ny = 1.00000\r\n");
     std::vector<Real> xs{d.ResultX()};
     for (int k = 0; k < 4; ++k) {
         ASSERT_TRUE(Click(d, kIdbSearchNext));
         xs.push_back(d.ResultX());
     }
-    const std::vector<Real> expected{-kPi / 2, kPi / 2, 3 * kPi / 2, -3 * kPi / 2, -kPi / 2};
+    const std::vector<Real> expected{-3 * kPi / 2, -kPi / 2, kPi / 2, 3 * kPi / 2, -3 * kPi / 2};
     for (std::size_t k = 0; k < xs.size(); ++k)
         EXPECT_NEAR(double(xs[k] - expected[k]), 0.0, double(kClose)) << k;
     ASSERT_EQ(g.marks.size(), 4u);

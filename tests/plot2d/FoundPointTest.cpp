@@ -5,9 +5,9 @@
 #include <string>
 
 #include "graphcore/SlideDlg.h"
-#include "platform/TestSeam.h"
 #include "plot2d/FoundPoint.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/plot2d/CommandWindow.h"
 #include "tests/support/NonFinite.h"
 
@@ -84,7 +84,7 @@ TEST_F(FoundPointTest, ResultNumbersInTheWindowFormatNeverOverrunTheirField) {
         Real value;
         std::string text;
     };
-    for (const Case& c : {Case{1.5L, "1.50000"}, Case{-0.000004L, "-0.00000"}, Case{kNaN, "?"},
+    for (const Case& c : {Case{1.5L, "1.50000"}, Case{-0.000004L, "0.00000"}, Case{kNaN, "?"},
                           Case{kInf, "?"}, Case{-kInf, "?"}, Case{1e60L, "1.00000E+60"}})
         EXPECT_EQ(FoundValueText(w_, c.value, 50), c.text);
 }

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "platform/Run.h"
-#include "platform/TestSeam.h"
 #include "plot2d/IntegralCurve.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/plot2d/Plot2DWindow.h"
 
 namespace {

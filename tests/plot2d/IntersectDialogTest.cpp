@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/TestSeam.h"
 #include "plot2d/IntersectDlg.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/plot2d/CommandWindow.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/TestSeam.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/plot2d/Plot2Window.h"
 #include "tools/CombineDlg.h"
 #include "tools/PointSeqDlg.h"
@@ -20,8 +20,9 @@ enum Base { kF, kCurve, kImplicit, kSegment, kSystem, kWithA };
 
 void PutBase(TPlot2Win& w) {
     const std::vector<std::pair<std::uint16_t, std::vector<std::string>>> base{
-        {201, {"", "x^2/2"}},        {203, {"cos(t)", "2*sin(t)"}}, {204, {"", "", "x^2+y^2-4"}},
-        {205, {"-1", "2", "3", "2"}}, {210, {"-y", "x"}},           {201, {"", "A*x-1"}}};
+        {201, {"", "x^2/2"}},         {203, {"cos(t)", "2*sin(t)"}},
+        {204, {"", "", "x^2+y^2-4"}}, {205, {"-1", "2", "3", "2"}},
+        {210, {"-y", "x"}},           {201, {"", "A*x-1"}}};
     for (const auto& [type, texts] : base) {
         const int i = w.Inventory.LastIndex + 1;
         PlotItem& e = PutEntry(w, i, type, kEntryColour);

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "base/Cp1252.h"
-#include "platform/TestSeam.h"
 #include "plot2d/PlotEWin.h"
 #include "plot2d/TrajectoryDlg.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/graphcore/DrawingWindow.h"
 #include "tools/Ivp10Dlg.h"
 #include "tools/Ivp12Dlg.h"

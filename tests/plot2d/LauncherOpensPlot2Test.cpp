@@ -6,8 +6,8 @@
 #include "base/Cp1252.h"
 #include "framework/launcher/PlotFrame.h"
 #include "platform/Menu.h"
-#include "platform/TestSeam.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/plot2d/Plot2Window.h"
 

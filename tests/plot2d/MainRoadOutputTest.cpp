@@ -19,10 +19,10 @@
 #include "graphcore/ShadeRecord.h"
 #include "platform/Clipboard.h"
 #include "platform/Printer.h"
-#include "platform/TestSeam.h"
 #include "plot2d/RiemDlg.h"
 #include "plot2d/ToolLaunchers.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/plot2d/MainRoadPicture.h"
 #include "tests/plot2d/Plot2Window.h"
 #include "tests/support/OfficePicture.h"
@@ -219,8 +219,8 @@ TEST_F(MainRoadOutput, PrintedPageShowsTheRiemannStrips) {
     for (const Point2& p : strip)
         EXPECT_FALSE(InkNear(before, p.x, p.y, 2)) << "before the sum " << p.x << " " << p.y;
 
-    testseam::Click(*d, kIdx1); // left end points
-    testseam::Click(*d, kIdx7); // "Darstellung"
+    testseam::Click(*d, kIdx1);               // left end points
+    testseam::Click(*d, kIdx7);               // "Darstellung"
     testseam::Click(*d, kIdbIntervalCompute); // "Flächeninhalt"
     Picture paper;
     ASSERT_NO_FATAL_FAILURE(PrintPage(paper));

@@ -13,9 +13,9 @@
 #include "base/Cp1252.h"
 #include "framework/docwin/DocumentFile.h"
 #include "platform/DC.h"
-#include "platform/TestSeam.h"
 #include "plot2d/Plot2Win.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/framework/ProgramRun.h"
 #include "tests/plot2d/MainRoadPicture.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "graphcore/EntryTypeCodes.h"
-#include "platform/TestSeam.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/plot2d/Plot2DWindow.h"
 
 namespace {

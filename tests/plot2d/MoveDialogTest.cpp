@@ -9,10 +9,10 @@
 #include "base/Cp1252.h"
 #include "formula/VarTable.h"
 #include "graphcore/SharedToolDialogs.h"
-#include "platform/TestSeam.h"
 #include "plot2d/ToolClasses2D.h"
 #include "resources/Ids.h"
 #include "resources/Resources.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/plot2d/Plot2DWindow.h"
 
 namespace {
@@ -155,8 +155,7 @@ TEST_F(MoveDialogTest, ACompositionReplacesTheVariableOnlyNeverLettersInNames) {
     ASSERT_TRUE(Click(d, kIdbCombineCompose));
     ASSERT_EQ(w_->Inventory.LastIndex, 2);
     for (Real x : {-3.0L, 0.0L, 2.0L})
-        EXPECT_NEAR(static_cast<double>(YAt(2, x)),
-                    static_cast<double>(std::exp(x + 1) + (x + 1)),
+        EXPECT_NEAR(static_cast<double>(YAt(2, x)), static_cast<double>(std::exp(x + 1) + (x + 1)),
                     1e-12)
             << x;
 }

@@ -3,8 +3,8 @@
 #include <numbers>
 #include <string>
 
-#include "platform/TestSeam.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/plot2d/CommandWindow.h"
 
 namespace {
@@ -27,8 +27,8 @@ protected:
         Seen seen;
         testseam::ScriptNextDialog([&](TDialog& d) {
             const PlotItem& e = w_.Inventory[w_.Inventory.LastIndex];
-            seen = {e.type, e.rangeMin1, e.rangeMax1, {}, e.pen.colourIndex, e.altMode,
-                    e.arrowOption};
+            seen = {e.type,    e.rangeMin1,  e.rangeMax1, {}, e.pen.colourIndex,
+                    e.altMode, e.arrowOption};
             for (int k = 0; k < 5; ++k)
                 seen.texts[static_cast<std::size_t>(k)] = e.texts[static_cast<std::size_t>(k)];
             testseam::Click(d, button);

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/TestSeam.h"
 #include "plot2d/TrajectoryDlg.h"
 #include "plot2d/ZeroDlg.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/plot2d/Plot2DWindow.h"
 #include "tests/plot2d/TraceWindow.h"
 

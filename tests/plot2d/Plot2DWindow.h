@@ -8,7 +8,7 @@
 #include "tests/graphcore/DrawingWindow.h"
 #include "tests/support/TestColours.h"
 
-inline constexpr int kSlotA = 1; // the variable slot of the parameter A
+inline constexpr int kSlotA = 1;  // the variable slot of the parameter A
 inline constexpr int kSlotK = 11; // and of K
 
 class TTestPlot2DWin : public TPlotEWin {

@@ -1,7 +1,7 @@
 // The inventory dialog of a 2-D window follows the inventory at every menu-state update, goes
 // with "Neu" and comes back with the next entry, and stays closed once the user closed it.
 #include "graphcore/FnListDlg.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/plot2d/CurveWindow.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "framework/textwin/TextWin.h"
 #include "graphcore/PlotWin.h"
-#include "platform/TestSeam.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/plot2d/CurveWindow.h"
 

@@ -7,9 +7,9 @@
 
 #include "base/Cp1252.h"
 #include "base/Random.h"
-#include "platform/TestSeam.h"
 #include "plot2d/RegionTools2D.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/plot2d/Plot2DWindow.h"
 #include "tools/CentroidDlg.h"
 #include "tools/RegionSampling.h"
@@ -89,7 +89,7 @@ TEST_F(RegionDialogTest, WhatCannotBeDoneIsRefusedWithItsMessage) {
         const char* what;
         int inequalities; // of two equations, the first ones made "<"
         bool intersect;
-        int select;       // line chosen in the lower list, -1 none
+        int select; // line chosen in the lower list, -1 none
         const char* count;
         const char* message;
     };

@@ -95,8 +95,8 @@ void FillEveryKind(TPlot2Win& w) {
 
     // The tools' stored state: marked points and a shading.
     AddMarkedPoint(w.Inventory[f].marks, 3, {0, 0, 0, 0}, 2, "Nullstelle");
-    w.Shadings.push_back({static_cast<std::int16_t>(f), static_cast<std::int16_t>(withA), 0, 1,
-                          -1, 1, 5});
+    w.Shadings.push_back(
+        {static_cast<std::int16_t>(f), static_cast<std::int16_t>(withA), 0, 1, -1, 1, 5});
 }
 
 TEST_F(Reopen2DTest, EveryEntryKindComesBackWithTheSamePicture) {
@@ -108,9 +108,9 @@ TEST_F(Reopen2DTest, EveryEntryKindComesBackWithTheSamePicture) {
             kinds.push_back(w_->Inventory[i].derivedKind);
     std::sort(kinds.begin(), kinds.end());
     kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
-    EXPECT_EQ(kinds, (std::vector<int>{42, 43, 45, 47, 65, 68, 71, 73, 76, 78, 79, 80, 82, 83,
-                                       94, 99, 100, 101, 102, 103, 104, 105, 106, 109, 110, 125,
-                                       150, 151, 177, 180}));
+    EXPECT_EQ(kinds, (std::vector<int>{42,  43,  45,  47,  65,  68,  71,  73,  76,  78,
+                                       79,  80,  82,  83,  94,  99,  100, 101, 102, 103,
+                                       104, 105, 106, 109, 110, 125, 150, 151, 177, 180}));
     // The curves y = f(x) without a fixed interval span the view, as after any view change.
     w_->SetupView();
     const auto before = PaintedPicture(*w_);

@@ -10,9 +10,9 @@
 #include "base/Cp1252.h"
 #include "base/GeometryConstants.h"
 #include "base/Random.h"
-#include "platform/TestSeam.h"
 #include "plot2d/RiemDlg.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/plot2d/Plot2DWindow.h"
 
 namespace {

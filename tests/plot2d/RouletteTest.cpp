@@ -10,11 +10,11 @@
 #include "base/GeometryConstants.h"
 #include "graphcore/PointEvaluation.h"
 #include "platform/Run.h"
-#include "platform/TestSeam.h"
 #include "plot2d/Roulette.h"
 #include "plot2d/RouletteDlg.h"
 #include "plot2d/ToolClasses2D.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/plot2d/Plot2DWindow.h"
 
 namespace {

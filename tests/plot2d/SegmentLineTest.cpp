@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/Run.h"
-#include "platform/TestSeam.h"
 #include "plot2d/SegmentPiece.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/plot2d/CurveWindow.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include "base/Cp1252.h"
 #include "framework/graphbase/ColWin.h"
-#include "platform/TestSeam.h"
 #include "plot2d/ShadeDlg.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/plot2d/CommandWindow.h"
 
 namespace {

@@ -38,7 +38,8 @@ protected:
                     for (int dx = -kNear; dx <= kNear; ++dx)
                         (where(World(px + dx, py + dy)) > 0 ? in : out) += 1;
                 const COLORREF shown = c.dc.GetPixel(px, py);
-                wrong += (in == kBox && shown != inside(px, py)) || (out == kBox && shown != kWhite);
+                wrong +=
+                    (in == kBox && shown != inside(px, py)) || (out == kBox && shown != kWhite);
             }
         return wrong;
     }
@@ -59,7 +60,9 @@ TEST_F(ShadeDrawingTest, AShadingBetweenTwoGraphsCoversExactlyTheirAreaInItsInte
         bool fill;
         std::int16_t pattern;
     };
-    const Case cases[] = {{"fill", true, 0}, {"hatch 0", false, 0}, {"hatch 1", false, 1},
+    const Case cases[] = {{"fill", true, 0},
+                          {"hatch 0", false, 0},
+                          {"hatch 1", false, 1},
                           {"hatch 5 with letters of no parameter", false, 5 + 9 * 24}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -128,17 +131,17 @@ TEST_F(ShadeDrawingTest, XorFillsShowTheXorOfTheirColoursAndThePassDrawsInCopyMo
         const TPoint p = Pixel(x, y);
         return c.dc.GetPixel(p.x, p.y);
     };
-    EXPECT_EQ(at(2, 0.5L), kWhite ^ a ^ b);  // both
-    EXPECT_EQ(at(2, -0.5L), kWhite ^ a);     // the band alone
-    EXPECT_EQ(at(2, 2), kWhite ^ b);         // above y = 0 alone
-    EXPECT_EQ(at(2, -2), kWhite);            // neither
+    EXPECT_EQ(at(2, 0.5L), kWhite ^ a ^ b); // both
+    EXPECT_EQ(at(2, -0.5L), kWhite ^ a);    // the band alone
+    EXPECT_EQ(at(2, 2), kWhite ^ b);        // above y = 0 alone
+    EXPECT_EQ(at(2, -2), kWhite);           // neither
     // A shape drawn after the pass covers what is there.
     EXPECT_EQ(c.dc.GetROP2(), R2_COPYPEN);
     c.dc.SelectObject(c.brush);
     c.dc.SelectObject(c.pen);
     const TPoint p = Pixel(2, 0.5L);
-    const TPoint square[] = {{p.x - 3, p.y - 3}, {p.x + 3, p.y - 3}, {p.x + 3, p.y + 3},
-                             {p.x - 3, p.y + 3}};
+    const TPoint square[] = {
+        {p.x - 3, p.y - 3}, {p.x + 3, p.y - 3}, {p.x + 3, p.y + 3}, {p.x - 3, p.y + 3}};
     c.dc.Polygon(square, 4);
     EXPECT_EQ(at(2, 0.5L), RGB(0, 0, 0));
 }
@@ -183,9 +186,8 @@ TEST_F(ShadeDrawingTest, TheIntersectionCoversOnlyWhatAllShadingsCover) {
         w_->DrawShadeRecords(c.dc);
         const auto both = [](const Point2& p) {
             const Real a = p.x * p.x, b = 2 - p.x * p.x;
-            return p.x > 0 && p.y > std::min(a, b) && p.y < std::min<Real>(std::max(a, b), 1)
-                       ? 1
-                       : -1;
+            return p.x > 0 && p.y > std::min(a, b) && p.y < std::min<Real>(std::max(a, b), 1) ? 1
+                                                                                              : -1;
         };
         const HatchPhase phase = HatchPhaseOf(8);
         const auto inside = [&](int px, int py) {
@@ -228,9 +230,8 @@ TEST_F(ShadeDrawingTest, PictexShadesEveryPieceBetweenCrossingsWhateverTheirNumb
         EXPECT_EQ(line.back(), '\r');
         if (line.find("vshade") != std::string::npos)
             ++blocks;
-        std::istringstream fields(line.substr(line.find("vshade") == std::string::npos
-                                                  ? 0
-                                                  : line.find("vshade") + 6));
+        std::istringstream fields(
+            line.substr(line.find("vshade") == std::string::npos ? 0 : line.find("vshade") + 6));
         Real x = 0, lower = 0, upper = 0;
         if (fields >> x >> lower >> upper) {
             ++columns;

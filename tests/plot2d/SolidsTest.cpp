@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "base/Cp1252.h"
+#include "base/GeometryConstants.h"
 #include "platform/Menu.h"
-#include "platform/TestSeam.h"
 #include "plot2d/OverlayMarks.h"
 #include "plot2d/SolidDialogs.h"
 #include "plot2d/SolidTexts.h"
 #include "plot3d/PlotSWin.h"
 #include "plot3d/PointCache.h"
-#include "base/GeometryConstants.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/graphcore/DrawingWindow.h"
 #include "tests/plot2d/CommandWindow.h"
 #include "tests/plot2d/Plot2DWindow.h"

@@ -8,7 +8,7 @@
 #include "graphcore/EntryTypeCodes.h"
 #include "platform/Messages.h"
 #include "platform/Run.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/plot2d/CurveWindow.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "framework/docwin/PasswordBlock.h"
 #include "graphcore/ComboDlg.h"
-#include "platform/TestSeam.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/plot2d/CommandWindow.h"
 
 namespace {
@@ -68,18 +68,36 @@ protected:
     bool Shown(ToolSlot slot) { return w_.ToolDialogShown(slot); }
 };
 
-const std::vector<UINT> kToolCommands{
-    kCmTrace,    kCmZeros,        kCmExtremes,      kCmRiemannOne,   kCmSectorArea,
-    kCmVolumeOfRevolution, kCmSurfaceOfRevolution, kCmIvpSequence, kCmIvpDydx,   kCmIvpSystem,
-    kCmTranslate, kCmReflect,     kCmRotate,        kCmRoulettes,    kCmEvolute,
-    kCmCurveRotate,  kCmIntersections, kCmRiemannTwo, kCmVolumeTwo,   kCmSectionSolid,
-    kCmShade,    kCmRegions,     kCmRedraw,        kCmMouseData,   kCmMouseTrajectories,
-    kCmShowPolynomial};
-const std::vector<UINT> kNewCommands{kCmNewExplicit, kCmNewPolar,      kCmNewParametric,
-                                     kCmNewImplicit, kCmNewSegment,    kCmNewPolarSegment,
-                                     kCmNewLine,     kCmNewPoint,      kCmNewPolarPoint,
-                                     kCmNewSystem,   kCmNewDydx,       kCmNewRecursion,
-                                     kCmNewPolynomial};
+const std::vector<UINT> kToolCommands{kCmTrace,
+                                      kCmZeros,
+                                      kCmExtremes,
+                                      kCmRiemannOne,
+                                      kCmSectorArea,
+                                      kCmVolumeOfRevolution,
+                                      kCmSurfaceOfRevolution,
+                                      kCmIvpSequence,
+                                      kCmIvpDydx,
+                                      kCmIvpSystem,
+                                      kCmTranslate,
+                                      kCmReflect,
+                                      kCmRotate,
+                                      kCmRoulettes,
+                                      kCmEvolute,
+                                      kCmCurveRotate,
+                                      kCmIntersections,
+                                      kCmRiemannTwo,
+                                      kCmVolumeTwo,
+                                      kCmSectionSolid,
+                                      kCmShade,
+                                      kCmRegions,
+                                      kCmRedraw,
+                                      kCmMouseData,
+                                      kCmMouseTrajectories,
+                                      kCmShowPolynomial};
+const std::vector<UINT> kNewCommands{
+    kCmNewExplicit,     kCmNewPolar,     kCmNewParametric, kCmNewImplicit,   kCmNewSegment,
+    kCmNewPolarSegment, kCmNewLine,      kCmNewPoint,      kCmNewPolarPoint, kCmNewSystem,
+    kCmNewDydx,         kCmNewRecursion, kCmNewPolynomial};
 
 TEST_F(ToolCommandTest, CommandsAreOfferedByTheGraphsTheInventoryHolds) {
     EXPECT_EQ(EnabledOf(kToolCommands), std::vector<UINT>{});
@@ -87,8 +105,8 @@ TEST_F(ToolCommandTest, CommandsAreOfferedByTheGraphsTheInventoryHolds) {
 
     Add(204, kDisplayText, "xx+yy=4");
     EXPECT_EQ(EnabledOf(kToolCommands),
-              (std::vector<UINT>{kCmTranslate, kCmReflect, kCmRotate, kCmIntersections,
-                                 kCmRegions, kCmRedraw, kCmMouseData}));
+              (std::vector<UINT>{kCmTranslate, kCmReflect, kCmRotate, kCmIntersections, kCmRegions,
+                                 kCmRedraw, kCmMouseData}));
 
     w_.Inventory.Clear();
     Add(209, 0, "1");
@@ -97,12 +115,26 @@ TEST_F(ToolCommandTest, CommandsAreOfferedByTheGraphsTheInventoryHolds) {
 
     w_.Inventory.Clear();
     Add(201);
-    EXPECT_EQ(EnabledOf(kToolCommands),
-              (std::vector<UINT>{kCmTrace, kCmZeros, kCmExtremes, kCmRiemannOne, kCmSectorArea,
-                                 kCmVolumeOfRevolution, kCmSurfaceOfRevolution, kCmTranslate, kCmReflect,
-                                 kCmRotate, kCmRoulettes, kCmEvolute, kCmCurveRotate,
-                                 kCmIntersections, kCmRiemannTwo, kCmVolumeTwo,
-                                 kCmSectionSolid, kCmShade, kCmRedraw, kCmMouseData}));
+    EXPECT_EQ(EnabledOf(kToolCommands), (std::vector<UINT>{kCmTrace,
+                                                           kCmZeros,
+                                                           kCmExtremes,
+                                                           kCmRiemannOne,
+                                                           kCmSectorArea,
+                                                           kCmVolumeOfRevolution,
+                                                           kCmSurfaceOfRevolution,
+                                                           kCmTranslate,
+                                                           kCmReflect,
+                                                           kCmRotate,
+                                                           kCmRoulettes,
+                                                           kCmEvolute,
+                                                           kCmCurveRotate,
+                                                           kCmIntersections,
+                                                           kCmRiemannTwo,
+                                                           kCmVolumeTwo,
+                                                           kCmSectionSolid,
+                                                           kCmShade,
+                                                           kCmRedraw,
+                                                           kCmMouseData}));
 }
 
 TEST_F(ToolCommandTest, SequencesAreOfferedFromTheNextUpdateAfterARecursionCameOrWent) {
@@ -137,8 +169,8 @@ TEST_F(ToolCommandTest, ALauncherMakesOneDialogAndShowsItAgain) {
     w_.RouteCommand(kCmZeros);
     EXPECT_EQ(w_.ToolDialog(ToolSlot::Zero), first);
     EXPECT_TRUE(Shown(ToolSlot::Zero));
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"mode 707", "next " + zero, "mode 707",
-                                                 "next " + zero}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"mode 707", "next " + zero, "mode 707", "next " + zero}));
 
     // Volume and surface of revolution share one dialog, switched by the command.
     g_calls.clear();
@@ -172,8 +204,8 @@ TEST_F(ToolCommandTest, InitialValueDialogsTakeTurnsAndStartMouseTrajectories) {
     w_.ToolDialog(ToolSlot::Ivp10)->HideWindow();
     w_.RouteCommand(kCmIvpSystem);
     w_.RouteCommand(kCmIvpSystem);
-    EXPECT_EQ(g_calls, std::vector<std::string>{
-                           "reshow " + std::to_string(ToSlotIndex(ToolSlot::Ivp10))});
+    EXPECT_EQ(g_calls,
+              std::vector<std::string>{"reshow " + std::to_string(ToSlotIndex(ToolSlot::Ivp10))});
 }
 
 TEST_F(ToolCommandTest, DialogsWhoseGraphsWentAreClosedTheOthersStay) {
@@ -224,18 +256,18 @@ TEST_F(ToolCommandTest, FrozenToolListsRefillOnlyTheTransformingDialogs) {
     g_calls.clear();
     w_.FreezeToolLists = true;
     w_.UpdateMenuState(true);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{Refill(ToolSlot::Reflect),
-                                                 Refill(ToolSlot::Rotate),
-                                                 Refill(ToolSlot::Translate)}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{Refill(ToolSlot::Reflect), Refill(ToolSlot::Rotate),
+                                        Refill(ToolSlot::Translate)}));
     EXPECT_EQ(w_.ToolSelections[0], -1);
 
     g_calls.clear();
     w_.FreezeToolLists = false;
     w_.UpdateMenuState(true);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{
-                           Refill(ToolSlot::Reflect), Refill(ToolSlot::Rotate),
-                           Refill(ToolSlot::Translate), Refill(ToolSlot::Zero),
-                           Refill(ToolSlot::Ivp10)}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{Refill(ToolSlot::Reflect), Refill(ToolSlot::Rotate),
+                                        Refill(ToolSlot::Translate), Refill(ToolSlot::Zero),
+                                        Refill(ToolSlot::Ivp10)}));
     EXPECT_EQ(w_.ToolSelections[0], system);
 }
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "base/Cp1252.h"
-#include "platform/TestSeam.h"
 #include "plot2d/Trace2D.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/plot2d/Plot2DWindow.h"
 #include "tools/TraceDlg.h"
 

@@ -7,8 +7,8 @@
 
 #include "framework/textanno/TextRecord.h"
 #include "platform/Menu.h"
-#include "platform/TestSeam.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/plot2d/Plot2Window.h"
 #include "tools/TimeWin.h"
 
@@ -48,8 +48,8 @@ TEST_F(Plot2WindowTest, TheInventoryListsTwoDimensionalEntriesNotMarkedUnlisted)
         std::uint16_t type;
         std::int16_t listedFlag;
         bool listed;
-    } cases[] = {{201, 0, true}, {299, 4, true}, {219, 0, true}, {201, -1, false},
-                 {301, 0, false}, {401, 0, false}};
+    } cases[] = {{201, 0, true},   {299, 4, true},  {219, 0, true},
+                 {201, -1, false}, {301, 0, false}, {401, 0, false}};
     for (const auto& c : cases) {
         PutEntry(*w_, 0, c.type, kEntryColour).typeMode = c.listedFlag;
         EXPECT_EQ(w_->ListsEntry(0), c.listed) << c.type << " " << c.listedFlag;
@@ -79,8 +79,12 @@ TEST_F(Plot2WindowTest, DownArrowNeedsFivePixelsBesideAndTwelveAbove) {
     const struct {
         int px, py;
         bool drawn;
-    } cases[] = {{100, 12, true}, {100, 11, false}, {5, 100, true}, {4, 100, false},
-                 {kCanvasWidth - 5, 100, true}, {kCanvasWidth - 4, 100, false}};
+    } cases[] = {{100, 12, true},
+                 {100, 11, false},
+                 {5, 100, true},
+                 {4, 100, false},
+                 {kCanvasWidth - 5, 100, true},
+                 {kCanvasWidth - 4, 100, false}};
     for (const auto& c : cases)
         EXPECT_EQ(MarkerPixels(*w_, c.px, c.py, arrow) > 0, c.drawn) << c.px << "," << c.py;
 }
@@ -89,8 +93,8 @@ TEST_F(Plot2WindowTest, CrossNeedsSevenPixelsOnEverySide) {
     auto cross = [this](TDC& dc, Real x, Real y) { w_->DrawXMarker(dc, x, y); };
     PlotCanvas canvas;
     w_->DrawXMarker(canvas.dc, w_->PixelToX(50), w_->PixelToY(60));
-    for (const TPoint p : {TPoint{43, 53}, TPoint{56, 66}, TPoint{43, 67}, TPoint{56, 54},
-                           TPoint{50, 60}})
+    for (const TPoint p :
+         {TPoint{43, 53}, TPoint{56, 66}, TPoint{43, 67}, TPoint{56, 54}, TPoint{50, 60}})
         EXPECT_TRUE(canvas.Painted(p.x, p.y)) << p.x << "," << p.y;
     EXPECT_EQ(canvas.PaintedCount(), 14 + 14 - 1) << "two diagonals of 14 pixels meeting once";
     const struct {

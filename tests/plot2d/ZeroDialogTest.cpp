@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/TestSeam.h"
 #include "plot2d/ZeroDlg.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/plot2d/Plot2DWindow.h"
 
 namespace {
@@ -65,17 +65,18 @@ protected:
 TEST_F(ZeroDialogTest, NextAlternatesBetweenTheZerosOfXSquaredMinusOne) {
     const PlotItem& g = Explicit("x^2 - 1");
     TZeroDlg& d = Open();
-    // Set-up searched from the start twice, the command once more: the second zero.
+    // Set-up searched from the start twice, finding the first zero both times: it is shown.
+    EXPECT_EQ(Shown(d), "-1.00000");
+    EXPECT_EQ(MarkedZeros(g), (std::vector<Real>{-1}));
+    ASSERT_TRUE(Click(d, kIdbSearchNext));
     EXPECT_EQ(Shown(d), "1.00000");
     ASSERT_TRUE(Click(d, kIdbSearchNext));
     EXPECT_EQ(Shown(d), "-1.00000");
-    ASSERT_TRUE(Click(d, kIdbSearchNext));
-    EXPECT_EQ(Shown(d), "1.00000");
     // The command again: the next one; each zero is marked once, newest first.
     Open();
-    EXPECT_EQ(Shown(d), "-1.00000");
+    EXPECT_EQ(Shown(d), "1.00000");
     EXPECT_EQ(MarkedZeros(g), (std::vector<Real>{1, -1}));
-    EXPECT_EQ(d.MarkedResult()->x, -1);
+    EXPECT_EQ(d.MarkedResult()->x, 1);
 }
 
 TEST_F(ZeroDialogTest, ZerosOfCurvesSegmentsAndLines) {
@@ -86,13 +87,13 @@ TEST_F(ZeroDialogTest, ZerosOfCurvesSegmentsAndLines) {
         std::uint16_t type;
         std::vector<std::string> texts;
         Box box;
-        std::string shown; // on opening: set-up found the first zero, the command the next
+        std::string shown; // on opening: the first zero, which set-up found
         Real zero;         // kNone when nothing is found
     };
     const std::vector<Case> cases{
-        {"x^2 - 2", 201, {"", "x^2 - 2"}, {}, "1.41421", sqrt2},
+        {"x^2 - 2", 201, {"", "x^2 - 2"}, {}, "-1.41421", -sqrt2},
         {"x: one zero", 201, {"", "x"}, {}, "0.00000", 0},
-        {"cubic", 201, {"", "x^3 - x"}, {}, "0.00000", 0},
+        {"cubic", 201, {"", "x^3 - x"}, {}, "-1.00000", -1},
         {"pole of 1/x", 201, {"", "1/x"}, {}, "nicht zu finden", kNone},
         {"no real zero", 201, {"", "x^2 + 1"}, {}, "nicht zu finden", kNone},
         {"vanishing", 201, {"", "0"}, {}, "zu viele", kNone},
@@ -140,7 +141,7 @@ TEST_F(ZeroDialogTest, ChoosingAnotherGraphSearchesItFromWhereTheSearchStopped) 
     Explicit("x^2 - 1");
     const PlotItem& line = Explicit("x - 3");
     TZeroDlg& d = Open();
-    ASSERT_EQ(Shown(d), "1.00000");
+    ASSERT_EQ(Shown(d), "-1.00000");
     ASSERT_TRUE(Select(d, kIdlGraph1, 1));
     EXPECT_EQ(d.Selected, 1);
     EXPECT_EQ(Shown(d), "3.00000");
@@ -158,11 +159,11 @@ TEST_F(ZeroDialogTest, TheZeroGoesIntoTheChosenLetterAndIntoANewPointEntry) {
     ASSERT_TRUE(Click(d, kIdbFoundPoint));
     ASSERT_EQ(w_->Inventory.LastIndex, 1);
     EXPECT_EQ(w_->Inventory[1].type, 209);
-    EXPECT_EQ(w_->Inventory[1].texts[0], "1.41421356237310");
+    EXPECT_EQ(w_->Inventory[1].texts[0], "-1.41421356237310");
     EXPECT_EQ(w_->Inventory[1].texts[1], "0.00000000000000");
     // The new entry did not make the dialog search again.
-    EXPECT_EQ(Shown(d), "1.41421");
-    EXPECT_EQ(g.marks.size(), 2u);
+    EXPECT_EQ(Shown(d), "-1.41421");
+    EXPECT_EQ(g.marks.size(), 1u);
 
     // With the inventory full the point button is greyed.
     while (w_->Inventory.HasRoom())
@@ -191,7 +192,7 @@ TEST_F(ZeroDialogTest, ClosingHidesTheMarkAndTheSearchGoesOnWhenReopened) {
     EXPECT_TRUE(d.IsHidden());
     EXPECT_FALSE(d.MarkedResult());
     EXPECT_EQ(&Open(), &d);
-    EXPECT_EQ(Shown(d), "-1.00000");
+    EXPECT_EQ(Shown(d), "1.00000");
     EXPECT_TRUE(d.MarkedResult());
 }
 

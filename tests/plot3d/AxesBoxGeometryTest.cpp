@@ -107,7 +107,7 @@ TEST(Box3DGeometryTest, LabelledCornersByTheObserversSide) {
 
 TEST(Box3DGeometryTest, CornerTextsHoldAnyValue) {
     EXPECT_EQ(CornerText({-5, -5, -3}), "(-5.00,-5.00,-3.00)");
-    EXPECT_EQ(CornerText({0.126L, 12.5L, -0.004L}), "(0.13,12.50,-0.00)");
+    EXPECT_EQ(CornerText({0.126L, 12.5L, -0.004L}), "(0.13,12.50,0.00)");
     const std::string huge = CornerText({-std::ldexp(1.0L, 200), 2, 3});
     EXPECT_GT(huge.size(), 64u);
     EXPECT_EQ(huge.substr(0, 3), "(-1");

@@ -5,9 +5,9 @@
 
 #include "base/Cp1252.h"
 #include "graphcore/FnListDlg.h"
-#include "platform/TestSeam.h"
 #include "plot3d/SceneBoxEntries.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/plot3d/Plot3Window.h"
 
 namespace {

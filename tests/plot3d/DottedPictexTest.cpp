@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/TestSeam.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/plot3d/Plot3Window.h"
 #include "tests/support/PlainTex.h"
 
@@ -158,7 +158,8 @@ TEST_F(DottedPictex, CoordinateLinesCutByAHillStayDottedPieceByPiece) {
                 const Point3 from = p + (Real(i) / 15) * (foot - p);
                 const Point3 to = p + (Real(i + 1) / 15) * (foot - p);
                 const Point2 a = Written(from), b = Written(to);
-                onALine = std::fabs(piece.a.x - a.x) < 2e-5L && std::fabs(piece.a.y - a.y) < 2e-5L &&
+                onALine = std::fabs(piece.a.x - a.x) < 2e-5L &&
+                          std::fabs(piece.a.y - a.y) < 2e-5L &&
                           std::fabs(piece.b.x - b.x) < 2e-5L && std::fabs(piece.b.y - b.y) < 2e-5L;
             }
         EXPECT_TRUE(onALine) << piece.a.x << " " << piece.a.y;

@@ -8,9 +8,9 @@
 #include "base/Cp1252.h"
 #include "formula/NodeCodes.h"
 #include "formula/VarTable.h"
-#include "platform/TestSeam.h"
 #include "plot3d/PointCacheLimit.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/plot3d/Paint3DScene.h"
 #include "tests/plot3d/Plot3Window.h"
 
@@ -92,27 +92,137 @@ TEST_F(NewEquation3D, EachCommandOffersItsExampleAndCancelLeavesNothing) {
         std::array<const char*, 7> texts;
     };
     const Case cases[] = {
-        {kCmNew3Explicit, 301, "z = f(x;y)", E(13), "sin(xx+yy)/(xx+yy)", xLow, kHalfTurn, xLow, kHalfTurn,
-         36, 36, {"", "", "sin(xx+yy)/(xx+yy)", "", "", "", ""}},
-        {kCmNew3Cylindrical, 302, "z = f(r;t)", E(13), "rrrcos(3t)/(1+rrrr)", 0, 1.2L, 0, turn,
-         36, 70, {"", "", "rrrcos(3t)/(1+rrrr)", "", "", "", ""}},
-        {kCmNew3Parametric, 303, "Oberfläche x(t,u) , y(t,u) , z(t,u)", E(12), "sin(u)sin(t)", 0,
-         turn, 0, kHalfTurn, 36, 36, {"sin(u)cos(t)", "sin(u)sin(t)", "cos(u)", "", "", "", ""}},
-        {kCmNew3Spherical, 316, "Oberfläche r = f(t,u)", E(14), "1.0+0.25sin(3u)", 0, turn, 0,
-         kHalfTurn, 36, 36, {"", "", "", "1.0+0.25sin(3u)", "", "", ""}},
-        {kCmNew3Curve, 304, "Kurve x(t) , y(t) , z(t)", E(13), "t", 0, turn, 0, 1, 36, 36,
+        {kCmNew3Explicit,
+         301,
+         "z = f(x;y)",
+         E(13),
+         "sin(xx+yy)/(xx+yy)",
+         xLow,
+         kHalfTurn,
+         xLow,
+         kHalfTurn,
+         36,
+         36,
+         {"", "", "sin(xx+yy)/(xx+yy)", "", "", "", ""}},
+        {kCmNew3Cylindrical,
+         302,
+         "z = f(r;t)",
+         E(13),
+         "rrrcos(3t)/(1+rrrr)",
+         0,
+         1.2L,
+         0,
+         turn,
+         36,
+         70,
+         {"", "", "rrrcos(3t)/(1+rrrr)", "", "", "", ""}},
+        {kCmNew3Parametric,
+         303,
+         "Oberfläche x(t,u) , y(t,u) , z(t,u)",
+         E(12),
+         "sin(u)sin(t)",
+         0,
+         turn,
+         0,
+         kHalfTurn,
+         36,
+         36,
+         {"sin(u)cos(t)", "sin(u)sin(t)", "cos(u)", "", "", "", ""}},
+        {kCmNew3Spherical,
+         316,
+         "Oberfläche r = f(t,u)",
+         E(14),
+         "1.0+0.25sin(3u)",
+         0,
+         turn,
+         0,
+         kHalfTurn,
+         36,
+         36,
+         {"", "", "", "1.0+0.25sin(3u)", "", "", ""}},
+        {kCmNew3Curve,
+         304,
+         "Kurve x(t) , y(t) , z(t)",
+         E(13),
+         "t",
+         0,
+         turn,
+         0,
+         1,
+         36,
+         36,
          {"cos(7t)", "sin(7t)", "t", "", "", "", ""}},
-        {kCmNew3Implicit, 305, "Implizite Fläche", E(18), "xx+yy+zz=4", 0, 1, 0, 1, 36, 36,
+        {kCmNew3Implicit,
+         305,
+         "Implizite Fläche",
+         E(18),
+         "xx+yy+zz=4",
+         0,
+         1,
+         0,
+         1,
+         36,
+         36,
          {"", "", "", "", "xx+yy+zz=4", "", ""}},
-        {kCmNew3Tube, 306, "Röhre um (x;y;z)", E(14), "0.3", 0, turn, 0, turn, 120, 16,
+        {kCmNew3Tube,
+         306,
+         "Röhre um (x;y;z)",
+         E(14),
+         "0.3",
+         0,
+         turn,
+         0,
+         turn,
+         120,
+         16,
          {"cos(7t)", "sin(7t)", "t", "0.3", "", "", ""}},
-        {kCmNew3Segment, 308, "Strecke von (a;b;c) bis (d;e;f)", E(16), "0.577", 0, 1, 0, 1, 36,
-         36, {"2.54", "1.732", "2.718", "1.618", "", "3.142", "0.577"}},
-        {kCmNew3Plane, 315, "Ebene a(x-k)+b(y-m)+c(z-n)=0", E(14), "1.618,3.142,1.414", -1, 1,
-         -1, 1, 36, 36, {"2.54", "1.732", "2.718", "1.618,3.142,1.414", "", "2.0", ""}},
-        {kCmNew3Recursion, 312, "Rekursive Folgen", E(11), "0.96x-0.28y", 0, 1, 0, 1, 36, 36,
+        {kCmNew3Segment,
+         308,
+         "Strecke von (a;b;c) bis (d;e;f)",
+         E(16),
+         "0.577",
+         0,
+         1,
+         0,
+         1,
+         36,
+         36,
+         {"2.54", "1.732", "2.718", "1.618", "", "3.142", "0.577"}},
+        {kCmNew3Plane,
+         315,
+         "Ebene a(x-k)+b(y-m)+c(z-n)=0",
+         E(14),
+         "1.618,3.142,1.414",
+         -1,
+         1,
+         -1,
+         1,
+         36,
+         36,
+         {"2.54", "1.732", "2.718", "1.618,3.142,1.414", "", "2.0", ""}},
+        {kCmNew3Recursion,
+         312,
+         "Rekursive Folgen",
+         E(11),
+         "0.96x-0.28y",
+         0,
+         1,
+         0,
+         1,
+         36,
+         36,
          {"0.96x-0.28y", "0.28x+0.96y", "z+0.01", "", "", "", ""}},
-        {kCmNew3System, 310, "Differentialgleichung", E(13), "xy-8z/3", 0, 1, 0, 1, 36, 36,
+        {kCmNew3System,
+         310,
+         "Differentialgleichung",
+         E(13),
+         "xy-8z/3",
+         0,
+         1,
+         0,
+         1,
+         36,
+         36,
          {"10y-10x", "28x-y-xz", "xy-8z/3", "", "", "", ""}},
     };
     const std::int16_t colour = w_->NextGraphColour(0);
@@ -184,7 +294,8 @@ TEST_F(NewEquation3D, OkCompilesLabelsAndTakesTheColour) {
         for (int j = 0; j <= e.meshDivisions2; ++j) {
             w_->SetVar(VarTable::kY, e.rangeMin2 + j * step);
             Real v = 0;
-            EXPECT_TRUE(w_->EvaluateAt(z, VarTable::kX, e.rangeMin1 + i * step, v)) << i << " " << j;
+            EXPECT_TRUE(w_->EvaluateAt(z, VarTable::kX, e.rangeMin1 + i * step, v))
+                << i << " " << j;
         }
 }
 
@@ -200,14 +311,14 @@ TEST_F(NewEquation3D, TheExplicitExampleAcceptedInTheDialogIsDrawn) {
     // Points of z = sin(xx+yy)/(xx+yy) on the side facing the observer, where the window put
     // its patches.
     TClientDC dc(*w_);
-    for (const auto& [x, y] : {std::pair{0.3L, 0.4L}, std::pair{2.0L, 2.0L},
-                               std::pair{2.5L, 1.0L}, std::pair{1.5L, 1.5L}}) {
+    for (const auto& [x, y] : {std::pair{0.3L, 0.4L}, std::pair{2.0L, 2.0L}, std::pair{2.5L, 1.0L},
+                               std::pair{1.5L, 1.5L}}) {
         const Real r2 = x * x + y * y;
-        const TPoint at = ExpectedPixel3D(w_->Observer, w_->BoxCentre, w_->View,
-                                          {x, y, std::sin(r2) / r2});
+        const TPoint at =
+            ExpectedPixel3D(w_->Observer, w_->BoxCentre, w_->View, {x, y, std::sin(r2) / r2});
         const COLORREF seen = dc.GetPixel(at.x, at.y);
-        EXPECT_TRUE(seen == sides[0] || seen == sides[1]) << x << " " << y << ": " << std::hex
-                                                           << seen;
+        EXPECT_TRUE(seen == sides[0] || seen == sides[1])
+            << x << " " << y << ": " << std::hex << seen;
     }
     EXPECT_EQ(dc.GetPixel(2, 2), w_->GetColour(w_->ColourSlots[0])); // the background
 }
@@ -264,7 +375,7 @@ TEST_F(NewEquation3D, TypedMeshCountsKeepWithinThePointCache) {
         const char* columns;
     };
     // 60 x 100 nodes fill the cache exactly; one division more overruns it.
-    const Case cases[] = {{"59", "99"}, {"60", "99"}, {"100", "100"}, {"5999", "1"},
+    const Case cases[] = {{"59", "99"},  {"60", "99"},  {"100", "100"}, {"5999", "1"},
                           {"1", "2999"}, {"6000", "0"}, {"36", "36"}};
     int added = 0;
     for (const Case& c : cases) {
@@ -298,9 +409,9 @@ TEST_F(NewEquation3D, PointCommandsTakeTheirCoordinateKindAndTheFirstPointShowsT
         std::int16_t system;
         const char* caption;
     };
-    for (const Case c : {Case{kCmNew3Point, 0, "Punkt (x;y;z)"},
-                         Case{kCmNew3CylindricalPoint, 1, "Punkt (r;t;z)"},
-                         Case{kCmNew3SphericalPoint, 2, "Punkt (rho;theta;phi)"}}) {
+    for (const Case c :
+         {Case{kCmNew3Point, 0, "Punkt (x;y;z)"}, Case{kCmNew3CylindricalPoint, 1, "Punkt (r;t;z)"},
+          Case{kCmNew3SphericalPoint, 2, "Punkt (rho;theta;phi)"}}) {
         const Shown s = Run(c.command, IDCANCEL);
         EXPECT_EQ(s.caption, c.caption) << c.command;
         EXPECT_EQ(s.type, 309) << c.command;
@@ -394,8 +505,8 @@ TEST_F(Meridian3D, CancelBadAndOverlongTextsAddNothing) {
         Type(c.radius, c.angle, c.button);
         EXPECT_EQ(w_->Inventory.LastIndex, -1) << c.radius.size() << " " << c.angle;
         EXPECT_EQ(w_->GraphCounter, 0);
-        EXPECT_EQ(Messages(), c.message ? std::vector<std::string>{c.message}
-                                        : std::vector<std::string>{})
+        EXPECT_EQ(Messages(),
+                  c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
             << c.radius.size() << " " << c.angle;
     }
 }

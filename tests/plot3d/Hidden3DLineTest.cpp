@@ -24,8 +24,7 @@ struct GridResult {
     int total = 0;
 };
 template <typename Tested, typename Independent>
-GridResult CompareOnGrid(Real half, Real zLow, Real zHigh, Tested tested,
-                         Independent independent) {
+GridResult CompareOnGrid(Real half, Real zLow, Real zHigh, Tested tested, Independent independent) {
     GridResult r;
     for (const Point3& o : kObservers)
         for (int i = 0; i <= 8; ++i)
@@ -122,9 +121,7 @@ bool DenseCylinderCrossing(const Point3& p, const Point3& o, const CylinderDomai
                 const Real r = std::sqrt(q.x * q.x + q.y * q.y), t = angle(q);
                 return dom.rMin <= r && r <= dom.rMax && dom.tMin <= t && t <= dom.tMax;
             },
-            [&](const Point3& a, const Point3& b) {
-                return std::fabs(angle(a) - angle(b)) < kPi;
-            });
+            [&](const Point3& a, const Point3& b) { return std::fabs(angle(a) - angle(b)) < kPi; });
         if (crossed)
             return true;
     }
@@ -256,24 +253,71 @@ TEST(Hidden3DLineTest, SightLinesOfTheSurfacesEdgeCases) {
     const Case cases[] = {
         {"under a flat floor", floor, 0, 0, {2, 3, 60}, {0.2L, 0.1L, -1}, 12, true},
         {"above a flat floor", floor, 0, 0, {2, 3, 60}, {0.2L, 0.1L, 1}, 12, false},
-        {"straight below the observer", floor, 0, 0, {0.3L, 0.2L, 50}, {0.3L, 0.2L, -1}, 12,
+        {"straight below the observer", floor, 0, 0, {0.3L, 0.2L, 50}, {0.3L, 0.2L, -1}, 12, true},
+        {"a thin ridge between 12 samples",
+         ridge,
+         0,
+         2,
+         {60, 0, 0.5L},
+         {-0.9L, 0, 0.5L},
+         12,
+         false},
+        {"the thin ridge with enough samples",
+         ridge,
+         0,
+         2,
+         {60, 0, 0.5L},
+         {-0.9L, 0, 0.5L},
+         4000,
          true},
-        {"a thin ridge between 12 samples", ridge, 0, 2, {60, 0, 0.5L}, {-0.9L, 0, 0.5L}, 12,
+        {"a horizontal line through the dome",
+         dome,
+         -1,
+         1,
+         {60, 0, 0.5L},
+         {-0.9L, 0, 0.5L},
+         12,
+         true},
+        {"a horizontal line over the dome",
+         dome,
+         -1,
+         1,
+         {60, 0, 1.2L},
+         {-0.9L, 0, 1.2L},
+         12,
          false},
-        {"the thin ridge with enough samples", ridge, 0, 2, {60, 0, 0.5L}, {-0.9L, 0, 0.5L},
-         4000, true},
-        {"a horizontal line through the dome", dome, -1, 1, {60, 0, 0.5L}, {-0.9L, 0, 0.5L},
-         12, true},
-        {"a horizontal line over the dome", dome, -1, 1, {60, 0, 1.2L}, {-0.9L, 0, 1.2L}, 12,
+        {"an observer below: a point above the dome",
+         dome,
+         -1,
+         1,
+         {60, 80, -60},
+         {0, 0, 1.05L},
+         12,
+         true},
+        {"an observer below: a point under the dome",
+         dome,
+         -1,
+         1,
+         {60, 80, -60},
+         {0, 0, -0.5L},
+         12,
          false},
-        {"an observer below: a point above the dome", dome, -1, 1, {60, 80, -60},
-         {0, 0, 1.05L}, 12, true},
-        {"an observer below: a point under the dome", dome, -1, 1, {60, 80, -60},
-         {0, 0, -0.5L}, 12, false},
-        {"the line leaves the domain before the dome", dome, -1, 1, {0.5L, -60, 0.2L},
-         {0.95L, 0.95L, 0.2L}, 12, false},
-        {"the point where the surface has no value", root, 0, 1, {60, 80, 10},
-         {-0.5L, -0.9L, 0.05L}, 200, true},
+        {"the line leaves the domain before the dome",
+         dome,
+         -1,
+         1,
+         {0.5L, -60, 0.2L},
+         {0.95L, 0.95L, 0.2L},
+         12,
+         false},
+        {"the point where the surface has no value",
+         root,
+         0,
+         1,
+         {60, 80, 10},
+         {-0.5L, -0.9L, 0.05L},
+         200,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

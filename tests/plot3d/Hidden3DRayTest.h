@@ -12,8 +12,7 @@
 inline constexpr int kDense = 2000;
 inline constexpr Real kBall = 4;
 template <typename Side, typename InDomain, typename Joined>
-bool DenseCrossing(const Point3& p, const Point3& o, Side side, InDomain inDomain,
-                   Joined joined) {
+bool DenseCrossing(const Point3& p, const Point3& o, Side side, InDomain inDomain, Joined joined) {
     const Point3 d{o.x - p.x, o.y - p.y, o.z - p.z};
     auto at = [&](Real s) { return Point3{p.x + s * d.x, p.y + s * d.y, p.z + s * d.z}; };
     const Real a = d.x * d.x + d.y * d.y + d.z * d.z, b = p.x * d.x + p.y * d.y + p.z * d.z,
@@ -49,4 +48,3 @@ template <typename Side, typename InDomain>
 bool DenseCrossing(const Point3& p, const Point3& o, Side side, InDomain inDomain) {
     return DenseCrossing(p, o, side, inDomain, [](const Point3&, const Point3&) { return true; });
 }
-

@@ -9,19 +9,19 @@
 #include <numbers>
 #include <string>
 
-#include "base/GeometryConstants.h"
 #include "base/Cp1252.h"
+#include "base/GeometryConstants.h"
 #include "base/Random.h"
 #include "formula/NodeCodes.h"
 #include "formula/VarTable.h"
 #include "graphcore/FieldTrajectory.h"
 #include "graphcore/PointEvaluation.h"
-#include "platform/TestSeam.h"
 #include "plot3d/IntSSDlg.h"
 #include "plot3d/IntersectionCurve.h"
 #include "plot3d/LevelWin.h"
 #include "plot3d/SceneBoxEntries.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/plot3d/Paint3DScene.h"
 #include "tests/plot3d/Plot3Window.h"
 #include "tests/support/TestFolder.h"

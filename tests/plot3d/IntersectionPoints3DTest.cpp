@@ -11,9 +11,9 @@
 
 #include "base/GeometryConstants.h"
 #include "base/NumberFormat.h"
-#include "platform/TestSeam.h"
 #include "plot3d/IntersectionPointsDlg.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/graphcore/Plot11Window.h"
 #include "tests/plot3d/Plot3Window.h"
 
@@ -77,18 +77,55 @@ TEST_F(IntersectionPoints3D, PointsOfLinesAndHelicesMatchIndependentRoots) {
     };
     const Real r = 4 / std::sqrt(Real(5));
     const Case cases[] = {
-        {"line, plane z = 1", 315, {"0", "0", "1", "0,0,1", "", "6"}, {"t", "0", "t"}, -5, 5,
-         [](Real t) { return Point3{t, 0, t}; }, {1}},
-        {"helix, explicit z = 1", 301, {"", "", "1"}, {"cos(t)", "sin(t)", "t/4"}, 0, 4 * kPi,
-         [](Real t) { return Point3{std::cos(t), std::sin(t), t / 4}; }, {4}},
-        {"line, sphere of radius 2", 305, {"", "", "", "xx+yy+zz-4"}, {"t", "t/2", "0"}, -5, 5,
-         [](Real t) { return Point3{t, t / 2, 0}; }, {-r, r}},
-        {"helix, sphere about (0,0,1)", 305, {"", "", "", "xx+yy+(z-1)^2-1.25"},
-         {"cos(t)", "sin(t)", "t/5"}, 0, 10,
-         [](Real t) { return Point3{std::cos(t), std::sin(t), t / 5}; }, {2.5L, 7.5L}},
-        {"helix, plane x+y+z=2", 315, {"1", "1", "1", "0,0,2", "", "6"},
-         {"cos(t)", "sin(t)", "t/5"}, 0, 10,
-         [](Real t) { return Point3{std::cos(t), std::sin(t), t / 5}; },
+        {"line, plane z = 1",
+         315,
+         {"0", "0", "1", "0,0,1", "", "6"},
+         {"t", "0", "t"},
+         -5,
+         5,
+         [](Real t) {
+             return Point3{t, 0, t};
+         },
+         {1}},
+        {"helix, explicit z = 1",
+         301,
+         {"", "", "1"},
+         {"cos(t)", "sin(t)", "t/4"},
+         0,
+         4 * kPi,
+         [](Real t) {
+             return Point3{std::cos(t), std::sin(t), t / 4};
+         },
+         {4}},
+        {"line, sphere of radius 2",
+         305,
+         {"", "", "", "xx+yy+zz-4"},
+         {"t", "t/2", "0"},
+         -5,
+         5,
+         [](Real t) {
+             return Point3{t, t / 2, 0};
+         },
+         {-r, r}},
+        {"helix, sphere about (0,0,1)",
+         305,
+         {"", "", "", "xx+yy+(z-1)^2-1.25"},
+         {"cos(t)", "sin(t)", "t/5"},
+         0,
+         10,
+         [](Real t) {
+             return Point3{std::cos(t), std::sin(t), t / 5};
+         },
+         {2.5L, 7.5L}},
+        {"helix, plane x+y+z=2",
+         315,
+         {"1", "1", "1", "0,0,2", "", "6"},
+         {"cos(t)", "sin(t)", "t/5"},
+         0,
+         10,
+         [](Real t) {
+             return Point3{std::cos(t), std::sin(t), t / 5};
+         },
          {Bisect(helixOnPlane, 5, 7), Bisect(helixOnPlane, 7, 10)}},
     };
     for (const Case& c : cases) {
@@ -152,7 +189,7 @@ TEST_F(IntersectionPoints3D, ATouchOrAMissShowsAQuestionMarkAndDisablesTheButton
         TIntCSDlg& d = Open();
         EXPECT_FALSE(d.PointShown);
         EXPECT_EQ(d.ResultShown(), "?");
-    EXPECT_EQ(testseam::TextOf(d, kIdt1), "?");
+        EXPECT_EQ(testseam::TextOf(d, kIdt1), "?");
         EXPECT_FALSE(Enabled(d, kIdbStoreValue));
         EXPECT_FALSE(Enabled(d, kIdbFoundPoint));
         EXPECT_TRUE(w_->Inventory[0].marks.empty());
@@ -174,11 +211,11 @@ TEST_F(IntersectionPoints3D, StoreWritesTheChosenCoordinateIntoTheChosenLetter) 
     TIntCSDlg& d = Open();
     ASSERT_TRUE(d.PointShown);
     w_->SetVarComplex(2, {7, 3});
-    testseam::Select(d, kIdlStoreWhat, 3); // "T"
+    testseam::Select(d, kIdlStoreWhat, 3);   // "T"
     testseam::Select(d, kIdlStoreLetter, 1); // "B"
     d.CmStore();
     EXPECT_NEAR(double(w_->GetVarComplex(2).re), 4, 1e-12);
-    EXPECT_EQ(w_->GetVarComplex(2).im, 3); // the imaginary part stays
+    EXPECT_EQ(w_->GetVarComplex(2).im, 3);    // the imaginary part stays
     testseam::Select(d, kIdlStoreWhat, 2);    // "Z"
     testseam::Select(d, kIdlStoreLetter, 25); // "Z"
     d.CmStore();

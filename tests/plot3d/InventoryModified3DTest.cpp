@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "graphcore/SharedToolDialogs.h"
-#include "platform/TestSeam.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/plot3d/Plot3Window.h"
 #include "tools/PointSeqDlg.h"
 

@@ -10,13 +10,13 @@
 
 #include "base/GeometryConstants.h"
 #include "graphcore/FieldTrajectory.h"
-#include "platform/TestSeam.h"
 #include "plot3d/DirectionDlg.h"
 #include "plot3d/FitWindow.h"
 #include "plot3d/LevelDlg.h"
 #include "plot3d/LevelWin.h"
 #include "plot3d/SceneBoxEntries.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/plot3d/Paint3DScene.h"
 #include "tests/plot3d/Plot3Window.h"
 

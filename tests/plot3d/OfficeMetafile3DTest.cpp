@@ -2,8 +2,8 @@
 // the window shows it: surfaces, box and axes at their places, in their colours.
 #include <gtest/gtest.h>
 
-#include "platform/TestSeam.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/plot3d/Plot3Window.h"
 #include "tests/support/OfficePicture.h"
 #include "tests/support/OutsideReaders.h"

@@ -8,9 +8,9 @@
 
 #include "base/GeometryConstants.h"
 #include "graphcore/PlotSubRec.h"
-#include "platform/TestSeam.h"
 #include "plot3d/IntersectionPointsDlg.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/graphcore/Plot11Window.h"
 #include "tests/plot3d/Plot3Window.h"
 #include "tests/plot3d/View3DPerspective.h"

@@ -51,18 +51,22 @@ TEST_F(Plot3Defaults, ClosedWindowsSlotsOpenTheNextWindow) {
         {"word 21: mouse mode 122 is stored as 125",
          [](TPlot3Win& w) { w.MouseMode = kCmMouseTrajectories; }, word(21, 125),
          [](const TPlot3Win& w) { return w.MouseMode == kCmMouseCoordinates; }},
-        {"word 22: axis labels shown", [](TPlot3Win& w) { w.Axes.namesShown = true; },
-         word(22, 1), [](const TPlot3Win& w) { return w.Axes.namesShown; }},
+        {"word 22: axis labels shown", [](TPlot3Win& w) { w.Axes.namesShown = true; }, word(22, 1),
+         [](const TPlot3Win& w) { return w.Axes.namesShown; }},
         {"word 23: point size", [](TPlot3Win& w) { w.PointSize = 7; }, word(23, 7),
          [](const TPlot3Win& w) { return w.PointSize == 7; }},
         {"word 24: photos of the trip", [](TPlot3Win& w) { w.PhotoCount = 45; }, word(24, 45),
          [](const TPlot3Win& w) { return w.PhotoCount == 45; }},
         {"words 25, 26, 30: stereogram density, strips, point size",
-         [](TPlot3Win& w) { w.StereoWords = {70, 9, 2}; },
+         [](TPlot3Win& w) {
+             w.StereoWords = {70, 9, 2};
+         },
          [](const DefaultsBlock& d) {
              return WordOf(d, 25) == 70 && WordOf(d, 26) == 9 && WordOf(d, 30) == 2;
          },
-         [](const TPlot3Win& w) { return w.StereoWords == std::array<std::int16_t, 3>{70, 9, 2}; }},
+         [](const TPlot3Win& w) {
+             return w.StereoWords == std::array<std::int16_t, 3>{70, 9, 2};
+         }},
         {"words 27, 38: decimals and field width",
          [](TPlot3Win& w) { w.NumberFormat.decimals = 4, w.NumberFormat.fieldWidth = 11; },
          [](const DefaultsBlock& d) { return WordOf(d, 27) == 4 && WordOf(d, 38) == 11; },
@@ -84,8 +88,8 @@ TEST_F(Plot3Defaults, ClosedWindowsSlotsOpenTheNextWindow) {
          [](const TPlot3Win& w) { return w.CriticalAngle == 0; }},
         {"word 44: pi symbol", [](TPlot3Win& w) { w.Axes.piChar = 112; }, word(44, 112),
          [](const TPlot3Win& w) { return w.Axes.piChar == 112; }},
-        {"word 45: frame delay of photos", [](TPlot3Win& w) { w.PhotoDelay = 90; },
-         word(45, 90), [](const TPlot3Win& w) { return w.PhotoDelay == 90; }},
+        {"word 45: frame delay of photos", [](TPlot3Win& w) { w.PhotoDelay = 90; }, word(45, 90),
+         [](const TPlot3Win& w) { return w.PhotoDelay == 90; }},
         {"words 46, 47, 48: arrow heads, filled, high resolution",
          [](TPlot3Win& w) {
              w.Axes.arrowsShown = true, w.Axes.filledArrows = true, w.HighResolution = true;
@@ -104,17 +108,22 @@ TEST_F(Plot3Defaults, ClosedWindowsSlotsOpenTheNextWindow) {
              return true;
          },
          [](const TPlot3Win&) { return true; }},
-        {"reals 21 to 23: the observer", [](TPlot3Win& w) { w.Observer = {10, -20, 30.5L}; },
+        {"reals 21 to 23: the observer",
+         [](TPlot3Win& w) {
+             w.Observer = {10, -20, 30.5L};
+         },
          [](const DefaultsBlock& d) {
              return RealOf(d, 21) == 10 && RealOf(d, 22) == -20 && RealOf(d, 23) == 30.5L;
          },
-         [](const TPlot3Win& w) { return w.Observer == Point3{10, -20, 30.5L}; }},
-        {"real 24: animation speed", [](TPlot3Win& w) { w.AnimationSpeed = 2.5L; },
-         real(24, 2.5L), [](const TPlot3Win& w) { return w.AnimationSpeed == 2.5L; }},
+         [](const TPlot3Win& w) {
+             return w.Observer == Point3{10, -20, 30.5L};
+         }},
+        {"real 24: animation speed", [](TPlot3Win& w) { w.AnimationSpeed = 2.5L; }, real(24, 2.5L),
+         [](const TPlot3Win& w) { return w.AnimationSpeed == 2.5L; }},
         {"real 25: rotation step", [](TPlot3Win& w) { w.RotationStep = 0.2L; }, real(25, 0.2L),
          [](const TPlot3Win& w) { return w.RotationStep == 0.2L; }},
-        {"real 26: stereogram depth", [](TPlot3Win& w) { w.StereoRatio = 0.5L; },
-         real(26, 0.5L), [](const TPlot3Win& w) { return w.StereoRatio == 0.5L; }},
+        {"real 26: stereogram depth", [](TPlot3Win& w) { w.StereoRatio = 0.5L; }, real(26, 0.5L),
+         [](const TPlot3Win& w) { return w.StereoRatio == 0.5L; }},
     };
 
     auto first = Open();
@@ -164,7 +173,9 @@ TEST_F(Plot3ApplyDefaults, UnusableValuesLeaveTheWindowsOwn) {
         {"201 photos: 30 stay", [](DefaultsBlock& d) { d.u2[3] = 201; },
          [](const TPlot3Win& w) { return w.PhotoCount == 30; }},
         {"an observer without a value", [nan](DefaultsBlock& d) { d.r2[1] = nan; },
-         [](const TPlot3Win& w) { return w.Observer == Point3{60, 80, 60}; }},
+         [](const TPlot3Win& w) {
+             return w.Observer == Point3{60, 80, 60};
+         }},
         {"rotation step 0", [](DefaultsBlock& d) { d.r2[4] = 0; },
          [](const TPlot3Win& w) { return w.RotationStep == std::numbers::pi_v<Real> / 30; }},
         {"speed 1000", [](DefaultsBlock& d) { d.r2[3] = 1000; },

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "base/Cp1252.h"
-#include "framework/graphbase/ColWin.h"
 #include "formula/NodeCodes.h"
-#include "platform/TestSeam.h"
+#include "framework/graphbase/ColWin.h"
 #include "plot3d/Plot3Win.h"
 #include "resources/Ids.h"
 #include "resources/Resources.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/framework/ProgramRun.h"
 #include "tests/plot2d/MainRoadPicture.h"
 

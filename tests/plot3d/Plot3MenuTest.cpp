@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/TestSeam.h"
 #include "plot3d/Commands3D.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/plot3d/Plot3Window.h"
 
 namespace {
@@ -60,11 +60,11 @@ TEST_F(Plot3Menu, ToolsNeedTheTypesTheyWorkOn) {
 }
 
 TEST_F(Plot3Menu, AFullInventoryAllowsNoNewEntry) {
-    const UINT newEntries[] = {kCmNew3Explicit,       kCmNew3Cylindrical,      kCmNew3Parametric,
-                               kCmNew3Curve,          kCmNew3Implicit,         kCmNew3Tube,
-                               kCmNew3Segment,        kCmNew3Point,            kCmNew3System,
-                               kCmNew3Recursion,      kCmNew3CylindricalPoint, kCmNew3SphericalPoint,
-                               kCmNew3Plane,          kCmNew3Spherical};
+    const UINT newEntries[] = {
+        kCmNew3Explicit, kCmNew3Cylindrical, kCmNew3Parametric,       kCmNew3Curve,
+        kCmNew3Implicit, kCmNew3Tube,        kCmNew3Segment,          kCmNew3Point,
+        kCmNew3System,   kCmNew3Recursion,   kCmNew3CylindricalPoint, kCmNew3SphericalPoint,
+        kCmNew3Plane,    kCmNew3Spherical};
     Hold({});
     for (UINT id : newEntries)
         EXPECT_TRUE(w_->CommandCondition(id)) << id;
@@ -75,15 +75,38 @@ TEST_F(Plot3Menu, AFullInventoryAllowsNoNewEntry) {
 
 TEST_F(Plot3Menu, EveryCommandHasItsPieceAndIsGreyedOnlyByItsCondition) {
     RegisterCommands3D();
-    const UINT commands[] = {
-        kCmSetAxisLength,  kCmShowAxisNames,  kCmBoxVisible,        kCmDashed,
-        kCmHideEdges,      kCmTurnUp,         kCmTurnRight,         kCmTurnAngle,
-        kCmTrip,           kCmPhotoCount,     kCmViewerIn,          kCmViewerOut,
-        kCmViewerFar,      kCmIsometric,      kCmViewerCoordinates, kCmFitScene,
-        kCmFastDrawing,    kCmSlowDrawing,    kCmTestParametric,    kCmRotateAboutAxis,
-        kCmDoubleIntegral, kCmSurfaceArea,    kCmTrace,             kCmSlices,
-        kCmIvpSequence,    kCmIvpSystem,      kCmIntersections,     kCmIntersectionCurve,
-        kCmFluxIntegral,   kCmStereogram,     kCmMeridian,          kCmNew3Plane};
+    const UINT commands[] = {kCmSetAxisLength,
+                             kCmShowAxisNames,
+                             kCmBoxVisible,
+                             kCmDashed,
+                             kCmHideEdges,
+                             kCmTurnUp,
+                             kCmTurnRight,
+                             kCmTurnAngle,
+                             kCmTrip,
+                             kCmPhotoCount,
+                             kCmViewerIn,
+                             kCmViewerOut,
+                             kCmViewerFar,
+                             kCmIsometric,
+                             kCmViewerCoordinates,
+                             kCmFitScene,
+                             kCmFastDrawing,
+                             kCmSlowDrawing,
+                             kCmTestParametric,
+                             kCmRotateAboutAxis,
+                             kCmDoubleIntegral,
+                             kCmSurfaceArea,
+                             kCmTrace,
+                             kCmSlices,
+                             kCmIvpSequence,
+                             kCmIvpSystem,
+                             kCmIntersections,
+                             kCmIntersectionCurve,
+                             kCmFluxIntegral,
+                             kCmStereogram,
+                             kCmMeridian,
+                             kCmNew3Plane};
     for (UINT id : commands)
         EXPECT_NE(Command3DHandlerOf(id), nullptr) << id;
     Hold({301, 305, 304});

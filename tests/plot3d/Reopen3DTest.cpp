@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/TestSeam.h"
 #include "plot3d/IntersectionCurve.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/graphcore/Plot11Window.h"
 #include "tests/graphcore/SameDocument.h"
 #include "tests/plot3d/Plot3Window.h"
@@ -37,11 +37,20 @@ struct NewCommand {
     int dialogs;
 };
 constexpr NewCommand kNewCommands[] = {
-    {kCmNew3Explicit, 1},   {kCmNew3Parametric, 1}, {kCmNew3Implicit, 2},
-    {kCmNew3Cylindrical, 1}, {kCmNew3Spherical, 1}, {kCmNew3Curve, 1},
-    {kCmNew3Tube, 1},       {kCmNew3Segment, 1},    {kCmNew3Plane, 1},
-    {kCmNew3Recursion, 2},  {kCmNew3System, 2},     {kCmNew3Point, 1},
-    {kCmNew3CylindricalPoint, 1}, {kCmNew3SphericalPoint, 1},
+    {kCmNew3Explicit, 1},
+    {kCmNew3Parametric, 1},
+    {kCmNew3Implicit, 2},
+    {kCmNew3Cylindrical, 1},
+    {kCmNew3Spherical, 1},
+    {kCmNew3Curve, 1},
+    {kCmNew3Tube, 1},
+    {kCmNew3Segment, 1},
+    {kCmNew3Plane, 1},
+    {kCmNew3Recursion, 2},
+    {kCmNew3System, 2},
+    {kCmNew3Point, 1},
+    {kCmNew3CylindricalPoint, 1},
+    {kCmNew3SphericalPoint, 1},
 };
 constexpr int kSurface = 0, kImplicit = 2, kCurve = 5, kSystem = 10;
 
@@ -90,8 +99,8 @@ void FillEveryKind(TPlot3Win& w) {
     w.AddTracePoint(kCurve, "1");
     w.AddTangentLine(kCurve, "1");
     EXPECT_TRUE(w.AddTangentPlane(kSurface, 0.5L, 0.5L, 0, 0));
-    for (const std::int16_t kind : {kCombinePlus, kCombineMinus, kCombineTimes, kCombineDivide,
-                                    kCombinePower})
+    for (const std::int16_t kind :
+         {kCombinePlus, kCombineMinus, kCombineTimes, kCombineDivide, kCombinePower})
         NewCombination(w, kind, kSurface, surfaceWithA);
     for (const std::int16_t kind : {kCombineParallel, kCombinePerpendicular, kCombineCross})
         NewCombination(w, kind, kCurve, curveWithA);
@@ -147,8 +156,8 @@ TEST_F(Reopen3DTest, EveryEntryKindComesBackWithTheSamePicture) {
     }
     EXPECT_EQ(types, (std::vector<int>{215, 301, 302, 303, 304, 305, 306, 308, 309, 310, 312, 315,
                                        316, 317}));
-    EXPECT_EQ(kinds, (std::vector<int>{42, 43, 45, 47, 71, 76, 77, 78, 79, 80, 94, 99, 109,
-                                       142, 143, 150, 151, 180}));
+    EXPECT_EQ(kinds, (std::vector<int>{42, 43, 45, 47, 71, 76, 77, 78, 79, 80, 94, 99, 109, 142,
+                                       143, 150, 151, 180}));
     // The boxes of the entries as a change of a parameter computes them.
     w_->RecomputeBoxes();
     const auto before = PaintedPicture(*w_);
@@ -166,9 +175,9 @@ TEST_F(Reopen3DTest, EveryEntryKindComesBackWithTheSamePicture) {
         FixFarBoxes(*w, 3);
     const auto narrowed = PaintedPicture(*w_);
     // Most entries draw over many pixels there: the comparison sees what they draw.
-    EXPECT_GT(std::count_if(narrowed.begin(), narrowed.end(),
-                            [](COLORREF c) { return c != kWhite; }),
-              15000);
+    EXPECT_GT(
+        std::count_if(narrowed.begin(), narrowed.end(), [](COLORREF c) { return c != kWhite; }),
+        15000);
     EXPECT_EQ(DifferingPixels(PaintedPicture(*reopened), narrowed), 0);
     // Drawing leaves the last point of a point entry in its fields: compared once both drew;
     // reading marks an implicit surface as read from a file.

@@ -2,9 +2,9 @@
 // fitted around it, on a headless window of the shared graph layer.
 #include <gtest/gtest.h>
 
-#include "platform/TestSeam.h"
 #include "plot3d/FitWindow.h"
 #include "plot3d/SceneBoxEntries.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/plot3d/View3DSceneWindow.h"
 
 namespace {

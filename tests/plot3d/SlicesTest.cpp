@@ -11,9 +11,9 @@
 
 #include "base/Cp1252.h"
 #include "platform/Controls.h"
-#include "platform/TestSeam.h"
 #include "plot3d/SliceDlg.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/plot3d/Paint3DScene.h"
 #include "tests/plot3d/Plot3Window.h"

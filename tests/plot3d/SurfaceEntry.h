@@ -7,8 +7,8 @@
 #include "tests/graphcore/DrawingWindow.h"
 
 // Entry i: z = formula in n x n patches, both sides in the colour, compiled with its box.
-inline PlotItem& PutSurface(TPlot11Win& w, int i, const std::string& formula,
-                            std::int16_t colour, int n = 20) {
+inline PlotItem& PutSurface(TPlot11Win& w, int i, const std::string& formula, std::int16_t colour,
+                            int n = 20) {
     PlotItem& e = PutEntry(w, i, 301, colour);
     e.SetText(2, formula);
     e.rangeMin1 = e.rangeMin2 = -1;

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "base/GeometryConstants.h"
 #include "base/Cp1252.h"
-#include "platform/TestSeam.h"
+#include "base/GeometryConstants.h"
 #include "plot3d/Riem3Dlg.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/graphcore/Plot11Window.h"
 #include "tests/plot3d/Plot3Window.h"
 #include "tools/LineIntDlg.h"
@@ -75,25 +75,50 @@ TEST_F(SurfaceIntegralDialog, ValuesMatchTheirClosedFormsAndAreKeptWithTheSurfac
     const Real R = 3, r = 1;
     const std::vector<Case> cases{
         {"x y over the unit square",
-         301, {"", "", "x*y"}, kCmDoubleIntegral,
-         {"0", "1", "100", "0", "1", "100"}, 0.25L, 1e-15L,
-         kDoubleIntegralMark, "100x100 Integrieren"},
+         301,
+         {"", "", "x*y"},
+         kCmDoubleIntegral,
+         {"0", "1", "100", "0", "1", "100"},
+         0.25L,
+         1e-15L,
+         kDoubleIntegralMark,
+         "100x100 Integrieren"},
         {"sin x cos y over [0, pi/2]^2, limits typed as formulas",
-         301, {"", "", "sin(x)cos(y)"}, kCmDoubleIntegral,
-         {"0", "pi/2", "40", "0", "pi/2", "30"}, 1, 1e-7L,
-         kDoubleIntegralMark, "40x30 Integrieren"},
+         301,
+         {"", "", "sin(x)cos(y)"},
+         kCmDoubleIntegral,
+         {"0", "pi/2", "40", "0", "pi/2", "30"},
+         1,
+         1e-7L,
+         kDoubleIntegralMark,
+         "40x30 Integrieren"},
         {"x over [0, 2] x [0, 1]: the outer variable is x",
-         301, {"", "", "x"}, kCmDoubleIntegral,
-         {"0", "2", "3", "0", "1", "5"}, 2, 1e-15L,
-         kDoubleIntegralMark, "3x5 Integrieren"},
+         301,
+         {"", "", "x"},
+         kCmDoubleIntegral,
+         {"0", "2", "3", "0", "1", "5"},
+         2,
+         1e-15L,
+         kDoubleIntegralMark,
+         "3x5 Integrieren"},
         {"the unit sphere",
-         303, {"cos(t)cos(u)", "sin(t)cos(u)", "sin(u)"}, kCmSurfaceArea,
-         {"0", "2pi", "100", "-pi/2", "pi/2", "50"}, 4 * kPi, 1e-7L,
-         kSurfaceAreaMark, "100x50 Fläche"},
+         303,
+         {"cos(t)cos(u)", "sin(t)cos(u)", "sin(u)"},
+         kCmSurfaceArea,
+         {"0", "2pi", "100", "-pi/2", "pi/2", "50"},
+         4 * kPi,
+         1e-7L,
+         kSurfaceAreaMark,
+         "100x50 Fläche"},
         {"a torus with R = 3, r = 1",
-         303, {"(3+cos(u))cos(t)", "(3+cos(u))sin(t)", "sin(u)"}, kCmSurfaceArea,
-         {"0", "2pi", "60", "0", "2pi", "60"}, 4 * kPi * kPi * R * r, 1e-7L,
-         kSurfaceAreaMark, "60x60 Fläche"},
+         303,
+         {"(3+cos(u))cos(t)", "(3+cos(u))sin(t)", "sin(u)"},
+         kCmSurfaceArea,
+         {"0", "2pi", "60", "0", "2pi", "60"},
+         4 * kPi * kPi * R * r,
+         1e-7L,
+         kSurfaceAreaMark,
+         "60x60 Fläche"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

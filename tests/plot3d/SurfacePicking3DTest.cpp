@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/TestSeam.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/graphcore/Plot11Window.h"
 #include "tests/plot3d/Plot3Window.h"
 #include "tools/Ivp10Dlg.h"

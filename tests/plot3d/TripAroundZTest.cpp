@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "base/GeometryConstants.h"
-#include "platform/TestSeam.h"
 #include "plot3d/TripAroundZ.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/plot3d/Plot3Window.h"
 #include "tests/plot3d/SurfaceEntry.h"

@@ -3,6 +3,8 @@
 // the window's picture.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "plot3d/Arrow3D.h"
 #include "tests/plot3d/Plot3Window.h"
 #include "tests/plot3d/View3DPerspective.h"
@@ -86,6 +88,8 @@ TEST_F(View3DWindowTest, ChangedEntryRefitsTheViewWithAxesBoxAndCorners) {
 
 TEST_F(View3DWindowTest, ReadDocumentKeepsItsSceneBoxAndViewOrGetsOneFromItsEntries) {
     PointEntry(0, "1", "2", "3");
+    // An entry box that cannot be used is computed from the entry.
+    w_->Inventory[0].boxMax.y = std::numeric_limits<Real>::quiet_NaN();
     w_->BoxMin = {-1, -1, -1};
     w_->BoxMax = {3, 3, 3};
     w_->SetViewBox(7, 7, 2, 2, false);
@@ -98,6 +102,14 @@ TEST_F(View3DWindowTest, ReadDocumentKeepsItsSceneBoxAndViewOrGetsOneFromItsEntr
     const Point2 c = w_->ProjectPoint(w_->BoxCentre);
     EXPECT_NEAR(double(c.x), 0, 1e-12);
     EXPECT_NEAR(double(c.y), 0, 1e-12);
+
+    // The box the entry was drawn in, its margin included, stays as the document carries it.
+    const Point3 drawnMin{0.745L, 1.745L, 2.745L}, drawnMax{1.255L, 2.255L, 3.255L};
+    w_->Inventory[0].boxMin = drawnMin;
+    w_->Inventory[0].boxMax = drawnMax;
+    w_->FileLoaded();
+    EXPECT_EQ(w_->Inventory[0].boxMin, drawnMin);
+    EXPECT_EQ(w_->Inventory[0].boxMax, drawnMax);
 
     w_->BoxMin = w_->BoxMax = {0, 0, 0}; // a document without a scene box
     w_->FileLoaded();

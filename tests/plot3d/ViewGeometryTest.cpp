@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "tests/plot3d/ExpectNear3.h"
 #include "plot3d/FitView.h"
 #include "plot3d/Observer.h"
 #include "plot3d/SceneBox.h"
+#include "tests/plot3d/ExpectNear3.h"
 #include "tests/plot3d/View3DPerspective.h"
 
 namespace {
@@ -25,7 +25,6 @@ void ExpectNear2(const Point2& q, const Point2& want, Real tol = 1e-14L) {
     EXPECT_NEAR(double(q.x), double(want.x), double(tol));
     EXPECT_NEAR(double(q.y), double(want.y), double(tol));
 }
-
 
 TEST(View3DGeometryTest, DefaultObserverProjectsLikeTheGeometricForm) {
     const Projection view = DefaultScene();

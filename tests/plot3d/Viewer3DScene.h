@@ -5,8 +5,8 @@
 #include <string>
 
 #include "base/Cp1252.h"
-#include "platform/TestSeam.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/graphcore/Plot11Window.h"
 #include "tests/plot3d/Plot3Window.h"
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "tests/plot3d/ExpectNear3.h"
 #include "base/GeometryConstants.h"
 #include "plot3d/ViewerMove.h"
+#include "tests/plot3d/ExpectNear3.h"
 
 namespace {
 
@@ -32,7 +32,6 @@ ObserverLimits Limits(const Projection& s) {
                 return std::fabs(d.x) + std::fabs(d.y) + std::fabs(d.z) > 10000 * 12;
             }};
 }
-
 
 // The elevation of p seen from c, in radians.
 Real Elevation(const Point3& p, const Point3& c) {

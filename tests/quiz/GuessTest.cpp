@@ -3,9 +3,9 @@
 // problem has them is refused with a message; "Antwort" shows the formula.
 #include <gtest/gtest.h>
 
-#include "platform/TestSeam.h"
 #include "quiz/GuessCheck.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/quiz/QuizWindow.h"
 
 namespace {
@@ -118,12 +118,9 @@ TEST(QuizGuessComparison, PointsWithoutValuesAreSkippedButAGuessMustHaveValuesWh
         GuessVerdict verdict;
     };
     const Case cases[] = {
-        {25, 0, 0, 0, GuessVerdict::Right},
-        {13, 12, 0, 0, GuessVerdict::Right},
-        {12, 13, 0, 0, GuessVerdict::TooFewPoints},
-        {0, 25, 0, 0, GuessVerdict::TooFewPoints},
-        {0, 0, 25, 0, GuessVerdict::TooFewPoints},
-        {5, 0, 20, 0.0009L, GuessVerdict::Right},
+        {25, 0, 0, 0, GuessVerdict::Right},         {13, 12, 0, 0, GuessVerdict::Right},
+        {12, 13, 0, 0, GuessVerdict::TooFewPoints}, {0, 25, 0, 0, GuessVerdict::TooFewPoints},
+        {0, 0, 25, 0, GuessVerdict::TooFewPoints},  {5, 0, 20, 0.0009L, GuessVerdict::Right},
         {5, 20, 0, 0.001L, GuessVerdict::Wrong},
     };
     for (const Case& k : cases) {

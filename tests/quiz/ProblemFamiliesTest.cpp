@@ -4,9 +4,9 @@
 
 #include <cmath>
 #include <functional>
-#include <vector>
 #include <numbers>
 #include <set>
+#include <vector>
 
 #include "quiz/ProblemMaker.h"
 #include "tests/quiz/QuizWindow.h"
@@ -150,7 +150,8 @@ TEST_F(QuizFamilies, PoleFamiliesListEveryPoleAcrossTheViewAndTanAndCotHaveAmpli
             EXPECT_GT(poles.back() + period, w_->View.viewBox.xMax);
             for (const Real pole : poles) {
                 const Real halves = pole / (period / 2);
-                EXPECT_TRUE(IsInteger(halves, 1e-9L) && (std::lround(halves) % 2 != 0) == k.halfShifted);
+                EXPECT_TRUE(IsInteger(halves, 1e-9L) &&
+                            (std::lround(halves) % 2 != 0) == k.halfShifted);
                 EXPECT_TRUE(w_->InView(pole, w_->View.viewCentre.y));
             }
             if (k.family == kFamilyTan)
@@ -228,7 +229,8 @@ TEST_F(QuizFamilies, ProblemsComeOnlyFromTheAllowedFamiliesAndEachOfThemComes) {
         Real HeightPerWidth() const override { return 0.75L; }
         ViewFrame view;
     } port;
-    const std::set<int> allowedSets[] = {{kFamilyParabola}, {kFamilySin, kFamilyLogLeft, kFamilyPower}};
+    const std::set<int> allowedSets[] = {{kFamilyParabola},
+                                         {kFamilySin, kFamilyLogLeft, kFamilyPower}};
     for (const std::set<int>& allowed : allowedSets) {
         FamilyChoice choice;
         choice.flags.fill(0);
@@ -249,8 +251,8 @@ TEST_F(QuizFamilies, KeyAStopsTheSearchWithAFixedExample) {
         int family;
         const char* formula;
     };
-    for (const Case k : {Case{kFamilyPolynomial, "(x-1)(x-2)(x+1)"},
-                         Case{kFamilyRational, "(x-1)(x-2)/(x+1)"}}) {
+    for (const Case k :
+         {Case{kFamilyPolynomial, "(x-1)(x-2)(x+1)"}, Case{kFamilyRational, "(x-1)(x-2)/(x+1)"}}) {
         Allow({k.family}, 8, 8);
         w_->stopAtOnce = true;
         EXPECT_EQ(Problem(3), k.formula);

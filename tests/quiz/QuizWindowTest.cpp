@@ -9,8 +9,8 @@
 #include "base/FileIO.h"
 #include "framework/launcher/PlotFrame.h"
 #include "platform/Menu.h"
-#include "platform/TestSeam.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/framework/HelpNames.h"
 #include "tests/quiz/QuizWindow.h"
 
@@ -116,7 +116,8 @@ TEST_F(QuizWindow, ColourSlotsRecolourTheProblemAndAGuessOnScreen) {
         int slot, code;
         Real x, y; // a point of the graph in that colour
     };
-    for (const Case k : {Case{kSlotProblem, kChangeProblem, 2, 1}, Case{kSlotGuess, kChangeGuess, 2, -2}}) {
+    for (const Case k :
+         {Case{kSlotProblem, kChangeProblem, 2, 1}, Case{kSlotGuess, kChangeGuess, 2, -2}}) {
         w_->ColourSlots[static_cast<std::size_t>(k.slot)] = 12;
         w_->ColourChanged(k.code);
         PumpWaitingMessages();
@@ -195,7 +196,7 @@ TEST_F(QuizSettings, TheChoiceComesBackFromGuessIniAndBrokenValuesFallBack) {
     auto next = Open();
     EXPECT_TRUE(next->SettingsWereRead);
     EXPECT_EQ(next->Choice.flags, (std::array<std::uint8_t, kFamilyCount>{1, 0, 1, 0, 0, 0, 1, 0, 0,
-                                                                         0, 0, 0, 0, 1, 0}));
+                                                                          0, 0, 0, 0, 1, 0}));
     EXPECT_EQ(next->Choice.minDegree, 3);
     EXPECT_EQ(next->Choice.maxDegree, 6);
     EXPECT_FALSE(next->AngleInDegrees) << "its slot holds a degree";

@@ -2,8 +2,8 @@
 // its OK.
 #include <gtest/gtest.h>
 
-#include "platform/TestSeam.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/quiz/QuizWindow.h"
 
 namespace {
@@ -29,7 +29,7 @@ TEST_F(QuizSwitchDialog, ShowsTheChoiceAndTakesDegreesInRange) {
         const char* maximum;
         bool taken;
     };
-    const Case cases[] = {{"3", "3", true}, {"1", "8", true},  {"0", "3", false},
+    const Case cases[] = {{"3", "3", true},  {"1", "8", true},  {"0", "3", false},
                           {"4", "3", false}, {"2", "9", false}, {"zwei", "3", false}};
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.minimum) + ".." + k.maximum);
@@ -60,14 +60,17 @@ TEST_F(QuizSwitchDialog, ShowsTheChoiceAndTakesDegreesInRange) {
         for (int f = 0; f < kFamilyCount; ++f)
             if (before.Allows(f))
                 expected[static_cast<std::size_t>(f)] = "x";
-        expected.push_back(std::to_string(before.minDegree) + ".." + std::to_string(before.maxDegree));
+        expected.push_back(std::to_string(before.minDegree) + ".." +
+                           std::to_string(before.maxDegree));
         EXPECT_EQ(shown, expected);
         // The check marks count at once, even when the degrees are refused and Esc ends it.
         EXPECT_TRUE(w_->Choice.Allows(kFamilySin));
-        EXPECT_EQ(MessageBoxTexts(),
-                  k.taken ? std::vector<std::string>{} : std::vector<std::string>{"jenseits der Grenzen"});
-        const std::int16_t minimum = k.taken ? std::int16_t(std::stoi(k.minimum)) : before.minDegree;
-        const std::int16_t maximum = k.taken ? std::int16_t(std::stoi(k.maximum)) : before.maxDegree;
+        EXPECT_EQ(MessageBoxTexts(), k.taken ? std::vector<std::string>{}
+                                             : std::vector<std::string>{"jenseits der Grenzen"});
+        const std::int16_t minimum =
+            k.taken ? std::int16_t(std::stoi(k.minimum)) : before.minDegree;
+        const std::int16_t maximum =
+            k.taken ? std::int16_t(std::stoi(k.maximum)) : before.maxDegree;
         EXPECT_EQ(w_->Choice.minDegree, minimum);
         EXPECT_EQ(w_->Choice.maxDegree, maximum);
         w_->Choice.flags[kFamilySin] = 0;

@@ -7,8 +7,8 @@
 // stops the next input nor runs a command.
 #include "platform/Messages.h"
 #include "platform/Run.h"
-#include "platform/TestSeam.h"
 #include "platform/Window.h"
+#include "tests/drivers/TestSeam.h"
 
 inline constexpr int kPatienceMs = 1500;
 

@@ -11,8 +11,8 @@
 
 // TeX and the PiCTeX macros are there.
 inline bool PlainTexWithPictex() {
-    return std::system("command -v tex > /dev/null 2>&1 && kpsewhich pictex.tex > /dev/null 2>&1") ==
-           0;
+    return std::system(
+               "command -v tex > /dev/null 2>&1 && kpsewhich pictex.tex > /dev/null 2>&1") == 0;
 }
 
 // Empty when plain TeX sets the standalone export `file` in `dir` (which put the picture into

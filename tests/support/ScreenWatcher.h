@@ -16,7 +16,7 @@
 #include "platform/DC.h"
 #include "platform/FrameWindow.h"
 #include "platform/GdiObjects.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 
 // Long enough for a run under sanitizers on a loaded machine; a run that works ends far sooner.
 inline constexpr std::chrono::seconds kScreenWatchPatience{90};
@@ -68,7 +68,8 @@ private:
     // in its polls: the ticks are spaced so that reads take at most a quarter of the time.
     void Pace(std::chrono::steady_clock::duration read) {
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(read).count();
-        const UINT period = static_cast<UINT>(std::clamp<long long>(4 * ms, kTickMs, kSlowestTickMs));
+        const UINT period =
+            static_cast<UINT>(std::clamp<long long>(4 * ms, kTickMs, kSlowestTickMs));
         if (period != period_) {
             period_ = period;
             SetTimer(kTimer, period_);

@@ -7,7 +7,7 @@
 
 #include "platform/Application.h"
 #include "platform/Messages.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 
 // Built-in sanitizer options (the environment can still override them). The leak checker's
 // bookkeeping of dynamic thread-local storage goes wrong with the libraries the toolkit's print

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "base/GeometryConstants.h"
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/graphcore/Plot11Window.h"
 #include "tools/IntegrationBuilders.h"

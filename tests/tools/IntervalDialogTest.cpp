@@ -9,8 +9,8 @@
 
 #include "base/GeometryConstants.h"
 #include "graphcore/SharedToolDialogs.h"
-#include "platform/TestSeam.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/graphcore/Plot11Window.h"
 #include "tools/ArcLenDlg.h"

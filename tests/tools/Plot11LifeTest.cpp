@@ -10,8 +10,8 @@
 #include "graphcore/SharedToolDialogs.h"
 #include "graphcore/TimeWindowLink.h"
 #include "platform/Menu.h"
-#include "platform/TestSeam.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/graphcore/DocumentWindow.h"
 #include "tools/TimeWin.h"
 

@@ -9,8 +9,8 @@
 #include "base/Cp1252.h"
 #include "graphcore/SharedToolDialogs.h"
 #include "platform/Menu.h"
-#include "platform/TestSeam.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/graphcore/DrawingWindow.h"
 #include "tools/Plot111Win.h"
 #include "tools/PointSeqDlg.h"
@@ -72,7 +72,7 @@ TEST_F(PointSequenceDialog, ValueListsAreReadAsTheUserTypedThem) {
     };
     const Case cases[] = {
         {"0, 1.5; -2 x 3", {0, 1.5L, -2, 3}}, // comma, semicolon, blank and letter separate
-        {"1.2.3 4-5 6", {6}},                  // two points, an inner minus: skipped
+        {"1.2.3 4-5 6", {6}},                 // two points, an inner minus: skipped
         {"", {}},
     };
     TPtListDlg& d = Open();
@@ -108,7 +108,8 @@ TEST_F(PointSequenceDialog, PointSizesOutsideZeroToAHundredAreRefused) {
         Draw(d, "1 2", size);
         EXPECT_EQ(w_->Inventory.LastIndex, 1) << size;
     }
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"jenseits der Grenzen", "jenseits der Grenzen"}));
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{"jenseits der Grenzen", "jenseits der Grenzen"}));
     Draw(d, "1 2", "7 Pixel"); // what follows the digits is ignored
     EXPECT_EQ(w_->Inventory[2].pen.penWidth, 7);
 }

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "base/Cp1252.h"
-#include "platform/TestSeam.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/graphcore/Plot11Window.h"
 #include "tools/TraceDlg.h"
 

@@ -13,8 +13,8 @@
 #include "framework/docwin/DocumentFile.h"
 #include "platform/Menu.h"
 #include "platform/RichEdit.h"
-#include "platform/TestSeam.h"
 #include "resources/Ids.h"
+#include "tests/drivers/TestSeam.h"
 #include "tests/graphcore/DrawingWindow.h"
 #include "tools/Plot111Win.h"
 #include "tools/TableWin.h"
@@ -79,12 +79,24 @@ TEST(ValueTableText, CellsAreFittedToTheFieldWidth) {
         const char* row;
     };
     const Case cases[] = {
-        {"too wide: cut to its first ten", {10, 5, false, "\t"}, 1, {123456.123456L}, true,
+        {"too wide: cut to its first ten",
+         {10, 5, false, "\t"},
+         1,
+         {123456.123456L},
+         true,
          "   1.00000123456.123\r\n"},
-        {"undefined: cut to the width", {10, 5, false, "\t"}, -1, {}, false,
+        {"undefined: cut to the width",
+         {10, 5, false, "\t"},
+         -1,
+         {},
+         false,
          "  -1.00000nicht defi\r\n"},
-        {"tabs: first column fitted, the others follow the separator", {10, 2, true, "\t"}, 0.5L,
-         {2, -3}, true, "      0.50\t2.00\t-3.00\r\n"},
+        {"tabs: first column fitted, the others follow the separator",
+         {10, 2, true, "\t"},
+         0.5L,
+         {2, -3},
+         true,
+         "      0.50\t2.00\t-3.00\r\n"},
         {"narrow field", {4, 1, false, "\t"}, 2, {-12.25L}, true, " 2.0-12.\r\n"},
     };
     for (const Case& k : cases) {
@@ -141,14 +153,25 @@ TEST_F(ValueTable, CurvesOfEachKindRowByRow) {
         const char* text;
     };
     const Case cases[] = {
-        {201, {"", "ln(x)"}, 0, 1, 1,
-         "     x     y\r\n   0.0nicht \r\n   1.0   0.0\r\n"},
-        {201, {"", "sqrt(x)"}, -1, 1, 2,
+        {201, {"", "ln(x)"}, 0, 1, 1, "     x     y\r\n   0.0nicht \r\n   1.0   0.0\r\n"},
+        {201,
+         {"", "sqrt(x)"},
+         -1,
+         1,
+         2,
          "     x     y\r\n  -1.0nicht \r\n   0.0   0.0\r\n   1.0   1.0\r\n"},
-        {203, {"cos(t)", "sin(t)"}, 0, 3.14159265358979L, 2,
+        {203,
+         {"cos(t)", "sin(t)"},
+         0,
+         3.14159265358979L,
+         2,
          "     t     x     y\r\n   0.0   1.0   0.0\r\n   1.6   0.0   1.0\r\n"
          "   3.1  -1.0   0.0\r\n"},
-        {202, {"", "", "2*t"}, 0, 1, 1,
+        {202,
+         {"", "", "2*t"},
+         0,
+         1,
+         1,
          "     t     r     x     y\r\n   0.0   0.0   0.0   0.0\r\n   1.0   2.0   1.1   1.7\r\n"},
         {209, {"1", "2"}, 0, 1, 1, "keine Tabelle für diesen Eintrag"},
     };
@@ -172,8 +195,8 @@ TEST_F(ValueTable, ALongTableIsShownInSectionsAndSavedWhole) {
 
     ASSERT_TRUE(ChooseMenuItem(t, kCmSectionForward));
     EXPECT_EQ(Caption(t), "Wertetabelle [x/2] [section 2/4]");
-    EXPECT_EQ(t.Edit->GetText(), t.TableText.substr(t.SectionStarts[1],
-                                                     t.SectionStarts[2] - t.SectionStarts[1]));
+    EXPECT_EQ(t.Edit->GetText(),
+              t.TableText.substr(t.SectionStarts[1], t.SectionStarts[2] - t.SectionStarts[1]));
     ASSERT_TRUE(ChooseMenuItem(t, kCmSectionBack));
     EXPECT_EQ(t.CurrentSection, 0);
 

@@ -1,4 +1,4 @@
-#include "platform/TestSeam.h"
+#include "tests/drivers/TestSeam.h"
 
 #include <QAction>
 #include <QApplication>
@@ -165,8 +165,8 @@ TBitmap GrabClientFromScreen(TWindow& window) {
     QWidget* top = client->window();
     const QPoint at = client->mapTo(top, QPoint(0, 0));
     QScreen* screen = top->windowHandle()->screen();
-    const QPixmap shot = screen->grabWindow(top->winId(), at.x(), at.y(), client->width(),
-                                            client->height());
+    const QPixmap shot =
+        screen->grabWindow(top->winId(), at.x(), at.y(), client->width(), client->height());
     TBitmap bitmap(client->width(), client->height());
     *bitmap.Impl().image = shot.toImage().convertToFormat(QImage::Format_RGB32);
     bitmap.Impl().image->setDevicePixelRatio(1);
@@ -220,7 +220,7 @@ MenuItemState MenuItem(TFrameWindow& frame, UINT id) {
 #include <optional>
 
 #include "platform/Dialog.h"
-#include "platform/detail/ModalScripts.h"
+#include "platform/detail/TestHooks.h"
 
 namespace testseam {
 namespace {
@@ -287,16 +287,6 @@ const std::vector<MessageBoxRecord>& MessageBoxes() {
 }
 void ClearMessageBoxes() {
     Boxes().clear();
-}
-
-std::size_t RecordMessageBox(const MessageBoxRecord& record) {
-    Boxes().push_back(record);
-    return Boxes().size() - 1;
-}
-
-void SetMessageBoxResult(std::size_t index, int result) {
-    if (index < Boxes().size())
-        Boxes()[index].result = result;
 }
 
 void TypeText(TDialog& dialog, int id, std::string_view text) {
@@ -372,36 +362,113 @@ bool IsVisible(TDialog& dialog, int id) {
 
 } // namespace testseam
 
-namespace detail {
+// ---------------------------------------------------------------- the program's hooks
 
-bool RunModalScripts(TDialog& dialog) {
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include "platform/Printer.h"
+
+namespace testseam {
+namespace {
+
+bool RunScripts(TDialog& dialog) {
     HWND h = dialog.GetHandle();
-    while (TWindow::FromHandle(h) && !testseam::Scripts().empty() &&
-           !testseam::Scripts().front().isAnswer) {
-        testseam::DialogScript script = std::move(testseam::Scripts().front().dialog);
-        testseam::Scripts().pop_front();
+    while (TWindow::FromHandle(h) && !Scripts().empty() && !Scripts().front().isAnswer) {
+        DialogScript script = std::move(Scripts().front().dialog);
+        Scripts().pop_front();
         script(dialog);
     }
     return !TWindow::FromHandle(h);
 }
 
-std::optional<ChooserAnswer> TakeChooserAnswer() {
-    auto& q = testseam::Scripts();
+bool CancelUnanswered() {
+    if (!g_cancelUnscripted)
+        return false;
+    ++g_unscripted;
+    return true;
+}
+
+std::optional<ChooserAnswer> NextChooserAnswer() {
+    auto& q = Scripts();
     if (!q.empty() && q.front().isAnswer) {
         ChooserAnswer a = q.front().answer;
         q.pop_front();
         return a;
     }
-    if (CancelUnscriptedModal())
+    if (CancelUnanswered())
         return ChooserAnswer{false, {}};
     return std::nullopt;
 }
 
-bool CancelUnscriptedModal() {
-    if (!testseam::g_cancelUnscripted)
-        return false;
-    ++testseam::g_unscripted;
-    return true;
+std::size_t MessageBoxOpened(std::string_view caption, std::string_view text, UINT type) {
+    Boxes().push_back({std::string(caption), std::string(text), type, 0});
+    return Boxes().size() - 1;
 }
 
-} // namespace detail
+void MessageBoxClosed(std::size_t box, int result) {
+    if (box < Boxes().size())
+        Boxes()[box].result = result;
+}
+
+std::string& OutputFolder() {
+    static std::string folder;
+    return folder;
+}
+
+TDialog* g_printAbortDialog = nullptr;
+
+std::vector<QImage>& PrintedPages() {
+    static std::vector<QImage> pages;
+    return pages;
+}
+
+// Linking the drivers installs the hooks before any test runs.
+[[maybe_unused]] const bool g_installed = [] {
+    TestHooks& hooks = Hooks();
+    hooks.modalShown = RunScripts;
+    hooks.cancelUnanswered = CancelUnanswered;
+    hooks.chooserOpening = NextChooserAnswer;
+    hooks.messageBoxOpened = MessageBoxOpened;
+    hooks.messageBoxClosed = MessageBoxClosed;
+    hooks.printFolder = [] { return OutputFolder(); };
+    hooks.printAbortDialog = [](TDialog* dialog) { g_printAbortDialog = dialog; };
+    hooks.printed = [](const std::vector<QImage>& pages) { PrintedPages() = pages; };
+    return true;
+}();
+
+} // namespace
+
+void SetPrintOutputFolder(const std::string& folder) {
+    OutputFolder() = folder;
+}
+
+TDialog* PrintAbortDialog() {
+    return g_printAbortDialog;
+}
+
+std::vector<TBitmap> LastPrintedPages() {
+    std::vector<TBitmap> out;
+    for (const QImage& img : PrintedPages()) {
+        TBitmap b(1, 1);
+        *b.Impl().image = img;
+        out.push_back(std::move(b));
+    }
+    return out;
+}
+
+std::unique_ptr<TBitmap> ClipboardPng() {
+    const QClipboard* board = QGuiApplication::clipboard();
+    const QMimeData* data = board ? board->mimeData() : nullptr;
+    if (!data || !data->hasFormat("image/png"))
+        return nullptr;
+    QImage image;
+    if (!image.loadFromData(data->data("image/png"), "PNG"))
+        return nullptr;
+    auto bitmap = std::make_unique<TBitmap>(1, 1);
+    *bitmap->Impl().image = image.convertToFormat(QImage::Format_RGB32);
+    return bitmap;
+}
+
+} // namespace testseam

@@ -1,4 +1,4 @@
-#include "framework/dialogs/AskValue.h"
+#include "framework/docwin/AskValue.h"
 
 #include <string>
 

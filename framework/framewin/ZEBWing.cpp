@@ -1,4 +1,4 @@
-#include "framework/frame2d/ZEBWing.h"
+#include "framework/framewin/ZEBWing.h"
 
 #include "base/NumberFormat.h"
 #include "framework/frame2d/Arrowhead.h"

@@ -1,4 +1,4 @@
-#include "framework/frame2d/CoordinatePainter.h"
+#include "framework/framewin/CoordinatePainter.h"
 
 #include <cmath>
 

@@ -1,4 +1,6 @@
 #pragma once
+// Test drivers, linked by the tests only (the program holds just the null hooks of
+// platform/detail/TestHooks.h, which linking these installs).
 // Seams for tests that drive the real widgets headless: input posted as toolkit events (so it
 // takes the same path as a user's), and scripts for the next modal dialogs and message boxes.
 #include <cstdint>
@@ -81,8 +83,6 @@ struct MessageBoxRecord {
 };
 const std::vector<MessageBoxRecord>& MessageBoxes();
 void ClearMessageBoxes();
-std::size_t RecordMessageBox(const MessageBoxRecord& record);
-void SetMessageBoxResult(std::size_t index, int result);
 
 // ---- acting on a dialog as a user would ----
 

@@ -41,6 +41,10 @@ std::vector<ScreenWindow> TopWindows();
 std::vector<ScreenWindow> WindowsCaptioned(std::string_view caption);
 // The active window; caption empty and handle null when no window is active.
 ScreenWindow ActiveWindow();
+// The program's top-level window the screen shows at a point, the one in front where windows
+// overlap (on the X server as its window manager stacks them); caption empty and handle null
+// when none of the program's windows is there.
+ScreenWindow WindowAt(TPoint screenPoint);
 // Whether a menu (or another pop-up of the toolkit's own, a list that drops down) is open.
 bool PopupOpen();
 // The window (control or plain window) that has the keyboard focus, null when none of the
@@ -139,8 +143,8 @@ public:
     UserScript& WaitGone(std::string caption);
     UserScript& Key(UINT virtualKey, UINT modifiers = 0);
     UserScript& Type(std::string text);
-    UserScript& ClickControl(int id);                // a control of the active window
-    UserScript& ClickText(std::string text);         // a button of the active window by label
+    UserScript& ClickControl(int id);        // a control of the active window
+    UserScript& ClickText(std::string text); // a button of the active window by label
     UserScript& ClickAt(std::function<TPoint()> where);
     // Chooses a menu item of the active window through its menu bar with real clicks: each text
     // is what an item shows ("&" marks and the shortcut after a tab ignored).

@@ -1,6 +1,6 @@
 // Input sent as the window system sends it, the windows and controls a user sees, and the
 // pixels the screen shows.
-#include "platform/LiveInput.h"
+#include "tests/drivers/LiveInput.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,9 +20,9 @@
 
 #include "platform/Window.h"
 #include "platform/detail/KeyMap.h"
-#include "platform/detail/LiveDetail.h"
 #include "platform/detail/Text.h"
 #include "platform/detail/WindowImpl.h"
+#include "tests/drivers/LiveDetail.h"
 
 // The toolkit's entries for input as a window system reports it (those its own test library
 // sends through): the event passes modality, the shortcut map, the window's hit-test and its
@@ -31,8 +31,8 @@ Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, con
                                       Qt::MouseButtons state, Qt::MouseButton button,
                                       QEvent::Type type, Qt::KeyboardModifiers mods, int timestamp);
 Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type type, int key,
-                                    Qt::KeyboardModifiers mods, const QString& text,
-                                    bool autorep, ushort count);
+                                    Qt::KeyboardModifiers mods, const QString& text, bool autorep,
+                                    ushort count);
 
 namespace live {
 
@@ -44,10 +44,10 @@ namespace {
 // ---- the input queue ----
 
 struct InputState {
-    int pending = 0;                // queued events not yet delivered
-    int timestamp = 1000;           // milliseconds, as the window system stamps its events
-    Qt::MouseButtons buttons;       // buttons held down
-    QPointer<QWindow> pressWindow;  // gets the mouse while a button is held
+    int pending = 0;               // queued events not yet delivered
+    int timestamp = 1000;          // milliseconds, as the window system stamps its events
+    Qt::MouseButtons buttons;      // buttons held down
+    QPointer<QWindow> pressWindow; // gets the mouse while a button is held
 };
 
 InputState& Input() {
@@ -198,8 +198,7 @@ TRect ToTRect(const QRect& r) {
 
 TWindow* ProgramWindowOf(const QWidget* top) {
     QVariant v = top->property("qv_hwnd");
-    return v.isValid() ? TWindow::FromHandle(reinterpret_cast<HWND>(v.value<quintptr>()))
-                       : nullptr;
+    return v.isValid() ? TWindow::FromHandle(reinterpret_cast<HWND>(v.value<quintptr>())) : nullptr;
 }
 
 ScreenWindow Describe(QWidget* top) {
@@ -264,6 +263,14 @@ std::vector<ScreenWindow> WindowsCaptioned(std::string_view caption) {
 ScreenWindow ActiveWindow() {
     QWidget* a = QApplication::activeWindow();
     return a ? Describe(a) : ScreenWindow{};
+}
+
+ScreenWindow WindowAt(TPoint screenPoint) {
+    const QWindow* front = QGuiApplication::topLevelAt(QPoint(screenPoint.x, screenPoint.y));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (front && w->windowHandle() == front && IsScreenWindow(w))
+            return Describe(w);
+    return {};
 }
 
 bool PopupOpen() {
@@ -387,8 +394,8 @@ Pixels GrabClient(HWND window) {
     // The top-level window's own picture on the screen: the flushed backing store, or what the
     // X server shows in that window.
     QPoint at = client->mapTo(top, QPoint(0, 0));
-    return ToPixels(native->screen()->grabWindow(native->winId(), at.x(), at.y(),
-                                                 client->width(), client->height()));
+    return ToPixels(native->screen()->grabWindow(native->winId(), at.x(), at.y(), client->width(),
+                                                 client->height()));
 }
 
 Pixels GrabScreenRect(const TRect& rect) {

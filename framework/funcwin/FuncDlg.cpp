@@ -1,4 +1,4 @@
-#include "framework/dialogs/FuncDlg.h"
+#include "framework/funcwin/FuncDlg.h"
 
 #include "formula/FormulaEngine.h"
 #include "framework/docwin/FileMsgWin.h"

@@ -1,4 +1,4 @@
-#include "framework/docwin/ScreenMetrics.h"
+#include "framework/dialogs/ScreenMetrics.h"
 
 #include "platform/System.h"
 #include "platform/Win32Defs.h"

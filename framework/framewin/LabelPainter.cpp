@@ -1,7 +1,7 @@
 // Labels of the coordinate system (placement, opaque boxes, axis names) and arrowheads.
-#include "framework/frame2d/CoordinatePainter.h"
 #include "framework/frame2d/FrameDrawing.h"
 #include "framework/frame2d/LabelPlacement.h"
+#include "framework/framewin/CoordinatePainter.h"
 
 void CoordinatePainter::MeasureLabel(TDC& dc, std::string& text, Point2& point, int horizontal,
                                      int vertical, PixelRect& rect) {

@@ -9,7 +9,7 @@
 #include "framework/dialogs/GenDlg.h"
 #include "framework/dialogs/InpDlg.h"
 #include "framework/dialogs/IntegerText.h"
-#include "framework/frame2d/ZEBWing.h"
+#include "framework/framewin/ZEBWing.h"
 #include "resources/Resources.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "base/GeometryConstants.h"
 #include "base/NumberHelpers.h"
 #include "framework/frame2d/ClipSegment.h"
-#include "framework/frame2d/CoordinatePainter.h"
 #include "framework/frame2d/FrameDrawing.h"
 #include "framework/frame2d/PolarRange.h"
+#include "framework/framewin/CoordinatePainter.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "base/NumberFormat.h"
 #include "framework/docwin/DocumentFile.h"
-#include "framework/frame2d/ZEBWing.h"
+#include "framework/framewin/ZEBWing.h"
 #include "framework/pictex/TeXDlg.h"
 #include "platform/Dialog.h"
 #include "platform/FileDialog.h"

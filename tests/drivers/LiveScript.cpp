@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/LiveInput.h"
-#include "platform/detail/LiveDetail.h"
 #include "platform/detail/Text.h"
+#include "tests/drivers/LiveDetail.h"
+#include "tests/drivers/LiveInput.h"
 
 namespace live {
 
@@ -24,8 +24,8 @@ constexpr qint64 kUnwindMs = 10000;
 
 struct ScriptStep {
     std::string what;
-    bool waits = false;          // a condition polled until it holds, else an action run once
-    std::function<bool()> body;  // an action's false fails the script
+    bool waits = false;         // a condition polled until it holds, else an action run once
+    std::function<bool()> body; // an action's false fails the script
 };
 
 TPoint CentreOfRect(const QRect& r) {

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "platform/LiveInput.h"
+#include "tests/drivers/LiveInput.h"
 
 namespace live {
 

@@ -4,7 +4,7 @@
 
 #include "framework/frame2d/Arrowhead.h"
 #include "framework/frame2d/PolarRange.h"
-#include "framework/frame2d/ZEBWing.h"
+#include "framework/framewin/ZEBWing.h"
 #include "framework/graphbase/KeyPolling.h"
 #include "platform/Run.h"
 

@@ -1,0 +1,2 @@
+#pragma once
+// A source of framework/ in no facility.

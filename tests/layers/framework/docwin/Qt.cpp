@@ -1,0 +1,2 @@
+// Qt outside the platform layer.
+#include <QWidget>

@@ -1,0 +1,4 @@
+#pragma once
+// A facility that includes one above it.
+#include "framework/dialogs/Dlg.h"
+#include "framework/framewin/ZEBWing.h"
