@@ -9,13 +9,13 @@
 //
 // Where a key pressed during a run goes: to the run's polls when it is pressed in the run's
 // window or a window it owns; the abort key A also from any other window of the program (a text
-// field it is typed into keeps it). A poll that takes A ends the run and every run the same
-// command of the user started: the runs open below it (a paint run inside a poll of another
-// window's loop, a drawing inside the reading of a document) and those it starts afterwards
-// until its outermost run ends. A modal dialog, a message box, a toolkit dialog and a paint are
-// loops too: each is a frame on the same stack (platform/detail/MessageCore.cpp) and takes its
-// input at once; a modal frame is where a command's runs end. Polling the keys outside a run is
-// a programming error (reported at once in debug builds).
+// field it is typed into keeps it, and so does an open menu). A poll that takes A ends the run and
+// every run the same command of the user started: the runs open below it (a paint run inside a poll
+// of another window's loop, a drawing inside the reading of a document) and those it starts
+// afterwards until its outermost run ends. A modal dialog, a message box, a toolkit dialog and a
+// paint are loops too: each is a frame on the same stack (platform/detail/MessageCore.cpp) and
+// takes its input at once; a modal frame is where a command's runs end. Polling the keys outside a
+// run is a programming error (reported at once in debug builds).
 #include <string>
 #include <string_view>
 

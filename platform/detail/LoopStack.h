@@ -1,8 +1,9 @@
 #pragma once
 // The one stack of what is in progress, innermost last: the loops (a run of a window, a modal
-// loop) and what the flushing of the screen keeps while they draw (a paint, a flush, a client
-// context that marks what it draws). Each frame holds its own state, so that what a loop leaves
-// behind goes with its frame: back in the main event loop the stack is empty.
+// loop, an open popup menu or list of the toolkit) and what the flushing of the screen keeps
+// while they draw (a paint, a flush, a client context that marks what it draws). Each frame holds
+// its own state, so that what a loop leaves behind goes with its frame: back in the main event
+// loop the stack is empty, unless a popup is open.
 #include <QPointer>
 #include <QWidget>
 #include <vector>
@@ -18,7 +19,7 @@ struct DCImpl;
 struct LoopFrame {
     enum class Kind {
         Run,     // a run of a window: its input waits for the run's polls
-        Modal,   // a dialog of ours, a message box, a toolkit dialog: takes its input at once
+        Modal,   // a dialog, a message box, a toolkit dialog or popup: takes its input at once
         Paint,   // a paint of a window, the toolkit's or Paint for the invalid area
         Flush,   // a copy of a window's surface to the screen
         Marking, // a client context that marks what it draws, for as long as it lives
@@ -26,6 +27,9 @@ struct LoopFrame {
     Kind kind;
     HWND window = nullptr; // a run's window; a modal loop's dialog (null for a toolkit dialog)
     TRun* run = nullptr;   // a run's object
+    // The toolkit's dialog or open popup (a menu, a list) of a modal frame: the keys typed into
+    // it are its own, whatever runs below or above it.
+    QPointer<QWidget> toolkit;
     // A paint: the top-level widget the toolkit paints (null for Paint of the invalid area). The
     // outermost paint keeps the windows whose repaint waits for its end.
     QWidget* toolkitPainted = nullptr;

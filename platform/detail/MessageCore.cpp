@@ -134,22 +134,17 @@ void ReleaseHeld() {
     }
 }
 
-void PopFrame(HWND h, const TRun* run) {
-    RemoveFrame(run ? LoopFrame::Kind::Run : LoopFrame::Kind::Modal,
-                [&](const LoopFrame& f) { return f.window == h && f.run == run; });
-}
-
 // The run that the abort key pressed in window w goes to: the innermost loop when it is a run
-// (a dialog's modal loop above it takes its keys itself) and w is none of the windows it holds
-// the input of, so that A stops a run whichever of the program's windows has the keyboard, also
-// a run nested in a loop of w (another window painted inside w's poll). A letter typed into a
-// text field stays there, and an open menu takes its keys. Null when the key is not the abort
-// key or no run waits for it.
+// (a dialog's modal loop or an open menu above it takes its keys itself) and w is none of the
+// windows it holds the input of, so that A stops a run whichever of the program's windows has
+// the keyboard, also a run nested in a loop of w (another window painted inside w's poll). A
+// letter typed into a text field stays there. Null when the key is not the abort key or no run
+// waits for it.
 TWindow* RunForAbortKey(const TWindow& w, const MSG& msg, bool typesText) {
     const LoopFrame* top = InnermostLoop();
     if (!top || !top->busy() || !top->window || msg.message != WM_KEYDOWN ||
         msg.wParam != kRunAbortKey || (msg.keyState & (MK_CONTROL | MK_ALT)) != 0 || typesText ||
-        QApplication::activePopupWidget() || Owns(top->window, w))
+        Owns(top->window, w))
         return nullptr;
     return TWindow::FromHandle(top->window);
 }
@@ -172,21 +167,58 @@ void HoldForRun(TWindow& run, const TWindow& pressedIn, HeldMessage m) {
     Loops().held.push_back(std::move(m));
 }
 
+// The frame of a toolkit dialog or popup whose top-level widget it is, or null.
+const LoopFrame* ToolkitFrame(const QWidget* top) {
+    const auto& frames = Loops().frames;
+    for (auto f = frames.rbegin(); f != frames.rend(); ++f)
+        if (f->kind == LoopFrame::Kind::Modal && f->toolkit == top)
+            return &*f;
+    return nullptr;
+}
+
+bool IsPopupFrame(const LoopFrame& f) {
+    return f.kind == LoopFrame::Kind::Modal && f.toolkit && f.toolkit->isVisible() &&
+           f.toolkit->windowType() == Qt::Popup;
+}
+
+// A popup of the toolkit (a menu, a list) is a modal frame while it is shown. It opens without a
+// loop of its own (a menu of the menu bar) or with one (a context menu), and inside a run's
+// poll as well as outside every run; it closes whenever the user closes it.
+void FollowPopup(QObject* target, const QEvent& e) {
+    auto* popup = qobject_cast<QWidget*>(target);
+    if (!popup || !popup->isWindow() || popup->windowType() != Qt::Popup)
+        return;
+    if (e.type() == QEvent::Show && !ToolkitFrame(popup))
+        Loops().frames.push_back({.kind = LoopFrame::Kind::Modal, .toolkit = popup});
+    else if (e.type() == QEvent::Hide)
+        RemoveFrame(LoopFrame::Kind::Modal,
+                    [popup](const LoopFrame& f) { return f.toolkit == popup; });
+}
+
 // While a window is busy, keys meant for a toolkit control (an edit field of its dialog) wait
 // like the window's own keys, so that the loop's poll sees them: the abort key reaches a run
-// wherever the focus is among the windows it owns.
+// wherever the focus is among the windows it owns. A toolkit dialog or popup takes its keys at
+// once; what it chooses waits. An open popup has the keyboard: a key it passes on to the menu
+// bar it came from is the bar's, and what the bar leaves reaches no window of ours.
 class HeldKeyFilter : public QObject {
 protected:
     bool eventFilter(QObject* target, QEvent* e) override {
+        if (e->type() == QEvent::Show || e->type() == QEvent::Hide)
+            FollowPopup(target, *e);
         if (DeferRepaintEvent(target, *e))
             return true;
         if (!InnermostLoop() || (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease))
             return false;
         auto* widget = qobject_cast<QWidget*>(target);
-        if (!widget || dynamic_cast<SurfaceWidget*>(widget) || dynamic_cast<ShellWidget*>(widget))
-            return false; // these turn keys into messages themselves
-        if (widget->window()->windowType() == Qt::Popup)
-            return false; // an open menu or list takes its keys at once; what it chooses waits
+        if (!widget)
+            return false;
+        const bool ours =
+            dynamic_cast<SurfaceWidget*>(widget) || dynamic_cast<ShellWidget*>(widget);
+        const auto& frames = Loops().frames;
+        if (std::any_of(frames.begin(), frames.end(), IsPopupFrame))
+            return ours;
+        if (ours || ToolkitFrame(widget->window()))
+            return false; // ours turn keys into messages themselves
         TWindow* w = WindowOfWidget(widget);
         if (!w)
             return false;
@@ -218,8 +250,10 @@ void CheckIdleInMainLoop() {
 }
 #endif
 
-// Installed with the first loop or poll: the key and repaint filter and, in debug builds, the
-// idle check.
+} // namespace
+
+// Installed with the first window, loop or poll: the key, popup and repaint filter and, in debug
+// builds, the idle check.
 void WatchLoops() {
     static bool installed = false;
     if (installed || !QCoreApplication::instance())
@@ -233,6 +267,8 @@ void WatchLoops() {
                          &CheckIdleInMainLoop);
 #endif
 }
+
+namespace {
 
 void PushFrame(HWND h, TRun* run) {
     WatchLoops();
@@ -283,13 +319,16 @@ ModalLoopScope::ModalLoopScope(TWindow& dialog)
         PushFrame(handle_, nullptr);
 }
 
-ModalLoopScope::ModalLoopScope() : open_(true) {
-    PushFrame(nullptr, nullptr);
+ModalLoopScope::ModalLoopScope(QWidget& toolkitDialog) : toolkit_(&toolkitDialog), open_(true) {
+    WatchLoops();
+    Loops().frames.push_back({.kind = LoopFrame::Kind::Modal, .toolkit = toolkit_});
 }
 
 ModalLoopScope::~ModalLoopScope() {
     if (open_)
-        PopFrame(handle_, nullptr);
+        RemoveFrame(LoopFrame::Kind::Modal, [this](const LoopFrame& f) {
+            return f.window == handle_ && f.toolkit == toolkit_;
+        });
 }
 
 DWORD MessageTime() {
@@ -394,7 +433,7 @@ TRun::TRun(TWindow& window, unsigned traits)
 }
 
 TRun::~TRun() {
-    PopFrame(handle_, this);
+    RemoveFrame(LoopFrame::Kind::Run, [this](const LoopFrame& f) { return f.run == this; });
     if (handle_ && TWindow::FromHandle(handle_) == &window_) {
         if (tookCapture_ && TWindow::GetCapture() == handle_)
             TWindow::ReleaseCapture();
