@@ -272,8 +272,10 @@ namespace {
 
 void PushFrame(HWND h, TRun* run) {
     WatchLoops();
-    Loops().frames.push_back(
-        {.kind = run ? LoopFrame::Kind::Run : LoopFrame::Kind::Modal, .window = h, .run = run});
+    Loops().frames.push_back({.kind = run ? LoopFrame::Kind::Run : LoopFrame::Kind::Modal,
+                              .window = h,
+                              .run = run,
+                              .holdsInput = run && (run->Traits() & kRunAnswersInput) == 0});
 }
 
 // Lets the toolkit deliver what is pending without waiting.
