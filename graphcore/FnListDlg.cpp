@@ -12,6 +12,7 @@
 #include "graphcore/Plot1Win.h"
 #include "graphcore/SlideDlg.h"
 #include "platform/Clipboard.h"
+#include "platform/Run.h"
 #include "resources/Ids.h"
 
 namespace {
@@ -259,8 +260,12 @@ bool TFnListDlg::Allows(UINT id) const {
 
 // ---- commands ----
 
+bool TFnListDlg::Busy() const {
+    return windowEditing_ || TRun::Has(*this, kRunAnswersInput);
+}
+
 bool TFnListDlg::CheckNotBusy() {
-    if (!Busy && window_.MouseMode != kMouseEditMode)
+    if (!Busy() && window_.MouseMode != kMouseEditMode)
         return true;
     window_.ShowError(kErrBusy);
     return false;
@@ -272,9 +277,8 @@ int TFnListDlg::IdleOneEntry() {
 
 template <class F>
 void TFnListDlg::WhileBusy(F action) {
-    Busy = true;
+    const TRun command(*this, kRunAnswersInput);
     action();
-    Busy = false;
 }
 
 void TFnListDlg::EvDblClk() {

@@ -3,7 +3,9 @@
 // window's entries one line each ("versteckt: " for hidden ones, then "name: " and the display
 // text), lets the user select one or several lines and runs the entry commands on them through
 // the window's services. While an entry is being edited the dialog is busy and refuses every
-// command but the label toggle. "Schließen" only hides it.
+// command but the label toggle: while a command of its own runs a step (a run of the dialog that
+// answers its input, see TRun) and while the window edits an entry in a window of its own.
+// "Schließen" only hides it.
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -42,9 +44,11 @@ public:
     // The list's lines as shown.
     std::vector<std::string> Lines() const;
 
-    // Set while a command of the dialog runs a modal step, and by the window while it edits an
-    // entry.
-    bool Busy = false;
+    // True while a command of the dialog runs a step and while the window edits an entry.
+    bool Busy() const;
+    // The window opened or closed an editor of an entry: an equation dialog, the points of a
+    // polynomial, the dialog of a level or intersection curve.
+    void SetWindowEditing(bool editing) { windowEditing_ = editing; }
 
     // ---- commands ----
     void EvDblClk();
@@ -73,7 +77,7 @@ private:
     int FirstEntry() const;
     // The command's button would be enabled for the current selection.
     bool Allows(UINT id) const;
-    // Runs the action with the busy flag on.
+    // Runs the action as a command of the dialog: busy, answering its own input.
     template <class F>
     void WhileBusy(F action);
 
@@ -85,4 +89,5 @@ private:
     std::vector<int> lineMap_;  // list line -> inventory index
     std::vector<int> selected_; // selected list lines
     bool filling_ = false;
+    bool windowEditing_ = false;
 };

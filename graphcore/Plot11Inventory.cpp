@@ -45,7 +45,7 @@ void TPlot11Win::OpenInventoryDialog() {
 }
 
 bool TPlot11Win::InventoryIdle() {
-    if (!InventoryDialog || !InventoryDialog->Busy)
+    if (!InventoryDialog || !InventoryDialog->Busy())
         return true;
     ShowError(kErrBusy);
     return false;
@@ -66,7 +66,7 @@ void TPlot11Win::ResetInventoryDialog(bool hide) {
 
 void TPlot11Win::SetInventoryEditing(bool done) {
     if (InventoryDialog)
-        InventoryDialog->Busy = !done;
+        InventoryDialog->SetWindowEditing(!done);
 }
 
 bool TPlot11Win::ResizeInventory(int highest, bool keep) {

@@ -133,7 +133,7 @@ int RunFileDialog(TWindow* parent, TOpenSaveData& data, const std::string& title
         const QPointer<QWidget> focusBefore = QApplication::focusWidget();
         CloseListsWhenDone(dlg);
         const bool accepted = [&] {
-            const ModalLoopScope modalLoop;
+            const ModalLoopScope modalLoop(dlg);
             return dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty();
         }();
         ReturnFocus(focusBefore, parent);

@@ -142,7 +142,7 @@ bool TPrinter::Setup(TWindow* parent) {
         return answer->ok;
     QWidget* owner = parent && parent->GetHandle() ? parent->Impl().TopWidget() : nullptr;
     QPageSetupDialog dlg(&impl_->printer, owner);
-    const ModalLoopScope modalLoop;
+    const ModalLoopScope modalLoop(dlg);
     return dlg.exec() == QDialog::Accepted;
 }
 
@@ -179,7 +179,7 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
             QPrintDialog dlg(&printer, owner);
             if (minPage > 0 && maxPage >= minPage)
                 dlg.setMinMax(minPage, maxPage);
-            const ModalLoopScope modalLoop;
+            const ModalLoopScope modalLoop(dlg);
             if (dlg.exec() != QDialog::Accepted)
                 return false;
         }

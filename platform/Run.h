@@ -2,20 +2,21 @@
 // A run is a long loop of a handler (drawing, searching, animating, dragging), and it is one
 // object: the handler that starts the loop owns a TRun for the window it works in, and the run
 // owns everything the loop changes about the program while it lasts: the window is busy (its
-// input and that of the windows it owns waits in the queue), the caption shows its hint, the
-// keyboard and the mouse may be its, the loops inside read its traits (an animation, a slider's
-// redraw, a slow drawing shown line by line) and its abort state. Its end gives all of it back,
-// however the loop ends (return, A, error, exception), and dispatches what waited, in order.
+// input and that of the windows it owns waits in the queue; a dialog working on one of its own
+// commands answers its input itself instead), the caption shows its hint, the keyboard and the
+// mouse may be its, the loops inside read its traits (an animation, a slider's redraw, a slow
+// drawing shown line by line) and its abort state. Its end gives all of it back, however the loop
+// ends (return, A, error, exception), and dispatches what waited, in order.
 //
 // Where a key pressed during a run goes: to the run's polls when it is pressed in the run's
 // window or a window it owns; the abort key A also from any other window of the program (a text
-// field it is typed into keeps it). A poll that takes A ends the run and every run the same
-// command of the user started: the runs open below it (a paint run inside a poll of another
-// window's loop, a drawing inside the reading of a document) and those it starts afterwards
-// until its outermost run ends. A modal dialog, a message box, a toolkit dialog and a paint are
-// loops too: each is a frame on the same stack (platform/detail/MessageCore.cpp) and takes its
-// input at once; a modal frame is where a command's runs end. Polling the keys outside a run is
-// a programming error (reported at once in debug builds).
+// field it is typed into keeps it, and so does an open menu). A poll that takes A ends the run and
+// every run the same command of the user started: the runs open below it (a paint run inside a poll
+// of another window's loop, a drawing inside the reading of a document) and those it starts
+// afterwards until its outermost run ends. A modal dialog, a message box, a toolkit dialog and a
+// paint are loops too: each is a frame on the same stack (platform/detail/MessageCore.cpp) and
+// takes its input at once; a modal frame is where a command's runs end. Polling the keys outside a
+// run is a programming error (reported at once in debug builds).
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,10 @@ enum RunTrait : unsigned {
     kRunParameterRedraw = 1u << 1,
     // A slow drawing done off the screen is shown in the window line by line.
     kRunLiveDrawing = 1u << 2,
+    // A dialog works on one of its commands (a modal step, an entry it adds): its input does not
+    // wait but reaches it at once, and it answers that input itself, asking TRun::Has (the
+    // inventory refuses its commands with "am Bearbeiten", a list's refill goes unheeded).
+    kRunAnswersInput = 1u << 3,
 };
 
 class TRun {

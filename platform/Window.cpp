@@ -232,6 +232,7 @@ bool TWindow::Create() {
     else if (parent_ && parent_->GetHandle())
         parentWidget = parent_->Impl().TopWidget();
 
+    WatchLoops();
     impl_->handle = NewHandle();
     Registry()[impl_->handle] = this;
     if (child) {

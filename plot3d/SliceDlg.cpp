@@ -9,6 +9,7 @@
 #include "framework/docwin/ErrorCodes.h"
 #include "graphcore/EntryTypeCodes.h"
 #include "platform/Controls.h"
+#include "platform/Run.h"
 #include "plot3d/Commands3D.h"
 #include "plot3d/Cycle.h"
 #include "plot3d/PlotRWin.h"
@@ -110,7 +111,9 @@ int TSliceDlg::Surface() const {
 }
 
 void TSliceDlg::SelectionChanged() {
-    if (busy_)
+    // The list refills while a tangent plane is added: the selection it shows meanwhile is not
+    // the user's.
+    if (TRun::Has(*this, kRunAnswersInput))
         return;
     const int i = Surface();
     if (i >= 0) {
@@ -222,9 +225,8 @@ void TSliceDlg::CmTangentPlane() {
         plot_.ShowError(kErrNameExists);
         return;
     }
-    busy_ = true;
+    const TRun adding(*this, kRunAnswersInput);
     plot_.AddTangentPlane(surface, values_[0], values_[1], slots[0], slots[1]);
-    busy_ = false;
 }
 
 void TSliceDlg::RefillList() {

@@ -87,7 +87,6 @@ private:
     std::unique_ptr<TRadioButton> fixed_;
     std::unique_ptr<TRadioButton> animated_;
     std::array<std::unique_ptr<TComboBox>, 2> letters_;
-    bool busy_ = false; // a tangent plane is being added
 };
 
 // "Schnitte ...": the window's slice dialog, made on first use, shown with its slices.

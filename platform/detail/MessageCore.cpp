@@ -15,20 +15,12 @@
 #include <vector>
 
 #include "platform/Run.h"
+#include "platform/detail/LoopStack.h"
 #include "platform/detail/ScreenFlush.h"
 #include "platform/detail/WindowImpl.h"
 
 namespace detail {
 namespace {
-
-// One loop in progress, innermost last: a run of a window (its input waits for the run's polls)
-// or a modal loop (a dialog of ours, a message box, a toolkit dialog), which takes its input at
-// once.
-struct LoopFrame {
-    HWND window;
-    TRun* run; // null for a modal loop
-    bool busy() const { return run != nullptr; }
-};
 
 // A message that waits while its window is busy. Commands are dispatched as they are; input goes
 // through DeliverInput again (accelerators, characters). A key taken from a toolkit control keeps
@@ -50,7 +42,8 @@ struct AfterLoopsCall {
     std::function<void()> call;
 };
 
-// The one owner of the loop state: the open loops and the waiting messages in arrival order.
+// The one owner of the loop state: the frames in progress and the waiting messages in arrival
+// order.
 struct LoopState {
     std::vector<LoopFrame> frames;
     std::deque<HeldMessage> held;
@@ -170,31 +163,19 @@ void PostAfterLoops() {
     QMetaObject::invokeMethod(QCoreApplication::instance(), &RunAfterLoops, Qt::QueuedConnection);
 }
 
-void PopFrame(HWND h, const TRun* run) {
-    auto& frames = Loops().frames;
-    for (auto it = frames.end(); it != frames.begin();)
-        if ((--it)->window == h && it->run == run) {
-            frames.erase(it);
-            if (frames.empty())
-                PostAfterLoops();
-            return;
-        }
-}
-
 // The run that the abort key pressed in window w goes to: the innermost loop when it is a run
-// (a dialog's modal loop above it takes its keys itself) and w is none of the windows it holds
-// the input of, so that A stops a run whichever of the program's windows has the keyboard, also
-// a run nested in a loop of w (another window painted inside w's poll). A letter typed into a
-// text field stays there, and an open menu takes its keys. Null when the key is not the abort
-// key or no run waits for it.
+// (a dialog's modal loop or an open menu above it takes its keys itself) and w is none of the
+// windows it holds the input of, so that A stops a run whichever of the program's windows has
+// the keyboard, also a run nested in a loop of w (another window painted inside w's poll). A
+// letter typed into a text field stays there. Null when the key is not the abort key or no run
+// waits for it.
 TWindow* RunForAbortKey(const TWindow& w, const MSG& msg, bool typesText) {
-    const auto& frames = Loops().frames;
-    if (frames.empty() || !frames.back().busy() || !frames.back().window ||
-        msg.message != WM_KEYDOWN || msg.wParam != kRunAbortKey ||
-        (msg.keyState & (MK_CONTROL | MK_ALT)) != 0 || typesText ||
-        QApplication::activePopupWidget() || Owns(frames.back().window, w))
+    const LoopFrame* top = InnermostLoop();
+    if (!top || !top->busy() || !top->window || msg.message != WM_KEYDOWN ||
+        msg.wParam != kRunAbortKey || (msg.keyState & (MK_CONTROL | MK_ALT)) != 0 || typesText ||
+        Owns(top->window, w))
         return nullptr;
-    return TWindow::FromHandle(frames.back().window);
+    return TWindow::FromHandle(top->window);
 }
 
 // A polled message leaves the queue. The abort key of a run nested in a loop of the window it
@@ -215,22 +196,58 @@ void HoldForRun(TWindow& run, const TWindow& pressedIn, HeldMessage m) {
     Loops().held.push_back(std::move(m));
 }
 
+// The frame of a toolkit dialog or popup whose top-level widget it is, or null.
+const LoopFrame* ToolkitFrame(const QWidget* top) {
+    const auto& frames = Loops().frames;
+    for (auto f = frames.rbegin(); f != frames.rend(); ++f)
+        if (f->kind == LoopFrame::Kind::Modal && f->toolkit == top)
+            return &*f;
+    return nullptr;
+}
+
+bool IsPopupFrame(const LoopFrame& f) {
+    return f.kind == LoopFrame::Kind::Modal && f.toolkit && f.toolkit->isVisible() &&
+           f.toolkit->windowType() == Qt::Popup;
+}
+
+// A popup of the toolkit (a menu, a list) is a modal frame while it is shown. It opens without a
+// loop of its own (a menu of the menu bar) or with one (a context menu), and inside a run's
+// poll as well as outside every run; it closes whenever the user closes it.
+void FollowPopup(QObject* target, const QEvent& e) {
+    auto* popup = qobject_cast<QWidget*>(target);
+    if (!popup || !popup->isWindow() || popup->windowType() != Qt::Popup)
+        return;
+    if (e.type() == QEvent::Show && !ToolkitFrame(popup))
+        Loops().frames.push_back({.kind = LoopFrame::Kind::Modal, .toolkit = popup});
+    else if (e.type() == QEvent::Hide)
+        RemoveFrame(LoopFrame::Kind::Modal,
+                    [popup](const LoopFrame& f) { return f.toolkit == popup; });
+}
+
 // While a window is busy, keys meant for a toolkit control (an edit field of its dialog) wait
 // like the window's own keys, so that the loop's poll sees them: the abort key reaches a run
-// wherever the focus is among the windows it owns.
+// wherever the focus is among the windows it owns. A toolkit dialog or popup takes its keys at
+// once; what it chooses waits. An open popup has the keyboard: a key it passes on to the menu
+// bar it came from is the bar's, and what the bar leaves reaches no window of ours.
 class HeldKeyFilter : public QObject {
 protected:
     bool eventFilter(QObject* target, QEvent* e) override {
+        if (e->type() == QEvent::Show || e->type() == QEvent::Hide)
+            FollowPopup(target, *e);
         if (DeferRepaintEvent(target, *e))
             return true;
-        if (Loops().frames.empty() ||
-            (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease))
+        if (!InnermostLoop() || (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease))
             return false;
         auto* widget = qobject_cast<QWidget*>(target);
-        if (!widget || dynamic_cast<SurfaceWidget*>(widget) || dynamic_cast<ShellWidget*>(widget))
-            return false; // these turn keys into messages themselves
-        if (widget->window()->windowType() == Qt::Popup)
-            return false; // an open menu or list takes its keys at once; what it chooses waits
+        if (!widget)
+            return false;
+        const bool ours =
+            dynamic_cast<SurfaceWidget*>(widget) || dynamic_cast<ShellWidget*>(widget);
+        const auto& frames = Loops().frames;
+        if (std::any_of(frames.begin(), frames.end(), IsPopupFrame))
+            return ours;
+        if (ours || ToolkitFrame(widget->window()))
+            return false; // ours turn keys into messages themselves
         TWindow* w = WindowOfWidget(widget);
         if (!w)
             return false;
@@ -251,17 +268,21 @@ protected:
 };
 
 #ifndef NDEBUG
-// The main event loop is the outermost one, and no dialog's modal loop runs.
+// The main event loop is the outermost one, and no dialog's modal loop runs: no frame is left,
+// with none of its state, and no input waits.
 void CheckIdleInMainLoop() {
     const auto& frames = Loops().frames;
     if (QThread::currentThread()->loopLevel() == 1 &&
-        std::none_of(frames.begin(), frames.end(), [](const LoopFrame& f) { return !f.busy(); }))
-        assert(MessagesIdle() && "back in the main event loop with a busy window or waiting input");
+        std::none_of(frames.begin(), frames.end(),
+                     [](const LoopFrame& f) { return f.kind == LoopFrame::Kind::Modal; }))
+        assert(MessagesIdle() && "back in the main event loop with a frame left or waiting input");
 }
 #endif
 
-// Installed with the first loop or poll: the key and repaint filter and, in debug builds, the
-// idle check.
+} // namespace
+
+// Installed with the first window, loop or poll: the key, popup and repaint filter and, in debug
+// builds, the idle check.
 void WatchLoops() {
     static bool installed = false;
     if (installed || !QCoreApplication::instance())
@@ -276,9 +297,14 @@ void WatchLoops() {
 #endif
 }
 
+namespace {
+
 void PushFrame(HWND h, TRun* run) {
     WatchLoops();
-    Loops().frames.push_back({h, run});
+    Loops().frames.push_back({.kind = run ? LoopFrame::Kind::Run : LoopFrame::Kind::Modal,
+                              .window = h,
+                              .run = run,
+                              .holdsInput = run && (run->Traits() & kRunAnswersInput) == 0});
 }
 
 // Lets the toolkit deliver what is pending without waiting.
@@ -291,19 +317,54 @@ void PumpToolkit() {
 
 } // namespace
 
+std::vector<LoopFrame>& LoopFrames() {
+    return Loops().frames;
+}
+
+void FrameRemoved() {
+    if (Loops().frames.empty())
+        PostAfterLoops();
+}
+
+const LoopFrame* InnermostLoop() {
+    const auto& frames = Loops().frames;
+    for (auto f = frames.rbegin(); f != frames.rend(); ++f)
+        if (f->IsLoop())
+            return &*f;
+    return nullptr;
+}
+
+LoopFrame* OutermostFrame(LoopFrame::Kind kind) {
+    for (LoopFrame& f : Loops().frames)
+        if (f.kind == kind)
+            return &f;
+    return nullptr;
+}
+
+LoopFrame* InnermostFrame(LoopFrame::Kind kind) {
+    auto& frames = Loops().frames;
+    for (auto f = frames.rbegin(); f != frames.rend(); ++f)
+        if (f->kind == kind)
+            return &*f;
+    return nullptr;
+}
+
 ModalLoopScope::ModalLoopScope(TWindow& dialog)
     : handle_(dialog.GetHandle()), open_(handle_ != nullptr) {
     if (open_)
         PushFrame(handle_, nullptr);
 }
 
-ModalLoopScope::ModalLoopScope() : open_(true) {
-    PushFrame(nullptr, nullptr);
+ModalLoopScope::ModalLoopScope(QWidget& toolkitDialog) : toolkit_(&toolkitDialog), open_(true) {
+    WatchLoops();
+    Loops().frames.push_back({.kind = LoopFrame::Kind::Modal, .toolkit = toolkit_});
 }
 
 ModalLoopScope::~ModalLoopScope() {
     if (open_)
-        PopFrame(handle_, nullptr);
+        RemoveFrame(LoopFrame::Kind::Modal, [this](const LoopFrame& f) {
+            return f.window == handle_ && f.toolkit == toolkit_;
+        });
 }
 
 DWORD MessageTime() {
@@ -393,7 +454,7 @@ bool IsBusy(const TWindow& window) {
     // The innermost loop that owns the window decides: a busy scope holds its input, a modal
     // loop opened inside that scope takes it at once.
     for (auto f = frames.rbegin(); f != frames.rend(); ++f)
-        if (Owns(f->window, window))
+        if (f->IsLoop() && Owns(f->window, window))
             return f->busy();
     return false;
 }
@@ -407,13 +468,13 @@ bool MessagesIdle() {
 TRun::TRun(TWindow& window, unsigned traits)
     : window_(window), handle_(window.GetHandle()), traits_(traits) {
     // Started inside a run that A ended, it belongs to the same command and ends as well.
-    const auto& frames = Loops().frames;
-    aborted_ = !frames.empty() && frames.back().run && frames.back().run->aborted_;
+    const LoopFrame* top = InnermostLoop();
+    aborted_ = top && top->run && top->run->aborted_;
     PushFrame(handle_, this);
 }
 
 TRun::~TRun() {
-    PopFrame(handle_, this);
+    RemoveFrame(LoopFrame::Kind::Run, [this](const LoopFrame& f) { return f.run == this; });
     if (handle_ && TWindow::FromHandle(handle_) == &window_) {
         if (tookCapture_ && TWindow::GetCapture() == handle_)
             TWindow::ReleaseCapture();
@@ -458,8 +519,9 @@ void TRun::TakeCapture() {
 
 void TRun::Abort() {
     auto& frames = Loops().frames;
-    for (auto f = frames.rbegin(); f != frames.rend() && f->run; ++f)
-        f->run->aborted_ = true;
+    for (auto f = frames.rbegin(); f != frames.rend() && f->kind != LoopFrame::Kind::Modal; ++f)
+        if (f->run)
+            f->run->aborted_ = true;
     aborted_ = true;
 }
 

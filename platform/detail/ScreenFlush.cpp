@@ -11,24 +11,13 @@
 
 #include "platform/Window.h"
 #include "platform/detail/DCImpl.h"
+#include "platform/detail/LoopStack.h"
 #include "platform/detail/WindowImpl.h"
 
 namespace detail {
 namespace {
 
-int g_paintDepth = 0;
-
-// The top-level widgets the toolkit is painting, and those whose repaint waits for the end of
-// the running paint.
-std::vector<QWidget*>& ToolkitPainted() {
-    static std::vector<QWidget*> list;
-    return list;
-}
-
-std::vector<QPointer<QWidget>>& DeferredRepaints() {
-    static std::vector<QPointer<QWidget>> list;
-    return list;
-}
+using Kind = LoopFrame::Kind;
 
 QWidget* TopWidgetOf(QObject* target) {
     if (auto* widget = qobject_cast<QWidget*>(target))
@@ -39,12 +28,12 @@ QWidget* TopWidgetOf(QObject* target) {
                 return top;
     return nullptr;
 }
-int g_flushDepth = 0;
 
-// The client contexts that mark what they draw; a handful at most are alive at a time.
-std::vector<DCImpl*>& MarkingContexts() {
-    static std::vector<DCImpl*> list;
-    return list;
+bool ToolkitPaints(const QWidget* top) {
+    const auto& frames = LoopFrames();
+    return std::any_of(frames.begin(), frames.end(), [top](const LoopFrame& f) {
+        return f.kind == Kind::Paint && f.toolkitPainted == top;
+    });
 }
 
 // Copies the area of the window's surface to the screen now (inside a paint: at its end).
@@ -59,7 +48,7 @@ void FlushArea(HWND handle, const QRect& area) {
     const QRect r = area & client->rect();
     if (r.isEmpty())
         return;
-    if (g_paintDepth > 0) {
+    if (InnermostFrame(Kind::Paint)) {
         // A loop that the window's own paint runs is seen as it draws; any other paint shows
         // the area when it ends.
         auto* surface = dynamic_cast<SurfaceWidget*>(client);
@@ -67,9 +56,9 @@ void FlushArea(HWND handle, const QRect& area) {
             client->update(r);
         return;
     }
-    ++g_flushDepth;
+    LoopFrames().push_back({.kind = Kind::Flush});
     client->repaint(r);
-    --g_flushDepth;
+    RemoveFrame(Kind::Flush, [](const LoopFrame&) { return true; });
     // The copy may have taken a pending repaint along: Paint for the invalid area still runs
     // once no loop holds the window.
     if (!impl.invalid.isEmpty() && !IsBusy(*w))
@@ -78,37 +67,41 @@ void FlushArea(HWND handle, const QRect& area) {
 
 } // namespace
 
-PaintScope::PaintScope(QWidget* toolkitPainted) : toolkitPainted_(toolkitPainted) {
-    ++g_paintDepth;
-    if (toolkitPainted_)
-        ToolkitPainted().push_back(toolkitPainted_);
+PaintScope::PaintScope(QWidget* toolkitPainted) {
+    LoopFrames().push_back({.kind = Kind::Paint, .toolkitPainted = toolkitPainted});
 }
 
 PaintScope::~PaintScope() {
-    if (toolkitPainted_)
-        ToolkitPainted().pop_back();
-    if (--g_paintDepth > 0)
+    LoopFrame* own = InnermostFrame(Kind::Paint);
+    if (!own)
         return;
-    for (const QPointer<QWidget>& top : std::exchange(DeferredRepaints(), {}))
+    std::vector<QPointer<QWidget>> deferred = std::move(own->deferredRepaints);
+    RemoveFrame(Kind::Paint, [](const LoopFrame&) { return true; });
+    if (LoopFrame* outer = OutermostFrame(Kind::Paint)) {
+        outer->deferredRepaints.insert(outer->deferredRepaints.end(), deferred.begin(),
+                                       deferred.end());
+        return;
+    }
+    for (const QPointer<QWidget>& top : deferred)
         if (top)
             top->update();
 }
 
 bool DeferRepaintEvent(QObject* target, const QEvent& e) {
-    if (g_paintDepth == 0 || (e.type() != QEvent::Expose && e.type() != QEvent::UpdateRequest))
+    if ((e.type() != QEvent::Expose && e.type() != QEvent::UpdateRequest) ||
+        !InnermostFrame(Kind::Paint))
         return false;
     QWidget* top = TopWidgetOf(target);
-    const auto& painted = ToolkitPainted();
-    if (!top || std::find(painted.begin(), painted.end(), top) == painted.end())
+    if (!top || !ToolkitPaints(top))
         return false;
-    auto& list = DeferredRepaints();
+    auto& list = OutermostFrame(Kind::Paint)->deferredRepaints;
     if (std::find(list.begin(), list.end(), top) == list.end())
         list.emplace_back(top);
     return true;
 }
 
 bool Flushing() {
-    return g_flushDepth > 0;
+    return InnermostFrame(Kind::Flush) != nullptr;
 }
 
 void StartMarking(DCImpl& dc, HWND window) {
@@ -116,7 +109,7 @@ void StartMarking(DCImpl& dc, HWND window) {
         return;
     dc.markedWindow = window;
     dc.drawn = QRect();
-    MarkingContexts().push_back(&dc);
+    LoopFrames().push_back({.kind = Kind::Marking, .marking = &dc});
 }
 
 void FlushMarked(DCImpl& dc) {
@@ -129,8 +122,7 @@ void EndMarking(DCImpl& dc) {
     if (!dc.markedWindow)
         return;
     FlushMarked(dc);
-    auto& list = MarkingContexts();
-    list.erase(std::remove(list.begin(), list.end(), &dc), list.end());
+    RemoveFrame(Kind::Marking, [&](const LoopFrame& f) { return f.marking == &dc; });
     // What was invalidated while a loop held the window is painted once it is back.
     if (TWindow* w = TWindow::FromHandle(std::exchange(dc.markedWindow, nullptr));
         w && !w->Impl().invalid.isEmpty() && w->Impl().client)
@@ -138,10 +130,11 @@ void EndMarking(DCImpl& dc) {
 }
 
 void FlushAllMarked() {
-    // Index walk: a flush runs toolkit code, which must not but could take another context.
-    auto& list = MarkingContexts();
-    for (std::size_t k = 0; k < list.size(); ++k)
-        FlushMarked(*list[k]);
+    // Index walk: a flush runs toolkit code and opens frames of its own.
+    auto& frames = LoopFrames();
+    for (std::size_t k = 0; k < frames.size(); ++k)
+        if (frames[k].kind == Kind::Marking)
+            FlushMarked(*frames[k].marking);
 }
 
 } // namespace detail

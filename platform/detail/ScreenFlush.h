@@ -18,7 +18,8 @@ struct DCImpl;
 // A paint of a window is running (the toolkit's or Paint for the invalid area). What a client
 // context draws meanwhile is marked as anywhere: a loop that the paint runs (a graph pass that
 // follows its drawing on the screen) shows it at every poll; other windows' marks wait for the
-// end of the paint.
+// end of the paint. The paint is a frame on the message core's stack (detail/LoopStack.h), which
+// keeps what waits for its end.
 class PaintScope {
 public:
     // `toolkitPainted`: the top-level widget the toolkit is painting, when it is the toolkit's.
@@ -26,9 +27,6 @@ public:
     ~PaintScope();
     PaintScope(const PaintScope&) = delete;
     PaintScope& operator=(const PaintScope&) = delete;
-
-private:
-    QWidget* toolkitPainted_;
 };
 // While the toolkit paints a window, a poll inside the paint must not let it paint that window
 // again: that would end the running paint's use of the window's store under it. The event that

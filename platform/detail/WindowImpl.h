@@ -119,20 +119,26 @@ private:
 // ---- message core ----
 
 // The modal loop of a dialog or message box for its lifetime: the dialog and the windows it owns
-// take their input at once, even while a window below it is busy. Without a dialog of ours it is
-// the loop of a toolkit dialog (file, print): the abort key typed there stays there.
+// take their input at once, even while a window below it is busy. Given a toolkit dialog (file,
+// print), it is that dialog's loop: the keys typed there, the abort key too, stay there. An open
+// popup of the toolkit (a menu, a list) is such a frame as well, from its showing to its hiding.
 class ModalLoopScope {
 public:
     explicit ModalLoopScope(TWindow& dialog);
-    ModalLoopScope();
+    explicit ModalLoopScope(QWidget& toolkitDialog);
     ~ModalLoopScope();
     ModalLoopScope(const ModalLoopScope&) = delete;
     ModalLoopScope& operator=(const ModalLoopScope&) = delete;
 
 private:
     HWND handle_ = nullptr;
+    QWidget* toolkit_ = nullptr;
     bool open_ = false;
 };
+
+// Installs, once, the message core's watch over the toolkit's events: the keys that wait for a
+// run, the popups that are frames, the repaints a paint defers. Every window's creation calls it.
+void WatchLoops();
 
 // Input for a window: queued while the window is busy, else dispatched (with accelerator
 // translation and character messages for key presses).

@@ -35,6 +35,8 @@ public:
     void OpenFamilyDlg(int i) override { opened.push_back("family " + std::to_string(i)); }
     void OpenWebDlg(int i) override { opened.push_back("cobweb " + std::to_string(i)); }
     void NewDerivative(int) override { opened.push_back("derivative"); }
+    // An editor in a window of its own stays open after the command has returned.
+    void OpenIntersectionCurveDialog(int) override { SetInventoryEditing(false); }
 
     std::function<int(int)> answer;
     bool tools = true;
@@ -176,7 +178,7 @@ TEST_F(FnListDlgTest, CopyAddsTheEditedCopyAndSelectsIt) {
     ASSERT_TRUE(Click(Dlg(), kIdbEntryCopy));
     EXPECT_EQ(w_.Inventory.Count(), 3);
     EXPECT_EQ(Dlg().SelectedEntries(), std::vector<int>{2});
-    EXPECT_FALSE(Dlg().Busy);
+    EXPECT_FALSE(Dlg().Busy());
 }
 
 TEST_F(FnListDlgTest, CopyRefusesPolynomialsAndAFullInventory) {
@@ -237,7 +239,7 @@ TEST_F(FnListDlgTest, EditingAnEntryKeepsTheDialogBusyUntilTheEquationDialogClos
     std::vector<int> edited;
     w_.answer = [&](int i) {
         edited.push_back(i);
-        EXPECT_TRUE(Dlg().Busy);
+        EXPECT_TRUE(Dlg().Busy());
         EXPECT_TRUE(Click(Dlg(), kIdbDelete));
         return IDCANCEL;
     };
@@ -245,7 +247,13 @@ TEST_F(FnListDlgTest, EditingAnEntryKeepsTheDialogBusyUntilTheEquationDialogClos
     EXPECT_EQ(edited, std::vector<int>{1});
     EXPECT_EQ(Messages(), std::vector<std::string>{"am Bearbeiten"});
     EXPECT_EQ(w_.Inventory.Count(), 2);
-    EXPECT_FALSE(Dlg().Busy);
+    EXPECT_FALSE(Dlg().Busy());
+
+    w_.Inventory[1].type = 317;
+    ASSERT_TRUE(Click(Dlg(), kIdbEdit));
+    EXPECT_TRUE(Dlg().Busy()) << "the intersection curve's dialog is still open";
+    w_.SetInventoryEditing(true);
+    EXPECT_FALSE(Dlg().Busy());
 }
 
 TEST_F(FnListDlgTest, GraphInvertsTheVisibilityOfEachSelectedEntry) {

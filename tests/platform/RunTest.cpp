@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -14,9 +16,13 @@
 
 #include "platform/Controls.h"
 #include "platform/FrameWindow.h"
+#include "platform/Menu.h"
 #include "platform/Messages.h"
+#include "platform/ResponseTable.h"
 #include "platform/Run.h"
 #include "platform/detail/WindowImpl.h"
+#include "tests/framework/TestSupport.h"
+#include "tests/platform/WindowWait.h"
 
 namespace {
 
@@ -138,6 +144,82 @@ TEST_F(RunTest, OneAbortEndsEveryRunOfTheCommand) {
     }
     const TRun next(w_);
     EXPECT_FALSE(next.Aborted());
+}
+
+constexpr UINT kCmGrid = 221;
+
+class MenuWin : public TFrameWindow {
+public:
+    MenuWin() : TFrameWindow(nullptr, "Menü") {
+        Attr.W = 300;
+        Attr.H = 200;
+        auto menu = std::make_unique<TMenu>();
+        menu->AppendPopup("&Ansicht").AppendItem("&Raster", kCmGrid);
+        SetMenu(std::move(menu));
+    }
+    std::vector<UINT> ran;
+    bool Find(TEventInfo& ev) override {
+        using T = TResponseTable<MenuWin>;
+        static const T table{T::CommandRange(kCmGrid, kCmGrid, &MenuWin::Cm)};
+        return table.Find(*this, ev) || TFrameWindow::Find(ev);
+    }
+    void Cm(UINT id) { ran.push_back(id); }
+
+    // The user clicks the menu's title in the bar.
+    QMenu* Open() {
+        QWidget* shell = Impl().TopWidget();
+        auto* bar = shell->findChild<QMenuBar*>();
+        QAction* title = bar->actions().front();
+        QTest::mouseClick(shell->windowHandle(), Qt::LeftButton, {},
+                          bar->mapTo(shell, bar->actionGeometry(title).center()));
+        QMenu* menu = title->menu();
+        return PumpUntil([menu] { return menu->isVisible(); }) ? menu : nullptr;
+    }
+};
+
+bool PollA(const TWindow& w) {
+    MSG msg;
+    return PeekMessage(
+        msg, w.GetHandle(),
+        [](const MSG& m) { return m.message == WM_KEYDOWN && m.wParam == kRunAbortKey; },
+        PM_REMOVE);
+}
+
+// An open menu is a frame of its own, inside a run and outside every run: it takes its keys,
+// the abort key too, while the run below it polls; what it chooses waits for the run's end, and
+// once it is closed A goes to the run again.
+TEST(RunAndMenu, AnOpenMenuIsAFrameThatTakesItsKeys) {
+    MenuWin w;
+    ASSERT_TRUE(w.Create());
+    w.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WindowOf(w)));
+
+    QMenu* menu = w.Open();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(MessagesIdle()) << "the open menu is a frame";
+    EXPECT_FALSE(IsBusy(w));
+    QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
+    ASSERT_TRUE(PumpUntil([menu] { return !menu->isVisible(); }));
+    EXPECT_TRUE(MessagesIdle()) << "closed, its frame went";
+
+    {
+        const TRun run(w);
+        ASSERT_EQ(w.Open(), menu);
+        QTest::keyClick(menu->windowHandle(), Qt::Key_A);
+        EXPECT_FALSE(PollA(w)) << "the menu keeps A";
+        EXPECT_TRUE(menu->isVisible());
+        const QRect item = menu->actionGeometry(menu->actions().front());
+        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, item.center());
+        ASSERT_TRUE(PumpUntil([menu] { return !menu->isVisible(); }));
+        PumpWaitingMessages();
+        EXPECT_TRUE(w.ran.empty()) << "what the menu chose waits for the run";
+        w.SetFocus();
+        QTest::keyClick(WindowOf(w), Qt::Key_A);
+        EXPECT_TRUE(PollA(w)) << "the menu closed, A goes to the run";
+    }
+    EXPECT_EQ(w.ran, std::vector<UINT>{kCmGrid});
+    EXPECT_TRUE(MessagesIdle());
+    w.Destroy();
 }
 
 } // namespace

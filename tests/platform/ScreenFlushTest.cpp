@@ -189,4 +189,26 @@ TEST_F(ScreenFlush, APollCopiesOnlyWhatWasDrawnAndNothingWhenNothingWas) {
     EXPECT_EQ(OnScreen(w_, {drawn.left(), drawn.top()}), kRed);
 }
 
+// What flushing keeps lives in the frames of the loops: a context that marks what it draws and a
+// paint are frames while they last, and once they are over nothing of them stays, neither after
+// a handler that drew once nor after a loop that a paint ran.
+TEST_F(ScreenFlush, NothingOfTheFlushingStaysOnceItsFramesAreOver) {
+    RunLoop([&] {
+        TClientDC dc(w_); // a handler that draws once, without a run
+        EXPECT_FALSE(MessagesIdle()) << "the marking context is a frame";
+        LoopWin::Fill(dc, w_, kRed);
+    });
+    EXPECT_TRUE(MessagesIdle());
+    EXPECT_EQ(OnScreen(w_), kRed);
+    RunLoopInPaint([&] {
+        const TRun busy(w_);
+        TClientDC dc(w_);
+        LoopWin::Fill(dc, w_, kBlue);
+        MSG m;
+        PeekMessage(m, w_.GetHandle(), WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE);
+    });
+    EXPECT_TRUE(MessagesIdle()) << "no frame of the paint, its loop or its context is left";
+    EXPECT_EQ(OnScreen(w_), kBlue);
+}
+
 } // namespace

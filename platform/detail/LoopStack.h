@@ -1,0 +1,69 @@
+#pragma once
+// The one stack of what is in progress, innermost last: the loops (a run of a window, a modal
+// loop, an open popup menu or list of the toolkit) and what the flushing of the screen keeps
+// while they draw (a paint, a flush, a client context that marks what it draws). Each frame holds
+// its own state, so that what a loop leaves behind goes with its frame: back in the main event
+// loop the stack is empty, unless a popup is open.
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+#include "platform/Win32Defs.h"
+
+class TRun;
+
+namespace detail {
+
+struct DCImpl;
+
+struct LoopFrame {
+    enum class Kind {
+        Run,     // a run of a window: its input waits for the run's polls
+        Modal,   // a dialog, a message box, a toolkit dialog or popup: takes its input at once
+        Paint,   // a paint of a window, the toolkit's or Paint for the invalid area
+        Flush,   // a copy of a window's surface to the screen
+        Marking, // a client context that marks what it draws, for as long as it lives
+    };
+    Kind kind;
+    HWND window = nullptr;   // a run's window; a modal loop's dialog (null for a toolkit dialog)
+    TRun* run = nullptr;     // a run's object
+    bool holdsInput = false; // a run that holds its window's input (not one that answers it)
+    // The toolkit's dialog or open popup (a menu, a list) of a modal frame: the keys typed into
+    // it are its own, whatever runs below or above it.
+    QPointer<QWidget> toolkit;
+    // A paint: the top-level widget the toolkit paints (null for Paint of the invalid area). The
+    // outermost paint keeps the windows whose repaint waits for its end.
+    QWidget* toolkitPainted = nullptr;
+    std::vector<QPointer<QWidget>> deferredRepaints;
+    DCImpl* marking = nullptr; // a marking context
+
+    bool IsLoop() const { return kind == Kind::Run || kind == Kind::Modal; }
+    bool busy() const { return kind == Kind::Run && holdsInput; }
+};
+
+// The frames of the message core, innermost last.
+std::vector<LoopFrame>& LoopFrames();
+
+// The innermost run or modal loop, or null.
+const LoopFrame* InnermostLoop();
+
+// The outermost and the innermost frame of the kind, or null.
+LoopFrame* OutermostFrame(LoopFrame::Kind kind);
+LoopFrame* InnermostFrame(LoopFrame::Kind kind);
+
+// What waited for the stack to empty (windows closed meanwhile) is done once it is.
+void FrameRemoved();
+
+// Removes the innermost frame of the kind that `matches`.
+template <typename Match>
+void RemoveFrame(LoopFrame::Kind kind, Match matches) {
+    auto& frames = LoopFrames();
+    for (auto it = frames.end(); it != frames.begin();)
+        if ((--it)->kind == kind && matches(*it)) {
+            frames.erase(it);
+            FrameRemoved();
+            return;
+        }
+}
+
+} // namespace detail
