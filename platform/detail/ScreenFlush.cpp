@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -89,9 +90,15 @@ PaintScope::~PaintScope() {
         ToolkitPainted().pop_back();
     if (--g_paintDepth > 0)
         return;
+    // The toolkit takes no further request to repaint a window while it believes one is on its
+    // way, and the one it sent was held back: it gets that request again.
     for (const QPointer<QWidget>& top : std::exchange(DeferredRepaints(), {}))
-        if (top)
+        if (top) {
             top->update();
+            QCoreApplication::postEvent(top,
+                                        std::make_unique<QEvent>(QEvent::UpdateRequest).release(),
+                                        Qt::LowEventPriority);
+        }
 }
 
 bool DeferRepaintEvent(QObject* target, const QEvent& e) {
