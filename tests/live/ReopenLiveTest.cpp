@@ -24,10 +24,15 @@ struct ReopenCase {
     std::function<void(live::UserScript&)> make;
     // The captions of the document's windows once it is saved.
     std::vector<std::string> windows;
+    // "Fenster anpassen" (Pos1) changes the first window's view: the reopened document is fitted
+    // as the saved one was. (The 3-D scene is fitted to its window already; the planets window
+    // has no entries the command fits.)
+    bool fits = false;
     // Left out: the mapper pair, until a second start that opens its document after the pair was
     // closed runs clean (a drawing of the closed range window can go on after the pair is freed);
-    // the planets system, whose first run no longer shows its orbits under the run's caption
-    // (the run ends before they can be read), which is still to be looked into.
+    // the planets system, whose first run, drawn inside the window's first paint, advances by
+    // one position in 100 to 400 ms on a loaded machine and on the X server while the screen is
+    // read (1 to 2 ms otherwise), so that its orbits do not grow within the script's time.
     bool runs = true;
 };
 
@@ -63,16 +68,19 @@ std::function<void(live::UserScript&)> MapperEntries(const char* plane, const ch
     };
 }
 
-// Whether the running system has drawn orbits of some length: the screen read at most every
-// 150 ms, as the run pays for every read in its polls.
-std::function<bool()> OrbitsDrawn() {
-    auto lastRead = std::make_shared<std::chrono::steady_clock::time_point>();
-    return [lastRead] {
-        const auto now = std::chrono::steady_clock::now();
-        if (now - *lastRead < std::chrono::milliseconds(150))
+// Whether the running system has drawn orbits of some length, or has ended by itself (with
+// "Grenzen setzen" a run ends once a body leaves the view, which the random system may do before
+// its orbits grow long): either way the document keeps the positions drawn. A read of the screen
+// costs the run its polls, so the next read waits 150 ms from the end of this one.
+std::function<bool()> OrbitsDrawnOrRunEnded() {
+    auto nextRead = std::make_shared<std::chrono::steady_clock::time_point>();
+    return [nextRead] {
+        if (std::chrono::steady_clock::now() < *nextRead)
             return false;
-        *lastRead = now;
-        return DrawnPixels(PictureOf(kRunCaption)) > 1000;
+        const live::Pixels running = PictureOf(kRunCaption);
+        *nextRead = std::chrono::steady_clock::now() + std::chrono::milliseconds(150);
+        // Beyond the 500 pixels a finished picture needs (WaitDrawn), markers not counted.
+        return running.Empty() || DrawnPixels(running) > 600;
     };
 }
 
@@ -88,7 +96,8 @@ const ReopenCase kCases[] = {
          Accept(user, w, ByMenu({"Gleichung", "Gerade ..."}));
          Accept(user, w, ByMenu({"Gleichung", "Punkt", "(x;y) ..."}));
      },
-     {"reopen.qv2"}},
+     {"reopen.qv2"},
+     true},
     // The example surface and the plane z = 0.2 through it: the plane shows only where the
     // surface does not hide it, and the surfaces' rims lie on the faces of their boxes.
     {"3-D",
@@ -107,24 +116,34 @@ const ReopenCase kCases[] = {
      "reopen.ma2",
      MapperEntries("Ebene xy", "Abbildung1.ma2"),
      {"reopen.ma2", "Wertebereich [reopen.ma2]"},
+     false,
      false},
     {"mapper z",
      "reopen.maz",
      MapperEntries("Ebene z", "Abbildung1.maz"),
      {"reopen.maz", "Wertebereich [reopen.maz]"},
+     false,
      false},
-    // The random system's run stopped with A once its orbits are long enough to compare: the
-    // reopened document draws as many positions.
+    // The random system's run stopped with A once its orbits are long enough to compare (or
+    // ended by itself before): the reopened document draws as many positions. A pressed while the
+    // run's caption shows reaches the run's next poll, as this step runs inside one of them.
     {"planets",
      "reopen.qv2",
      [](live::UserScript& user) {
+         const auto runs = [] { return !live::WindowsCaptioned(kRunCaption).empty(); };
          user.ChooseMenu({"Fenster", "Planeten"})
              .WaitActive(kRunCaption)
-             .Wait("the orbits are drawn", OrbitsDrawn())
-             .Key('A')
-             .Wait("the run has ended", [] { return live::WindowsCaptioned(kRunCaption).empty(); });
+             .Wait("the orbits are drawn", OrbitsDrawnOrRunEnded())
+             .Do("A stops the run if it still goes",
+                 [runs] {
+                     if (runs())
+                         live::PressKey('A');
+                 })
+             .Wait("the run has ended", [runs] { return !runs(); })
+             .WaitActive(kUntitled2D);
      },
      {"reopen.qv2"},
+     false,
      false},
 };
 
@@ -134,6 +153,7 @@ void SavedClosedAndReopened(const ReopenCase& c) {
     const std::string file = (program.Folder() / c.file).string();
     const std::size_t n = c.windows.size();
     std::vector<live::Pixels> saved(n), reopened(n);
+    live::Pixels fitted, refitted; // the first window after "Fenster anpassen"
     const auto allShown = [&] {
         return std::all_of(c.windows.begin(), c.windows.end(), [](const std::string& caption) {
             return !live::WindowsCaptioned(caption).empty();
@@ -151,25 +171,36 @@ void SavedClosedAndReopened(const ReopenCase& c) {
         .Wait("the document's windows show its name", allShown);
     for (std::size_t i = 0; i < n; ++i)
         WaitDrawn(user, c.windows[i], saved[i]);
-    user.Do("close the window", [] { live::CloseBox(live::ActiveWindow()); })
-        .Wait("only the launcher is left", [] { return live::TopWindows().size() == 1; })
+    if (c.fits)
+        WaitDrawn(user.Key(VK_HOME).Settle(), c.windows.front(), fitted);
+    user.Do("close the window", [] { live::CloseBox(live::ActiveWindow()); });
+    if (c.fits) // the fitted view is a change the file does not keep
+        user.WaitActive("Vorsicht!").ClickText("Nein");
+    user.Wait("only the launcher is left", [] { return live::TopWindows().size() == 1; })
         .Expect("a second start hands the file over",
                 [&] { return HandOffStartFile(program.Launcher()->InstanceName, file); })
         .Wait("the document's windows are shown again", allShown);
     for (std::size_t i = 0; i < n; ++i)
         WaitDrawn(user, c.windows[i], reopened[i]);
+    if (c.fits)
+        WaitDrawn(user.WaitActive(c.windows.front()).Key(VK_HOME).Settle(), c.windows.front(),
+                  refitted);
     ASSERT_TRUE(user.Run()) << c.kind << ": " << user.Failure();
     for (std::size_t i = 0; i < n; ++i) {
         EXPECT_EQ(saved[i].width, reopened[i].width) << c.windows[i];
         EXPECT_EQ(saved[i].height, reopened[i].height) << c.windows[i];
         EXPECT_EQ(PixelsChanged(saved[i], reopened[i]), 0) << c.windows[i];
     }
+    if (c.fits) {
+        EXPECT_GT(PixelsChanged(saved.front(), fitted), 0)
+            << "\"Fenster anpassen\" changed the view";
+        EXPECT_EQ(PixelsChanged(fitted, refitted), 0) << "after \"Fenster anpassen\"";
+    }
 }
 
-void EveryKindReopensAsItWasSaved(bool onX) {
+void EveryKindReopensAsItWasSaved() {
     for (const ReopenCase& c : kCases) {
-        // On the X server the orbits drawn while the system runs are not read off the screen.
-        if (!c.runs || (onX && std::string(c.kind) == "planets"))
+        if (!c.runs)
             continue;
         SCOPED_TRACE(c.kind);
         SavedClosedAndReopened(c);
@@ -179,7 +210,7 @@ void EveryKindReopensAsItWasSaved(bool onX) {
 } // namespace
 
 TEST(Reopen, EveryWindowKindShowsTheDocumentAsItWasSaved) {
-    EveryKindReopensAsItWasSaved(false);
+    EveryKindReopensAsItWasSaved();
 }
 
 // With a window manager, which places and sizes the windows as their documents ask in its own
@@ -187,5 +218,5 @@ TEST(Reopen, EveryWindowKindShowsTheDocumentAsItWasSaved) {
 TEST(OnX, EveryWindowKindShowsItsReopenedDocumentAsItWasSaved) {
     if (!live::OnXServer())
         GTEST_SKIP() << "needs the X server with its window manager (LiveOnX)";
-    EveryKindReopensAsItWasSaved(true);
+    EveryKindReopensAsItWasSaved();
 }
