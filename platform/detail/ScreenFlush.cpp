@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -82,9 +83,15 @@ PaintScope::~PaintScope() {
                                        deferred.end());
         return;
     }
+    // The toolkit takes no further request to repaint a window while it believes one is on its
+    // way, and the one it sent was held back: it gets that request again.
     for (const QPointer<QWidget>& top : deferred)
-        if (top)
+        if (top) {
             top->update();
+            QCoreApplication::postEvent(top,
+                                        std::make_unique<QEvent>(QEvent::UpdateRequest).release(),
+                                        Qt::LowEventPriority);
+        }
 }
 
 bool DeferRepaintEvent(QObject* target, const QEvent& e) {

@@ -29,8 +29,10 @@ struct ReopenCase {
     // is reopened: both times the windows show the same; the window that takes the keys is
     // active at its end.
     std::function<void(live::UserScript&)> fit = {};
-    // Left out: the planets system, whose first run no longer shows its orbits under the run's
-    // caption (the run ends before they can be read), which is still to be looked into.
+    // Left out: the planets system, whose first run, drawn inside the window's first paint,
+    // advances by one position in 100 to 400 ms on a loaded machine and on the X server while the
+    // screen is read (1 to 2 ms otherwise), so that its orbits do not grow within the script's
+    // time.
     bool runs = true;
 };
 
@@ -87,17 +89,25 @@ std::function<void(live::UserScript&)> FitRange(const std::string& range,
     };
 }
 
-// Whether the running system has drawn orbits of some length: the screen read at most every
-// 150 ms, as the run pays for every read in its polls.
-std::function<bool()> OrbitsDrawn() {
-    auto lastRead = std::make_shared<std::chrono::steady_clock::time_point>();
-    return [lastRead] {
-        const auto now = std::chrono::steady_clock::now();
-        if (now - *lastRead < std::chrono::milliseconds(150))
+// Whether the running system has drawn orbits of some length, or has ended by itself (with
+// "Grenzen setzen" a run ends once a body leaves the view, which the random system may do before
+// its orbits grow long): either way the document keeps the positions drawn. A read of the screen
+// costs the run its polls, so the next read waits 150 ms from the end of this one.
+std::function<bool()> OrbitsDrawnOrRunEnded() {
+    auto nextRead = std::make_shared<std::chrono::steady_clock::time_point>();
+    return [nextRead] {
+        if (std::chrono::steady_clock::now() < *nextRead)
             return false;
-        *lastRead = now;
-        return DrawnPixels(PictureOf(kRunCaption)) > 1000;
+        const live::Pixels running = PictureOf(kRunCaption);
+        *nextRead = std::chrono::steady_clock::now() + std::chrono::milliseconds(150);
+        // Beyond the 500 pixels a finished picture needs (WaitDrawn), markers not counted.
+        return running.Empty() || DrawnPixels(running) > 600;
     };
+}
+
+// "Fenster anpassen" (Pos1) in the 2-D window: a change of the view the file does not keep.
+void Fit2D(live::UserScript& user) {
+    user.WaitActive("reopen.qv2").Key(VK_HOME).Settle();
 }
 
 const ReopenCase kCases[] = {
@@ -112,7 +122,8 @@ const ReopenCase kCases[] = {
          Accept(user, w, ByMenu({"Gleichung", "Gerade ..."}));
          Accept(user, w, ByMenu({"Gleichung", "Punkt", "(x;y) ..."}));
      },
-     {"reopen.qv2"}},
+     {"reopen.qv2"},
+     Fit2D},
     // The example surface and the plane z = 0.2 through it: the plane shows only where the
     // surface does not hide it, and the surfaces' rims lie on the faces of their boxes.
     {"3-D",
@@ -137,16 +148,23 @@ const ReopenCase kCases[] = {
      MapperEntries("Ebene z", "Abbildung1.maz", true),
      {"reopen.maz", "Wertebereich [reopen.maz]"},
      FitRange("Wertebereich [reopen.maz]", "reopen.maz")},
-    // The random system's run stopped with A once its orbits are long enough to compare: the
-    // reopened document draws as many positions.
+    // The random system's run stopped with A once its orbits are long enough to compare (or
+    // ended by itself before): the reopened document draws as many positions. A pressed while the
+    // run's caption shows reaches the run's next poll, as this step runs inside one of them.
     {"planets",
      "reopen.qv2",
      [](live::UserScript& user) {
+         const auto runs = [] { return !live::WindowsCaptioned(kRunCaption).empty(); };
          user.ChooseMenu({"Fenster", "Planeten"})
              .WaitActive(kRunCaption)
-             .Wait("the orbits are drawn", OrbitsDrawn())
-             .Key('A')
-             .Wait("the run has ended", [] { return live::WindowsCaptioned(kRunCaption).empty(); });
+             .Wait("the orbits are drawn", OrbitsDrawnOrRunEnded())
+             .Do("A stops the run if it still goes",
+                 [runs] {
+                     if (runs())
+                         live::PressKey('A');
+                 })
+             .Wait("the run has ended", [runs] { return !runs(); })
+             .WaitActive(kUntitled2D);
      },
      {"reopen.qv2"},
      {},
@@ -186,7 +204,16 @@ void SavedClosedAndReopened(const ReopenCase& c) {
         .Wait("the document's windows show its name", allShown);
     drawn(saved);
     fit(fitted);
+    const auto asked = [] { return !live::WindowsCaptioned("Vorsicht!").empty(); };
     user.Do("close the window", [] { live::CloseBox(live::ActiveWindow()); })
+        .Wait("the window closes or asks",
+              [asked] { return asked() || live::TopWindows().size() == 1; })
+        // A fitted view is a change the file does not keep: it is not saved.
+        .Do("answer \"Nein\" when asked",
+            [asked] {
+                if (asked())
+                    live::PressKey('N');
+            })
         .Wait("only the launcher is left", [] { return live::TopWindows().size() == 1; })
         .Expect("a second start hands the file over",
                 [&] { return HandOffStartFile(program.Launcher()->InstanceName, file); })
