@@ -34,6 +34,8 @@ struct ReopenCase {
     // screen is read (1 to 2 ms otherwise), so that its orbits do not grow within the script's
     // time.
     bool runs = true;
+    // The fitted view is a change of the document, which the file does not keep: closing asks.
+    bool fitAsks = false;
 };
 
 // Opens the equation dialog by key or menu, types over its first field when asked, accepts.
@@ -123,7 +125,9 @@ const ReopenCase kCases[] = {
          Accept(user, w, ByMenu({"Gleichung", "Punkt", "(x;y) ..."}));
      },
      {"reopen.qv2"},
-     Fit2D},
+     Fit2D,
+     true,
+     true},
     // The example surface and the plane z = 0.2 through it: the plane shows only where the
     // surface does not hide it, and the surfaces' rims lie on the faces of their boxes.
     {"3-D",
@@ -204,17 +208,10 @@ void SavedClosedAndReopened(const ReopenCase& c) {
         .Wait("the document's windows show its name", allShown);
     drawn(saved);
     fit(fitted);
-    const auto asked = [] { return !live::WindowsCaptioned("Vorsicht!").empty(); };
-    user.Do("close the window", [] { live::CloseBox(live::ActiveWindow()); })
-        .Wait("the window closes or asks",
-              [asked] { return asked() || live::TopWindows().size() == 1; })
-        // A fitted view is a change the file does not keep: it is not saved.
-        .Do("answer \"Nein\" when asked",
-            [asked] {
-                if (asked())
-                    live::PressKey('N');
-            })
-        .Wait("only the launcher is left", [] { return live::TopWindows().size() == 1; })
+    user.Do("close the window", [] { live::CloseBox(live::ActiveWindow()); });
+    if (c.fitAsks)
+        user.WaitActive("Vorsicht!").ClickText("Nein");
+    user.Wait("only the launcher is left", [] { return live::TopWindows().size() == 1; })
         .Expect("a second start hands the file over",
                 [&] { return HandOffStartFile(program.Launcher()->InstanceName, file); })
         .Wait("the document's windows are shown again", allShown);
