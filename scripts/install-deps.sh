@@ -6,7 +6,7 @@
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev libgl-dev fonts-dejavu-core poppler-utils clang libclang-rt-14-dev clang-format-14
-          xvfb openbox qt6-translations-l10n libxcb1-dev
+          xvfb openbox xdotool qt6-translations-l10n libxcb1-dev
           texlive-pictures libreoffice-draw-nogui
           desktop-file-utils libxml2-utils shared-mime-info)
 missing=()

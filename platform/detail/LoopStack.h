@@ -35,6 +35,8 @@ struct LoopFrame {
     // outermost paint keeps the windows whose repaint waits for its end.
     QWidget* toolkitPainted = nullptr;
     std::vector<QPointer<QWidget>> deferredRepaints;
+    // The windows the window system resized meanwhile: the toolkit would repaint them at once.
+    std::vector<QPointer<QWidget>> deferredResizes;
     DCImpl* marking = nullptr; // a marking context
 
     bool IsLoop() const { return kind == Kind::Run || kind == Kind::Modal; }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -77,10 +78,12 @@ PaintScope::~PaintScope() {
     if (!own)
         return;
     std::vector<QPointer<QWidget>> deferred = std::move(own->deferredRepaints);
+    std::vector<QPointer<QWidget>> resized = std::move(own->deferredResizes);
     RemoveFrame(Kind::Paint, [](const LoopFrame&) { return true; });
     if (LoopFrame* outer = OutermostFrame(Kind::Paint)) {
         outer->deferredRepaints.insert(outer->deferredRepaints.end(), deferred.begin(),
                                        deferred.end());
+        outer->deferredResizes.insert(outer->deferredResizes.end(), resized.begin(), resized.end());
         return;
     }
     // The toolkit takes no further request to repaint a window while it believes one is on its
@@ -92,16 +95,26 @@ PaintScope::~PaintScope() {
                                         std::make_unique<QEvent>(QEvent::UpdateRequest).release(),
                                         Qt::LowEventPriority);
         }
+    // A resize takes the window's size from the window system when it is handled.
+    for (const QPointer<QWidget>& top : resized)
+        if (top && top->windowHandle()) {
+            const QSize size = top->windowHandle()->size();
+            QCoreApplication::postEvent(top->windowHandle(),
+                                        std::make_unique<QResizeEvent>(size, size).release());
+        }
 }
 
 bool DeferRepaintEvent(QObject* target, const QEvent& e) {
-    if ((e.type() != QEvent::Expose && e.type() != QEvent::UpdateRequest) ||
+    // A resize of a window by the window system repaints it at once, as an expose does.
+    const bool resize = e.type() == QEvent::Resize && qobject_cast<QWindow*>(target);
+    if ((e.type() != QEvent::Expose && e.type() != QEvent::UpdateRequest && !resize) ||
         !InnermostFrame(Kind::Paint))
         return false;
     QWidget* top = TopWidgetOf(target);
     if (!top || !ToolkitPaints(top))
         return false;
-    auto& list = OutermostFrame(Kind::Paint)->deferredRepaints;
+    LoopFrame& outermost = *OutermostFrame(Kind::Paint);
+    auto& list = resize ? outermost.deferredResizes : outermost.deferredRepaints;
     if (std::find(list.begin(), list.end(), top) == list.end())
         list.emplace_back(top);
     return true;
