@@ -59,11 +59,9 @@ inline double ThreadMicroseconds() {
 inline constexpr double kDefaultGoal = 1.5;
 
 // Times run() and bare() in turn every iteration and reports both (run_us, bare_us, the mean
-// microseconds of processor time of a round), the median ratio of the rounds with its
-// quartiles, and the goal.
+// microseconds of processor time of a round); returns the ratios of the rounds.
 template <typename Run, typename Bare>
-void TimeRounds(benchmark::State& state, Run run, Bare bare, double goal = kDefaultGoal,
-                const std::string& what = {}) {
+RatioSpread MeasureRounds(benchmark::State& state, Run run, Bare bare) {
     double runTime = 0, bareTime = 0;
     std::vector<double> ratios;
     long rounds = 0;
@@ -81,5 +79,27 @@ void TimeRounds(benchmark::State& state, Run run, Bare bare, double goal = kDefa
     }
     state.counters["run_us"] = runTime / double(rounds);
     state.counters["bare_us"] = bareTime / double(rounds);
-    ReportRatio(state, SpreadOf(std::move(ratios)), goal, what);
+    return SpreadOf(std::move(ratios));
+}
+
+// MeasureRounds with the median ratio of the rounds, its quartiles and the goal reported.
+template <typename Run, typename Bare>
+void TimeRounds(benchmark::State& state, Run run, Bare bare, double goal = kDefaultGoal,
+                const std::string& what = {}) {
+    ReportRatio(state, MeasureRounds(state, run, bare), goal, what);
+}
+
+// The share of a core a loop took that ran for wallSeconds and used cpuSeconds of processor
+// time, against the most it may take (cpu_share, cpu_goal, cpu_goal_met); returns the words for
+// the label.
+inline std::string ReportShareOfCore(benchmark::State& state, double cpuSeconds, double wallSeconds,
+                                     double goal) {
+    const double share = wallSeconds > 0 ? cpuSeconds / wallSeconds : 0;
+    state.counters["cpu_share"] = share;
+    state.counters["cpu_goal"] = goal;
+    state.counters["cpu_goal_met"] = share <= goal ? 1 : 0;
+    char line[96];
+    std::snprintf(line, sizeof line, "%.2f of a core, goal <= %.2f: %s", share, goal,
+                  share <= goal ? "met" : "missed");
+    return line;
 }
