@@ -51,18 +51,19 @@ void BusyDelay(int n) {
         x = std::cos(x);
 }
 
+std::chrono::nanoseconds ShortestRunTime(const std::function<void()>& work) {
+    constexpr int kRounds = 3;
+    auto shortest = std::chrono::nanoseconds::max();
+    for (int k = 0; k < kRounds; ++k) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        shortest =
+            std::min(shortest, std::chrono::nanoseconds(std::chrono::steady_clock::now() - start));
+    }
+    return shortest;
+}
+
 std::chrono::nanoseconds BusyDelaySpan(int n) {
-    // The shortest of a few short waits: the one least disturbed by other work.
-    static const std::chrono::nanoseconds unit = [] {
-        constexpr int kRounds = 3;
-        auto shortest = std::chrono::nanoseconds::max();
-        for (int k = 0; k < kRounds; ++k) {
-            const auto start = std::chrono::steady_clock::now();
-            BusyDelay(1);
-            shortest = std::min(shortest,
-                                std::chrono::nanoseconds(std::chrono::steady_clock::now() - start));
-        }
-        return shortest;
-    }();
+    static const std::chrono::nanoseconds unit = ShortestRunTime([] { BusyDelay(1); });
     return n > 0 ? unit * n : std::chrono::nanoseconds{};
 }

@@ -22,6 +22,9 @@ std::int32_t ClockHundredths();
 // Time of day in whole seconds.
 std::int32_t ClockWholeSeconds();
 
+// The shortest time work() takes in a few runs: the run least disturbed by other work.
+std::chrono::nanoseconds ShortestRunTime(const std::function<void()>& work);
+
 // Processor-bound wait of n * 2000 extended-precision cosines; n <= 0 returns at once.
 void BusyDelay(int n);
 // How long BusyDelay(n) takes on this machine (measured once, at the first call), for a loop

@@ -38,7 +38,7 @@ private:
 class DyDxPainter final : public DyDxSink {
 public:
     DyDxPainter(TPlotWin& w, bool bounded, const TrajectoryOutput& out)
-        : w_(w), keys_(w), bounded_(bounded), out_(out) {}
+        : w_(w), keys_(w), pause_(w), bounded_(bounded), out_(out) {}
 
     // The first point; false when the run may not go.
     bool Start(const Point2& p) {
@@ -69,8 +69,7 @@ public:
 
     int PollKey() override {
         const int key = keys_.Poll();
-        if (w_.Follow != 0)
-            FollowDelay(w_.TrajectoryDelay);
+        pause_.AfterStep();
         return key;
     }
 
@@ -118,6 +117,7 @@ private:
 
     TPlotWin& w_;
     StepKeys keys_;
+    FollowPause pause_;
     bool bounded_;
     TrajectoryOutput out_;
     bool inside_ = false;

@@ -151,10 +151,12 @@ int TPlotWin::ShowMemberAndWait(const TDC& picture, int delay) {
     const TRect area = GetClientRect();
     window.BitBlt(0, 0, area.Width(), area.Height(), picture, 0, 0);
     window.Flush();
-    // The longest delay takes a second or more: it is waited piece by piece between polls.
+    // The delay lasts as long as the busy delay of as many units, slept through piece by piece
+    // between polls (the longest takes a second or more); a key ends a piece at once.
     constexpr int kDelayPiece = 25;
+    TFramePacer pacer(*this);
     for (int left = delay; left > 0; left -= kDelayPiece) {
-        BusyDelay(std::min(left, kDelayPiece));
+        pacer.Pause(BusyDelaySpan(std::min(left, kDelayPiece)));
         if (!AnimationRunning() && PollKey() == kAbortKey)
             return kAbortKey;
     }

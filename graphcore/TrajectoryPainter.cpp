@@ -28,6 +28,22 @@ bool IsSystem(int type) {
 // Between two polls of the keys without follow mode.
 constexpr std::chrono::milliseconds kPollInterval{5};
 
+// The busy wait of follow mode that a pause lasts as long as: the sine of a fixed angle,
+// evaluated again and again.
+void SineRounds(std::int64_t rounds) {
+    volatile Real angle = 0.123456789L;
+    [[maybe_unused]] volatile Real discarded = 0;
+    for (std::int64_t i = 0; i < rounds; ++i)
+        discarded = std::sin(angle);
+}
+
+std::chrono::nanoseconds FollowDelaySpan(std::int32_t delay) {
+    constexpr int kMeasuredUnits = 50; // one unit alone lasts too short to measure
+    static const std::chrono::nanoseconds measured =
+        ShortestRunTime([] { SineRounds(std::int64_t{kFollowRoundsPerUnit} * kMeasuredUnits); });
+    return measured * std::clamp(delay, 0, kMaxFollowDelay) / kMeasuredUnits;
+}
+
 } // namespace
 
 StepKeys::StepKeys(TPlotWin& w) : w_(w), busy_(w) {}
@@ -60,17 +76,15 @@ RunDevices::~RunDevices() {
         window_->RestorePen();
 }
 
-void FollowDelay(std::int32_t delay) {
-    const std::int64_t rounds =
-        std::int64_t(kFollowRoundsPerUnit) * std::clamp(delay, 0, kMaxFollowDelay);
-    volatile Real angle = 0.123456789L;
-    [[maybe_unused]] volatile Real discarded = 0;
-    for (std::int64_t i = 0; i < rounds; ++i)
-        discarded = std::sin(angle);
+FollowPause::FollowPause(TPlotWin& w) : w_(w), pacer_(w) {}
+
+void FollowPause::AfterStep() {
+    if (w_.Follow != 0)
+        pacer_.Pause(FollowDelaySpan(w_.TrajectoryDelay));
 }
 
 TrajectoryPainter::TrajectoryPainter(TPlotWin& w, int entry, const TrajectoryOutput& out)
-    : w_(w), keys_(w), entry_(w.Inventory[entry]), out_(out) {
+    : w_(w), keys_(w), pause_(w), entry_(w.Inventory[entry]), out_(out) {
     componentsAgainstT_ = w.ProjectionMode == w.Dimension + kProjectTimeX;
     timeWindowSteps_ = w.Follow != 0 && w.Flash == 0 && IsSystem(entry_.type);
     scenePicture_ = w.Dimension == kDimension3D && w.TimeWindow == 0 && out.table == nullptr;
@@ -143,8 +157,7 @@ int TrajectoryPainter::Stepped(const Point3& p, Real t, bool moved) {
         Ink(m, false);
     }
     const int key = PollKey();
-    if (w_.Follow != 0)
-        FollowDelay(w_.TrajectoryDelay);
+    pause_.AfterStep();
     previousP_ = p;
     previousM_ = m;
     previousT_ = t;

@@ -9,6 +9,7 @@
 
 #include "graphcore/FieldTrajectory.h"
 #include "platform/DC.h"
+#include "platform/FramePacer.h"
 #include "platform/Messages.h"
 #include "platform/Run.h"
 
@@ -16,9 +17,20 @@ class TPlotWin;
 class TraceInk;
 struct PlotItem;
 
-// The busy wait of follow mode after every step: 100 sine evaluations per unit of delay (the
-// delay bounded, so that a stored value cannot stall the window).
-void FollowDelay(std::int32_t delay);
+// The pause of follow mode after every step of a run: as long as a busy wait of 100 sine
+// evaluations per unit of the window's step delay takes on this machine (the delay bounded, so
+// that a stored value cannot stall the window), slept through, so that the user follows the
+// curve at the pace the delay sets while the processor stays free; a key ends a pause at once.
+class FollowPause {
+public:
+    explicit FollowPause(TPlotWin& w);
+    // After a step: the pause in follow mode, none otherwise.
+    void AfterStep();
+
+private:
+    TPlotWin& w_;
+    TFramePacer pacer_;
+};
 
 // The keys of a drawing loop: polled after every step while the user follows the curve, else
 // at most once per few milliseconds of all the window's loops together (a poll lets the
@@ -92,6 +104,7 @@ private:
 
     TPlotWin& w_;
     StepKeys keys_;
+    FollowPause pause_;
     const PlotItem& entry_;
     TrajectoryOutput out_;
     bool penDown_ = false;

@@ -16,6 +16,8 @@ namespace {
 constexpr double kUnknownRefreshRate = 60;
 // Input is looked for at least this often while a frame waits for its tick.
 constexpr std::chrono::nanoseconds kInputSlice = std::chrono::milliseconds(1);
+// The shortest sleep worth asking for: the system wakes a sleeper about this late anyway.
+constexpr std::chrono::nanoseconds kShortestSleep = std::chrono::microseconds(50);
 
 class SteadyFrameClock final : public FrameClock {
 public:
@@ -79,4 +81,18 @@ void TFramePacer::WaitForFrame(std::chrono::nanoseconds delay) {
     for (auto left = next - now; left.count() > 0 && !InputWaits(); left = next - clock_.Now())
         clock_.Sleep(std::min(left, kInputSlice));
     tick_ = std::max(next, clock_.Now());
+}
+
+bool TFramePacer::Pause(std::chrono::nanoseconds span) {
+    owed_ += std::max(span, std::chrono::nanoseconds{});
+    const std::chrono::nanoseconds end = clock_.Now() + owed_;
+    for (auto left = owed_; left >= kShortestSleep; left = end - clock_.Now()) {
+        if (InputWaits()) {
+            owed_ = {};
+            return false;
+        }
+        clock_.Sleep(std::min(left, kInputSlice));
+    }
+    owed_ = std::max(end - clock_.Now(), -kInputSlice);
+    return true;
 }

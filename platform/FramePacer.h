@@ -1,6 +1,8 @@
 #pragma once
 // An animation draws no frame the screen cannot show: before each frame after the first, its
-// loop waits for the next refresh tick of the screen its window is on. The wait lets the toolkit
+// loop waits for the next refresh tick of the screen its window is on. A loop that pauses
+// between its steps (a family shown member by member, a trajectory followed step by step) sleeps
+// through its pauses. The wait lets the toolkit
 // deliver input all along and ends as soon as a key press waits for the run's polls (or the run
 // was ended with A), so that A and the speed keys answer at once; the frame that follows then
 // takes the key.
@@ -33,6 +35,12 @@ public:
     // For a loop that computes at its own pace and shows its state now and then: true, once per
     // tick at most, when the screen can show a new frame (then a frame begins); never waits.
     bool FrameDue();
+    // A pause of span after the work done since the last call, as long as a busy wait of span
+    // would make it, without keeping the processor busy: pauses too short to sleep through are
+    // added up and slept together, and time overslept is taken off the next pause, so that a
+    // loop of steps keeps the pace a busy wait gives it. Returns false at once, the rest of the
+    // pause dropped, when input waits for the loop's polls or the run was ended with A.
+    bool Pause(std::chrono::nanoseconds span);
 
 private:
     bool InputWaits() const;
@@ -43,4 +51,6 @@ private:
     std::chrono::nanoseconds period_;
     std::chrono::nanoseconds tick_{};
     bool started_ = false;
+    // Pause time not slept yet (below 0: overslept).
+    std::chrono::nanoseconds owed_{};
 };

@@ -1,5 +1,6 @@
 // An animation draws at most one frame per refresh tick of the screen, however fast it could
-// draw, and no slower than it can; a key press ends the wait for the tick at once.
+// draw, and no slower than it can; a key press ends the wait for the tick at once. A loop that
+// pauses between its steps keeps the pace a busy wait gave it, asleep.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -23,8 +24,12 @@ using std::chrono::nanoseconds;
 class ManualClock final : public FrameClock {
 public:
     nanoseconds Now() override { return now; }
-    void Sleep(nanoseconds span) override { now += span; }
+    void Sleep(nanoseconds span) override {
+        now += span;
+        ++sleeps;
+    }
     nanoseconds now = 1s;
+    int sleeps = 0;
 };
 
 class FramePacerTest : public ::testing::Test {
@@ -107,6 +112,45 @@ TEST_F(FramePacerTest, AKeyEndsTheWaitAtOnceAndWaitsForThePoll) {
     const nanoseconds aborted = clock_.now;
     pacer.WaitForFrame();
     EXPECT_EQ(clock_.now, aborted);
+}
+
+TEST_F(FramePacerTest, PausesLastAsLongAsTheBusyWaitsTheyReplaceAndAKeyEndsOne) {
+    struct Steps {
+        nanoseconds drawing; // the work of a step
+        nanoseconds pause;   // after it
+        int count;
+    };
+    for (const Steps& s :
+         {Steps{0ns, 4us, 5000}, Steps{10us, 80us, 300},
+          Steps{nanoseconds(2ms), nanoseconds(3ms), 40}, Steps{0ns, nanoseconds(700ms), 2}}) {
+        SCOPED_TRACE(std::to_string(s.pause.count()) + " ns pauses");
+        const TRun run(w_, kRunAnimation);
+        TFramePacer pacer(w_, &clock_);
+        const nanoseconds start = clock_.now;
+        clock_.sleeps = 0;
+        for (int k = 0; k < s.count; ++k) {
+            clock_.now += s.drawing;
+            EXPECT_TRUE(pacer.Pause(s.pause));
+        }
+        // As long as steps with a busy wait after each, but for a bit of the last pause still
+        // owed; pauses too short to sleep through are slept together.
+        const nanoseconds busy = s.count * (s.drawing + s.pause);
+        EXPECT_LE(clock_.now - start, busy);
+        EXPECT_GE(clock_.now - start, busy - 100us);
+        if (s.pause < 50us)
+            EXPECT_LT(clock_.sleeps, s.count / 4);
+    }
+
+    const TRun run(w_, kRunAnimation);
+    TFramePacer pacer(w_, &clock_);
+    testseam::PostKey(w_, 'A');
+    const nanoseconds before = clock_.now;
+    EXPECT_FALSE(pacer.Pause(700ms));
+    EXPECT_EQ(clock_.now, before);
+    MSG key;
+    EXPECT_TRUE(PeekMessage(key, w_.GetHandle(), WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE));
+    EXPECT_TRUE(pacer.Pause(1ms)) << "the rest of the pause ended is not owed";
+    EXPECT_EQ(clock_.now, before + 1ms);
 }
 
 } // namespace
