@@ -14,8 +14,10 @@
 namespace {
 
 constexpr double kUnknownRefreshRate = 60;
-// Input is looked for at least this often while a frame waits for its tick.
-constexpr std::chrono::nanoseconds kInputSlice = std::chrono::milliseconds(1);
+// Input is looked for at least this often while a frame waits for its tick or a pause lasts:
+// often enough that a key is answered within a quarter of a 60 Hz frame, seldom enough that
+// waking up costs little.
+constexpr std::chrono::nanoseconds kInputSlice = std::chrono::milliseconds(4);
 // The shortest sleep worth asking for: the system wakes a sleeper about this late anyway.
 constexpr std::chrono::nanoseconds kShortestSleep = std::chrono::microseconds(50);
 
