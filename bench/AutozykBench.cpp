@@ -33,6 +33,7 @@
 #include "bench/BenchApplication.h"
 #include "bench/BenchTiming.h"
 #include "bench/BenchWindowScope.h"
+#include "bench/PlaybackTiming.h"
 #include "platform/Application.h"
 #include "platform/DC.h"
 #include "platform/FramePacer.h"
@@ -51,7 +52,8 @@ constexpr unsigned kSlotA = 1;
 constexpr double kCoreShareGoal = 0.2;
 
 // A 2-D window that counts the frames of an animation and presses the abort key after the
-// last one, as a user watching would.
+// last one, as a user watching would; with a playback timing, the photos of a series, and
+// the playback is timed from the last photo to the picture drawn after it.
 class TAutozykWin : public TPlot2Win {
 public:
     TAutozykWin() : TPlot2Win(nullptr, "Unbenannt1.qv2") { WriteSettingsFlag = false; }
@@ -60,11 +62,21 @@ public:
         const int key = TPlot2Win::PaintBackgroundAndGraphs(dc);
         if (AnimationRunning() && ++frames == framesWanted)
             testseam::PostKey(*this, 'A');
+        if (playback != nullptr && !AnimationRunning() && ++photos == kPhotos)
+            playback->Begin(*this);
         return key;
     }
+    void DrawPicture(TDC& dc) override {
+        if (playback != nullptr && photos == kPhotos)
+            playback->End();
+        TPlot2Win::DrawPicture(dc);
+    }
 
+    static constexpr int kPhotos = 30;
     int frames = 0;
     int framesWanted = 0;
+    PlaybackTiming* playback = nullptr;
+    int photos = 0;
 };
 
 // The window with grid and axes and y = A sin(x) alone, or with ten curves and their labels,
@@ -165,5 +177,22 @@ BENCHMARK(BM_Autozyk)
     ->Arg(10)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
+
+// The playback of a series of 30 photos of y = A sin(x) as a user sees it, paced to the screen
+// (PlaybackTiming.h).
+void BM_PhotoPlayback(benchmark::State& state) {
+    EnsureApplication();
+    AutozykScene scene(1);
+    TAutozykWin& w = *scene.w;
+    PlaybackTiming playback;
+    w.playback = &playback;
+    w.PhotoDelay = 0;
+    playback.Rounds(state, w, TAutozykWin::kPhotos, w.PlotArea.width, w.PlotArea.height, [&] {
+        w.photos = 0;
+        w.TakePhotos(kSlotA, false, TAutozykWin::kPhotos - 1);
+    });
+}
+
+BENCHMARK(BM_PhotoPlayback)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 } // namespace

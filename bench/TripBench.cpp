@@ -12,6 +12,12 @@
 //     key polled) against the bare copies;
 // render_share, play_share and other_share divide the trip's whole time (other: making the
 // bitmaps, captions, the picture drawn again at the end). All in processor time of this thread.
+// The keys waiting all along, the playback is not paced: these rows measure its own cost.
+//
+// BM_TripPlayback times the playback as a user sees it instead, paced to the screen and ended
+// with A after a second: frames per second on the wall clock against the screen's refresh rate
+// and the share of a core against its goal, beside as many bare copies put on the screen
+// (PlaybackTiming.h); with QT_QPA_PLATFORM=xcb on an X display the copies reach a real screen.
 //
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=ON -DQV_TESTS=OFF
 //   cmake --build build/bench --target TripBench && build/bench/bench/TripBench
@@ -24,6 +30,7 @@
 #include "bench/BenchApplication.h"
 #include "bench/BenchTiming.h"
 #include "bench/BenchWindowScope.h"
+#include "bench/PlaybackTiming.h"
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
 #include "platform/System.h"
@@ -43,7 +50,7 @@ constexpr int kPlayedFrames = 300;
 constexpr std::int16_t kColour = 6;
 
 // A 3-D window that times its graph passes and the picture drawn at the end, and presses the
-// keys of the playback after the last photo.
+// keys of the playback after the last photo; with a playback timing, A alone after its span.
 class TTripBenchWin : public TPlot3Win {
 public:
     TTripBenchWin() : TPlot3Win(nullptr, "Unbenannt1.qv3") { WriteSettingsFlag = false; }
@@ -53,7 +60,9 @@ public:
         const int key = TPlot3Win::PaintGraphs(dc);
         lastPhotoEnd = ThreadSeconds();
         renderTime += lastPhotoEnd - t0;
-        if (++photos == kPhotos) {
+        if (++photos == kPhotos && playback != nullptr) {
+            playback->Begin(*this);
+        } else if (photos == kPhotos) {
             for (int k = 1; k < kPlayedFrames; ++k)
                 testseam::PostKey(*this, 'X');
             testseam::PostKey(*this, 'A');
@@ -63,6 +72,8 @@ public:
     void DrawPicture(TDC& dc) override {
         if (photos == kPhotos && playTime == 0)
             playTime = ThreadSeconds() - lastPhotoEnd;
+        if (photos == kPhotos && playback != nullptr)
+            playback->End();
         TPlot3Win::DrawPicture(dc);
     }
     void Reset() {
@@ -70,6 +81,7 @@ public:
         renderTime = playTime = lastPhotoEnd = 0;
     }
 
+    PlaybackTiming* playback = nullptr;
     int photos = 0;
     double renderTime = 0, playTime = 0, lastPhotoEnd = 0;
 };
@@ -170,5 +182,20 @@ void BM_Trip(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Trip)->Unit(benchmark::kMillisecond)->MinTime(4.0);
+
+// The trip's playback as a user sees it, paced to the screen (PlaybackTiming.h).
+void BM_TripPlayback(benchmark::State& state) {
+    EnsureApplication();
+    TripScene scene;
+    TTripBenchWin& w = *scene.w;
+    PlaybackTiming playback;
+    w.playback = &playback;
+    playback.Rounds(state, w, kPhotos, w.PlotArea.width, w.PlotArea.height, [&] {
+        w.Reset();
+        TripAroundZ(w);
+    });
+}
+
+BENCHMARK(BM_TripPlayback)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 } // namespace
