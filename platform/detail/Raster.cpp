@@ -272,18 +272,32 @@ std::uint32_t BrushPixel(const DCImpl& dc, const TBrush& brush, int xDev, int yD
 
 bool InDeviceClip(const DCImpl& dc, int x, int y) {
     for (const QRect& r : dc.deviceClip)
-        if (r.contains(x, y))
+        if (Contains(r, x, y))
             return true;
     return false;
 }
 
-// Applies the raster operation to one device pixel.
-inline void PlotRop(DCImpl& dc, int x, int y, std::uint32_t rgb) {
-    if (!InDeviceClip(dc, x, y))
-        return;
-    std::uint32_t& px = reinterpret_cast<std::uint32_t*>(dc.target->scanLine(y))[x];
-    px = kAlpha | Rop2(dc.rop2, rgb, px & kRgbMask);
-}
+// The pixels of the context's surface for the raster operations of one drawing call: the
+// surface is detached from any image sharing its pixels once, when the call begins, not at
+// every pixel.
+class SurfacePixels {
+public:
+    explicit SurfacePixels(DCImpl& dc)
+        : dc_(dc), bits_(reinterpret_cast<std::uint32_t*>(dc.target->bits())),
+          stride_(dc.target->bytesPerLine() / qsizetype{sizeof(std::uint32_t)}) {}
+    // Applies the raster operation to one device pixel within the clip.
+    void Plot(int x, int y, std::uint32_t rgb) {
+        if (!InDeviceClip(dc_, x, y))
+            return;
+        std::uint32_t& px = bits_[qsizetype{y} * stride_ + x];
+        px = kAlpha | Rop2(dc_.rop2, rgb, px & kRgbMask);
+    }
+
+private:
+    DCImpl& dc_;
+    std::uint32_t* bits_;
+    qsizetype stride_;
+};
 
 // Applies the mask (device pixels): pen pixels in the pen colour, gap pixels in the background
 // colour (opaque mode only).
@@ -291,13 +305,14 @@ void ApplyMask(DCImpl& dc, const ShapeMask& mask) {
     std::uint32_t penRgb = ToRgb(dc.pen.GetColor());
     std::uint32_t gapRgb = ToRgb(dc.bkColour);
     const QRect& b = mask.Box();
+    SurfacePixels pixels(dc);
     for (int y = b.top(); y <= b.bottom(); ++y)
         for (int x = b.left(); x <= b.right(); ++x) {
             std::uint8_t v = mask.Get(x, y);
             if (v == kPen)
-                PlotRop(dc, x, y, penRgb);
+                pixels.Plot(x, y, penRgb);
             else if (v == kGap && dc.bkMode == OPAQUE)
-                PlotRop(dc, x, y, gapRgb);
+                pixels.Plot(x, y, gapRgb);
         }
 }
 
@@ -333,13 +348,14 @@ void FillSpan(DCImpl& dc, int y, int x0, int x1, const ShapeMask* outline) {
         });
         return;
     }
+    SurfacePixels pixels(dc);
     for (int x = x0; x < x1; ++x) {
         if (outline && outline->Get(x, y) != kNone)
             continue;
         bool draw = false;
         std::uint32_t rgb = BrushPixel(dc, dc.brush, x, y, draw);
         if (draw)
-            PlotRop(dc, x, y, rgb);
+            pixels.Plot(x, y, rgb);
     }
 }
 
@@ -722,9 +738,10 @@ void DrawThinDeviceLine(DCImpl& dc, DevicePoint a, DevicePoint b, int across, bo
     std::uint32_t penRgb = ToRgb(dc.pen.GetColor());
     auto pattern = DashPattern(dc.pen.GetStyle());
     const QRect target = dc.DeviceRect();
+    SurfacePixels pixels(dc);
     if (pattern.empty()) {
         ForEachBandPixel(a, b, across, bandDown, target,
-                         [&](int x, int y, std::int64_t) { PlotRop(dc, x, y, penRgb); });
+                         [&](int x, int y, std::int64_t) { pixels.Plot(x, y, penRgb); });
         return;
     }
     std::uint32_t gapRgb = ToRgb(dc.bkColour);
@@ -735,9 +752,9 @@ void DrawThinDeviceLine(DCImpl& dc, DevicePoint a, DevicePoint b, int across, bo
     const StyleSteps step(g, start, a, b);
     ForEachBandPixel(a, b, across, bandDown, target, [&](int x, int y, std::int64_t i) {
         if (StyleOn(pattern, step(x, y, i)))
-            PlotRop(dc, x, y, penRgb);
+            pixels.Plot(x, y, penRgb);
         else if (opaque)
-            PlotRop(dc, x, y, gapRgb);
+            pixels.Plot(x, y, gapRgb);
     });
     dc.stylePos = static_cast<int>((start + WalkSteps(a, b)) % (kStyleRepeat * g.num));
 }
