@@ -69,13 +69,14 @@ bool TPlot1Win::EditGraph(int index, bool isNew) {
     }
     const std::uint16_t type = Inventory[index].type;
     const std::uint16_t code = type == kTypePoint2 ? kTypePoint3 : type;
-    SetInventoryEditing(false);
     std::uint16_t changes = 0;
     DialogPosition unused;
     const int slot = KindIndex(code);
     DialogPosition& position = slot >= 0 ? DialogPositions[slot] : unused;
-    const int result = RunEquationDialog(index, EquationTemplate(type), position, changes);
-    SetInventoryEditing(true);
+    const int result = [&] {
+        const InventoryEditScope editing(*this);
+        return RunEquationDialog(index, EquationTemplate(type), position, changes);
+    }();
     if (result != IDOK || (changes == 0 && !isNew))
         return false;
 
