@@ -9,12 +9,8 @@ namespace {
 // A key press that waits for the window or for a window it owns (its dialogs, their fields):
 // the keys of a run are pressed wherever the focus is among them.
 bool OwnKeyPress(const TWindow& window, const MSG& m, unsigned virtualKey) {
-    if (m.message != WM_KEYDOWN || (virtualKey != 0 && m.wParam != virtualKey))
-        return false;
-    for (const TWindow* p = TWindow::FromHandle(m.hwnd); p; p = p->GetParent())
-        if (p == &window)
-            return true;
-    return false;
+    return m.message == WM_KEYDOWN && (virtualKey == 0 || m.wParam == virtualKey) &&
+           TRun::PollTakes(window, m);
 }
 
 bool TakeKeyPress(TWindow& window, MSG& key, unsigned virtualKey) {
