@@ -55,15 +55,22 @@ std::function<void(live::UserScript&)> ByMenu(std::vector<std::string> path) {
     return [path](live::UserScript& user) { user.ChooseMenu(path); };
 }
 
-// The mapper pair from the launcher's menu, the domain window clicked to the front, and in it a
-// line, a parametric and a polar curve, a segment, a complex point, in the complex plane a sum
-// entry, and last a map, which sends them all into the range window and fits its view to the
-// grid's image. Each entry is typed at once, while the range window may still draw the last.
+// The mapper pair from the launcher's menu, the domain window clicked to the front once both
+// windows have drawn (the range window, shown last, may otherwise come to the front after the
+// click), and in it a line, a parametric and a polar curve, a segment, a complex point, in the
+// complex plane a sum entry, and last a map, which sends them all into the range window and fits
+// its view to the grid's image. Each entry is typed at once, while the range window may still
+// draw the last.
 std::function<void(live::UserScript&)> MapperEntries(const char* plane, const char* domain,
                                                      bool complexPlane) {
     return [=](live::UserScript& user) {
-        user.ChooseMenu({"Fenster", "Abbildungen", plane})
-            .Wait("the pair is shown", [=] { return !live::WindowsCaptioned(domain).empty(); })
+        const std::string range = "Wertebereich";
+        user.ChooseMenu({"Fenster", "Abbildungen", plane}).Wait("the pair is shown", [=] {
+            return !live::WindowsCaptioned(domain).empty() &&
+                   !live::WindowsCaptioned(range).empty();
+        });
+        WaitDrawn(user, domain);
+        WaitDrawn(user, range)
             .Expect("click the domain window", [=] { return ClickWindowCaptioned(domain); })
             .WaitActive(domain)
             .Settle();

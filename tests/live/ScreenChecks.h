@@ -79,15 +79,28 @@ inline int ShapeChanged(const live::Pixels& a, const live::Pixels& b) {
     return n;
 }
 
+// One look at the window for WaitDrawn: true once its picture has had something drawn and stayed
+// the same for ten looks in a row.
+inline bool FinishedPictureShown(const std::string& caption, live::Pixels& kept, int& calm) {
+    live::Pixels now = PictureOf(caption);
+    calm = (DrawnPixels(now) > 500 && PixelsChanged(now, kept) == 0) ? calm + 1 : 0;
+    kept = std::move(now);
+    return calm >= 10;
+}
+
 // Waits until the window's picture has something drawn and stays the same for a moment, and
 // keeps it.
 inline live::UserScript& WaitDrawn(live::UserScript& user, const std::string& caption,
                                    live::Pixels& kept) {
     auto calm = std::make_shared<int>(0);
-    return user.Wait("\"" + caption + "\" shows a finished picture", [caption, &kept, calm] {
-        live::Pixels now = PictureOf(caption);
-        *calm = (DrawnPixels(now) > 500 && PixelsChanged(now, kept) == 0) ? *calm + 1 : 0;
-        kept = std::move(now);
-        return *calm >= 10;
-    });
+    return user.Wait("\"" + caption + "\" shows a finished picture",
+                     [caption, &kept, calm] { return FinishedPictureShown(caption, kept, *calm); });
+}
+
+// The same for a picture nobody keeps.
+inline live::UserScript& WaitDrawn(live::UserScript& user, const std::string& caption) {
+    auto kept = std::make_shared<live::Pixels>();
+    auto calm = std::make_shared<int>(0);
+    return user.Wait("\"" + caption + "\" shows a finished picture",
+                     [caption, kept, calm] { return FinishedPictureShown(caption, *kept, *calm); });
 }
