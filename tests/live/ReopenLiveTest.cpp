@@ -29,11 +29,6 @@ struct ReopenCase {
     // is reopened: both times the windows show the same; the window that takes the keys is
     // active at its end.
     std::function<void(live::UserScript&)> fit = {};
-    // Left out: the planets system, whose first run, drawn inside the window's first paint,
-    // advances by one position in 100 to 400 ms on a loaded machine and on the X server while the
-    // screen is read (1 to 2 ms otherwise), so that its orbits do not grow within the script's
-    // time.
-    bool runs = true;
     // The fitted view is a change of the document, which the file does not keep: closing asks.
     bool fitAsks = false;
 };
@@ -93,8 +88,10 @@ std::function<void(live::UserScript&)> FitRange(const std::string& range,
 
 // Whether the running system has drawn orbits of some length, or has ended by itself (with
 // "Grenzen setzen" a run ends once a body leaves the view, which the random system may do before
-// its orbits grow long): either way the document keeps the positions drawn. A read of the screen
-// costs the run its polls, so the next read waits 150 ms from the end of this one.
+// its orbits grow long): either way the document keeps the positions drawn. The read runs inside
+// one of the run's polls, and the run waits for it (a read of the window takes up to some hundred
+// milliseconds on a loaded machine): the next read waits 150 ms from the end of this one, so that
+// the run goes on between two reads however long each read takes.
 std::function<bool()> OrbitsDrawnOrRunEnded() {
     auto nextRead = std::make_shared<std::chrono::steady_clock::time_point>();
     return [nextRead] {
@@ -126,7 +123,6 @@ const ReopenCase kCases[] = {
      },
      {"reopen.qv2"},
      Fit2D,
-     true,
      true},
     // The example surface and the plane z = 0.2 through it: the plane shows only where the
     // surface does not hide it, and the surfaces' rims lie on the faces of their boxes.
@@ -170,9 +166,7 @@ const ReopenCase kCases[] = {
              .Wait("the run has ended", [runs] { return !runs(); })
              .WaitActive(kUntitled2D);
      },
-     {"reopen.qv2"},
-     {},
-     false},
+     {"reopen.qv2"}},
 };
 
 void SavedClosedAndReopened(const ReopenCase& c) {
@@ -232,11 +226,8 @@ void SavedClosedAndReopened(const ReopenCase& c) {
         expectSame(fitted, refitted, " after fitting the view");
 }
 
-void EveryKindReopensAsItWasSaved(bool onX) {
+void EveryKindReopensAsItWasSaved() {
     for (const ReopenCase& c : kCases) {
-        // On the X server the orbits drawn while the system runs are not read off the screen.
-        if (!c.runs || (onX && std::string(c.kind) == "planets"))
-            continue;
         SCOPED_TRACE(c.kind);
         SavedClosedAndReopened(c);
     }
@@ -245,7 +236,7 @@ void EveryKindReopensAsItWasSaved(bool onX) {
 } // namespace
 
 TEST(Reopen, EveryWindowKindShowsTheDocumentAsItWasSaved) {
-    EveryKindReopensAsItWasSaved(false);
+    EveryKindReopensAsItWasSaved();
 }
 
 // With a window manager, which places and sizes the windows as their documents ask in its own
@@ -253,5 +244,5 @@ TEST(Reopen, EveryWindowKindShowsTheDocumentAsItWasSaved) {
 TEST(OnX, EveryWindowKindShowsItsReopenedDocumentAsItWasSaved) {
     if (!live::OnXServer())
         GTEST_SKIP() << "needs the X server with its window manager (LiveOnX)";
-    EveryKindReopensAsItWasSaved(true);
+    EveryKindReopensAsItWasSaved();
 }
