@@ -104,9 +104,11 @@ std::function<bool()> OrbitsDrawnOrRunEnded() {
     };
 }
 
-// "Fenster anpassen" (Pos1) in the 2-D window: a change of the view the file does not keep.
-void Fit2D(live::UserScript& user) {
-    user.WaitActive("reopen.qv2").Key(VK_HOME).Settle();
+// "Fenster anpassen" (Pos1) in the document's window. In the 2-D window it is a change of the
+// view the file does not keep; in the 3-D window it changes the view only, and closing asks
+// nothing.
+std::function<void(live::UserScript&)> FitByPos1(const std::string& window) {
+    return [window](live::UserScript& user) { user.WaitActive(window).Key(VK_HOME).Settle(); };
 }
 
 const ReopenCase kCases[] = {
@@ -122,7 +124,7 @@ const ReopenCase kCases[] = {
          Accept(user, w, ByMenu({"Gleichung", "Punkt", "(x;y) ..."}));
      },
      {"reopen.qv2"},
-     Fit2D,
+     FitByPos1("reopen.qv2"),
      true},
     // The example surface and the plane z = 0.2 through it: the plane shows only where the
     // surface does not hide it, and the surfaces' rims lie on the faces of their boxes.
@@ -137,7 +139,8 @@ const ReopenCase kCases[] = {
          Accept(user, w, ByMenu({"Gleichung", "Strecke ..."}));
          Accept(user, w, ByMenu({"Gleichung", "Punkt", "Kartesisch ..."}));
      },
-     {"reopen.qv3"}},
+     {"reopen.qv3"},
+     FitByPos1("reopen.qv3")},
     {"mapper xy",
      "reopen.ma2",
      MapperEntries("Ebene xy", "Abbildung1.ma2", false),
