@@ -175,11 +175,11 @@ void AxisLength(TPlotRWin& w, UINT) {
 
 // ---- view ----
 
+// Fits the view to the scene; a change of the view only, which leaves the document as it is.
 void FitWindow(TPlotRWin& w, UINT) {
     w.ViewHistory(kViewPush);
     w.RecomputeSceneBox();
     w.FitToWindow();
-    w.Modified = true;
     RebuildPicture(w);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What a user reads off the screen in the live tests.
 #include <algorithm>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,8 +31,22 @@ inline std::vector<int> ColouredLineRows(const live::Pixels& p) {
     return rows;
 }
 
-// The colour that fills most of a picture.
+// The colour that fills most of a picture. A colour that fills more than half of it, as a
+// window's background does, is found in two plain passes (a majority vote, then its count),
+// cheap enough to read a window while a run of the program waits for the read.
 inline COLORREF FillColour(const live::Pixels& p) {
+    COLORREF candidate = 0;
+    std::size_t lead = 0;
+    for (COLORREF c : p.colours) {
+        if (lead == 0)
+            candidate = c;
+        if (c == candidate)
+            ++lead;
+        else
+            --lead;
+    }
+    if (2 * static_cast<std::size_t>(p.Count(candidate)) > p.colours.size())
+        return candidate;
     std::map<COLORREF, int> count;
     for (COLORREF c : p.colours)
         ++count[c];
