@@ -4,57 +4,22 @@
 // loop polls for A alone) or an animation, and while another window draws.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
-#include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
+#include "tests/graphcore/FreshPicture.h"
 #include "tests/plot2d/Plot2DWindow.h"
 
 namespace {
 
-// A 2-D window whose graph pass runs what the test gives it before its next graph, as a key
-// pressed while the graphs are drawn is seen by the pass's next poll.
-class TKeyedPlot2DWin : public TTestPlot2DWin {
-public:
-    std::uint16_t DrawGraph(TDC& dc, int index) override {
-        if (duringPass)
-            std::exchange(duringPass, nullptr)();
-        return TTestPlot2DWin::DrawGraph(dc, index);
-    }
-    std::function<void()> duringPass;
-};
-
-// What the screen shows of the window's client area, pixel by pixel.
-std::vector<COLORREF> OnScreen(TWindow& w) {
-    TBitmap shot = testseam::GrabClientFromScreen(w);
-    TMemoryDC dc;
-    dc.SelectObject(shot);
-    std::vector<COLORREF> out;
-    for (int y = 0; y < shot.Height(); ++y)
-        for (int x = 0; x < shot.Width(); ++x)
-            out.push_back(dc.GetPixel(x, y));
-    dc.RestoreBitmap();
-    return out;
-}
-
-int Differing(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b) {
-    if (a.size() != b.size())
-        return int(std::max(a.size(), b.size()));
-    int n = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        n += a[i] != b[i];
-    return n;
-}
+using TKeyedPlot2DWin = TKeyedPassWin<TTestPlot2DWin>;
 
 class AxesKeyTest : public DrawingWindowTest<TKeyedPlot2DWin> {
 protected:
     void SetUp() override {
         DrawingWindowTest::SetUp();
         Fill(*w_);
-        ASSERT_TRUE(Settle(*w_));
+        ASSERT_TRUE(PaintsSettled(*w_));
     }
     // Curves enough that the graph pass polls the keys between them.
     static void Fill(TKeyedPlot2DWin& w) {
@@ -70,25 +35,10 @@ protected:
         w.InvalidateLayer(kGraphLayer);
         w.Invalidate(true);
     }
-    // Everything asked of the window is painted and on the screen.
-    static bool Settle(TWindow& w) {
-        TRect waiting;
-        const bool painted = PumpUntil([&] { return !w.GetUpdateRect(waiting) && MessagesIdle(); });
-        for (int i = 0; i < 3; ++i)
-            PumpWaitingMessages();
-        return painted;
-    }
-    // The screen shows what a fresh drawing of every layer shows.
+    // The screen shows what a fresh drawing shows, the backdrop of the frames drawn anew too.
     void ExpectFreshPicture(const std::string& when) {
-        SCOPED_TRACE(when);
-        ASSERT_TRUE(Settle(*w_)) << "the window was not repainted";
-        const std::vector<COLORREF> shown = OnScreen(*w_);
-        w_->InvalidateLayer(kComposedLayer);
-        w_->InvalidateLayer(kGraphLayer);
-        w_->Unchanging.Invalidate();
-        w_->Invalidate(true);
-        ASSERT_TRUE(Settle(*w_));
-        EXPECT_EQ(Differing(shown, OnScreen(*w_)), 0);
+        EXPECT_EQ(DifferenceFromAFreshDrawing(*w_, [this] { w_->Unchanging.Invalidate(); }), 0)
+            << when;
     }
     void PressCtrlA() { testseam::PostKey(*w_, 'A', MK_CONTROL); }
 };
@@ -144,7 +94,7 @@ TEST_F(AxesKeyTest, TheKeyDuringAnotherWindowsDrawingRepaintsTheWindowItWasPress
     auto other = NewCanvasWindow();
     ASSERT_TRUE(other);
     Fill(*other);
-    ASSERT_TRUE(Settle(*other));
+    ASSERT_TRUE(PaintsSettled(*other));
     struct Situation {
         const char* when;
         std::function<void()> press;
@@ -171,7 +121,7 @@ TEST_F(AxesKeyTest, TheKeyDuringAnotherWindowsDrawingRepaintsTheWindowItWasPress
             s.press();
             ASSERT_TRUE(PumpUntil([&] { return w_->Axes.axesShown != shownBefore; })) << s.when;
             ExpectFreshPicture(std::string(s.when) + (shownBefore ? ", axes off" : ", axes on"));
-            ASSERT_TRUE(Settle(*other));
+            ASSERT_TRUE(PaintsSettled(*other));
         }
 }
 
