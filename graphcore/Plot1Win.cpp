@@ -129,10 +129,12 @@ void TPlot1Win::DrawNewGraph(int index) {
         graphDC.SelectObject(*Layers[kGraphLayer]);
         composedDC.SelectObject(*Layers[kComposedLayer]);
         graphDC.SetBkColor(GetColour(ColourSlots[0]));
-        if (index > -1)
-            DrawGraph(graphDC, index);
-        else if (Dimension == kDimension3D)
+        if (index > -1) {
+            if (DrawGraph(graphDC, index) != 0)
+                GraphLayerWhole = false; // stopped: the new graph is not whole
+        } else if (Dimension == kDimension3D) {
             PaintLabels(graphDC);
+        }
         composedDC.BitBlt(0, 0, PlotArea.width, PlotArea.height, graphDC, 0, 0);
         PaintOverlays(composedDC);
         window.BitBlt(PlotArea.left, PlotArea.top, PlotArea.width, PlotArea.height, composedDC, 0,

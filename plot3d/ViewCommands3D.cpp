@@ -66,8 +66,8 @@ void AxisNames(TPlotRWin& w, UINT) {
     w.Axes.namesShown = !w.Axes.namesShown;
     w.UpdateMenuChecks(false);
     w.Modified = true;
-    if (w.Axes.namesShown)
-        w.DrawNewGraph(-1);
+    if (w.Axes.namesShown && w.GraphLayerWhole)
+        w.DrawNewGraph(-1); // the names over the picture as it is
     else
         RebuildPicture(w);
 }
@@ -222,8 +222,8 @@ void TPlotRWin::ToggleAxes() {
         RecomputeSceneBox();
         FitToWindow();
         RebuildPicture(*this);
-    } else if (Axes.axesShown) {
-        DrawNewGraph(-1);
+    } else if (Axes.axesShown && GraphLayerWhole) {
+        DrawNewGraph(-1); // the axes over the picture as it is
     } else {
         RebuildPicture(*this);
     }

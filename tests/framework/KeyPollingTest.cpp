@@ -172,6 +172,22 @@ TEST_F(KeyPollingTest, ReturnTypedIntoADialogOpenBeforeTheOwnerDrawsReachesTheDi
     EXPECT_EQ(polled.front(), kAbortKey);
 }
 
+// A loop that polls for A alone (a slider's redraw) takes A and no other key: Ctrl+A is the
+// window's shortcut, which runs once the loop has ended.
+TEST_F(KeyPollingTest, APollForAPassesOverCtrlAAndLeavesItForTheWindow) {
+    {
+        const TRun loop(w_);
+        testseam::PostKey(w_, 'A', MK_CONTROL);
+        testseam::PostKey(w_, 'N', MK_CONTROL);
+        PumpWaitingMessages();
+        EXPECT_FALSE(PollForKey(w_, kAbortKey)) << "Ctrl+A is not A";
+        testseam::PostKey(w_, 'A');
+        EXPECT_TRUE(PumpUntil([&] { return PollForKey(w_, kAbortKey); }));
+    }
+    ASSERT_TRUE(PumpUntil([&] { return w_.log.size() >= 3; }));
+    EXPECT_EQ(w_.log, (std::vector<std::string>{"keydown 65", "char \x01", "command 78"}));
+}
+
 #ifndef NDEBUG
 // A poll outside every run would find no key (nothing waits) and A would do nothing: a debug
 // build stops there and names the window.

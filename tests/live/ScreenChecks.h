@@ -1,7 +1,9 @@
 #pragma once
 // What a user reads off the screen in the live tests.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -118,4 +120,59 @@ inline live::UserScript& WaitDrawn(live::UserScript& user, const std::string& ca
     auto calm = std::make_shared<int>(0);
     return user.Wait("\"" + caption + "\" shows a finished picture",
                      [caption, kept, calm] { return FinishedPictureShown(caption, *kept, *calm); });
+}
+
+// The device pixel ratio the screen was given (QT_SCALE_FACTOR), 1 when none.
+inline double ScreenRatio() {
+    const char* factor = std::getenv("QT_SCALE_FACTOR");
+    return factor ? std::atof(factor) : 1.0;
+}
+
+// A logical length in device pixels as the screen shows it (within a pixel).
+inline bool DeviceLength(int device, int logical, double ratio) {
+    return std::abs(device - logical * ratio) <= 1.0;
+}
+
+// The control with this label lies whole inside the active window's client area and on the
+// screen, and its label is drawn inside it on the screen, at its logical place times the ratio in
+// device pixels.
+inline bool ShownWholeAt(double ratio, const char* label) {
+    const live::ScreenWindow window = live::ActiveWindow();
+    const TRect control = live::ControlRectWithText(window, label);
+    const TRect& client = window.client;
+    const TSize screen = live::ScreenSize();
+    if (control.Width() <= 0 || control.left < client.left || control.top < client.top ||
+        control.right > client.right || control.bottom > client.bottom || control.left < 0 ||
+        control.top < 0 || control.right > screen.cx || control.bottom > screen.cy)
+        return false;
+    const live::Pixels p = live::GrabScreenRect(control);
+    if (!DeviceLength(p.width, control.Width(), ratio) ||
+        !DeviceLength(p.height, control.Height(), ratio))
+        return false;
+    // The label's dark ink, away from the control's edges.
+    const int edge = static_cast<int>(std::ceil(3 * ratio));
+    int ink = 0;
+    for (int y = edge; y < p.height - edge; ++y)
+        for (int x = edge; x < p.width - edge; ++x) {
+            const COLORREF c = p.At(x, y);
+            ink += GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 96;
+        }
+    return ink > 10;
+}
+
+// The label's text is drawn whole on the screen: there is ink, and a blank margin stays on its
+// right. A text cut at the label's edge (or covered there by the field beside it) has ink in its
+// last columns.
+inline bool LabelTextWhole(double ratio, const char* label) {
+    const TRect rect = live::ControlRectWithText(live::ActiveWindow(), label);
+    if (rect.Width() <= 0)
+        return false;
+    const live::Pixels p = live::GrabScreenRect(rect);
+    const COLORREF fill = FillColour(p);
+    int inkRight = -1;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x)
+            if (p.At(x, y) != fill)
+                inkRight = std::max(inkRight, x);
+    return inkRight >= 0 && inkRight < p.width - static_cast<int>(std::ceil(2 * ratio));
 }
