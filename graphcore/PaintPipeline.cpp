@@ -54,7 +54,8 @@ void TPlotWin::RebuildGraphLayer(const TDC& compatible) {
     const TRun busy(*this); // the graphs are drawn in loops that poll the keys
     TMemoryDC graphs(compatible);
     graphs.SelectObject(*Layers[kGraphLayer]);
-    PaintBackgroundAndGraphs(graphs); // an abort keeps what was drawn up to there
+    // An abort keeps what was drawn up to there.
+    GraphLayerWhole = PaintBackgroundAndGraphs(graphs) == 0;
     LayerIsValid[kGraphLayer] = true;
     graphs.RestoreObjects();
     graphs.RestoreBitmap();

@@ -215,13 +215,14 @@ void TPlot11Win::NewPoint(std::int16_t system) {
     point.altMode = system == kPointComplex;
     point.typeChoice = system;
 
-    SetInventoryEditing(false);
     std::uint16_t changes = 0;
     DialogPosition unused;
     const int slot = KindIndex(kSpacePoint);
     DialogPosition& position = slot >= 0 ? DialogPositions[slot] : unused;
-    const int result = RunEquationDialog(i, "EQUA309", position, changes);
-    SetInventoryEditing(true);
+    const int result = [&] {
+        const InventoryEditScope editing(*this);
+        return RunEquationDialog(i, "EQUA309", position, changes);
+    }();
     if (result != IDOK) {
         point.Free();
         Inventory.Name(i).Clear();

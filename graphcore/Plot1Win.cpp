@@ -69,13 +69,14 @@ bool TPlot1Win::EditGraph(int index, bool isNew) {
     }
     const std::uint16_t type = Inventory[index].type;
     const std::uint16_t code = type == kTypePoint2 ? kTypePoint3 : type;
-    SetInventoryEditing(false);
     std::uint16_t changes = 0;
     DialogPosition unused;
     const int slot = KindIndex(code);
     DialogPosition& position = slot >= 0 ? DialogPositions[slot] : unused;
-    const int result = RunEquationDialog(index, EquationTemplate(type), position, changes);
-    SetInventoryEditing(true);
+    const int result = [&] {
+        const InventoryEditScope editing(*this);
+        return RunEquationDialog(index, EquationTemplate(type), position, changes);
+    }();
     if (result != IDOK || (changes == 0 && !isNew))
         return false;
 
@@ -128,10 +129,12 @@ void TPlot1Win::DrawNewGraph(int index) {
         graphDC.SelectObject(*Layers[kGraphLayer]);
         composedDC.SelectObject(*Layers[kComposedLayer]);
         graphDC.SetBkColor(GetColour(ColourSlots[0]));
-        if (index > -1)
-            DrawGraph(graphDC, index);
-        else if (Dimension == kDimension3D)
+        if (index > -1) {
+            if (DrawGraph(graphDC, index) != 0)
+                GraphLayerWhole = false; // stopped: the new graph is not whole
+        } else if (Dimension == kDimension3D) {
             PaintLabels(graphDC);
+        }
         composedDC.BitBlt(0, 0, PlotArea.width, PlotArea.height, graphDC, 0, 0);
         PaintOverlays(composedDC);
         window.BitBlt(PlotArea.left, PlotArea.top, PlotArea.width, PlotArea.height, composedDC, 0,

@@ -100,6 +100,18 @@ public:
     virtual void CloseToolDialogs(bool all) {}
     // false: the inventory dialog is busy while an entry is edited; true frees it.
     virtual void SetInventoryEditing(bool done) {}
+    // The inventory dialog is busy for as long as the scope lives (an entry edited in a modal
+    // dialog), however the edit ends.
+    class InventoryEditScope {
+    public:
+        explicit InventoryEditScope(TPlot1Win& w) : w_(w) { w_.SetInventoryEditing(false); }
+        ~InventoryEditScope() { w_.SetInventoryEditing(true); }
+        InventoryEditScope(const InventoryEditScope&) = delete;
+        InventoryEditScope& operator=(const InventoryEditScope&) = delete;
+
+    private:
+        TPlot1Win& w_;
+    };
     virtual void GraphChanged(int index, bool full) {}
     virtual void GraphsChanged(int index) {}
     // Draws the entry onto the cached graph layer without erasing it, lays the overlays over

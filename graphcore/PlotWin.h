@@ -490,6 +490,9 @@ public:
     std::unique_ptr<TFuncDlg> FuncDialog; // made on first use
     std::vector<ShadeRecord> Shadings;    // newest first
     TextList EquationLabels;              // one per inventory entry, in inventory order
+    // The graph layer holds every graph: its last drawing was not stopped (by A, or by a
+    // shortcut pressed meanwhile, whose command runs once the drawing has stopped).
+    bool GraphLayerWhole = false;
 
 protected:
     // Both layer bitmaps exist with the size of the plot area.

@@ -102,12 +102,13 @@ void TMap2Win::CmSum() {
 }
 
 bool TMap2Win::EditNewEntry(int i, std::uint16_t type) {
-    SetInventoryEditing(false);
     std::uint16_t changes = 0;
-    const int result =
-        RunEquationDialog(i, "EQUA" + std::to_string(type),
-                          DialogPositions[static_cast<std::size_t>(KindIndex(type))], changes);
-    SetInventoryEditing(true);
+    const int result = [&] {
+        const InventoryEditScope editing(*this);
+        return RunEquationDialog(i, "EQUA" + std::to_string(type),
+                                 DialogPositions[static_cast<std::size_t>(KindIndex(type))],
+                                 changes);
+    }();
     if (result == IDOK)
         return true;
     Inventory[i].Free();

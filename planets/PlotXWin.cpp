@@ -108,13 +108,12 @@ void TPlotXWin::EditBodies() {
 bool TPlotXWin::CmBodies(int i) {
     PlotItem copy;
     copy.Assign(Inventory[i], true);
-    SetInventoryEditing(false);
     int result = 0;
     {
+        const InventoryEditScope editing(*this);
         TBodyDlg dialog(*this, i);
         result = dialog.Execute();
     }
-    SetInventoryEditing(true);
     if (result != IDOK) {
         Inventory[i] = std::move(copy);
         return false;

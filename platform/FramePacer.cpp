@@ -52,12 +52,7 @@ bool TFramePacer::InputWaits() const {
         return true;
     // A key press of the window or of a window it owns: what the run's polls take.
     const auto ownKey = [this](const MSG& m) {
-        if (m.message != WM_KEYDOWN)
-            return false;
-        for (const TWindow* w = TWindow::FromHandle(m.hwnd); w; w = w->GetParent())
-            if (w == &window_)
-                return true;
-        return false;
+        return m.message == WM_KEYDOWN && TRun::PollTakes(window_, m);
     };
     MSG key;
     return PeekMessage(key, nullptr, ownKey, PM_NOREMOVE);

@@ -9,7 +9,9 @@
 // ends (return, A, error, exception), and dispatches what waited, in order.
 //
 // Where a key pressed during a run goes: to the run's polls when it is pressed in the run's
-// window or a window it owns; the abort key A also from any other window of the program (a text
+// window or a window it owns (not a dialog whose modal loop was open before a paint began that
+// the run draws in: that dialog stands in front of the drawing and gets its keys once the
+// drawing has ended); the abort key A also from any other window of the program (a text
 // field it is typed into keeps it, and so does an open menu). A poll that takes A ends the run and
 // every run the same command of the user started: the runs open below it (a paint run inside a poll
 // of another window's loop, a drawing inside the reading of a document) and those it starts
@@ -23,6 +25,7 @@
 #include "platform/Win32Defs.h"
 
 class TWindow;
+struct MSG;
 
 // What the loops inside a run read about it.
 enum RunTrait : unsigned {
@@ -70,6 +73,11 @@ public:
     static TRun* Of(const TWindow& window);
     // True while an open run of the window itself has the trait.
     static bool Has(const TWindow& window, unsigned trait);
+    // True when a poll of the window takes the key message: pressed in the window or in a window
+    // it owns, but not in a dialog whose modal loop was open before a paint began that the run
+    // draws in (the dialog stands in front of the drawing: its keys wait for the drawing's end
+    // and then reach it).
+    static bool PollTakes(const TWindow& window, const MSG& key);
     // The run a key poll of the window belongs to. A poll outside every run is a programming
     // error: a debug build stops with a message naming the window; otherwise null.
     static TRun* ForPoll(const TWindow& window);

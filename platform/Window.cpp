@@ -586,6 +586,12 @@ void TWindow::Validate() {
     impl_->eraseInvalid = false;
 }
 
+bool TWindow::GetUpdateRect(TRect& rect) const {
+    const QRect b = impl_->invalid.boundingRect();
+    rect = {b.left(), b.top(), b.right() + 1, b.bottom() + 1};
+    return !impl_->invalid.isEmpty();
+}
+
 void TWindow::UpdateWindow() {
     impl_->PaintInvalid();
 }

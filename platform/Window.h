@@ -134,6 +134,8 @@ public:
     void Invalidate(bool erase = true);
     void InvalidateRect(const TRect& rect, bool erase = true);
     void Validate();
+    // The smallest rectangle around what is invalid and waits for Paint; false when nothing is.
+    bool GetUpdateRect(TRect& rect) const;
     // Runs Paint now for whatever is invalid (unless the window is in a modal loop).
     void UpdateWindow();
     void SetBkgndColor(COLORREF colour);

@@ -80,12 +80,13 @@ void TPlotCWin::CmNewEquation(UINT command) {
     if (type == 212)
         entry.altMode = ComplexMode() ? 1 : 0;
 
-    SetInventoryEditing(false);
     std::uint16_t changes = 0;
-    const int result =
-        RunEquationDialog(i, "EQUA" + std::to_string(type),
-                          DialogPositions[static_cast<std::size_t>(KindIndex(type))], changes);
-    SetInventoryEditing(true);
+    const int result = [&] {
+        const InventoryEditScope editing(*this);
+        return RunEquationDialog(i, "EQUA" + std::to_string(type),
+                                 DialogPositions[static_cast<std::size_t>(KindIndex(type))],
+                                 changes);
+    }();
     if (result != IDOK) {
         // Nothing of the new entry stays; the next one gets the same colour.
         Inventory[i].Free();

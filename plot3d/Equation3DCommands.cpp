@@ -87,12 +87,13 @@ void NewEquation(TPlotRWin& w, UINT command) {
     const int i = w.Inventory.LastIndex;
     ApplyEquation3DPreset(*preset, w.Inventory[i]);
 
-    w.SetInventoryEditing(false);
     std::uint16_t changes = 0;
-    const int result = w.RunEquationDialog(
-        i, "EQUA" + std::to_string(type),
-        w.DialogPositions[static_cast<std::size_t>(w.KindIndex(type))], changes);
-    w.SetInventoryEditing(true);
+    const int result = [&] {
+        const TPlot1Win::InventoryEditScope editing(w);
+        return w.RunEquationDialog(i, "EQUA" + std::to_string(type),
+                                   w.DialogPositions[static_cast<std::size_t>(w.KindIndex(type))],
+                                   changes);
+    }();
     if (result != IDOK) {
         // Nothing of the new entry stays; the next one gets the same colour.
         w.Inventory[i].Free();

@@ -292,6 +292,7 @@ int TLevelWin::SearchContours() {
     });
     // The layers hold the whole picture now: a paint shows them without tracing again.
     LayerIsValid[kGraphLayer] = true;
+    GraphLayerWhole = LastTraceKey == 0;
     LayerIsValid[kComposedLayer] = LastTraceKey == 0;
     PictureCurrent = true;
     return LastTraceKey;

@@ -66,8 +66,8 @@ void AxisNames(TPlotRWin& w, UINT) {
     w.Axes.namesShown = !w.Axes.namesShown;
     w.UpdateMenuChecks(false);
     w.Modified = true;
-    if (w.Axes.namesShown)
-        w.DrawNewGraph(-1);
+    if (w.Axes.namesShown && w.GraphLayerWhole)
+        w.DrawNewGraph(-1); // the names over the picture as it is
     else
         RebuildPicture(w);
 }
@@ -175,11 +175,11 @@ void AxisLength(TPlotRWin& w, UINT) {
 
 // ---- view ----
 
+// Fits the view to the scene; a change of the view only, which leaves the document as it is.
 void FitWindow(TPlotRWin& w, UINT) {
     w.ViewHistory(kViewPush);
     w.RecomputeSceneBox();
     w.FitToWindow();
-    w.Modified = true;
     RebuildPicture(w);
 }
 
@@ -222,8 +222,8 @@ void TPlotRWin::ToggleAxes() {
         RecomputeSceneBox();
         FitToWindow();
         RebuildPicture(*this);
-    } else if (Axes.axesShown) {
-        DrawNewGraph(-1);
+    } else if (Axes.axesShown && GraphLayerWhole) {
+        DrawNewGraph(-1); // the axes over the picture as it is
     } else {
         RebuildPicture(*this);
     }

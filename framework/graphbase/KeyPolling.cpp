@@ -7,14 +7,14 @@
 namespace {
 
 // A key press that waits for the window or for a window it owns (its dialogs, their fields):
-// the keys of a run are pressed wherever the focus is among them.
+// the keys of a run are pressed wherever the focus is among them. A key asked for by its code is
+// that key alone: with Ctrl or Alt it is another key (Ctrl+A is not A), which waits for the
+// window.
 bool OwnKeyPress(const TWindow& window, const MSG& m, unsigned virtualKey) {
-    if (m.message != WM_KEYDOWN || (virtualKey != 0 && m.wParam != virtualKey))
-        return false;
-    for (const TWindow* p = TWindow::FromHandle(m.hwnd); p; p = p->GetParent())
-        if (p == &window)
-            return true;
-    return false;
+    return m.message == WM_KEYDOWN &&
+           (virtualKey == 0 ||
+            (m.wParam == virtualKey && (m.keyState & (MK_CONTROL | MK_ALT)) == 0)) &&
+           TRun::PollTakes(window, m);
 }
 
 bool TakeKeyPress(TWindow& window, MSG& key, unsigned virtualKey) {

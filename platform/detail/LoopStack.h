@@ -53,6 +53,9 @@ const LoopFrame* InnermostLoop();
 LoopFrame* OutermostFrame(LoopFrame::Kind kind);
 LoopFrame* InnermostFrame(LoopFrame::Kind kind);
 
+// How many messages wait for their window's run to end.
+std::size_t WaitingMessages();
+
 // What waited for the stack to empty (windows closed meanwhile) is done once it is.
 void FrameRemoved();
 

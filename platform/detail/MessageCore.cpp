@@ -321,6 +321,10 @@ std::vector<LoopFrame>& LoopFrames() {
     return Loops().frames;
 }
 
+std::size_t WaitingMessages() {
+    return Loops().held.size();
+}
+
 void FrameRemoved() {
     if (Loops().frames.empty())
         PostAfterLoops();
@@ -538,6 +542,23 @@ bool TRun::Has(const TWindow& window, unsigned trait) {
     return std::any_of(frames.begin(), frames.end(), [&](const LoopFrame& f) {
         return f.run && &f.run->window_ == &window && (f.run->traits_ & trait) != 0;
     });
+}
+
+bool TRun::PollTakes(const TWindow& window, const MSG& key) {
+    const TWindow* pressed = TWindow::FromHandle(key.hwnd);
+    if (!pressed || !Owns(window.GetHandle(), *pressed))
+        return false;
+    const TRun* run = Of(window);
+    const auto& frames = Loops().frames;
+    auto f = std::find_if(frames.rbegin(), frames.rend(),
+                          [run](const LoopFrame& frame) { return run && frame.run == run; });
+    bool inPaint = false;
+    for (; f != frames.rend(); ++f) {
+        inPaint = inPaint || f->kind == LoopFrame::Kind::Paint;
+        if (inPaint && f->kind == LoopFrame::Kind::Modal && Owns(f->window, *pressed))
+            return false;
+    }
+    return true;
 }
 
 TRun* TRun::ForPoll(const TWindow& window) {

@@ -231,11 +231,12 @@ Pixels ToPixels(const QPixmap& pixmap) {
     QImage img = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
     out.width = img.width();
     out.height = img.height();
-    out.colours.reserve(static_cast<std::size_t>(out.width) * out.height);
+    out.colours.resize(static_cast<std::size_t>(out.width) * out.height);
+    COLORREF* to = out.colours.data();
     for (int y = 0; y < img.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
         for (int x = 0; x < img.width(); ++x)
-            out.colours.push_back(RGB(qRed(row[x]), qGreen(row[x]), qBlue(row[x])));
+            *to++ = RGB(qRed(row[x]), qGreen(row[x]), qBlue(row[x]));
     }
     return out;
 }

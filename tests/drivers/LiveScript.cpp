@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/Run.h"
+#include "platform/Window.h"
+#include "platform/detail/LoopStack.h"
 #include "platform/detail/Text.h"
 #include "tests/drivers/LiveDetail.h"
 #include "tests/drivers/LiveInput.h"
@@ -39,12 +42,55 @@ QAction* ActionShowing(const QList<QAction*>& actions, const QString& text) {
     return nullptr;
 }
 
-// The windows on the screen, for a failure message: which ones show and which is active.
+// The windows on the screen, for a failure message: which ones show, where, and which is active.
 std::string ShownWindows() {
     std::string out;
-    for (const ScreenWindow& w : TopWindows())
-        out += (out.empty() ? "\"" : ", \"") + w.caption + (w.active ? "\" (active)" : "\"");
+    for (const ScreenWindow& w : TopWindows()) {
+        const TRect& f = w.frame;
+        out += (out.empty() ? "\"" : ", \"") + w.caption + "\" at " + std::to_string(f.left) + "," +
+               std::to_string(f.top) + " " + std::to_string(f.Width()) + "x" +
+               std::to_string(f.Height()) + (w.active ? " (active)" : "");
+    }
     return out.empty() ? "none" : out;
+}
+
+// The program's loops in progress, outermost first, what waits for them and where the keys go,
+// for a failure message.
+std::string LoopsInProgress() {
+    using Kind = detail::LoopFrame::Kind;
+    const auto captionOf = [](HWND h) {
+        const TWindow* w = h ? TWindow::FromHandle(h) : nullptr;
+        return w ? "\"" + w->GetCaption() + "\"" : std::string("(none)");
+    };
+    std::string out;
+    for (const detail::LoopFrame& f : detail::LoopFrames()) {
+        out += out.empty() ? "" : ", ";
+        switch (f.kind) {
+        case Kind::Run:
+            out += "run of " + captionOf(f.window) + (f.holdsInput ? " holding" : " answering") +
+                   (f.run && f.run->Aborted() ? " aborted" : "");
+            break;
+        case Kind::Modal:
+            out += "modal " + (f.toolkit ? std::string(f.toolkit->metaObject()->className())
+                                         : captionOf(f.window));
+            break;
+        case Kind::Paint: out += "paint"; break;
+        case Kind::Flush: out += "flush"; break;
+        case Kind::Marking: out += "marking"; break;
+        }
+    }
+    const QWidget* focus = QApplication::focusWidget();
+    return "loops: " + (out.empty() ? std::string("none") : out) + "; " +
+           std::to_string(detail::WaitingMessages()) + " messages wait; keys go to " +
+           (focus ? std::string(focus->metaObject()->className()) + " in \"" +
+                        focus->window()->windowTitle().toStdString() + "\""
+                  : std::string("no widget"));
+}
+
+// What a failure message says of the program: its windows, its loops and where the keys go.
+std::string ProgramState() {
+    return " (active window: \"" + ActiveWindow().caption + "\"; windows shown: " + ShownWindows() +
+           "; " + LoopsInProgress() + ")";
 }
 
 } // namespace
@@ -126,8 +172,7 @@ void Tick(const StatePtr& s) {
     if (s->clock.elapsed() > s->timeout.count()) {
         FailScript(s, "timed out after " + std::to_string(s->timeout.count()) + " ms at step " +
                           std::to_string(s->next + 1) + ": " + s->steps[s->next].what +
-                          " (active window: \"" + ActiveWindow().caption +
-                          "\"; windows shown: " + ShownWindows() + ")");
+                          ProgramState());
         return;
     }
     while (s->next < s->steps.size()) {
@@ -143,7 +188,8 @@ void Tick(const StatePtr& s) {
         // own, in which the next ticks go on with the steps after it.
         ++s->next;
         if (!body())
-            FailScript(s, "step " + std::to_string(index + 1) + " failed: " + s->steps[index].what);
+            FailScript(s, "step " + std::to_string(index + 1) + " failed: " + s->steps[index].what +
+                              ProgramState());
         return;
     }
     s->finished = true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/graphbase/KeyPolling.h"
+#include "platform/Dialog.h"
 #include "platform/FrameWindow.h"
 #include "platform/Messages.h"
 #include "platform/Run.h"
@@ -24,7 +25,13 @@ public:
         SetAcceleratorTable(TAccelTable({{FVIRTKEY | FCONTROL, 'N', 78}}));
     }
     std::function<void()> work;
+    std::function<void()> paintWork; // a drawing with polls, run by the next paint
     std::vector<std::string> log;
+
+    void Paint(TDC&, bool, TRect&) override {
+        if (paintWork)
+            std::exchange(paintWork, nullptr)();
+    }
 
     void EvLButtonDown(UINT, const TPoint&) override {
         if (work)
@@ -131,6 +138,54 @@ TEST_F(KeyPollingTest, AfterAEveryPollOfTheCommandAnswersA) {
     const TRun later(w_);
     EXPECT_EQ(PollKey(w_), kAbortKey);
     EXPECT_TRUE(PollForKey(w_, kAbortKey));
+}
+
+// A dialog of the window was open before the window began to draw behind it (a repaint inside
+// the dialog's loop): Return typed into the dialog meanwhile is the dialog's, not a key of the
+// drawing. The drawing's polls leave it, and the dialog takes it once the drawing has ended.
+// A run the dialog's own command starts in the window still takes the dialog's keys.
+TEST_F(KeyPollingTest, ReturnTypedIntoADialogOpenBeforeTheOwnerDrawsReachesTheDialog) {
+    std::vector<int> polled;
+    const auto drawWithPolls = [&] {
+        const TRun drawing(w_);
+        for (int i = 0; i < 10; ++i)
+            polled.push_back(PollKey(w_));
+    };
+    TDialog dialog(&w_, "ONEINPUT");
+    testseam::ScriptNextDialog([&](TDialog& d) {
+        testseam::PostKey(d, VK_RETURN);
+        w_.paintWork = drawWithPolls;
+        w_.Invalidate();
+        w_.UpdateWindow();
+    });
+    EXPECT_EQ(dialog.Execute(), IDOK) << "Return was lost";
+    EXPECT_EQ(polled, std::vector<int>(10, 0));
+    EXPECT_EQ(w_.paintWork, nullptr) << "the window was not painted";
+
+    polled.clear();
+    TDialog commanding(&w_, "ONEINPUT");
+    testseam::ScriptNextDialog([&](TDialog& d) {
+        testseam::PostKey(d, 'A');
+        drawWithPolls();
+    });
+    EXPECT_EQ(commanding.Execute(), IDCANCEL);
+    EXPECT_EQ(polled.front(), kAbortKey);
+}
+
+// A loop that polls for A alone (a slider's redraw) takes A and no other key: Ctrl+A is the
+// window's shortcut, which runs once the loop has ended.
+TEST_F(KeyPollingTest, APollForAPassesOverCtrlAAndLeavesItForTheWindow) {
+    {
+        const TRun loop(w_);
+        testseam::PostKey(w_, 'A', MK_CONTROL);
+        testseam::PostKey(w_, 'N', MK_CONTROL);
+        PumpWaitingMessages();
+        EXPECT_FALSE(PollForKey(w_, kAbortKey)) << "Ctrl+A is not A";
+        testseam::PostKey(w_, 'A');
+        EXPECT_TRUE(PumpUntil([&] { return PollForKey(w_, kAbortKey); }));
+    }
+    ASSERT_TRUE(PumpUntil([&] { return w_.log.size() >= 3; }));
+    EXPECT_EQ(w_.log, (std::vector<std::string>{"keydown 65", "char \x01", "command 78"}));
 }
 
 #ifndef NDEBUG

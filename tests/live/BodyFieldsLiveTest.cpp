@@ -1,8 +1,9 @@
 // The body dialog of the planets window as a user opens it: its number fields show the
-// beginning of numbers too long for them.
+// beginning of numbers too long for them, and its labels their whole text at every ratio.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "resources/Ids.h"
 #include "tests/live/LiveProgram.h"
@@ -115,4 +116,31 @@ TEST(BodyFieldsLive, TheMassFieldShowsTheBeginningOfItsNumber) {
         .ClickText("Abbruch")
         .WaitGone("Planetensystem");
     EXPECT_TRUE(user.Run()) << user.Failure();
+}
+
+namespace {
+
+// The labels beside the body dialog's fields each show their whole text on the screen.
+void TheBodyDialogsLabelsAreWhole() {
+    LiveProgram program;
+    program.Start();
+    live::Pixels opened;
+    live::UserScript user(std::chrono::seconds(60));
+    OpenBodyDialog(user, opened);
+    const double ratio = ScreenRatio();
+    for (const char* label : {"Masse", "Stiftbreite", "Name", "Positionen", "Dauer", "Berechnungen",
+                              "Gravitationskonstante"})
+        user.Expect(std::string("\"") + label + "\" is whole",
+                    [ratio, label] { return LabelTextWhole(ratio, label); });
+    user.ClickText("Abbruch").WaitGone("Planetensystem");
+    EXPECT_TRUE(user.Run()) << user.Failure();
+}
+
+} // namespace
+
+// Run at ratio 1 (LiveOnX) and 1.5 (LiveOnXAtRatio1_5).
+TEST(OnX, TheBodyDialogsLabelsShowTheirWholeTextAtEveryRatio) {
+    if (!live::OnXServer())
+        GTEST_SKIP() << "needs the X server with its window manager (LiveOnX)";
+    TheBodyDialogsLabelsAreWhole();
 }

@@ -32,35 +32,6 @@ bool ScreenAt(const RatioCase& c) {
     return factor && std::string(factor) == c.factor;
 }
 
-// A logical length in device pixels as the screen shows it (within a pixel).
-bool DeviceLength(int device, int logical, double ratio) {
-    return std::abs(device - logical * ratio) <= 1.0;
-}
-
-// The control with this label lies whole inside the active window's client area, and its label
-// is drawn inside it on the screen, at its logical place times the ratio in device pixels.
-bool ShownWholeAt(double ratio, const char* label) {
-    const live::ScreenWindow window = live::ActiveWindow();
-    const TRect control = live::ControlRectWithText(window, label);
-    const TRect& client = window.client;
-    if (control.Width() <= 0 || control.left < client.left || control.top < client.top ||
-        control.right > client.right || control.bottom > client.bottom)
-        return false;
-    const live::Pixels p = live::GrabScreenRect(control);
-    if (!DeviceLength(p.width, control.Width(), ratio) ||
-        !DeviceLength(p.height, control.Height(), ratio))
-        return false;
-    // The label's dark ink, away from the control's edges.
-    const int edge = static_cast<int>(std::ceil(3 * ratio));
-    int ink = 0;
-    for (int y = edge; y < p.height - edge; ++y)
-        for (int x = edge; x < p.width - edge; ++x) {
-            const COLORREF c = p.At(x, y);
-            ink += GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 96;
-        }
-    return ink > 10;
-}
-
 // Aligned 2 x 2 blocks of device pixels that changed between two pictures of one area: wholly,
 // and in part. A picture drawn at the logical resolution and doubled changes whole blocks only.
 struct BlockChanges {

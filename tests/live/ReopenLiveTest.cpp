@@ -29,11 +29,6 @@ struct ReopenCase {
     // is reopened: both times the windows show the same; the window that takes the keys is
     // active at its end.
     std::function<void(live::UserScript&)> fit = {};
-    // Left out: the planets system, whose first run, drawn inside the window's first paint,
-    // advances by one position in 100 to 400 ms on a loaded machine and on the X server while the
-    // screen is read (1 to 2 ms otherwise), so that its orbits do not grow within the script's
-    // time.
-    bool runs = true;
     // The fitted view is a change of the document, which the file does not keep: closing asks.
     bool fitAsks = false;
 };
@@ -55,15 +50,22 @@ std::function<void(live::UserScript&)> ByMenu(std::vector<std::string> path) {
     return [path](live::UserScript& user) { user.ChooseMenu(path); };
 }
 
-// The mapper pair from the launcher's menu, the domain window clicked to the front, and in it a
-// line, a parametric and a polar curve, a segment, a complex point, in the complex plane a sum
-// entry, and last a map, which sends them all into the range window and fits its view to the
-// grid's image. Each entry is typed at once, while the range window may still draw the last.
+// The mapper pair from the launcher's menu, the domain window clicked to the front once both
+// windows have drawn (the range window, shown last, may otherwise come to the front after the
+// click), and in it a line, a parametric and a polar curve, a segment, a complex point, in the
+// complex plane a sum entry, and last a map, which sends them all into the range window and fits
+// its view to the grid's image. Each entry is typed at once, while the range window may still
+// draw the last.
 std::function<void(live::UserScript&)> MapperEntries(const char* plane, const char* domain,
                                                      bool complexPlane) {
     return [=](live::UserScript& user) {
-        user.ChooseMenu({"Fenster", "Abbildungen", plane})
-            .Wait("the pair is shown", [=] { return !live::WindowsCaptioned(domain).empty(); })
+        const std::string range = "Wertebereich";
+        user.ChooseMenu({"Fenster", "Abbildungen", plane}).Wait("the pair is shown", [=] {
+            return !live::WindowsCaptioned(domain).empty() &&
+                   !live::WindowsCaptioned(range).empty();
+        });
+        WaitDrawn(user, domain);
+        WaitDrawn(user, range)
             .Expect("click the domain window", [=] { return ClickWindowCaptioned(domain); })
             .WaitActive(domain)
             .Settle();
@@ -93,8 +95,10 @@ std::function<void(live::UserScript&)> FitRange(const std::string& range,
 
 // Whether the running system has drawn orbits of some length, or has ended by itself (with
 // "Grenzen setzen" a run ends once a body leaves the view, which the random system may do before
-// its orbits grow long): either way the document keeps the positions drawn. A read of the screen
-// costs the run its polls, so the next read waits 150 ms from the end of this one.
+// its orbits grow long): either way the document keeps the positions drawn. The read runs inside
+// one of the run's polls, and the run waits for it (a read of the window takes up to some hundred
+// milliseconds on a loaded machine): the next read waits 150 ms from the end of this one, so that
+// the run goes on between two reads however long each read takes.
 std::function<bool()> OrbitsDrawnOrRunEnded() {
     auto nextRead = std::make_shared<std::chrono::steady_clock::time_point>();
     return [nextRead] {
@@ -107,9 +111,11 @@ std::function<bool()> OrbitsDrawnOrRunEnded() {
     };
 }
 
-// "Fenster anpassen" (Pos1) in the 2-D window: a change of the view the file does not keep.
-void Fit2D(live::UserScript& user) {
-    user.WaitActive("reopen.qv2").Key(VK_HOME).Settle();
+// "Fenster anpassen" (Pos1) in the document's window. In the 2-D window it is a change of the
+// view the file does not keep; in the 3-D window it changes the view only, and closing asks
+// nothing.
+std::function<void(live::UserScript&)> FitByPos1(const std::string& window) {
+    return [window](live::UserScript& user) { user.WaitActive(window).Key(VK_HOME).Settle(); };
 }
 
 const ReopenCase kCases[] = {
@@ -125,8 +131,7 @@ const ReopenCase kCases[] = {
          Accept(user, w, ByMenu({"Gleichung", "Punkt", "(x;y) ..."}));
      },
      {"reopen.qv2"},
-     Fit2D,
-     true,
+     FitByPos1("reopen.qv2"),
      true},
     // The example surface and the plane z = 0.2 through it: the plane shows only where the
     // surface does not hide it, and the surfaces' rims lie on the faces of their boxes.
@@ -141,7 +146,8 @@ const ReopenCase kCases[] = {
          Accept(user, w, ByMenu({"Gleichung", "Strecke ..."}));
          Accept(user, w, ByMenu({"Gleichung", "Punkt", "Kartesisch ..."}));
      },
-     {"reopen.qv3"}},
+     {"reopen.qv3"},
+     FitByPos1("reopen.qv3")},
     {"mapper xy",
      "reopen.ma2",
      MapperEntries("Ebene xy", "Abbildung1.ma2", false),
@@ -170,9 +176,7 @@ const ReopenCase kCases[] = {
              .Wait("the run has ended", [runs] { return !runs(); })
              .WaitActive(kUntitled2D);
      },
-     {"reopen.qv2"},
-     {},
-     false},
+     {"reopen.qv2"}},
 };
 
 void SavedClosedAndReopened(const ReopenCase& c) {
@@ -232,11 +236,8 @@ void SavedClosedAndReopened(const ReopenCase& c) {
         expectSame(fitted, refitted, " after fitting the view");
 }
 
-void EveryKindReopensAsItWasSaved(bool onX) {
+void EveryKindReopensAsItWasSaved() {
     for (const ReopenCase& c : kCases) {
-        // On the X server the orbits drawn while the system runs are not read off the screen.
-        if (!c.runs || (onX && std::string(c.kind) == "planets"))
-            continue;
         SCOPED_TRACE(c.kind);
         SavedClosedAndReopened(c);
     }
@@ -245,7 +246,7 @@ void EveryKindReopensAsItWasSaved(bool onX) {
 } // namespace
 
 TEST(Reopen, EveryWindowKindShowsTheDocumentAsItWasSaved) {
-    EveryKindReopensAsItWasSaved(false);
+    EveryKindReopensAsItWasSaved();
 }
 
 // With a window manager, which places and sizes the windows as their documents ask in its own
@@ -253,5 +254,5 @@ TEST(Reopen, EveryWindowKindShowsTheDocumentAsItWasSaved) {
 TEST(OnX, EveryWindowKindShowsItsReopenedDocumentAsItWasSaved) {
     if (!live::OnXServer())
         GTEST_SKIP() << "needs the X server with its window manager (LiveOnX)";
-    EveryKindReopensAsItWasSaved(true);
+    EveryKindReopensAsItWasSaved();
 }

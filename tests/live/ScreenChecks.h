@@ -1,6 +1,9 @@
 #pragma once
 // What a user reads off the screen in the live tests.
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,8 +33,22 @@ inline std::vector<int> ColouredLineRows(const live::Pixels& p) {
     return rows;
 }
 
-// The colour that fills most of a picture.
+// The colour that fills most of a picture. A colour that fills more than half of it, as a
+// window's background does, is found in two plain passes (a majority vote, then its count),
+// cheap enough to read a window while a run of the program waits for the read.
 inline COLORREF FillColour(const live::Pixels& p) {
+    COLORREF candidate = 0;
+    std::size_t lead = 0;
+    for (COLORREF c : p.colours) {
+        if (lead == 0)
+            candidate = c;
+        if (c == candidate)
+            ++lead;
+        else
+            --lead;
+    }
+    if (2 * static_cast<std::size_t>(p.Count(candidate)) > p.colours.size())
+        return candidate;
     std::map<COLORREF, int> count;
     for (COLORREF c : p.colours)
         ++count[c];
@@ -79,15 +96,83 @@ inline int ShapeChanged(const live::Pixels& a, const live::Pixels& b) {
     return n;
 }
 
+// One look at the window for WaitDrawn: true once its picture has had something drawn and stayed
+// the same for ten looks in a row.
+inline bool FinishedPictureShown(const std::string& caption, live::Pixels& kept, int& calm) {
+    live::Pixels now = PictureOf(caption);
+    calm = (DrawnPixels(now) > 500 && PixelsChanged(now, kept) == 0) ? calm + 1 : 0;
+    kept = std::move(now);
+    return calm >= 10;
+}
+
 // Waits until the window's picture has something drawn and stays the same for a moment, and
 // keeps it.
 inline live::UserScript& WaitDrawn(live::UserScript& user, const std::string& caption,
                                    live::Pixels& kept) {
     auto calm = std::make_shared<int>(0);
-    return user.Wait("\"" + caption + "\" shows a finished picture", [caption, &kept, calm] {
-        live::Pixels now = PictureOf(caption);
-        *calm = (DrawnPixels(now) > 500 && PixelsChanged(now, kept) == 0) ? *calm + 1 : 0;
-        kept = std::move(now);
-        return *calm >= 10;
-    });
+    return user.Wait("\"" + caption + "\" shows a finished picture",
+                     [caption, &kept, calm] { return FinishedPictureShown(caption, kept, *calm); });
+}
+
+// The same for a picture nobody keeps.
+inline live::UserScript& WaitDrawn(live::UserScript& user, const std::string& caption) {
+    auto kept = std::make_shared<live::Pixels>();
+    auto calm = std::make_shared<int>(0);
+    return user.Wait("\"" + caption + "\" shows a finished picture",
+                     [caption, kept, calm] { return FinishedPictureShown(caption, *kept, *calm); });
+}
+
+// The device pixel ratio the screen was given (QT_SCALE_FACTOR), 1 when none.
+inline double ScreenRatio() {
+    const char* factor = std::getenv("QT_SCALE_FACTOR");
+    return factor ? std::atof(factor) : 1.0;
+}
+
+// A logical length in device pixels as the screen shows it (within a pixel).
+inline bool DeviceLength(int device, int logical, double ratio) {
+    return std::abs(device - logical * ratio) <= 1.0;
+}
+
+// The control with this label lies whole inside the active window's client area and on the
+// screen, and its label is drawn inside it on the screen, at its logical place times the ratio in
+// device pixels.
+inline bool ShownWholeAt(double ratio, const char* label) {
+    const live::ScreenWindow window = live::ActiveWindow();
+    const TRect control = live::ControlRectWithText(window, label);
+    const TRect& client = window.client;
+    const TSize screen = live::ScreenSize();
+    if (control.Width() <= 0 || control.left < client.left || control.top < client.top ||
+        control.right > client.right || control.bottom > client.bottom || control.left < 0 ||
+        control.top < 0 || control.right > screen.cx || control.bottom > screen.cy)
+        return false;
+    const live::Pixels p = live::GrabScreenRect(control);
+    if (!DeviceLength(p.width, control.Width(), ratio) ||
+        !DeviceLength(p.height, control.Height(), ratio))
+        return false;
+    // The label's dark ink, away from the control's edges.
+    const int edge = static_cast<int>(std::ceil(3 * ratio));
+    int ink = 0;
+    for (int y = edge; y < p.height - edge; ++y)
+        for (int x = edge; x < p.width - edge; ++x) {
+            const COLORREF c = p.At(x, y);
+            ink += GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 96;
+        }
+    return ink > 10;
+}
+
+// The label's text is drawn whole on the screen: there is ink, and a blank margin stays on its
+// right. A text cut at the label's edge (or covered there by the field beside it) has ink in its
+// last columns.
+inline bool LabelTextWhole(double ratio, const char* label) {
+    const TRect rect = live::ControlRectWithText(live::ActiveWindow(), label);
+    if (rect.Width() <= 0)
+        return false;
+    const live::Pixels p = live::GrabScreenRect(rect);
+    const COLORREF fill = FillColour(p);
+    int inkRight = -1;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x)
+            if (p.At(x, y) != fill)
+                inkRight = std::max(inkRight, x);
+    return inkRight >= 0 && inkRight < p.width - static_cast<int>(std::ceil(2 * ratio));
 }

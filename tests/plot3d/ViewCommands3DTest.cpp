@@ -196,16 +196,23 @@ TEST_F(ViewCommands3D, FixedAxisLengthsAreTypedReleasedAndKeptInTheDocument) {
     EXPECT_EQ(w_->AxesAndBox.axisEnds.positive.y, 4);
 }
 
+// Fitting changes the view, not the document: closing the window afterwards asks nothing.
 TEST_F(ViewCommands3D, FitWindowThenLastViewReturns) {
     w_->SetViewBox(10, 10, 40, 30, false);
     const ViewFrame before = w_->View;
+    w_->Modified = false;
     ASSERT_TRUE(Choose(kCmFitScene));
     EXPECT_LT(w_->View.halfWidth, before.halfWidth);
     const Point2 centre = w_->ProjectPoint(w_->BoxCentre);
     EXPECT_TRUE(w_->InView(centre.x, centre.y));
+    const ViewFrame fitted = w_->View;
     ASSERT_TRUE(Choose(kCmLastView));
     EXPECT_EQ(w_->View.viewCentre.x, before.viewCentre.x);
     EXPECT_EQ(w_->View.halfWidth, before.halfWidth);
+    ASSERT_TRUE(Choose(kCmFitScene));
+    ASSERT_TRUE(Choose(kCmFitScene)); // fitted already: the view stays
+    EXPECT_EQ(w_->View.halfWidth, fitted.halfWidth);
+    EXPECT_FALSE(w_->Modified);
 }
 
 TEST_F(ViewCommands3D, PhotoCountsFromTwoToTwoHundred) {
