@@ -87,10 +87,26 @@ std::string LoopsInProgress() {
                   : std::string("no widget"));
 }
 
+// The window the X server gives the keyboard to, by its name, as xdotool tells it.
+std::string XFocus() {
+    if (!OnXServer())
+        return {};
+    std::string name;
+    if (FILE* out = popen("xdotool getwindowfocus getwindowname 2>&1", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, out))
+            name += line;
+        pclose(out);
+    }
+    while (!name.empty() && (name.back() == '\n' || name.back() == '\r'))
+        name.pop_back();
+    return "; the X server's keyboard: \"" + name + "\"";
+}
+
 // What a failure message says of the program: its windows, its loops and where the keys go.
 std::string ProgramState() {
     return " (active window: \"" + ActiveWindow().caption + "\"; windows shown: " + ShownWindows() +
-           "; " + LoopsInProgress() + ")";
+           "; " + LoopsInProgress() + XFocus() + ")";
 }
 
 } // namespace
