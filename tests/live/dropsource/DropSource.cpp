@@ -139,7 +139,11 @@ int main(int argc, char** argv) {
     const int x = std::atoi(argv[1]), y = std::atoi(argv[2]);
     const std::string list = UriList(argc - 3, argv + 3);
     int screenNumber = 0;
-    xcb_connection_t* c = xcb_connect(nullptr, &screenNumber);
+    // The connection is closed on every way out: an optimised build keeps no pointer to it in
+    // its last frame, and the leak check would count it as lost.
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
+        xcb_connect(nullptr, &screenNumber), &xcb_disconnect);
+    xcb_connection_t* c = connection.get();
     if (xcb_connection_has_error(c))
         return 1;
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
