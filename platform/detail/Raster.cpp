@@ -1165,6 +1165,8 @@ void BlockBlt(DCImpl& dst, QRect dstRect, const DCImpl& src, QRect srcRect, std:
     const int left = dstDevice.left();
     const bool pattern = UsesPattern(rop);
     const bool unscaled = bw == dw;
+    // Our surfaces hold opaque pixels (0xffRRGGBB): a plain copy from one takes whole rows.
+    const bool opaqueSource = from.format() == QImage::Format_RGB32;
     // The device columns and rows of the block that lie within the source surface.
     const long long sxLow = -static_cast<long long>(srcDevice.left());
     const long long sxHigh = static_cast<long long>(src.target->width()) - 1 - srcDevice.left();
@@ -1187,6 +1189,11 @@ void BlockBlt(DCImpl& dst, QRect dstRect, const DCImpl& src, QRect srcRect, std:
             if (unscaled && rop == 0xCC) { // a plain copy
                 const long long lo = std::max<long long>(first, sxLow);
                 const long long hi = std::min<long long>(end - 1, sxHigh);
+                if (opaqueSource && lo <= hi) {
+                    std::copy(sline + origin.x() + lo, sline + origin.x() + hi + 1,
+                              line + left + lo);
+                    return;
+                }
                 for (long long i = lo; i <= hi; ++i)
                     line[left + i] = kAlpha | (sline[origin.x() + i] & kRgbMask);
                 return;
