@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <unordered_map>
 
 #include "resources/compiler/ScriptReader.h"
 
@@ -45,24 +46,26 @@ std::string CppIdName(std::string_view name) {
 }
 
 void CollectIds(const Lexer& lex, RcModel& model) {
+    // Every id by its C++ name, which no two ids share (nor two spellings of one id).
+    std::unordered_map<std::string, std::size_t> byCppName;
+    for (std::size_t i = 0; i < model.ids.size(); ++i)
+        byCppName.emplace(CppIdName(model.ids[i].name), i);
     for (const auto& [name, pos] : lex.HeaderMacros()) {
         const std::optional<int> value = IdValue(lex, name);
         if (!value)
             continue;
-        // The binding is captured by an init-capture: clang 14 cannot capture it by name.
-        const auto same =
-            std::find_if(model.ids.begin(), model.ids.end(), [&macro = name](const RcId& id) {
-                return id.name == macro || CppIdName(id.name) == CppIdName(macro);
-            });
-        if (same == model.ids.end()) {
+        const auto [entry, added] = byCppName.emplace(CppIdName(name), model.ids.size());
+        if (added) {
             model.ids.push_back(RcId{name, *value, pos});
-        } else if (same->name != name) {
-            throw RcError(pos, "id '" + name + "' has the same C++ name as '" + same->name +
-                                   "' defined at " + Where(same->pos));
-        } else if (same->value != *value) {
-            throw RcError(pos, "id '" + name + "' is " + std::to_string(*value) + " here but " +
-                                   std::to_string(same->value) + " at " + Where(same->pos));
+            continue;
         }
+        const RcId& same = model.ids[entry->second];
+        if (same.name != name)
+            throw RcError(pos, "id '" + name + "' has the same C++ name as '" + same.name +
+                                   "' defined at " + Where(same.pos));
+        if (same.value != *value)
+            throw RcError(pos, "id '" + name + "' is " + std::to_string(*value) + " here but " +
+                                   std::to_string(same.value) + " at " + Where(same.pos));
     }
 }
 

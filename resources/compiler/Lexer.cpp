@@ -38,13 +38,14 @@ Lexer::Lexer(const std::string& path) {
     Include(path, SourcePos{path, 0});
 }
 
-Lexer::Lexer(const Lexer& defs, const std::string& macro) : macros_(defs.macros_) {
+Lexer::Lexer(const Lexer& defs, const std::string& macro) {
+    // The whole expansion is made here, from the definitions of defs: nothing is expanded later.
     std::set<std::string> active;
     Token name;
     name.kind = TokKind::Ident;
     name.text = macro;
-    name.pos = macros_.at(macro).pos;
-    Expand(name, active, pending_);
+    name.pos = defs.macros_.at(macro).pos;
+    defs.Expand(name, active, pending_);
     pending_.push_back(Token{TokKind::End, {}, 0, name.pos});
 }
 
@@ -150,7 +151,8 @@ Token Lexer::Read() {
     return {};
 }
 
-void Lexer::Expand(const Token& ident, std::set<std::string>& active, std::deque<Token>& out) {
+void Lexer::Expand(const Token& ident, std::set<std::string>& active,
+                   std::deque<Token>& out) const {
     const auto it = macros_.find(ident.text);
     if (ident.kind != TokKind::Ident || it == macros_.end() || active.count(ident.text)) {
         out.push_back(ident);

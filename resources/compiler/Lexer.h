@@ -35,7 +35,7 @@ private:
     void Directive(Source& src);
     void Include(const std::string& name, const SourcePos& pos);
     void Define(const std::string& rest, const SourcePos& pos);
-    void Expand(const Token& ident, std::set<std::string>& active, std::deque<Token>& out);
+    void Expand(const Token& ident, std::set<std::string>& active, std::deque<Token>& out) const;
     bool Active() const;
 
     std::vector<std::unique_ptr<Source>> sources_;
