@@ -83,7 +83,7 @@ std::string LoopsInProgress() {
     return "loops: " + (out.empty() ? std::string("none") : out) + "; " +
            std::to_string(detail::WaitingMessages()) + " messages wait; keys go to " +
            (focus ? std::string(focus->metaObject()->className()) + " in \"" +
-                        focus->window()->windowTitle().toStdString() + "\""
+                        detail::ToCp1252(focus->window()->windowTitle()) + "\""
                   : std::string("no widget"));
 }
 
@@ -100,7 +100,7 @@ std::string XFocus() {
     }
     while (!name.empty() && (name.back() == '\n' || name.back() == '\r'))
         name.pop_back();
-    return "; the X server's keyboard: \"" + name + "\"";
+    return "; the X server's keyboard: \"" + detail::ToCp1252(QString::fromUtf8(name)) + "\"";
 }
 
 // What a failure message says of the program: its windows, its loops and where the keys go.
