@@ -20,7 +20,7 @@ fuzz_target_settings() {
   esac
 }
 
-# Line tables are all a finding's stack needs; lld links in a fraction of ld's time.
+# Line tables are all a finding's stack needs; lld links faster than ld.
 configure_fuzz_build() {
   cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
         -DQV_SANITIZE=ON -DQV_FUZZ=ON -DQV_TESTS=OFF \

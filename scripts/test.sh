@@ -6,8 +6,8 @@ bash scripts/install-deps.sh
 # Every source keeps one style; a drifting file fails before anything is built.
 bash scripts/check-format.sh
 # clang compiles the project in about two thirds of the time g++ takes. A warning fails the build.
-# Line tables are all the sanitizers' reports need, and lld links the test programs in a fraction
-# of the time ld takes: together a clean build takes about a quarter less time.
+# Line tables are all the sanitizers' reports need, and lld links the large test programs faster
+# than ld.
 cmake -S . -B build/check -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DQV_SANITIZE=ON \
       -DQV_WERROR=ON -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
       -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld
