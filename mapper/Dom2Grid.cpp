@@ -44,6 +44,5 @@ void TDom2Win::CmGrid() {
         return;
     Modified = true;
     Redraw(true);
-    if (RangePartner)
-        RangePartner->Redraw(true);
+    RedrawRange();
 }

@@ -154,8 +154,8 @@ void TDom2Win::FileNew() {
     if (RangePartner) {
         RangePartner->FitRangeToGrid();
         ShowRangeCaption();
-        RangePartner->Redraw(true);
     }
+    RedrawRange();
     ResetInventoryDialog(true);
     InventoryPending = true;
 }
@@ -183,29 +183,25 @@ void TDom2Win::GraphsChanged(int index) {
     SetActiveMap(index);
     Modified = true;
     UpdateMenuState(false);
-    if (RangePartner) {
+    if (RangePartner)
         RangePartner->FitRangeToGrid();
-        RangePartner->Redraw(true);
-    }
+    RedrawRange();
 }
 
 void TDom2Win::DrawNewGraph(int index) {
     TMap2Win::DrawNewGraph(index);
-    if (RangePartner)
-        RangePartner->Redraw(true);
+    RedrawRange();
 }
 
 void TDom2Win::EntriesChanged() {
     TMap2Win::EntriesChanged();
-    if (RangePartner)
-        RangePartner->Redraw(true);
+    RedrawRange();
 }
 
 void TDom2Win::GraphEdited(std::uint16_t type) {
     TMap2Win::GraphEdited(type);
     RenameGridVariables();
-    if (RangePartner)
-        RangePartner->Redraw(true);
+    RedrawRange();
 }
 
 void TDom2Win::RefreshChildWindows() {
@@ -216,7 +212,7 @@ void TDom2Win::RefreshChildWindows() {
     // leaves the keys to the animation, which reads them between frames, so that A ends the
     // animation after a whole frame instead of cutting the range window's picture short.
     const TRun frame(*RangePartner, AnimationRunning() ? kRunAnimation : kRunPlain);
-    RangePartner->Redraw(true);
+    RedrawRange();
 }
 
 void TDom2Win::RebuildDerived(int index) {
@@ -229,7 +225,7 @@ void TDom2Win::UserFunctionsChanged() {
     if (!RangePartner)
         return;
     RangePartner->TakeUserFunctions();
-    RangePartner->Redraw(true);
+    RedrawRange();
 }
 
 void TDom2Win::MapPointList() {
@@ -243,7 +239,13 @@ void TDom2Win::MapPointList() {
         const bool defined = range.MapPoint(image);
         range.DrawnPoints.push_back({image, node.penUp || !defined});
     }
-    range.Redraw(false);
+}
+
+void TDom2Win::RedrawRange() {
+    if (!RangePartner)
+        return;
+    MapPointList();
+    RangePartner->Redraw(true);
 }
 
 void TDom2Win::CmClearDrawing() {
@@ -275,8 +277,7 @@ void TDom2Win::CmNewMap() {
     SetActiveMap(i);
     UpdateMenuState(true);
     Modified = true;
-    if (RangePartner) {
+    if (RangePartner)
         RangePartner->FitRangeToGrid();
-        RangePartner->Redraw(true);
-    }
+    RedrawRange();
 }

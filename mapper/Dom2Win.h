@@ -41,7 +41,8 @@ public:
     // range window draws the maps anew.
     void RebuildDerived(int index) override;
     void UserFunctionsChanged() override;
-    // Rebuilds the range window's images of the strokes.
+    // Rebuilds the range window's images of the strokes under the current map, plane and
+    // parameters; the caller repaints.
     void MapPointList() override;
     // The mouse by mode: 127 freehand strokes, 128 the cursor and (right) the Jacobi data; the
     // other modes as in the 2-D window.
@@ -115,6 +116,9 @@ public:
 
 private:
     void NewPlaneDocument(bool complexPlane);
+    // The images of the strokes under the current map, then the range window drawn in full:
+    // whatever changed the map, the strokes' images follow it.
+    void RedrawRange();
     // The view set up for the current client size with the given half sizes.
     void KeepHalfSizes(Real halfWidth, Real halfHeight);
     // The range window's fonts, axis names, look and view settings from a document read.

@@ -218,8 +218,9 @@ void TDom2Win::FileLoaded() {
     SetPlane(ComplexMode());
     if (!RangePartner)
         return;
-    RangePartner->TakeDomainState();
     RangePartner->TakeUserFunctions();
+    // The strokes stay; their images follow the document's map.
+    MapPointList();
 }
 
 ErrorCode TDom2Win::ReadDocument() {

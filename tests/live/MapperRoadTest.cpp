@@ -1,7 +1,9 @@
 // The mapper pair's main road as a user takes it: a curve typed into the domain window's dialog
-// is drawn there and its image in the range window; the pair is saved and closed.
+// is drawn there and its image in the range window; the pair is saved and closed. A stroke drawn
+// with the mouse in the domain shows in the range window under the map, also after a new one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "tests/live/LiveProgram.h"
@@ -10,6 +12,24 @@
 namespace {
 constexpr const char* kDomain = "Abbildung1.ma2";
 constexpr const char* kRange = "Wertebereich";
+
+// "Ebene xy" from the launcher; once both windows show their first pictures (drawn in a run of
+// the domain window), the user clicks the domain window, as the click is meant for the window at
+// rest. The first pictures are kept.
+live::UserScript& OpenPairAndClickTheDomain(live::UserScript& user, live::Pixels& domainBefore,
+                                            live::Pixels& rangeBefore) {
+    user.WaitActive("Quorvil")
+        .ChooseMenu({"Fenster", "Abbildungen", "Ebene xy"})
+        .Wait("the pair is shown", [] {
+            return !live::WindowsCaptioned(kDomain).empty() &&
+                   !live::WindowsCaptioned(kRange).empty();
+        });
+    WaitDrawn(user, kDomain, domainBefore);
+    return WaitDrawn(user, kRange, rangeBefore)
+        .Expect("click the domain window", [] { return ClickWindowCaptioned(kDomain); })
+        .WaitActive(kDomain);
+}
+
 } // namespace
 
 TEST(MapperRoad, TypedCurveAndItsImageAreDrawnAndSaved) {
@@ -18,18 +38,7 @@ TEST(MapperRoad, TypedCurveAndItsImageAreDrawnAndSaved) {
     const std::string file = (program.Folder() / "road.ma2").string();
     live::Pixels domainBefore, rangeBefore;
     live::UserScript user;
-    user.WaitActive("Quorvil")
-        .ChooseMenu({"Fenster", "Abbildungen", "Ebene xy"})
-        .Wait("the pair is shown", [] {
-            return !live::WindowsCaptioned(kDomain).empty() &&
-                   !live::WindowsCaptioned(kRange).empty();
-        });
-    // Shown, the pair draws its first pictures in a run of the domain window: the user clicks
-    // once they are drawn, as the click is meant for the window at rest.
-    WaitDrawn(user, kDomain, domainBefore);
-    WaitDrawn(user, kRange, rangeBefore)
-        .Expect("click the domain window", [] { return ClickWindowCaptioned(kDomain); })
-        .WaitActive(kDomain)
+    OpenPairAndClickTheDomain(user, domainBefore, rangeBefore)
         .Settle()
         .Do("note the range window", [&] { rangeBefore = PictureOf(kRange); })
         .Key(VK_F1)
@@ -49,6 +58,80 @@ TEST(MapperRoad, TypedCurveAndItsImageAreDrawnAndSaved) {
         .WaitActive("road.ma2")
         .Expect("the file was written", [&] { return std::filesystem::file_size(file) > 0; })
         .Do("close the domain window", [] { live::CloseBox(live::ActiveWindow()); })
+        .Wait("only the launcher is left", [] { return live::TopWindows().size() == 1; });
+    EXPECT_TRUE(user.Run()) << user.Failure();
+}
+
+namespace {
+
+constexpr COLORREF kInk = RGB(0, 0, 0); // the strokes' colour ("Zeichnung")
+
+// The longest unbroken run of ink along row (or column) k of the picture.
+int LongestInkRun(const live::Pixels& p, bool alongRow, int k) {
+    const int length = alongRow ? p.width : p.height;
+    int longest = 0, run = 0;
+    for (int i = 0; i < length; ++i) {
+        const bool ink = (alongRow ? p.At(i, k) : p.At(k, i)) == kInk;
+        run = ink ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+// The picture shows a straight stroke of ink along its rows (or columns): a run of at least a
+// sixth of the picture's width (height) that does not cross it whole, as an axis does.
+bool StrokeShown(const live::Pixels& p, bool alongRows) {
+    const int length = alongRows ? p.width : p.height;
+    const int lines = alongRows ? p.height : p.width;
+    for (int k = 0; k < lines; ++k) {
+        const int run = LongestInkRun(p, alongRows, k);
+        if (6 * run >= length && 10 * run < 9 * length)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// A stroke drawn with the mouse in the domain is shown under the map in the range window; a new
+// map that swaps x and y turns the image of a level stroke upright.
+TEST(MapperRoad, TheStrokesImageFollowsANewMap) {
+    LiveProgram program;
+    program.Start();
+    live::Pixels domainBefore, rangeBefore;
+    TRect client;
+    live::UserScript user;
+    OpenPairAndClickTheDomain(user, domainBefore, rangeBefore)
+        .ChooseMenu({"Maus", "Zeichnen"})
+        .WaitActive(kDomain)
+        .Settle()
+        .Do("draw a level stroke in the upper left of the domain",
+            [&] {
+                client = live::WindowsCaptioned(kDomain).front().client;
+                const int y = client.top + client.Height() * 3 / 10;
+                live::Drag({client.left + client.Width() * 3 / 20, y},
+                           {client.left + client.Width() * 9 / 20, y});
+            })
+        .Wait("the range window shows it level, as there is no map yet",
+              [] {
+                  const live::Pixels range = PictureOf(kRange);
+                  return StrokeShown(range, true) && !StrokeShown(range, false);
+              })
+        .ChooseMenu({"Abbild", "Neu ..."})
+        .Wait("the map dialog is open", [] { return live::ActiveWindow().modal; })
+        .Type("y")
+        .Key(VK_TAB)
+        .Type("x")
+        .Key(VK_RETURN)
+        .WaitActive(kDomain)
+        .Wait("the range window shows the stroke's image upright and no level stroke",
+              [] {
+                  const live::Pixels range = PictureOf(kRange);
+                  return StrokeShown(range, false) && !StrokeShown(range, true);
+              })
+        .Do("close the domain window", [] { live::CloseBox(live::ActiveWindow()); })
+        .WaitActive("Vorsicht!")
+        .ClickText("Nein")
         .Wait("only the launcher is left", [] { return live::TopWindows().size() == 1; });
     EXPECT_TRUE(user.Run()) << user.Failure();
 }

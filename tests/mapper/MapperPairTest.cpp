@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <string>
@@ -323,6 +324,80 @@ TEST_F(MapperPairs, StrokeInTheDomainIsDrawnAsItsImage) {
     ASSERT_TRUE(testseam::ChooseMenuItem(*pair.domain, kCmClearDrawing));
     EXPECT_TRUE(pair.domain->DrawnPoints.empty());
     EXPECT_TRUE(pair.range->DrawnPoints.empty());
+}
+
+// Whatever changes the map, the range window shows the strokes' images under the new one; the
+// strokes drawn in the domain stay as they are, through a new document and a document read too.
+TEST_F(MapperPairs, TheStrokesImageFollowsEveryChangeOfTheMap) {
+    const MapperPair pair = OpenByCommand(kCmMapXy);
+    ASSERT_NE(pair.range, nullptr);
+    TDom2Win& domain = *pair.domain;
+    TRan2Win& range = *pair.range;
+    constexpr int kSwapMap = 2, kSlotA = 1;
+    NewMap(domain, "y", "x");
+    ASSERT_EQ(domain.ActiveMapEntry, kSwapMap);
+    const std::string path = Path("swap.ma2");
+    testseam::AnswerNextChooser(true, path);
+    ASSERT_TRUE(testseam::ChooseMenuItem(domain, kCmSaveAs));
+    NewMap(domain, "x+A", "y");
+    ASSERT_TRUE(testseam::ChooseMenuItem(domain, kCmMouseDraw));
+    DragWithMouse(domain, PixelOf(domain, 1, 1), PixelOf(domain, 3, 0));
+    const DrawnPointList drawn = domain.DrawnPoints;
+    ASSERT_EQ(drawn.size(), 3u);
+
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        Point2 (*image)(Point2);
+    };
+    const Case cases[] = {
+        {"the map's parameter A moved",
+         [&] {
+             domain.SetVar(kSlotA, 2);
+             domain.ParameterChanged(kSlotA);
+         },
+         [](Point2 p) {
+             return Point2{p.x + 2, p.y};
+         }},
+        {"another map made active", [&] { domain.GraphsChanged(kSwapMap); },
+         [](Point2 p) {
+             return Point2{p.y, p.x};
+         }},
+        {"a new map", [&] { NewMap(domain, "x-y", "2y"); },
+         [](Point2 p) {
+             return Point2{p.x - p.y, 2 * p.y};
+         }},
+        {"a new document without a map",
+         [&] {
+             domain.Modified = false;
+             ASSERT_TRUE(testseam::ChooseMenuItem(domain, kCmPlaneXy));
+         },
+         [](Point2 p) { return p; }},
+        {"the saved document read",
+         [&] {
+             testseam::AnswerNextChooser(true, path);
+             ASSERT_TRUE(testseam::ChooseMenuItem(domain, kCmOpen));
+             ASSERT_EQ(domain.ActiveMapEntry, kSwapMap);
+         },
+         [](Point2 p) {
+             return Point2{p.y, p.x};
+         }},
+    };
+    const COLORREF ink = range.GetColour(range.ColourSlots[kSlotDrawing]);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.make();
+        EXPECT_EQ(domain.DrawnPoints, drawn);
+        ASSERT_EQ(range.DrawnPoints.size(), drawn.size());
+        for (std::size_t k = 0; k < drawn.size(); ++k) {
+            const Point2 want = c.image(drawn[k].point);
+            EXPECT_NEAR(double(range.DrawnPoints[k].point.x), double(want.x), 1e-12);
+            EXPECT_NEAR(double(range.DrawnPoints[k].point.y), double(want.y), 1e-12);
+            EXPECT_EQ(range.DrawnPoints[k].penUp, drawn[k].penUp);
+        }
+        const Point2 first = c.image(drawn[0].point);
+        EXPECT_EQ(PixelAt(range, PixelOf(range, first.x, first.y)), ink) << "on the screen";
+    }
 }
 
 TEST_F(MapperPairs, CursorImageFollowsTheCrossWhileTheButtonIsHeld) {
