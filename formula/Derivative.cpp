@@ -71,7 +71,8 @@ bool DiffNode(FormulaEngine& w, const ExprNode* source, ExprNode* target) {
 
 bool Differentiate(FormulaEngine& w, const ExprNode* source, NodeCode var, TreePtr& result) {
     w.diffVar = var;
-    result = deriv::Derivative(w, source);
+    result = deriv::Num(0);
+    DiffNode(w, source, result.get());
     if (w.simplifyOn)
         Simplify(w, result.get());
     return true;

@@ -634,10 +634,8 @@ void TEditExmpDlg::StoreItem() {
     }
     if (type_ == 204 &&
         (w.pen.penWidth != item.pen.penWidth || w.pen.colourIndex != item.pen.colourIndex)) {
-        for (PlotSubRec& attached : item.attached) {
-            attached.pen.penWidth = w.pen.penWidth;
-            attached.pen.colourIndex = w.pen.colourIndex;
-        }
+        window_.SetAttachedColour(entry_, w.pen.colourIndex);
+        window_.SetAttachedWidth(entry_, w.pen.penWidth);
     }
     item.type = type_;
     item.rangeMin1 = w.rangeMin1;

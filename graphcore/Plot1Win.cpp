@@ -20,12 +20,6 @@ constexpr std::uint16_t kTypePoint3 = 309;
 constexpr std::uint16_t kTypeDerivedSurface = 315;
 constexpr std::uint16_t kTypeLinked3D = 307;
 
-// The template of the entry's equation dialog: "EQUA" and the type, a 2-D point on the 3-D
-// point's template.
-std::string EquationTemplate(std::uint16_t type) {
-    return "EQUA" + std::to_string(type == kTypePoint2 ? kTypePoint3 : type);
-}
-
 } // namespace
 
 TPlot1Win::TPlot1Win(TWindow* parent, const char* title, PlotInventory* sharedInventory)
@@ -75,7 +69,7 @@ bool TPlot1Win::EditGraph(int index, bool isNew) {
     DialogPosition& position = slot >= 0 ? DialogPositions[slot] : unused;
     const int result = [&] {
         const InventoryEditScope editing(*this);
-        return RunEquationDialog(index, EquationTemplate(type), position, changes);
+        return RunEquationDialog(index, EquationTemplateName(Inventory[index]), position, changes);
     }();
     if (result != IDOK || (changes == 0 && !isNew))
         return false;

@@ -122,10 +122,6 @@ bool ReadEntryParts(ByteReader& in, int fileVersion, std::size_t nameLength, Plo
 
 } // namespace
 
-void PackPolynomialPoints(PlotItem& item) {
-    PackPoints(item.points, item);
-}
-
 PlotFields EntryImageFields(const PlotItem& item) {
     PlotFields image = item;
     if (item.IsPolynomial())

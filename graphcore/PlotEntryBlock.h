@@ -17,10 +17,6 @@ inline constexpr int kImplicitRestrictionVersion = 11;
 // The name length a document writes (the name takes one byte more).
 inline constexpr std::size_t kItemNameLength = 20;
 
-// A polynomial keeps its nine points in its point buffer; before it is written they go into
-// its extra reals as (x, y) pairs.
-void PackPolynomialPoints(PlotItem& item);
-
 // The image an entry is written with, the entry itself unchanged: a polynomial's points packed
 // into its extra reals, a surface's level ranges too, and for a surface of revolution in cylinder
 // mode the number of cylinders the user entered in place of the row count that compiling made of

@@ -4,30 +4,20 @@
 
 namespace {
 
-struct SlotMarks {
-    ResultMarkReader result = nullptr;
-    std::array<OverlayDrawer, 2> drawers{};
-};
+// The drawers of each slot, by place.
+using SlotDrawers = std::array<OverlayDrawer, 2>;
 
-std::array<SlotMarks, kToolSlotCount>& Registry() {
-    static std::array<SlotMarks, kToolSlotCount> marks{};
-    return marks;
+std::array<SlotDrawers, kToolSlotCount>& Registry() {
+    static std::array<SlotDrawers, kToolSlotCount> drawers{};
+    return drawers;
 }
 
 } // namespace
 
-void RegisterResultMark(ToolSlot slot, ResultMarkReader read) {
-    Registry()[ToSlotIndex(slot)].result = read;
-}
-
 void RegisterOverlayDrawer(ToolSlot slot, OverlayPlace place, OverlayDrawer draw) {
-    Registry()[ToSlotIndex(slot)].drawers[static_cast<int>(place)] = draw;
-}
-
-ResultMarkReader ResultMarkOf(ToolSlot slot) {
-    return Registry()[ToSlotIndex(slot)].result;
+    Registry()[ToSlotIndex(slot)][static_cast<int>(place)] = draw;
 }
 
 OverlayDrawer OverlayDrawerOf(ToolSlot slot, OverlayPlace place) {
-    return Registry()[ToSlotIndex(slot)].drawers[static_cast<int>(place)];
+    return Registry()[ToSlotIndex(slot)][static_cast<int>(place)];
 }

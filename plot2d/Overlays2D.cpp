@@ -88,8 +88,7 @@ void TPlotCWin::DrawResultMarks(TDC& dc) {
         if (!ToolDialogShown(mark.slot))
             continue;
         const TDlg& dialog = *ToolDialog(mark.slot);
-        const ResultMarkReader read = ResultMarkOf(mark.slot);
-        const std::optional<Point2> p = read ? read(dialog) : OwnResult(mark.slot, dialog);
+        const std::optional<Point2> p = OwnResult(mark.slot, dialog);
         if (!p)
             continue;
         switch (mark.style) {

@@ -134,20 +134,16 @@ void TColWin::ShowCaption() {
 }
 
 void TColWin::EvLButtonDown(UINT, const TPoint& point) {
-    if (Cell.width <= 0 || Cell.height <= 0)
-        return;
-    PickCell(point.x / Cell.width, point.y / Cell.height - 2);
+    if (const std::optional<int> entry = EntryAtPoint(point.x, point.y, Cell))
+        PickEntry(*entry);
 }
 
-void TColWin::PickCell(int column, int row) {
-    const std::optional<int> entry = PickedEntry(column, row);
-    if (!entry)
-        return;
-    *Slot = static_cast<std::int16_t>(*entry);
+void TColWin::PickEntry(int entry) {
+    *Slot = static_cast<std::int16_t>(entry);
     InvalidateLayer(0);
     Invalidate(false);
     Owner.ColourChanged(ChangeCode);
-    if (IsBlackOrWhite(*entry))
+    if (IsBlackOrWhite(entry))
         rgbDialog_->HideWindow();
     else
         rgbDialog_->ShowRGB();

@@ -57,8 +57,8 @@ public:
     // The owner's palette into the window's copy; the dialog follows the edited slot.
     void SyncPalette();
     void PaintGrid(TDC& dc);
-    // The left click in grid column and row.
-    void PickCell(int column, int row);
+    // The palette entry a left click picked becomes the slot's colour.
+    void PickEntry(int entry);
 
     std::int16_t EditedIndex() const { return CheckedPaletteIndex(*Slot); }
     TEditRGBDlg& RgbDialog() { return *rgbDialog_; }

@@ -54,7 +54,7 @@ TEST(PlotEntryBlockTest, EntryRoundTripsWithListsTextsAndName) {
 TEST(PlotEntryBlockTest, ReadingPreparesTheEntryForItsType) {
     PlotItem polynomial = Entry(213);
     polynomial.points[2] = {3, 9, 0};
-    PackPolynomialPoints(polynomial);
+    static_cast<PlotFields&>(polynomial) = EntryImageFields(polynomial); // as a write packs it
     EXPECT_EQ(polynomial.extraReals[4], 3);
     EXPECT_EQ(polynomial.extraReals[5], 9);
 

@@ -72,7 +72,6 @@ protected:
     void TearDown() override {
         RegisterToolDialog(ToolSlot::Zero, {});
         RegisterOverlayDrawer(ToolSlot::Zero, OverlayPlace::Late, nullptr);
-        RegisterResultMark(ToolSlot::Zero, nullptr);
         OverlayTest::TearDown();
     }
     TDlg& OpenZeros(const char* formula) {
@@ -97,17 +96,14 @@ TEST_F(OverlayMarksTest, TheZeroIsMarkedByADownArrowWhileItsDialogIsShown) {
     EXPECT_FALSE(arrowShown());
 }
 
-TEST_F(OverlayMarksTest, ARegisteredToolDrawsAndMarksOnlyWhileItsDialogIsShown) {
+TEST_F(OverlayMarksTest, ARegisteredToolDrawsOnlyWhileItsDialogIsShown) {
     TDlg& d = OpenZeros("x^2 - 1");
     drawn = 0;
     RegisterOverlayDrawer(ToolSlot::Zero, OverlayPlace::Late,
                           [](TPlotCWin&, TDC&, TDlg&) { ++drawn; });
-    RegisterResultMark(ToolSlot::Zero, [](const TDlg&) { return std::optional<Point2>({-2, 0}); });
     PlotCanvas canvas;
     w_->PaintOverlays(canvas.dc);
     EXPECT_EQ(drawn, 1);
-    EXPECT_TRUE(Shows(canvas, {-2, 8 * w_->View.pixelSize.y}));
-    EXPECT_FALSE(Shows(canvas, {1, 8 * w_->View.pixelSize.y}));
     testseam::Click(d, IDCANCEL);
     w_->PaintOverlays(canvas.dc);
     EXPECT_EQ(drawn, 1);
