@@ -35,9 +35,3 @@ inline void PutI16(std::uint8_t* p, std::int16_t v) {
 inline void PutI32(std::uint8_t* p, std::int32_t v) {
     PutU32(p, static_cast<std::uint32_t>(v));
 }
-inline std::int16_t GetI16(const std::uint8_t* p) {
-    return static_cast<std::int16_t>(GetU16(p));
-}
-inline std::int32_t GetI32(const std::uint8_t* p) {
-    return static_cast<std::int32_t>(GetU32(p));
-}

@@ -40,11 +40,6 @@ std::int32_t ClockHundredths() {
     return t.hours * 360000 + t.minutes * 6000 + t.seconds * 100 + t.milliseconds / 10;
 }
 
-std::int32_t ClockWholeSeconds() {
-    const TimeOfDay t = CurrentTimeOfDay();
-    return t.hours * 3600 + t.minutes * 60 + t.seconds;
-}
-
 void BusyDelay(int n) {
     volatile Real x = std::numbers::pi_v<Real>;
     for (long long i = 0; i < 2000LL * n; ++i)

@@ -19,8 +19,6 @@ TimeOfDay CurrentTimeOfDay();
 
 // Time of day in hundredths of a second (restarts at 0 at midnight).
 std::int32_t ClockHundredths();
-// Time of day in whole seconds.
-std::int32_t ClockWholeSeconds();
 
 // The shortest time work() takes in a few runs: the run least disturbed by other work.
 std::chrono::nanoseconds ShortestRunTime(const std::function<void()>& work);

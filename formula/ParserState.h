@@ -11,7 +11,6 @@ struct ParserState {
     std::string work;               // the formula text while the text passes rewrite it
     std::vector<ParseToken> tokens; // the token row
 
-    int LastToken() const { return static_cast<int>(tokens.size()) - 1; }
     void Clear() {
         work.clear();
         tokens.clear();

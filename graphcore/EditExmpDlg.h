@@ -61,8 +61,6 @@ public:
     // The caption of a parametric curve follows "Polarkurve".
     void EvPolarToggle();
 
-    // The type whose fields the dialog edits (201 for a polynomial).
-    std::uint16_t DialogType() const { return type_; }
     const EquationControls& Controls() const { return controls_; }
 
 protected:

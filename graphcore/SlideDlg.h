@@ -67,7 +67,6 @@ public:
     void SelectValue();
 
     int Slot() const { return slot_; }
-    bool AllLetters() const { return allLetters_; }
     TParamBar* Slider() const { return slider_.get(); }
     // 23 at first; once read, the index of the last photo of the series asked for.
     int PhotoCount() const { return photoCount_; }

@@ -50,8 +50,6 @@ public:
     void CeNew(TCommandEnabler& ce);
     void CeDelete(TCommandEnabler& ce);
 
-    int Selection() const { return selection_; }
-
 private:
     PlotItem& Entry();
     // After the record list changed: the list, the selection, the fields and the buttons.

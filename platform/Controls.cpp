@@ -183,22 +183,6 @@ void TEdit::ClearModify() {
         p->document()->setModified(false);
 }
 
-void TEdit::SetReadOnly(bool on) {
-    if (auto* e = WidgetAs<QLineEdit>(*this))
-        e->setReadOnly(on);
-    else if (auto* p = WidgetAs<QPlainTextEdit>(*this))
-        p->setReadOnly(on);
-}
-
-void TEdit::SetPasswordChar(bool masked) {
-    if (masked)
-        Attr.Style |= ES_PASSWORD;
-    else
-        Attr.Style &= ~ES_PASSWORD;
-    if (auto* e = WidgetAs<QLineEdit>(*this))
-        e->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
-}
-
 // ---------------------------------------------------------------- buttons
 
 TButton::TButton(TWindow* parent, int id, std::string_view text, int x, int y, int w, int h,
@@ -320,24 +304,6 @@ int TListBox::AddString(std::string_view text) {
     return index;
 }
 
-int TListBox::InsertString(std::string_view text, int index) {
-    auto* l = WidgetAs<QListWidget>(*this);
-    if (!l || index > l->count())
-        return LB_ERR;
-    if (index < 0)
-        index = l->count();
-    l->insertItem(index, FromCp1252(text));
-    return index;
-}
-
-int TListBox::DeleteString(int index) {
-    auto* l = WidgetAs<QListWidget>(*this);
-    if (!l || index < 0 || index >= l->count())
-        return LB_ERR;
-    delete l->takeItem(index);
-    return l->count();
-}
-
 void TListBox::ClearList() {
     if (auto* l = WidgetAs<QListWidget>(*this))
         l->clear();
@@ -383,10 +349,6 @@ int TListBox::SetSelIndex(int index) {
     return index;
 }
 
-int TListBox::GetSelCount() const {
-    return static_cast<int>(GetSelIndexes().size());
-}
-
 std::vector<int> TListBox::GetSelIndexes() const {
     std::vector<int> out;
     auto* l = WidgetAs<QListWidget>(*this);
@@ -412,11 +374,6 @@ int TListBox::SetSel(int index, bool select) {
         return LB_ERR;
     l->item(index)->setSelected(select);
     return 0;
-}
-
-bool TListBox::GetSel(int index) const {
-    auto* l = WidgetAs<QListWidget>(*this);
-    return l && index >= 0 && index < l->count() && l->item(index)->isSelected();
 }
 
 void TListBox::SetHorizontalExtent(int pixels) {
@@ -455,26 +412,6 @@ int TComboBox::AddString(std::string_view text) {
     if (!c->isEditable() && c->currentIndex() >= 0 && c->count() == 1)
         c->setCurrentIndex(-1);
     return index;
-}
-
-int TComboBox::InsertString(std::string_view text, int index) {
-    auto* c = WidgetAs<QComboBox>(*this);
-    if (!c || index > c->count())
-        return CB_ERR;
-    if (index < 0)
-        index = c->count();
-    QSignalBlocker block(c);
-    c->insertItem(index, FromCp1252(text));
-    return index;
-}
-
-int TComboBox::DeleteString(int index) {
-    auto* c = WidgetAs<QComboBox>(*this);
-    if (!c || index < 0 || index >= c->count())
-        return CB_ERR;
-    QSignalBlocker block(c);
-    c->removeItem(index);
-    return c->count();
 }
 
 void TComboBox::ClearList() {
@@ -553,10 +490,6 @@ void TScrollBar::SetPageMagnitude(int page) {
     pageMagnitude_ = std::max(page, 1);
     if (auto* b = WidgetAs<QScrollBar>(*this))
         b->setPageStep(pageMagnitude_);
-}
-
-int TScrollBar::GetPageMagnitude() const {
-    return pageMagnitude_;
 }
 
 void TScrollBar::SetLineMagnitude(int line) {

@@ -58,7 +58,6 @@ public:
 
     void SetText(std::string_view text);
     std::string GetText() const;
-    int GetTextLen() const { return static_cast<int>(GetText().size()); }
     bool IsFromTemplate() const { return fromTemplate_; }
     // The control shows its text in this font (as WM_SETFONT does); before creation it is kept
     // for the set-up.
@@ -92,15 +91,12 @@ public:
     void SetupWindow() override;
 
     void LimitText(UINT maxChars); // the number of characters the field takes
-    UINT GetTextLimit() const { return textLimit_; }
     void SetSelection(int start, int end);
     void GetSelection(int& start, int& end) const;
     void SelectAll() { SetSelection(0, -1); }
     void Clear() { SetText(""); }
     bool IsModified() const;
     void ClearModify();
-    void SetReadOnly(bool on);
-    void SetPasswordChar(bool masked);
 
 private:
     UINT textLimit_ = 0;
@@ -150,9 +146,7 @@ public:
     TListBox(TWindow* parent, int resourceId);
     int ControlKind() const override { return static_cast<int>(TControlKind::ListBox); }
 
-    int AddString(std::string_view text);               // index of the new entry
-    int InsertString(std::string_view text, int index); // -1 appends
-    int DeleteString(int index);                        // entries left, or LB_ERR
+    int AddString(std::string_view text); // index of the new entry
     void ClearList();
     int GetCount() const;
     std::string GetString(int index) const;
@@ -161,10 +155,8 @@ public:
     int GetSelIndex() const;
     int SetSelIndex(int index); // -1 clears
     // Multiple and extended selection.
-    int GetSelCount() const;
     std::vector<int> GetSelIndexes() const;
     int SetSel(int index, bool select);
-    bool GetSel(int index) const;
     void SetHorizontalExtent(int pixels);
     int GetHorizontalExtent() const;
     bool IsMultipleSelection() const;
@@ -177,8 +169,6 @@ public:
     int ControlKind() const override { return static_cast<int>(TControlKind::ComboBox); }
 
     int AddString(std::string_view text);
-    int InsertString(std::string_view text, int index);
-    int DeleteString(int index);
     void ClearList();
     int GetCount() const;
     std::string GetString(int index) const;
@@ -200,7 +190,6 @@ public:
     // can bound or react to it; afterwards the parent gets WM_HSCROLL or WM_VSCROLL.
     virtual void SetPosition(int position);
     void SetPageMagnitude(int page);
-    int GetPageMagnitude() const;
     void SetLineMagnitude(int line);
     bool IsHorizontal() const;
     // A user's scroll action (SB_LINEUP ...), as the arrows and the track would send it. It

@@ -334,21 +334,6 @@ bool TDC::FillRect(const TRect& r, const TBrush& brush) {
     return true;
 }
 
-bool TDC::FrameRect(const TRect& r, const TBrush& brush) {
-    TRect n = r.Normalized();
-    if (n.IsEmpty())
-        return false;
-    FillRect({n.left, n.top, n.right, n.top + 1}, brush);
-    FillRect({n.left, n.bottom - 1, n.right, n.bottom}, brush);
-    FillRect({n.left, n.top, n.left + 1, n.bottom}, brush);
-    FillRect({n.right - 1, n.top, n.right, n.bottom}, brush);
-    return true;
-}
-
-bool TDC::InvertRect(const TRect& r) {
-    return PatBlt(r.left, r.top, r.Width(), r.Height(), DSTINVERT);
-}
-
 bool TDC::PatBlt(int x, int y, int width, int height, DWORD rop) {
     QRect r = QRect(x, y, width, height).normalized();
     if (impl_->recorder)
@@ -428,15 +413,6 @@ int TDC::IntersectClipRect(const TRect& r) {
     impl_->userClip = impl_->userClip ? (*impl_->userClip & add) : add;
     if (impl_->recorder)
         impl_->recorder->ClipRect(emf::kIntersectClipRect, r);
-    impl_->UpdateClip();
-    return RegionKind(impl_->EffectiveClip());
-}
-
-int TDC::ExcludeClipRect(const TRect& r) {
-    QRegion base = impl_->userClip ? *impl_->userClip : QRegion(impl_->LogicalRect());
-    impl_->userClip = base - QRegion(r.left, r.top, r.Width(), r.Height());
-    if (impl_->recorder)
-        impl_->recorder->ClipRect(emf::kExcludeClipRect, r);
     impl_->UpdateClip();
     return RegionKind(impl_->EffectiveClip());
 }

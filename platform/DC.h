@@ -88,8 +88,6 @@ public:
     COLORREF SetPixel(int x, int y, COLORREF colour);
     COLORREF GetPixel(int x, int y) const;
     bool FillRect(const TRect& rect, const TBrush& brush);
-    bool FrameRect(const TRect& rect, const TBrush& brush);
-    bool InvertRect(const TRect& rect);
     bool PatBlt(int x, int y, int width, int height, DWORD rop = PATCOPY);
     bool BitBlt(int x, int y, int width, int height, const TDC& source, int xSrc, int ySrc,
                 DWORD rop = SRCCOPY);
@@ -106,7 +104,6 @@ public:
     // Null region removes the clip. Returns the kind of the resulting clip region.
     int SelectClipRgn(const TRegion* region);
     int IntersectClipRect(const TRect& rect);
-    int ExcludeClipRect(const TRect& rect);
     int GetClipBox(TRect& rect) const;
 
     // ---- device ----

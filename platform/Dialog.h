@@ -38,7 +38,6 @@ public:
     void EvSetFocus(HWND lostFocus) override;
     bool PreProcessMsg(MSG& msg) override;
 
-    const DialogTemplate* GetTemplate() const { return template_; }
     const std::string& TemplateName() const { return templateName_; }
     TWindow* GetDlgItem(int id) const { return ChildWithId(id); }
     void SetDlgItemText(int id, std::string_view text);

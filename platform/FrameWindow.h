@@ -14,7 +14,6 @@ public:
                  bool shrinkToClient = false);
     ~TFrameWindow() override;
 
-    TWindow* GetClientWindow() const { return client_; }
     // The client window becomes a child of this frame filling its client area.
     void SetClientWindow(TWindow* client);
 

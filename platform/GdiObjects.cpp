@@ -155,11 +155,6 @@ bool TRegion::Contains(const TPoint& p) const {
     return impl_->region.contains(QPoint(p.x, p.y));
 }
 
-TRect TRegion::GetBoundingRect() const {
-    QRect b = impl_->region.boundingRect();
-    return b.isEmpty() ? TRect{} : TRect{b.left(), b.top(), b.right() + 1, b.bottom() + 1};
-}
-
 bool TRegion::IsEmpty() const {
     return impl_->region.isEmpty();
 }

@@ -114,7 +114,6 @@ public:
     // Combines a and b into this region (RGN_AND, RGN_OR, RGN_XOR, RGN_DIFF, RGN_COPY takes a).
     int Combine(const TRegion& a, const TRegion& b, int mode);
     bool Contains(const TPoint& p) const;
-    TRect GetBoundingRect() const;
     bool IsEmpty() const;
     TRegion& operator+=(const TRect& r);
 

@@ -36,7 +36,6 @@ struct TRect {
     constexpr int Height() const { return bottom - top; }
     constexpr TSize Size() const { return {Width(), Height()}; }
     constexpr TPoint TopLeft() const { return {left, top}; }
-    constexpr TPoint BottomRight() const { return {right, bottom}; }
     constexpr bool IsEmpty() const { return right <= left || bottom <= top; }
     constexpr bool Contains(const TPoint& p) const {
         return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
@@ -44,9 +43,6 @@ struct TRect {
     constexpr TRect Normalized() const {
         return {std::min(left, right), std::min(top, bottom), std::max(left, right),
                 std::max(top, bottom)};
-    }
-    constexpr TRect Offset(int dx, int dy) const {
-        return {left + dx, top + dy, right + dx, bottom + dy};
     }
     constexpr TRect operator&(const TRect& o) const {
         TRect r{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),

@@ -60,15 +60,6 @@ UINT TMenu::EnableMenuItem(UINT id, UINT enable) {
     return before;
 }
 
-bool TMenu::ModifyMenuText(UINT id, std::string_view text) {
-    Item* it = FindItem(id);
-    if (!it)
-        return false;
-    it->text = std::string(text);
-    Changed(id);
-    return true;
-}
-
 bool TMenu::IsChecked(UINT id) const {
     const Item* it = FindItem(id);
     return it && it->checked;
@@ -77,11 +68,6 @@ bool TMenu::IsChecked(UINT id) const {
 bool TMenu::IsEnabled(UINT id) const {
     const Item* it = FindItem(id);
     return it && it->enabled;
-}
-
-std::string TMenu::GetMenuString(UINT id) const {
-    const Item* it = FindItem(id);
-    return it ? it->text : std::string();
 }
 
 void TMenu::SetChangeListener(std::function<void(UINT)> listener) {

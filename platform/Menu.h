@@ -32,11 +32,8 @@ public:
     // when no item has the id.
     UINT CheckMenuItem(UINT id, UINT check);
     UINT EnableMenuItem(UINT id, UINT enable);
-    bool ModifyMenuText(UINT id, std::string_view text);
     bool IsChecked(UINT id) const;
     bool IsEnabled(UINT id) const;
-    std::string GetMenuString(UINT id) const;
-    int GetMenuItemCount() const { return static_cast<int>(items_.size()); }
     const std::vector<Item>& Items() const { return items_; }
     std::vector<Item>& Items() { return items_; }
     Item* FindItem(UINT id);

@@ -41,9 +41,6 @@ bool PeekMessage(MSG& msg, HWND hwnd, const std::function<bool(const MSG&)>& acc
 // when its window is not busy). False when the key produces no character.
 bool TranslateMessage(const MSG& msg);
 
-// Hands a message to its window's message handler.
-LRESULT DispatchMessage(const MSG& msg);
-
 // Queues a message for its window: dispatched from the toolkit's loop, or kept in the queue
 // while the window is busy.
 bool PostMessage(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
@@ -66,6 +63,3 @@ bool IsBusy(const TWindow& window);
 // True when no window is busy, no modal loop runs and no message waits: the state of the main
 // event loop (checked there in debug builds, and after every test).
 bool MessagesIdle();
-
-// Keyboard state as the window system reports it: high bit set while the key is down.
-short GetKeyState(int virtualKey);

@@ -28,9 +28,8 @@ void TPrintout::GetDialogInfo(int& minPage, int& maxPage, int& selFromPage, int&
     minPage = maxPage = selFromPage = selToPage = 0;
 }
 
-void TPrintout::SetPrintParams(TDC* dc, TSize pageSize) {
+void TPrintout::SetPrintParams(TDC* dc, TSize /*pageSize*/) {
     dc_ = dc;
-    pageSize_ = pageSize;
 }
 
 bool TPrintout::HasPage(int pageNumber) {
@@ -127,12 +126,10 @@ struct PrinterImpl {
 TPrinter::TPrinter() : impl_(std::make_unique<PrinterImpl>()) {}
 TPrinter::~TPrinter() = default;
 
-int TPrinter::Resolution() const {
-    return impl_->dpi;
-}
 void TPrinter::SetResolution(int dpi) {
     impl_->dpi = std::clamp(dpi, 36, 1200);
 }
+
 std::string TPrinter::LastOutput() const {
     return impl_->lastOutput;
 }

@@ -30,7 +30,6 @@ public:
 
     const std::string& GetTitle() const { return title_; }
     TDC* GetDC() const { return dc_; }
-    TSize GetPageSize() const { return pageSize_; }
     // Ends the job; nothing of it is printed.
     void AbortPrint() { aborted_ = true; }
     bool IsAborted() const { return aborted_; }
@@ -38,7 +37,6 @@ public:
 private:
     std::string title_;
     TDC* dc_ = nullptr;
-    TSize pageSize_;
     bool aborted_ = false;
 };
 
@@ -98,8 +96,7 @@ public:
     // abort dialog while the pages are drawn and sent. False when cancelled, aborted (by the
     // printout or the user) or the output failed.
     bool Print(TWindow* parent, TPrintout& printout, bool prompt);
-    // Resolution of the pages in pixels per inch (300 unless a test sets it).
-    int Resolution() const;
+    // Resolution of the pages in pixels per inch, 36 to 1200 (300 unless a test sets it).
     void SetResolution(int dpi);
     // Where the last job went: the printer's name or the PDF file's path.
     std::string LastOutput() const;

@@ -1,14 +1,11 @@
 #include "platform/System.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <cstdlib>
-#include <optional>
 
-#include "base/Random.h"
 #include "platform/Win32Defs.h"
 
 namespace {
@@ -16,7 +13,6 @@ namespace {
 int g_testScreenW = 0;
 int g_testScreenH = 0;
 std::string g_testSettings;
-std::optional<TLocalTime> g_testTime;
 
 QSize ScreenSize() {
     if (g_testScreenW > 0 && g_testScreenH > 0)
@@ -76,29 +72,6 @@ void SetSettingsFolderForTest(const std::string& folder) {
     g_testSettings = folder;
 }
 
-// One generator for the whole program: the one dialog placement and RandomBetween draw from.
-void SeedRandom(std::uint32_t seed) {
-    ProgramRandom().Seed(seed);
-}
-
-std::int32_t Random() {
-    return ProgramRandom().Next();
-}
-
-TLocalTime LocalTime() {
-    if (g_testTime)
-        return *g_testTime;
-    QDateTime now = QDateTime::currentDateTime();
-    QDate d = now.date();
-    QTime t = now.time();
-    return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec()};
-}
-
-double ClockSeconds() {
-    TLocalTime t = LocalTime();
-    return t.hour * 3600.0 + t.minute * 60.0 + t.second + t.millisecond / 1000.0;
-}
-
 std::uint64_t TickCount() {
     static QElapsedTimer timer = [] {
         QElapsedTimer t;
@@ -106,11 +79,4 @@ std::uint64_t TickCount() {
         return t;
     }();
     return static_cast<std::uint64_t>(timer.elapsed());
-}
-
-void SetLocalTimeForTest(const TLocalTime* time) {
-    if (time)
-        g_testTime = *time;
-    else
-        g_testTime.reset();
 }

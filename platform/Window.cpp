@@ -496,20 +496,6 @@ TRect TWindow::GetWindowRect() const {
     return {};
 }
 
-TPoint TWindow::ClientToScreen(TPoint p) const {
-    if (!impl_->client)
-        return p;
-    QPoint g = impl_->client->mapToGlobal(QPoint(p.x, p.y));
-    return {g.x(), g.y()};
-}
-
-TPoint TWindow::ScreenToClient(TPoint p) const {
-    if (!impl_->client)
-        return p;
-    QPoint g = impl_->client->mapFromGlobal(QPoint(p.x, p.y));
-    return {g.x(), g.y()};
-}
-
 void TWindow::EnableWindow(bool on) {
     if (QWidget* top = impl_->TopWidget())
         top->setEnabled(on);
@@ -581,11 +567,6 @@ void TWindow::InvalidateRect(const TRect& r, bool erase) {
         impl_->client->update();
 }
 
-void TWindow::Validate() {
-    impl_->invalid = QRegion();
-    impl_->eraseInvalid = false;
-}
-
 bool TWindow::GetUpdateRect(TRect& rect) const {
     const QRect b = impl_->invalid.boundingRect();
     rect = {b.left(), b.top(), b.right() + 1, b.bottom() + 1};
@@ -599,10 +580,6 @@ void TWindow::UpdateWindow() {
 void TWindow::SetBkgndColor(COLORREF colour) {
     impl_->eraseColour = colour;
     impl_->hasEraseColour = true;
-}
-
-COLORREF TWindow::GetBkgndColor() const {
-    return impl_->eraseColour;
 }
 
 // ---- focus, capture, timers, drops ----

@@ -28,19 +28,16 @@ struct WindowImpl;
 // Files dropped on a window (WM_DROPFILES).
 class TDropInfo {
 public:
-    explicit TDropInfo(std::vector<std::string> files, TPoint point = {})
-        : files_(std::move(files)), point_(point) {}
+    explicit TDropInfo(std::vector<std::string> files) : files_(std::move(files)) {}
     int DragQueryFileCount() const { return static_cast<int>(files_.size()); }
     // Path of file i in Windows-1252 bytes; empty when i is out of range.
     std::string DragQueryFile(int i) const {
         return i >= 0 && i < DragQueryFileCount() ? files_[i] : std::string();
     }
-    TPoint DragQueryPoint() const { return point_; }
     void DragFinish() {}
 
 private:
     std::vector<std::string> files_;
-    TPoint point_;
 };
 
 class TWindow {
@@ -107,8 +104,6 @@ public:
     std::string GetCaption() const;
     // The window's own caption back after a run showed its hint; `before` is the one it had.
     virtual void RestoreCaption(std::string_view before) { SetCaption(before); }
-    void SetWindowText(std::string_view text) { SetCaption(text); }
-    std::string GetWindowText() const { return GetCaption(); }
     bool ShowWindow(int cmdShow);
     bool Show(int cmdShow) { return ShowWindow(cmdShow); }
     bool IsWindowVisible() const;
@@ -121,8 +116,6 @@ public:
     bool SetWindowPos(HWND insertAfter, int x, int y, int w, int h, UINT flags);
     TRect GetClientRect() const;
     TRect GetWindowRect() const;
-    TPoint ClientToScreen(TPoint p) const;
-    TPoint ScreenToClient(TPoint p) const;
     void EnableWindow(bool on);
     bool IsWindowEnabled() const;
     void BringWindowToTop();
@@ -133,13 +126,11 @@ public:
     // ---- painting ----
     void Invalidate(bool erase = true);
     void InvalidateRect(const TRect& rect, bool erase = true);
-    void Validate();
     // The smallest rectangle around what is invalid and waits for Paint; false when nothing is.
     bool GetUpdateRect(TRect& rect) const;
     // Runs Paint now for whatever is invalid (unless the window is in a modal loop).
     void UpdateWindow();
     void SetBkgndColor(COLORREF colour);
-    COLORREF GetBkgndColor() const;
 
     // ---- focus, capture, timers, drops ----
     HWND SetFocus();

@@ -61,7 +61,6 @@ protected:
                    std::int16_t count, std::string_view label);
     void ShowNotFound(const std::string& text);
 
-    std::size_t ResultChars() const { return resultChars_; }
     // A graph is chosen in the list and still in the inventory.
     bool HasGraph() const;
 

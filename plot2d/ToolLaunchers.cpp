@@ -81,10 +81,6 @@ std::array<ToolSlot, 2> OtherInitialValueSlots(ToolSlot slot) {
 
 } // namespace
 
-std::span<const ToolLaunch> ToolLaunches() {
-    return kLaunches;
-}
-
 const ToolLaunch* FindToolLaunch(UINT command) {
     const auto* it = std::find_if(std::begin(kLaunches), std::end(kLaunches),
                                   [command](const ToolLaunch& l) { return l.command == command; });

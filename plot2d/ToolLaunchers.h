@@ -67,7 +67,6 @@ struct ToolLaunch {
 
 // The tool commands of the 2-D window; null for a command that launches nothing.
 const ToolLaunch* FindToolLaunch(UINT command);
-std::span<const ToolLaunch> ToolLaunches();
 
 // What a slot's dialog class provides. Only make is required.
 struct ToolDialogClass {

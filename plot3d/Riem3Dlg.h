@@ -32,8 +32,6 @@ public:
     // stops without one.
     void CmValue();
 
-    Mode DialogMode() const { return mode_; }
-
     Real A = 0, B = 1, C = 0, D = 1;
     std::int32_t N = 100, M = 100;
     Real Value = 0; // the last value shown

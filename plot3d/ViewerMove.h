@@ -39,9 +39,6 @@ public:
     // stands straight above or below that point.
     std::optional<Point3> Tilt(const Point3& observer, bool up, bool aboutAxis) const;
 
-    // The taxicab size of the scene box.
-    Real BoxSize() const { return size_; }
-
 private:
     Point3 Pivot(bool aboutAxis) const { return aboutAxis ? Point3{0, 0, 0} : centre_; }
 

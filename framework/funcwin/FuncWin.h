@@ -47,9 +47,6 @@ public:
     FormulaEngine& Engine() { return engine_; }
     bool ComplexMode() const { return engine_.complexMode; }
     void SetComplexMode(bool on) { engine_.complexMode = on; }
-    // Parsed formulas and derivatives are simplified while on; set-up switches it on.
-    bool SimplifyOn() const { return engine_.simplifyOn; }
-    void SetSimplifyOn(bool on) { engine_.simplifyOn = on; }
 
     // ---- formulas ----
     // The tree of the text, which belongs to the caller, or the parser's error code.
@@ -125,15 +122,12 @@ public:
     // ---- jumps ----
     // The evaluator raises the jump flag at a pole, step or branch between two evaluations
     // while jump detection is on; plotters clear it before a point.
-    bool JumpFlag() const { return engine_.jumpFlag; }
-    void ClearJumpFlag() { engine_.jumpFlag = false; }
     bool JumpDetection() const { return engine_.jumpDetection; }
     void SetJumpDetection(bool on) { engine_.jumpDetection = on; }
 
     // ---- keywords and template trees ----
     // The code of the keyword, or 0; CIS, RE and IM only in complex mode.
     std::uint16_t FindKeyword(std::string_view name) const { return ::FindKeyword(engine_, name); }
-    const TemplateNodes& Templates() const { return engine_.templates; }
 
     // ---- user-defined functions ----
     const UserFunctionList& UserFunctions() const { return engine_.userFunctions; }

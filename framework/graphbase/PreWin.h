@@ -108,7 +108,6 @@ public:
     // screen.
     ErrorCode LoadStoredPicture(std::string_view storedName, std::string_view documentPath,
                                 PaletteDocument& into);
-    const TBitmap* GetPicture() const { return Picture.get(); }
 
     // ---- commands ----
     void CmOpenPicture();

@@ -612,11 +612,6 @@ bool TranslateMessage(const MSG& msg) {
     return true;
 }
 
-LRESULT DispatchMessage(const MSG& msg) {
-    TWindow* w = TWindow::FromHandle(msg.hwnd);
-    return w ? DispatchNow(*w, msg) : 0;
-}
-
 bool PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     TWindow* w = TWindow::FromHandle(hwnd);
     if (!w)
@@ -646,20 +641,4 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 void PumpWaitingMessages() {
     PumpToolkit();
-}
-
-short GetKeyState(int virtualKey) {
-    // The state that came with the last input event, as the window system keeps it per thread.
-    UINT state = LastInputState();
-    bool down = false;
-    switch (virtualKey) {
-    case VK_SHIFT: down = state & MK_SHIFT; break;
-    case VK_CONTROL: down = state & MK_CONTROL; break;
-    case VK_MENU: down = state & MK_ALT; break;
-    case VK_LBUTTON: down = state & MK_LBUTTON; break;
-    case VK_RBUTTON: down = state & MK_RBUTTON; break;
-    case VK_MBUTTON: down = state & MK_MBUTTON; break;
-    default: break;
-    }
-    return down ? static_cast<short>(0x8000) : 0;
 }

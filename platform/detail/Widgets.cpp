@@ -47,7 +47,6 @@ void SendMouse(WindowImpl* impl, QMouseEvent* e, UINT message) {
     if (!impl || !impl->handle || message == 0)
         return;
     QPoint p = e->position().toPoint();
-    NoteInputState(ButtonState(e->buttons(), e->modifiers()));
     MSG m{impl->handle,
           message,
           ButtonState(e->buttons(), e->modifiers()),
@@ -62,7 +61,6 @@ void SendKey(WindowImpl* impl, QKeyEvent* e, bool down) {
     if (!impl || !impl->handle || VirtualKeyOf(e->key()) == 0)
         return;
     MSG m = KeyMessage(impl->handle, *e, down);
-    NoteInputState(m.keyState);
     DeliverInput(impl->self, m);
 }
 
@@ -118,21 +116,6 @@ UINT VirtualKeyOf(int key) {
     case Qt::Key_Slash: return VK_DIVIDE;
     default: return 0;
     }
-}
-
-namespace {
-UINT g_lastInputState = 0;
-}
-
-void NoteInputState(UINT keyState) {
-    g_lastInputState = keyState;
-}
-UINT LastInputState() {
-    return g_lastInputState;
-}
-
-UINT ModKeysNow() {
-    return ButtonState(QApplication::mouseButtons(), QApplication::keyboardModifiers());
 }
 
 // ---------------------------------------------------------------- SurfaceWidget
@@ -278,18 +261,17 @@ void SurfaceWidget::dropEvent(QDropEvent* e) {
     // that dropped them is done at once, also when opening them asks the user something.
     QMetaObject::invokeMethod(
         this,
-        [target = QPointer<SurfaceWidget>(this), files = std::move(files),
-         at = e->position().toPoint()]() mutable {
+        [target = QPointer<SurfaceWidget>(this), files = std::move(files)]() mutable {
             if (target)
-                target->DeliverDrop(std::move(files), at);
+                target->DeliverDrop(std::move(files));
         },
         Qt::QueuedConnection);
 }
 
-void SurfaceWidget::DeliverDrop(std::vector<std::string> files, QPoint p) {
+void SurfaceWidget::DeliverDrop(std::vector<std::string> files) {
     if (!impl_ || !impl_->acceptsFiles || !impl_->handle)
         return;
-    impl_->self.EvDropFiles(TDropInfo(std::move(files), {p.x(), p.y()}));
+    impl_->self.EvDropFiles(TDropInfo(std::move(files)));
 }
 
 // ---------------------------------------------------------------- ShellWidget

@@ -66,8 +66,8 @@ class SurfaceWidget : public QWidget {
 public:
     SurfaceWidget(WindowImpl* impl, QWidget* parent);
     void Detach() { impl_ = nullptr; }
-    // Files dropped at a client point reach the window's drop handler.
-    void DeliverDrop(std::vector<std::string> files, QPoint point);
+    // Files dropped on the surface reach the window's drop handler.
+    void DeliverDrop(std::vector<std::string> files);
     // How many times the surface was copied to the screen (flushes and repaints).
     std::uint64_t ScreenCopies() const { return screenCopies_; }
     // Inside this widget's own paint (a loop that the window's Paint runs): copies the area of
@@ -160,7 +160,6 @@ void CallAfterLoops(QObject& context, std::function<void()> call);
 UINT VirtualKeyOf(int qtKey);
 // The key message of a toolkit key event for a window.
 MSG KeyMessage(HWND h, const QKeyEvent& e, bool down);
-UINT ModKeysNow();
 DWORD MessageTime();
 
 } // namespace detail
@@ -174,9 +173,6 @@ TWindow* WindowOfWidget(const QWidget* w);
 void TagWidget(QWidget* w, HWND h);
 // Every window that has a platform window, in no particular order.
 std::vector<TWindow*> AllWindows();
-// Key and button state of the last input event (GetKeyState).
-void NoteInputState(UINT keyState);
-UINT LastInputState();
 // The text a control shows, and setting it (defined with the controls).
 std::string ControlText(const TWindow& control);
 void SetControlText(TWindow& control, std::string_view text);

@@ -49,7 +49,6 @@ TEST(RandomBetween, ProgramGeneratorIsSeedable) {
 TEST(Clock, TestSourceReplacesTheSystemClock) {
     SetClockSource([] { return TimeOfDay{13, 45, 30, 567}; });
     EXPECT_EQ(ClockHundredths(), 13 * 360000 + 45 * 6000 + 30 * 100 + 56);
-    EXPECT_EQ(ClockWholeSeconds(), 13 * 3600 + 45 * 60 + 30);
     SetClockSource({});
     const std::int32_t now = ClockHundredths();
     EXPECT_GE(now, 0);

@@ -130,7 +130,7 @@ void PostMouse(TWindow& window, UINT message, TPoint point, UINT keyState) {
         c, new QMouseEvent(type, local, global, button, buttons, ModsOf(keyState)));
 }
 
-void PostDrop(TWindow& window, const std::vector<std::string>& files, TPoint point) {
+void PostDrop(TWindow& window, const std::vector<std::string>& files) {
     // The toolkit only delivers drops inside a drag operation; post what its drop event does.
     auto* c = dynamic_cast<SurfaceWidget*>(window.Impl().client.data());
     if (!c)
@@ -138,9 +138,9 @@ void PostDrop(TWindow& window, const std::vector<std::string>& files, TPoint poi
     QPointer<SurfaceWidget> target(c);
     QMetaObject::invokeMethod(
         c,
-        [target, files, point] {
+        [target, files] {
             if (target)
-                target->DeliverDrop(files, QPoint(point.x, point.y));
+                target->DeliverDrop(files);
         },
         Qt::QueuedConnection);
 }

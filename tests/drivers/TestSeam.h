@@ -30,8 +30,8 @@ void PostKeyAfter(TWindow& window, UINT virtualKey, int milliseconds, bool again
 void CancelKeyAfter();
 // Posts a mouse message (WM_LBUTTONDOWN, WM_MOUSEMOVE ...) at a client point.
 void PostMouse(TWindow& window, UINT message, TPoint point, UINT keyState = 0);
-// Posts files dropped at a client point.
-void PostDrop(TWindow& window, const std::vector<std::string>& files, TPoint point = {});
+// Posts files dropped on the window.
+void PostDrop(TWindow& window, const std::vector<std::string>& files);
 // Clicks the close box of a top-level window (the request the window manager sends); false
 // when the window has no frame of its own.
 bool ClickCloseBox(TWindow& window);

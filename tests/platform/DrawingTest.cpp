@@ -420,16 +420,13 @@ TEST(Drawing, ClipRectangleAndRegionLimitDrawing) {
     EXPECT_EQ(ring.dc.GetPixel(14, 20), kRed);
 }
 
-TEST(Drawing, HatchedBrushAndFrameRect) {
+TEST(Drawing, HatchedBrush) {
     Canvas cv(16, 16);
     cv.dc.FillRect({0, 0, 16, 16}, TBrush(kRed, HS_HORIZONTAL));
     int red = 0;
     for (int y = 0; y < 16; ++y)
         red += cv.dc.GetPixel(3, y) == kRed;
     EXPECT_EQ(red, 2);
-    Canvas frame(16, 16);
-    frame.dc.FrameRect({2, 2, 10, 8}, TBrush(kBlack));
-    EXPECT_EQ(frame.Drawn().size(), 2u * 8 + 2u * 4);
 }
 
 TEST(Drawing, DeviceCapabilities) {

@@ -347,7 +347,7 @@ TEST(InstanceChannel, ListensAgainAfterRunningOutOfDescriptors) {
     EXPECT_EQ(received, std::vector<std::string>{"/tmp/wieder.qv2"});
 }
 
-TEST(System, SettingsFolderRandomClockAndScreen) {
+TEST(System, SettingsFolderAndScreen) {
     fs::path dir = TempFolder("settings");
     setenv("QUORVIL_SETTINGS_DIR", dir.string().c_str(), 1);
     EXPECT_EQ(SettingsFolder(), dir.string() + "/");
@@ -358,23 +358,6 @@ TEST(System, SettingsFolderRandomClockAndScreen) {
     SetSettingsFolderForTest((dir / "fest").string());
     EXPECT_EQ(SettingsFolder(), (dir / "fest").string() + "/");
     SetSettingsFolderForTest("");
-
-    SeedRandom(42);
-    std::vector<int> a;
-    for (int i = 0; i < 5; ++i)
-        a.push_back(Random());
-    SeedRandom(42);
-    for (int i = 0; i < 5; ++i) {
-        int r = Random();
-        EXPECT_EQ(r, a[static_cast<std::size_t>(i)]);
-        EXPECT_GE(r, 0);
-    }
-
-    TLocalTime t{2026, 3, 14, 23, 59, 58, 500};
-    SetLocalTimeForTest(&t);
-    EXPECT_EQ(LocalTime().month, 3);
-    EXPECT_DOUBLE_EQ(ClockSeconds(), 23 * 3600 + 59 * 60 + 58.5);
-    SetLocalTimeForTest(nullptr);
 
     SetScreenSizeForTest(1920, 1080);
     EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1920);

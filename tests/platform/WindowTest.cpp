@@ -379,8 +379,8 @@ TEST(Window, CaptureOwnerAndControlTexts) {
 
     TEdit edit(&owner, 211, "alt", 5, 5, 100, 20, 10);
     ASSERT_TRUE(edit.Create());
-    edit.SetWindowText("neu");
-    EXPECT_EQ(edit.GetWindowText(), "neu");
+    edit.SetCaption("neu");
+    EXPECT_EQ(edit.GetCaption(), "neu");
     EXPECT_EQ(edit.GetText(), "neu");
 
     // Destroying the owner takes its owned windows with it.
