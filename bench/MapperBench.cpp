@@ -2,13 +2,14 @@
 // line, beside the formula evaluations that the drawing makes (the grid lines' two coordinates
 // and the map at each sample, point by point) with each line's images drawn plainly as one
 // polyline: in the xy-plane under U = 2x - y + sin(y), V = x + y, and in the z-plane under
-// w = (z^3 - 1) / (z^2 + 1).
+// w = (z^3 - 1) / (z^2 + 1). And the images of the freehand strokes rebuilt under the map.
 //
 //   cmake -S . -B build/rel -G Ninja -DQV_BENCH=ON -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build/rel --target MapperBench && build/rel/bench/MapperBench
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -152,5 +153,39 @@ void BM_MapComplexGridAndDraw(benchmark::State& state) {
     MapGridAndDraw(state, kComplexPlane);
 }
 BENCHMARK(BM_MapComplexGridAndDraw)->Unit(benchmark::kMillisecond);
+
+// The range window's images of 1000 stroke points rebuilt, as every change of the map and every
+// animation frame has them, beside the map evaluated plainly at each point into a list alike.
+void BM_MapStrokes(benchmark::State& state) {
+    EnsureApplication();
+    MapperScene scene(kPlane);
+    constexpr int kStrokePoints = 1000;
+    for (int k = 0; k < kStrokePoints; ++k) {
+        const Real t = k * 0.006L;
+        scene.domain->DrawnPoints.push_back({{4 * std::cos(t), 4 * std::sin(t)}, k % 100 == 99});
+    }
+    TRan2Win& range = *scene.range;
+    PlotItem& map = scene.domain->Inventory[2];
+    DrawnPointList bare;
+    TimeRounds(
+        state,
+        [&] {
+            scene.domain->MapPointList();
+            benchmark::DoNotOptimize(range.DrawnPoints.data());
+        },
+        [&] {
+            bare.clear();
+            for (const MapPointNode& node : scene.domain->DrawnPoints) {
+                range.SetVar(VarTable::kX, node.point.x);
+                range.SetVar(VarTable::kY, node.point.y);
+                const bool u = range.Evaluate(map.trees[0].get());
+                const Real x = map.trees[0]->value.re;
+                const bool v = range.Evaluate(map.trees[1].get());
+                bare.push_back({{x, map.trees[1]->value.re}, node.penUp || !(u && v)});
+            }
+            benchmark::DoNotOptimize(bare.data());
+        });
+}
+BENCHMARK(BM_MapStrokes)->Unit(benchmark::kMicrosecond);
 
 } // namespace
