@@ -64,14 +64,17 @@ TParamBar::TParamBar(TSlideDlg& dialog, int resourceId, TPlotWin& window, int sl
 void TParamBar::SetPosition(int position) {
     TScrollBar::SetPosition(position);
     Complex& value = ValueOf(window_, Slot);
-    if (!InSetup && !ProgramMove) {
+    const bool userMove = !InSetup && !ProgramMove;
+    if (userMove) {
         const VarTable& vars = window_.Vars();
         value.re =
             SliderValue(GetPosition(), vars.lower[Slot].re, vars.upper[Slot].re, Steps(window_));
         window_.Modified = true;
-        window_.ParameterChanged(Slot);
     }
+    // The field shows the value with the thumb, before the window's redraw, which may take long.
     valueEdit_.SetText(dialog_.FormatValue(value.re));
+    if (userMove)
+        window_.ParameterChanged(Slot);
 }
 
 void TParamBar::MoveThumb(int position) {
@@ -217,6 +220,9 @@ void TSlideDlg::EvSelChange() {
     slider_->Slot = slot;
     UpdateDisplay();
     UpdateCaption();
+    // The keyboard leaves the list for the value, as on opening: what is typed next is the new
+    // letter's value, not a search in the list.
+    SelectValue();
 }
 
 bool TSlideDlg::ReadPhotoCount(bool& photoMode) {

@@ -21,7 +21,7 @@ public:
     TParamBar(TSlideDlg& dialog, int resourceId, TPlotWin& window, int slot, TEdit& valueEdit);
     // Every move: unless the dialog is still being set up or moves the thumb itself, the
     // parameter takes the value of the position and the window is told; the value field
-    // always shows the value.
+    // always shows the value, at once, before the window redraws.
     void SetPosition(int position) override;
     // Moves the thumb without changing the parameter.
     void MoveThumb(int position);
@@ -56,7 +56,8 @@ public:
     void CmRightLimit() { SetLimit(true); }
     void CmAutoReverse() { RunAnimation(true); }
     void CmAutoCycle() { RunAnimation(false); }
-    // The letter chosen in the list becomes the dialog's parameter.
+    // The letter chosen in the list becomes the dialog's parameter; the value field takes the
+    // keyboard with its value selected.
     void EvSelChange();
 
     // The slider's range from the window's step counts and its thumb from the value.

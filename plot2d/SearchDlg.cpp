@@ -55,7 +55,7 @@ void TSearchDlg::SearchOnShow() {
 }
 
 void TSearchDlg::CmStore() {
-    if (!Found)
+    if (!CanStore())
         return;
     if (const std::optional<Real> value = StoredValue())
         PlotWindow.StoreFoundValue(StoreSlot, *value);

@@ -2,7 +2,8 @@
 // TSearchDlg: what the one-graph search dialogs of the 2-D window (zeros, extrema) share. A
 // request searches the chosen graph from the subinterval where the last one stopped; a result
 // is shown, stored with the graph as a marked point, can be put into a parameter letter
-// ("speichern") and added as a point entry ("Punkt"); both buttons work only on a result.
+// ("speichern") and added as a point entry ("Punkt"). "Punkt" works only on a result;
+// "speichern" does where the dialog says so (StoresWithoutResult).
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -39,7 +40,7 @@ public:
 
     void CmStore();
     void CmPoint();
-    void CeStore(TCommandEnabler& ce) { ce.Enable(Found); }
+    void CeStore(TCommandEnabler& ce) { ce.Enable(CanStore()); }
     void CePoint(TCommandEnabler& ce);
 
     // The point the window marks for this dialog while it is shown and has a result.
@@ -51,6 +52,8 @@ public:
     bool Found = false;
 
 protected:
+    // Whether "speichern" stays enabled without a result, storing the value last found.
+    virtual bool StoresWithoutResult() const { return false; }
     // The value "speichern" stores; none stores nothing.
     virtual std::optional<Real> StoredValue() const = 0;
     // Where the result lies in the plane.
@@ -65,6 +68,7 @@ protected:
     bool HasGraph() const;
 
 private:
+    bool CanStore() const { return Found || StoresWithoutResult(); }
     void Show(const std::string& text);
 
     std::size_t resultChars_;

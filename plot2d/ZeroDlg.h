@@ -3,6 +3,8 @@
 // "Nächste", walking through the graph's drawing range and starting again at its beginning.
 // Each zero is shown, stored with the graph as a marked point (kind 10), and can be put into
 // a parameter letter ("x speichern als") or added as a point entry ("Zeichnen Punkt").
+// "x speichern als" is always enabled: after "nicht zu finden" it stores the zero found last
+// (0 before any).
 #include <array>
 #include <cstdint>
 
@@ -29,6 +31,7 @@ public:
     Real ZeroX() const { return ZeroValues[0]; }
 
 protected:
+    bool StoresWithoutResult() const override { return true; }
     std::optional<Real> StoredValue() const override { return ZeroX(); }
     Point2 ResultPoint() const override { return {ZeroX(), 0}; }
 };

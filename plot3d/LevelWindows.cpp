@@ -41,8 +41,9 @@ bool TPlotRWin::ShowLevelWindow(TPlotQWin*& window, int titleString, bool course
         const std::string title = std::string(LoadStringRes(titleString)) + ".qv3";
         auto made = std::make_unique<TLevelWin>(*this, title.c_str(), course);
         made->ReadSettingsFlag = UseDefaults == 0;
-        if (!course)
-            made->Placement.x += HalfScreenWidth;
+        // Beside the 3-D window, which takes the left half of the screen: the picture and the
+        // menu bar the user works with stay in sight.
+        made->Placement.x += HalfScreenWidth;
         TLevelWin& level = Adopt(std::move(made));
         if (!level.Create()) {
             ShowError(kNoMemory);

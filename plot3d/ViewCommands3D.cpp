@@ -1,8 +1,10 @@
 // The view commands of the 3-D window. Each changes one setting and redraws as little as the
 // setting needs: a switch shown over the picture draws onto the cached picture, one that changes
 // the picture rebuilds the graph layer, the box corner labels only the overlay layer. A change
-// the document keeps marks it modified; "bei Parametern" and the box pen widths are not kept in
-// the document and leave it as it was.
+// the document keeps marks it modified, so that closing asks before it is lost: the switches for
+// axes, axis names, box, dashed box, box coordinates, cubic and hidden edges, the surfaces'
+// drawing mode, the box pen widths, fixed axis lengths and the photo count. "bei Parametern" is
+// not kept in the document and leaves it as it was.
 #include "plot3d/ViewCommands3D.h"
 
 #include <cmath>

@@ -141,7 +141,79 @@ void TheLevelWindowLeavesItsDialogInFront() {
     EXPECT_TRUE(user.Run()) << user.Failure();
 }
 
+// The share of a window's frame, on a grid of points, that the screen shows of another window.
+double ShareCoveredBy(const live::ScreenWindow& under, HWND over) {
+    constexpr int kGrid = 20;
+    const TRect& f = under.frame;
+    int covered = 0;
+    for (int i = 0; i < kGrid; ++i)
+        for (int j = 0; j < kGrid; ++j) {
+            const TPoint p{f.left + (2 * i + 1) * f.Width() / (2 * kGrid),
+                           f.top + (2 * j + 1) * f.Height() / (2 * kGrid)};
+            covered += live::WindowAt(p).handle == over;
+        }
+    return double(covered) / (kGrid * kGrid);
+}
+
+live::ScreenWindow ShownWindow(HWND handle) {
+    for (const live::ScreenWindow& w : live::TopWindows())
+        if (w.handle == handle)
+            return w;
+    return {};
+}
+
+// "Suchen" of an intersection curve opens the course window "Verlauf.qv3" in front, beside the
+// 3-D window: the 3-D picture and its menu bar stay in sight.
+void TheCourseWindowOpensBesideThe3DWindow() {
+    LiveProgram program;
+    program.Start();
+    HWND window = nullptr;
+    double hidden = 1, courseShown = 0;
+    auto windowActive = [&] { return window && live::ActiveWindow().handle == window; };
+    live::UserScript user(std::chrono::seconds(90));
+    user.WaitActive("Quorvil")
+        .Key(VK_F3)
+        .WaitActive(k3DWindow)
+        .Do("note the 3-D window", [&] { window = live::ActiveWindow().handle; })
+        .Settle();
+    user.Key(VK_F1).WaitActive("z = f(x;y)").Key(VK_RETURN).Wait("the 3-D window", windowActive);
+    user.Key(VK_F1)
+        .WaitActive("z = f(x;y)")
+        .Type("0.2")
+        .Key(VK_RETURN)
+        .Wait("the 3-D window", windowActive)
+        .ChooseMenu({"Zwei", "Schnitte", "Schnittkurve ..."})
+        .WaitActivePrefix("Schnittkurve f")
+        .ClickText("OK")
+        .WaitActivePrefix("Schnittekurve f")
+        .ClickText("Suchen")
+        .Wait("the course window has searched",
+              [] {
+                  return !live::WindowsCaptioned("Verlauf.qv3").empty() &&
+                         live::WindowsCaptioned(kRunCaption).empty();
+              })
+        .Settle()
+        .Do("see how the two windows lie", [&] {
+            const live::ScreenWindow course = live::WindowsCaptioned("Verlauf.qv3").front();
+            hidden = ShareCoveredBy(ShownWindow(window), course.handle);
+            courseShown = ShareCoveredBy(course, course.handle);
+        });
+    ASSERT_TRUE(user.Run()) << user.Failure();
+    EXPECT_LT(hidden, 0.2) << "the share of the 3-D window that the course window hides";
+    EXPECT_GT(courseShown, 0.5) << "the share of the course window in front";
+}
+
 } // namespace
+
+TEST(Plot3DRoad, TheCourseWindowOpensBesideThe3DWindow) {
+    TheCourseWindowOpensBesideThe3DWindow();
+}
+
+TEST(OnX, TheCourseWindowOpensBesideThe3DWindow) {
+    if (!live::OnXServer())
+        GTEST_SKIP() << "needs the X server with its window manager (LiveOnX)";
+    TheCourseWindowOpensBesideThe3DWindow();
+}
 
 TEST(OnX, TheLevelWindowLeavesItsDialogInFront) {
     if (!live::OnXServer())

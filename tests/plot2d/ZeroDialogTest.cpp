@@ -173,15 +173,27 @@ TEST_F(ZeroDialogTest, TheZeroGoesIntoTheChosenLetterAndIntoANewPointEntry) {
     EXPECT_FALSE(Click(d, kIdbFoundPoint));
 }
 
-TEST_F(ZeroDialogTest, WithoutAZeroNothingIsStoredMarkedOrAdded) {
+// Without a zero nothing is marked or added; "x speichern als" still stores the zero found
+// last, 0 before any.
+TEST_F(ZeroDialogTest, WithoutAZeroNothingIsMarkedOrAddedAndTheLastZeroIsStored) {
     Explicit("1/x");
+    Explicit("x - 3");
     w_->SetVar(1, 7);
     TZeroDlg& d = Open();
-    EXPECT_FALSE(Click(d, kIdbStoreValue));
+    ASSERT_EQ(Shown(d), "nicht zu finden");
     EXPECT_FALSE(Click(d, kIdbFoundPoint));
-    EXPECT_EQ(w_->GetVar(1), 7);
     EXPECT_FALSE(d.MarkedResult());
-    EXPECT_EQ(w_->Inventory.LastIndex, 0);
+    EXPECT_EQ(w_->Inventory.LastIndex, 1);
+    ASSERT_TRUE(Click(d, kIdbStoreValue));
+    EXPECT_EQ(w_->GetVar(1), 0);
+
+    ASSERT_TRUE(Select(d, kIdlGraph1, 1));
+    ASSERT_EQ(Shown(d), "3.00000");
+    ASSERT_TRUE(Select(d, kIdlGraph1, 0));
+    ASSERT_EQ(Shown(d), "nicht zu finden");
+    ASSERT_TRUE(Click(d, kIdbStoreValue));
+    EXPECT_EQ(w_->GetVar(1), 3);
+    EXPECT_TRUE(w_->Inventory[0].marks.empty());
 }
 
 TEST_F(ZeroDialogTest, ClosingHidesTheMarkAndTheSearchGoesOnWhenReopened) {

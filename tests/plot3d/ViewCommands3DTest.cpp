@@ -1,8 +1,11 @@
 // The view commands of the 3-D window's "Ansicht" menu through the real menu and dialogs:
 // switches with their check marks and the document's modified flag, the axes that follow point
 // entries, the box pen widths and fixed axis lengths (both kept in the document), fitting the
-// window, the photo count and the drawing mode of the surfaces.
+// window, the photo count and the drawing mode of the surfaces, and the settings that mark the
+// document modified coming back from it.
 #include <functional>
+#include <iterator>
+#include <vector>
 
 #include "tests/plot3d/Viewer3DScene.h"
 
@@ -255,6 +258,62 @@ TEST_F(ViewCommands3D, DrawingModeSwitchesEveryMeshSurfaceButTheImplicitOne) {
     w_->Inventory[0].type = 305;
     w_->UpdateMenuState(false);
     EXPECT_FALSE(testseam::MenuItem(*w_, kCmSlowDrawing).enabled);
+}
+
+// The settings whose commands mark the document modified are those the document keeps: each
+// changed, saved, changed back and the document opened again comes back as saved.
+TEST_F(ViewCommands3D, SettingsThatMarkTheDocumentModifiedComeBackFromIt) {
+    PlotItem& surface = SlowSurface(*w_, 1, "x*y", -4, 4);
+    surface.arrowOption = 0;
+    w_->UpdateMenuState(false);
+    struct Case {
+        UINT command;
+        const char* typed; // the input dialog's answer, or null
+        UINT back;         // the command that changes it back
+        const char* typedBack;
+        std::function<int(const TPlotRWin&)> value;
+    };
+    const Case cases[] = {
+        {kCmAxes, nullptr, kCmAxes, nullptr,
+         [](const TPlotRWin& w) { return int(w.Axes.axesShown); }},
+        {kCmShowAxisNames, nullptr, kCmShowAxisNames, nullptr,
+         [](const TPlotRWin& w) { return int(w.Axes.namesShown); }},
+        {kCmBoxVisible, nullptr, kCmBoxVisible, nullptr,
+         [](const TPlotRWin& w) { return int(w.BoxVisible); }},
+        {kCmShowCoordinates, nullptr, kCmShowCoordinates, nullptr,
+         [](const TPlotRWin& w) { return int(w.ShowCoordinates); }},
+        {kCmDashed, nullptr, kCmDashed, nullptr, [](const TPlotRWin& w) { return int(w.Dashed); }},
+        {kCmSlowDrawing, nullptr, kCmFastDrawing, nullptr,
+         [](const TPlotRWin& w) { return int(w.Inventory[1].arrowOption); }},
+        {kCmPhotoCount, "7", kCmPhotoCount, "30",
+         [](const TPlotRWin& w) { return int(w.PhotoCount); }},
+    };
+    const auto run = [this](UINT command, const char* typed) {
+        if (typed)
+            AnswerInput(typed);
+        return Choose(command);
+    };
+    std::vector<int> saved;
+    for (const Case& c : cases) {
+        const int before = c.value(*w_);
+        w_->Modified = false;
+        ASSERT_TRUE(run(c.command, c.typed)) << c.command;
+        saved.push_back(c.value(*w_));
+        EXPECT_NE(saved.back(), before) << c.command;
+        EXPECT_TRUE(w_->Modified) << c.command;
+    }
+    const std::string path = Path("ansicht.qv3");
+    testseam::AnswerNextChooser(true, path);
+    ASSERT_TRUE(Choose(kCmSaveAs));
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        ASSERT_TRUE(run(cases[k].back, cases[k].typedBack)) << cases[k].command;
+        EXPECT_NE(cases[k].value(*w_), saved[k]) << cases[k].command;
+    }
+    w_->Modified = false;
+    testseam::AnswerNextChooser(true, path);
+    ASSERT_TRUE(Choose(kCmOpen));
+    for (std::size_t k = 0; k < std::size(cases); ++k)
+        EXPECT_EQ(cases[k].value(*w_), saved[k]) << cases[k].command;
 }
 
 TEST_F(ViewCommands3D, StartValueDialogsShowOneAtATime) {
