@@ -1,10 +1,10 @@
 #pragma once
-// The hand-off between program instances: a local socket named after a window property, in the
-// user's own runtime folder. The running instance listens; a second instance sends its file name
-// and ends once the running instance has confirmed that it took the name. Only processes of the
-// same user are heard, a name is read up to a bounded length and a client that stays silent is
-// dropped after a while, so the listener never waits on one; a name whose sender has given up
-// waiting is not taken.
+// The hand-off between program instances: a local socket named after a window property and the
+// display, in the user's own runtime folder. The running instance listens; a second instance
+// sends its file name and ends once the running instance has confirmed that it took the name.
+// Only processes of the same user are heard, a name is read up to a bounded length and a client
+// that stays silent is dropped after a while, so the listener never waits on one; a name whose
+// sender has given up waiting is not taken.
 // Names are served one after another, each after the previous one's handler has returned (a
 // handler that shows a message box never sees the next name inside it); a burst of more names
 // than a user hands over at once is refused, and each sender is answered whether its name was
