@@ -46,6 +46,16 @@ QImage RenderPicture(const TEnhMetaFile& metafile) {
     dc.RestoreBitmap();
     return *bitmap.Impl().image;
 }
+
+// The picture types offered as a file's bytes, PNG first as the toolkit takes them.
+QStringList PictureFileTypes(const QMimeData& data) {
+    QStringList types;
+    for (const QString& type : data.formats())
+        if (type.startsWith("image/") && !types.contains(type))
+            types.insert(type == "image/png" ? 0 : types.size(), type);
+    return types;
+}
+
 } // namespace
 
 bool TClipboard::IsClipboardFormatAvailable(UINT format) {
@@ -87,7 +97,20 @@ bool TClipboard::SetBitmap(const TBitmap& bitmap) {
 }
 
 std::unique_ptr<TBitmap> TClipboard::GetBitmap() const {
-    if (!Board() || !Board()->mimeData() || !Board()->mimeData()->hasImage())
+    const QMimeData* data = Board() ? Board()->mimeData() : nullptr;
+    if (!data || !data->hasImage())
+        return nullptr;
+    // A picture another program offers comes as a file's bytes: read as a picture file is,
+    // checked, never as the bytes happen to be.
+    const QStringList types = PictureFileTypes(*data);
+    for (const QString& type : types) {
+        const QByteArray bytes = data->data(type);
+        if (auto bmp = TBitmap::FromPictureBytes(
+                std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                          static_cast<std::size_t>(bytes.size()))))
+            return bmp;
+    }
+    if (!types.isEmpty())
         return nullptr;
     QImage img = Board()->image();
     if (img.isNull())

@@ -77,11 +77,25 @@ constexpr std::size_t kMaxPictureFileBytes = std::size_t{256} << 20;
 std::unique_ptr<TBitmap> ReadImage(const std::string& path, const char* format) {
     const std::optional<std::vector<std::uint8_t>> bytes =
         ReadWholeFile(std::filesystem::path(path), kMaxPictureFileBytes);
-    // The image reader fills rows a short BMP leaves out with whatever its buffer held.
-    if (!bytes || !BmpPixelDataComplete(*bytes))
+    return bytes ? TBitmap::FromPictureBytes(*bytes, format) : nullptr;
+}
+
+} // namespace
+
+std::unique_ptr<TBitmap> TBitmap::FromPictureBytes(std::span<const std::uint8_t> bytes,
+                                                   const char* format) {
+    // The image reader fills rows a short BMP leaves out, and pixels that run codes leave out,
+    // with whatever its buffer held.
+    if (!BmpPixelDataComplete(bytes))
         return nullptr;
-    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes->data()),
-                                              static_cast<qsizetype>(bytes->size()));
+    std::vector<std::uint8_t> expanded;
+    switch (ExpandRunCodedBmp(bytes, expanded)) {
+    case RunCodedBmp::Damaged: return nullptr;
+    case RunCodedBmp::Expanded: bytes = expanded; break;
+    case RunCodedBmp::None: break;
+    }
+    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                              static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
@@ -92,8 +106,6 @@ std::unique_ptr<TBitmap> ReadImage(const std::string& path, const char* format) 
     *bmp->Impl().image = img.convertToFormat(QImage::Format_RGB32);
     return bmp;
 }
-
-} // namespace
 
 std::unique_ptr<TBitmap> TBitmap::LoadBmpFile(const std::string& path) {
     return ReadImage(path, "bmp");

@@ -1,7 +1,9 @@
 #pragma once
 // Drawing objects: pens, brushes, fonts, bitmaps and regions. Pens, brushes and fonts are value
 // descriptions; a device context keeps a copy of what is selected into it.
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -90,6 +92,11 @@ public:
     // Reads a picture file of any format the platform knows (PNG, BMP, ...); null when it
     // cannot be read.
     static std::unique_ptr<TBitmap> LoadImageFile(const std::string& path);
+    // Reads a picture from its file's bytes (format: "bmp", "png", ...; null: the bytes say),
+    // checked as a file is: a BMP whose pixel data is cut short gives none, and the pixels that
+    // a run-coded BMP leaves out have colour index 0. Null when the bytes are no readable picture.
+    static std::unique_ptr<TBitmap> FromPictureBytes(std::span<const std::uint8_t> bytes,
+                                                     const char* format = nullptr);
     // Writes the bitmap as a 24-bit Windows BMP file, replacing the file only when the whole
     // picture was written (see WriteFileReplacing); false when it could not be written.
     bool SaveBmpFile(const std::string& path) const;

@@ -4,8 +4,11 @@
 #include <QLocalSocket>
 #include <QTimer>
 #include <QVariant>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -45,8 +48,13 @@ struct ChannelImpl {
 
 namespace {
 
-// How long a client may take to send its name, and a sender to connect, write and be answered.
+// How long a client may take to send its name.
 constexpr int kClientPatienceMs = 2000;
+// How long a sender keeps finding the socket refused before it counts the socket as left over
+// from an instance that ended (an instance that starts listening refuses for a moment).
+constexpr auto kRefusedPatience = std::chrono::milliseconds(500);
+// The pause before a sender tries again (the listener's queue was full or it dropped the sender).
+constexpr auto kRetryPause = std::chrono::milliseconds(20);
 // How often a listener without its socket tries to listen again.
 constexpr int kRelistenMs = 500;
 // The answers to a sender.
@@ -105,11 +113,20 @@ bool SomeoneListens(const std::string& path) {
     return fd >= 0 || errno == EAGAIN;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
+using Clock = std::chrono::steady_clock;
+
+// Milliseconds left until the deadline, for poll (0 once it has passed).
+int MsLeft(Clock::time_point deadline) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return static_cast<int>(std::clamp<long long>(left, 0, 60000));
+}
+
+bool WriteAll(int fd, const std::string& bytes, Clock::time_point deadline) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         pollfd p{fd, POLLOUT, 0};
-        if (poll(&p, 1, kClientPatienceMs) <= 0)
+        if (poll(&p, 1, MsLeft(deadline)) <= 0)
             return false;
         const ssize_t n = send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
         if (n < 0 && errno != EAGAIN && errno != EINTR)
@@ -120,21 +137,34 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
-// The listener's answer line, or an empty text when none came in time.
-std::string ReadAnswer(int fd) {
-    std::string answer;
+// The listener's answer line; `dropped` when the listener closed the connection without one.
+struct Answer {
+    std::string line;
+    bool dropped = false;
+};
+
+Answer ReadAnswer(int fd, Clock::time_point deadline) {
+    Answer answer;
     char buffer[32];
-    while (answer.size() < sizeof(kRefused) && answer.find('\n') == std::string::npos) {
+    while (answer.line.size() < sizeof(kRefused) && answer.line.find('\n') == std::string::npos) {
         pollfd p{fd, POLLIN, 0};
-        if (poll(&p, 1, kClientPatienceMs) <= 0)
+        if (poll(&p, 1, MsLeft(deadline)) <= 0)
             break;
         const ssize_t n = recv(fd, buffer, sizeof(buffer), 0);
-        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR))
+        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) {
+            answer.dropped = answer.line.empty();
             break;
+        }
         if (n > 0)
-            answer.append(buffer, static_cast<std::size_t>(n));
+            answer.line.append(buffer, static_cast<std::size_t>(n));
     }
     return answer;
+}
+
+// Whether the client has closed its end: it gave up waiting, so its name is not taken.
+bool ClientLeft(const QLocalSocket& socket) {
+    pollfd p{static_cast<int>(socket.socketDescriptor()), POLLRDHUP, 0};
+    return poll(&p, 1, 0) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
 bool PeerIsThisUser(const QLocalSocket& socket) {
@@ -156,8 +186,11 @@ void ServeClient(QLocalSocket* conn, detail::ChannelImpl* impl) {
         conn->deleteLater();
         return;
     }
-    QTimer::singleShot(kClientPatienceMs, conn, [conn] { conn->abort(); });
-    auto read = [impl, conn] {
+    auto* patience = new QTimer(conn);
+    patience->setSingleShot(true);
+    QObject::connect(patience, &QTimer::timeout, conn, [conn] { conn->abort(); });
+    patience->start(kClientPatienceMs);
+    auto read = [impl, conn, patience] {
         QByteArray data = conn->property("qv_data").toByteArray() + conn->readAll();
         const qsizetype end = data.indexOf('\n');
         const auto limit = static_cast<qsizetype>(TInstanceChannel::kMaxNameBytes);
@@ -170,8 +203,15 @@ void ServeClient(QLocalSocket* conn, detail::ChannelImpl* impl) {
             return;
         }
         conn->setProperty("qv_data", QByteArray());
+        if (ClientLeft(*conn)) {
+            conn->abort();
+            return;
+        }
+        // Answered, the client's time is no longer counted: the answer is not cut off.
+        patience->stop();
         const bool taken = impl->Take(std::string(data.constData(), static_cast<std::size_t>(end)));
         conn->write(taken ? kTaken : kRefused);
+        conn->flush();
         conn->disconnectFromServer();
     };
     QObject::connect(conn, &QLocalSocket::readyRead, conn, read);
@@ -226,15 +266,35 @@ void TInstanceChannel::Close() {
 }
 
 TInstanceChannel::SendResult TInstanceChannel::Send(const std::string& name,
-                                                    const std::string& fileName) {
-    const int fd = ConnectTo(SocketPath(name));
-    if (fd < 0)
-        return errno == EAGAIN ? SendResult::Failed : SendResult::NoInstance;
-    SendResult result = SendResult::Failed;
-    if (fileName.size() <= kMaxNameBytes && WriteAll(fd, fileName + '\n'))
-        result = ReadAnswer(fd) == kRefused ? SendResult::Refused : SendResult::Delivered;
-    close(fd);
-    return result;
+                                                    const std::string& fileName,
+                                                    std::chrono::milliseconds patience) {
+    const std::string path = SocketPath(name);
+    const auto start = Clock::now();
+    const auto deadline = start + patience;
+    for (;; std::this_thread::sleep_for(kRetryPause)) {
+        const int fd = ConnectTo(path);
+        if (fd < 0) {
+            const bool full = errno == EAGAIN;
+            const bool starting = errno == ECONNREFUSED && Clock::now() - start < kRefusedPatience;
+            if ((full || starting) && Clock::now() < deadline)
+                continue;
+            return full ? SendResult::Failed : SendResult::NoInstance;
+        }
+        if (fileName.size() > kMaxNameBytes) {
+            close(fd);
+            return SendResult::Failed;
+        }
+        const bool written = WriteAll(fd, fileName + '\n', deadline);
+        const Answer answer = written ? ReadAnswer(fd, deadline) : Answer{{}, true};
+        close(fd);
+        if (answer.line == kTaken)
+            return SendResult::Delivered;
+        if (answer.line == kRefused)
+            return SendResult::Refused;
+        // Dropped unanswered (too many senders at once): the name was not taken, try again.
+        if (!answer.dropped || Clock::now() >= deadline)
+            return SendResult::Failed;
+    }
 }
 
 // A server that lost its socket (accepting failed, for want of file descriptors) removed it and
@@ -282,6 +342,61 @@ void detail::ChannelImpl::ServeNext() {
     serving = false;
     if (!waiting.empty())
         QTimer::singleShot(0, &watch, [this] { ServeNext(); });
+}
+
+namespace {
+
+// An X display as "host:number": the screen number and a "unix" host (the local socket) dropped.
+std::string XServerOf(std::string display) {
+    const std::size_t colon = display.rfind(':');
+    if (colon == std::string::npos)
+        return display;
+    if (const std::size_t dot = display.find('.', colon); dot != std::string::npos)
+        display.erase(dot);
+    if (display.compare(0, colon, "unix") == 0)
+        display.erase(0, colon);
+    return display;
+}
+
+// A name that is safe in a file name and says one display only.
+std::string SocketSafe(const std::string& text) {
+    constexpr std::size_t kLongest = 40;
+    std::string safe;
+    for (const unsigned char c : text) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || c == '.' || c == '-';
+        if (plain) {
+            safe += static_cast<char>(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof(hex), "_%02X", c);
+            safe += hex;
+        }
+    }
+    if (safe.size() <= kLongest)
+        return safe;
+    std::uint64_t hash = 14695981039346656037ull; // FNV-1a
+    for (const unsigned char c : text)
+        hash = (hash ^ c) * 1099511628211ull;
+    char hex[20];
+    std::snprintf(hex, sizeof(hex), "h%016llx", static_cast<unsigned long long>(hash));
+    return hex;
+}
+
+} // namespace
+
+std::string DisplayChannelName(const std::string& name, const char* waylandDisplay,
+                               const char* xDisplay) {
+    std::string display;
+    if (waylandDisplay && *waylandDisplay)
+        display = waylandDisplay;
+    else if (xDisplay && *xDisplay)
+        display = XServerOf(xDisplay);
+    return display.empty() ? name : name + "-" + SocketSafe(display);
+}
+
+std::string DisplayChannelName(const std::string& name) {
+    return DisplayChannelName(name, std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY"));
 }
 
 TStartTurn::TStartTurn(const std::string& name, std::chrono::milliseconds patience) {

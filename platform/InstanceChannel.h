@@ -1,8 +1,10 @@
 #pragma once
-// The hand-off between program instances: a local socket named after a window property, in the
-// user's own runtime folder. The running instance listens; a second instance sends its file name
-// and ends. Only processes of the same user are heard, a name is read up to a bounded length and
-// a client that stays silent is dropped after a while, so the listener never waits on one.
+// The hand-off between program instances: a local socket named after a window property and the
+// display, in the user's own runtime folder. The running instance listens; a second instance
+// sends its file name and ends once the running instance has confirmed that it took the name.
+// Only processes of the same user are heard, a name is read up to a bounded length and a client
+// that stays silent is dropped after a while, so the listener never waits on one; a name whose
+// sender has given up waiting is not taken.
 // Names are served one after another, each after the previous one's handler has returned (a
 // handler that shows a message box never sees the next name inside it); a burst of more names
 // than a user hands over at once is refused, and each sender is answered whether its name was
@@ -42,14 +44,16 @@ public:
 
     enum class SendResult {
         NoInstance, // nobody listens under the name
-        Delivered,  // the name was handed to the running instance
-        Failed,     // an instance listens but did not take the name
+        Delivered,  // the running instance confirmed that it took the name
+        Failed,     // an instance listens but did not confirm the name in time
         Refused,    // the running instance refused the name: too many came at once
     };
     // Sends a file name (possibly empty, at most kMaxNameBytes) to the instance listening under
-    // the name. Never waits long: connecting, writing and waiting for the answer are bounded; a
-    // name written whole and not answered (the instance is busy) counts as delivered.
-    static SendResult Send(const std::string& name, const std::string& fileName);
+    // the name and waits for its answer. While the instance's queue of connections is full, or
+    // it drops the connection unanswered, the sender tries again; all of it within the patience.
+    // Only an answer counts as delivered.
+    static SendResult Send(const std::string& name, const std::string& fileName,
+                           std::chrono::milliseconds patience = std::chrono::seconds(10));
 
     // The socket's path: the user's runtime folder ($XDG_RUNTIME_DIR, else a folder of the user
     // under the temporary folder) and "quorvil-" + name. Empty when no such folder is usable.
@@ -58,6 +62,16 @@ public:
 private:
     std::unique_ptr<detail::ChannelImpl> impl_;
 };
+
+// The channel's name for a display: the name, "-" and the display, so that a start hands its
+// file to the launcher on its own screen. The display is the Wayland display when one is given,
+// else the X display without its screen number (":0.0", ":0" and "unix:0" are one display);
+// bytes other than letters, digits, '.' and '-' are written as '_' and two hex digits, and a
+// long display is shortened to a hash. Without a display the name stands alone.
+std::string DisplayChannelName(const std::string& name, const char* waylandDisplay,
+                               const char* xDisplay);
+// The same for this process's display ($WAYLAND_DISPLAY, $DISPLAY).
+std::string DisplayChannelName(const std::string& name);
 
 // Starts of the program take turns: a start holds its turn from before it looks for a running
 // instance until it listens itself (or has handed its file over and ends), so that starts close

@@ -84,11 +84,12 @@
 #define STR_ICON_NAME 999
 
 // The launcher's window titles and messages.
-#define STR_MAPPER_TITLE 156     // "Abbildung" + number + ".ma2" or ".maz"
-#define STR_RANGE_TITLE 157      // "Wertebereich"
-#define STR_QUIZ_TITLE 205       // "Rate meine Gleichung"
-#define STR_NAME_TOO_LONG 1460   // a dropped or handed-over file name over the limit
-#define STR_HANDOFF_REFUSED 1461 // the running launcher took too many files at once
+#define STR_MAPPER_TITLE 156        // "Abbildung" + number + ".ma2" or ".maz"
+#define STR_RANGE_TITLE 157         // "Wertebereich"
+#define STR_QUIZ_TITLE 205          // "Rate meine Gleichung"
+#define STR_NAME_TOO_LONG 1460      // a dropped or handed-over file name over the limit
+#define STR_HANDOFF_REFUSED 1461    // the running launcher took too many files at once
+#define STR_HANDOFF_UNANSWERED 1462 // the running launcher did not confirm a handed-over file
 
 // Words of the entry descriptions (the display texts of the inventory).
 #define STR_LEFT_SIDE 122

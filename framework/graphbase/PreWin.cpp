@@ -214,10 +214,13 @@ void TPreWin::CePastePicture(TCommandEnabler& ce) {
 }
 
 void TPreWin::CmPastePicture() {
-    // The clipboard hands out a copy, so the window owns its picture.
+    // The clipboard hands out a copy, so the window owns its picture. A picture whose data is
+    // cut short is none; the window keeps the picture it has.
     std::unique_ptr<TBitmap> picture = TClipboard(GetHandle()).GetBitmap();
-    if (!picture)
+    if (!picture) {
+        ShowError(kErrNoPicture);
         return;
+    }
     AdoptPicture(std::move(picture));
 }
 

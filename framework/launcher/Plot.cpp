@@ -26,14 +26,17 @@ void TPlot::InitMainWindow() {
     SetMainWindow(std::move(frame));
 }
 
-bool HandOffStartFile(const std::string& channel, const std::string& name) {
+HandOff HandOffStartFile(const std::string& channel, const std::string& name, std::FILE* messages) {
     using Result = TInstanceChannel::SendResult;
     const Result sent = TInstanceChannel::Send(channel, name);
-    if (sent == Result::Refused)
-        std::fprintf(stderr, "Quorvil: %s %s\n",
-                     Cp1252ToUtf8(LoadStringRes(kStrHandoffRefused)).c_str(),
-                     Cp1252ToUtf8(name).c_str());
-    return sent != Result::NoInstance;
+    if (sent == Result::NoInstance)
+        return HandOff::NoLauncher;
+    if (sent == Result::Delivered)
+        return HandOff::Opened;
+    const int reason = sent == Result::Refused ? kStrHandoffRefused : kStrHandoffUnanswered;
+    std::fprintf(messages, "Quorvil: %s %s\n", Cp1252ToUtf8(LoadStringRes(reason)).c_str(),
+                 Cp1252ToUtf8(name).c_str());
+    return HandOff::NotOpened;
 }
 
 int OwlMain(int argc, char** argv, const WindowKinds& kinds) {
@@ -43,9 +46,13 @@ int OwlMain(int argc, char** argv, const WindowKinds& kinds) {
     std::string name;
     if (!StartFileOfCommandLine(argc, argv, folderText, name))
         std::fprintf(stderr, "Quorvil: %s\n", Cp1252ToUtf8(LoadStringRes(kStrNameTooLong)).c_str());
-    auto turn = std::make_unique<TStartTurn>(kInstanceName);
-    if (HandOffStartFile(kInstanceName, name))
-        return 0;
+    const std::string channel = DisplayChannelName(kInstanceName);
+    auto turn = std::make_unique<TStartTurn>(channel);
+    switch (HandOffStartFile(channel, name)) {
+    case HandOff::Opened: return 0;
+    case HandOff::NotOpened: return 1;
+    case HandOff::NoLauncher: break;
+    }
     SeedProgramRandomFromClock();
     TPlot app(argc, argv, kinds, name, std::move(turn));
     return app.Run();

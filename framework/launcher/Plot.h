@@ -1,6 +1,7 @@
 #pragma once
 // The program's start: the command line becomes one start-file name, which goes to a launcher
 // that is already running, or else the application object TPlot makes the launcher.
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -25,9 +26,18 @@ private:
     std::unique_ptr<TStartTurn> turn_;
 };
 
-// Hands the name to the launcher listening under the channel's name. True when one runs (this
-// process then ends, whether or not the name got through); false when none does.
-bool HandOffStartFile(const std::string& channel, const std::string& name);
+// What became of a start's file offered to a running launcher.
+enum class HandOff {
+    NoLauncher, // none runs: this start becomes the launcher
+    Opened,     // the launcher confirmed that it took the file
+    NotOpened,  // the launcher refused the file or did not confirm it; the start said so
+};
 
-// The entry: 0 after a hand-off, else the result of the launcher's message loop.
+// Offers the name to the launcher listening under the channel's name; a file that was not taken
+// is reported as a line on the stream (the program's name, the reason and the name).
+HandOff HandOffStartFile(const std::string& channel, const std::string& name,
+                         std::FILE* messages = stderr);
+
+// The entry: 0 after a confirmed hand-off, 1 when the running launcher did not take the file,
+// else the result of the launcher's message loop.
 int OwlMain(int argc, char** argv, const WindowKinds& kinds);

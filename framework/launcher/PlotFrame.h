@@ -16,7 +16,8 @@
 
 class TZEBWin;
 
-// The name of the window property that marks a running launcher and of its hand-off channel.
+// The name of the window property that marks a running launcher; its hand-off channel is named
+// after it and the display.
 inline constexpr const char* kInstanceName = "qvdeprev";
 
 class TPlotFrame : public TFrameWindow {
@@ -59,8 +60,8 @@ public:
     std::string SettingsFileName = "qv.ini";
     // The document of the command line; opened when the launcher is first shown.
     std::string StartFileName;
-    // The hand-off channel's name (tests give their own).
-    std::string InstanceName = kInstanceName;
+    // The hand-off channel's name, one per display (tests give their own).
+    std::string InstanceName = DisplayChannelName(kInstanceName);
     // This start's turn among starts of the program: given back once the launcher listens.
     std::unique_ptr<TStartTurn> StartTurn;
     // Hidden graph-window base that shows the help text and the About box.

@@ -11,6 +11,7 @@
 #include "tests/app/DocumentKinds.h"
 #include "tests/drivers/TestSeam.h"
 #include "tests/framework/LauncherWindowTest.h"
+#include "tests/support/OtherProcess.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ protected:
         std::string name;
         EXPECT_TRUE(StartFileOfCommandLine(2, args, folder, name));
         const std::size_t before = frame_->OpenWindows().size();
-        EXPECT_TRUE(HandOffStartFile(frame_->InstanceName, name));
+        EXPECT_EQ(AsAnotherProcess([&] { return HandOffStartFile(frame_->InstanceName, name); }),
+                  HandOff::Opened);
         if (!PumpUntil([&] { return frame_->OpenWindows().size() > before; }))
             return "no window";
         TZEBWin& opened = *frame_->OpenWindows()[before];

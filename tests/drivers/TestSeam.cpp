@@ -471,4 +471,14 @@ std::unique_ptr<TBitmap> ClipboardPng() {
     return bitmap;
 }
 
+void OfferOnClipboard(const std::string& type, const std::vector<std::uint8_t>& bytes) {
+    auto offer = std::make_unique<QMimeData>();
+    const QByteArray data(reinterpret_cast<const char*>(bytes.data()),
+                          static_cast<qsizetype>(bytes.size()));
+    offer->setData(QString::fromStdString(type), data);
+    // The window system offers it decoded as well, as the toolkit reads such bytes.
+    offer->setImageData(QImage::fromData(data));
+    QGuiApplication::clipboard()->setMimeData(offer.release());
+}
+
 } // namespace testseam

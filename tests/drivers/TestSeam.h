@@ -115,5 +115,7 @@ TDialog* PrintAbortDialog();
 
 // The PNG on the clipboard, decoded; null when there is none.
 std::unique_ptr<TBitmap> ClipboardPng();
+// Puts bytes of a type ("image/bmp") on the clipboard, as another program offers a picture.
+void OfferOnClipboard(const std::string& type, const std::vector<std::uint8_t>& bytes);
 
 } // namespace testseam

@@ -3,7 +3,11 @@
 // start files), the check marks of its options, and the bytes of "qv.ini".
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <future>
 
 #include "base/FileIO.h"
 #include "framework/launcher/CommandLine.h"
@@ -370,19 +374,75 @@ TEST_F(LauncherTest, SecondStartHandsItsFileToTheRunningLauncher) {
     frame.ShowWindow(SW_SHOWNORMAL);
     PumpWaitingMessages();
     frame.ShowWindow(SW_MINIMIZE);
-    ASSERT_TRUE(AsAnotherProcess([&] { return HandOffStartFile(Channel(), "/tmp/raum.QV3"); }));
+    ASSERT_EQ(AsAnotherProcess([&] { return HandOffStartFile(Channel(), "/tmp/raum.QV3"); }),
+              HandOff::Opened);
     ASSERT_TRUE(PumpUntil([&] { return frame.OpenWindows().size() == 1; }));
     EXPECT_EQ(Titles(), std::vector<std::string>{"Unbenannt1.qv3"});
     EXPECT_FALSE(frame.IsIconic()) << "restored for the new window";
     // Names too short or of another kind raise the launcher and open nothing.
     for (const char* name : {"", "x", "/tmp/notiz.txt"})
-        EXPECT_TRUE(AsAnotherProcess([&] { return HandOffStartFile(Channel(), name); }));
-    EXPECT_TRUE(AsAnotherProcess([&] { return HandOffStartFile(Channel(), "/tmp/letzte.ma2"); }));
+        EXPECT_EQ(AsAnotherProcess([&] { return HandOffStartFile(Channel(), name); }),
+                  HandOff::Opened);
+    EXPECT_EQ(AsAnotherProcess([&] { return HandOffStartFile(Channel(), "/tmp/letzte.ma2"); }),
+              HandOff::Opened);
     ASSERT_TRUE(PumpUntil([&] { return frame.OpenWindows().size() == 3; }));
     EXPECT_EQ(Titles()[1], "Abbildung1.ma2");
     CloseFrame();
-    EXPECT_FALSE(AsAnotherProcess([&] { return HandOffStartFile(Channel(), "/tmp/raum.qv3"); }))
+    EXPECT_EQ(AsAnotherProcess([&] { return HandOffStartFile(Channel(), "/tmp/raum.qv3"); }),
+              HandOff::NoLauncher)
         << "no launcher runs any more";
+}
+
+// One start per file of a desktop's "open with", all at once, each as the program starts: its
+// turn, then the hand-off. Each start either opened its file, confirmed by the launcher, or ends
+// with a line that says the file was not opened.
+TEST_F(LauncherTest, ManySecondStartsAtOnceEachOpenTheirFileOrSaySo) {
+    TPlotFrame& frame = MakeFrame();
+    struct Start {
+        HandOff result;
+        std::string said;
+    };
+    constexpr int kStarts = 100;
+    std::vector<std::future<Start>> starts;
+    for (int i = 0; i < kStarts; ++i)
+        starts.push_back(std::async(std::launch::async, [i] {
+            char* text = nullptr;
+            std::size_t size = 0;
+            std::FILE* out = open_memstream(&text, &size);
+            TStartTurn turn(Channel());
+            const HandOff result =
+                HandOffStartFile(Channel(), "/tmp/datei " + std::to_string(i) + ".qv2", out);
+            std::fclose(out);
+            Start start{result, text};
+            std::free(text);
+            return start;
+        }));
+    std::vector<std::string> opened;
+    int notOpened = 0;
+    for (int i = 0; i < kStarts; ++i) {
+        while (starts[i].wait_for(std::chrono::milliseconds(1)) != std::future_status::ready)
+            PumpWaitingMessages();
+        const Start start = starts[i].get();
+        const std::string file = "/tmp/datei " + std::to_string(i) + ".qv2";
+        if (start.result == HandOff::Opened) {
+            EXPECT_EQ(start.said, "") << file;
+            opened.push_back(file);
+        } else {
+            EXPECT_EQ(start.result, HandOff::NotOpened) << file;
+            EXPECT_NE(start.said.find("nicht geöffnet: " + file + "\n"), std::string::npos)
+                << start.said;
+            ++notOpened;
+        }
+    }
+    ASSERT_TRUE(PumpUntil([&] { return frame.OpenWindows().size() >= opened.size(); }));
+    PumpWaitingMessages();
+    std::vector<std::string> files = StartFiles();
+    std::sort(files.begin(), files.end());
+    std::sort(opened.begin(), opened.end());
+    EXPECT_EQ(files, opened) << "a window for each confirmed file, and for no other";
+    EXPECT_GE(opened.size(), TInstanceChannel::kBurstNames);
+    std::printf("%d starts at once: %zu opened, %d said not opened\n", kStarts, opened.size(),
+                notOpened);
 }
 
 TEST_F(LauncherTest, HelpAndAboutComeFromTheHiddenServiceWindow) {

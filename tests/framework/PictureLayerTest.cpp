@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "base/FileIO.h"
 #include "framework/docwin/DocumentFile.h"
 #include "platform/Clipboard.h"
 #include "platform/DC.h"
@@ -186,6 +187,31 @@ TEST_F(PictureLayers, PictureThatIsNoRegularFileIsNotRead) {
     LoadFrom(Path("rohr.bmp"));
     EXPECT_EQ(window_->LoadPicture(), kErrNotFound);
     EXPECT_FALSE(window_->HasPicture());
+}
+
+// "Bild einfügen" reads a picture another program offers as a picture file is read: a BMP whose
+// pixel data is cut short is no picture (its missing rows would be saved as whatever memory
+// held), says so and leaves the picture the window has.
+TEST_F(PictureLayers, APastedBmpCutShortIsRefusedAndTheOldPictureStays) {
+    TClipboard(window_->GetHandle()).SetBitmap(FilledBitmap(16, 8, RGB(255, 0, 0)));
+    window_->CmPastePicture();
+    ASSERT_TRUE(window_->HasPicture());
+
+    const std::string path = Path("gruen.bmp");
+    ASSERT_TRUE(FilledBitmap(20, 10, RGB(0, 255, 0)).SaveBmpFile(path));
+    const std::vector<std::uint8_t> whole = *ReadFileBytes(PathFromText(path));
+    testseam::OfferOnClipboard("image/bmp", {whole.begin(), whole.end() - 60});
+    window_->CmPastePicture();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"keine Grafik in der Ablage"});
+    EXPECT_EQ(window_->PictureWidth, 16);
+    EXPECT_EQ(PixelOf(*window_->Picture, 15, 7), RGB(255, 0, 0));
+
+    testseam::OfferOnClipboard("image/bmp", whole);
+    window_->CmPastePicture();
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(window_->PictureWidth, 20);
+    EXPECT_EQ(window_->PictureHeight, 10);
+    EXPECT_EQ(PixelOf(*window_->Picture, 19, 9), RGB(0, 255, 0));
 }
 
 // The picture is written through a temporary file of its own (an unrelated "<name>.tmp" stays

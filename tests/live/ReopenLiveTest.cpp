@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -191,6 +193,7 @@ void SavedClosedAndReopened(const ReopenCase& c) {
         });
     };
     live::UserScript user(std::chrono::seconds(90));
+    std::future<HandOff> handOff; // the second start's, on a thread of its own
     const auto drawn = [&](std::vector<live::Pixels>& pictures) {
         for (std::size_t i = 0; i < n; ++i)
             WaitDrawn(user, c.windows[i], pictures[i]);
@@ -216,8 +219,16 @@ void SavedClosedAndReopened(const ReopenCase& c) {
     if (c.fitAsks)
         user.WaitActive("Vorsicht!").ClickText("Nein");
     user.Wait("only the launcher is left", [] { return live::TopWindows().size() == 1; })
-        .Expect("a second start hands the file over",
-                [&] { return HandOffStartFile(program.Launcher()->InstanceName, file); })
+        .Do("a second start hands the file over",
+            [&] {
+                handOff = std::async(std::launch::async, [&] {
+                    return HandOffStartFile(program.Launcher()->InstanceName, file);
+                });
+            })
+        .Wait(
+            "the launcher answers it",
+            [&] { return handOff.wait_for(std::chrono::seconds(0)) == std::future_status::ready; })
+        .Expect("the launcher took the file", [&] { return handOff.get() == HandOff::Opened; })
         .Wait("the document's windows are shown again", allShown);
     drawn(reopened);
     fit(refitted);

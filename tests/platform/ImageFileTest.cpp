@@ -1,15 +1,18 @@
 // Picture files that other programs wrote: a PNG is read with its pixels; a file that is no
-// picture gives none.
+// picture, or a BMP cut short, gives none; every pixel of a run-coded BMP has a defined colour.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
+#include <vector>
 
 #include <unistd.h>
 
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
+#include "tests/support/BmpFixture.h"
 
 namespace {
 
@@ -52,6 +55,32 @@ TEST(ImageFile, ABmpCutShortIsNotRead) {
     EXPECT_FALSE(TBitmap::LoadBmpFile(cut));
     EXPECT_FALSE(TBitmap::LoadImageFile(cut));
     std::filesystem::remove_all(dir);
+}
+
+// Run-coded pictures whose rows end early: the pixels left out have the colour of index 0, so
+// one file always gives one picture, whatever the memory held before.
+TEST(ImageFile, RowsThatEndEarlyLeaveColourZero) {
+    constexpr COLORREF kWhite = RGB(255, 255, 255), kRed = RGB(255, 0, 0);
+    for (const auto& [bits, compression, run] :
+         {std::tuple<std::uint16_t, std::uint32_t, std::uint8_t>{8, 1, 5}, {4, 2, 0x55}}) {
+        std::vector<std::uint8_t> codes; // 64 x 64, every row 8 pixels of colour 5 and its end
+        for (int y = 0; y < 64; ++y)
+            codes.insert(codes.end(), {8, run, 0, 0});
+        const std::vector<std::uint8_t> file =
+            BmpFixture(64, 64, bits, compression, codes, {0xFFFFFF, 0, 0, 0, 0, 0xFF0000});
+        const std::unique_ptr<TBitmap> read = TBitmap::FromPictureBytes(file, "bmp");
+        ASSERT_TRUE(read) << bits;
+        ASSERT_EQ(read->Width(), 64);
+        ASSERT_EQ(read->Height(), 64);
+        TMemoryDC dc;
+        dc.SelectObject(*read);
+        int wrong = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                wrong += dc.GetPixel(x, y) != (x < 8 ? kRed : kWhite);
+        dc.RestoreBitmap();
+        EXPECT_EQ(wrong, 0) << bits << "-bit run codes";
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -196,6 +197,51 @@ TEST(InstanceChannel, SecondInstanceHandsItsFileToTheFirst) {
     EXPECT_EQ(TInstanceChannel::Send(name, "x"), Result::NoInstance);
 }
 
+// Each display has a channel of its own: a start on a second display does not hand its file to
+// the launcher on the first, while the names of one display's screens all reach it.
+TEST(InstanceChannel, EachDisplayHasItsOwnChannel) {
+    const struct {
+        const char* wayland;
+        const char* x;
+        const char* channel;
+    } cases[] = {
+        {nullptr, ":0", "q-_3A0"},
+        {nullptr, ":0.1", "q-_3A0"},
+        {nullptr, "unix:0", "q-_3A0"},
+        {"", ":1", "q-_3A1"},
+        {nullptr, "localhost:10.0", "q-localhost_3A10"},
+        {"wayland-0", ":0", "q-wayland-0"},
+        {"/run/user/1000/my_display", nullptr, "q-_2Frun_2Fuser_2F1000_2Fmy_5Fdisplay"},
+        {nullptr, nullptr, "q"},
+        {"", "", "q"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DisplayChannelName("q", c.wayland, c.x), c.channel) << c.x;
+    const std::string longest = DisplayChannelName("q", ("/" + std::string(200, 'w')).c_str(), "");
+    EXPECT_EQ(longest.size(), std::string("q-h0123456789abcdef").size()) << longest;
+    EXPECT_NE(longest, DisplayChannelName("q", ("/" + std::string(201, 'w')).c_str(), ""));
+
+    using Result = TInstanceChannel::SendResult;
+    const std::string name = "qvdisplay" + std::to_string(getpid());
+    TInstanceChannel first(DisplayChannelName(name, nullptr, ":0"));
+    std::vector<std::string> received;
+    ASSERT_TRUE(first.Listen([&](const std::string& f) { received.push_back(f); }));
+    TInstanceChannel second(DisplayChannelName(name, nullptr, ":1"));
+    EXPECT_TRUE(second.Listen([](const std::string&) {})) << "a launcher of its own on :1";
+    second.Close();
+    EXPECT_EQ(TInstanceChannel::Send(DisplayChannelName(name, nullptr, ":1"), "/tmp/zwei.qv2"),
+              Result::NoInstance);
+    EXPECT_EQ(AsAnotherProcess([&] {
+                  return TInstanceChannel::Send(DisplayChannelName(name, nullptr, ":0.0"),
+                                                "/tmp/eins.qv2");
+              }),
+              Result::Delivered);
+    const std::uint64_t start = TickCount();
+    while (received.empty() && TickCount() - start < 10000)
+        PumpWaitingMessages();
+    EXPECT_EQ(received, std::vector<std::string>{"/tmp/eins.qv2"});
+}
+
 // Starts close together take turns: the second waits for the first's turn to end, a start out of
 // patience goes on without one.
 TEST(InstanceChannel, StartsTakeTurns) {
@@ -294,6 +340,90 @@ TEST(InstanceChannel, NamesAreServedOneAfterAnotherAndABurstIsRefused) {
             EXPECT_EQ(received[i], std::to_string(i));
     }
     EXPECT_EQ(deepest, 1) << "no name was served inside another's handler";
+}
+
+// Many senders at once while the listener is busy: more than its queue of connections holds and
+// more than it serves at a time. Each sender waits its turn and is answered: its name was taken,
+// and arrives, or it was refused; no name is counted as handed over that did not arrive.
+// QV_STRESS_ROUNDS=n sends n rounds of 100.
+TEST(InstanceChannel, ManySendersAtOnceAreEachAnsweredNoneIsLost) {
+    using Result = TInstanceChannel::SendResult;
+    const std::string name = "qvmany" + std::to_string(getpid());
+    TInstanceChannel channel(name);
+    std::vector<std::string> received;
+    ASSERT_TRUE(channel.Listen([&](const std::string& f) { received.push_back(f); }));
+    const char* roundsText = std::getenv("QV_STRESS_ROUNDS");
+    const int rounds = roundsText ? std::max(1, std::atoi(roundsText)) : 1;
+    constexpr int kAtOnce = 100;
+    std::vector<Result> results;
+    for (int round = 0; round < rounds; ++round) {
+        std::atomic<bool> go = false;
+        std::vector<std::future<Result>> sends;
+        for (int i = 0; i < kAtOnce; ++i) {
+            const std::string file = "/tmp/datei" + std::to_string(results.size() + i) + ".qv2";
+            sends.push_back(std::async(std::launch::async, [&go, &name, file] {
+                while (!go)
+                    std::this_thread::yield();
+                return TInstanceChannel::Send(name, file);
+            }));
+        }
+        go = true;
+        // The listener is busy a while as the senders come, as when it opens a window.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        for (auto& send : sends) {
+            while (send.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready)
+                PumpWaitingMessages();
+            results.push_back(send.get());
+        }
+    }
+    const auto count = [&](Result r) { return std::count(results.begin(), results.end(), r); };
+    const std::uint64_t start = TickCount();
+    while (static_cast<long>(received.size()) < count(Result::Delivered) &&
+           TickCount() - start < 10000)
+        PumpWaitingMessages();
+    PumpWaitingMessages();
+    std::printf("%d senders: %ld taken, %ld refused, %ld unanswered, %zu names arrived\n",
+                rounds * kAtOnce, count(Result::Delivered), count(Result::Refused),
+                count(Result::Failed), received.size());
+    EXPECT_GE(count(Result::Delivered), static_cast<long>(TInstanceChannel::kBurstNames));
+    EXPECT_EQ(count(Result::Delivered) + count(Result::Refused), rounds * kAtOnce)
+        << "every sender was answered";
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const std::string file = "/tmp/datei" + std::to_string(i) + ".qv2";
+        const bool arrived = std::find(received.begin(), received.end(), file) != received.end();
+        EXPECT_EQ(arrived, results[i] == Result::Delivered) << file;
+    }
+}
+
+// A sender that gave up waiting for a busy listener is told that its name was not taken, and the
+// listener does not take it afterwards. A socket left over from an instance that ended is no
+// instance: the start becomes the launcher.
+TEST(InstanceChannel, ANameWhoseSenderGaveUpIsNotTaken) {
+    using Result = TInstanceChannel::SendResult;
+    const std::string name = "qvgaveup" + std::to_string(getpid());
+    TInstanceChannel channel(name);
+    std::vector<std::string> received;
+    ASSERT_TRUE(channel.Listen([&](const std::string& f) { received.push_back(f); }));
+    // Sent from the listener's own thread: it serves nobody while the sender waits.
+    EXPECT_EQ(TInstanceChannel::Send(name, "/tmp/spaet.qv2", std::chrono::milliseconds(300)),
+              Result::Failed);
+    EXPECT_EQ(AsAnotherProcess([&] { return TInstanceChannel::Send(name, "/tmp/jetzt.qv2"); }),
+              Result::Delivered);
+    const std::uint64_t start = TickCount();
+    while (TickCount() - start < 300)
+        PumpWaitingMessages();
+    EXPECT_EQ(received, std::vector<std::string>{"/tmp/jetzt.qv2"});
+
+    const std::string left = "qvleft" + std::to_string(getpid());
+    const int stale = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, TInstanceChannel::SocketPath(left).c_str(),
+                 sizeof(addr.sun_path) - 1);
+    ASSERT_EQ(bind(stale, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
+    EXPECT_EQ(TInstanceChannel::Send(left, "/tmp/x.qv2"), Result::NoInstance);
+    close(stale);
+    unlink(addr.sun_path);
 }
 
 // When the process has no file descriptor left, accepting a client fails and the server loses
