@@ -4,13 +4,7 @@
 
 #include <filesystem>
 
-#include "tests/live/LiveProgram.h"
-#include "tests/live/ScreenChecks.h"
-
-namespace {
-constexpr const char* kDomain = "Abbildung1.ma2";
-constexpr const char* kRange = "Wertebereich";
-} // namespace
+#include "tests/live/MapperPairSteps.h"
 
 TEST(MapperRoad, TypedCurveAndItsImageAreDrawnAndSaved) {
     LiveProgram program;
@@ -18,29 +12,17 @@ TEST(MapperRoad, TypedCurveAndItsImageAreDrawnAndSaved) {
     const std::string file = (program.Folder() / "road.ma2").string();
     live::Pixels domainBefore, rangeBefore;
     live::UserScript user;
-    user.WaitActive("Quorvil")
-        .ChooseMenu({"Fenster", "Abbildungen", "Ebene xy"})
-        .Wait("the pair is shown", [] {
-            return !live::WindowsCaptioned(kDomain).empty() &&
-                   !live::WindowsCaptioned(kRange).empty();
-        });
-    // Shown, the pair draws its first pictures in a run of the domain window: the user clicks
-    // once they are drawn, as the click is meant for the window at rest.
-    WaitDrawn(user, kDomain, domainBefore);
-    WaitDrawn(user, kRange, rangeBefore)
-        .Expect("click the domain window", [] { return ClickWindowCaptioned(kDomain); })
-        .WaitActive(kDomain)
-        .Settle()
-        .Do("note the range window", [&] { rangeBefore = PictureOf(kRange); })
+    OpenMapperPair(user, domainBefore, rangeBefore)
+        .Do("note the range window", [&] { rangeBefore = PictureOf(kMapperRange); })
         .Key(VK_F1)
         .Wait("the equation dialog is open", [] { return live::ActiveWindow().modal; })
         .Type("3")
         .Key(VK_RETURN)
-        .WaitActive(kDomain)
+        .WaitActive(kMapperDomain)
         .Wait("the line y = 3 is on the screen",
-              [] { return !ColouredLineRows(PictureOf(kDomain)).empty(); })
+              [] { return !ColouredLineRows(PictureOf(kMapperDomain)).empty(); })
         .Wait("its image is drawn in the range window",
-              [&] { return ShapeChanged(PictureOf(kRange), rangeBefore) > 100; })
+              [&] { return ShapeChanged(PictureOf(kMapperRange), rangeBefore) > 100; })
         .Key('S', MK_CONTROL)
         .WaitActive("Speichern unter")
         .Key('A', MK_CONTROL)
