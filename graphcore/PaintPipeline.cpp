@@ -7,6 +7,7 @@
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/PlotWin.h"
 #include "platform/DC.h"
+#include "platform/Drag.h"
 #include "platform/GdiObjects.h"
 #include "platform/Messages.h"
 #include "platform/Run.h"
@@ -199,22 +200,12 @@ TPoint TPlotWin::DrawCoordReadout(TDC& dc, const TPoint& p) {
 }
 
 void TPlotWin::TrackMouse(const TPoint& p) {
-    SetCapture();
+    TRun drag(*this);
     {
         TClientDC dc(*this);
         DrawCoordReadout(dc, p);
     }
-    const TRun busy(*this); // the drag takes the mouse messages itself
-    // Until the left button is released; a move without the button held ends it as well, in
-    // case the release went to another window.
-    for (MSG m; GetHandle();) {
-        if (!PeekMessage(m, GetHandle(), WM_MOUSEFIRST, WM_MBUTTONDBLCLK, PM_REMOVE))
-            continue;
-        if (m.message == WM_LBUTTONUP ||
-            (m.message == WM_MOUSEMOVE && (m.wParam & MK_LBUTTON) == 0))
-            break;
-    }
-    ReleaseCapture();
+    FollowDrag(drag, p); // the readout stays where the button went down
     Invalidate(false);
 }
 

@@ -97,10 +97,8 @@ Point2 TPlot0Win::AnchorPoint(int object) {
 void TPlot0Win::EvLButtonDown(UINT, const TPoint& point) {
     switch (MouseMode) {
     case kMouseZoomBox: {
-        SetCapture();
         TPoint anchor = point;
         ZoomBox(anchor);
-        ReleaseCapture();
         break;
     }
     case kCmMouseText:
@@ -123,7 +121,6 @@ void TPlot0Win::EvRButtonDown(UINT, const TPoint& point) {
 }
 
 void TPlot0Win::DragLabel(const TPoint& point) {
-    SetCapture();
     const bool moved = DragTextAt(point, Texts) || DragTextAt(point, TermTexts) ||
                        DragPictureAt(point.x, point.y) || DragEquationLabel(point);
     if (moved) {
@@ -131,7 +128,6 @@ void TPlot0Win::DragLabel(const TPoint& point) {
         TClientDC dc(*this);
         DrawPicture(dc);
     }
-    ReleaseCapture();
 }
 
 bool TPlot0Win::DragEquationLabel(const TPoint& point) {

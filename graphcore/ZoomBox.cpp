@@ -5,7 +5,7 @@
 
 #include "graphcore/PlotWin.h"
 #include "platform/DC.h"
-#include "platform/Messages.h"
+#include "platform/Drag.h"
 #include "platform/Run.h"
 
 namespace {
@@ -47,21 +47,14 @@ void TPlotWin::ZoomBox(TPoint& anchor) {
         dc.SelectStockObject(BLACK_PEN);
         dc.SetROP2(R2_NOTXORPEN); // drawing the band twice restores what lay under it
         DrawBand(dc, anchor, corner);
-        const TRun busy(*this); // the drag takes the mouse messages itself
-        SetCapture();
-        // Until the button is released; a move without the button held ends the band as well,
-        // in case the release went elsewhere.
-        for (MSG m; GetHandle();) {
-            if (!PeekMessage(m, GetHandle(), WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE))
-                continue;
+        TRun drag(*this);
+        const TPoint end = FollowDrag(drag, anchor, [&](TPoint at) {
             DrawBand(dc, anchor, corner);
-            corner = {m.pt.x, m.pt.y};
-            if (m.message == WM_LBUTTONUP || (m.wParam & MK_LBUTTON) == 0)
-                break;
-            if (m.message == WM_MOUSEMOVE)
-                DrawBand(dc, anchor, corner);
-        }
-        ReleaseCapture();
+            corner = at;
+            DrawBand(dc, anchor, corner);
+        });
+        DrawBand(dc, anchor, corner);
+        corner = end;
     }
     const TPoint topLeft{std::min(anchor.x, corner.x), std::min(anchor.y, corner.y)};
     const TPoint bottomRight{std::max(anchor.x, corner.x), std::max(anchor.y, corner.y)};

@@ -2,8 +2,9 @@
 // The message model: input for a window (keys, mouse, timer ticks, commands) arrives as messages
 // with the window system's numbers and is dispatched at once. A handler that runs a long loop
 // runs it as a TRun (platform/Run.h): while the run lasts, input for that window and the windows
-// it owns waits in the queue, the loop takes what it wants with PeekMessage, and the run's end
-// dispatches the rest in order. A modal dialog or message box runs a loop of its own and
+// it owns waits in the queue, the loop takes what it wants with PeekMessage (a loop that waits
+// for the user sleeps in WaitMessage until more comes), and the run's end dispatches the rest in
+// order. A modal dialog or message box runs a loop of its own and
 // takes its input at once, whatever its owner is doing. Outside runs nothing waits.
 #include <functional>
 
@@ -50,6 +51,10 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 
 
 // Lets the toolkit deliver everything pending (input, timers, repaints) without waiting.
 void PumpWaitingMessages();
+// Puts what loops drew on the screen and sleeps until the toolkit has something to deliver
+// (input, a timer, a repaint), then delivers it: a loop that waits for the user's next message
+// calls it when PeekMessage found none.
+void WaitMessage();
 
 // The abort key of a run: pressed without Ctrl or Alt while the innermost loop is a run, it
 // waits for that run's polls as if pressed in the run's window, whichever window of the program

@@ -9,6 +9,7 @@
 #include "framework/textwin/TextWin.h"
 #include "graphcore/EditCoorDlg.h"
 #include "graphcore/PlotWin.h"
+#include "platform/Drag.h"
 #include "platform/Messages.h"
 #include "platform/Run.h"
 #include "plot2d/PlotCWin.h"
@@ -104,22 +105,18 @@ void TPlotCWin::DragPolyPoint(const TPoint& p) {
     if (k < 0)
         return;
     TClientDC dc(*this);
-    const TRun busy(*this); // the drag takes the mouse messages itself
-    SetCapture();
-    // Until the button is released; a move without the button held ends the drag as well, in
-    // case the release went elsewhere.
-    for (MSG m; GetHandle();) {
-        if (!PeekMessage(m, GetHandle(), WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE))
-            continue;
-        PixelToWorld(m.pt, at);
+    // The point and its polynomial follow the mouse, to the release.
+    const auto moveTo = [&](TPoint to) {
+        PixelToWorld(to, at);
         Inventory[PolyEditEntry].points[k] = {at.x, at.y, 0};
         RebuildPolynomial(PolyEditEntry);
         InvalidateLayer(kGraphLayer);
         DrawPicture(dc);
-        if (m.message == WM_LBUTTONUP || (m.wParam & MK_LBUTTON) == 0)
-            break;
-    }
-    ReleaseCapture();
+    };
+    TRun drag(*this);
+    const TPoint end = FollowDrag(drag, p, moveTo);
+    if (GetHandle())
+        moveTo(end);
     Modified = true;
 }
 

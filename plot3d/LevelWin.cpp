@@ -9,6 +9,7 @@
 #include "graphcore/EditCoorDlg.h"
 #include "graphcore/EntryTypeCodes.h"
 #include "platform/DC.h"
+#include "platform/Drag.h"
 #include "platform/GdiObjects.h"
 #include "platform/Messages.h"
 #include "platform/ResponseTable.h"
@@ -350,20 +351,15 @@ void TLevelWin::DragCursor(const TPoint& point) {
     PixelToWorld(point, p);
     if (std::fabs(p.x - Cursor.x) + std::fabs(p.y - Cursor.y) > kGrabPixels * View.pixelSize.x)
         return;
-    const TRun busy(*this); // the drag takes the mouse messages itself
-    SetCapture();
-    // Until the button is released; a move without the button held ends the drag as well, in
-    // case the release went elsewhere.
-    for (MSG m; GetHandle();) {
-        if (!PeekMessage(m, GetHandle(), WM_MOUSEMOVE, WM_MBUTTONDBLCLK, PM_REMOVE))
-            continue;
-        Cursor = {PixelToX(m.pt.x), PixelToY(m.pt.y)};
+    // The cursor follows the mouse, to the release.
+    const auto moveTo = [this](TPoint to) {
+        Cursor = {PixelToX(to.x), PixelToY(to.y)};
         CursorMoved();
-        if (m.message == WM_LBUTTONUP ||
-            (m.message == WM_MOUSEMOVE && (m.wParam & MK_LBUTTON) == 0))
-            break;
-    }
-    ReleaseCapture();
+    };
+    TRun drag(*this);
+    const TPoint end = FollowDrag(drag, point, moveTo);
+    if (GetHandle())
+        moveTo(end);
 }
 
 void TLevelWin::EditCursor(const TPoint& point) {

@@ -123,9 +123,7 @@ void TZEBWinm::EvLButtonDown(UINT modKeys, const TPoint& point) {
         TZEBWint::EvLButtonDown(modKeys, point);
         return;
     }
-    SetCapture();
     DragPictureAt(point.x, point.y);
-    ReleaseCapture();
 }
 
 void TZEBWinm::CmHighResolution() {

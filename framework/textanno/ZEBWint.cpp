@@ -8,6 +8,7 @@
 #include "framework/textanno/TextBoxGeometry.h"
 #include "framework/textanno/TextDlg.h"
 #include "platform/DC.h"
+#include "platform/Drag.h"
 #include "platform/Messages.h"
 #include "platform/ResponseTable.h"
 #include "platform/Run.h"
@@ -198,20 +199,13 @@ bool TZEBWint::DragObject(TPoint& p, const TPoint& grab, const TSize& size, int 
     dc.SelectStockObject(HOLLOW_BRUSH);
     dc.SelectStockObject(BLACK_PEN);
     const TPoint start{p.x - grab.x, p.y - grab.y};
-    TPoint corner = start;
-    DrawParallelogram(dc, corner, edges.u, edges.v);
-    const TRun busy(*this); // the drag takes the mouse messages itself
-    // Until the button is released; a move without the button held ends the drag as well, in
-    // case the release went elsewhere.
-    for (MSG m; GetHandle();) {
-        if (!PeekMessage(m, GetHandle(), WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE))
-            continue;
-        corner = {m.pt.x - grab.x, m.pt.y - grab.y};
+    DrawParallelogram(dc, start, edges.u, edges.v);
+    TRun drag(*this);
+    const TPoint end = FollowDrag(drag, p, [&](TPoint at) {
         BlitLayer(0, dc);
-        DrawParallelogram(dc, corner, edges.u, edges.v);
-        if (m.message == WM_LBUTTONUP || (m.wParam & MK_LBUTTON) == 0)
-            break;
-    }
+        DrawParallelogram(dc, {at.x - grab.x, at.y - grab.y}, edges.u, edges.v);
+    });
+    const TPoint corner{end.x - grab.x, end.y - grab.y};
     BlitLayer(0, dc);
     const TRect client = GetClientRect();
     const bool inside =
@@ -243,9 +237,7 @@ void TZEBWint::EvRButtonDown(UINT modKeys, const TPoint& point) {
 }
 
 void TZEBWint::EvLButtonDown(UINT modKeys, const TPoint& point) {
-    SetCapture();
     const bool dragged = DragTextAt(point, Texts) || DragTextAt(point, TermTexts);
-    ReleaseCapture();
     if (dragged)
         RepaintTexts();
     else

@@ -51,6 +51,9 @@ struct LoopState {
     bool paintWaits = false;
     std::vector<AfterLoopsCall> afterLoops;
     bool afterLoopsPosted = false;
+    // A loop sleeps in WaitMessage: the toolkit's loop that blocks is that loop's, not the main
+    // one.
+    int waiting = 0;
 };
 
 LoopState& Loops() {
@@ -272,6 +275,8 @@ protected:
 // with none of its state, and no input waits.
 void CheckIdleInMainLoop() {
     const auto& frames = Loops().frames;
+    if (Loops().waiting > 0)
+        return;
     if (QThread::currentThread()->loopLevel() == 1 &&
         std::none_of(frames.begin(), frames.end(),
                      [](const LoopFrame& f) { return f.kind == LoopFrame::Kind::Modal; }))
@@ -642,3 +647,14 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 void PumpWaitingMessages() {
     PumpToolkit();
 }
+
+void WaitMessage() {
+    WatchLoops();
+    FlushAllMarked();
+    struct Sleeping {
+        Sleeping() { ++Loops().waiting; }
+        ~Sleeping() { --Loops().waiting; }
+    } sleeping;
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+

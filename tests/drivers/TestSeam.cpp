@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
+#include <utility>
 
 #include "platform/FrameWindow.h"
 #include "platform/Menu.h"
@@ -128,6 +129,19 @@ void PostMouse(TWindow& window, UINT message, TPoint point, UINT keyState) {
     QPointF global = c->mapToGlobal(local);
     QCoreApplication::postEvent(
         c, new QMouseEvent(type, local, global, button, buttons, ModsOf(keyState)));
+}
+
+void PostMouseAfter(TWindow& window, UINT message, TPoint point, UINT keyState, int milliseconds) {
+    const HWND handle = window.GetHandle();
+    QTimer::singleShot(milliseconds, QCoreApplication::instance(),
+                       [handle, message, point, keyState] {
+                           if (TWindow* w = TWindow::FromHandle(handle))
+                               PostMouse(*w, message, point, keyState);
+                       });
+}
+
+void CallAfter(int milliseconds, std::function<void()> call) {
+    QTimer::singleShot(milliseconds, QCoreApplication::instance(), std::move(call));
 }
 
 void PostDrop(TWindow& window, const std::vector<std::string>& files) {

@@ -30,6 +30,12 @@ void PostKeyAfter(TWindow& window, UINT virtualKey, int milliseconds, bool again
 void CancelKeyAfter();
 // Posts a mouse message (WM_LBUTTONDOWN, WM_MOUSEMOVE ...) at a client point.
 void PostMouse(TWindow& window, UINT message, TPoint point, UINT keyState = 0);
+// The same once the time has passed, when the window lets the toolkit run its timers (a drag
+// that waits for the mouse does); nothing when the window went meanwhile.
+void PostMouseAfter(TWindow& window, UINT message, TPoint point, UINT keyState, int milliseconds);
+// Makes the call once the time has passed, from whichever loop lets the toolkit run its timers
+// then.
+void CallAfter(int milliseconds, std::function<void()> call);
 // Posts files dropped on the window.
 void PostDrop(TWindow& window, const std::vector<std::string>& files);
 // Clicks the close box of a top-level window (the request the window manager sends); false

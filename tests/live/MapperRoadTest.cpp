@@ -6,31 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "tests/live/LiveProgram.h"
-#include "tests/live/ScreenChecks.h"
-
-namespace {
-constexpr const char* kDomain = "Abbildung1.ma2";
-constexpr const char* kRange = "Wertebereich";
-
-// "Ebene xy" from the launcher; once both windows show their first pictures (drawn in a run of
-// the domain window), the user clicks the domain window, as the click is meant for the window at
-// rest. The first pictures are kept.
-live::UserScript& OpenPairAndClickTheDomain(live::UserScript& user, live::Pixels& domainBefore,
-                                            live::Pixels& rangeBefore) {
-    user.WaitActive("Quorvil")
-        .ChooseMenu({"Fenster", "Abbildungen", "Ebene xy"})
-        .Wait("the pair is shown", [] {
-            return !live::WindowsCaptioned(kDomain).empty() &&
-                   !live::WindowsCaptioned(kRange).empty();
-        });
-    WaitDrawn(user, kDomain, domainBefore);
-    return WaitDrawn(user, kRange, rangeBefore)
-        .Expect("click the domain window", [] { return ClickWindowCaptioned(kDomain); })
-        .WaitActive(kDomain);
-}
-
-} // namespace
+#include "tests/live/MapperPairSteps.h"
 
 TEST(MapperRoad, TypedCurveAndItsImageAreDrawnAndSaved) {
     LiveProgram program;
@@ -38,18 +14,17 @@ TEST(MapperRoad, TypedCurveAndItsImageAreDrawnAndSaved) {
     const std::string file = (program.Folder() / "road.ma2").string();
     live::Pixels domainBefore, rangeBefore;
     live::UserScript user;
-    OpenPairAndClickTheDomain(user, domainBefore, rangeBefore)
-        .Settle()
-        .Do("note the range window", [&] { rangeBefore = PictureOf(kRange); })
+    OpenMapperPair(user, domainBefore, rangeBefore)
+        .Do("note the range window", [&] { rangeBefore = PictureOf(kMapperRange); })
         .Key(VK_F1)
         .Wait("the equation dialog is open", [] { return live::ActiveWindow().modal; })
         .Type("3")
         .Key(VK_RETURN)
-        .WaitActive(kDomain)
+        .WaitActive(kMapperDomain)
         .Wait("the line y = 3 is on the screen",
-              [] { return !ColouredLineRows(PictureOf(kDomain)).empty(); })
+              [] { return !ColouredLineRows(PictureOf(kMapperDomain)).empty(); })
         .Wait("its image is drawn in the range window",
-              [&] { return ShapeChanged(PictureOf(kRange), rangeBefore) > 100; })
+              [&] { return ShapeChanged(PictureOf(kMapperRange), rangeBefore) > 100; })
         .Key('S', MK_CONTROL)
         .WaitActive("Speichern unter")
         .Key('A', MK_CONTROL)
@@ -101,20 +76,20 @@ TEST(MapperRoad, TheStrokesImageFollowsANewMap) {
     live::Pixels domainBefore, rangeBefore;
     TRect client;
     live::UserScript user;
-    OpenPairAndClickTheDomain(user, domainBefore, rangeBefore)
+    OpenMapperPair(user, domainBefore, rangeBefore)
         .ChooseMenu({"Maus", "Zeichnen"})
-        .WaitActive(kDomain)
+        .WaitActive(kMapperDomain)
         .Settle()
         .Do("draw a level stroke in the upper left of the domain",
             [&] {
-                client = live::WindowsCaptioned(kDomain).front().client;
+                client = live::WindowsCaptioned(kMapperDomain).front().client;
                 const int y = client.top + client.Height() * 3 / 10;
                 live::Drag({client.left + client.Width() * 3 / 20, y},
                            {client.left + client.Width() * 9 / 20, y});
             })
         .Wait("the range window shows it level, as there is no map yet",
               [] {
-                  const live::Pixels range = PictureOf(kRange);
+                  const live::Pixels range = PictureOf(kMapperRange);
                   return StrokeShown(range, true) && !StrokeShown(range, false);
               })
         .ChooseMenu({"Abbild", "Neu ..."})
@@ -123,10 +98,10 @@ TEST(MapperRoad, TheStrokesImageFollowsANewMap) {
         .Key(VK_TAB)
         .Type("x")
         .Key(VK_RETURN)
-        .WaitActive(kDomain)
+        .WaitActive(kMapperDomain)
         .Wait("the range window shows the stroke's image upright and no level stroke",
               [] {
-                  const live::Pixels range = PictureOf(kRange);
+                  const live::Pixels range = PictureOf(kMapperRange);
                   return StrokeShown(range, false) && !StrokeShown(range, true);
               })
         .Do("close the domain window", [] { live::CloseBox(live::ActiveWindow()); })

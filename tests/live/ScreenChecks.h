@@ -12,8 +12,11 @@
 #include "tests/drivers/LiveInput.h"
 
 // Captions the tests wait for: the first new 2-D window, a window while it runs a long loop, the
-// help window of the graph windows and the slider of the parameter A.
+// help window of the graph windows and the slider of the parameter A; the mapper pair of the
+// xy-plane as "Fenster" > "Abbildungen" > "Ebene xy" opens it.
 inline constexpr const char* kUntitled2D = "Unbenannt1.qv2";
+inline constexpr const char* kMapperDomain = "Abbildung1.ma2";
+inline constexpr const char* kMapperRange = "Wertebereich";
 inline constexpr const char* kRunCaption = "Abbruch mit Taste A";
 inline constexpr const char* kHelpWindow = "Quorvil Hilfe";
 inline constexpr const char* kSliderA = "aktueller A-Wert";
