@@ -4,6 +4,7 @@
 // step reads and writes.
 #include <array>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 inline constexpr int kBatchSamples = 64;
@@ -49,6 +50,18 @@ public:
     const Lane& Values(int reg) const { return values_[static_cast<std::size_t>(reg)]; }
     Flags& Defined(int reg) { return defined_[static_cast<std::size_t>(reg)]; }
     const Flags& Defined(int reg) const { return defined_[static_cast<std::size_t>(reg)]; }
+
+    // Samples 0 .. count - 1 of the register as a batch's results: a sample that is not active
+    // is not defined.
+    void CopyOut(int reg, int count, std::span<const bool> active, Lane& value,
+                 Flags& defined) const {
+        const Lane& v = Values(reg);
+        const Flags& ok = Defined(reg);
+        for (int j = 0; j < count; ++j) {
+            value[j] = v[j];
+            defined[j] = ok[j] && active[j];
+        }
+    }
 
     StepLanes<Value> LanesOf(const BatchOperand<Value>& left, const BatchOperand<Value>& right,
                              int out) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "formula/BatchCompile.h"
 #include "formula/EvaluatorFastPaths.h"
 #include "formula/EvaluatorWalk.h"
 #include "formula/FormulaEngine.h"
@@ -162,16 +163,7 @@ void PowerOverSamples(const FormulaEngine& w, std::int32_t e, int count, const S
 } // namespace evaluator
 
 std::optional<BatchProgram> BatchProgram::Compile(ExprNode* tree) {
-    using namespace evaluator;
-    if (tree == nullptr || IsLeaf(tree))
-        return std::nullopt;
-    BatchProgram program;
-    Operand root;
-    if (!program.Add(tree, root) || root.reg < 0)
-        return std::nullopt;
-    program.root_ = root.reg;
-    program.states_.resize(program.quotients_.size());
-    return program;
+    return CompileBatch<BatchProgram>(tree);
 }
 
 int BatchProgram::NewRegister(const ExprNode* node) {
@@ -235,6 +227,7 @@ bool BatchProgram::Add(ExprNode* n, Operand& result) {
     if (n->code == kDiv) {
         s.quotient = static_cast<int>(quotients_.size());
         quotients_.push_back(n);
+        states_.emplace_back();
     }
     s.out = NewRegister(n);
     steps_.push_back(s);
@@ -339,12 +332,7 @@ bool BatchProgram::Run(const FormulaEngine& w, std::span<const SampledLetter> sa
     out.jump.fill(false);
     for (const Step& s : steps_)
         RunStep(w, s, count, active, out);
-    const auto& v = regs_.Values(root_);
-    const auto& ok = regs_.Defined(root_);
-    for (int j = 0; j < count; ++j) {
-        out.value[j] = v[j];
-        out.defined[j] = ok[j] && active[j];
-    }
+    regs_.CopyOut(root_, count, active, out.value, out.defined);
     return true;
 }
 

@@ -95,6 +95,8 @@ private:
         Real constant = 0;
     };
 
+    template <typename Program, typename Node>
+    friend std::optional<Program> CompileBatch(Node* tree);
     BatchProgram() = default;
     bool OtherLettersUnchanged(const FormulaEngine& w, unsigned slot) const;
     bool Add(ExprNode* n, Operand& result);

@@ -1,6 +1,7 @@
 #include "formula/EvaluatorComplexBatch.h"
 
 #include "base/GlobalConstants.h"
+#include "formula/BatchCompile.h"
 #include "formula/EvaluatorFastPaths.h"
 #include "formula/EvaluatorWalk.h"
 #include "formula/FormulaEngine.h"
@@ -40,15 +41,7 @@ QV_EVAL_INLINE Complex ComplexLetter(NodeCode code, const Complex& z, const Comp
 } // namespace evaluator
 
 std::optional<ComplexBatchProgram> ComplexBatchProgram::Compile(const ExprNode* tree) {
-    using namespace evaluator;
-    if (tree == nullptr || IsLeaf(tree))
-        return std::nullopt;
-    ComplexBatchProgram program;
-    Operand root;
-    if (!program.Add(tree, root) || root.reg < 0)
-        return std::nullopt;
-    program.root_ = root.reg;
-    return program;
+    return CompileBatch<ComplexBatchProgram>(tree);
 }
 
 // Appends the steps of the subtree after those of its children; result is where its value is.
@@ -117,12 +110,7 @@ bool ComplexBatchProgram::Run(const FormulaEngine& w, unsigned slot, std::span<c
     }
     for (const Step& s : steps_)
         RunStep(w, s, count);
-    const auto& v = regs_.Values(root_);
-    const auto& ok = regs_.Defined(root_);
-    for (int j = 0; j < count; ++j) {
-        out.value[j] = v[j];
-        out.defined[j] = ok[j] && active[j];
-    }
+    regs_.CopyOut(root_, count, active, out.value, out.defined);
     return true;
 }
 

@@ -46,6 +46,8 @@ private:
         std::int32_t exponent = 0; // powers
     };
 
+    template <typename Program, typename Node>
+    friend std::optional<Program> CompileBatch(Node* tree);
     ComplexBatchProgram() = default;
     bool Add(const ExprNode* n, Operand& result);
     void RunStep(const FormulaEngine& w, const Step& s, int count);

@@ -9,6 +9,7 @@
 #include "base/ComplexClass.h"
 #include "base/GlobalConstants.h"
 #include "formula/EvaluatorBits.h"
+#include "formula/KernelsArith.h"
 
 namespace evaluator {
 
@@ -31,17 +32,7 @@ QV_EVAL_INLINE bool MultiplyReal(Real a, Real b, Real& out) {
         out = p;
         return true;
     }
-    const Real fa = std::fabs(a), fb = std::fabs(b);
-    if (fa > kExp5000 && fb > kExp5000) {
-        out = kExp42;
-        return false;
-    }
-    if (fa < kExpMinus5000 && fb < kExpMinus5000) {
-        out = 0;
-        return true;
-    }
-    out = p > kExp5000 ? kExp5000 : (p < -kExp5000 ? -kExp5000 : p);
-    return true;
+    return MultiplyClamped(a, b, out);
 }
 
 // RealDivide: sign = 1 when a and b are both negative or both not negative, else -1 (written

@@ -45,21 +45,7 @@ bool ComplexDivide(const FormulaEngine&, Complex a, Complex b, Complex& out) {
 }
 
 bool RealMultiply(const FormulaEngine&, Real a, Real b, Real& out) {
-    const Real fa = std::fabs(a), fb = std::fabs(b);
-    if (fa > kExp5000 && fb > kExp5000) {
-        out = kExp42;
-        return false;
-    }
-    if (fa < kExpMinus5000 && fb < kExpMinus5000) {
-        out = 0;
-        return true;
-    }
-    out = a * b;
-    if (out > kExp5000)
-        out = kExp5000;
-    else if (out < -kExp5000)
-        out = -kExp5000;
-    return true;
+    return MultiplyClamped(a, b, out);
 }
 
 bool ComplexMultiply(const FormulaEngine& w, Complex a, Complex b, Complex& out) {

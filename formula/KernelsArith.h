@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "base/Complex.h"
+#include "base/GlobalConstants.h"
+#include "formula/EvaluatorBits.h"
 
 class FormulaEngine;
 
@@ -21,6 +23,23 @@ bool ComplexDivide(const FormulaEngine& w, Complex a, Complex b, Complex& out);
 // a * b on reals, clamped to [-e^5000, e^5000]; undefined only when both factors exceed
 // e^5000; two factors below e^-5000 give 0.
 bool RealMultiply(const FormulaEngine& w, Real a, Real b, Real& out);
+
+// RealMultiply, which needs nothing of the engine: also the rare case of the evaluator's in-line
+// product (formula/EvaluatorFastPaths.h), and in line there like the rest of it.
+QV_EVAL_INLINE bool MultiplyClamped(Real a, Real b, Real& out) {
+    const Real fa = std::fabs(a), fb = std::fabs(b);
+    if (fa > kExp5000 && fb > kExp5000) {
+        out = kExp42;
+        return false;
+    }
+    if (fa < kExpMinus5000 && fb < kExpMinus5000) {
+        out = 0;
+        return true;
+    }
+    const Real p = a * b;
+    out = p > kExp5000 ? kExp5000 : (p < -kExp5000 ? -kExp5000 : p);
+    return true;
+}
 
 // a * b: in real mode RealMultiply of the real parts (out.im untouched); in complex mode
 // undefined when a factor or the product exceeds e^42 in 1-norm, a product below 1e-16 is 0.

@@ -1,6 +1,7 @@
 // Compiling the entries of a graph window and the scan of the letters its formulas use.
 #include "base/Random.h"
 #include "graphcore/EntryTrees.h"
+#include "graphcore/EntryTypeCodes.h"
 #include "graphcore/PlotWin.h"
 #include "graphcore/UsedLetters.h"
 
@@ -8,7 +9,6 @@ namespace {
 
 // Term texts show their terms 1 to 3 with this many decimals while their letters are marked.
 constexpr int kScanDecimals = 8;
-constexpr std::uint16_t kTubeType = 306;
 constexpr int kBusyCaption = 2; // "beschäftigt -- bitte warten"
 
 // The caption says "busy" while a tube is built: it evaluates its frame once.
@@ -35,7 +35,7 @@ private:
 void TPlotWin::CompileEntry(int i) {
     if (i < 0 || i > Inventory.LastIndex)
         return;
-    const bool tube = Inventory[i].type == kTubeType;
+    const bool tube = Inventory[i].type == type_code::kTube;
     const CompileSettings settings{Dimension, NoDerivatives != 0,
                                    tube ? RandomBetween(0, 1) : 0.5L};
     {

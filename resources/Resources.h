@@ -56,14 +56,14 @@ struct MenuItem {
     enum class Kind : std::uint8_t { Command, Separator, Popup };
     Kind kind = Kind::Command;
     std::string_view
-        text;   // with "&" mnemonics; a "\t" separates the right-aligned accelerator text
+        text{}; // with "&" mnemonics; a "\t" separates the right-aligned accelerator text
     int id = 0; // command id (0 for separators and popups)
     bool checked = false;
     bool grayed = false;
     bool inactive = false;
     bool menuBreak = false;
-    bool help = false;               // right-justified in the menu bar
-    std::span<const MenuItem> items; // a popup's entries
+    bool help = false;                 // right-justified in the menu bar
+    std::span<const MenuItem> items{}; // a popup's entries
 };
 
 struct MenuTemplate {

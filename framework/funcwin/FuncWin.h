@@ -182,7 +182,7 @@ public:
 
 private:
     // The engine's abort hook: a waiting press of A, looked for while the window is busy (the
-    // loop that evaluates opened its busy scope). Elsewhere it neither looks nor holds input back.
+    // loop that evaluates opened its run). Elsewhere it neither looks nor holds input back.
     static bool PollAbortKey(void* window);
 
     static constexpr std::uint64_t kKeyPollMilliseconds = 20;

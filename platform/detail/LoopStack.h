@@ -16,6 +16,8 @@ namespace detail {
 
 struct DCImpl;
 
+// Every member but the kind has an initialiser, so that a frame is written with its kind and the
+// members it sets alone ({.kind = Kind::Modal, .toolkit = popup}).
 struct LoopFrame {
     enum class Kind {
         Run,     // a run of a window: its input waits for the run's polls
@@ -30,13 +32,13 @@ struct LoopFrame {
     bool holdsInput = false; // a run that holds its window's input (not one that answers it)
     // The toolkit's dialog or open popup (a menu, a list) of a modal frame: the keys typed into
     // it are its own, whatever runs below or above it.
-    QPointer<QWidget> toolkit;
+    QPointer<QWidget> toolkit{};
     // A paint: the top-level widget the toolkit paints (null for Paint of the invalid area). The
     // outermost paint keeps the windows whose repaint waits for its end.
     QWidget* toolkitPainted = nullptr;
-    std::vector<QPointer<QWidget>> deferredRepaints;
+    std::vector<QPointer<QWidget>> deferredRepaints{};
     // The windows the window system resized meanwhile: the toolkit would repaint them at once.
-    std::vector<QPointer<QWidget>> deferredResizes;
+    std::vector<QPointer<QWidget>> deferredResizes{};
     DCImpl* marking = nullptr; // a marking context
 
     bool IsLoop() const { return kind == Kind::Run || kind == Kind::Modal; }

@@ -47,7 +47,7 @@ struct AfterLoopsCall {
 struct LoopState {
     std::vector<LoopFrame> frames;
     std::deque<HeldMessage> held;
-    // A busy window skipped a paint; the toolkit is asked again once the scope has closed.
+    // A busy window skipped a paint; the toolkit is asked again once its run has ended.
     bool paintWaits = false;
     std::vector<AfterLoopsCall> afterLoops;
     bool afterLoopsPosted = false;
@@ -460,8 +460,8 @@ using namespace detail;
 
 bool IsBusy(const TWindow& window) {
     const auto& frames = Loops().frames;
-    // The innermost loop that owns the window decides: a busy scope holds its input, a modal
-    // loop opened inside that scope takes it at once.
+    // The innermost loop that owns the window decides: a run holds its input, a modal loop
+    // opened inside that run takes it at once.
     for (auto f = frames.rbegin(); f != frames.rend(); ++f)
         if (f->IsLoop() && Owns(f->window, window))
             return f->busy();

@@ -4,7 +4,6 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -789,26 +788,28 @@ public:
     bool Down(int i) {
         const DevicePoint a = At(i), b = At(i + 1);
         const bool own = RunsAlongX(a, b);
-        if (std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)) > g_.Pen()) {
-            down_ = own;
-            return own;
-        }
+        if (std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)) > g_.Pen())
+            return Keep(own);
         const DevicePoint before = At(std::max(i - 1, 0)), after = At(std::min(i + 2, n_ - 1));
         const std::int64_t dx = std::abs(after.x - before.x), dy = std::abs(after.y - before.y);
         if (std::abs(dx - dy) > 1)
-            down_ = dx > dy;
-        else if (!down_)
-            down_ = own;
-        return *down_;
+            return Keep(dx > dy);
+        return Keep(chosen_ ? down_ : own);
     }
 
 private:
     DevicePoint At(int i) const { return {pts_[i].x, pts_[i].y}; }
+    bool Keep(bool down) {
+        chosen_ = true;
+        down_ = down;
+        return down;
+    }
 
     const TPoint* pts_;
     int n_;
     const PixelGrid& g_;
-    std::optional<bool> down_;
+    bool chosen_ = false; // a segment before has chosen its band
+    bool down_ = false;   // the band of the last segment runs down the columns
 };
 
 } // namespace

@@ -143,8 +143,8 @@ void WatchLoops();
 // Input for a window: queued while the window is busy, else dispatched (with accelerator
 // translation and character messages for key presses).
 void DeliverInput(TWindow& w, const MSG& msg);
-// A command for a window (menu, accelerator): dispatched now, or kept until the window's busy
-// scope has ended.
+// A command for a window (menu, accelerator): dispatched now, or kept until the window's run has
+// ended.
 void DeliverCommand(TWindow& w, UINT id);
 // Dispatches one message to its window.
 LRESULT DispatchNow(TWindow& w, const MSG& msg);

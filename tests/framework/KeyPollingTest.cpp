@@ -55,7 +55,7 @@ public:
     }
 };
 
-// Runs a polling loop in a busy scope from inside a mouse handler (as drawing loops run) until it
+// Runs a polling loop as a run from inside a mouse handler (as drawing loops run) until it
 // sees 65 or a bounded number of polls; returns the codes it saw.
 std::vector<int> RunPollingLoop(LoopWin& w, const std::function<void()>& press) {
     std::vector<int> seen;

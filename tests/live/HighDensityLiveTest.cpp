@@ -204,8 +204,9 @@ TEST_P(AtRatio, ADialogKeepsItsLayoutAndACurveIsDrawnInDevicePixels) {
     EXPECT_GT(FewestSplitPairs(empty, drawn, c.period, true), 100);
     EXPECT_GT(FewestSplitPairs(empty, drawn, c.period, false), 100);
     EXPECT_GT(ShareOfCommonestChange(empty, drawn), 0.9) << "the curve is drawn in its colour";
-    if (c.period == 3) // at 1.5 the curve's points step by one and two device pixels in turn
+    if (c.period == 3) { // at 1.5 the curve's points step by one and two device pixels in turn
         EXPECT_EQ(SpurPixels(empty, drawn), 0) << "the curve is a line without spurs";
+    }
     if (c.period == 2) {
         // A curve one device pixel finer than the blocks changes many blocks in part.
         EXPECT_GT(blocks.part, 100) << blocks.whole << " whole blocks";

@@ -201,8 +201,9 @@ TEST_F(MapperData, StoredGridAndRangeSizeAreBounded) {
         const MapperPair second = OpenByCommand(kCmMapXy);
         ASSERT_NE(second.domain, nullptr);
         EXPECT_EQ(second.domain->CurrentGrid(), c.grid);
-        if (c.rangeWidth > 0)
+        if (c.rangeWidth > 0) {
             EXPECT_NEAR(second.domain->RangePlacement.width, c.rangeWidth, 1);
+        }
         ClosePair(second);
     }
 }

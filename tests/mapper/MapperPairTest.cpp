@@ -142,8 +142,9 @@ TEST_F(MapperPairs, BothWindowsCarryTheGraphWindowsOutputTextAndPictureItems) {
              {static_cast<TMap2Win*>(pair.domain), static_cast<TMap2Win*>(pair.range)})
             EXPECT_TRUE(testseam::MenuItem(*w, id).exists);
         // The two text commands wait for a text.
-        if (id != kCmShowTexts && id != kCmDeleteTexts)
+        if (id != kCmShowTexts && id != kCmDeleteTexts) {
             EXPECT_TRUE(testseam::MenuItem(*pair.range, id).enabled);
+        }
     }
     // The domain's document commands stay its own.
     for (UINT id : {kCmPlaneXy, kCmPlaneZ, kCmNewMap, kCmMapGrid, kCmMapTables, kCmNewPointZ,

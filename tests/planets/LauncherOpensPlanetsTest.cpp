@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <type_traits>
 
 #include "base/Cp1252.h"
 #include "framework/docwin/DocumentFile.h"
@@ -43,8 +44,8 @@ protected:
         Window w(nullptr, "Unbenannt1.qv2");
         w.WriteSettingsFlag = false;
         EXPECT_TRUE(w.Create());
-        if (auto* planets = dynamic_cast<TPlotXWin*>(&w)) {
-            PlotItem& e = planets->Inventory[planets->PlanetEntry()];
+        if constexpr (std::is_same_v<Window, TPlotXWin>) {
+            PlotItem& e = w.Inventory[w.PlanetEntry()];
             e.attached[0].SetText(planet::kNameText, "Sonne");
             planet::Positions(e) = positions;
             planet::EdgeStop(e) = 0;

@@ -226,8 +226,9 @@ TEST_F(PlanetsOrbits, ACollisionEndsTheDrawingAtTheLastSoundPositionAndSaysSo) {
     const int axis = w_->YToPixel(0);
     for (int y = 0; y < kCanvasHeight; ++y)
         for (int x = 0; x < kCanvasWidth; ++x)
-            if (std::abs(y - axis) > 8) // beyond the markers
+            if (std::abs(y - axis) > 8) { // beyond the markers
                 EXPECT_NE(dc.GetPixel(x, y), Colour(9)) << x << "," << y;
+            }
 }
 
 TEST_F(PlanetsOrbits, APictexExportWritesTheSegmentsAndTheMarkers) {

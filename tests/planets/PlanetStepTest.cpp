@@ -172,9 +172,10 @@ TEST(PlanetStep, AStepIntoACollisionOrAnOverflowIsNotTaken) {
         PlanetSystem s(e);
         const std::vector<Point3> before(e.points.begin(), e.points.begin() + 24);
         EXPECT_EQ(s.Step(), c.fault) << c.what;
-        if (c.fault != StepFault::None)
+        if (c.fault != StepFault::None) {
             EXPECT_EQ(std::vector<Point3>(e.points.begin(), e.points.begin() + 24), before)
                 << c.what << ": positions and velocities stay as they were";
+        }
         for (int i = 0; i < 2; ++i)
             EXPECT_TRUE(std::isfinite(s.Row(kVelocity, i).x)) << c.what;
     }

@@ -137,8 +137,9 @@ TEST_F(FramePacerTest, PausesLastAsLongAsTheBusyWaitsTheyReplaceAndAKeyEndsOne) 
         const nanoseconds busy = s.count * (s.drawing + s.pause);
         EXPECT_LE(clock_.now - start, busy);
         EXPECT_GE(clock_.now - start, busy - 100us);
-        if (s.pause < 50us)
+        if (s.pause < 50us) {
             EXPECT_LT(clock_.sleeps, s.count / 4);
+        }
     }
 
     const TRun run(w_, kRunAnimation);

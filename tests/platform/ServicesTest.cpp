@@ -336,8 +336,9 @@ TEST(InstanceChannel, NamesAreServedOneAfterAnotherAndABurstIsRefused) {
     for (std::size_t i = 0; i < sent; ++i) {
         const bool taken = i < TInstanceChannel::kBurstNames;
         EXPECT_EQ(results[i], taken ? Result::Delivered : Result::Refused) << i;
-        if (taken)
+        if (taken) {
             EXPECT_EQ(received[i], std::to_string(i));
+        }
     }
     EXPECT_EQ(deepest, 1) << "no name was served inside another's handler";
 }

@@ -117,7 +117,7 @@ TEST(Window, InvalidateWithAndWithoutErase) {
     EXPECT_EQ(dc.GetPixel(70, 70), kBlue) << "outside the invalid area";
 }
 
-TEST(Window, BusyScopeTakesItsMessagesAndTheRestFollowsAfter) {
+TEST(Window, ARunTakesItsMessagesAndTheRestFollowsAfter) {
     LogWin w;
     ASSERT_TRUE(w.Create());
     w.ShowWindow(SW_SHOW);

@@ -107,8 +107,9 @@ TEST_F(DirectionFieldTest, MarksAreLeftOutWhereTheFieldGivesNone) {
         PlotCanvas c;
         Draw(c);
         EXPECT_FALSE(PaintedAt(c, k.unmarked, 0, 0, 3));
-        if (k.projection == kProjectXY)
+        if (k.projection == kProjectXY) {
             EXPECT_TRUE(PaintedAt(c, k.marked, 0, 0, 1));
+        }
     }
     w_->ProjectionMode = kProjectXY;
 }

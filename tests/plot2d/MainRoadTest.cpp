@@ -89,8 +89,9 @@ TEST_F(MainRoad, FirstGraphSavedAndOpenedAgainFromTheCommandLine) {
     const Rect4 box = w->View.viewBox;
     for (Real t : {0.1L, 0.3L, 0.45L, 0.6L, 0.8L, 0.9L}) {
         const Real x = box.xMin + t * (box.xMax - box.xMin);
-        if (std::abs(x * std::sin(x)) < box.yMax)
+        if (std::abs(x * std::sin(x)) < box.yMax) {
             EXPECT_TRUE(curveNear(x, x * std::sin(x))) << x;
+        }
     }
     // ... and not at the mirror images of points well off the x axis.
     for (Real x : {-2.0L, 1.5L, 2.5L})

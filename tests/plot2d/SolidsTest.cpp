@@ -208,8 +208,9 @@ TEST_F(SolidsTest, SectionVolumesMatchTheirClosedForms) {
         if (*c.height)
             Type(d, {{kIde1, c.height}});
         ASSERT_TRUE(testseam::Click(d, c.shape));
-        if ((testseam::IsChecked(d, kIdx1)) != c.doubled)
+        if ((testseam::IsChecked(d, kIdx1)) != c.doubled) {
             ASSERT_TRUE(testseam::Click(d, kIdx1));
+        }
         testseam::ClearMessageBoxes();
         ASSERT_TRUE(testseam::Click(d, kIdbSectionVolume));
         EXPECT_EQ(LastMessage(), "");

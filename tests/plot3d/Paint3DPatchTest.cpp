@@ -145,8 +145,9 @@ TEST(Paint3DMesh, MeshesBeyondTheNodeCacheAreRefused) {
         MeshCaches caches;
         EXPECT_EQ(MeshCachesOf(entry, {c.rows, c.columns}, caches), c.fits)
             << c.rows << " x " << c.columns;
-        if (c.fits)
+        if (c.fits) {
             EXPECT_EQ(caches.nodes.size(), std::size_t((c.rows + 1) * (c.columns + 1)));
+        }
     }
     std::vector<Point3> small(11, Point3{7, 7, 7});
     EXPECT_FALSE(FillMeshNodes(MeshSize{2, 3}, {}, small, [](Real, Real, Point3& p) {

@@ -107,8 +107,9 @@ TEST_F(Paint3DWindowTest, EmptyWindowShowsTheAxisSymbol) {
         // top arrow, does not fit into this small window)
         const Real beyond = 1 + 1.125L * w_->View.pixelSize.x;
         const TPoint name = Pixel(a.x * beyond, a.y * beyond);
-        if (k < 2)
+        if (k < 2) {
             EXPECT_TRUE(canvas.PaintedNear(name.x, name.y - 7, 3)) << k;
+        }
         Rotate2(a, 2 * std::numbers::pi_v<Real> / 3);
     }
 }

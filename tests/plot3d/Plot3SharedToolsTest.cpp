@@ -85,8 +85,9 @@ protected:
              {std::pair{kIde1, "1"}, {kIde2, "0"}, {kIde3, "0"}, {kIde6, "0"}, {kIde7, "6"}})
             TypeText(d, id, text);
         ASSERT_TRUE(Click(d, kIdr1));
-        if (!testseam::IsChecked(d, kIdx1))
+        if (!testseam::IsChecked(d, kIdx1)) {
             ASSERT_TRUE(Click(d, kIdx1));
+        }
         ASSERT_TRUE(Click(d, kIdbApply));
         PumpWaitingMessages();
         ASSERT_EQ(w_->Inventory[kSystem].attached.size(), 1u);
@@ -512,8 +513,9 @@ TEST_F(Plot3SharedTools, InventoryTextTrajectoryTraceAndTheListsOfTheTools) {
         ASSERT_NE(d, nullptr) << c.caption;
         EXPECT_TRUE(d->IsWindowVisible()) << c.caption;
         EXPECT_EQ(Cp1252ToUtf8(d->GetCaption()), c.caption);
-        if (!c.graphs.empty())
+        if (!c.graphs.empty()) {
             EXPECT_EQ(ListedGraphs(*d), c.graphs) << c.caption;
+        }
     }
 }
 

@@ -46,8 +46,9 @@ TEST_F(SurfaceNodesTest, BatchedRowsGiveTheWalksNodes) {
         for (int tree = 0; tree < 3; ++tree) {
             const ExprNode* a = w_->Inventory[0].trees[tree].get();
             const ExprNode* b = w_->Inventory[1].trees[tree].get();
-            if (a != nullptr && b != nullptr)
+            if (a != nullptr && b != nullptr) {
                 EXPECT_EQ(a->ref, b->ref) << tree;
+            }
         }
     }
 }

@@ -99,8 +99,9 @@ protected:
     }
     void ExpectRestored() {
         EXPECT_EQ(w_->Observer, observer_);
-        if (!w_->passes.empty())
+        if (!w_->passes.empty()) {
             EXPECT_EQ(w_->passes.back().observer, observer_) << "the picture drawn again";
+        }
         EXPECT_EQ(w_->RotationStep, kPi / 30);
         EXPECT_FALSE(w_->AnimationRunning());
         EXPECT_EQ(w_->GetCaption(), "Unbenannt1.qv3");

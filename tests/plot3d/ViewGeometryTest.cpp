@@ -200,8 +200,9 @@ TEST(View3DGeometryTest, ObserverClampEndsBetweenTheLimits) {
         EXPECT_TRUE(std::isfinite(e.x) && std::isfinite(e.y) && std::isfinite(e.z));
         EXPECT_FALSE(limits.tooNear(e));
         EXPECT_FALSE(limits.tooFar(e));
-        if (c.exact)
+        if (c.exact) {
             EXPECT_EQ(e, c.want);
+        }
     }
 }
 

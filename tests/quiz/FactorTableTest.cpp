@@ -70,8 +70,9 @@ TEST(QuizFactorTable, PickedTablesHaveTheirDegreeAndNeverAFactorAtZero) {
                     used += m != 0;
                     poles += m < 0;
                     largest = std::max(largest, std::abs(m));
-                    if (m != 0)
+                    if (m != 0) {
                         EXPECT_TRUE(span.smallest <= r && r <= span.largest);
+                    }
                 }
                 EXPECT_EQ(t.At(0), 0);
                 EXPECT_EQ(total, degree);

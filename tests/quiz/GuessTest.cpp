@@ -56,8 +56,9 @@ TEST_F(QuizGuess, AGuessIsJudgedByItsValuesAtPointsOfTheView) {
             Guess(k.guess);
             EXPECT_EQ(Status(), k.status);
             EXPECT_EQ(GuessShown(), k.drawn);
-            if (k.drawn)
+            if (k.drawn) {
                 EXPECT_EQ(w_->Inventory[1].texts[1], k.guess);
+            }
         }
     }
 }

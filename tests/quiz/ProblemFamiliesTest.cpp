@@ -154,10 +154,12 @@ TEST_F(QuizFamilies, PoleFamiliesListEveryPoleAcrossTheViewAndTanAndCotHaveAmpli
                             (std::lround(halves) % 2 != 0) == k.halfShifted);
                 EXPECT_TRUE(w_->InView(pole, w_->View.viewCentre.y));
             }
-            if (k.family == kFamilyTan)
+            if (k.family == kFamilyTan) {
                 EXPECT_NEAR(std::fabs(Value(period / 4) - Value(0)), 1, 1e-12L);
-            if (k.family == kFamilyCot)
+            }
+            if (k.family == kFamilyCot) {
                 EXPECT_NEAR(std::fabs(Value(period / 4) - Value(period / 2)), 1, 1e-12L);
+            }
         }
     }
 }
@@ -216,8 +218,9 @@ TEST_F(QuizFamilies, AbsoluteValuesNeverGoBelowTheAxis) {
             continue;
         ++withAbs;
         for (int k = 0; k <= 40; ++k)
-            if (const auto y = F(-8 + k * 0.4L))
+            if (const auto y = F(-8 + k * 0.4L)) {
                 EXPECT_GE(*y, 0) << formula;
+            }
     }
     EXPECT_GT(withAbs, 0);
 }

@@ -72,7 +72,9 @@ protected:
 TEST(ValueTableText, CellsAreFittedToTheFieldWidth) {
     struct Case {
         const char* what;
-        TableLayout layout;
+        int width;
+        int decimals;
+        bool tabs;
         Real first;
         std::vector<Real> values;
         bool defined;
@@ -80,30 +82,30 @@ TEST(ValueTableText, CellsAreFittedToTheFieldWidth) {
     };
     const Case cases[] = {
         {"too wide: cut to its first ten",
-         {10, 5, false, "\t"},
+         10,
+         5,
+         false,
          1,
          {123456.123456L},
          true,
          "   1.00000123456.123\r\n"},
-        {"undefined: cut to the width",
-         {10, 5, false, "\t"},
-         -1,
-         {},
-         false,
-         "  -1.00000nicht defi\r\n"},
+        {"undefined: cut to the width", 10, 5, false, -1, {}, false, "  -1.00000nicht defi\r\n"},
         {"tabs: first column fitted, the others follow the separator",
-         {10, 2, true, "\t"},
+         10,
+         2,
+         true,
          0.5L,
          {2, -3},
          true,
          "      0.50\t2.00\t-3.00\r\n"},
-        {"narrow field", {4, 1, false, "\t"}, 2, {-12.25L}, true, " 2.0-12.\r\n"},
+        {"narrow field", 4, 1, false, 2, {-12.25L}, true, " 2.0-12.\r\n"},
     };
     for (const Case& k : cases) {
         std::string table = "head\r\n";
         AppendCurveRow(table, k.first,
                        k.defined ? std::optional<std::span<const Real>>(k.values) : std::nullopt,
-                       k.layout, "nicht definiert");
+                       {.width = k.width, .decimals = k.decimals, .tabs = k.tabs},
+                       "nicht definiert");
         EXPECT_EQ(table, std::string("head\r\n") + k.row) << k.what;
     }
 }

@@ -1,8 +1,8 @@
-// The model of a running command, driven by real key events through the window system: a busy
-// scope holds its window's input back for the loop's polls, a modal box opened inside takes its
-// input at once, keys typed into the window's dialog reach the loop, the abort key pressed in
-// another window of the program reaches it too (and both a run nested in a loop and that loop),
-// and a poll outside any busy scope holds nothing back.
+// Where input goes during a run, driven by real key events through the window system: a run
+// holds its window's input back for the loop's polls, a modal box opened inside takes its input
+// at once, keys typed into the window's dialog reach the loop, the abort key pressed in another
+// window of the program reaches it too (and both a run nested in a loop and that loop), and a
+// poll outside any run holds nothing back.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -50,7 +50,7 @@ public:
     }
 };
 
-class BusyScopeTest : public ::testing::Test {
+class RunInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(w_.Create());
@@ -70,7 +70,7 @@ bool TakeWaitingKey(HWND h, UINT vk, MSG& key) {
         PM_REMOVE);
 }
 
-TEST_F(BusyScopeTest, APollOutsideAnyBusyScopeHoldsNothingBack) {
+TEST_F(RunInputTest, APollOutsideAnyRunHoldsNothingBack) {
     QTest::keyClick(ToolkitWindowOf(w_), Qt::Key_A);
     MSG key;
     EXPECT_FALSE(TakeWaitingKey(nullptr, 'A', key));
@@ -79,7 +79,7 @@ TEST_F(BusyScopeTest, APollOutsideAnyBusyScopeHoldsNothingBack) {
     EXPECT_TRUE(MessagesIdle());
 }
 
-TEST_F(BusyScopeTest, HeldKeysWaitForTheOutermostScopeAndFollowInOrder) {
+TEST_F(RunInputTest, HeldKeysWaitForTheOutermostRunAndFollowInOrder) {
     {
         const TRun outer(w_);
         {
@@ -100,7 +100,7 @@ TEST_F(BusyScopeTest, HeldKeysWaitForTheOutermostScopeAndFollowInOrder) {
 
 // The box that a command shows while its loop runs (or right after it, inside the same handler)
 // is answered with Return like any other.
-TEST_F(BusyScopeTest, AMessageBoxOpenedInsideABusyLoopTakesReturnAtOnce) {
+TEST_F(RunInputTest, AMessageBoxOpenedInsideARunTakesReturnAtOnce) {
     testseam::SetCancelUnscriptedModals(false);
     auto pressReturn = [] {
         if (QWidget* box = QApplication::activeModalWidget())
@@ -148,7 +148,7 @@ QLineEdit* ShowWithKeyboardInField(FieldDlg& dlg) {
     return field;
 }
 
-TEST_F(BusyScopeTest, KeysTypedIntoTheWindowsDialogReachItsLoopAndTheRestTheField) {
+TEST_F(RunInputTest, KeysTypedIntoTheWindowsDialogReachItsLoopAndTheRestTheField) {
     FieldDlg dlg(&w_);
     QLineEdit* field = ShowWithKeyboardInField(dlg);
     ASSERT_NE(field, nullptr);
@@ -171,7 +171,7 @@ TEST_F(BusyScopeTest, KeysTypedIntoTheWindowsDialogReachItsLoopAndTheRestTheFiel
 // The abort key pressed in another window of the program, one the run does not own: the run's
 // poll takes it as its own; left untaken, it reaches the window it was pressed in once the run
 // ends. Other keys, and A with Ctrl, reach that window at once.
-TEST_F(BusyScopeTest, TheAbortKeyPressedInAnotherWindowReachesTheRun) {
+TEST_F(RunInputTest, TheAbortKeyPressedInAnotherWindowReachesTheRun) {
     KeyWin other;
     ASSERT_TRUE(other.Create());
     other.ShowWindow(SW_SHOW);
@@ -206,7 +206,7 @@ TEST_F(BusyScopeTest, TheAbortKeyPressedInAnotherWindowReachesTheRun) {
 // A run nested in the loop of the window the abort key is pressed in (another window's paint that
 // the loop's poll let run): the nested run's poll takes the press, then the loop's poll takes it
 // as well, so that one press ends both.
-TEST_F(BusyScopeTest, TheAbortKeyEndsARunNestedInTheLoopOfItsWindowAndThenThatLoop) {
+TEST_F(RunInputTest, TheAbortKeyEndsARunNestedInTheLoopOfItsWindowAndThenThatLoop) {
     KeyWin other;
     ASSERT_TRUE(other.Create());
     other.ShowWindow(SW_SHOW);
@@ -229,7 +229,7 @@ TEST_F(BusyScopeTest, TheAbortKeyEndsARunNestedInTheLoopOfItsWindowAndThenThatLo
 }
 
 // A letter typed into a text field of a window the run does not own is typed there at once.
-TEST_F(BusyScopeTest, AnAbortKeyTypedIntoAnotherWindowsFieldStaysThere) {
+TEST_F(RunInputTest, AnAbortKeyTypedIntoAnotherWindowsFieldStaysThere) {
     KeyWin other;
     ASSERT_TRUE(other.Create());
     FieldDlg dlg(&other);
@@ -252,7 +252,7 @@ TEST_F(BusyScopeTest, AnAbortKeyTypedIntoAnotherWindowsFieldStaysThere) {
 // A click on a scroll bar of the window's dialog while the window runs a loop waits like a key
 // typed there: the bar moves, and its owner hears of it, once the loop has ended, not inside the
 // loop's poll, where the owner would draw anew in the middle of its own drawing.
-TEST_F(BusyScopeTest, AClickOnAScrollBarOfTheWindowsDialogWaitsForTheLoop) {
+TEST_F(RunInputTest, AClickOnAScrollBarOfTheWindowsDialogWaitsForTheLoop) {
     class BarDlg : public TDialog {
     public:
         explicit BarDlg(TWindow& owner)
