@@ -27,8 +27,8 @@ inline constexpr int kBoxYesNo = 1;       // "YNMBOX"
 inline constexpr int kBoxYesNoCancel = 2; // "YNCMBOX" (also any other kind)
 
 // Progress captions (string 600 + state).
-inline constexpr int kProgressAbortWithA = 1;
-inline constexpr int kProgressBusy = 2;
+inline constexpr int kProgressAbortWithA = 1; // "Abbruch mit Taste A", the hint of a run
+inline constexpr int kProgressBusy = 2;       // "beschäftigt -- bitte warten"
 
 // The document layer's part of a document: the stored placement, the print area, the password
 // block with the protection it grants, and the number format.
