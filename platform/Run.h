@@ -57,6 +57,9 @@ public:
     // one (or inside an animation) leaves that one standing. The end gives the window its own
     // caption back (TWindow::RestoreCaption) unless someone else changed it meanwhile.
     void ShowCaption(std::string_view caption);
+    // Shows the caption and holds it while the run lasts (a series counting what it made): the
+    // hints of other runs and the window's own captions (TRun::HoldsCaption) leave it standing.
+    void HoldCaption(std::string_view caption);
     // The keyboard goes to the run's window; the end gives it back to the window that had it.
     void TakeFocus();
     // The mouse goes to the run's window (a drag); the end releases it.
@@ -73,6 +76,8 @@ public:
     static TRun* Of(const TWindow& window);
     // True while an open run of the window itself has the trait.
     static bool Has(const TWindow& window, unsigned trait);
+    // True while an open run of the window holds its caption.
+    static bool HoldsCaption(const TWindow& window);
     // True when a poll of the window takes the key message: pressed in the window or in a window
     // it owns, but not in a dialog whose modal loop was open before a paint began that the run
     // draws in (the dialog stands in front of the drawing: its keys wait for the drawing's end
@@ -89,6 +94,7 @@ private:
     bool aborted_ = false;
     std::string caption_; // the hint it shows, empty when none
     std::string captionBefore_;
+    bool holdsCaption_ = false;
     HWND focusBefore_ = nullptr;
     bool tookFocus_ = false;
     bool tookCapture_ = false;

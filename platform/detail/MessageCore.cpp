@@ -505,6 +505,16 @@ void TRun::ShowCaption(std::string_view caption) {
     window_.SetCaption(caption_);
 }
 
+void TRun::HoldCaption(std::string_view caption) {
+    if (!handle_ || caption.empty())
+        return;
+    if (caption_.empty())
+        captionBefore_ = window_.GetCaption();
+    caption_ = caption;
+    holdsCaption_ = true;
+    window_.SetCaption(caption_);
+}
+
 void TRun::TakeFocus() {
     if (!handle_)
         return;
@@ -541,6 +551,13 @@ bool TRun::Has(const TWindow& window, unsigned trait) {
     const auto& frames = Loops().frames;
     return std::any_of(frames.begin(), frames.end(), [&](const LoopFrame& f) {
         return f.run && &f.run->window_ == &window && (f.run->traits_ & trait) != 0;
+    });
+}
+
+bool TRun::HoldsCaption(const TWindow& window) {
+    const auto& frames = Loops().frames;
+    return std::any_of(frames.begin(), frames.end(), [&](const LoopFrame& f) {
+        return f.run && &f.run->window_ == &window && f.run->holdsCaption_;
     });
 }
 
