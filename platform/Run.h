@@ -2,11 +2,13 @@
 // A run is a long loop of a handler (drawing, searching, animating, dragging), and it is one
 // object: the handler that starts the loop owns a TRun for the window it works in, and the run
 // owns everything the loop changes about the program while it lasts: the window is busy (its
-// input and that of the windows it owns waits in the queue; a dialog working on one of its own
-// commands answers its input itself instead), the caption shows its hint, the keyboard and the
-// mouse may be its, the loops inside read its traits (an animation, a slider's redraw, a slow
-// drawing shown line by line) and its abort state. Its end gives all of it back, however the loop
-// ends (return, A, error, exception), and dispatches what waited, in order.
+// input and that of the windows it owns waits in the queue), the caption shows its hint (or holds
+// its own), the keyboard and the mouse may be its, the loops inside read its traits (an
+// animation, a slider's redraw, a slow drawing shown line by line) and its abort state. Its end
+// gives all of it back, however the loop ends (return, A, error, exception), and dispatches what
+// waited, in order. A dialog working on one of its own commands is no run: its input reaches it
+// at once, and it answers what would start that work again itself, counting the work in a
+// WorkScope of its own (the inventory refuses its commands with "am Bearbeiten").
 //
 // Where a key pressed during a run goes: to the run's polls when it is pressed in the run's
 // window or a window it owns (not a dialog whose modal loop was open before a paint began that
@@ -37,10 +39,6 @@ enum RunTrait : unsigned {
     kRunParameterRedraw = 1u << 1,
     // A slow drawing done off the screen is shown in the window line by line.
     kRunLiveDrawing = 1u << 2,
-    // A dialog works on one of its commands (a modal step, an entry it adds): its input does not
-    // wait but reaches it at once, and it answers that input itself, asking TRun::Has (the
-    // inventory refuses its commands with "am Bearbeiten", a list's refill goes unheeded).
-    kRunAnswersInput = 1u << 3,
 };
 
 class TRun {

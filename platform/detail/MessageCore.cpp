@@ -301,10 +301,8 @@ namespace {
 
 void PushFrame(HWND h, TRun* run) {
     WatchLoops();
-    Loops().frames.push_back({.kind = run ? LoopFrame::Kind::Run : LoopFrame::Kind::Modal,
-                              .window = h,
-                              .run = run,
-                              .holdsInput = run && (run->Traits() & kRunAnswersInput) == 0});
+    Loops().frames.push_back(
+        {.kind = run ? LoopFrame::Kind::Run : LoopFrame::Kind::Modal, .window = h, .run = run});
 }
 
 // Lets the toolkit deliver what is pending without waiting.
