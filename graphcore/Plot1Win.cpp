@@ -60,7 +60,7 @@ bool TPlot1Win::EditGraph(int index, bool isNew) {
     if (IsLagrange(index)) {
         Inventory[index].trees[1].reset();
         BuildPolyTemplate(index);
-        SetInventoryEditing(false);
+        BeginLastingEdit();
         BeginPolyEdit(index);
         SetFocus();
         return true;
