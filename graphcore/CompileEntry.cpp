@@ -1,33 +1,26 @@
 // Compiling the entries of a graph window and the scan of the letters its formulas use.
+#include <optional>
+
 #include "base/Random.h"
 #include "graphcore/EntryTrees.h"
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/PlotWin.h"
 #include "graphcore/UsedLetters.h"
+#include "platform/Run.h"
 
 namespace {
 
 // Term texts show their terms 1 to 3 with this many decimals while their letters are marked.
 constexpr int kScanDecimals = 8;
-constexpr int kBusyCaption = 2; // "beschäftigt -- bitte warten"
 
-// The caption says "busy" while a tube is built: it evaluates its frame once.
-class TubeCaption {
+// A tube evaluates its frame once while its trees are built: a run of the window that says
+// "beschäftigt -- bitte warten" meanwhile.
+class TubeBuild {
 public:
-    TubeCaption(TFileMsgWin& w, bool tube) : w_(w), tube_(tube) {
-        if (tube_)
-            w_.SetProgressCaption(kBusyCaption);
-    }
-    ~TubeCaption() {
-        if (tube_)
-            w_.SetCaption(false);
-    }
-    TubeCaption(const TubeCaption&) = delete;
-    TubeCaption& operator=(const TubeCaption&) = delete;
+    explicit TubeBuild(TFileMsgWin& w) : run_(w) { w.ShowProgress(run_, kProgressBusy); }
 
 private:
-    TFileMsgWin& w_;
-    bool tube_;
+    TRun run_;
 };
 
 } // namespace
@@ -39,7 +32,9 @@ void TPlotWin::CompileEntry(int i) {
     const CompileSettings settings{Dimension, NoDerivatives != 0,
                                    tube ? RandomBetween(0, 1) : 0.5L};
     {
-        const TubeCaption caption(*this, tube);
+        std::optional<TubeBuild> building;
+        if (tube)
+            building.emplace(*this);
         CompileEntryTrees(Engine(), Inventory[i], settings, Inventory.AuxTree(i));
     }
     if (batchCompiles_ > 0)
@@ -58,7 +53,7 @@ TPlotWin::BatchCompile::~BatchCompile() {
 }
 
 void TPlotWin::MakeTubeTrees(int i) {
-    const TubeCaption caption(*this, true);
+    const TubeBuild building(*this);
     BuildTube(Engine(), Inventory[i], RandomBetween(0, 1));
 }
 

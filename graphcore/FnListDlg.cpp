@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/TextHelpers.h"
+#include "base/WorkScope.h"
 #include "formula/NodeCodes.h"
 #include "framework/dialogs/InpDlg.h"
 #include "framework/docwin/ErrorCodes.h"
@@ -12,7 +13,6 @@
 #include "graphcore/Plot1Win.h"
 #include "graphcore/SlideDlg.h"
 #include "platform/Clipboard.h"
-#include "platform/Run.h"
 #include "resources/Ids.h"
 
 namespace {
@@ -261,7 +261,7 @@ bool TFnListDlg::Allows(UINT id) const {
 // ---- commands ----
 
 bool TFnListDlg::Busy() const {
-    return windowEditing_ || TRun::Has(*this, kRunAnswersInput);
+    return windowEditing_ || commands_ > 0;
 }
 
 bool TFnListDlg::CheckNotBusy() {
@@ -277,7 +277,7 @@ int TFnListDlg::IdleOneEntry() {
 
 template <class F>
 void TFnListDlg::WhileBusy(F action) {
-    const TRun command(*this, kRunAnswersInput);
+    const WorkScope command(commands_);
     action();
 }
 

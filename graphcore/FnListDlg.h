@@ -77,7 +77,8 @@ private:
     int FirstEntry() const;
     // The command's button would be enabled for the current selection.
     bool Allows(UINT id) const;
-    // Runs the action as a command of the dialog: busy, answering its own input.
+    // Runs the action as a command of the dialog: busy while it lasts, refusing its other
+    // commands.
     template <class F>
     void WhileBusy(F action);
 
@@ -90,4 +91,5 @@ private:
     std::vector<int> selected_; // selected list lines
     bool filling_ = false;
     bool windowEditing_ = false;
+    int commands_ = 0; // the dialog's commands at work (WhileBusy)
 };

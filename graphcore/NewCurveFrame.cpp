@@ -5,16 +5,10 @@
 #include "platform/DC.h"
 #include "platform/Run.h"
 
-namespace {
-
-constexpr int kAbortCaption = 1; // "Abbruch mit Taste A"
-
-} // namespace
-
 int TPlotWin::DrawOntoGraphLayer(const std::function<int(TDC&)>& draw) {
     TRun run(*this); // the curve is drawn in a loop that polls the keys
     run.TakeFocus();
-    ShowProgress(run, kAbortCaption);
+    ShowProgress(run, kProgressAbortWithA);
     TClientDC window(*this);
     if (Layer(kGraphLayer) == nullptr || Layer(kComposedLayer) == nullptr)
         RebuildLayers(kGraphLayer, window);

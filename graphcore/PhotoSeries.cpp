@@ -1,7 +1,6 @@
 #include "graphcore/PhotoSeries.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,19 +35,17 @@ std::vector<TBitmap> MakePhotoBitmaps(const TDC& dc, int width, int height, int 
     return photos;
 }
 
-// Draws every photo; false when A stopped the drawing. From the first photo on the caption
-// counts the photos made and stays while the next one is drawn.
+// Draws every photo; false when A stopped the drawing. From the first photo on the drawing's
+// run holds the caption that counts the photos made: it stays while the next one is drawn.
 bool DrawPhotos(TPlotWin& w, TMemoryDC& frame, std::vector<TBitmap>& photos,
                 const PhotoSeries& series) {
     const std::string total = std::to_string(photos.size());
     const std::string taken(LoadStringRes(kStrPhotosTaken));
-    std::optional<TFileMsgWin::CaptionHold> hold;
+    TRun drawing(w);
     for (std::size_t k = 0; k < photos.size(); ++k) {
         frame.SelectObject(photos[k]);
         const int key = series.draw(frame, static_cast<int>(k));
-        w.SetCaption(std::to_string(k + 1) + taken + total + series.captionTail);
-        if (!hold)
-            hold.emplace(w);
+        drawing.HoldCaption(std::to_string(k + 1) + taken + total + series.captionTail);
         if (key == kAbortKey)
             return false;
     }

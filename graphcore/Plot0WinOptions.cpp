@@ -268,14 +268,14 @@ void TPlot0Win::CmPictex() {
     }
     if (!ExportPictex())
         return;
-    Pictex.running = true;
+    PictexScope exporting(*this);
     PictexShadeSymbol();
     {
         TClientDC dc(*this);
         if (PaintGraphs(dc) == 0)
             PaintOverlays(dc);
     }
-    PictexEnd();
+    exporting.End();
 }
 
 void TPlot0Win::CeResetLabels(TCommandEnabler& ce) {

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kProgressAbortHint = 1; // "Abbruch mit Taste A"
-
 constexpr std::uint16_t kTypePoint2 = 209;
 constexpr std::uint16_t kTypePoint3 = 309;
 constexpr std::uint16_t kTypeDerivedSurface = 315;
@@ -56,7 +54,7 @@ bool TPlot1Win::EditGraph(int index, bool isNew) {
     if (IsLagrange(index)) {
         Inventory[index].trees[1].reset();
         BuildPolyTemplate(index);
-        SetInventoryEditing(false);
+        BeginLastingEdit();
         BeginPolyEdit(index);
         SetFocus();
         return true;
@@ -115,7 +113,7 @@ bool TPlot1Win::EditGraph(int index, bool isNew) {
 void TPlot1Win::DrawNewGraph(int index) {
     TRun run(*this); // the new graph is drawn in a loop that polls the keys
     run.TakeFocus();
-    ShowProgress(run, kProgressAbortHint);
+    ShowProgress(run, kProgressAbortWithA);
     if (LayersFitPlotArea() && LayerValid(kGraphLayer)) {
         TClientDC window(*this);
         TMemoryDC graphDC(window);

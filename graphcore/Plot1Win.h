@@ -8,6 +8,7 @@
 // virtual hooks let the window kinds adapt these services.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -112,6 +113,14 @@ public:
     private:
         TPlot1Win& w_;
     };
+    // Held while an entry is edited beyond the command that began the edit: a polynomial's
+    // points edited with the mouse until they are accepted, the start values of a level or an
+    // intersection curve while their dialog is shown. The inventory dialog is busy meanwhile.
+    std::optional<InventoryEditScope> LastingEdit;
+    void BeginLastingEdit() {
+        if (!LastingEdit)
+            LastingEdit.emplace(*this);
+    }
     virtual void GraphChanged(int index, bool full) {}
     virtual void GraphsChanged(int index) {}
     // Draws the entry onto the cached graph layer without erasing it, lays the overlays over

@@ -2,11 +2,13 @@
 // A run is a long loop of a handler (drawing, searching, animating, dragging), and it is one
 // object: the handler that starts the loop owns a TRun for the window it works in, and the run
 // owns everything the loop changes about the program while it lasts: the window is busy (its
-// input and that of the windows it owns waits in the queue; a dialog working on one of its own
-// commands answers its input itself instead), the caption shows its hint, the keyboard and the
-// mouse may be its, the loops inside read its traits (an animation, a slider's redraw, a slow
-// drawing shown line by line) and its abort state. Its end gives all of it back, however the loop
-// ends (return, A, error, exception), and dispatches what waited, in order.
+// input and that of the windows it owns waits in the queue), the caption shows its hint (or holds
+// its own), the keyboard and the mouse may be its, the loops inside read its traits (an
+// animation, a slider's redraw, a slow drawing shown line by line) and its abort state. Its end
+// gives all of it back, however the loop ends (return, A, error, exception), and dispatches what
+// waited, in order. A dialog working on one of its own commands is no run: its input reaches it
+// at once, and it answers what would start that work again itself, counting the work in a
+// WorkScope of its own (the inventory refuses its commands with "am Bearbeiten").
 //
 // Where a key pressed during a run goes: to the run's polls when it is pressed in the run's
 // window or a window it owns (not a dialog whose modal loop was open before a paint began that
@@ -37,10 +39,6 @@ enum RunTrait : unsigned {
     kRunParameterRedraw = 1u << 1,
     // A slow drawing done off the screen is shown in the window line by line.
     kRunLiveDrawing = 1u << 2,
-    // A dialog works on one of its commands (a modal step, an entry it adds): its input does not
-    // wait but reaches it at once, and it answers that input itself, asking TRun::Has (the
-    // inventory refuses its commands with "am Bearbeiten", a list's refill goes unheeded).
-    kRunAnswersInput = 1u << 3,
 };
 
 class TRun {
@@ -57,6 +55,9 @@ public:
     // one (or inside an animation) leaves that one standing. The end gives the window its own
     // caption back (TWindow::RestoreCaption) unless someone else changed it meanwhile.
     void ShowCaption(std::string_view caption);
+    // Shows the caption and holds it while the run lasts (a series counting what it made): the
+    // hints of other runs and the window's own captions (TRun::HoldsCaption) leave it standing.
+    void HoldCaption(std::string_view caption);
     // The keyboard goes to the run's window; the end gives it back to the window that had it.
     void TakeFocus();
     // The mouse goes to the run's window (a drag); the end releases it.
@@ -73,6 +74,8 @@ public:
     static TRun* Of(const TWindow& window);
     // True while an open run of the window itself has the trait.
     static bool Has(const TWindow& window, unsigned trait);
+    // True while an open run of the window holds its caption.
+    static bool HoldsCaption(const TWindow& window);
     // True when a poll of the window takes the key message: pressed in the window or in a window
     // it owns, but not in a dialog whose modal loop was open before a paint began that the run
     // draws in (the dialog stands in front of the drawing: its keys wait for the drawing's end
@@ -89,6 +92,7 @@ private:
     bool aborted_ = false;
     std::string caption_; // the hint it shows, empty when none
     std::string captionBefore_;
+    bool holdsCaption_ = false;
     HWND focusBefore_ = nullptr;
     bool tookFocus_ = false;
     bool tookCapture_ = false;

@@ -14,9 +14,8 @@ namespace {
 
 using namespace type_code;
 
-constexpr int kAbortCaption = 1; // "Abbruch mit Taste A"
-constexpr int kFirstLetter = 1;  // A
-constexpr int kLastLetter = 23;  // W
+constexpr int kFirstLetter = 1; // A
+constexpr int kLastLetter = 23; // W
 
 bool IsPointEntry(std::uint16_t type) {
     return type == kPlanePoint || type == kPointSequence;
@@ -106,7 +105,7 @@ int TPlotCWin::PaintGraphPass(TDC& dc, bool axesDrawn) {
     TRun run(*this); // the graph pass is one long run
     if (!NoFocus)
         run.TakeFocus(); // the abort key A must reach this window
-    ShowProgress(run, kAbortCaption);
+    ShowProgress(run, kProgressAbortWithA);
     int key = DrawShadeRecords(dc);
     if (key == 0)
         DrawInequalityRegions(dc);

@@ -149,7 +149,7 @@ void TPlotCWin::CmNewPolynomial() {
     CompileEntry(i);
     AddGraphLabel();
     // The inventory dialog stays busy until the edit is accepted.
-    SetInventoryEditing(false);
+    BeginLastingEdit();
     BeginPolyEdit(i);
     DrawNewGraph(i);
     UpdateMenuState(true);

@@ -58,7 +58,7 @@ void TPlotCWin::CmPolyAccept() {
         RebuildDerived(i);
     }
     PolyEditEntry = -1;
-    SetInventoryEditing(true);
+    LastingEdit.reset();
     Attr.AccelTable = "PLOT2MENU";
     AssignMenu("PLOT2MENU");
     FileData.FileName = SavedDocumentName;

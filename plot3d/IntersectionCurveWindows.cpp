@@ -36,7 +36,7 @@ void TPlotRWin::OpenIntersectionCurveDialog(int index) {
     IntersectionCurveDialog->SetHidden(false);
     IntersectionCurveDialog->ShowWindow(SW_SHOW);
     IntersectionCurveDialog->BringWindowToTop();
-    SetInventoryEditing(false);
+    BeginLastingEdit();
 }
 
 bool TPlotRWin::OpenCourseWindow(int index, bool search) {
@@ -77,6 +77,6 @@ void TPlotRWin::EntriesRenumbered(std::span<const int> map) {
     dialog->ForgetEntry();
     if (!dialog->IsHidden()) {
         dialog->HideWindow();
-        SetInventoryEditing(true);
+        LastingEdit.reset();
     }
 }

@@ -154,7 +154,7 @@ void T3DIvpDlg::EndEdit() {
     owner_.InvalidateLayer(kGraphLayer);
     owner_.Invalidate(false);
     owner_.HideLevelWindow();
-    owner_.SetInventoryEditing(true);
+    owner_.LastingEdit.reset();
     HideWindow();
 }
 

@@ -23,7 +23,6 @@ using namespace type_code;
 
 namespace {
 
-constexpr int kAbortCaption = 1; // "Abbruch mit Taste A"
 constexpr int kLevelBackgroundSlot = 0;
 constexpr int kLevelCursorSlot = 1;
 constexpr int kSlotGradient = 4;
@@ -275,7 +274,7 @@ int TLevelWin::PaintGraphs(TDC& dc) {
     {
         TRun run(*this); // the trace polls the keys
         run.TakeFocus();
-        ShowProgress(run, kAbortCaption);
+        ShowProgress(run, kProgressAbortWithA);
         LastTraceKey = TraceImplicit(dc, surface_);
     }
     owner_.DocumentWords[1] = ColourSlots[kLevelBackgroundSlot];

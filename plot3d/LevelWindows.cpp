@@ -100,7 +100,7 @@ void TPlotRWin::OpenLevelDialog(int entry) {
     LevelDialog->SetHidden(false);
     LevelDialog->ShowWindow(SW_SHOW);
     LevelDialog->BringWindowToTop();
-    SetInventoryEditing(false);
+    BeginLastingEdit();
 }
 
 void TPlotRWin::CheckLevelDialog(bool all) {
@@ -121,7 +121,7 @@ void TPlotRWin::CheckLevelDialog(bool all) {
         if (!dialog->IsHidden()) {
             HideLevelWindow();
             dialog->HideWindow();
-            SetInventoryEditing(true);
+            LastingEdit.reset();
         }
     }
 }

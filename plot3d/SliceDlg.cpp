@@ -5,11 +5,11 @@
 
 #include "base/NumberHelpers.h"
 #include "base/TextHelpers.h"
+#include "base/WorkScope.h"
 #include "framework/dialogs/InpDlg.h"
 #include "framework/docwin/ErrorCodes.h"
 #include "graphcore/EntryTypeCodes.h"
 #include "platform/Controls.h"
-#include "platform/Run.h"
 #include "plot3d/Commands3D.h"
 #include "plot3d/Cycle.h"
 #include "plot3d/PlotRWin.h"
@@ -113,7 +113,7 @@ int TSliceDlg::Surface() const {
 void TSliceDlg::SelectionChanged() {
     // The list refills while a tangent plane is added: the selection it shows meanwhile is not
     // the user's.
-    if (TRun::Has(*this, kRunAnswersInput))
+    if (addingTangentPlane_ > 0)
         return;
     const int i = Surface();
     if (i >= 0) {
@@ -225,7 +225,7 @@ void TSliceDlg::CmTangentPlane() {
         plot_.ShowError(kErrNameExists);
         return;
     }
-    const TRun adding(*this, kRunAnswersInput);
+    const WorkScope adding(addingTangentPlane_);
     plot_.AddTangentPlane(surface, values_[0], values_[1], slots[0], slots[1]);
 }
 

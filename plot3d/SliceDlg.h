@@ -87,6 +87,7 @@ private:
     std::unique_ptr<TRadioButton> fixed_;
     std::unique_ptr<TRadioButton> animated_;
     std::array<std::unique_ptr<TComboBox>, 2> letters_;
+    int addingTangentPlane_ = 0; // the list refills meanwhile: its selection is not the user's
 };
 
 // "Schnitte ...": the window's slice dialog, made on first use, shown with its slices.

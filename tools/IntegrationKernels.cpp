@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kAbortCaption = 1; // "Abbruch mit Taste A"
 constexpr Real kSixth = 1.0L / 6;
 constexpr Real kKernelUndefined = std::numeric_limits<Real>::quiet_NaN();
 // Strips between two looks at the keys: reading the clock that spaces the polls costs about as
@@ -114,7 +113,7 @@ ProgressCaption::ProgressCaption(TPlotWin& w) : run_(w) {
     if (w.AnimationRunning())
         return;
     run_.TakeFocus();
-    w.ShowProgress(run_, kAbortCaption);
+    w.ShowProgress(run_, kProgressAbortWithA);
 }
 
 std::uint16_t IntegrateSums(TPlotWin& w, ExprNode* f, unsigned slot) {

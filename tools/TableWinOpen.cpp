@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int kTableFontSlot = 6;
-constexpr int kAbortHintCaption = 1; // "Abbruch mit Taste A"
 
 } // namespace
 
@@ -46,7 +45,7 @@ void TPlot111Win::OpenStartValueTable(int entry, std::optional<std::int16_t> ser
     table.TableValue = serial;
     {
         TRun run(*this); // the table is built in a loop that polls the keys
-        ShowProgress(run, kAbortHintCaption);
+        ShowProgress(run, kProgressAbortWithA);
         table.BuildTable();
     }
     table.Hidden = false;

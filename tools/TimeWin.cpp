@@ -20,7 +20,6 @@ namespace {
 
 constexpr Real kTimeHalfRange = 11.5L;
 constexpr int kCascade = 20;               // pixels between the kinds' windows
-constexpr int kTimeAbortHintCaption = 1;   // "Abbruch mit Taste A"
 constexpr std::size_t kExtrasHelpSlot = 7; // "QV2MISCH" or "QV3MISCH"
 
 // The vertical world range of kind k: a component of the parent's view (2-D) or box (3-D), or
@@ -142,7 +141,7 @@ int TTimeWin::PaintGraphs(TDC& dc) {
     if (Inventory.Empty() || !parent_)
         return 0;
     TRun run(*this); // the trajectories are drawn in loops that poll the keys
-    ShowProgress(run, kTimeAbortHintCaption);
+    ShowProgress(run, kProgressAbortWithA);
     TakeParentValues();
     SaveVars();
     int key = 0;

@@ -64,7 +64,7 @@ bool TFileMsgWin::Find(TEventInfo& ev) {
 // ---- captions ----
 
 void TFileMsgWin::SetCaption(bool saving) {
-    if (captionHolds_ > 0)
+    if (TRun::HoldsCaption(*this))
         return;
     const std::string name = FileNameOfPath(FileData.FileName);
     std::string caption;
@@ -76,14 +76,13 @@ void TFileMsgWin::SetCaption(bool saving) {
 }
 
 void TFileMsgWin::SetProgressCaption(int state) {
-    if (captionHolds_ > 0)
+    if (TRun::HoldsCaption(*this))
         return;
     TFrameWindow::SetCaption(LoadStringRes(kStrProgressBase + state));
 }
 
 void TFileMsgWin::ShowProgress(TRun& run, int state) {
-    if (captionHolds_ == 0)
-        run.ShowCaption(LoadStringRes(kStrProgressBase + state));
+    run.ShowCaption(LoadStringRes(kStrProgressBase + state));
 }
 
 // ---- open ----

@@ -27,8 +27,8 @@ inline constexpr int kBoxYesNo = 1;       // "YNMBOX"
 inline constexpr int kBoxYesNoCancel = 2; // "YNCMBOX" (also any other kind)
 
 // Progress captions (string 600 + state).
-inline constexpr int kProgressAbortWithA = 1;
-inline constexpr int kProgressBusy = 2;
+inline constexpr int kProgressAbortWithA = 1; // "Abbruch mit Taste A", the hint of a run
+inline constexpr int kProgressBusy = 2;       // "beschäftigt -- bitte warten"
 
 // The document layer's part of a document: the stored placement, the print area, the password
 // block with the protection it grants, and the number format.
@@ -63,7 +63,7 @@ public:
     virtual bool CanSave() { return true; }
     virtual bool CanSaveAs() { return true; }
     // The caption: the file name of the current path ("+" behind it for a protected document),
-    // or while saving string 1 + " " + the file name.
+    // or while saving string 1 + " " + the file name. A caption a run holds stays meanwhile.
     virtual void SetCaption(bool saving);
     using TFrameWindow::SetCaption;
     void SetCaption(const char* text) { TFrameWindow::SetCaption(std::string_view(text)); }
@@ -92,23 +92,12 @@ public:
     ErrorCode OpenStartDocument();
     // After OpenStartFile: a start file that was not read is reported with its path.
     void ReportUnreadStartFile();
+    // The progress caption of a state (string 600 + state), unless a run holds the caption.
     void SetProgressCaption(int state);
-    // The progress caption of a state, shown while the run lasts (not while a caption is held).
+    // The progress caption of a state, shown while the run lasts.
     void ShowProgress(TRun& run, int state);
     // After a run: the document's caption.
     void RestoreCaption(std::string_view) override { SetCaption(false); }
-    // While a caption is held (a photo series counts its photos there as it draws them), the
-    // progress and normal captions of the drawing passes leave it standing.
-    class CaptionHold {
-    public:
-        explicit CaptionHold(TFileMsgWin& window) : window_(window) { ++window_.captionHolds_; }
-        ~CaptionHold() { --window_.captionHolds_; }
-        CaptionHold(const CaptionHold&) = delete;
-        CaptionHold& operator=(const CaptionHold&) = delete;
-
-    private:
-        TFileMsgWin& window_;
-    };
 
     // ---- messages ----
     // The program's own question box: kind 0 "OKMBOX", 1 "YNMBOX", else "YNCMBOX". Returns 1,
@@ -175,6 +164,4 @@ protected:
 private:
     // ReadDocument on the path; the current path stays when the read fails.
     ErrorCode ReadDocumentAt(const std::string& path);
-
-    int captionHolds_ = 0;
 };

@@ -154,13 +154,28 @@ public:
     // ---- PiCTeX output ----
     // Asks for the file and the options (the mode and the width stay with the window), then
     // writes the head, the coordinate system for the view and phantom dots at its corners.
-    // True when the export may go on: the caller switches the output on, draws and calls
-    // PictexEnd. False when cancelled or when the file cannot be created (error shown).
+    // True when the export may go on: the caller opens a PictexScope, draws and ends it.
+    // False when cancelled or when the file cannot be created (error shown).
     bool ExportPictex();
     // Writes the tail and puts the file in place of the chosen one; the output is off again.
     // Says "PiCTeX Datei gespeichert", or shows the error and leaves no file when a write
     // failed (an existing file stays as it was).
     bool PictexEnd();
+    // The drawing of an export: while it lasts the drawing routines write into the export
+    // (PictexRunning). End writes the file (PictexEnd); a scope left without End (the drawing
+    // threw) switches the output off and leaves no file.
+    class PictexScope {
+    public:
+        explicit PictexScope(TZEBWing& w) : w_(w) { w_.Pictex.running = true; }
+        ~PictexScope();
+        PictexScope(const PictexScope&) = delete;
+        PictexScope& operator=(const PictexScope&) = delete;
+        bool End();
+
+    private:
+        TZEBWing& w_;
+        bool ended_ = false;
+    };
     void PictexShadeSymbol() { Pictex.PictexShadeSymbol(); }
     bool PictexRunning() const { return Pictex.running; }
     // Where a drawing pass on dc goes: the PiCTeX export while it runs, else dc itself, with the
@@ -232,6 +247,8 @@ protected:
     void CleanupWindow() override;
 
 private:
+    // The export's output off and its pending curve dropped.
+    void PictexOff();
     // Colour of an axis element: black on a printer without colour, else the slot's contrast
     // colour.
     COLORREF ElementColour(int slot) const;

@@ -59,14 +59,32 @@ bool TZEBWing::ExportPictex() {
     return true;
 }
 
-bool TZEBWing::PictexEnd() {
+TZEBWing::PictexScope::~PictexScope() {
+    if (ended_)
+        return;
+    w_.PictexOff();
+    w_.PictexOutput.reset();
+}
+
+bool TZEBWing::PictexScope::End() {
+    ended_ = true;
+    return w_.PictexEnd();
+}
+
+void TZEBWing::PictexOff() {
     Pictex.running = false;
-    if (!PictexOutput)
-        return false;
-    Pictex.PictexTail(PictexMode);
     Pictex.SetOutput(nullptr);
     Pictex.curve = std::string();
     Pictex.curvePoints = 0;
+}
+
+bool TZEBWing::PictexEnd() {
+    if (!PictexOutput) {
+        Pictex.running = false;
+        return false;
+    }
+    Pictex.PictexTail(PictexMode);
+    PictexOff();
     const bool saved = PictexOutput->Commit();
     PictexOutput.reset();
     if (saved)

@@ -182,7 +182,20 @@ public:
     std::int16_t ExtraPrintPenWidth = 0;
     std::int16_t OutputFactor = 1;
     std::uint32_t Delay = 0;
+    // Set while a picture is printed, by a PrintingScope alone.
     bool Printing = false;
+    // The printing of one picture: the layers read the printing flag to choose printer pens,
+    // colours and grey levels. The end clears it, however the drawing ends.
+    class PrintingScope {
+    public:
+        explicit PrintingScope(TZEBWin& w) : w_(w) { w_.Printing = true; }
+        ~PrintingScope() { w_.Printing = false; }
+        PrintingScope(const PrintingScope&) = delete;
+        PrintingScope& operator=(const PrintingScope&) = delete;
+
+    private:
+        TZEBWin& w_;
+    };
     Real DeviceFontRatio = 1.0L;
     std::uint32_t DeviceVerticalResolution = 72;
     bool ReadSettingsFlag = true;

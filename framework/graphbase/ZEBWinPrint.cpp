@@ -42,14 +42,7 @@ public:
             // others still print.
             if (window_.SimultaneousPrint && !LoadDocument(window_.SimultaneousFiles[i]))
                 continue;
-            window_.Printing = true;
-            window_.PlotArea = PrintedPlotArea(window_.PrintArea, width, metrics, window_.PlotArea);
-            window_.PrepareDeviceOutput();
-            const bool drawn = window_.PrintPicture(*dc);
-            if (drawn)
-                window_.DrawFrame(*dc);
-            window_.Printing = false;
-            if (!drawn) {
+            if (!PrintPicture(*dc, width, metrics)) {
                 AbortPrint();
                 return;
             }
@@ -61,6 +54,17 @@ public:
     }
 
 private:
+    // One picture in its print area on the page, with its frame; false when it was not drawn.
+    bool PrintPicture(TDC& dc, Real width, const PageMetrics& metrics) {
+        const TZEBWin::PrintingScope printing(window_);
+        window_.PlotArea = PrintedPlotArea(window_.PrintArea, width, metrics, window_.PlotArea);
+        window_.PrepareDeviceOutput();
+        const bool drawn = window_.PrintPicture(dc);
+        if (drawn)
+            window_.DrawFrame(dc);
+        return drawn;
+    }
+
     bool LoadDocument(const std::string& fileName) {
         const ErrorCode code = window_.AfterOpen(fileName);
         if (code > 0)
@@ -71,17 +75,35 @@ private:
     TZEBWin& window_;
 };
 
+// A printout is drawn on white paper; its end gives the window its background and its screen
+// layers back, however the printing ends.
+class WhitePaper {
+public:
+    explicit WhitePaper(TZEBWin& window) : window_(window), background_(window.ColourSlots[0]) {
+        window_.ColourSlots[0] = kPaletteWhite;
+    }
+    ~WhitePaper() {
+        window_.ResetLayers();
+        window_.ColourSlots[0] = background_;
+    }
+    WhitePaper(const WhitePaper&) = delete;
+    WhitePaper& operator=(const WhitePaper&) = delete;
+
+private:
+    TZEBWin& window_;
+    std::int16_t background_;
+};
+
 } // namespace
 
 void TZEBWin::Print() {
     if (!Printer)
         return;
-    const std::int16_t background = ColourSlots[0];
-    ColourSlots[0] = kPaletteWhite;
-    TZEBPrintout printout(*this, FileNameOfPath(FileData.FileName).substr(0, kPrintTitleMax));
-    Printer->Print(this, printout, true);
-    ResetLayers();
-    ColourSlots[0] = background;
+    {
+        const WhitePaper paper(*this);
+        TZEBPrintout printout(*this, FileNameOfPath(FileData.FileName).substr(0, kPrintTitleMax));
+        Printer->Print(this, printout, true);
+    }
     TClientDC dc(*this);
     BlitLayer(0, dc);
 }

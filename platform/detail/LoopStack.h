@@ -27,9 +27,8 @@ struct LoopFrame {
         Marking, // a client context that marks what it draws, for as long as it lives
     };
     Kind kind;
-    HWND window = nullptr;   // a run's window; a modal loop's dialog (null for a toolkit dialog)
-    TRun* run = nullptr;     // a run's object
-    bool holdsInput = false; // a run that holds its window's input (not one that answers it)
+    HWND window = nullptr; // a run's window; a modal loop's dialog (null for a toolkit dialog)
+    TRun* run = nullptr;   // a run's object
     // The toolkit's dialog or open popup (a menu, a list) of a modal frame: the keys typed into
     // it are its own, whatever runs below or above it.
     QPointer<QWidget> toolkit{};
@@ -42,7 +41,7 @@ struct LoopFrame {
     DCImpl* marking = nullptr; // a marking context
 
     bool IsLoop() const { return kind == Kind::Run || kind == Kind::Modal; }
-    bool busy() const { return kind == Kind::Run && holdsInput; }
+    bool busy() const { return kind == Kind::Run; }
 };
 
 // The frames of the message core, innermost last.

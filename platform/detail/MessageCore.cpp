@@ -306,10 +306,8 @@ namespace {
 
 void PushFrame(HWND h, TRun* run) {
     WatchLoops();
-    Loops().frames.push_back({.kind = run ? LoopFrame::Kind::Run : LoopFrame::Kind::Modal,
-                              .window = h,
-                              .run = run,
-                              .holdsInput = run && (run->Traits() & kRunAnswersInput) == 0});
+    Loops().frames.push_back(
+        {.kind = run ? LoopFrame::Kind::Run : LoopFrame::Kind::Modal, .window = h, .run = run});
 }
 
 // Lets the toolkit deliver what is pending without waiting.
@@ -510,6 +508,16 @@ void TRun::ShowCaption(std::string_view caption) {
     window_.SetCaption(caption_);
 }
 
+void TRun::HoldCaption(std::string_view caption) {
+    if (!handle_ || caption.empty())
+        return;
+    if (caption_.empty())
+        captionBefore_ = window_.GetCaption();
+    caption_ = caption;
+    holdsCaption_ = true;
+    window_.SetCaption(caption_);
+}
+
 void TRun::TakeFocus() {
     if (!handle_)
         return;
@@ -546,6 +554,13 @@ bool TRun::Has(const TWindow& window, unsigned trait) {
     const auto& frames = Loops().frames;
     return std::any_of(frames.begin(), frames.end(), [&](const LoopFrame& f) {
         return f.run && &f.run->window_ == &window && (f.run->traits_ & trait) != 0;
+    });
+}
+
+bool TRun::HoldsCaption(const TWindow& window) {
+    const auto& frames = Loops().frames;
+    return std::any_of(frames.begin(), frames.end(), [&](const LoopFrame& f) {
+        return f.run && &f.run->window_ == &window && f.run->holdsCaption_;
     });
 }
 

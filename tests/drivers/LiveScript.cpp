@@ -67,8 +67,7 @@ std::string LoopsInProgress() {
         out += out.empty() ? "" : ", ";
         switch (f.kind) {
         case Kind::Run:
-            out += "run of " + captionOf(f.window) + (f.holdsInput ? " holding" : " answering") +
-                   (f.run && f.run->Aborted() ? " aborted" : "");
+            out += "run of " + captionOf(f.window) + (f.run && f.run->Aborted() ? " aborted" : "");
             break;
         case Kind::Modal:
             out += "modal " + (f.toolkit ? std::string(f.toolkit->metaObject()->className())

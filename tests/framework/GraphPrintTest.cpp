@@ -2,6 +2,7 @@
 // page, fonts scaled for the device, and the picture size in centimetres.
 #include <algorithm>
 #include <fstream>
+#include <stdexcept>
 
 #include "base/NumberHelpers.h"
 #include "platform/DC.h"
@@ -41,12 +42,16 @@ const PrintedDocument* DocumentNamed(const std::string& name) {
 class TPaintingGraphWin : public TTestGraphWin {
 public:
     bool PrintPicture(TDC& dc) override {
+        if (throwWhileDrawing)
+            throw std::runtime_error("drawing failed");
         if (const PrintedDocument* d = DocumentNamed(Content))
             dc.FillRect({PlotArea.left, PlotArea.top, PlotArea.left + PlotArea.width,
                          PlotArea.top + PlotArea.height},
                         TBrush(d->colour));
         return TTestGraphWin::PrintPicture(dc);
     }
+
+    bool throwWhileDrawing = false;
 };
 
 class GraphPrint : public GraphWindowTest {
@@ -110,6 +115,27 @@ TEST_F(GraphPrint, PictureStandsInItsPrintAreaWithAFrame) {
     EXPECT_EQ(page.GetPixel(2399, 700), RGB(0, 0, 0)); // right edge
     EXPECT_EQ(page.GetPixel(1000, 700), RGB(255, 255, 255));
     page.RestoreBitmap();
+}
+
+// A drawing that throws leaves the window as it was before the printing: not printing, its
+// background and its plot area its own; the next printout prints.
+TEST_F(GraphPrint, AnExceptionWhilePrintingLeavesNoPrintingState) {
+    window_->ColourSlots[0] = 6;
+    window_->UpdateClientSize();
+    const PixelArea screen = window_->PlotArea;
+    window_->throwWhileDrawing = true;
+    testseam::AnswerNextChooser(true);
+    EXPECT_THROW(window_->CmPrint(), std::runtime_error);
+    EXPECT_FALSE(window_->Printing);
+    EXPECT_EQ(window_->ColourSlots[0], 6);
+    EXPECT_EQ(window_->PlotArea, screen);
+
+    window_->throwWhileDrawing = false;
+    testseam::AnswerNextChooser(true);
+    window_->CmPrint();
+    ASSERT_EQ(window_->printed.size(), 1u);
+    EXPECT_TRUE(window_->printed[0].printing);
+    EXPECT_FALSE(window_->Printing);
 }
 
 TEST_F(GraphPrint, SimultaneousPrintOfSavedDocuments) {

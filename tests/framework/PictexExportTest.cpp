@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "base/FileIO.h"
 #include "base/NumberFormat.h"
@@ -66,11 +67,20 @@ protected:
 
     // What the export command does between the head and the tail.
     bool DrawAndEnd(const std::function<void()>& draw = {}) {
-        window_->Pictex.running = true;
+        TZEBWing::PictexScope exporting(*window_);
         window_->PictexShadeSymbol();
         if (draw)
             draw();
-        return window_->PictexEnd();
+        return exporting.End();
+    }
+
+    // An export into a file that holds "alt", the question whether to replace it answered yes.
+    bool ExportOverAnOldFile(const std::string& path) {
+        WriteFile(path, "alt");
+        AnswerNextChooser(true, path);
+        testseam::ScriptNextDialog([](TDialog& d) { testseam::Click(d, kIdbYes); });
+        AnswerOptions(kIdr4);
+        return window_->ExportPictex();
     }
 
     std::string FileText(const std::string& path) const {
@@ -222,6 +232,29 @@ TEST_F(PictexExport, RoundedUnitIsReported) {
     EXPECT_NE(FileText(path).find("\\setcoordinatesystem units <1cm,1cm>\r\n"), std::string::npos);
 }
 
+// A drawing that throws ends the export: the output is off, the chosen file untouched, no file
+// beside it, and the next export writes its file.
+TEST_F(PictexExport, AnExceptionWhileDrawingLeavesNoExportRunning) {
+    const std::string path = Path("alt.tex");
+    ASSERT_TRUE(ExportOverAnOldFile(path));
+    EXPECT_THROW(DrawAndEnd([&] {
+                     window_->PictexLine({0, 0}, {1, 1});
+                     throw std::runtime_error("drawing failed");
+                 }),
+                 std::runtime_error);
+    EXPECT_FALSE(window_->PictexRunning());
+    EXPECT_TRUE(window_->Pictex.curve.empty());
+    EXPECT_EQ(FileText(path), "alt");
+    EXPECT_EQ(Files(), std::vector<fs::path>{"alt.tex"});
+    EXPECT_FALSE(window_->PictexEnd()); // no export is open
+
+    AnswerNextChooser(true, Path("neu.tex"));
+    AnswerOptions(kIdr4);
+    ASSERT_TRUE(window_->ExportPictex());
+    ASSERT_TRUE(DrawAndEnd());
+    EXPECT_NE(FileText(Path("neu.tex")).find("\\endpicture"), std::string::npos);
+}
+
 TEST_F(PictexExport, FolderThatTakesNoFile) {
     AnswerNextChooser(true, Path("fehlt/bild.tex"));
     AnswerOptions(kIdr4);
@@ -234,11 +267,7 @@ TEST_F(PictexExport, FolderThatTakesNoFile) {
 // was there before, and no partial file beside it.
 TEST_F(PictexExport, WriteFailingMidwayKeepsTheOldFile) {
     const std::string path = Path("alt.tex");
-    WriteFile(path, "alt");
-    AnswerNextChooser(true, path);
-    testseam::ScriptNextDialog([](TDialog& d) { testseam::Click(d, kIdbYes); });
-    AnswerOptions(kIdr4);
-    ASSERT_TRUE(window_->ExportPictex());
+    ASSERT_TRUE(ExportOverAnOldFile(path));
 
     rlimit saved{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);

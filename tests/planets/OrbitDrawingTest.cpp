@@ -237,10 +237,10 @@ TEST_F(PlanetsOrbits, APictexExportWritesTheSegmentsAndTheMarkers) {
     testseam::AnswerNextChooser(true, path);
     testseam::ScriptNextDialog([](TDialog& d) { testseam::Click(d, IDOK); });
     ASSERT_TRUE(w_->ExportPictex());
-    w_->Pictex.running = true;
+    TZEBWing::PictexScope exporting(*w_);
     PlotCanvas canvas;
     Draw(canvas);
-    ASSERT_TRUE(w_->PictexEnd());
+    ASSERT_TRUE(exporting.End());
     EXPECT_EQ(canvas.PaintedCount(), 0) << "everything went into the file";
     const auto bytes = ReadFileBytes(dir_ / "bahnen.tex");
     ASSERT_TRUE(bytes);

@@ -127,6 +127,28 @@ TEST_F(RunTest, TheOuterRunsCaptionStandsAndAForeignCaptionStays) {
     EXPECT_EQ(w_.GetCaption(), "Foto 3");
 }
 
+// A run that holds its caption shows it even over an animation; the hints of the runs inside
+// leave it standing, and its end gives the window its caption back.
+TEST_F(RunTest, AHeldCaptionStandsUntilItsRunEnds) {
+    {
+        const TRun animation(w_, kRunAnimation);
+        TRun series(w_);
+        series.HoldCaption("1 Foto");
+        series.HoldCaption("2 Fotos");
+        EXPECT_EQ(w_.GetCaption(), "2 Fotos");
+        EXPECT_TRUE(TRun::HoldsCaption(w_));
+        EXPECT_FALSE(TRun::HoldsCaption(other_));
+        {
+            TRun pass(w_);
+            pass.ShowCaption(kRunHint);
+            EXPECT_EQ(w_.GetCaption(), "2 Fotos");
+        }
+        EXPECT_EQ(w_.GetCaption(), "2 Fotos");
+    }
+    EXPECT_FALSE(TRun::HoldsCaption(w_));
+    EXPECT_EQ(w_.GetCaption(), "Lauf");
+}
+
 // A ends the run that took it, every run open below it, and the runs the same command starts
 // afterwards, in any window; the next command's runs start afresh.
 TEST_F(RunTest, OneAbortEndsEveryRunOfTheCommand) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "framework/textwin/TextWin.h"
+#include "graphcore/FnListDlg.h"
 #include "graphcore/PlotWin.h"
 #include "resources/Ids.h"
 #include "tests/drivers/TestSeam.h"
@@ -105,7 +106,10 @@ TEST_F(PolyEditTest, TheCoefficientsAreListedAndAcceptingMakesThemNumbers) {
                                "x^2 :  1.0000000000000000\r\n");
     EXPECT_EQ(text.FileData.FileName, "lagrange1.txt");
 
+    ASSERT_NE(w_->InventoryDialog, nullptr);
+    EXPECT_TRUE(w_->InventoryDialog->Busy()) << "busy while the points are edited";
     w_->CmPolyAccept();
+    EXPECT_FALSE(w_->InventoryDialog->Busy());
     EXPECT_EQ(w_->MouseMode, kPlotMouseMode);
     EXPECT_EQ(w_->PolyEditEntry, -1);
     EXPECT_EQ(w_->FileData.FileName, documentName_);
