@@ -5,12 +5,15 @@
 struct EvalAbort {
     static constexpr unsigned kPollInterval = 4096; // loop steps between two polls
 
-    // Asked every kPollInterval loop steps; true means stop. Empty: never stops.
+    // Asked every kPollInterval loop steps; true means stop. Empty: never stops. The hook holds
+    // the stop, not the engine: it is asked at every poll, also after it said stop, so that a
+    // stop lasts as long as its owner keeps it (a window's stop ends with the run the user
+    // stopped, and the next drawing evaluates every loop again).
     bool (*poll)(void* context) = nullptr;
     void* context = nullptr;
 
-    // Set when the hook asked to stop. While set, every long loop gives an undefined result at
-    // its next poll without asking the hook again; the caller that starts new work clears it.
+    // The last poll said stop (without a hook: set by the caller). A caller tells a stopped
+    // evaluation from an undefined one by it.
     bool aborted = false;
 
     // Loop steps counted across nested loops and evaluations.
@@ -24,8 +27,8 @@ struct EvalAbort {
     bool Step() {
         if (++steps % kPollInterval != 0)
             return aborted && stopAtOnce;
-        if (!aborted && poll != nullptr && poll(context))
-            aborted = true;
+        if (poll != nullptr)
+            aborted = poll(context);
         return aborted;
     }
 };

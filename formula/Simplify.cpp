@@ -122,8 +122,13 @@ public:
     bool Spent() const { return hook_.aborted; }
 
 private:
-    // Counts the polls left down; true at the last one.
-    static bool Spend(void* polls) { return --*static_cast<unsigned*>(polls) == 0; }
+    // Counts the polls left down; true from the last one on.
+    static bool Spend(void* polls) {
+        unsigned& left = *static_cast<unsigned*>(polls);
+        if (left > 0)
+            --left;
+        return left == 0;
+    }
 
     EvalAbort& hook_;
     const EvalAbort saved_;

@@ -16,6 +16,8 @@ int TPlotWin::DrawOntoGraphLayer(const std::function<int(TDC&)>& draw) {
     graph.SelectObject(*Layers[kGraphLayer]);
     composed.SelectObject(*Layers[kComposedLayer]);
     int key = draw(graph);
+    if (key != 0)
+        GraphLayerWhole = false; // stopped: the new curve is not whole
     const int width = PlotArea.width, height = PlotArea.height;
     composed.BitBlt(0, 0, width, height, graph, 0, 0);
     if (key == 0)

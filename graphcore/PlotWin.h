@@ -422,7 +422,8 @@ public:
     void IvpForTable(std::string& table, int entry, PlotSubRec& item, int width, int decimals);
     // Draws a new curve onto the cached graph layer (made first when the window has none), lays
     // the overlays over a copy of it unless the drawing returned a key, and shows the result;
-    // the caption says "Abbruch mit Taste A" meanwhile. The drawing's key.
+    // the caption says "Abbruch mit Taste A" meanwhile. The drawing's key; a drawing stopped by
+    // a key leaves the graph layer not whole.
     int DrawOntoGraphLayer(const std::function<int(TDC&)>& draw);
     // ==== end of recursive sequences ====
 

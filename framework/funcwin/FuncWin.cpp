@@ -37,6 +37,8 @@ bool TFuncWin::PollAbortKey(void* window) {
     auto& self = *static_cast<TFuncWin*>(window);
     if (!self.GetHandle() || !IsBusy(self))
         return false;
+    if (const TRun* run = TRun::Of(self); run && run->Aborted())
+        return true;
     // Looking at the input costs more than a few thousand loop steps: at most every 20 ms.
     const std::uint64_t now = TickCount();
     if (now - self.lastKeyPoll_ < kKeyPollMilliseconds)

@@ -52,9 +52,10 @@ public:
     // The tree of the text, which belongs to the caller, or the parser's error code.
     ParseResult Parse(std::string_view text);
     // The tree's value at the window's variables, left in its root; false when undefined. An
-    // A pressed during a long loop makes the value undefined; Aborted() then stays true, and
-    // every further long loop gives up at once, until ResetAbort(). Other input waits until
-    // the evaluation has ended.
+    // A pressed during a long loop makes the value undefined and stops the run: every further
+    // long loop of that run gives up at its next poll (Aborted() says so), and once the run has
+    // ended long loops run to their end again. Other input waits until the evaluation has
+    // ended.
     bool Evaluate(ExprNode* tree);
     bool Simplify(ExprNode* tree);
     // Replaces every subtree without variables by a constant of its value.
@@ -169,8 +170,9 @@ public:
     Complex GetVarComplex(unsigned slot) const;
     void SetVarComplex(unsigned slot, const Complex& z);
 
+    // The last poll of a long loop found the run stopped.
     bool Aborted() const { return engine_.evalAbort.aborted; }
-    // Starts new work after an abort.
+    // Starts new work: Aborted() is false until a long loop finds the run stopped.
     void ResetAbort() { engine_.evalAbort.aborted = false; }
 
     // ---- variables ----
@@ -181,8 +183,10 @@ public:
     void RestoreVars() { engine_.RestoreVars(); }
 
 private:
-    // The engine's abort hook: a waiting press of A, looked for while the window is busy (the
-    // loop that evaluates opened its run). Elsewhere it neither looks nor holds input back.
+    // The engine's abort hook: the stop of the run the window is busy in (the loop that
+    // evaluates opened it), or a waiting press of A, which stops that run. The stop is the run's:
+    // it holds while the run lasts and ends with it. Outside a run it neither looks nor holds
+    // input back.
     static bool PollAbortKey(void* window);
 
     static constexpr std::uint64_t kKeyPollMilliseconds = 20;

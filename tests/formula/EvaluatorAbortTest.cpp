@@ -41,23 +41,26 @@ TEST(EvaluatorAbort, HugeLoopsStopWhenTheHookAborts) {
     }
 }
 
-TEST(EvaluatorAbort, AbortStaysUntilTheCallerClearsIt) {
+// The hook holds the stop: it is asked again at every poll, and once it lets go (its run has
+// ended) long loops run to their end again without the caller clearing anything.
+TEST(EvaluatorAbort, TheStopLastsAsLongAsTheHookSaysStop) {
     FormulaEngine w;
     Poller p;
     p.abortAtCall = 1;
     Attach(w, p);
     TreePtr tree = Sexpr("(SUM (TERM K K) (BOUNDS 1 100000))");
     EXPECT_FALSE(Evaluate(w, tree.get()));
-    EXPECT_FALSE(Evaluate(w, tree.get())); // stops again without asking the hook
-    EXPECT_EQ(p.calls, 1);
+    EXPECT_FALSE(Evaluate(w, tree.get())); // stops again at its first poll
+    EXPECT_EQ(p.calls, 2);
+    EXPECT_TRUE(w.evalAbort.aborted);
     // Short loops never reach a poll and are not affected.
     TreePtr small = Sexpr("(SUM (TERM K K) (BOUNDS 1 10))");
     EXPECT_TRUE(Evaluate(w, small.get()));
 
-    w.evalAbort.aborted = false;
     p.abortAtCall = 0;
     ASSERT_TRUE(Evaluate(w, tree.get()));
     EXPECT_EQ(tree->value.re, 5000050000.0L);
+    EXPECT_FALSE(w.evalAbort.aborted);
 }
 
 // A budget that stops at once (simplification's) ends every loop at its first step once it is

@@ -42,11 +42,14 @@ TEST(FuzzRegression, FlaggedInputsParseAndEvaluateWithinTheAbortBudget) {
         EXPECT_EQ(parsed.code, 0) << entry.path();
         if (parsed.code != 0)
             continue;
-        for (Real x : {-2.5L, 0.0L, 1.0L, 3.75L}) {
+        constexpr Real points[] = {-2.5L, 0.0L, 1.0L, 3.75L};
+        for (Real x : points) {
             w.SetVar(VarTable::kX, x);
             Evaluate(w, parsed.tree.get());
         }
-        EXPECT_LE(polls, 3) << entry.path();
+        // Three polls up to the key; the key stays pressed, so each later point stops at its
+        // first poll.
+        EXPECT_LE(polls, 3 + int(std::size(points)) - 1) << entry.path();
     }
     EXPECT_GT(replayed, 0);
 }

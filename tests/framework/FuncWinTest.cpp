@@ -72,18 +72,22 @@ TEST_F(FuncWinTest, AStopsALongSumAndOtherKeysComeAfterIt) {
     {
         const TRun busy(w_); // as the handler whose loop evaluates
         EXPECT_FALSE(w_.Evaluate(sum.tree.get()));
+        EXPECT_TRUE(w_.Aborted());
+        // The run stays stopped: a further long loop of it gives up at its first poll.
+        EXPECT_FALSE(w_.Evaluate(sum.tree.get()));
     }
     EXPECT_TRUE(presser.pressed);
-    EXPECT_TRUE(w_.Aborted());
     EXPECT_EQ(w_.log, (std::vector<std::string>{"keydown 83", "char s", "keydown 90", "char z"}));
 
-    // Aborted work stays aborted until new work starts.
-    EXPECT_FALSE(w_.Evaluate(sum.tree.get()));
-    w_.ResetAbort();
+    // The stop ended with its run: the next run evaluates long loops to their end.
     ParseResult small = w_.Parse("sum(k,k,1,100000)");
     ASSERT_EQ(small.code, 0);
-    ASSERT_TRUE(w_.Evaluate(small.tree.get()));
+    {
+        const TRun next(w_);
+        ASSERT_TRUE(w_.Evaluate(small.tree.get()));
+    }
     EXPECT_EQ(small.tree->value.re, 5000050000.0L);
+    EXPECT_FALSE(w_.Aborted());
 }
 
 // Curves evaluate through the engine itself, outside the window's Evaluate: the abort polls of

@@ -268,6 +268,23 @@ TEST_F(PlotSequencesTest, KeyAEndsTheRunAndTheRestOfTheFamily) {
     EXPECT_EQ(w_->Inventory[0].attached[1].recordEnd, 1);
 }
 
+// A new orbit that A stopped leaves the picture not whole; one drawn to its end leaves it whole.
+TEST_F(PlotSequencesTest, ANewOrbitStoppedByALeavesThePictureNotWhole) {
+    Recursion("X+0.05", "Y", true);
+    w_->Inventory[0].boundsOn = 0;
+    w_->SetFocus();
+    for (const bool stopped : {false, true}) {
+        w_->GraphLayerWhole = true;
+        const TRun loop(*w_); // as inside a handler: keys wait for the polls
+        if (stopped)
+            testseam::PostKey(*w_, 'A');
+        // Stopped, the orbit would run on without end: it ends with the key.
+        const Real lastTerm = stopped ? 1e30L : 10;
+        EXPECT_EQ(w_->DrawNewSequence(0, {-4, 1, 0}, 2, lastTerm), stopped ? kAbortKey : 0);
+        EXPECT_EQ(w_->GraphLayerWhole, !stopped);
+    }
+}
+
 TEST_F(PlotSequencesTest, StoredCountsOutsideTheRangeAreKeptInIt) {
     Recursion("X+1", "Y", false);
     for (const Real stored : {-5.0L, std::numeric_limits<Real>::quiet_NaN()}) {

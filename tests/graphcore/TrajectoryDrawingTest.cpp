@@ -314,6 +314,26 @@ TEST_F(TrajectoryDrawingTest, KeyAWaitingWhenARunStartsStopsItAfterItsFirstStep)
     EXPECT_LT(w_->Inventory[0].attached[0].endTime, 5 * w_->PixelWidth);
 }
 
+// A new trajectory that A stopped leaves the picture not whole, so that axes or names switched
+// on afterwards come with a whole new picture; one drawn to its end leaves it whole.
+TEST_F(TrajectoryDrawingTest, ANewTrajectoryStoppedByALeavesThePictureNotWhole) {
+    Entry(0, kSystem, {"-y", "x"});
+    w_->SetFocus();
+    for (const bool stopped : {false, true}) {
+        w_->GraphLayerWhole = true;
+        int key = -1;
+        w_->work = [&] {
+            if (stopped)
+                testseam::PostKey(*w_, 'A');
+            key = w_->DrawNewTrajectory(0, {2, 0, 0}, 0, 1, -1, 1);
+        };
+        testseam::PostMouse(*w_, WM_LBUTTONDOWN, {5, 5}, MK_LBUTTON);
+        ASSERT_TRUE(PumpUntil([&] { return key >= 0; }));
+        EXPECT_EQ(key, stopped ? kAbortKey : 0);
+        EXPECT_EQ(w_->GraphLayerWhole, !stopped);
+    }
+}
+
 TEST_F(TrajectoryDrawingTest, TheEndPointOfARunIsFoundWithoutChangingTheItemOrTheVariables) {
     Entry(0, kSystem, {"-y", "x"});
     PlotSubRec& item = w_->AddInitialValue(0, {1, 0, 0}, 0, 1, kOwnField, 0, 0, 1, 1);
