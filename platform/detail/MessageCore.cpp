@@ -672,4 +672,3 @@ void WaitMessage() {
     } sleeping;
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
-

@@ -89,7 +89,10 @@ void ReadoutWhileTheButtonRests() {
     Rest(user, "2-D xy-Koord., button held")
         .Expect("the readout is still shown",
                 [&] { return ChangedNear(picture(), before, at, 60) > 20; })
-        .Do("release", [&] { live::ReleaseButton({client->left + at.x, client->top + at.y}); })
+        .Do("release",
+            [&] {
+                live::ReleaseButton({client->left + at.x, client->top + at.y});
+            })
         .Wait("the readout is gone", [&] { return PixelsChanged(picture(), before) == 0; })
         .Do("close the window", [] { live::CloseBox(live::ActiveWindow()); })
         .WaitGone(kUntitled2D);
@@ -124,15 +127,13 @@ void CursorFollowsAfterARest() {
                 b = {client->Width() * 2 / 3, client->Height() * 2 / 3};
                 live::PressButton(screen(a));
             })
-        .Wait("the cross is at the pointer and its image in the range window",
-              [&] {
-                  pressed = domain();
-                  return ChangedNear(pressed, domainBefore, a, 12) > 10 &&
-                         PixelsChanged(PictureOf(kMapperRange), rangeBefore) > 10;
-              });
+        .Wait("the cross is at the pointer and its image in the range window", [&] {
+            pressed = domain();
+            return ChangedNear(pressed, domainBefore, a, 12) > 10 &&
+                   PixelsChanged(PictureOf(kMapperRange), rangeBefore) > 10;
+        });
     Rest(user, "mapper Cursor, button held")
-        .Expect("the cross is still there",
-                [&] { return PixelsChanged(domain(), pressed) == 0; })
+        .Expect("the cross is still there", [&] { return PixelsChanged(domain(), pressed) == 0; })
         .Do("move", [&] { live::MoveInSteps(screen(a), screen(b), 4); })
         .Wait("the cross follows the pointer",
               [&] {

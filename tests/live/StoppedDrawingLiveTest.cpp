@@ -75,8 +75,9 @@ live::UserScript& StopSlowCurve(live::UserScript& user, const std::string& windo
     TypeCurve(user, formula)
         .Wait("the curve is being drawn", Running)
         .Do("note the time", [since] { *since = std::chrono::steady_clock::now(); })
-        .Wait("a second passed",
-              [since] { return std::chrono::steady_clock::now() - *since > std::chrono::seconds(1); })
+        .Wait(
+            "a second passed",
+            [since] { return std::chrono::steady_clock::now() - *since > std::chrono::seconds(1); })
         .Expect("the curve is still being drawn", Running)
         .Key('A')
         .Wait("the drawing has stopped", [] { return !Running(); });
