@@ -122,6 +122,12 @@ struct UserScript::State {
     bool failed = false;
     std::string failure;
     QPointer<QEventLoop> runLoop;
+    // How often the waiting step's condition was checked, and how long that took in all.
+    int checks = 0;
+    qint64 checkNs = 0;
+    // The last check's length and its end: the next check waits at least as long.
+    qint64 lastCheckNs = 0;
+    QElapsedTimer sinceCheck;
 };
 
 namespace {
@@ -186,16 +192,32 @@ void Tick(const StatePtr& s) {
     ScheduleTick(s);
     if (s->clock.elapsed() > s->timeout.count()) {
         FailScript(s, "timed out after " + std::to_string(s->timeout.count()) + " ms at step " +
-                          std::to_string(s->next + 1) + ": " + s->steps[s->next].what +
-                          ProgramState());
+                          std::to_string(s->next + 1) + ": " + s->steps[s->next].what + " (" +
+                          std::to_string(s->checks) + " checks of it took " +
+                          std::to_string(s->checkNs / 1000000) + " ms)" + ProgramState());
         return;
     }
     while (s->next < s->steps.size()) {
         const std::size_t index = s->next;
         std::function<bool()> body = s->steps[index].body;
         if (s->steps[index].waits) {
-            if (!body())
+            // Ticks run in whatever loop the program runs, also in the key polls of a drawing,
+            // which waits while a condition is checked: a condition is checked again only once
+            // the program has had as long as the last check took, so that checks reading the
+            // screen take at most half of the program's time, however busy the machine is.
+            if (s->sinceCheck.isValid() && s->sinceCheck.nsecsElapsed() < s->lastCheckNs)
                 return;
+            QElapsedTimer check;
+            check.start();
+            const bool holds = body();
+            s->lastCheckNs = check.nsecsElapsed();
+            s->sinceCheck.start();
+            ++s->checks;
+            s->checkNs += s->lastCheckNs;
+            if (!holds)
+                return;
+            s->checks = 0;
+            s->checkNs = 0;
             ++s->next;
             continue;
         }

@@ -23,8 +23,10 @@ TEST(MapperRoad, TypedCurveAndItsImageAreDrawnAndSaved) {
         .WaitActive(kMapperDomain)
         .Wait("the line y = 3 is on the screen",
               [] { return !ColouredLineRows(PictureOf(kMapperDomain)).empty(); })
+        // The range window's grid lies on a grey ground: every pixel of it is drawn, so the
+        // image shows in the pixels that changed, not in the shape.
         .Wait("its image is drawn in the range window",
-              [&] { return ShapeChanged(PictureOf(kMapperRange), rangeBefore) > 100; })
+              [&] { return PixelsChanged(PictureOf(kMapperRange), rangeBefore) > 100; })
         .Key('S', MK_CONTROL)
         .WaitActive("Speichern unter")
         .Key('A', MK_CONTROL)

@@ -22,16 +22,25 @@ inline constexpr const char* kHelpWindow = "Quorvil Hilfe";
 inline constexpr const char* kSliderA = "aktueller A-Wert";
 
 // Rows that a horizontal line in one colour other than white and black crosses (at least 80 % of
-// the width), top to bottom: a graph of y = constant as the screen shows it.
+// the width), top to bottom: a graph of y = constant as the screen shows it. Such a colour is the
+// row's majority: two plain passes per row (a majority vote, then its count) find it, cheap
+// enough to read a window while a run of the program waits for the read.
 inline std::vector<int> ColouredLineRows(const live::Pixels& p) {
     std::vector<int> rows;
     for (int y = 0; y < p.height; ++y) {
-        std::map<COLORREF, int> count;
-        for (int x = 0; x < p.width; ++x)
-            ++count[p.At(x, y)];
-        for (const auto& [colour, n] : count)
-            if (colour != RGB(255, 255, 255) && colour != RGB(0, 0, 0) && n * 5 >= p.width * 4)
-                rows.push_back(y);
+        const COLORREF* row = p.colours.data() + static_cast<std::size_t>(y) * p.width;
+        COLORREF candidate = 0;
+        int lead = 0;
+        for (int x = 0; x < p.width; ++x) {
+            if (lead == 0)
+                candidate = row[x];
+            lead += row[x] == candidate ? 1 : -1;
+        }
+        if (candidate == RGB(255, 255, 255) || candidate == RGB(0, 0, 0))
+            continue;
+        const auto n = std::count(row, row + p.width, candidate);
+        if (n * 5 >= p.width * 4)
+            rows.push_back(y);
     }
     return rows;
 }
