@@ -1,11 +1,14 @@
 #pragma once
-// Abort hook for long evaluations: SUM, PROD, ITER and BINOM with huge counts poll it every
-// few thousand steps so that the user can stop them.
+// Abort hook for long evaluations: SUM, PROD, ITER and BINOM with huge counts ask it every few
+// thousand steps so that the user can stop them. When the hook looks at the keys is its owner's
+// to say (a window's hook asks its run).
 
 struct EvalAbort {
-    static constexpr unsigned kPollInterval = 4096; // loop steps between two polls
+    // Loop steps between two asks: an ask is a call through a pointer, which costs more than a
+    // cheap step.
+    static constexpr unsigned kStepsPerAsk = 4096;
 
-    // Asked every kPollInterval loop steps; true means stop. Empty: never stops. The hook holds
+    // Asked every kStepsPerAsk loop steps; true means stop. Empty: never stops. The hook holds
     // the stop, not the engine: it is asked at every poll, also after it said stop, so that a
     // stop lasts as long as its owner keeps it (a window's stop ends with the run the user
     // stopped, and the next drawing evaluates every loop again).
@@ -25,7 +28,7 @@ struct EvalAbort {
 
     // Counts one loop step; true when the loop has to stop now.
     bool Step() {
-        if (++steps % kPollInterval != 0)
+        if (++steps % kStepsPerAsk != 0)
             return aborted && stopAtOnce;
         if (poll != nullptr)
             aborted = poll(context);

@@ -107,7 +107,7 @@ public:
     StepBudget(EvalAbort& hook, std::size_t steps) : hook_(hook), saved_(hook) {
         // The step after the last allowed one falls on a poll: the first poll comes after the
         // remainder.
-        constexpr std::size_t interval = EvalAbort::kPollInterval;
+        constexpr std::size_t interval = EvalAbort::kStepsPerAsk;
         polls_ = static_cast<unsigned>((steps + interval) / interval);
         hook_.poll = &Spend;
         hook_.context = &polls_;

@@ -10,8 +10,9 @@ namespace {
 
 // Added to the field length before dividing by it, so that a zero field gives a finite step.
 constexpr Real kLengthFloor = 1e-16L;
-// The steps of a flash between two looks at the keys.
-constexpr std::int64_t kFlashStepsPerPoll = 256;
+// The steps of a flash between two asks whether a look at the keys is due (asking reads the
+// clock, which costs about as much as a step).
+constexpr std::int64_t kFlashStepsPerAsk = 256;
 
 // Dot3 in line: every step takes several, and Dot3 lies in another library.
 Real Dot(const Point3& a, const Point3& b) {
@@ -213,7 +214,7 @@ private:
             ++steps_;
             o = planar_ ? Heun<true>(field_, s_.rules, conditions_, p_, t_, h, limit)
                         : Heun<false>(field_, s_.rules, conditions_, p_, t_, h, limit);
-            if (steps_ % kFlashStepsPerPoll == 0 && (key_ = sink_.Polled()) == kAbortKey)
+            if (steps_ % kFlashStepsPerAsk == 0 && (key_ = sink_.Polled()) == kAbortKey)
                 break;
         } while (o.ok && !o.stop && steps_ < s_.maxSteps);
         travelled_ += std::fabs(h);

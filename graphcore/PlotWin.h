@@ -9,7 +9,6 @@
 // The operations of the other graph-core facilities (compiling, descriptions, projection,
 // drawing ...) are members of this class defined in their own source files.
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -375,8 +374,6 @@ public:
 
     // Start of the running trajectory; after a run its last point.
     Point3 CurrentStart{};
-    // Drawing loops poll the keys again from this time on (StepKeys).
-    std::chrono::steady_clock::time_point NextKeyPoll{};
     // The picture is redrawn for a new parameter value as an animation's frame
     // (kRunParameterRedraw), but no animation loop reads the keys between frames: the step
     // loops still poll them for A.

@@ -25,9 +25,6 @@ bool IsSystem(int type) {
     return type == kTypeSystem2 || type == type_code::kSpaceSystem;
 }
 
-// Between two polls of the keys without follow mode.
-constexpr std::chrono::milliseconds kPollInterval{5};
-
 // The busy wait of follow mode that a pause lasts as long as: the sine of a fixed angle,
 // evaluated again and again.
 void SineRounds(std::int64_t rounds) {
@@ -51,12 +48,8 @@ StepKeys::StepKeys(TPlotWin& w) : w_(w), busy_(w) {}
 int StepKeys::Poll() {
     if (w_.AnimationRunning() && !w_.RedrawForParameter())
         return 0;
-    if (w_.Follow == 0) {
-        const auto now = std::chrono::steady_clock::now();
-        if (now < w_.NextKeyPoll)
-            return 0;
-        w_.NextKeyPoll = now + kPollInterval;
-    }
+    if (w_.Follow == 0 && !TRun::PollDue())
+        return 0;
     if (w_.RedrawForParameter()) // only A: the slider's own keys wait for the end of the redraw
         return w_.TakeAbortKey() ? kAbortKey : 0;
     return w_.PollKey();

@@ -33,10 +33,9 @@ private:
 };
 
 // The keys of a drawing loop: polled after every step while the user follows the curve, else
-// at most once per few milliseconds of all the window's loops together (a poll lets the
-// platform process its events, which costs more than a step), so that A still ends the run at
-// once. Nothing is polled while an animation draws: it reads the keys itself. A redraw for a
-// parameter's slider has no such loop: its loops still poll for A alone, so that A ends them.
+// when the run says a look is due (TRun::PollDue), so that A still ends the run at once. Nothing is
+// polled while an animation draws: it reads the keys itself. A redraw for a parameter's slider has
+// no such loop: its loops still poll for A alone, so that A ends them.
 class StepKeys {
 public:
     explicit StepKeys(TPlotWin& w);

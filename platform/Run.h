@@ -20,7 +20,10 @@
 // afterwards until its outermost run ends. A modal dialog, a message box, a toolkit dialog and a
 // paint are loops too: each is a frame on the same stack (platform/detail/MessageCore.cpp) and
 // takes its input at once; a modal frame is where a command's runs end. Polling the keys outside a
-// run is a programming error (reported at once in debug builds).
+// run is a programming error (reported at once in debug builds). A loop of many short steps asks
+// the run whether a look at the keys is due (TRun::PollDue): one clock for the whole program says
+// so once a few milliseconds have passed since the program last looked at its input.
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -84,6 +87,13 @@ public:
     // The run a key poll of the window belongs to. A poll outside every run is a programming
     // error: a debug build stops with a message naming the window; otherwise null.
     static TRun* ForPoll(const TWindow& window);
+
+    // Whether a loop of many short steps looks at the keys now: true once kPollInterval has passed
+    // since the program last looked at its input (a poll of any loop, any window). A look lets the
+    // toolkit process its events, which costs far more than a step; asking only reads the clock,
+    // so a loop asks every few steps, as many as a step is cheap.
+    static bool PollDue();
+    static constexpr std::chrono::milliseconds kPollInterval{5};
 
 private:
     TWindow& window_;

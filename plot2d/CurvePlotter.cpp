@@ -238,7 +238,7 @@ bool CurveEvaluator::Slope(Real& slope) {
 // ---- sampling ----
 
 int CurvePlotter::Run(const SampleGrid& grid) {
-    static_assert(kSamplesPerPoll == kBatchSamples, "a batch of cheap samples ends at a poll");
+    static_assert(kSamplesPerAsk == kBatchSamples, "a batch of cheap samples ends at a poll");
     penDown_ = false;
     const int n = std::max(grid.steps, 1);
     const Real h = (grid.b - grid.a) / n;
@@ -252,7 +252,7 @@ int CurvePlotter::Run(const SampleGrid& grid) {
         f_.Prepare({batch.data(), static_cast<std::size_t>(count)});
         for (int k = 0; k < count && key != kAbort; ++k) {
             Take(batch[static_cast<std::size_t>(k)], i + k == 0, i + k == n);
-            if (++evaluations_ >= kSamplesPerPoll || i + k == n) {
+            if (++evaluations_ >= kSamplesPerAsk || i + k == n) {
                 evaluations_ = 0;
                 key = frame_.PollKey();
             }

@@ -169,12 +169,12 @@ public:
     CurvePlotter(CurveEvaluator& f, CurveFrame& frame, CurveSink& sink)
         : f_(f), frame_(frame), sink_(sink) {}
 
-    // Evaluations between two polls of the keys: a poll reads the clock, which would cost more
-    // than evaluating a cheap formula, and 64 samples take a few microseconds. A sample whose
-    // line crosses a pole costs one evaluation per cut of its search.
-    static constexpr int kSamplesPerPoll = 64;
+    // Evaluations between two asks whether a look at the keys is due: asking reads the clock,
+    // which would cost more than evaluating a cheap formula, and 64 samples take a few
+    // microseconds. A sample whose line crosses a pole costs one evaluation per cut of its search.
+    static constexpr int kSamplesPerAsk = 64;
 
-    // The samples of the grid, polling the keys after every kSamplesPerPoll evaluations (between
+    // The samples of the grid, polling the keys after every kSamplesPerAsk evaluations (between
     // two samples) and after the last sample; the last key polled. A run starts a new piece
     // (members of a family are never joined) and ends early when A was pressed.
     // A sample on the far side of a jump begins the next piece.

@@ -12,9 +12,9 @@ namespace {
 
 constexpr Real kSixth = 1.0L / 6;
 constexpr Real kKernelUndefined = std::numeric_limits<Real>::quiet_NaN();
-// Strips between two looks at the keys: reading the clock that spaces the polls costs about as
-// much as an evaluation.
-constexpr std::uint32_t kStripsPerPoll = 16;
+// Strips between two asks whether a look at the keys is due: asking reads the clock, which costs
+// about as much as an evaluation.
+constexpr std::uint32_t kStripsPerAsk = 16;
 
 // One integration from start to end: samples the integrand, through its per-sample program,
 // polls the stop key between strips and gives the window's variables back as it found them. It
@@ -47,7 +47,7 @@ public:
     void SetReal(unsigned slot, Real x) { Slot(slot).re = x; }
     // After a strip: false once the integration has ended, by the key A or a failed sample.
     bool Next() {
-        if (code_ == kIntegrationDone && ++strips_ % kStripsPerPoll == 0 &&
+        if (code_ == kIntegrationDone && ++strips_ % kStripsPerAsk == 0 &&
             keys_.Poll() == kAbortKey)
             code_ = kIntegrationStopped;
         return code_ == kIntegrationDone;

@@ -1,7 +1,5 @@
 // The coordinate system of TZEBWing: the window's colours, fonts and output state handed to the
 // painter, and the label and arrowhead services other layers use.
-#include <chrono>
-
 #include "framework/frame2d/Arrowhead.h"
 #include "framework/frame2d/PolarRange.h"
 #include "framework/framewin/ZEBWing.h"
@@ -9,8 +7,6 @@
 #include "platform/Run.h"
 
 namespace {
-
-constexpr std::chrono::milliseconds kAxisKeyPollInterval{5};
 
 // A colour slot number held to the slots there are.
 int SlotOrZero(int slot) {
@@ -44,16 +40,11 @@ void TZEBWing::DrawAxes(TDC& dc) {
     if (ColourSlots[kSlotGrid] == ColourSlots[kSlotBackground])
         ColourSlots[kSlotGrid] = 0;
     Painter.output = CurrentOutput();
-    // A tick of a wide pen takes long: the keys are polled between the ticks, every few
-    // milliseconds at most, and A ends the axes.
+    // A tick of a wide pen takes long: the keys are polled between the ticks when the run says
+    // a look is due, and A ends the axes.
     const TRun ticks(*this);
-    auto nextPoll = std::chrono::steady_clock::now() + kAxisKeyPollInterval;
-    Painter.stopRequested = [this, &nextPoll]() -> bool {
-        const auto now = std::chrono::steady_clock::now();
-        if (AnimationRunning() || now < nextPoll)
-            return false;
-        nextPoll = now + kAxisKeyPollInterval;
-        return PollKey() == kAbortKey;
+    Painter.stopRequested = [this]() -> bool {
+        return !AnimationRunning() && TRun::PollDue() && PollKey() == kAbortKey;
     };
     Painter.DrawAxes(dc);
     Painter.stopRequested = nullptr;

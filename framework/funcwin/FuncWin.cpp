@@ -10,7 +10,6 @@
 #include "framework/docwin/ErrorCodes.h"
 #include "framework/graphbase/KeyPolling.h"
 #include "platform/Run.h"
-#include "platform/System.h"
 
 TFuncWin::TFuncWin(TWindow* parent, const char* title) : LayerBase(parent, title) {
     engine_.evalAbort.poll = &PollAbortKey;
@@ -39,12 +38,7 @@ bool TFuncWin::PollAbortKey(void* window) {
         return false;
     if (const TRun* run = TRun::Of(self); run && run->Aborted())
         return true;
-    // Looking at the input costs more than a few thousand loop steps: at most every 20 ms.
-    const std::uint64_t now = TickCount();
-    if (now - self.lastKeyPoll_ < kKeyPollMilliseconds)
-        return false;
-    self.lastKeyPoll_ = now;
-    return PollForKey(self, kAbortKey);
+    return TRun::PollDue() && PollForKey(self, kAbortKey);
 }
 
 ParseResult TFuncWin::Parse(std::string_view text) {

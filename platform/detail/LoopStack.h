@@ -6,6 +6,7 @@
 // loop the stack is empty, unless a popup is open.
 #include <QPointer>
 #include <QWidget>
+#include <chrono>
 #include <vector>
 
 #include "platform/Win32Defs.h"
@@ -56,6 +57,10 @@ LoopFrame* InnermostFrame(LoopFrame::Kind kind);
 
 // How many messages wait for their window's run to end.
 std::size_t WaitingMessages();
+
+// Makes the next look at the input of a loop of many short steps due after the wait (zero: at
+// once), whenever the program last looked at it.
+void NextPollIn(std::chrono::nanoseconds wait);
 
 // What waited for the stack to empty (windows closed meanwhile) is done once it is.
 void FrameRemoved();

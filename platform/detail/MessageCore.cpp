@@ -7,6 +7,7 @@
 #include <QThread>
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -54,6 +55,8 @@ struct LoopState {
     // A loop sleeps in WaitMessage: the toolkit's loop that blocks is that loop's, not the main
     // one.
     int waiting = 0;
+    // Loops of many short steps look at the input again from this time on (TRun::PollDue).
+    std::chrono::steady_clock::time_point nextPoll{};
 };
 
 LoopState& Loops() {
@@ -310,12 +313,22 @@ void PushFrame(HWND h, TRun* run) {
         {.kind = run ? LoopFrame::Kind::Run : LoopFrame::Kind::Modal, .window = h, .run = run});
 }
 
-// Lets the toolkit deliver what is pending without waiting.
+// The program looks at its input: the next look of a loop is due one interval from now at the
+// earliest.
+void LookedAtInput() {
+    auto& next = Loops().nextPoll;
+    next = std::max(next, std::chrono::steady_clock::now() + TRun::kPollInterval);
+}
+
+// Lets the toolkit deliver what is pending without waiting. This is a look at the input: a loop
+// that runs inside it (in a paint) and the loop that looked work an interval before their next.
 void PumpToolkit() {
+    LookedAtInput();
     WatchLoops();     // a poll inside a paint needs the filter that holds repaints back
     FlushAllMarked(); // what a running loop drew since its last poll reaches the screen
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    LookedAtInput();
 }
 
 } // namespace
@@ -593,6 +606,19 @@ TRun* TRun::ForPoll(const TWindow& window) {
 #endif
     return run;
 }
+
+bool TRun::PollDue() {
+    return std::chrono::steady_clock::now() >= Loops().nextPoll;
+}
+
+namespace detail {
+
+void NextPollIn(std::chrono::nanoseconds wait) {
+    Loops().nextPoll = std::chrono::steady_clock::now() +
+                       std::chrono::duration_cast<std::chrono::steady_clock::duration>(wait);
+}
+
+} // namespace detail
 
 bool PeekMessage(MSG& msg, HWND hwnd, UINT first, UINT last, UINT removeFlags) {
     return PeekMessage(

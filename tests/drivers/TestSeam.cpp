@@ -19,6 +19,7 @@
 #include "platform/detail/FrameImpl.h"
 #include "platform/detail/GdiImpl.h"
 #include "platform/detail/KeyMap.h"
+#include "platform/detail/LoopStack.h"
 #include "platform/detail/Text.h"
 #include "platform/detail/WindowImpl.h"
 
@@ -142,6 +143,10 @@ void PostMouseAfter(TWindow& window, UINT message, TPoint point, UINT keyState, 
 
 void CallAfter(int milliseconds, std::function<void()> call) {
     QTimer::singleShot(milliseconds, QCoreApplication::instance(), std::move(call));
+}
+
+void NextPollIn(std::chrono::nanoseconds wait) {
+    detail::NextPollIn(wait);
 }
 
 void PostDrop(TWindow& window, const std::vector<std::string>& files) {

@@ -3,6 +3,7 @@
 // platform/detail/TestHooks.h, which linking these installs).
 // Seams for tests that drive the real widgets headless: input posted as toolkit events (so it
 // takes the same path as a user's), and scripts for the next modal dialogs and message boxes.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,6 +37,9 @@ void PostMouseAfter(TWindow& window, UINT message, TPoint point, UINT keyState, 
 // Makes the call once the time has passed, from whichever loop lets the toolkit run its timers
 // then.
 void CallAfter(int milliseconds, std::function<void()> call);
+// The next look at the keys of a loop of many short steps (TRun::PollDue) is due after the wait
+// (zero: at its first ask), however long ago the program last looked at its input.
+void NextPollIn(std::chrono::nanoseconds wait);
 // Posts files dropped on the window.
 void PostDrop(TWindow& window, const std::vector<std::string>& files);
 // Clicks the close box of a top-level window (the request the window manager sends); false

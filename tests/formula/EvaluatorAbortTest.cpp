@@ -87,7 +87,7 @@ TEST(EvaluatorAbort, HookThatNeverAbortsOnlyCosts) {
     TreePtr tree = Sexpr("(SUM (TERM K K) (BOUNDS 1 20000))");
     ASSERT_TRUE(Evaluate(w, tree.get()));
     EXPECT_EQ(tree->value.re, 200010000.0L);
-    EXPECT_EQ(p.calls, 20000 / static_cast<int>(EvalAbort::kPollInterval));
+    EXPECT_EQ(p.calls, 20000 / static_cast<int>(EvalAbort::kStepsPerAsk));
 }
 
 } // namespace

@@ -260,6 +260,7 @@ TEST_F(PlotSequencesTest, KeyAEndsTheRunAndTheRestOfTheFamily) {
     w_->SetFocus();
     const TRun loop(*w_); // as inside a handler: keys wait for the polls
     testseam::PostKey(*w_, 'A');
+    testseam::NextPollIn({}); // the first ask looks at the keys
     PlotCanvas c;
     EXPECT_EQ(w_->DrawSequenceFamily(c.dc, 0), kAbortKey);
     // The newest item runs first and stops soon after the key came; the older one never runs.
@@ -278,6 +279,7 @@ TEST_F(PlotSequencesTest, ANewOrbitStoppedByALeavesThePictureNotWhole) {
         const TRun loop(*w_); // as inside a handler: keys wait for the polls
         if (stopped)
             testseam::PostKey(*w_, 'A');
+        testseam::NextPollIn({}); // the first ask looks at the keys
         // Stopped, the orbit would run on without end: it ends with the key.
         const Real lastTerm = stopped ? 1e30L : 10;
         EXPECT_EQ(w_->DrawNewSequence(0, {-4, 1, 0}, 2, lastTerm), stopped ? kAbortKey : 0);

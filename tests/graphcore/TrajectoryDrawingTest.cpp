@@ -305,6 +305,7 @@ TEST_F(TrajectoryDrawingTest, KeyAWaitingWhenARunStartsStopsItAfterItsFirstStep)
     int key = -1;
     w_->work = [&] {
         testseam::PostKey(*w_, 'A');
+        testseam::NextPollIn({}); // the run's first ask looks at the keys
         key = w_->StartTrajectory(c.dc, 0, {1, 0, 0}, 0, 0, kOwnField, 0, 0, 1, -1);
     };
     testseam::PostMouse(*w_, WM_LBUTTONDOWN, {5, 5}, MK_LBUTTON);
@@ -325,6 +326,7 @@ TEST_F(TrajectoryDrawingTest, ANewTrajectoryStoppedByALeavesThePictureNotWhole) 
         w_->work = [&] {
             if (stopped)
                 testseam::PostKey(*w_, 'A');
+            testseam::NextPollIn({}); // the run's first ask looks at the keys
             key = w_->DrawNewTrajectory(0, {2, 0, 0}, 0, 1, -1, 1);
         };
         testseam::PostMouse(*w_, WM_LBUTTONDOWN, {5, 5}, MK_LBUTTON);

@@ -61,7 +61,7 @@ TEST_F(MapperPairs, PairClosedWhileTheRangeDrawsOutlivesTheDrawing) {
     closed.domain->Modified = false;
     PostMessage(closed.domain->GetHandle(), WM_CLOSE);
     PostMessage(frame_->GetHandle(), WM_COMMAND, kCmMapXy);
-    closed.range->NextKeyPoll = {};
+    testseam::NextPollIn({});
     closed.range->Redraw(true); // as the domain's new entry has it redrawn
     EXPECT_EQ(closed.domain->GetHandle(), nullptr) << "closed from the drawing's poll";
     PumpWaitingMessages();
@@ -492,7 +492,7 @@ TEST_F(MapperPairs, AnEntryTypedWhileTheRangeWindowDrawsWaitsForTheDrawing) {
         for (UINT key : {VK_F2, VK_F4}) {
             testseam::ScriptNextDialog([](TDialog& d) { testseam::Click(d, IDOK); });
             testseam::PostKey(*pair.domain, key);
-            pair.range->NextKeyPoll = {}; // the drawing's first poll finds the key
+            testseam::NextPollIn({}); // the drawing's first poll finds the key
             pair.range->Redraw(true);
             PumpWaitingMessages();
         }

@@ -218,7 +218,7 @@ TEST_F(CurvePlotterTest, AnEndWithoutValueIsNotKept) {
 }
 
 TEST_F(CurvePlotterTest, KeyAStopsTheSamplesAtTheNextPoll) {
-    constexpr int kTick = CurvePlotter::kSamplesPerPoll;
+    constexpr int kTick = CurvePlotter::kSamplesPerAsk;
     frame.abortAt = 2;
     CurveEvaluator e(w, CurveKind::Explicit, {nullptr, Tree("x"), nullptr, nullptr}, VarTable::kX,
                      false);
@@ -243,7 +243,7 @@ TEST_F(CurvePlotterTest, KeyAStopsTheSamplesAtTheNextPoll) {
 // points without finding one. The searches count towards the poll, so that A stops the curve
 // after as many points as a cheap one.
 TEST_F(CurvePlotterTest, PoleSearchesCountTowardsTheNextPoll) {
-    constexpr int kTick = CurvePlotter::kSamplesPerPoll;
+    constexpr int kTick = CurvePlotter::kSamplesPerAsk;
     frame.abortAt = 1;
     w.jumpDetection = false; // else the jump watch lifts the pen at each sign change
     frame.xMax = 2000;

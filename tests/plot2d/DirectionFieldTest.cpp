@@ -147,15 +147,14 @@ TEST_F(DirectionFieldTest, AComplexFieldPaintsThePixelsOfItsFieldWalkedPointByPo
     }
 }
 
-// The keys are read after a column when the window's loops have not read them for a few
+// The keys are read after a column when the program has not looked at its input for a few
 // milliseconds: a key pressed then ends the field after that column and is its result, else it
 // waits for the next reading.
 TEST_F(DirectionFieldTest, AKeyEndsTheFieldAfterTheColumnAtWhichTheKeysAreRead) {
     for (const bool due : {true, false}) {
         SCOPED_TRACE(due);
         Field(kSlopeField, {"", "", "x"}, 1);
-        w_->NextKeyPoll = due ? std::chrono::steady_clock::time_point{}
-                              : std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        testseam::NextPollIn(due ? std::chrono::nanoseconds{0} : std::chrono::minutes(1));
         w_->SetFocus();
         const TRun loop(*w_);
         testseam::PostKey(*w_, 'A');
@@ -166,8 +165,8 @@ TEST_F(DirectionFieldTest, AKeyEndsTheFieldAfterTheColumnAtWhichTheKeysAreRead) 
         EXPECT_EQ(PaintedAt(c, {1.5L, 0}, 0, 0, 1), !due);
         EXPECT_EQ(PaintedAt(c, {-1.5L, 0}, 0, 0, 1), !due);
         if (!due) {
-            w_->NextKeyPoll = {};
             EXPECT_EQ(w_->PollKey(), 'A');
+            testseam::NextPollIn({}); // the clock as it was for what follows
         }
     }
 }

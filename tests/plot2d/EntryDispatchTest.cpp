@@ -42,6 +42,7 @@ TEST_F(EntryDispatchTest, AHiddenEntryDoesNotTakeTheKeys) {
     w_->SetFocus();
     const TRun loop(*w_); // as inside a handler: keys wait for the polls
     testseam::PostKey(*w_, 'A');
+    testseam::NextPollIn({}); // a drawing would look at the keys at its first ask
     PlotCanvas c;
     EXPECT_EQ(Draw(c), 0);
     EXPECT_EQ(w_->PollKey(), 'A');
@@ -56,6 +57,7 @@ TEST_F(EntryDispatchTest, KeyAStopsACurveWithoutItsEndMarks) {
     w_->SetFocus();
     const TRun loop(*w_);
     testseam::PostKey(*w_, 'A');
+    testseam::NextPollIn({}); // the first member looks at the keys at its first ask
     PlotCanvas c;
     EXPECT_EQ(Draw(c), 'A');
     EXPECT_FALSE(PaintedNear(c, 2, 0.5L, 3));
@@ -77,6 +79,7 @@ TEST_F(EntryDispatchTest, KeyAStopsARunRedrawnForASliderAndLeavesItsOtherKeysWai
     const TRun loop(*w_); // the slider's handler runs the redraw
     testseam::PostKey(*w_, 'B');
     testseam::PostKey(*w_, 'A');
+    testseam::NextPollIn({}); // the redrawn run looks at the keys at its first ask
     w_->ParameterChanged(kSlotA);
     // The run ended at its first poll, a step or two from its start, not round the circle.
     const Point3 end = w_->CurrentStart;

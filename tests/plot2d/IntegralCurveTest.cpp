@@ -180,9 +180,9 @@ TEST_F(IntegralCurveTest, AStartFarOutsideTheViewEndsTheDrawing) {
 TEST_F(IntegralCurveTest, KeyAStopsTheWalkInsideItsFirstPass) {
     Add(201, {"", "1"});
     const int curve = NewCurve(0);
-    // Keys are read at most every few milliseconds; making the curve just read them, so the
-    // walk's first poll is made due here or a fast machine finishes the pass before it.
-    w_->NextKeyPoll = {};
+    // Keys are read at most every few milliseconds: the walk's first look is made due here, or a
+    // fast machine finishes the pass before it.
+    testseam::NextPollIn({});
     w_->SetFocus();
     const TRun loop(*w_);
     testseam::PostKey(*w_, 'A');

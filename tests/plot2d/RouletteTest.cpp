@@ -144,6 +144,7 @@ TEST_F(RouletteTest, AViewZoomedFarInBoundsTheStepsAndKeyAStopsThem) {
     w_->SetFocus();
     const TRun loop(*w_);
     testseam::PostKey(*w_, 'A');
+    testseam::NextPollIn({}); // the first ask looks at the keys
     PlotCanvas c;
     EXPECT_EQ(w_->DrawEntryByType(c.dc, 1), 'A');
 }

@@ -52,11 +52,13 @@ TEST_F(StoredValuesTest, AHatchStopsAtTheKeyA) {
     w_->SetFocus();
     const TRun loop(*w_); // as inside a handler: keys wait for the polls
     testseam::PostKey(*w_, 'A');
+    testseam::NextPollIn({}); // the first ask looks at the keys
     PlotCanvas stopped;
     EXPECT_EQ(w_->DrawShadeRecords(stopped.dc), 'A');
     EXPECT_LT(stopped.PaintedCount(), all.PaintedCount() / 2);
     // The graph pass ends there too.
     testseam::PostKey(*w_, 'A');
+    testseam::NextPollIn({});
     PlotCanvas pass;
     EXPECT_EQ(w_->PaintGraphs(pass.dc), 'A');
 }

@@ -55,6 +55,7 @@ TEST_F(View3DEntryBoxTest, SurfaceNodesFillTheCacheAndTheBox) {
 TEST_F(View3DEntryBoxTest, TheKeyAStopsTheNodesAndLeavesTheRestUndefined) {
     PlotItem& e = Surface(0, 301, {"", "", "x*y+5"}, {0, -1}, {2, 1}, 4, 2);
     testseam::PostKey(*w_, 'A');
+    testseam::NextPollIn({}); // the first ask looks at the keys
     EXPECT_FALSE(ComputeSurfaceBox(*w_, 0));
     // A waited before the first node: every node is undefined, (x, y, 0).
     EXPECT_EQ(e.points[1 * 3 + 2], (Point3{0.5L, 1, 0}));

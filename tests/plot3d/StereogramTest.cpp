@@ -398,6 +398,7 @@ TEST_F(Stereogram, TheKeyAStopsTheDrawingAfterTheCurrentRow) {
     s->SetFocus();
     const TRun loop(*s);
     testseam::PostKey(*s, 'A');
+    testseam::NextPollIn({}); // the first ask looks at the keys
     PlotCanvas canvas;
     EXPECT_EQ(Paint(*s, canvas), 'A');
     EXPECT_FALSE(PaintedColumns(canvas, 0).empty());
