@@ -9,9 +9,11 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <chrono>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Controls.h"
@@ -166,6 +168,39 @@ TEST_F(RunTest, OneAbortEndsEveryRunOfTheCommand) {
     }
     const TRun next(w_);
     EXPECT_FALSE(next.Aborted());
+}
+
+// The loops of many short steps look at the keys on one clock: a look at the input makes the next
+// due an interval after the look has ended, however long it took, and a loop that runs inside a
+// look (a paint, a timer's call) does not look again before an interval has passed either. The
+// checks hold only when they come within the interval, which a loaded machine may miss.
+TEST_F(RunTest, ALookMakesTheNextDueAnIntervalAfterItsEndAndNotInsideIt) {
+    using Clock = std::chrono::steady_clock;
+    testseam::NextPollIn({});
+    EXPECT_TRUE(TRun::PollDue());
+    testseam::NextPollIn(std::chrono::minutes(1));
+    EXPECT_FALSE(TRun::PollDue());
+    testseam::NextPollIn({});
+
+    const Clock::time_point lookBegan = Clock::now();
+    bool called = false, dueInside = true;
+    Clock::time_point inside{}, callEnded{};
+    testseam::CallAfter(0, [&] {
+        inside = Clock::now();
+        dueInside = TRun::PollDue();
+        std::this_thread::sleep_for(3 * TRun::kPollInterval); // a long paint inside the look
+        callEnded = Clock::now();
+        called = true;
+    });
+    ASSERT_TRUE(PumpUntil([&] { return called; }));
+    const bool dueAfter = TRun::PollDue();
+    const Clock::time_point after = Clock::now();
+    if (inside - lookBegan < TRun::kPollInterval)
+        EXPECT_FALSE(dueInside) << "a loop inside a look";
+    if (after - callEnded < TRun::kPollInterval)
+        EXPECT_FALSE(dueAfter) << "counted from the end of the look";
+    std::this_thread::sleep_for(TRun::kPollInterval);
+    EXPECT_TRUE(TRun::PollDue());
 }
 
 constexpr UINT kCmGrid = 221;
