@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "resources/Ids.h"
 #include "resources/Resources.h"
@@ -193,10 +194,16 @@ void TheCourseWindowOpensBesideThe3DWindow() {
                          live::WindowsCaptioned(kRunCaption).empty();
               })
         .Settle()
-        .Do("see how the two windows lie", [&] {
-            const live::ScreenWindow course = live::WindowsCaptioned("Verlauf.qv3").front();
-            hidden = ShareCoveredBy(ShownWindow(window), course.handle);
-            courseShown = ShareCoveredBy(course, course.handle);
+        .Wait("see how the two windows lie", [&] {
+            // After the search the 3-D window and then the course window draw again, and for a
+            // moment between the two nothing runs; while the course window draws, its caption
+            // shows the run's hint.
+            const std::vector<live::ScreenWindow> courses = live::WindowsCaptioned("Verlauf.qv3");
+            if (courses.empty())
+                return false;
+            hidden = ShareCoveredBy(ShownWindow(window), courses.front().handle);
+            courseShown = ShareCoveredBy(courses.front(), courses.front().handle);
+            return true;
         });
     ASSERT_TRUE(user.Run()) << user.Failure();
     EXPECT_LT(hidden, 0.2) << "the share of the 3-D window that the course window hides";
