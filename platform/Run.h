@@ -91,7 +91,7 @@ public:
     // Whether a loop of many short steps looks at the keys now: true once kPollInterval has passed
     // since the program last looked at its input (a poll of any loop, any window). A look lets the
     // toolkit process its events, which costs far more than a step; asking only reads the clock,
-    // so a loop asks every few steps, as many as a step is cheap.
+    // so a loop asks every few steps (the cheaper its step, the more steps between two asks).
     static bool PollDue();
     static constexpr std::chrono::milliseconds kPollInterval{5};
 

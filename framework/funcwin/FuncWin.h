@@ -185,9 +185,8 @@ public:
 private:
     // The engine's abort hook: the stop of the run the window is busy in (the loop that
     // evaluates opened it), or a waiting press of A (looked for when the run says a look is
-    // due), which stops that run. The stop is the run's:
-    // it holds while the run lasts and ends with it. Outside a run it neither looks nor holds
-    // input back.
+    // due), which stops that run. The stop is the run's: it holds while the run lasts and ends
+    // with it. Outside a run it neither looks nor holds input back.
     static bool PollAbortKey(void* window);
 
     FormulaEngine engine_;
