@@ -17,9 +17,12 @@
 #include <QStyleHints>
 #include <QTimer>
 #include <QWindow>
+#include <cstring>
+#include <xcb/xcb.h>
 
 #include "platform/Window.h"
 #include "platform/detail/KeyMap.h"
+#include "platform/detail/KeyboardHolder.h"
 #include "platform/detail/Text.h"
 #include "platform/detail/WindowImpl.h"
 #include "tests/drivers/LiveDetail.h"
@@ -264,6 +267,13 @@ std::vector<ScreenWindow> WindowsCaptioned(std::string_view caption) {
 ScreenWindow ActiveWindow() {
     QWidget* a = QApplication::activeWindow();
     return a ? Describe(a) : ScreenWindow{};
+}
+
+bool HoldsKeyboard(const ScreenWindow& window) {
+    QWidget* top = TopWidgetOf(window);
+    if (!top || !top->isActiveWindow())
+        return false;
+    return !OnXServer() || detail::WindowWithKeyboard() == top->windowHandle();
 }
 
 ScreenWindow WindowAt(TPoint screenPoint) {
@@ -519,6 +529,23 @@ void ResizeBy(const ScreenWindow& window, int dx, int dy) {
         if (top && top->windowHandle())
             top->windowHandle()->resize(top->size() + QSize(dx, dy));
     });
+}
+
+void ReportFocusOut(const ScreenWindow& window) {
+    QWidget* top = TopWidgetOf(window);
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!top || !top->windowHandle() || !x11 || !x11->connection() || !OnXServer())
+        return;
+    const auto id = static_cast<xcb_window_t>(top->windowHandle()->winId());
+    xcb_focus_out_event_t out{};
+    out.response_type = XCB_FOCUS_OUT;
+    out.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+    out.event = id;
+    out.mode = XCB_NOTIFY_MODE_NORMAL;
+    char event[32] = {}; // the size of every event the server sends
+    std::memcpy(event, &out, sizeof out);
+    xcb_send_event(x11->connection(), false, id, XCB_EVENT_MASK_FOCUS_CHANGE, event);
+    xcb_flush(x11->connection());
 }
 
 bool InputDelivered() {

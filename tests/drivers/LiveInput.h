@@ -41,6 +41,12 @@ std::vector<ScreenWindow> TopWindows();
 std::vector<ScreenWindow> WindowsCaptioned(std::string_view caption);
 // The active window; caption empty and handle null when no window is active.
 ScreenWindow ActiveWindow();
+// Whether the window system gives the keyboard to the window. On the X server the toolkit counts
+// a window active as soon as it asks the window manager to activate it, before the server gives
+// it the keyboard, and a focus-out of the window closed before may still take that back a moment
+// later: a window is settled active once the server gives it the keyboard as well. Elsewhere the
+// active window has it.
+bool HoldsKeyboard(const ScreenWindow& window);
 // The program's top-level window the screen shows at a point, the one in front where windows
 // overlap (on the X server as its window manager stacks them); caption empty and handle null
 // when none of the program's windows is there.
@@ -113,6 +119,10 @@ void Minimise(const ScreenWindow& window);
 // when the user drags the lower right corner of its frame; on the X server the request goes
 // through the server and its window manager.
 void ResizeBy(const ScreenWindow& window, int dx, int dy);
+// On the X server: reports the window's losing the keyboard to the program as the server does,
+// while the server leaves it the keyboard (as a focus-out read late, of a window closed
+// meanwhile, may find it).
+void ReportFocusOut(const ScreenWindow& window);
 // True once everything queued so far was delivered.
 bool InputDelivered();
 
@@ -137,8 +147,10 @@ public:
     UserScript& Expect(std::string what, std::function<bool()> check);
 
     // Conveniences built of the steps above.
+    // Waits until the window is active and the window system gives it the keyboard
+    // (HoldsKeyboard): the active window a moment later.
     UserScript& WaitActive(std::string caption);
-    // Waits until a window whose caption starts with `prefix` is active.
+    // Waits until a window whose caption starts with `prefix` is active, as WaitActive.
     UserScript& WaitActivePrefix(std::string prefix);
     UserScript& WaitGone(std::string caption);
     UserScript& Key(UINT virtualKey, UINT modifiers = 0);

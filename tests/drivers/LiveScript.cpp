@@ -271,13 +271,17 @@ UserScript& UserScript::Expect(std::string what, std::function<bool()> check) {
 }
 
 UserScript& UserScript::WaitActive(std::string caption) {
-    return Wait("the window \"" + caption + "\" is active",
-                [caption] { return ActiveWindow().caption == caption; });
+    return Wait("the window \"" + caption + "\" is active", [caption] {
+        const ScreenWindow active = ActiveWindow();
+        return active.caption == caption && HoldsKeyboard(active);
+    });
 }
 
 UserScript& UserScript::WaitActivePrefix(std::string prefix) {
-    return Wait("a window whose caption starts with \"" + prefix + "\" is active",
-                [prefix] { return ActiveWindow().caption.starts_with(prefix); });
+    return Wait("a window whose caption starts with \"" + prefix + "\" is active", [prefix] {
+        const ScreenWindow active = ActiveWindow();
+        return active.caption.starts_with(prefix) && HoldsKeyboard(active);
+    });
 }
 
 UserScript& UserScript::WaitGone(std::string caption) {

@@ -1,0 +1,78 @@
+// The toolkit of the X server counts a window active as soon as it asks the window manager to
+// activate it (its own request comes back to it), before the server gives the window the
+// keyboard. A focus-out it read just before (of a dialog closed meanwhile, or of a window it
+// destroyed) drops the active window a moment later unless a focus-in arrives first. When the
+// window manager had left the keyboard where it was, no focus-in follows at all: the window that
+// has the keyboard would stay inactive, with its menu and shortcuts dead. So whenever the toolkit
+// is left without an active window, the server is asked who has the keyboard, and the program's
+// window that has it is activated again.
+#include "platform/detail/KeyboardHolder.h"
+
+#include <QGuiApplication>
+#include <QObject>
+#include <QWindow>
+#include <cstdlib>
+#include <xcb/xcb.h>
+
+namespace detail {
+
+namespace {
+
+template <class Reply>
+using XReply = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <class Reply>
+XReply<Reply> TakeReply(Reply* reply) {
+    return XReply<Reply>(reply, &std::free);
+}
+
+// The window with the keyboard, as WindowWithKeyboard, asked on the connection.
+QWindow* WindowIn(xcb_connection_t* c) {
+    const auto focus = TakeReply(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    xcb_window_t w = focus ? focus->focus : XCB_NONE;
+    while (w != XCB_NONE && w != XCB_INPUT_FOCUS_POINTER_ROOT) {
+        for (QWindow* top : QGuiApplication::topLevelWindows())
+            if (top->handle() && top->isVisible() && top->winId() == w)
+                return top;
+        const auto tree = TakeReply(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr));
+        if (!tree || tree->parent == tree->root)
+            return nullptr;
+        w = tree->parent;
+    }
+    return nullptr;
+}
+
+// The program's connection to the X server; null on other platforms (the headless one may
+// answer for an X display of its own, without a connection).
+xcb_connection_t* XConnection() {
+    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+} // namespace
+
+QWindow* WindowWithKeyboard() {
+    xcb_connection_t* c = XConnection();
+    return c ? WindowIn(c) : nullptr;
+}
+
+std::unique_ptr<QObject> KeepKeyboardHolderActive() {
+    if (!XConnection())
+        return nullptr;
+    auto keeper = std::make_unique<QObject>();
+    // Queued: the toolkit finishes its change first, and a focus-in read meanwhile wins.
+    QObject::connect(
+        qGuiApp, &QGuiApplication::focusWindowChanged, keeper.get(),
+        [](QWindow*) {
+            if (QGuiApplication::focusWindow())
+                return;
+            if (QWindow* holder = WindowWithKeyboard())
+                holder->requestActivate();
+        },
+        Qt::QueuedConnection);
+    return keeper;
+}
+
+} // namespace detail
