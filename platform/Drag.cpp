@@ -14,7 +14,8 @@ TPoint FollowDrag(TRun& run, TPoint start, const std::function<void(TPoint)>& mo
     const bool captured = TWindow::GetCapture() == handle;
     TPoint at = start;
     MSG m;
-    while (window.GetHandle() == handle) {
+    // A close of the window ends the run: the drag ends where the mouse was last seen.
+    while (window.GetHandle() == handle && !run.Aborted()) {
         if (PeekMessage(m, handle, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
             at = m.pt;
             if (m.message == WM_LBUTTONUP || (m.wParam & MK_LBUTTON) == 0)

@@ -23,6 +23,16 @@
 // run is a programming error (reported at once in debug builds). A loop of many short steps asks
 // the run whether a look at the keys is due (TRun::PollDue): one clock for the whole program says
 // so once a few milliseconds have passed since the program last looked at its input.
+//
+// Who may destroy a window while a run of it is on the stack: no one. A window is in use while a
+// run of it or of a window it owns (its dialogs; the launcher owns every graph window), or a paint
+// of one of them, is on the stack: the loops and the handlers below them (a menu command, a
+// dialog's button, a slider's press) still work with it. A close asked for meanwhile (the close
+// box, Alt+F4, the window's own command, the program's quit) ends those runs at once, as A does,
+// and waits: once no loop is open any more the window asks its questions (whether to save) and
+// goes, or stays. A destruction asked for meanwhile (a window that goes with another) takes the
+// window off the screen at once and tears it down then. Until then every run of the window starts
+// ended, and the toolkit's widgets of a window that went are freed only once no loop is open.
 #include <chrono>
 #include <string>
 #include <string_view>

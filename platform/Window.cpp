@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
@@ -155,6 +156,7 @@ TWindow::~TWindow() {
 }
 
 void TWindow::operator delete(TWindow* window, std::destroying_delete_t) {
+    window->impl_->deleting = true;
     window->Destroy(0);
     void* storage = dynamic_cast<void*>(window);
     window->~TWindow();
@@ -289,6 +291,10 @@ bool TWindow::CanClose() {
 void TWindow::Destroy(int) {
     if (!impl_->handle || impl_->destroying)
         return;
+    if (detail::InUse(*this) && !impl_->deleting) {
+        DestroyAfterRuns();
+        return;
+    }
     impl_->destroying = true;
     CleanupWindow();
     ReleasePlatformWindow();
@@ -323,7 +329,7 @@ void TWindow::ReleasePlatformWindow() {
     if (top) {
         top->hide();
         top->setParent(nullptr);
-        top->deleteLater();
+        FreeWidgetAfterLoops(top);
     }
     impl_->client = nullptr;
     impl_->shell = nullptr;
@@ -335,8 +341,37 @@ void TWindow::ReleasePlatformWindow() {
 }
 
 void TWindow::CloseWindow(int retVal) {
+    if (detail::InUse(*this)) {
+        CloseAfterRuns(retVal);
+        return;
+    }
     if (CanClose())
         Destroy(retVal);
+}
+
+// The runs end at once; the questions are asked once they have returned, with nothing of them
+// left on the stack, and the window may stay ("Abbruch").
+void TWindow::CloseAfterRuns(int retVal) {
+    detail::EndRunsOf(*this);
+    if (std::exchange(impl_->closePending, true))
+        return;
+    CallAfterLoops([this, retVal] {
+        impl_->closePending = false;
+        CloseWindow(retVal);
+    });
+}
+
+// The window leaves the screen at once; its teardown waits until its runs have returned.
+void TWindow::DestroyAfterRuns() {
+    detail::EndRunsOf(*this);
+    if (std::exchange(impl_->destroyPending, true))
+        return;
+    if (QWidget* top = impl_->TopWidget())
+        top->hide();
+    CallAfterLoops([this] {
+        impl_->destroyPending = false;
+        Destroy(0);
+    });
 }
 
 // ---- caption, show, place ----

@@ -72,9 +72,12 @@ public:
     virtual bool CanClose();
     // Runs CleanupWindow, destroys the children and owned windows the same way, then the
     // platform window goes. Nothing happens without a platform window or while the teardown
-    // runs. Overrides only end modal runs; clean-up belongs in CleanupWindow.
+    // runs. Overrides only end modal runs; clean-up belongs in CleanupWindow. A window in use by
+    // a run on the stack (platform/Run.h) leaves the screen at once and is torn down once its
+    // runs, ended now, have returned.
     virtual void Destroy(int retVal = 0);
-    // CanClose, then Destroy: what the close box and WM_CLOSE do.
+    // CanClose, then Destroy: what the close box and WM_CLOSE do. Asked while the window is in
+    // use by a run, it ends the run and asks once the run has returned.
     virtual void CloseWindow(int retVal = 0);
 
     HWND GetHandle() const;
@@ -219,6 +222,8 @@ private:
     // Destroys the children and lets the platform window go, without calling this window's
     // virtual functions.
     void ReleasePlatformWindow();
+    void CloseAfterRuns(int retVal);
+    void DestroyAfterRuns();
     TWindow* FirstLiveChild() const;
     void AdoptWindow(std::unique_ptr<TWindow> window, bool freeOnDestroy);
     // Frees the adopted window once no loop is open, if it has no platform window then: a window

@@ -448,6 +448,52 @@ void CallAfterLoops(QObject& context, std::function<void()> call) {
     PostAfterLoops();
 }
 
+namespace {
+
+// The frame keeps the window in use: a run of the window or of a window it owns, or a paint of
+// one of their top-level widgets.
+bool KeepsInUse(const LoopFrame& f, const TWindow& window) {
+    if (f.kind == LoopFrame::Kind::Run)
+        return f.run && Owns(window.GetHandle(), f.run->Window());
+    if (f.kind != LoopFrame::Kind::Paint || !f.toolkitPainted)
+        return false;
+    const TWindow* painted = WindowOfWidget(f.toolkitPainted);
+    return painted && Owns(window.GetHandle(), *painted);
+}
+
+} // namespace
+
+bool InUse(const TWindow& window) {
+    const auto& frames = Loops().frames;
+    return window.GetHandle() && std::any_of(frames.begin(), frames.end(), [&](const LoopFrame& f) {
+               return KeepsInUse(f, window);
+           });
+}
+
+void EndRunsOf(const TWindow& window) {
+    auto& frames = Loops().frames;
+    auto first = std::find_if(frames.begin(), frames.end(),
+                              [&](const LoopFrame& f) { return KeepsInUse(f, window); });
+    for (auto f = first; f != frames.end(); ++f)
+        if (f->run)
+            f->run->Abort();
+    auto& held = Loops().held;
+    std::erase_if(held, [&](const HeldMessage& m) {
+        const TWindow* to = TWindow::FromHandle(m.msg.hwnd);
+        const TWindow* pressed = TWindow::FromHandle(m.pressedIn);
+        return (to && Owns(window.GetHandle(), *to)) ||
+               (pressed && Owns(window.GetHandle(), *pressed));
+    });
+}
+
+void FreeWidgetAfterLoops(QWidget* widget) {
+    if (Loops().frames.empty()) {
+        widget->deleteLater();
+        return;
+    }
+    CallAfterLoops(*widget, [widget] { widget->deleteLater(); });
+}
+
 void ForgetHeldInput(HWND h) {
     auto& held = Loops().held;
     held.erase(std::remove_if(held.begin(), held.end(),
@@ -479,6 +525,18 @@ bool IsBusy(const TWindow& window) {
     return false;
 }
 
+namespace {
+
+// The window or a window that owns it is to close once its runs have returned.
+bool Closing(const TWindow& window) {
+    for (const TWindow* w = &window; w; w = w->GetParent())
+        if (w->Impl().closePending || w->Impl().destroyPending)
+            return true;
+    return false;
+}
+
+} // namespace
+
 bool MessagesIdle() {
     return Loops().frames.empty() && Loops().held.empty();
 }
@@ -489,7 +547,7 @@ TRun::TRun(TWindow& window, unsigned traits)
     : window_(window), handle_(window.GetHandle()), traits_(traits) {
     // Started inside a run that A ended, it belongs to the same command and ends as well.
     const LoopFrame* top = InnermostLoop();
-    aborted_ = top && top->run && top->run->aborted_;
+    aborted_ = (top && top->run && top->run->aborted_) || Closing(window);
     PushFrame(handle_, this);
 }
 

@@ -48,6 +48,12 @@ struct WindowImpl {
     std::unique_ptr<QFont> dialogFont; // dialogs: the template's font
     bool created = false;
     bool destroying = false;
+    // A close or a destruction asked for while the window was in use waits for its runs to
+    // return; meanwhile every run of it starts ended.
+    bool closePending = false;
+    bool destroyPending = false;
+    // Deleted: the teardown happens now, whatever is on the stack.
+    bool deleting = false;
     // Adopted windows: the parent frees the object soon after its platform window went.
     bool freeOnDestroy = false;
     // Context of the deferred frees of this window's closed windows; going with the window, it
@@ -156,6 +162,15 @@ void NotePaintHeld();
 // Calls `call` from the toolkit's event loop once no loop is open, so that every handler that was
 // running when it was asked for has returned; dropped when the context goes first.
 void CallAfterLoops(QObject& context, std::function<void()> call);
+// Whether the window is in use by what is on the stack: a run of it or of a window it owns, or a
+// paint of one of them. Such a window is not destroyed before they have returned.
+bool InUse(const TWindow& window);
+// Ends the runs on the stack that keep the window in use, and every run started inside them, as
+// the abort key does; what waited for the window and the windows it owns is dropped.
+void EndRunsOf(const TWindow& window);
+// A toolkit widget that went with its window is freed once no loop is open: a handler of it may
+// still be on the stack below a loop's look at the input.
+void FreeWidgetAfterLoops(QWidget* widget);
 // Toolkit key codes to the window system's key codes and key-state bits.
 UINT VirtualKeyOf(int qtKey);
 // The key message of a toolkit key event for a window.

@@ -15,10 +15,6 @@ namespace {
 
 constexpr const char* kInventory = "Inventar f\xFCr Unbenannt1.qv2";
 
-bool Running() {
-    return !live::WindowsCaptioned(kRunCaption).empty();
-}
-
 // The planets window opens from the launcher's menu and runs its system until A stops it.
 live::UserScript& OpenPlanets(live::UserScript& user, HWND& window) {
     return user.ChooseMenu({"Fenster", "Planeten"})
@@ -31,7 +27,7 @@ live::UserScript& OpenPlanets(live::UserScript& user, HWND& window) {
 live::UserScript& ExpectStopped(live::UserScript& user, HWND& window) {
     auto last = std::make_shared<live::Pixels>();
     auto calm = std::make_shared<int>(0);
-    return user.Wait("the run has stopped and its caption is back", [] { return !Running(); })
+    return user.Wait("the run has stopped and its caption is back", [] { return !RunShown(); })
         .Wait("the picture stays as it is", [&window, last, calm] {
             live::Pixels now = live::GrabClient(window);
             *calm = PixelsChanged(now, *last) == 0 ? *calm + 1 : 0;
@@ -56,12 +52,12 @@ live::UserScript& StartEndlessRun(live::UserScript& user, HWND& planets) {
         .ClickText("Grenzen setzen")
         .ClickText("Viele")
         .ClickText("Zeichnen")
-        .Wait("the system runs again", Running)
+        .Wait("the system runs again", RunShown)
         .Do("note the time", [since] { *since = std::chrono::steady_clock::now(); })
         .Wait(
             "the system still runs a second later",
             [since] { return std::chrono::steady_clock::now() - *since > std::chrono::seconds(1); })
-        .Expect("the system still runs", Running);
+        .Expect("the system still runs", RunShown);
 }
 
 // Where the user presses A while the system runs after "Zeichnen".
@@ -101,7 +97,7 @@ void AStopsTheRunFromAnotherWindow(const char* other) {
     StartEndlessRun(user, planets)
         .Expect("click the other window", [other] { return ClickWindowCaptioned(other); })
         .WaitActive(other)
-        .Expect("the system still runs", Running)
+        .Expect("the system still runs", RunShown)
         .Key('A');
     ExpectStopped(user, planets).Expect("the clicked window stays active", [other] {
         return live::ActiveWindow().caption == other;

@@ -80,6 +80,22 @@ inline int DrawnPixels(const live::Pixels& p) {
     return p.CountOther(FillColour(p));
 }
 
+// Whether a window shows the caption of a long run.
+inline bool RunShown() {
+    return !live::WindowsCaptioned(kRunCaption).empty();
+}
+
+// The equation dialog opened with F1 takes the typed formula in place of its own and closes on
+// Return; the window then draws it, with the run's caption while that takes long.
+inline live::UserScript& TypeFormula(live::UserScript& user, const std::string& formula) {
+    return user.Key(VK_F1)
+        .Wait("the equation dialog is open", [] { return live::ActiveWindow().modal; })
+        .Key('A', MK_CONTROL)
+        .Type(formula)
+        .Key(VK_RETURN)
+        .Wait("the equation dialog has closed", [] { return !live::ActiveWindow().modal; });
+}
+
 // The client area of the first window with this caption as the screen shows it; empty when there
 // is no such window.
 inline live::Pixels PictureOf(const std::string& caption) {

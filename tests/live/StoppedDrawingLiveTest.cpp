@@ -15,10 +15,6 @@ namespace {
 constexpr const char* kDomain = "Abbildung1.ma2";
 constexpr const char* kRange = "Wertebereich";
 
-bool Running() {
-    return !live::WindowsCaptioned(kRunCaption).empty();
-}
-
 // The colour most of the pixels have that `after` shows and `before` does not: the curve drawn
 // in between. White when nothing was.
 COLORREF NewColour(const live::Pixels& before, const live::Pixels& after) {
@@ -54,17 +50,6 @@ bool Spans(const live::Pixels& p, COLORREF colour) {
     return p.width > 0 && ColumnsWith(p, colour) * 10 >= p.width * 9;
 }
 
-// The equation dialog opened with F1 takes the typed formula in place of its own and closes on
-// Return; the window then draws the curve, with the run's caption while that takes long.
-live::UserScript& TypeCurve(live::UserScript& user, const std::string& formula) {
-    return user.Key(VK_F1)
-        .Wait("the equation dialog is open", [] { return live::ActiveWindow().modal; })
-        .Key('A', MK_CONTROL)
-        .Type(formula)
-        .Key(VK_RETURN)
-        .Wait("the equation dialog has closed", [] { return !live::ActiveWindow().modal; });
-}
-
 // The slow curve is drawn; A, pressed a second after its drawing began, stops it, and the
 // picture then shows part of it. `before` is the picture before the curve, `curve` its colour.
 live::UserScript& StopSlowCurve(live::UserScript& user, const std::string& window,
@@ -72,15 +57,15 @@ live::UserScript& StopSlowCurve(live::UserScript& user, const std::string& windo
                                 COLORREF& curve) {
     auto since = std::make_shared<std::chrono::steady_clock::time_point>();
     auto stopped = std::make_shared<live::Pixels>();
-    TypeCurve(user, formula)
-        .Wait("the curve is being drawn", Running)
+    TypeFormula(user, formula)
+        .Wait("the curve is being drawn", RunShown)
         .Do("note the time", [since] { *since = std::chrono::steady_clock::now(); })
         .Wait(
             "a second passed",
             [since] { return std::chrono::steady_clock::now() - *since > std::chrono::seconds(1); })
-        .Expect("the curve is still being drawn", Running)
+        .Expect("the curve is still being drawn", RunShown)
         .Key('A')
-        .Wait("the drawing has stopped", [] { return !Running(); });
+        .Wait("the drawing has stopped", [] { return !RunShown(); });
     WaitDrawn(user, window, *stopped);
     return user.Expect("the stop left part of the curve", [&before, &curve, stopped] {
         curve = NewColour(before, *stopped);
@@ -108,7 +93,7 @@ void TwoDRedrawsAStoppedCurveWhole() {
     COLORREF sawtooth = 0;
     live::UserScript user(std::chrono::seconds(120));
     user.WaitActive("Quorvil").Key(VK_F2).WaitActive(kUntitled2D).Settle();
-    TypeCurve(user, "A x");
+    TypeFormula(user, "A x");
     WaitDrawn(user, kUntitled2D, line);
     StopSlowCurve(user, kUntitled2D, "sum(sin(k*x)/k,k,1,5000)", line, sawtooth);
     SetA(user, "3");

@@ -135,8 +135,10 @@ TEST_F(DragTest, TheWindowClosingEndsIt) {
     w_.atFirstMove = [](DragWin& w) { w.Destroy(); };
     Post({{WM_LBUTTONDOWN, {5, 5}, MK_LBUTTON}, {WM_MOUSEMOVE, {10, 10}, MK_LBUTTON}});
     PumpWaitingMessages();
-    EXPECT_EQ(w_.GetHandle(), nullptr);
     EXPECT_EQ(w_.log, (std::vector<std::string>{"end 10,10"}));
+    // The window went once the drag had returned.
+    PumpWaitingMessages();
+    EXPECT_EQ(w_.GetHandle(), nullptr);
     EXPECT_EQ(TWindow::GetCapture(), nullptr);
 }
 

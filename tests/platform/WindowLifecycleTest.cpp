@@ -225,22 +225,75 @@ TEST(WindowLifecycle, AdoptedWindowsAreFreedOnceByTheirParent) {
     EXPECT_EQ(log, Teardown("eins") + Log{"eins:freed"} + Teardown("zwei") + Log{"zwei:freed"});
 }
 
-// Closed from a poll of a loop that works in it, the window stays until that loop and the handler
-// that runs it have returned.
-TEST(WindowLifecycle, AdoptedWindowClosedInARunIsFreedOnceTheRunHasEnded) {
+// Destroyed from a poll of a run that works in it (a window that goes with another), the window
+// leaves the screen and the run ends as A ends it; the window stays whole until that run and the
+// handler below it have returned, and goes then. A run of it started meanwhile starts ended.
+TEST(WindowLifecycle, AdoptedWindowDestroyedInARunGoesOnceTheRunHasReturned) {
     Log log;
     auto frame = std::make_unique<TFrameWindow>(nullptr, "frame");
     ASSERT_TRUE(frame->Create());
     Document& closed = frame->Adopt(std::make_unique<Document>(frame.get(), log, "eins"), true);
     ASSERT_TRUE(closed.Create());
+    closed.ShowWindow(SW_SHOW);
     {
         const TRun drawing(closed);
         closed.Destroy();
         PumpWaitingMessages(); // the loop's next poll
-        EXPECT_EQ(log, Teardown("eins")) << "kept while its loop runs";
+        EXPECT_TRUE(drawing.Aborted());
+        EXPECT_FALSE(closed.IsWindowVisible());
+        EXPECT_TRUE(TRun(*closed.child).Aborted());
+        EXPECT_EQ(log, Log{}) << "whole while its run is on the stack";
     }
     PumpWaitingMessages();
+    PumpWaitingMessages();
     EXPECT_EQ(log, Teardown("eins") + Log{"eins:freed"});
+}
+
+// A document that asks before it closes, answering as told.
+class Asking : public TFrameWindow {
+public:
+    Asking(Log& log, bool answer) : TFrameWindow(nullptr, "asking"), log_(log), answer_(answer) {}
+    bool CanClose() override {
+        log_.push_back(TRun::Of(*this) ? "asked in a run" : "asked");
+        return answer_;
+    }
+
+protected:
+    void CleanupWindow() override {
+        log_.push_back("gone");
+        TFrameWindow::CleanupWindow();
+    }
+
+private:
+    Log& log_;
+    bool answer_;
+};
+
+// Closed from a poll of its own run (its close box, the program's quit), the window ends the run
+// at once and asks only once the run has returned: it goes, or stays whole and takes its runs
+// again.
+TEST(WindowLifecycle, AWindowClosedInItsRunAsksOnceTheRunHasReturned) {
+    for (const bool answer : {true, false}) {
+        SCOPED_TRACE(answer ? "closes" : "stays");
+        Log log;
+        Asking window(log, answer);
+        ASSERT_TRUE(window.Create());
+        window.ShowWindow(SW_SHOW);
+        {
+            const TRun drawing(window);
+            ASSERT_TRUE(testseam::ClickCloseBox(window));
+            PumpWaitingMessages();
+            EXPECT_TRUE(drawing.Aborted());
+            EXPECT_TRUE(TRun(window).Aborted()) << "a run started meanwhile ends at once";
+            EXPECT_EQ(log, Log{});
+        }
+        PumpWaitingMessages();
+        PumpWaitingMessages();
+        EXPECT_EQ(log, answer ? (Log{"asked", "gone"}) : Log{"asked"});
+        EXPECT_EQ(window.GetHandle() != nullptr, !answer);
+        if (!answer)
+            EXPECT_FALSE(TRun(window).Aborted()) << "kept, it runs again";
+    }
 }
 
 TEST(WindowLifecycle, ModalDialogCleansUpOnceWhenItsButtonEndsIt) {

@@ -1,0 +1,189 @@
+// A window the user closes while it draws: the drawing ends at once, the window asks whether to
+// save, and "Nein" closes it, "Ja" saves the document whole and closes it, "Abbruch" keeps it
+// usable. The program and its other windows go on; a saved document reopens with its entries.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "graphcore/PlotWin.h"
+#include "platform/Messages.h"
+#include "resources/Ids.h"
+#include "tests/live/LiveProgram.h"
+#include "tests/live/ScreenChecks.h"
+
+namespace {
+
+constexpr const char* kUntitled3D = "Unbenannt1.qv3";
+constexpr const char* kQuestion = "Vorsicht!";
+// Slow enough to be closed in the middle of its drawing, quick enough to be drawn once first.
+constexpr const char* kSlowCurve = "sum(sin(k*x)/k,k,1,10000)";
+
+// Whether the window works in a run: a slider's redraw shows no caption of its own.
+bool Busy(HWND window) {
+    const TWindow* w = TWindow::FromHandle(window);
+    return w && IsBusy(*w);
+}
+
+// The graph window shown with this caption; null when none is.
+TPlotWin* PlotCaptioned(const std::string& caption) {
+    for (const live::ScreenWindow& w : live::WindowsCaptioned(caption))
+        if (auto* plot = dynamic_cast<TPlotWin*>(TWindow::FromHandle(w.handle)))
+            return plot;
+    return nullptr;
+}
+
+enum class Drawing { Redraw2D, SliderRedraw2D, SlowSurface3D };
+enum class Answer { No, Yes, Cancel };
+
+struct CloseCase {
+    const char* name;
+    Drawing drawing;
+    Answer answer;
+};
+
+void PrintTo(const CloseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+bool Is3D(const CloseCase& c) {
+    return c.drawing == Drawing::SlowSurface3D;
+}
+
+// Opens the window and starts the long drawing of the case, which runs when this returns.
+void StartDrawing(live::UserScript& user, const CloseCase& c, const std::string& window,
+                  const HWND& drawing) {
+    switch (c.drawing) {
+    case Drawing::Redraw2D:
+        TypeFormula(user, kSlowCurve).Wait("the curve is drawn", [] { return !RunShown(); });
+        // Axes off: the whole picture is drawn again, inside the window's paint.
+        user.Key('A', MK_CONTROL);
+        break;
+    case Drawing::SliderRedraw2D:
+        TypeFormula(user, std::string(kSlowCurve) + "+A")
+            .Wait("the curve is drawn", [] { return !RunShown(); })
+            .ChooseMenu({"&Anim", "A ..."})
+            .WaitActive(kSliderA)
+            // The redraw runs inside the slider's own press.
+            .Do("click the slider", [] {
+                const HWND slider = live::ActiveWindow().handle;
+                const TRect bar = live::ScreenRectOf(live::ControlOf(slider, kIdsParamSlider));
+                live::Click({bar.right - 20, (bar.top + bar.bottom) / 2});
+            });
+        break;
+    case Drawing::SlowSurface3D:
+        // The example surface drawn fast; then a new surface, drawn slowly line by line.
+        user.Key(VK_F1).WaitActive("z = f(x;y)").Key(VK_RETURN).WaitActive(window);
+        WaitDrawn(user, window);
+        user.ChooseMenu({"Ansicht", "Langsam zeichnen"})
+            .Wait("the slow drawing has ended", [&drawing] { return !Busy(drawing); })
+            .WaitActive(window);
+        TypeFormula(user, "sin(x)*cos(y)");
+        break;
+    }
+    user.Wait("the window draws", [&drawing] { return Busy(drawing); });
+}
+
+// Answers the question; "Ja" saves under `file` through the file dialog.
+void Answer(live::UserScript& user, const CloseCase& c, const std::string& file) {
+    switch (c.answer) {
+    case Answer::No: user.Key('N'); break;
+    case Answer::Cancel: user.Key(VK_ESCAPE); break;
+    case Answer::Yes:
+        user.Key('J')
+            .WaitActive("Speichern unter")
+            .Key('A', MK_CONTROL)
+            .Type(file)
+            .Key(VK_RETURN);
+        break;
+    }
+}
+
+// After the answer: the window has gone, or stays and takes its keys, and a new window of its kind
+// opens from the launcher; a saved document reopens there with its entry.
+void CheckAfter(live::UserScript& user, const CloseCase& c, const std::string& window,
+                const std::string& file) {
+    const UINT newKey = Is3D(c) ? VK_F3 : VK_F2;
+    const std::string next = Is3D(c) ? "Unbenannt2.qv3" : "Unbenannt2.qv2";
+    if (c.answer == Answer::Cancel) {
+        user.WaitGone(kQuestion)
+            .Expect("the window stays", [window] { return PlotCaptioned(window) != nullptr; })
+            .Expect("the drawing has ended", [] { return !RunShown(); })
+            .Do("click the kept window", [window] { ClickWindowCaptioned(window); })
+            .WaitActive(window)
+            .Key(VK_F1)
+            .Wait("the kept window opens its equation dialog",
+                  [] { return live::ActiveWindow().modal; })
+            .Key(VK_ESCAPE)
+            .WaitActive(window);
+        return;
+    }
+    user.WaitGone(window)
+        .Expect("no drawing goes on", [] { return !RunShown(); })
+        .Do("click the launcher", [] { ClickWindowCaptioned("Quorvil"); })
+        .WaitActive("Quorvil")
+        .Key(newKey)
+        .WaitActive(next);
+    if (c.answer != Answer::Yes)
+        return;
+    const std::string shown = std::filesystem::path(file).filename().string();
+    user.Expect("the document was written", [file] { return std::filesystem::exists(file); })
+        .Key('O', MK_CONTROL)
+        .WaitActivePrefix("\xD6"
+                          "ffnen")
+        .Key('A', MK_CONTROL)
+        .Type(file)
+        .Key(VK_RETURN)
+        .Wait("the document is reopened", [shown] { return PlotCaptioned(shown) != nullptr; })
+        .Expect("the reopened document has the drawn entry", [shown] {
+            const TPlotWin* plot = PlotCaptioned(shown);
+            return plot && plot->Inventory.LastIndex >= 0;
+        });
+}
+
+class CloseDuringRun : public testing::TestWithParam<CloseCase> {};
+
+TEST_P(CloseDuringRun, EndsTheDrawingAsksAndLeavesTheProgramWhole) {
+    const CloseCase& c = GetParam();
+    LiveProgram program;
+    program.Start();
+    const std::string window = Is3D(c) ? kUntitled3D : kUntitled2D;
+    const std::string file = (program.Folder() / (Is3D(c) ? "saved.qv3" : "saved.qv2")).string();
+    live::UserScript user(std::chrono::seconds(180));
+    HWND drawing = nullptr;
+    user.WaitActive("Quorvil")
+        .Key(Is3D(c) ? VK_F3 : VK_F2)
+        .WaitActive(window)
+        .Do("note the window", [&drawing] { drawing = live::ActiveWindow().handle; })
+        .Settle();
+    StartDrawing(user, c, window, drawing);
+    user.Do("close the drawing window",
+            [&drawing] {
+                for (const live::ScreenWindow& w : live::TopWindows())
+                    if (w.handle == drawing)
+                        live::CloseBox(w);
+            })
+        .WaitActive(kQuestion)
+        .Expect("the drawing ended before the question", [&drawing] { return !Busy(drawing); });
+    Answer(user, c, file);
+    CheckAfter(user, c, window, file);
+    EXPECT_TRUE(user.Run()) << user.Failure();
+    EXPECT_NE(program.Launcher()->GetHandle(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LiveWindows, CloseDuringRun,
+    testing::Values(CloseCase{"Redraw2DNo", Drawing::Redraw2D, Answer::No},
+                    CloseCase{"Redraw2DYes", Drawing::Redraw2D, Answer::Yes},
+                    CloseCase{"Redraw2DCancel", Drawing::Redraw2D, Answer::Cancel},
+                    CloseCase{"SliderNo", Drawing::SliderRedraw2D, Answer::No},
+                    CloseCase{"SliderYes", Drawing::SliderRedraw2D, Answer::Yes},
+                    CloseCase{"SliderCancel", Drawing::SliderRedraw2D, Answer::Cancel},
+                    CloseCase{"Slow3DNo", Drawing::SlowSurface3D, Answer::No},
+                    CloseCase{"Slow3DYes", Drawing::SlowSurface3D, Answer::Yes},
+                    CloseCase{"Slow3DCancel", Drawing::SlowSurface3D, Answer::Cancel}),
+    [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
+
+} // namespace
