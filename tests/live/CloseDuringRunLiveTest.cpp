@@ -12,11 +12,11 @@
 #include "platform/Messages.h"
 #include "resources/Ids.h"
 #include "tests/live/LiveProgram.h"
+#include "tests/live/MapperPairSteps.h"
 #include "tests/live/ScreenChecks.h"
 
 namespace {
 
-constexpr const char* kUntitled3D = "Unbenannt1.qv3";
 constexpr const char* kQuestion = "Vorsicht!";
 // Slow enough to be closed in the middle of its drawing, quick enough to be drawn once first.
 constexpr const char* kSlowCurve = "sum(sin(k*x)/k,k,1,10000)";
@@ -35,7 +35,7 @@ TPlotWin* PlotCaptioned(const std::string& caption) {
     return nullptr;
 }
 
-enum class Drawing { Redraw2D, SliderRedraw2D, SlowSurface3D };
+enum class Drawing { Redraw2D, SliderRedraw2D, SlowSurface3D, MapperCurve };
 enum class Answer { No, Yes, Cancel };
 
 struct CloseCase {
@@ -48,13 +48,35 @@ void PrintTo(const CloseCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-bool Is3D(const CloseCase& c) {
-    return c.drawing == Drawing::SlowSurface3D;
+// The window kind of a case: the first and the next window's captions, the extension of its
+// documents and how the launcher opens one.
+struct Kind {
+    std::string first;
+    std::string next;
+    std::string extension;
+    std::function<void(live::UserScript&)> open;
+};
+
+Kind KindOf(const CloseCase& c) {
+    switch (c.drawing) {
+    case Drawing::SlowSurface3D:
+        return {"Unbenannt1.qv3", "Unbenannt2.qv3", ".qv3",
+                [](live::UserScript& user) { user.Key(VK_F3); }};
+    case Drawing::MapperCurve:
+        return {kMapperDomain, "Abbildung2.ma2", ".ma2", [](live::UserScript& user) {
+                    user.ChooseMenu({"Fenster", "Abbildungen", "Ebene xy"});
+                }};
+    default:
+        return {kUntitled2D, "Unbenannt2.qv2", ".qv2",
+                [](live::UserScript& user) { user.Key(VK_F2); }};
+    }
 }
 
 // Opens the window and starts the long drawing of the case, which runs when this returns.
 void StartDrawing(live::UserScript& user, const CloseCase& c, const std::string& window,
                   const HWND& drawing) {
+    if (c.drawing != Drawing::MapperCurve)
+        user.WaitActive(window);
     switch (c.drawing) {
     case Drawing::Redraw2D:
         TypeFormula(user, kSlowCurve).Wait("the curve is drawn", [] { return !RunShown(); });
@@ -82,6 +104,14 @@ void StartDrawing(live::UserScript& user, const CloseCase& c, const std::string&
             .WaitActive(window);
         TypeFormula(user, "sin(x)*cos(y)");
         break;
+    case Drawing::MapperCurve:
+        // The domain window draws the curve and its image in the range window.
+        WaitDrawn(user, kMapperRange)
+            .Expect("click the domain window", [] { return ClickWindowCaptioned(kMapperDomain); })
+            .WaitActive(kMapperDomain)
+            .Settle();
+        TypeFormula(user, kSlowCurve);
+        break;
     }
     user.Wait("the window draws", [&drawing] { return Busy(drawing); });
 }
@@ -105,8 +135,7 @@ void Answer(live::UserScript& user, const CloseCase& c, const std::string& file)
 // opens from the launcher; a saved document reopens there with its entry.
 void CheckAfter(live::UserScript& user, const CloseCase& c, const std::string& window,
                 const std::string& file) {
-    const UINT newKey = Is3D(c) ? VK_F3 : VK_F2;
-    const std::string next = Is3D(c) ? "Unbenannt2.qv3" : "Unbenannt2.qv2";
+    const Kind kind = KindOf(c);
     if (c.answer == Answer::Cancel) {
         user.WaitGone(kQuestion)
             .Expect("the window stays", [window] { return PlotCaptioned(window) != nullptr; })
@@ -123,9 +152,12 @@ void CheckAfter(live::UserScript& user, const CloseCase& c, const std::string& w
     user.WaitGone(window)
         .Expect("no drawing goes on", [] { return !RunShown(); })
         .Do("click the launcher", [] { ClickWindowCaptioned("Quorvil"); })
-        .WaitActive("Quorvil")
-        .Key(newKey)
-        .WaitActive(next);
+        .WaitActive("Quorvil");
+    kind.open(user);
+    user.Wait("a new window of the kind shows",
+              [kind] { return !live::WindowsCaptioned(kind.next).empty(); })
+        .Do("click it", [kind] { ClickWindowCaptioned(kind.next); })
+        .WaitActive(kind.next);
     if (c.answer != Answer::Yes)
         return;
     const std::string shown = std::filesystem::path(file).filename().string();
@@ -149,14 +181,16 @@ TEST_P(CloseDuringRun, EndsTheDrawingAsksAndLeavesTheProgramWhole) {
     const CloseCase& c = GetParam();
     LiveProgram program;
     program.Start();
-    const std::string window = Is3D(c) ? kUntitled3D : kUntitled2D;
-    const std::string file = (program.Folder() / (Is3D(c) ? "saved.qv3" : "saved.qv2")).string();
+    const Kind kind = KindOf(c);
+    const std::string& window = kind.first;
+    const std::string file = (program.Folder() / ("saved" + kind.extension)).string();
     live::UserScript user(std::chrono::seconds(180));
     HWND drawing = nullptr;
-    user.WaitActive("Quorvil")
-        .Key(Is3D(c) ? VK_F3 : VK_F2)
-        .WaitActive(window)
-        .Do("note the window", [&drawing] { drawing = live::ActiveWindow().handle; })
+    user.WaitActive("Quorvil");
+    kind.open(user);
+    user.Wait("the window shows", [window] { return !live::WindowsCaptioned(window).empty(); })
+        .Do("note the window",
+            [&drawing, window] { drawing = live::WindowsCaptioned(window).front().handle; })
         .Settle();
     StartDrawing(user, c, window, drawing);
     user.Do("close the drawing window",
@@ -183,7 +217,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CloseCase{"SliderCancel", Drawing::SliderRedraw2D, Answer::Cancel},
                     CloseCase{"Slow3DNo", Drawing::SlowSurface3D, Answer::No},
                     CloseCase{"Slow3DYes", Drawing::SlowSurface3D, Answer::Yes},
-                    CloseCase{"Slow3DCancel", Drawing::SlowSurface3D, Answer::Cancel}),
+                    CloseCase{"Slow3DCancel", Drawing::SlowSurface3D, Answer::Cancel},
+                    CloseCase{"MapperNo", Drawing::MapperCurve, Answer::No},
+                    CloseCase{"MapperYes", Drawing::MapperCurve, Answer::Yes},
+                    CloseCase{"MapperCancel", Drawing::MapperCurve, Answer::Cancel}),
     [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
 } // namespace
