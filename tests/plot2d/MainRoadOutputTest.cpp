@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -71,6 +72,24 @@ std::string CommandOutput(const std::string& command) {
         pclose(pipe);
     }
     return out;
+}
+
+// A word of a PDF page as pdftotext reads it, its box in points from the page's top left corner.
+struct PdfWord {
+    std::string text;
+    Real left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The words of page 1 with their boxes ("pdftotext -bbox").
+std::vector<PdfWord> PdfWords(const fs::path& pdf) {
+    const std::string html = CommandOutput("pdftotext -f 1 -l 1 -bbox '" + pdf.string() + "' -");
+    static const std::regex word(R"re(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)")re"
+                                 R"re( xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re");
+    std::vector<PdfWord> words;
+    for (std::sregex_iterator m(html.begin(), html.end(), word), end; m != end; ++m)
+        words.push_back({(*m)[5], std::stold((*m)[1]), std::stold((*m)[2]), std::stold((*m)[3]),
+                         std::stold((*m)[4])});
+    return words;
 }
 
 bool HasRenderer() {
@@ -325,6 +344,48 @@ TEST_F(MainRoadOutput, PrintedPdfKeepsLinesFillsAndTexts) {
     for (const char* number : {"-5", "-4", "-3", "-2", "-1", "1", "2", "3", "4", "5"})
         EXPECT_NE(std::find(printed.begin(), printed.end(), number), printed.end())
             << number << " in " << text;
+}
+
+// The scale numbers at the edges of the print area print whole: the page is cut at the area, and
+// the numbers of the view's ends, the "-5" and "5" of the default view, stand on it with their
+// ink, the minus of "-5" included.
+TEST_F(MainRoadOutput, ScaleNumbersAtThePrintAreasEdgesPrintWhole) {
+    QV_NEED_READER(HasRenderer() && ProgramInstalled("pdftotext"),
+                   "a PDF renderer (pdftoppm or gs) and pdftotext");
+    ASSERT_EQ(w_->View.viewBox.xMin, -5);
+    ASSERT_EQ(w_->View.viewBox.xMax, 5);
+    Picture paper;
+    ASSERT_NO_FATAL_FAILURE(PrintPage(paper));
+    const std::vector<PdfWord> words = PdfWords(PathFromText(w_->Printer->LastOutput()));
+    const PixelArea& area = w_->printedView.area;
+    const Real pt = 72.0L / kDpi, slack = 0.5L; // points per page pixel; pdftotext's rounding
+    const Real left = area.left * pt - slack, right = (area.left + area.width) * pt + slack;
+    const Real top = area.top * pt - slack, bottom = (area.top + area.height) * pt + slack;
+    int numbers = 0;
+    for (const PdfWord& w : words) {
+        if (w.text.find_first_not_of("-0123456789") != std::string::npos)
+            continue;
+        ++numbers;
+        EXPECT_TRUE(w.left >= left && w.right <= right && w.top >= top && w.bottom <= bottom)
+            << w.text << " at " << w.left << ".." << w.right << " x " << w.top << ".." << w.bottom
+            << " on the area " << left << ".." << right << " x " << top << ".." << bottom;
+    }
+    EXPECT_GE(numbers, 16); // -5 .. 5 on x, -3 .. 3 on y, 0 left out
+    const auto named = [&](const char* text) {
+        return std::find_if(words.begin(), words.end(),
+                            [&](const PdfWord& w) { return w.text == text; });
+    };
+    EXPECT_NE(named("5"), words.end());
+    const auto minusFive = named("-5");
+    ASSERT_NE(minusFive, words.end());
+    // The minus leaves ink in the word's left third (a minus cut off at the area leaves none).
+    const int x0 = static_cast<int>(minusFive->left / pt);
+    const int x1 = static_cast<int>((2 * minusFive->left + minusFive->right) / 3 / pt);
+    int ink = 0;
+    for (int y = static_cast<int>(minusFive->top / pt); y <= minusFive->bottom / pt; ++y)
+        for (int x = x0; x <= x1; ++x)
+            ink += Ink(paper.At(x, y));
+    EXPECT_GT(ink, 2) << "the minus of -5";
 }
 
 // "In Ablage kopieren" puts the window's own pixels beside the metafile: its PNG and its bitmap
