@@ -238,8 +238,7 @@ bool PollA(const TWindow& w) {
     MSG msg;
     return PeekMessage(
         msg, w.GetHandle(),
-        [](const MSG& m) { return m.message == WM_KEYDOWN && m.wParam == kRunAbortKey; },
-        PM_REMOVE);
+        [](const MSG& m) { return m.message == WM_KEYDOWN && m.wParam == kAbortKey; }, PM_REMOVE);
 }
 
 // An open menu is a frame of its own, inside a run and outside every run: it takes its keys,
