@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,6 +26,7 @@
 #include "tests/plot2d/MainRoadPicture.h"
 #include "tests/plot2d/Plot2Window.h"
 #include "tests/support/OfficePicture.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/PlainTex.h"
 
 namespace {
@@ -60,36 +60,6 @@ bool RenderPdfPage(const fs::path& pdf, const fs::path& png, int dpi) {
     else
         return false;
     return std::system((command + " > /dev/null 2>&1").c_str()) == 0 && fs::exists(png);
-}
-
-// What the command writes on its standard output.
-std::string CommandOutput(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
-}
-
-// A word of a PDF page as pdftotext reads it, its box in points from the page's top left corner.
-struct PdfWord {
-    std::string text;
-    Real left = 0, top = 0, right = 0, bottom = 0;
-};
-
-// The words of page 1 with their boxes ("pdftotext -bbox").
-std::vector<PdfWord> PdfWords(const fs::path& pdf) {
-    const std::string html = CommandOutput("pdftotext -f 1 -l 1 -bbox '" + pdf.string() + "' -");
-    static const std::regex word(R"re(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)")re"
-                                 R"re( xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re");
-    std::vector<PdfWord> words;
-    for (std::sregex_iterator m(html.begin(), html.end(), word), end; m != end; ++m)
-        words.push_back({(*m)[5], std::stold((*m)[1]), std::stold((*m)[2]), std::stold((*m)[3]),
-                         std::stold((*m)[4])});
-    return words;
 }
 
 bool HasRenderer() {
@@ -358,19 +328,15 @@ TEST_F(MainRoadOutput, ScaleNumbersAtThePrintAreasEdgesPrintWhole) {
     ASSERT_NO_FATAL_FAILURE(PrintPage(paper));
     const std::vector<PdfWord> words = PdfWords(PathFromText(w_->Printer->LastOutput()));
     const PixelArea& area = w_->printedView.area;
-    const Real pt = 72.0L / kDpi, slack = 0.5L; // points per page pixel; pdftotext's rounding
-    const Real left = area.left * pt - slack, right = (area.left + area.width) * pt + slack;
-    const Real top = area.top * pt - slack, bottom = (area.top + area.height) * pt + slack;
-    int numbers = 0;
-    for (const PdfWord& w : words) {
-        if (w.text.find_first_not_of("-0123456789") != std::string::npos)
-            continue;
-        ++numbers;
+    const double pt = 72.0 / kDpi, slack = 0.5; // points per page pixel; pdftotext's rounding
+    const double left = area.left * pt - slack, right = (area.left + area.width) * pt + slack;
+    const double top = area.top * pt - slack, bottom = (area.top + area.height) * pt + slack;
+    const std::vector<PdfWord> numbers = PdfNumbers(words);
+    EXPECT_GE(numbers.size(), 16u); // -5 .. 5 on x, -3 .. 3 on y, 0 left out
+    for (const PdfWord& w : numbers)
         EXPECT_TRUE(w.left >= left && w.right <= right && w.top >= top && w.bottom <= bottom)
             << w.text << " at " << w.left << ".." << w.right << " x " << w.top << ".." << w.bottom
             << " on the area " << left << ".." << right << " x " << top << ".." << bottom;
-    }
-    EXPECT_GE(numbers, 16); // -5 .. 5 on x, -3 .. 3 on y, 0 left out
     const auto named = [&](const char* text) {
         return std::find_if(words.begin(), words.end(),
                             [&](const PdfWord& w) { return w.text == text; });
