@@ -15,15 +15,6 @@ struct Rect4 {
     friend bool operator==(const Rect4&, const Rect4&) = default;
 };
 
-inline void SetRect4(Rect4& r, Real xMin, Real xMax, Real yMin, Real yMax) {
-    r = {xMin, xMax, yMin, yMax};
-}
-
-// Same operation as SetRect4; dialog constructors use it to clear a range.
-inline void InitRect4(Rect4& r, Real xMin, Real xMax, Real yMin, Real yMax) {
-    SetRect4(r, xMin, xMax, yMin, yMax);
-}
-
 // On-screen placement of a document window, in screen pixels.
 struct WindowPlacement {
     std::int32_t x = 0;

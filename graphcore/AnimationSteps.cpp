@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/Clock.h"
+#include "platform/Messages.h"
 
 namespace {
 
@@ -18,7 +19,6 @@ constexpr int kSpace = ' ';
 constexpr int kKeyFaster = 'S';
 constexpr int kKeySlower = 'L';
 constexpr int kKeyPause = 'P';
-constexpr int kKeyStop = 'A';
 
 } // namespace
 
@@ -95,7 +95,7 @@ Real ScaledAnimationSpeed(Real speed, bool faster) {
 }
 
 AnimationKey ApplyAnimationKey(int key, AnimationPlan& plan, Real& speed, bool realTime) {
-    if (key == kKeyStop)
+    if (key == kAbortKey)
         return AnimationKey::Stop;
     if (realTime)
         return AnimationKey::None;

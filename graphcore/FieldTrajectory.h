@@ -8,8 +8,8 @@
 #include <numbers>
 
 #include "base/SpaceGeometry.h"
+#include "platform/Messages.h"
 
-inline constexpr int kAbortKey = 'A';
 // A run never takes more steps than this, whatever its end time.
 inline constexpr std::int64_t kMaxTrajectorySteps = 1'000'000;
 

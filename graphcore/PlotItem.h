@@ -133,7 +133,8 @@ struct LevelRange {
     friend bool operator==(const LevelRange&, const LevelRange&) = default;
 };
 
-// How the level window searches a surface: searchPending is the entry's paramOption.
+// How the level window searches a surface; the entry's paramOption says whether a search is
+// pending (1: the next drawing searches).
 struct LevelSearch {
     std::array<LevelRange, 3> ranges{}; // x, y, z
     std::uint8_t exhaustive = 0;        // trials until the abort key (bounded all the same)

@@ -23,7 +23,8 @@ inline constexpr int kTermTextCount = 4;
 inline constexpr std::size_t kTermTextChars = 255;
 // Kinds above this one are term items.
 inline constexpr std::int16_t kTermItemKindBase = 1000;
-// Values of axisSlot naming a start-point coordinate of a level-curve start item.
+// Values of `method` that name the start-point coordinate of a level-curve start item (its axis
+// slot).
 inline constexpr std::int16_t kAxisSlotX = 24;
 inline constexpr std::int16_t kAxisSlotY = 25;
 inline constexpr std::int16_t kAxisSlotZ = 26;

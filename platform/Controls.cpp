@@ -153,36 +153,6 @@ void TEdit::SetSelection(int start, int end) {
     }
 }
 
-void TEdit::GetSelection(int& start, int& end) const {
-    start = end = 0;
-    if (auto* e = WidgetAs<QLineEdit>(*this)) {
-        if (e->hasSelectedText()) {
-            start = e->selectionStart();
-            end = e->selectionEnd();
-        } else {
-            start = end = e->cursorPosition();
-        }
-    } else if (auto* p = WidgetAs<QPlainTextEdit>(*this)) {
-        start = p->textCursor().selectionStart();
-        end = p->textCursor().selectionEnd();
-    }
-}
-
-bool TEdit::IsModified() const {
-    if (auto* e = WidgetAs<QLineEdit>(*this))
-        return e->isModified();
-    if (auto* p = WidgetAs<QPlainTextEdit>(*this))
-        return p->document()->isModified();
-    return false;
-}
-
-void TEdit::ClearModify() {
-    if (auto* e = WidgetAs<QLineEdit>(*this))
-        e->setModified(false);
-    else if (auto* p = WidgetAs<QPlainTextEdit>(*this))
-        p->document()->setModified(false);
-}
-
 // ---------------------------------------------------------------- buttons
 
 TButton::TButton(TWindow* parent, int id, std::string_view text, int x, int y, int w, int h,
@@ -192,11 +162,6 @@ TButton::TButton(TWindow* parent, int id, std::string_view text, int x, int y, i
 }
 
 TButton::TButton(TWindow* parent, int resourceId) : TControl(parent, resourceId) {}
-
-void TButton::Click() {
-    if (auto* b = WidgetAs<QAbstractButton>(*this))
-        b->click();
-}
 
 TCheckBox::TCheckBox(TWindow* parent, int id, std::string_view text, int x, int y, int w, int h)
     : TButton(parent, id, text, x, y, w, h) {

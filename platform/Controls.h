@@ -92,11 +92,8 @@ public:
 
     void LimitText(UINT maxChars); // the number of characters the field takes
     void SetSelection(int start, int end);
-    void GetSelection(int& start, int& end) const;
     void SelectAll() { SetSelection(0, -1); }
     void Clear() { SetText(""); }
-    bool IsModified() const;
-    void ClearModify();
 
 private:
     UINT textLimit_ = 0;
@@ -108,8 +105,6 @@ public:
             bool isDefault = false);
     TButton(TWindow* parent, int resourceId);
     int ControlKind() const override { return static_cast<int>(TControlKind::Button); }
-    // Clicks the button as the user would (the parent receives BN_CLICKED).
-    void Click();
 };
 
 class TCheckBox : public TButton {

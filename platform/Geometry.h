@@ -34,7 +34,6 @@ struct TRect {
 
     constexpr int Width() const { return right - left; }
     constexpr int Height() const { return bottom - top; }
-    constexpr TSize Size() const { return {Width(), Height()}; }
     constexpr TPoint TopLeft() const { return {left, top}; }
     constexpr bool IsEmpty() const { return right <= left || bottom <= top; }
     constexpr bool Contains(const TPoint& p) const {

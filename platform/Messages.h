@@ -60,7 +60,7 @@ void WaitMessage();
 // waits for that run's polls as if pressed in the run's window, whichever window of the program
 // has the keyboard (a letter typed into a text field of a window the run does not hold stays
 // there); when the run ends without taking it, the window it was pressed in gets it.
-inline constexpr UINT kRunAbortKey = 'A';
+inline constexpr int kAbortKey = 'A';
 
 // True while the window or a window that owns it is in a run that holds its input.
 bool IsBusy(const TWindow& window);

@@ -62,7 +62,6 @@ public:
     TRun& operator=(const TRun&) = delete;
 
     TWindow& Window() const { return window_; }
-    unsigned Traits() const { return traits_; }
 
     // Shows the caption while the run lasts; a run inside another run of the window that shows
     // one (or inside an animation) leaves that one standing. The end gives the window its own

@@ -108,14 +108,10 @@ public:
     // The window's own caption back after a run showed its hint; `before` is the one it had.
     virtual void RestoreCaption(std::string_view before) { SetCaption(before); }
     bool ShowWindow(int cmdShow);
-    bool Show(int cmdShow) { return ShowWindow(cmdShow); }
     bool IsWindowVisible() const;
     bool IsZoomed() const;
     bool IsIconic() const;
     bool MoveWindow(int x, int y, int w, int h, bool repaint = false);
-    bool MoveWindow(const TRect& r, bool repaint = false) {
-        return MoveWindow(r.left, r.top, r.Width(), r.Height(), repaint);
-    }
     bool SetWindowPos(HWND insertAfter, int x, int y, int w, int h, UINT flags);
     TRect GetClientRect() const;
     TRect GetWindowRect() const;

@@ -245,12 +245,12 @@ int CurvePlotter::Run(const SampleGrid& grid) {
     Real t = grid.a; // accumulated step by step
     std::array<Real, kBatchSamples> batch;
     int key = 0;
-    for (int i = 0; i <= n && key != kAbort; i += kBatchSamples) {
+    for (int i = 0; i <= n && key != kAbortKey; i += kBatchSamples) {
         const int count = std::min(kBatchSamples, n + 1 - i);
         for (int k = 0; k < count; ++k, t += h)
             batch[static_cast<std::size_t>(k)] = i + k == n ? grid.b : t;
         f_.Prepare({batch.data(), static_cast<std::size_t>(count)});
-        for (int k = 0; k < count && key != kAbort; ++k) {
+        for (int k = 0; k < count && key != kAbortKey; ++k) {
             Take(batch[static_cast<std::size_t>(k)], i + k == 0, i + k == n);
             if (++evaluations_ >= kSamplesPerAsk || i + k == n) {
                 evaluations_ = 0;

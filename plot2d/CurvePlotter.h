@@ -17,6 +17,7 @@
 #include "formula/ExprNode.h"
 #include "framework/frame2d/ViewFrame.h"
 #include "platform/DC.h"
+#include "platform/Messages.h"
 
 class FormulaEngine;
 class PictexWriter;
@@ -164,8 +165,6 @@ struct CurveEnd {
 // samples at i = 0 and i = n over all runs.
 class CurvePlotter {
 public:
-    static constexpr int kAbort = 65; // 'A'
-
     CurvePlotter(CurveEvaluator& f, CurveFrame& frame, CurveSink& sink)
         : f_(f), frame_(frame), sink_(sink) {}
 

@@ -189,13 +189,13 @@ int DrawMembers(TPlotCWin& w, TDC& dc, PlotItem& e, const CurveRun& run) {
             w.SetVar(static_cast<unsigned>(e.familyLetter), family.Value(m));
         key = run.plotter.Run(run.grid);
         run.sink.Lift();
-        if (key == CurvePlotter::kAbort)
+        if (key == kAbortKey)
             break;
         DrawCobweb(w, dc, e);
         if (e.type == kParametric && e.arrowOption != 0)
             DrawTangentArrow(w, dc, e, run.slot);
         if (memberByMember && ShowMember(w, dc, e) == kAbortKey)
-            return CurvePlotter::kAbort;
+            return kAbortKey;
     }
     return key;
 }
@@ -279,7 +279,7 @@ std::uint16_t TPlotCWin::DrawCurve(TDC& dc, int index) {
     DrawCobwebDiagonal(*this, dc, e);
     const int key = DrawMembers(*this, dc, e, {plotter, sink, grid, slot});
     dc.RestoreBrush();
-    if (key != CurvePlotter::kAbort)
+    if (key != kAbortKey)
         DrawEndMarks(*this, dc, sizes, plotter, brush);
     dc.RestorePen();
     SetJumpDetection(true);

@@ -48,7 +48,6 @@ struct IntegralWalkEnd {
 
 class IntegralWalk {
 public:
-    static constexpr int kAbort = 65; // 'A'
     // Steps allowed to reach the view from a start outside it.
     static constexpr std::int64_t kApproachSteps = 1'000'000;
     // No walk takes more steps, whatever the density.
@@ -57,7 +56,7 @@ public:
     IntegralWalk(IntegrandSamples& f, CurveFrame& frame, CurveSink& sink)
         : f_(f), frame_(frame), sink_(sink) {}
 
-    // One direction: +1 toward range.to, -1 toward range.from. Returns kAbort when A stopped
+    // One direction: +1 toward range.to, -1 toward range.from. Returns kAbortKey when A stopped
     // it, else 0; another key pressed meanwhile is kept in pendingKey.
     int Run(const IntegralWalkPlan& plan, int direction, IntegralWalkEnd& end);
 

@@ -61,12 +61,12 @@ int IntegralWalk::Run(const IntegralWalkPlan& plan, int direction, IntegralWalkE
         f0 = f1;
         x = next;
         key = frame_.PollKey();
-        if (key == kAbort)
+        if (key == kAbortKey)
             break;
         if (key != 0)
             pendingKey = key;
     }
     sink_.Lift();
-    end.atRangeEnd = k > 0 && key != kAbort && !Before(x, rangeEnd, direction);
-    return key == kAbort ? kAbort : 0;
+    end.atRangeEnd = k > 0 && key != kAbortKey && !Before(x, rangeEnd, direction);
+    return key == kAbortKey ? kAbortKey : 0;
 }

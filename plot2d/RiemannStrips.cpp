@@ -17,7 +17,6 @@ namespace {
 constexpr int kStripsSlot = 13;
 constexpr int kMinStripPixels = 4;
 constexpr Real kArcSpacing = 0.06L; // arc segments per pixel of a strip, halved
-constexpr int kAbort = 65;          // 'A'
 
 // The sides of a strip by the first checked rule; Edges: no rule, only the vertical edges.
 enum class StripShape { Left, Midpoint, Right, Trapezoid, Parabola, Random, Edges };
@@ -169,7 +168,7 @@ int TPlotCWin::DrawRiemannStrips(TDC& dc) {
     StepKeys keys(*this);
     Strip s{a, a, heights.At(a), {}, {}, {}};
     int key = 0;
-    for (std::int32_t i = 1; i <= n && key != kAbort; ++i) {
+    for (std::int32_t i = 1; i <= n && key != kAbortKey; ++i) {
         s.x1 = i == n ? b : s.x0 + h;
         const Real xr = s.x0 + RandomBetween(0, 1) * h;
         s.random = heights.At(xr);
@@ -181,5 +180,5 @@ int TPlotCWin::DrawRiemannStrips(TDC& dc) {
         key = keys.Poll();
     }
     dc.RestorePen();
-    return key == kAbort ? kAbort : 0;
+    return key == kAbortKey ? kAbortKey : 0;
 }

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kRouletteAbortKey = 65; // 'A'
 constexpr int kMaxRouletteDensity = 10000;
 // A pass takes at most this many samples per pixel of the view's width and height together
 // (times the density), and never more than kMaxPassSteps: more cannot be seen, and a range far
@@ -54,10 +53,10 @@ std::uint16_t TPlotCWin::DrawRoulette(TDC& dc, int index) {
         FamilyPlan::Of(e.familyOn != 0, e.familySteps, e.familyMin, e.familyMax);
     const bool memberByMember = e.familyOn != 0 && e.familySteps < 0;
     int key = 0, pending = 0;
-    for (int m = 0; m < family.members && key != kRouletteAbortKey; ++m) {
+    for (int m = 0; m < family.members && key != kAbortKey; ++m) {
         if (family.family)
             SetVar(static_cast<unsigned>(e.familyLetter), family.Value(m));
-        for (int pass = 0; pass < 2 && key != kRouletteAbortKey; ++pass) {
+        for (int pass = 0; pass < 2 && key != kAbortKey; ++pass) {
             const bool backwards = pass == 1;
             const Real end = backwards ? e.rangeMin1 : e.rangeMax1;
             const std::int32_t steps =
@@ -80,8 +79,8 @@ std::uint16_t TPlotCWin::DrawRoulette(TDC& dc, int index) {
                 if (AnimationRunning())
                     continue;
                 const int k = keys.Poll();
-                if (k == kRouletteAbortKey) {
-                    key = kRouletteAbortKey;
+                if (k == kAbortKey) {
+                    key = kAbortKey;
                     break;
                 }
                 if (k != 0)
@@ -90,7 +89,7 @@ std::uint16_t TPlotCWin::DrawRoulette(TDC& dc, int index) {
             sink.Lift();
         }
         if (memberByMember && ShowMemberAndWait(dc, e.typeWord) == kAbortKey)
-            key = kRouletteAbortKey;
+            key = kAbortKey;
     }
     dc.RestorePen();
     return static_cast<std::uint16_t>(key != 0 ? key : pending);

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kShadeAbortKey = 65; // 'A'
 constexpr Real kEps = 1e-13L;
 constexpr int kFillStep = 4;          // pixels between fill columns on the screen
 constexpr int kPrintFillStep = 32;    // and on a printed page
@@ -162,7 +161,7 @@ int ShadeDrawing::Column(Real x) const {
 }
 
 bool ShadeDrawing::AbortPressed() {
-    stopped_ = stopped_ || keys_.Poll() == kShadeAbortKey;
+    stopped_ = stopped_ || keys_.Poll() == kAbortKey;
     return stopped_;
 }
 

@@ -231,8 +231,7 @@ void TSliceDlg::CmTangentPlane() {
 
 void TSliceDlg::RefillList() {
     TComboDlg::RefillList();
-    if (TWindow* button = GetDlgItem(kIdbTangentPlane))
-        button->EnableWindow(QueryCommand(kIdbTangentPlane).IsEnabled());
+    ApplyButtonEnablers(*this, {kIdbTangentPlane});
 }
 
 void TSliceDlg::CeTangentPlane(TCommandEnabler& ce) {

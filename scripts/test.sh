@@ -17,21 +17,21 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=halt_on_error=
 # Instrumented frames are several times larger than the program's own: the deepest formulas the
 # parser accepts need more than the default 8 MiB of stack here.
 ulimit -s 32768
-# g++ builds the program and its libraries optimised as scripts/run.sh does, a warning failing
-# the build, so that a warning of either compiler fails CI (some g++ warnings come only from its
-# optimiser). It builds while the fuzzers run, which run for their fixed time however busy the
-# machine is.
+# g++ builds the program and its libraries optimised as scripts/run.sh does, and the test
+# programs and the benches beside them, a warning failing the build, so that a warning of either
+# compiler fails CI (some g++ warnings come only from its optimiser). It builds while the fuzzers
+# run, which run for their fixed time however busy the machine is.
 mkdir -p build
 (cmake -S . -B build/release-gcc -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ \
-       -DQV_WERROR=ON -DQV_TESTS=OFF &&
-   cmake --build build/release-gcc --target quorvil) > build/release-gcc.log 2>&1 &
+       -DQV_WERROR=ON -DQV_TESTS=ON -DQV_BENCH=ON &&
+   cmake --build build/release-gcc) > build/release-gcc.log 2>&1 &
 gcc_build=$!
 # Every fuzz target for a minute on its seeds and the inputs that once failed.
 fuzzed=0
 bash scripts/fuzz-ci.sh || fuzzed=$?
 if ! wait "$gcc_build"; then
   grep -B2 -A12 -m5 -E 'warning:|error:' build/release-gcc.log || tail -40 build/release-gcc.log
-  echo "g++ failed to build the program (build/release-gcc.log)"
+  echo "g++ failed to build the program, its tests or its benches (build/release-gcc.log)"
   exit 1
 fi
 ((fuzzed == 0)) || exit "$fuzzed"

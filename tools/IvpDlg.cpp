@@ -207,9 +207,7 @@ void TIvpDlg::ShowValues() {
 }
 
 void TIvpDlg::EnableButtons() {
-    for (const int id : {kIdbDelete, kIdbIvpDeleteAll, kIdbTable, kIdbIvpEndPoint})
-        if (TWindow* button = GetDlgItem(id))
-            button->EnableWindow(QueryCommand(static_cast<UINT>(id)).IsEnabled());
+    ApplyButtonEnablers(*this, {kIdbDelete, kIdbIvpDeleteAll, kIdbTable, kIdbIvpEndPoint});
 }
 
 std::uint16_t TIvpDlg::ReadStartPoint(Point3& p) {

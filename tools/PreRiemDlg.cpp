@@ -7,6 +7,7 @@
 #include "graphcore/IntegrationSettings.h"
 #include "graphcore/PlotWin.h"
 #include "platform/Controls.h"
+#include "platform/Messages.h"
 #include "platform/ResponseTable.h"
 #include "resources/Ids.h"
 #include "resources/Resources.h"
@@ -74,7 +75,7 @@ void TPreRiemDlg::Calculate() {
     std::uint16_t code = SelectedPosition < 0 ? kErrChooseGraph : ReadInterval();
     if (code == 0)
         code = Compute();
-    if (code == kIntervalStopped)
+    if (code == kAbortKey) // stopped by the user: no message
         return;
     if (code > 0) {
         Window.ShowError(code);

@@ -19,8 +19,6 @@
 class TEdit;
 class TStatic;
 
-// Codes of a computation that shows no message: the key A stopped it.
-inline constexpr std::uint16_t kIntervalStopped = 65;
 // Longest text read from a limit field.
 inline constexpr std::size_t kLimitFieldChars = 254;
 

@@ -16,7 +16,7 @@ inline constexpr std::int16_t kRelationLess = 1;     // L < R
 inline constexpr std::int16_t kRelationGreater = -1; // L > R
 // The window's colour slot of regions and sample points.
 inline constexpr int kSlotRegion = 11;
-// RegionMode (the window's document word 50): centroid instead of hatching, and each
+// Bits of the window's WindowWord (document word 50): centroid instead of hatching, and each
 // inequality on its own instead of their intersection.
 inline constexpr std::int32_t kRegionCentroid = 1;
 inline constexpr std::int32_t kRegionSeparate = 2;

@@ -243,9 +243,7 @@ void TTraceDlg::AddEntry(Add add) {
 }
 
 void TTraceDlg::UpdateButtons() {
-    for (const int id : {kIdbTraceTaylor, kIdbFoundPoint})
-        if (TWindow* button = GetDlgItem(id))
-            button->EnableWindow(QueryCommand(static_cast<UINT>(id)).IsEnabled());
+    ApplyButtonEnablers(*this, {kIdbTraceTaylor, kIdbFoundPoint});
 }
 
 // ---- queries ----

@@ -21,6 +21,7 @@
 #include "formula/ExprTree.h"
 #include "graphcore/ComboDlg.h"
 #include "graphcore/PlotItem.h"
+#include "tools/TracePoint.h"
 
 class TCheckBox;
 class TComboBox;
@@ -29,14 +30,6 @@ class TEdit;
 class TPlot11Win;
 class TScrollBar;
 class TStatic;
-
-// A point of the curve with its parameter (x for y = f(x)).
-struct TracePoint {
-    Real x = 0;
-    Real y = 0;
-    Real z = 0; // z of a space curve, r of a polar curve
-    Real t = 0;
-};
 
 class TTraceDlg : public TComboDlg {
 public:

@@ -299,9 +299,7 @@ void TTraceTrajDlg::CeAddEntry(TCommandEnabler& ce) {
 }
 
 void TTraceTrajDlg::UpdateButtons() {
-    for (const int id : {kIdbFoundPoint, kIdbTrajVector, kIdbTrajLine})
-        if (TWindow* button = GetDlgItem(id))
-            button->EnableWindow(QueryCommand(static_cast<UINT>(id)).IsEnabled());
+    ApplyButtonEnablers(*this, {kIdbFoundPoint, kIdbTrajVector, kIdbTrajLine});
 }
 
 void TTraceTrajDlg::AddEntry(std::int16_t kind) {

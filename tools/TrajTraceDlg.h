@@ -15,6 +15,7 @@
 #include "base/SpaceGeometry.h"
 #include "graphcore/ComboDlg.h"
 #include "graphcore/Plot11Win.h"
+#include "tools/TracePoint.h"
 
 class TCheckBox;
 class TEdit;
@@ -23,14 +24,6 @@ class TPlot111Win;
 class TScrollBar;
 class TStatic;
 struct PlotSubRec;
-
-// The point reached at the parameter t.
-struct TrajectoryCursor {
-    Real x = 0;
-    Real y = 0;
-    Real z = 0;
-    Real t = 0;
-};
 
 class TTraceTrajDlg : public TComboDlg {
 public:
@@ -78,7 +71,7 @@ public:
     // below 1e-13), the length in Length.
     int ReadLength();
 
-    TrajectoryCursor Cursor;
+    TracePoint Cursor;
     Point3 Velocity;
     Point3 DrawnVector;
     Real Speed = 0;

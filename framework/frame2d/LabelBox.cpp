@@ -10,6 +10,8 @@ void MeasureLabel(TDC& dc, const ViewFrame& view, const LabelStyle& style, std::
     const PixelPoint anchor{view.XToPixel(point.x), view.YToPixel(point.y)};
     const TSize extent = dc.GetTextExtent(text);
     rect = PlaceLabel(anchor, extent.cx, extent.cy, horizontal, vertical);
+    if (style.keptOn)
+        rect = KeepLabelOnArea(rect, *style.keptOn);
     point = view.PixelToWorld({rect.left, rect.top});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Text labels of the 2-D frame on a device context: measured at a world anchor in the selected
 // font and written on an opaque box of the background colour where the output wants one.
+#include <optional>
 #include <string>
 
 #include "framework/frame2d/ViewFrame.h"
@@ -14,10 +15,14 @@ struct LabelStyle {
     bool background = true;
     COLORREF backgroundColour = RGB(255, 255, 255);
     COLORREF textColour = RGB(0, 0, 0);
+    // A printed page is cut at its print area: a label whose middle lies on the area is moved
+    // to stand on it whole (KeepLabelOnArea).
+    std::optional<PixelArea> keptOn;
 };
 
-// The label's pixel rectangle for the alignment codes in the selected font; the text gets the
-// long hyphen when it is on, the point becomes the world point of the top left corner.
+// The label's pixel rectangle for the alignment codes in the selected font, moved onto the
+// style's area when it has one; the text gets the long hyphen when it is on, the point becomes
+// the world point of the top left corner.
 void MeasureLabel(TDC& dc, const ViewFrame& view, const LabelStyle& style, std::string& text,
                   Point2& point, int horizontal, int vertical, PixelRect& rect);
 // Writes the text in the rectangle, on a box of the background colour for opaque labels; a

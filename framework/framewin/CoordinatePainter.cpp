@@ -96,6 +96,8 @@ LabelStyle CoordinatePainter::Labels() const {
     style.background = output.copyWithBackground || !output.scaledOutput;
     style.backgroundColour = output.backgroundColour;
     style.textColour = output.labelColour;
+    if (output.printing)
+        style.keptOn = view_.area;
     return style;
 }
 

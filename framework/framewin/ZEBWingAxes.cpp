@@ -80,6 +80,7 @@ bool TZEBWing::RadiusRange(const Rect4& box, const Point2& centre, Real& rmin, R
 
 void TZEBWing::MeasureLabel(TDC& dc, std::string& text, Point2& point, int horizontal, int vertical,
                             PixelRect& rect) {
+    Painter.output = CurrentOutput();
     Painter.MeasureLabel(dc, text, point, horizontal, vertical, rect);
 }
 

@@ -3,17 +3,15 @@
 // animation asks between its steps whether a key was pressed for its window. The loop runs in a
 // TRun (platform/Run.h), opened by its handler: keys wait for the polls while it lasts; they
 // count when pressed in the window or in a window it owns, such as its inventory dialog, and the
-// abort key A also when pressed in any other window of the program (kRunAbortKey). Once A was
+// abort key A also when pressed in any other window of the program (kAbortKey). Once A was
 // taken, every poll of the run's command answers A. A poll outside a run is a programming error.
 #include "platform/Messages.h"
 #include "platform/Run.h"
 
 class TWindow;
 
-inline constexpr int kAbortKey = kRunAbortKey; // "A"
-
 // Takes one pending key press of the window without waiting; 0 when there is none. An
-// accelerator of the window gives 65 ("A"), so that it aborts the running work, and its command
+// accelerator of the window gives kAbortKey, so that it aborts the running work, and its command
 // runs once the loop has ended. Otherwise the result is the character the key produces, or its
 // key code when it produces none (function and cursor keys); a..z arrive as A..Z. Everything
 // else waiting for the window (mouse, paint) stays queued for after the loop.

@@ -178,7 +178,7 @@ void PostAfterLoops() {
 TWindow* RunForAbortKey(const TWindow& w, const MSG& msg, bool typesText) {
     const LoopFrame* top = InnermostLoop();
     if (!top || !top->busy() || !top->window || msg.message != WM_KEYDOWN ||
-        msg.wParam != kRunAbortKey || (msg.keyState & (MK_CONTROL | MK_ALT)) != 0 || typesText ||
+        msg.wParam != kAbortKey || (msg.keyState & (MK_CONTROL | MK_ALT)) != 0 || typesText ||
         Owns(top->window, w))
         return nullptr;
     return TWindow::FromHandle(top->window);

@@ -41,4 +41,27 @@ TEST(PlaceLabel, AlignmentCodesTruncateTowardZero) {
               (PixelRect{100, 38, 130, 50}));
 }
 
+// A printed label crossing an edge of the print area moves onto it whole; one whose middle lies
+// off the area stays where it is.
+TEST(KeepLabelOnArea, MovesALabelAcrossAnEdgeOntoTheArea) {
+    const PixelArea area{100, 50, 200, 100}; // x 100..300, y 50..150
+    const struct {
+        PixelRect label;
+        PixelRect kept;
+    } cases[] = {
+        {{90, 60, 110, 70}, {100, 60, 120, 70}},      // centred on the left edge
+        {{290, 60, 310, 70}, {280, 60, 300, 70}},     // centred on the right edge
+        {{150, 45, 170, 55}, {150, 50, 170, 60}},     // across the top
+        {{150, 145, 170, 155}, {150, 140, 170, 150}}, // across the bottom
+        {{90, 145, 110, 155}, {100, 140, 120, 150}},  // across a corner
+        {{150, 60, 170, 70}, {150, 60, 170, 70}},     // inside
+        {{70, 60, 99, 70}, {70, 60, 99, 70}},         // its middle left of the area
+        {{150, 140, 170, 162}, {150, 140, 170, 162}}, // its middle below the area
+        {{50, 60, 350, 70}, {100, 60, 400, 70}},      // wider than the area: from its left edge
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KeepLabelOnArea(c.label, area), c.kept)
+            << c.label.left << " " << c.label.top << " " << c.label.right << " " << c.label.bottom;
+}
+
 } // namespace

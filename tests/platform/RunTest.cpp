@@ -195,10 +195,12 @@ TEST_F(RunTest, ALookMakesTheNextDueAnIntervalAfterItsEndAndNotInsideIt) {
     ASSERT_TRUE(PumpUntil([&] { return called; }));
     const bool dueAfter = TRun::PollDue();
     const Clock::time_point after = Clock::now();
-    if (inside - lookBegan < TRun::kPollInterval)
+    if (inside - lookBegan < TRun::kPollInterval) {
         EXPECT_FALSE(dueInside) << "a loop inside a look";
-    if (after - callEnded < TRun::kPollInterval)
+    }
+    if (after - callEnded < TRun::kPollInterval) {
         EXPECT_FALSE(dueAfter) << "counted from the end of the look";
+    }
     std::this_thread::sleep_for(TRun::kPollInterval);
     EXPECT_TRUE(TRun::PollDue());
 }
@@ -238,8 +240,7 @@ bool PollA(const TWindow& w) {
     MSG msg;
     return PeekMessage(
         msg, w.GetHandle(),
-        [](const MSG& m) { return m.message == WM_KEYDOWN && m.wParam == kRunAbortKey; },
-        PM_REMOVE);
+        [](const MSG& m) { return m.message == WM_KEYDOWN && m.wParam == kAbortKey; }, PM_REMOVE);
 }
 
 // An open menu is a frame of its own, inside a run and outside every run: it takes its keys,

@@ -48,7 +48,7 @@ struct BoxFrame : CurveFrame {
         ++looks;
         return xMin <= p.x && p.x <= xMax && yMin <= p.y && p.y <= yMax;
     }
-    int PollKey() override { return ++polls == abortAt ? CurvePlotter::kAbort : 0; }
+    int PollKey() override { return ++polls == abortAt ? kAbortKey : 0; }
 };
 
 // The pieces of the curve as the sink received them.
@@ -224,7 +224,7 @@ TEST_F(CurvePlotterTest, KeyAStopsTheSamplesAtTheNextPoll) {
                      false);
     PieceSink sink;
     CurvePlotter plotter(e, frame, sink);
-    EXPECT_EQ(plotter.Run({-1, 1, 1000}), CurvePlotter::kAbort);
+    EXPECT_EQ(plotter.Run({-1, 1, 1000}), kAbortKey);
     EXPECT_EQ(sink.Points(), 2u * kTick);
     EXPECT_EQ(frame.polls, 2);
     EXPECT_FALSE(plotter.last.defined);
@@ -233,7 +233,7 @@ TEST_F(CurvePlotterTest, KeyAStopsTheSamplesAtTheNextPoll) {
     frame.abortAt = 1;
     PieceSink shortRun;
     CurvePlotter again(e, frame, shortRun);
-    EXPECT_EQ(again.Run({-1, 1, 10}), CurvePlotter::kAbort);
+    EXPECT_EQ(again.Run({-1, 1, 10}), kAbortKey);
     EXPECT_EQ(shortRun.Points(), 11u);
     EXPECT_EQ(frame.polls, 1);
 }
@@ -254,7 +254,7 @@ TEST_F(CurvePlotterTest, PoleSearchesCountTowardsTheNextPoll) {
                      false);
     PieceSink sink;
     CurvePlotter plotter(e, frame, sink);
-    EXPECT_EQ(plotter.Run({0, 2000, 1000}), CurvePlotter::kAbort);
+    EXPECT_EQ(plotter.Run({0, 2000, 1000}), kAbortKey);
     EXPECT_EQ(frame.polls, 1);
     EXPECT_GT(frame.looks, static_cast<int>(sink.Points()) + kTick / 4) << "pole searches ran";
     EXPECT_LE(frame.looks, 2 * kTick);

@@ -26,6 +26,7 @@
 #include "tests/plot2d/MainRoadPicture.h"
 #include "tests/plot2d/Plot2Window.h"
 #include "tests/support/OfficePicture.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/PlainTex.h"
 
 namespace {
@@ -59,18 +60,6 @@ bool RenderPdfPage(const fs::path& pdf, const fs::path& png, int dpi) {
     else
         return false;
     return std::system((command + " > /dev/null 2>&1").c_str()) == 0 && fs::exists(png);
-}
-
-// What the command writes on its standard output.
-std::string CommandOutput(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
 }
 
 bool HasRenderer() {
@@ -325,6 +314,44 @@ TEST_F(MainRoadOutput, PrintedPdfKeepsLinesFillsAndTexts) {
     for (const char* number : {"-5", "-4", "-3", "-2", "-1", "1", "2", "3", "4", "5"})
         EXPECT_NE(std::find(printed.begin(), printed.end(), number), printed.end())
             << number << " in " << text;
+}
+
+// The scale numbers at the edges of the print area print whole: the page is cut at the area, and
+// the numbers of the view's ends, the "-5" and "5" of the default view, stand on it with their
+// ink, the minus of "-5" included.
+TEST_F(MainRoadOutput, ScaleNumbersAtThePrintAreasEdgesPrintWhole) {
+    QV_NEED_READER(HasRenderer() && ProgramInstalled("pdftotext"),
+                   "a PDF renderer (pdftoppm or gs) and pdftotext");
+    ASSERT_EQ(w_->View.viewBox.xMin, -5);
+    ASSERT_EQ(w_->View.viewBox.xMax, 5);
+    Picture paper;
+    ASSERT_NO_FATAL_FAILURE(PrintPage(paper));
+    const std::vector<PdfWord> words = PdfWords(PathFromText(w_->Printer->LastOutput()));
+    const PixelArea& area = w_->printedView.area;
+    const double pt = 72.0 / kDpi, slack = 0.5; // points per page pixel; pdftotext's rounding
+    const double left = area.left * pt - slack, right = (area.left + area.width) * pt + slack;
+    const double top = area.top * pt - slack, bottom = (area.top + area.height) * pt + slack;
+    const std::vector<PdfWord> numbers = PdfNumbers(words);
+    EXPECT_GE(numbers.size(), 16u); // -5 .. 5 on x, -3 .. 3 on y, 0 left out
+    for (const PdfWord& w : numbers)
+        EXPECT_TRUE(w.left >= left && w.right <= right && w.top >= top && w.bottom <= bottom)
+            << w.text << " at " << w.left << ".." << w.right << " x " << w.top << ".." << w.bottom
+            << " on the area " << left << ".." << right << " x " << top << ".." << bottom;
+    const auto named = [&](const char* text) {
+        return std::find_if(words.begin(), words.end(),
+                            [&](const PdfWord& w) { return w.text == text; });
+    };
+    EXPECT_NE(named("5"), words.end());
+    const auto minusFive = named("-5");
+    ASSERT_NE(minusFive, words.end());
+    // The minus leaves ink in the word's left third (a minus cut off at the area leaves none).
+    const int x0 = static_cast<int>(minusFive->left / pt);
+    const int x1 = static_cast<int>((2 * minusFive->left + minusFive->right) / 3 / pt);
+    int ink = 0;
+    for (int y = static_cast<int>(minusFive->top / pt); y <= minusFive->bottom / pt; ++y)
+        for (int x = x0; x <= x1; ++x)
+            ink += Ink(paper.At(x, y));
+    EXPECT_GT(ink, 2) << "the minus of -5";
 }
 
 // "In Ablage kopieren" puts the window's own pixels beside the metafile: its PNG and its bitmap
