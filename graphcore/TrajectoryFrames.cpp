@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "base/ScopedValue.h"
 #include "formula/VarTable.h"
 #include "graphcore/PlotWin.h"
 #include "platform/DC.h"
@@ -122,14 +123,10 @@ int TPlotWin::TrajectoryEndPoint(int entry, PlotSubRec& item, Point3& out, Real&
     TClientDC window(*this);
     TMemoryDC hidden(window);
     const SavedVariables saved(*this);
-    const Real storedEnd = item.endTime;
-    if (!keepEnd)
-        item.endTime = t;
+    const ScopedValue<Real> end(item.endTime, keepEnd ? item.endTime : t);
+    const FollowScope unseen(*this, false); // the end point is computed unseen
     bool closed = false;
-    const bool follow = std::exchange(Follow, std::uint8_t{0});
     const int key = IntegrateTrajectory(hidden, entry, item, closed, t);
-    Follow = follow;
-    item.endTime = storedEnd;
     out = CurrentStart;
     return key;
 }

@@ -61,7 +61,7 @@ std::uint16_t TPlotXWin::DrawOrbits(TDC& dc, int index) {
         return 0;
     const int n = system.Bodies();
     const bool pictex = PictexRunning();
-    Follow = FollowOn(e);
+    const FollowScope following(*this, FollowOn(e) != 0);
     // The run is followed on the picture it draws: the screen first shows what the picture
     // holds so far, not the orbits and markers of an earlier run or of another scale, then the
     // orbits as they grow, as often as the screen shows a new picture.
@@ -116,7 +116,6 @@ std::uint16_t TPlotXWin::DrawOrbits(TDC& dc, int index) {
     }
     if (screen && unshown)
         ShowOnScreen(*screen, dc, PlotArea);
-    Follow = 0;
     Positions(e) = steps;
     DrawMarkers(dc, e);
     if (fault != StepFault::None)
