@@ -17,19 +17,6 @@ constexpr int kStartItemColourSlot = 8;
 const Real kUnlimited = std::exp(42.0L);
 constexpr int kDyDxKind = 211;
 
-// The variable table back as it was when the scope ends.
-class SavedVariables {
-public:
-    explicit SavedVariables(TFuncWin& w) : w_(w), values_(w.Engine().vars.values) {}
-    ~SavedVariables() { w_.Engine().vars.values = values_; }
-    SavedVariables(const SavedVariables&) = delete;
-    SavedVariables& operator=(const SavedVariables&) = delete;
-
-private:
-    TFuncWin& w_;
-    decltype(VarTable::values) values_;
-};
-
 std::int16_t NextSerial(const PlotItem& e) {
     return e.attached.empty() ? 0 : static_cast<std::int16_t>(e.attached.front().serial + 1);
 }
