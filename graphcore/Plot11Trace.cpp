@@ -66,7 +66,7 @@ public:
         return w_.StartTrajectory(dc_, index_, q, 0, 0, frame_.selectors, w_.LevelAxisSlot,
                                   e_.familyLetter, e_.pen.penWidth, -1);
     }
-    int PollKey() override { return w_.PollKey(); }
+    int PollKey() override { return w_.PollKeyWhenDue(); }
     void SetFamilyParameter(Real value) override { w_.SetVar(e_.familyLetter, value); }
 
 private:

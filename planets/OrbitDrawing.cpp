@@ -20,7 +20,7 @@ namespace {
 constexpr int kCircleMarker = 1;
 // The computations between two asks whether a look at the keys is due within one position (up to
 // 10^7 of them): asking reads the clock, which costs about as much as a computation.
-constexpr std::int32_t kStepsPerAsk = 256;
+constexpr std::int32_t kComputationsPerAsk = 256;
 
 Point2 ViewPoint(const Point3& p) {
     return {p.x, p.y};
@@ -96,7 +96,7 @@ std::uint16_t TPlotXWin::DrawOrbits(TDC& dc, int index) {
         // A key other than A skips the rest of the steps of this position.
         for (std::int32_t j = 0; j < computations && key == 0 && fault == StepFault::None; ++j) {
             fault = system.Step();
-            if (j % kStepsPerAsk == kStepsPerAsk - 1)
+            if (j % kComputationsPerAsk == kComputationsPerAsk - 1)
                 key = keys.Poll();
         }
         if (key == kAbortKey)

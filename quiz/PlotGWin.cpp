@@ -212,5 +212,5 @@ void TPlotGWin::SearchStarts() {
 }
 
 bool TPlotGWin::StopRequested() {
-    return PollKey() == kAbortKey;
+    return PollKeyWhenDue() == kAbortKey;
 }
