@@ -45,7 +45,7 @@ void TZEBWing::DrawAxes(TDC& dc) {
     // a look is due, and A ends the axes.
     const TRun ticks(*this);
     const ScopedValue<std::function<bool()>> stop(Painter.stopRequested, [this] {
-        return !AnimationRunning() && TRun::PollDue() && PollKey() == kAbortKey;
+        return !AnimationRunning() && PollKeyWhenDue() == kAbortKey;
     });
     Painter.DrawAxes(dc);
 }
