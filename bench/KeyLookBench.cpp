@@ -7,6 +7,8 @@
 //   BM_HiddenBoxEdges: the twelve edges of a 3-D window's box, cut into 100 pieces each and
 //     tested against the surface as "Kanten verdecken" draws them, inside a run beside the same
 //     inside an animation, whose loops leave the keys alone.
+//   BM_PointEntries: a 2-D window draws its 30 point entries 20 times, each a short loop that
+//     reads the keys at its end, inside a run beside the same inside an animation.
 //
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=ON -DQV_TESTS=OFF
 //   cmake --build build/bench --target KeyLookBench && build/bench/bench/KeyLookBench
@@ -18,6 +20,7 @@
 
 #include "bench/BenchApplication.h"
 #include "bench/BenchPlot3Window.h"
+#include "bench/BenchPlotCWindow.h"
 #include "bench/BenchTiming.h"
 #include "formula/Evaluator.h"
 #include "formula/FormulaEngine.h"
@@ -40,6 +43,22 @@ TreePtr Compile(FormulaEngine& w, std::string_view text) {
     if (r.code != 0)
         std::abort();
     return std::move(r.tree);
+}
+
+// The work inside a run beside the same inside an animation, whose loops leave the keys alone.
+template <class Work>
+void TimeBesideAnimation(benchmark::State& state, TWindow& w, Work work) {
+    TimeRounds(
+        state,
+        [&] {
+            const TRun run(w);
+            work();
+        },
+        [&] {
+            const TRun animation(w, kRunAnimation);
+            work();
+        },
+        kLookGoal);
 }
 
 void BM_LongSumInRun(benchmark::State& state) {
@@ -85,18 +104,28 @@ void BM_HiddenBoxEdges(benchmark::State& state) {
             if (DrawCutSegment3D(w, dc, edge.from, edge.to, false, 100, false) != 0)
                 std::abort();
     };
-    TimeRounds(
-        state,
-        [&] {
-            const TRun run(w);
-            drawEdges();
-        },
-        [&] {
-            const TRun animation(w, kRunAnimation);
-            drawEdges();
-        },
-        kLookGoal);
+    TimeBesideAnimation(state, w, drawEdges);
 }
 BENCHMARK(BM_HiddenBoxEdges)->Unit(benchmark::kMillisecond);
+
+void BM_PointEntries(benchmark::State& state) {
+    constexpr int kPoints = 30; // within the inventory's room
+    constexpr int kPasses = 20;
+    BenchPlotCScene scene(600, 600);
+    TBenchPlotCWin& w = scene.w;
+    for (int k = 0; k < kPoints; ++k) {
+        const std::string x = std::to_string(-4 + 8.0 * k / kPoints);
+        w.AppendGraph(209, -5, 5, {x, "sin(" + x + ")", "", "", ""});
+        w.CompileEntry(k);
+    }
+    const auto drawPoints = [&] {
+        for (int pass = 0; pass < kPasses; ++pass)
+            for (int k = 0; k < kPoints; ++k)
+                if (w.DrawEntryByType(scene.dc, k) != 0)
+                    std::abort();
+    };
+    TimeBesideAnimation(state, w, drawPoints);
+}
+BENCHMARK(BM_PointEntries)->Unit(benchmark::kMillisecond);
 
 } // namespace

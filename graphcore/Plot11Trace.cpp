@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "base/ScopedValue.h"
 #include "graphcore/ComponentSearch.h"
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/Plot11Win.h"
@@ -65,7 +66,7 @@ public:
         return w_.StartTrajectory(dc_, index_, q, 0, 0, frame_.selectors, w_.LevelAxisSlot,
                                   e_.familyLetter, e_.pen.penWidth, -1);
     }
-    int PollKey() override { return w_.PollKey(); }
+    int PollKey() override { return w_.PollKeyWhenDue(); }
     void SetFamilyParameter(Real value) override { w_.SetVar(e_.familyLetter, value); }
 
 private:
@@ -166,14 +167,17 @@ int TPlot11Win::TraceImplicit(TDC& dc, int index) {
         return key;
     }
 
-    const std::int16_t savedColour = ColourSlots[kSlotNewTrajectory];
-    if (e.type == kImplicit || e.type == kIntersectionCurve)
-        ColourSlots[kSlotNewTrajectory] = e.pen.colourIndex;
+    // The components found take the curve's own colour while it is searched.
+    std::int16_t& newColour = ColourSlots[kSlotNewTrajectory];
+    const bool ownColour = e.type == kImplicit || e.type == kIntersectionCurve;
+    const ScopedValue<std::int16_t> colour(newColour, ownColour ? e.pen.colourIndex : newColour);
     // A level window searches one level of a surface, slowly and until the abort key when
     // the level dialog asks for it.
     const bool levelSearch = Dimension == kDimension3D && LevelAxisSlot > 0;
-    Follow = ((e.type == kImplicit && e.periodic != 0) || (levelSearch && e.levels.slow != 0)) &&
-             !Printing;
+    const bool slow =
+        ((e.type == kImplicit && e.periodic != 0) || (levelSearch && e.levels.slow != 0)) &&
+        !Printing;
+    const FollowScope following(*this, slow);
 
     const Rect4& view = View.viewBox;
     const TraceWindow window{Dimension,
@@ -194,8 +198,6 @@ int TPlot11Win::TraceImplicit(TDC& dc, int index) {
         key = SearchComponents(search, plan).key;
     }
 
-    Follow = 0;
     e.paramOption = 0;
-    ColourSlots[kSlotNewTrajectory] = savedColour;
     return key;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/Complex.h"
+#include "base/WorkScope.h"
 #include "graphcore/GraphDocumentPart.h"
 #include "graphcore/Plot1Win.h"
 #include "platform/GdiObjects.h"
@@ -243,7 +244,20 @@ public:
     // shown at the next menu-state update. Cleared when it is shown.
     bool InventoryPending = false;
 
+    // While a tool adds an entry of its own (a found point, an intersection point, a traced
+    // point or tangent), the other tool dialogs keep their graph lists, and with them their
+    // chosen graphs and a trace cursor its place: the menu state leaves them as they are.
+    class ToolListFreeze {
+    public:
+        explicit ToolListFreeze(TPlot11Win& w) : frozen_(w.toolListFreezes_) {}
+
+    private:
+        WorkScope frozen_;
+    };
+    bool ToolListsFrozen() const { return toolListFreezes_ > 0; }
+
 private:
+    int toolListFreezes_ = 0;
     void CloseSharedTool(SharedTool tool);
     void CloseTimeWindows();
     // Calls f(window, its graph layers) for each time window that exists (and is not hidden,

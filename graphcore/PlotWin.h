@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/ScopedValue.h"
 #include "base/SpaceGeometry.h"
 #include "formula/ExprTree.h"
 #include "framework/funcwin/FuncWin.h"
@@ -324,6 +325,15 @@ public:
     std::uint8_t HiddenLines = 0;        // set by the 3-D windows
     std::uint8_t ParametricSurfaces = 0; // a parametric surface is shown
     std::uint8_t Follow = 0;             // "Verfolgen": steps also go straight to the window
+    // Follow mode on (or off) while the scope lives, and back as it was at its end, however the
+    // runs inside end.
+    class FollowScope {
+    public:
+        FollowScope(TPlotWin& w, bool follow) : follow_(w.Follow, follow ? 1 : 0) {}
+
+    private:
+        ScopedValue<std::uint8_t> follow_;
+    };
     // ==== end of visibility and drawing ====
 
     // ==== initial-value trajectories (TrajectoryDrawing.cpp, TrajectoryFrames.cpp) ====

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "base/Clock.h"
 #include "graphcore/AnimationSteps.h"
@@ -47,6 +48,28 @@ bool TakeTimerTick(TPlotWin& w) {
         PM_REMOVE);
 }
 
+// The timer of a real-time run of "@", with the window's flag that says the run is one: both last
+// as long as the run, however it ends. Without a timer the run is an ordinary one.
+class RealTimeScope {
+public:
+    RealTimeScope(TPlotWin& w, bool wanted)
+        : w_(w), running_(wanted && w.SetTimer(kRealTimeTimer, kRealTimeMilliseconds)) {
+        w_.WindowFlags[kFlagRealTime] = running_ ? 1 : 0;
+    }
+    ~RealTimeScope() {
+        if (running_)
+            w_.KillTimer(kRealTimeTimer);
+        w_.WindowFlags[kFlagRealTime] = 0;
+    }
+    RealTimeScope(const RealTimeScope&) = delete;
+    RealTimeScope& operator=(const RealTimeScope&) = delete;
+    bool Running() const { return running_; }
+
+private:
+    TPlotWin& w_;
+    const bool running_;
+};
+
 // The frame goes to the window and at once to the screen.
 void CopyToWindow(TPlotWin& w, TClientDC& window, const TDC& frame) {
     window.BitBlt(0, 0, w.PlotArea.width, w.PlotArea.height, frame, 0, 0, SRCCOPY);
@@ -81,15 +104,14 @@ int DrawAnimationFrame(TPlotWin& w, TDC& frame, int slot) {
 
 void TPlotWin::Animate(int slot, bool reverse, bool stopAtEnd, Real endTime) {
     // A real-time request counts for "@" only and for this one run.
-    bool realTime = WindowFlags[kFlagRealTime] != 0 && slot == 0;
-    WindowFlags[kFlagRealTime] = 0;
+    const bool realTimeWanted =
+        std::exchange(WindowFlags[kFlagRealTime], std::uint8_t{0}) != 0 && slot == 0;
     if (slot < 0 || slot >= kAnimatedSlotCount || !GetHandle())
         return;
-    if (realTime && stopAtEnd && GetVar(0) + kEndTimeMargin > endTime)
+    if (realTimeWanted && stopAtEnd && GetVar(0) + kEndTimeMargin > endTime)
         return;
-    if (realTime && !SetTimer(kRealTimeTimer, kRealTimeMilliseconds))
-        realTime = false;
-    WindowFlags[kFlagRealTime] = realTime ? 1 : 0;
+    const RealTimeScope realTimeRun(*this, realTimeWanted);
+    const bool realTime = realTimeRun.Running();
 
     FormulaEngine& engine = Engine();
     const Real start = GetVar(0);
@@ -139,11 +161,8 @@ void TPlotWin::Animate(int slot, bool reverse, bool stopAtEnd, Real endTime) {
     InvalidateLayer(kGraphLayer);
     DrawPicture(window);
     UpdateMenuChecks(false);
-    if (realTime) {
-        KillTimer(kRealTimeTimer);
+    if (realTime)
         engine.vars.values[0].im = std::abs(plan.step[0]);
-    }
-    WindowFlags[kFlagRealTime] = 0;
 }
 
 int TPlotWin::ShowMemberAndWait(const TDC& picture, int delay) {

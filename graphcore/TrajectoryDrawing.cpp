@@ -2,6 +2,7 @@
 // items of an entry, and the members of its family.
 #include <cmath>
 
+#include "base/ScopedValue.h"
 #include "formula/NodeCodes.h"
 #include "formula/VarTable.h"
 #include "graphcore/EntryTypeCodes.h"
@@ -48,19 +49,6 @@ private:
     ExprNode* abs_ = nullptr;
 };
 
-// The loop tolerance of the window, widened for one run and restored after it.
-class LoopToleranceScope {
-public:
-    explicit LoopToleranceScope(Real& tolerance) : tolerance_(tolerance), saved_(tolerance) {}
-    ~LoopToleranceScope() { tolerance_ = saved_; }
-    LoopToleranceScope(const LoopToleranceScope&) = delete;
-    LoopToleranceScope& operator=(const LoopToleranceScope&) = delete;
-
-private:
-    Real& tolerance_;
-    Real saved_;
-};
-
 } // namespace
 
 int TPlotWin::IntegrateTrajectory(TDC& dc, int entry, PlotSubRec& item, bool& closed, Real& t,
@@ -90,7 +78,7 @@ int TPlotWin::IntegrateTrajectory(TDC& dc, int entry, PlotSubRec& item, bool& cl
     t = item.startTime;
 
     TreeField field(*this, *this, trees.Pointers());
-    const LoopToleranceScope loop(LoopToleranceWorld);
+    const ScopedValue<Real> loop(LoopToleranceWorld); // widened for this run alone
     if (LevelCurveMode != 0) {
         Point3 v;
         field.Field(item.start, item.startTime, v);

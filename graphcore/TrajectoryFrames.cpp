@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "base/ScopedValue.h"
 #include "formula/VarTable.h"
 #include "graphcore/PlotWin.h"
 #include "platform/DC.h"
@@ -15,19 +16,6 @@ constexpr int kStartItemColourSlot = 8;
 // A negative duration: practically without end.
 const Real kUnlimited = std::exp(42.0L);
 constexpr int kDyDxKind = 211;
-
-// The variable table back as it was when the scope ends.
-class SavedVariables {
-public:
-    explicit SavedVariables(TFuncWin& w) : w_(w), values_(w.Engine().vars.values) {}
-    ~SavedVariables() { w_.Engine().vars.values = values_; }
-    SavedVariables(const SavedVariables&) = delete;
-    SavedVariables& operator=(const SavedVariables&) = delete;
-
-private:
-    TFuncWin& w_;
-    decltype(VarTable::values) values_;
-};
 
 std::int16_t NextSerial(const PlotItem& e) {
     return e.attached.empty() ? 0 : static_cast<std::int16_t>(e.attached.front().serial + 1);
@@ -122,14 +110,10 @@ int TPlotWin::TrajectoryEndPoint(int entry, PlotSubRec& item, Point3& out, Real&
     TClientDC window(*this);
     TMemoryDC hidden(window);
     const SavedVariables saved(*this);
-    const Real storedEnd = item.endTime;
-    if (!keepEnd)
-        item.endTime = t;
+    const ScopedValue<Real> end(item.endTime, keepEnd ? item.endTime : t);
+    const FollowScope unseen(*this, false); // the end point is computed unseen
     bool closed = false;
-    const bool follow = std::exchange(Follow, std::uint8_t{0});
     const int key = IntegrateTrajectory(hidden, entry, item, closed, t);
-    Follow = follow;
-    item.endTime = storedEnd;
     out = CurrentStart;
     return key;
 }

@@ -2,6 +2,7 @@
 // follows in the range window; a freehand stroke is recorded point by point and mapped into
 // the range window as it is drawn. Both are drags: they follow the mouse until the button is
 // released.
+#include "base/ScopedValue.h"
 #include "mapper/Dom2Win.h"
 #include "mapper/Ran2Win.h"
 #include "platform/Drag.h"
@@ -35,10 +36,12 @@ void TDom2Win::DragCursor(const TPoint& start) {
         Redraw(false);
     };
     TRun drag(*this);
-    CursorShown = true;
-    showAt(start);
-    const TPoint end = FollowDrag(drag, start, showAt);
-    CursorShown = false;
+    TPoint end = start;
+    {
+        const ScopedValue<bool> shown(CursorShown, true);
+        showAt(start);
+        end = FollowDrag(drag, start, showAt);
+    }
     if (GetHandle())
         showAt(end);
 }

@@ -76,7 +76,7 @@ std::uint16_t TMap2Win::DrawSumEntry(TDC& dc, int index) {
     RestoreVars();
     if (NoAbort)
         return 0;
-    return static_cast<std::uint16_t>(key != 0 ? key : PollKey());
+    return static_cast<std::uint16_t>(key != 0 ? key : PollKeyWhenDue());
 }
 
 void TMap2Win::CmSum() {

@@ -20,7 +20,7 @@ namespace {
 constexpr int kCircleMarker = 1;
 // The computations between two asks whether a look at the keys is due within one position (up to
 // 10^7 of them): asking reads the clock, which costs about as much as a computation.
-constexpr std::int32_t kStepsPerAsk = 256;
+constexpr std::int32_t kComputationsPerAsk = 256;
 
 Point2 ViewPoint(const Point3& p) {
     return {p.x, p.y};
@@ -61,7 +61,7 @@ std::uint16_t TPlotXWin::DrawOrbits(TDC& dc, int index) {
         return 0;
     const int n = system.Bodies();
     const bool pictex = PictexRunning();
-    Follow = FollowOn(e);
+    const FollowScope following(*this, FollowOn(e) != 0);
     // The run is followed on the picture it draws: the screen first shows what the picture
     // holds so far, not the orbits and markers of an earlier run or of another scale, then the
     // orbits as they grow, as often as the screen shows a new picture.
@@ -96,7 +96,7 @@ std::uint16_t TPlotXWin::DrawOrbits(TDC& dc, int index) {
         // A key other than A skips the rest of the steps of this position.
         for (std::int32_t j = 0; j < computations && key == 0 && fault == StepFault::None; ++j) {
             fault = system.Step();
-            if (j % kStepsPerAsk == kStepsPerAsk - 1)
+            if (j % kComputationsPerAsk == kComputationsPerAsk - 1)
                 key = keys.Poll();
         }
         if (key == kAbortKey)
@@ -116,7 +116,6 @@ std::uint16_t TPlotXWin::DrawOrbits(TDC& dc, int index) {
     }
     if (screen && unshown)
         ShowOnScreen(*screen, dc, PlotArea);
-    Follow = 0;
     Positions(e) = steps;
     DrawMarkers(dc, e);
     if (fault != StepFault::None)

@@ -143,125 +143,210 @@ bool TPrinter::Setup(TWindow* parent) {
     return dlg.exec() == QDialog::Accepted;
 }
 
-bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
-    QPrinter& printer = impl_->printer;
-    const std::string outputFolder = OutputFolder();
-    bool toPdf = QPrinterInfo::availablePrinters().isEmpty() || !outputFolder.empty();
-    QString title = FromCp1252(printout.GetTitle());
-    // The PDF is written under a passing name and takes its own once it is complete: a stopped
-    // job leaves no file, and an older file of the name stays until then. The print dialog
-    // offers the name the file will have.
-    QString pdf;
-    if (toPdf) {
-        QString folder =
-            outputFolder.empty() ? QDir::homePath() : QString::fromLocal8Bit(outputFolder.c_str());
-        QString name = title.isEmpty() ? QString("Quorvil") : title;
-        name.replace('/', '_');
-        pdf = folder + "/" + name + ".pdf";
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-    }
-    // A PDF page is drawn over the whole paper, so the painter must start at the paper's
-    // corner: inside the margins the picture would come out shrunk and shifted.
-    printer.setFullPage(toPdf);
-    printer.setDocName(title);
+namespace {
+
+// The PDF a job writes when the system has no printer (or a test collects the jobs): named after
+// the document, in the test's folder or the home folder.
+QString PdfPath(const QString& title, const std::string& outputFolder) {
+    const QString folder =
+        outputFolder.empty() ? QDir::homePath() : QString::fromLocal8Bit(outputFolder.c_str());
+    QString name = title.isEmpty() ? QString("Quorvil") : title;
+    name.replace('/', '_');
+    return folder + "/" + name + ".pdf";
+}
+
+// The pages a printout offers (all 0: no choice, page 1 alone) and those the job prints.
+struct PageChoice {
     int minPage = 0, maxPage = 0, fromPage = 0, toPage = 0;
-    printout.GetDialogInfo(minPage, maxPage, fromPage, toPage);
-    if (prompt) {
-        if (std::optional<ChooserAnswer> answer = TakeChooserAnswer()) {
-            if (!answer->ok)
-                return false;
-        } else {
-            QWidget* owner = parent && parent->GetHandle() ? parent->Impl().TopWidget() : nullptr;
-            QPrintDialog dlg(&printer, owner);
-            if (minPage > 0 && maxPage >= minPage)
-                dlg.setMinMax(minPage, maxPage);
-            const ModalLoopScope modalLoop(dlg);
-            if (dlg.exec() != QDialog::Accepted)
-                return false;
-        }
+    int First() const { return minPage > 0 ? std::max(minPage, fromPage) : 1; }
+    int Last() const {
+        return maxPage > 0 ? std::max(First(), toPage > 0 ? toPage : maxPage) : 1 << 20;
     }
-    if (toPdf) { // the name the user kept or chose
-        pdf = printer.outputFileName();
-        printer.setOutputFileName(pdf + ".part");
-    }
-    // Pages are drawn at our resolution over the whole paper; the printable area's corner is
-    // the physical offset.
-    QRectF paperPt = printer.pageLayout().fullRect(QPageLayout::Point);
-    QRectF printablePt = toPdf ? paperPt : printer.pageLayout().paintRect(QPageLayout::Point);
-    int dpi = impl_->dpi;
+    bool OnePage() const { return maxPage == 0; }
+};
+
+// The print dialog (or a test's answer to it); false when the user cancelled.
+bool PrintConfirmed(QPrinter& printer, TWindow* parent, const PageChoice& pages) {
+    if (std::optional<ChooserAnswer> answer = TakeChooserAnswer())
+        return answer->ok;
+    QWidget* owner = parent && parent->GetHandle() ? parent->Impl().TopWidget() : nullptr;
+    QPrintDialog dlg(&printer, owner);
+    if (pages.minPage > 0 && pages.maxPage >= pages.minPage)
+        dlg.setMinMax(pages.minPage, pages.maxPage);
+    const ModalLoopScope modalLoop(dlg);
+    return dlg.exec() == QDialog::Accepted;
+}
+
+// A page as the printout draws it: its pixels at the job's resolution over the printable area,
+// whose corner on the paper is the physical offset (a PDF page prints the whole paper).
+struct PageFrame {
+    int width = 0, height = 0, dpi = 0;
+    TSize offset;
+};
+
+PageFrame PageFrameOf(const QPrinter& printer, bool toPdf, int dpi) {
+    const QRectF paperPt = printer.pageLayout().fullRect(QPageLayout::Point);
+    const QRectF printablePt = toPdf ? paperPt : printer.pageLayout().paintRect(QPageLayout::Point);
     auto px = [dpi](double pt) { return static_cast<int>(pt * dpi / 72.0 + 0.5); };
-    TSize offset{px(printablePt.left() - paperPt.left()), px(printablePt.top() - paperPt.top())};
-    int w = px(printablePt.width());
-    int h = px(printablePt.height());
+    return {px(printablePt.width()), px(printablePt.height()), dpi,
+            TSize{px(printablePt.left() - paperPt.left()), px(printablePt.top() - paperPt.top())}};
+}
 
-    int first = minPage > 0 ? std::max(minPage, fromPage) : 1;
-    int last = maxPage > 0 ? std::max(first, toPage > 0 ? toPage : maxPage) : 1 << 20;
+// While a job runs only its abort dialog takes input: the dialog is shown and its owner
+// disabled; the end destroys the dialog and enables the owner again (when it was enabled),
+// however the job ends.
+class PrintJobDialog {
+public:
+    PrintJobDialog(TWindow* parent, std::string_view title)
+        : owner_(parent && parent->GetHandle() ? parent : nullptr), dialog_(owner_, title) {
+        dialog_.Create();
+        dialog_.ShowWindow(SW_SHOWNORMAL);
+        ownerWasEnabled_ = owner_ && owner_->IsWindowEnabled();
+        if (ownerWasEnabled_)
+            owner_->EnableWindow(false);
+    }
+    ~PrintJobDialog() {
+        dialog_.Destroy(0);
+        if (ownerWasEnabled_)
+            owner_->EnableWindow(true);
+    }
+    PrintJobDialog(const PrintJobDialog&) = delete;
+    PrintJobDialog& operator=(const PrintJobDialog&) = delete;
+    TPrinterAbortDlg& Dialog() { return dialog_; }
 
-    // While the job runs only the abort dialog takes input.
-    TWindow* owner = parent && parent->GetHandle() ? parent : nullptr;
-    TPrinterAbortDlg abortDlg(owner, printout.GetTitle());
-    abortDlg.Create();
-    abortDlg.ShowWindow(SW_SHOWNORMAL);
-    const bool ownerWasEnabled = owner && owner->IsWindowEnabled();
-    if (ownerWasEnabled)
-        owner->EnableWindow(false);
+private:
+    TWindow* owner_;
+    TPrinterAbortDlg dialog_;
+    bool ownerWasEnabled_ = false;
+};
+
+// The printout prints while the scope lives: BeginPrinting at its start; at its end the page's
+// device context is taken back and EndPrinting called, however the pages end.
+class PrintoutScope {
+public:
+    PrintoutScope(TPrintout& printout, TSize page) : printout_(printout), page_(page) {
+        printout_.BeginPrinting();
+    }
+    ~PrintoutScope() {
+        printout_.SetPrintParams(nullptr, page_);
+        printout_.EndPrinting();
+    }
+    PrintoutScope(const PrintoutScope&) = delete;
+    PrintoutScope& operator=(const PrintoutScope&) = delete;
+
+private:
+    TPrintout& printout_;
+    TSize page_;
+};
+
+// The chosen pages, each drawn on its pixels and, through the painter, on the printer, until
+// the printout or the user stops the job; the pages as drawn are kept when kept is given. The
+// number of pages drawn.
+template <class Stopped>
+int DrawPages(QPainter& painter, QPrinter& printer, TPrintout& printout, const PageChoice& pages,
+              const PageFrame& frame, TPrinterAbortDlg& abortDlg, Stopped stopped,
+              std::vector<QImage>* kept) {
+    int count = 0;
+    for (int page = pages.First(); page <= pages.Last() && printout.HasPage(page) && !stopped();
+         ++page) {
+        abortDlg.SetPage(page);
+        if (count > 0)
+            printer.newPage();
+        TPrintDC dc(frame.width, frame.height, frame.dpi, frame.offset,
+                    std::make_unique<PainterSink>(painter));
+        printout.SetPrintParams(&dc, {frame.width, frame.height});
+        TRect rect{0, 0, frame.width, frame.height};
+        printout.PrintPage(page, rect, 0);
+        ++count;
+        if (kept)
+            kept->push_back(dc.Impl().target->copy());
+        if (pages.OnePage())
+            break;
+    }
+    return count;
+}
+
+// The job's pages on the printer, with the abort dialog standing while they are drawn and sent;
+// false when the printer failed, the job was stopped or no page was printed.
+bool RunJob(QPrinter& printer, TPrintout& printout, TWindow* parent, const PageChoice& pages,
+            const PageFrame& frame, std::vector<QImage>* kept) {
+    PrintJobDialog job(parent, printout.GetTitle());
     auto stopped = [&] {
-        if (abortDlg.PollAborted())
+        if (job.Dialog().PollAborted())
             printout.AbortPrint();
         return printout.IsAborted();
     };
-
-    // Each page is drawn on its pixels and, through the page painter, on the printer.
     QPainter painter;
     bool ok = painter.begin(&printer);
     if (ok) {
         const QRectF target = printer.pageLayout().paintRectPixels(printer.resolution());
-        painter.scale(target.width() / w, target.height() / h);
+        painter.scale(target.width() / frame.width, target.height() / frame.height);
     }
-    // The pages as drawn are kept only for a test that watches print jobs.
-    const auto printed = Hooks().printed;
-    std::vector<QImage> pages;
-    int pageCount = 0;
-    printout.BeginPrinting();
-    for (int page = first; ok && page <= last && printout.HasPage(page) && !stopped(); ++page) {
-        abortDlg.SetPage(page);
-        if (pageCount > 0)
-            printer.newPage();
-        TPrintDC dc(w, h, dpi, offset, std::make_unique<PainterSink>(painter));
-        printout.SetPrintParams(&dc, {w, h});
-        TRect rect{0, 0, w, h};
-        printout.PrintPage(page, rect, 0);
-        ++pageCount;
-        if (printed)
-            pages.push_back(dc.Impl().target->copy());
-        if (maxPage == 0)
-            break;
+    int count = 0;
+    {
+        const PrintoutScope printing(printout, {frame.width, frame.height});
+        if (ok)
+            count =
+                DrawPages(painter, printer, printout, pages, frame, job.Dialog(), stopped, kept);
     }
-    printout.SetPrintParams(nullptr, {w, h});
-    printout.EndPrinting();
-    ok = ok && !stopped() && pageCount > 0;
+    ok = ok && !stopped() && count > 0;
     if (painter.isActive()) {
         if (!ok)
             printer.abort();
         ok = painter.end() && ok;
     }
+    return ok;
+}
+
+// The PDF written under its passing name takes its own name once the job is complete; a job
+// that failed leaves no file. False when the job failed or the file could not be named.
+bool KeepPdf(const QString& pdf, bool complete) {
+    const std::string part = (pdf + ".part").toLocal8Bit().toStdString();
+    std::error_code error;
+    if (complete)
+        std::filesystem::rename(part, pdf.toLocal8Bit().toStdString(), error);
+    const bool kept = complete && !error;
+    if (!kept)
+        std::filesystem::remove(part, error);
+    return kept;
+}
+
+} // namespace
+
+bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
+    QPrinter& printer = impl_->printer;
+    const std::string outputFolder = OutputFolder();
+    const bool toPdf = QPrinterInfo::availablePrinters().isEmpty() || !outputFolder.empty();
+    const QString title = FromCp1252(printout.GetTitle());
+    // The PDF is written under a passing name and takes its own once it is complete: a stopped
+    // job leaves no file, and an older file of the name stays until then. The print dialog
+    // offers the name the file will have.
     if (toPdf) {
-        const std::string part = (pdf + ".part").toLocal8Bit().toStdString();
-        std::error_code error;
-        if (ok)
-            std::filesystem::rename(part, pdf.toLocal8Bit().toStdString(), error);
-        ok = ok && !error;
-        if (!ok)
-            std::filesystem::remove(part, error);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(PdfPath(title, outputFolder));
     }
-    abortDlg.Destroy(0);
-    if (ownerWasEnabled)
-        owner->EnableWindow(true);
+    // A PDF page is drawn over the whole paper, so the painter must start at the paper's
+    // corner: inside the margins the picture would come out shrunk and shifted.
+    printer.setFullPage(toPdf);
+    printer.setDocName(title);
+    PageChoice pages;
+    printout.GetDialogInfo(pages.minPage, pages.maxPage, pages.fromPage, pages.toPage);
+    if (prompt && !PrintConfirmed(printer, parent, pages))
+        return false;
+    const QString pdf = toPdf ? printer.outputFileName() : QString(); // the name kept or chosen
+    if (toPdf)
+        printer.setOutputFileName(pdf + ".part");
+    // The pages as drawn are kept only for a test that watches print jobs.
+    const auto printed = Hooks().printed;
+    std::vector<QImage> drawn;
+    bool ok = RunJob(printer, printout, parent, pages, PageFrameOf(printer, toPdf, impl_->dpi),
+                     printed ? &drawn : nullptr);
+    if (toPdf)
+        ok = KeepPdf(pdf, ok);
     if (!ok)
         return false;
     if (printed)
-        printed(pages);
+        printed(drawn);
     impl_->lastOutput = ToCp1252(toPdf ? pdf : printer.printerName());
     return true;
 }

@@ -19,18 +19,6 @@ constexpr int kPointTextWidth = 15;
 constexpr int kPointTextDecimals = 14;
 constexpr std::int16_t kFoundPointSteps = 50;
 
-// Sets a flag for the lifetime of the guard and clears it afterwards.
-class FlagGuard {
-public:
-    explicit FlagGuard(bool& flag) : flag_(flag) { flag_ = true; }
-    ~FlagGuard() { flag_ = false; }
-    FlagGuard(const FlagGuard&) = delete;
-    FlagGuard& operator=(const FlagGuard&) = delete;
-
-private:
-    bool& flag_;
-};
-
 } // namespace
 
 bool TPlotAWin::AddFoundPoint(Real x, Real y) {
@@ -91,6 +79,6 @@ bool CanAddFoundPoint(TPlotCWin& window, bool found) {
 }
 
 bool AddFoundPointEntry(TPlotCWin& window, Real x, Real y) {
-    FlagGuard frozen(window.FreezeToolLists);
+    const TPlot11Win::ToolListFreeze frozen(window);
     return window.AddFoundPoint(x, y);
 }

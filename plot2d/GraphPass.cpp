@@ -3,6 +3,7 @@
 // sequences last, so that they stand above the curves.
 #include <utility>
 
+#include "base/ScopedValue.h"
 #include "graphcore/EntryTypeCodes.h"
 #include "platform/Messages.h"
 #include "platform/Run.h"
@@ -90,10 +91,8 @@ int TPlotCWin::PaintBackgroundAndGraphs(TDC& dc) {
     dc.SetBkColor(GetColour(ColourSlots[kSlotBackground]));
     // The graph pass of the window kind draws the backdrop first (a kind may change its view
     // before it).
-    backdropPass_ = true;
-    const int key = PaintGraphs(dc);
-    backdropPass_ = false;
-    return key;
+    const ScopedValue<bool> backdrop(backdropPass_, true);
+    return PaintGraphs(dc);
 }
 
 int TPlotCWin::PaintGraphPass(TDC& dc, bool axesDrawn) {

@@ -98,7 +98,7 @@ void TPlotCWin::UpdateMenuState(bool selectLast) {
     RefillToolLists({Reflect, Rotate, Translate});
     RefillSharedTool(SharedTool::Distance);
     // While a tool adds its point entry the other lists, and the current graphs, stay.
-    if (!FreezeToolLists) {
+    if (!ToolListsFrozen()) {
         RefillToolLists({Shade, Trace});
         RefillSharedTool(SharedTool::ArcLength);
         RefillSharedTool(SharedTool::LineIntegral);

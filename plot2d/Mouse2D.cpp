@@ -75,16 +75,17 @@ std::uint16_t TPlotCWin::MouseTrajectory(const TPoint& pixel, bool follow) {
     Point2 w;
     PixelToWorld(pixel, w);
     const Point3 p{w.x, w.y, 0};
-    Follow = follow ? 1 : 0;
-    if (follow)
-        TrajectoryDelay = start.delay;
-    if (type == type_code::kSystem)
-        DrawNewTrajectory(g, p, 0, start.direction, -1, start.penWidth);
-    else if (type == type_code::kSlopeField)
-        TrajectoryFrom(g, p, start.step, start.method, start.penWidth);
-    else
-        DrawNewSequence(g, p, start.penWidth, Real(start.termCount - 1));
-    Follow = 0;
+    {
+        const FollowScope following(*this, follow);
+        if (follow)
+            TrajectoryDelay = start.delay;
+        if (type == type_code::kSystem)
+            DrawNewTrajectory(g, p, 0, start.direction, -1, start.penWidth);
+        else if (type == type_code::kSlopeField)
+            TrajectoryFrom(g, p, start.step, start.method, start.penWidth);
+        else
+            DrawNewSequence(g, p, start.penWidth, Real(start.termCount - 1));
+    }
     MouseStartDrawn(g);
     return 0;
 }

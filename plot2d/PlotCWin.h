@@ -103,8 +103,6 @@ public:
 
     // One dialog per tool slot, owned by the window as adopted windows.
     std::array<TDlg*, kToolSlotCount> ToolDialogs{};
-    // Set while a tool adds a point entry: the menu state then leaves most graph lists alone.
-    bool FreezeToolLists = false;
 
 private:
     // The steps after OK that the command's kind asks for before and after drawing.

@@ -9,9 +9,7 @@
 namespace {
 
 std::unique_ptr<TDlg> MakeTraceDlg(TPlotCWin& window, const ToolLaunch& launch, std::int16_t*) {
-    auto dialog = std::make_unique<TTraceDlg>(window, launch.templateName, launch.types);
-    dialog->FreezeLists = &window.FreezeToolLists;
-    return dialog;
+    return std::make_unique<TTraceDlg>(window, launch.templateName, launch.types);
 }
 
 TTraceDlg& Trace(TDlg& dialog) {

@@ -74,9 +74,12 @@ void TIvp11Dlg::DrawSolution(bool follow) {
         code = ReadStep(h);
     if (follow && code == 0)
         code = ReadDelay();
-    if (BeginSolution(code, {x, y, 0}, follow) == nullptr)
+    if (BeginSolution(code, {x, y, 0}) == nullptr)
         return;
-    window2D_.TrajectoryFrom(Selected, {x, y, 0}, h, GetMethod(), ReadDensity());
+    {
+        const TPlotWin::FollowScope following(window2D_, follow);
+        window2D_.TrajectoryFrom(Selected, {x, y, 0}, h, GetMethod(), ReadDensity());
+    }
     SolutionDrawn();
 }
 

@@ -202,8 +202,8 @@ int DrawCutSegment3D(TPlot11Win& w, TDC& dc, const Point3& a, const Point3& b, b
             DrawPiece(w, *target, previous, q, false, dashed);
         joined = visible;
         previous = q;
-        if (!w.AnimationRunning() && TRun::PollDue())
-            key = w.PollKey();
+        if (!w.AnimationRunning())
+            key = w.PollKeyWhenDue();
     }
     return key;
 }

@@ -18,8 +18,6 @@ constexpr int kTracedTypes[] = {type_code::kSpaceCurve, -1};
 void CmTrace3D(TPlotRWin& w) {
     if (!w.SpaceTraceDialog) {
         auto& dialog = w.Adopt(std::make_unique<TTraceDlg>(w, "TRACE3", kTracedTypes), true);
-        // Adding a point or tangent keeps the tool lists, so the cursor stays where it is.
-        dialog.FreezeLists = &w.KeepToolLists;
         w.SpaceTraceDialog = &dialog;
         dialog.Create();
     }

@@ -203,9 +203,10 @@ void TIntCSDlg::CmStore() {
 void TIntCSDlg::CmPoint() {
     if (!PointShown)
         return;
-    Plot.KeepToolLists = true;
-    AddIntersectionPoint(Plot, Current.p);
-    Plot.KeepToolLists = false;
+    {
+        const TPlot11Win::ToolListFreeze frozen(Plot);
+        AddIntersectionPoint(Plot, Current.p);
+    }
     UpdateButtons();
 }
 

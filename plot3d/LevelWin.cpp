@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "base/ScopedValue.h"
 #include "framework/frame2d/ClipSegment.h"
 #include "graphcore/EditCoorDlg.h"
 #include "graphcore/EntryTypeCodes.h"
@@ -458,13 +459,12 @@ void DrawCursorLevelLine(TPlotWin& w, TDC& dc, int entry, const Point3& start,
     if (entry < 0 || entry > w.Inventory.LastIndex)
         return;
     PlotItem& e = w.Inventory[entry];
-    const auto savedValues = w.Engine().vars.values;
-    const std::int16_t savedColour = std::exchange(w.ColourSlots[kSlotNewTrajectory], colour);
-    const Real savedLoop = w.LoopToleranceWorld;
-    w.LoopToleranceWorld = kCursorLoopPixels * w.View.pixelSize.x;
-    std::vector<PlotSubRec> kept = std::move(e.attached);
-    e.attached.clear();
-    const std::uint8_t timeLimited = std::exchange(w.LevelCurveMode, std::uint8_t{1});
+    const TFuncWin::SavedVariables savedValues(w);
+    const ScopedValue<std::int16_t> ink(w.ColourSlots[kSlotNewTrajectory], colour);
+    const ScopedValue<Real> loop(w.LoopToleranceWorld, kCursorLoopPixels * w.View.pixelSize.x);
+    // The line is drawn from start values of its own: the entry's stay as they are.
+    const ScopedValue<std::vector<PlotSubRec>> kept(e.attached, {});
+    const ScopedValue<std::uint8_t> timeLimited(w.LevelCurveMode, 1);
     bool closed = false;
     Real t = 0;
     PlotSubRec& forward = w.AddInitialValue(entry, start, 0, 1, kZLevelTangent, kLevelZ, 0, 1, -1);
@@ -474,9 +474,4 @@ void DrawCursorLevelLine(TPlotWin& w, TDC& dc, int entry, const Point3& start,
             w.AddInitialValue(entry, start, 0, -1, kZLevelTangent, kLevelZ, 0, 1, -1);
         w.IntegrateTrajectory(dc, entry, backward, closed, t);
     }
-    w.LevelCurveMode = timeLimited;
-    e.attached = std::move(kept);
-    w.Engine().vars.values = savedValues;
-    w.LoopToleranceWorld = savedLoop;
-    w.ColourSlots[kSlotNewTrajectory] = savedColour;
 }

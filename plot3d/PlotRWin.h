@@ -127,8 +127,6 @@ public:
     Real HalfLetterHeight = 0.2L;
     // The last document read was refused because its meshes overrun the node cache.
     bool MeshRefused = false;
-    // Set while a tool dialog adds an entry: the tool dialogs keep their graph lists.
-    bool KeepToolLists = false;
 
 private:
     // Closes and deletes the dialog (cancel code); the pointer becomes null.

@@ -139,7 +139,7 @@ void TPlotRWin::UpdateMenuState(bool selectLast) {
     for (TDlg* dialog : {OdeCurveDialog, SequencesDialog})
         if (dialog)
             static_cast<TComboDlg*>(dialog)->RefillList();
-    if (!KeepToolLists)
+    if (!ToolListsFrozen())
         for (TDlg* tool : {IntersectionPointsDialog, SpaceTraceDialog})
             if (auto* lists = dynamic_cast<TComboDlg*>(tool))
                 lists->RefillList();

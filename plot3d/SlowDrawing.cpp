@@ -98,7 +98,7 @@ int DrawSlowLines(TPlot11Win& w, TDC& dc, int entry, int direction,
             for (int i = 0; i <= lines; ++i) {
                 const Real s = lines == 0 ? held.to : StepValue(held, i, lines);
                 DrawSlowLine(w, dc, entry, direction, samples, s);
-                const bool stopped = !w.AnimationRunning() && w.PollKey() == kAbortKey;
+                const bool stopped = !w.AnimationRunning() && w.PollKeyWhenDue() == kAbortKey;
                 if (afterLine)
                     afterLine();
                 if (stopped)

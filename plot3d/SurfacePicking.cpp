@@ -93,11 +93,12 @@ int TPlotRWin::StartTrajectoryAt(const TPoint& point, bool slow) {
     if (code != 0)
         return code;
     TIvp10Dlg& dialog = *IvpDialog();
-    Follow = slow ? 1 : 0;
-    if (slow)
-        dialog.ReadDelay(); // a delay below 1 leaves the window's delay as it was
-    DrawNewTrajectory(g, p, 0, dialog.GetDirection(), -1, dialog.ReadDensity());
-    Follow = 0;
+    {
+        const FollowScope following(*this, slow);
+        if (slow)
+            dialog.ReadDelay(); // a delay below 1 leaves the window's delay as it was
+        DrawNewTrajectory(g, p, 0, dialog.GetDirection(), -1, dialog.ReadDensity());
+    }
     dialog.SelectionChanged();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/Random.h"
+#include "base/ScopedValue.h"
 #include "framework/frame2d/AxisSettings.h"
 #include "framework/framewin/CoordinatePainter.h"
 #include "graphcore/FieldTrajectory.h"
@@ -134,12 +135,11 @@ int TPlotGWin::PaintGraphs(TDC& dc) {
 }
 
 void TPlotGWin::DrawToMetafile(TDC& dc) {
-    ScaledOutput = true;
+    const ScopedValue<bool> scaled(ScaledOutput, true);
     if (CopyWithBackground)
         PaintPicture(dc);
     if (PaintGraphs(dc) == 0)
         PaintOverlays(dc);
-    ScaledOutput = false;
 }
 
 void TPlotGWin::DrawAsymptotes(TDC& dc, bool vertical) {
@@ -212,5 +212,5 @@ void TPlotGWin::SearchStarts() {
 }
 
 bool TPlotGWin::StopRequested() {
-    return PollKey() == kAbortKey;
+    return PollKeyWhenDue() == kAbortKey;
 }

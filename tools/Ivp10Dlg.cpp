@@ -71,12 +71,15 @@ void TIvp10Dlg::DrawSolution(bool follow) {
     Real duration = -1;
     if (code == 0)
         code = ReadDuration(duration);
-    PlotItem* e = BeginSolution(code, p, follow);
+    PlotItem* e = BeginSolution(code, p);
     if (e == nullptr)
         return;
     const int lastSerial = e->attached.empty() ? -1 : e->attached.front().serial;
     const int direction = GetDirection();
-    Window.DrawNewTrajectory(Selected, p, t0, direction, duration, ReadDensity());
+    {
+        const TPlotWin::FollowScope following(Window, follow);
+        Window.DrawNewTrajectory(Selected, p, t0, direction, duration, ReadDensity());
+    }
     if (StoreAsTextChecked() && !e->attached.empty()) {
         StoreAsText(e->attached[0]);
         // "beides" added two halves of one solution: both follow the fields.

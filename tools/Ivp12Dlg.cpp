@@ -40,10 +40,13 @@ void TIvp12Dlg::DrawSolution(bool follow) {
     const std::int32_t n = ReadTermCount();
     if (code == 0 && n < 0)
         code = kIvpOutOfRange;
-    PlotItem* e = BeginSolution(code, p, follow);
+    PlotItem* e = BeginSolution(code, p);
     if (e == nullptr)
         return;
-    Window.DrawNewSequence(Selected, p, ReadDensity(), Real(n - 1));
+    {
+        const TPlotWin::FollowScope following(Window, follow);
+        Window.DrawNewSequence(Selected, p, ReadDensity(), Real(n - 1));
+    }
     if (StoreAsTextChecked() && !e->attached.empty())
         StoreAsText(e->attached[0]);
     SolutionDrawn();

@@ -284,7 +284,7 @@ void TIvpDlg::StoreAsText(PlotSubRec& r) {
 
 // ---- drawing and deleting ----
 
-PlotItem* TIvpDlg::BeginSolution(std::uint16_t code, const Point3& p, bool follow) {
+PlotItem* TIvpDlg::BeginSolution(std::uint16_t code, const Point3& p) {
     if (code > 0) {
         Window.ShowError(code);
         return nullptr;
@@ -293,12 +293,10 @@ PlotItem* TIvpDlg::BeginSolution(std::uint16_t code, const Point3& p, bool follo
     if (e == nullptr)
         return nullptr;
     MarkerPoint = p;
-    Window.Follow = follow ? 1 : 0;
     return e;
 }
 
 void TIvpDlg::SolutionDrawn() {
-    Window.Follow = 0;
     SelectionChanged();
     BringWindowToTop();
     SetFocus();

@@ -142,8 +142,9 @@ protected:
     // After a solution was drawn: the list shows it first, the dialog is active again.
     void SolutionDrawn();
     // The step before a new solution: with a field code (not 0) its message and null; else the
-    // chosen entry (null when none) with the marker at p and the follow mode set.
-    PlotItem* BeginSolution(std::uint16_t code, const Point3& p, bool follow);
+    // chosen entry (null when none) with the marker at p. The solution is then drawn in a
+    // TPlotWin::FollowScope.
+    PlotItem* BeginSolution(std::uint16_t code, const Point3& p);
     // After start values were deleted: list, time windows, trace, picture, modified.
     void StartValuesDeleted();
     // A field's text, at most that many characters.

@@ -37,24 +37,6 @@ bool ValueOf(TPlot11Win& w, ExprNode* tree, Real& out) {
     return ok && std::isfinite(out);
 }
 
-// Sets a flag for the lifetime of the guard, when there is one.
-class FreezeGuard {
-public:
-    explicit FreezeGuard(bool* flag) : flag_(flag) {
-        if (flag_)
-            *flag_ = true;
-    }
-    ~FreezeGuard() {
-        if (flag_)
-            *flag_ = false;
-    }
-    FreezeGuard(const FreezeGuard&) = delete;
-    FreezeGuard& operator=(const FreezeGuard&) = delete;
-
-private:
-    bool* flag_;
-};
-
 } // namespace
 
 TTraceDlg::TTraceDlg(TPlot11Win& window, std::string_view templateName, std::span<const int> types)
@@ -228,7 +210,7 @@ void TTraceDlg::CeAddEntry(TCommandEnabler& ce) {
 template <class Add>
 void TTraceDlg::AddEntry(Add add) {
     {
-        const FreezeGuard frozen(FreezeLists);
+        const TPlot11Win::ToolListFreeze frozen(Plot); // the cursor stays where it is
         add();
     }
     // The new entry joins the list; the chosen graph and the cursor stay.

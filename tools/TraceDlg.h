@@ -117,8 +117,6 @@ public:
     std::int16_t Degree = 1;
     std::array<TreePtr, 2> SecondTrees; // x'' and y''
     Point2 Acceleration;                // their values at the cursor, (0, 0) where undefined
-    // The 2-D window's flag that keeps the tool lists while an entry is added; may be null.
-    bool* FreezeLists = nullptr;
 
 private:
     bool ThreeD() const;

@@ -1,5 +1,6 @@
 // The coordinate system of TZEBWing: the window's colours, fonts and output state handed to the
 // painter, and the label and arrowhead services other layers use.
+#include "base/ScopedValue.h"
 #include "framework/frame2d/Arrowhead.h"
 #include "framework/frame2d/PolarRange.h"
 #include "framework/framewin/ZEBWing.h"
@@ -43,11 +44,10 @@ void TZEBWing::DrawAxes(TDC& dc) {
     // A tick of a wide pen takes long: the keys are polled between the ticks when the run says
     // a look is due, and A ends the axes.
     const TRun ticks(*this);
-    Painter.stopRequested = [this]() -> bool {
-        return !AnimationRunning() && TRun::PollDue() && PollKey() == kAbortKey;
-    };
+    const ScopedValue<std::function<bool()>> stop(Painter.stopRequested, [this] {
+        return !AnimationRunning() && PollKeyWhenDue() == kAbortKey;
+    });
     Painter.DrawAxes(dc);
-    Painter.stopRequested = nullptr;
 }
 
 PassTarget TZEBWing::TargetFor(TDC& dc) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/ScopedValue.h"
 #include "formula/FormulaEngine.h"
 #include "formula/KernelsTrig.h"
 #include "formula/Parser.h"
@@ -181,6 +182,14 @@ public:
     Real GetVar(unsigned slot) const { return engine_.GetVar(slot); }
     void SaveVars() { engine_.SaveVars(); }
     void RestoreVars() { engine_.RestoreVars(); }
+    // The variable table back as it was when the scope ends, however the work inside ends.
+    class SavedVariables {
+    public:
+        explicit SavedVariables(TFuncWin& w) : values_(w.engine_.vars.values) {}
+
+    private:
+        ScopedValue<decltype(VarTable::values)> values_;
+    };
 
 private:
     // The engine's abort hook: the stop of the run the window is busy in (the loop that

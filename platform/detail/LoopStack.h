@@ -61,6 +61,8 @@ std::size_t WaitingMessages();
 // Makes the next look at the input of a loop of many short steps due after the wait (zero: at
 // once), whenever the program last looked at it.
 void NextPollIn(std::chrono::nanoseconds wait);
+// When the next look of such a loop is due.
+std::chrono::steady_clock::time_point NextPollAt();
 
 // What waited for the stack to empty (windows closed meanwhile) is done once it is.
 void FrameRemoved();

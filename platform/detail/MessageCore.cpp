@@ -676,6 +676,10 @@ void NextPollIn(std::chrono::nanoseconds wait) {
                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(wait);
 }
 
+std::chrono::steady_clock::time_point NextPollAt() {
+    return Loops().nextPoll;
+}
+
 } // namespace detail
 
 bool PeekMessage(MSG& msg, HWND hwnd, UINT first, UINT last, UINT removeFlags) {

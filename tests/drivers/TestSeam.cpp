@@ -149,6 +149,10 @@ void NextPollIn(std::chrono::nanoseconds wait) {
     detail::NextPollIn(wait);
 }
 
+std::chrono::steady_clock::time_point NextPollAt() {
+    return detail::NextPollAt();
+}
+
 void PostDrop(TWindow& window, const std::vector<std::string>& files) {
     // The toolkit only delivers drops inside a drag operation; post what its drop event does.
     auto* c = dynamic_cast<SurfaceWidget*>(window.Impl().client.data());

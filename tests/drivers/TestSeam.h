@@ -40,6 +40,8 @@ void CallAfter(int milliseconds, std::function<void()> call);
 // The next look at the keys of a loop of many short steps (TRun::PollDue) is due after the wait
 // (zero: at its first ask), however long ago the program last looked at its input.
 void NextPollIn(std::chrono::nanoseconds wait);
+// When that next look is due.
+std::chrono::steady_clock::time_point NextPollAt();
 // Posts files dropped on the window.
 void PostDrop(TWindow& window, const std::vector<std::string>& files);
 // Clicks the close box of a top-level window (the request the window manager sends); false

@@ -173,7 +173,8 @@ TEST_F(RunTest, OneAbortEndsEveryRunOfTheCommand) {
 // The loops of many short steps look at the keys on one clock: a look at the input makes the next
 // due an interval after the look has ended, however long it took, and a loop that runs inside a
 // look (a paint, a timer's call) does not look again before an interval has passed either. The
-// checks hold only when they come within the interval, which a loaded machine may miss.
+// times the clock holds say so on any machine; whether a loop asking at once finds a look due
+// depends on how soon it asks, which a loaded machine may delay.
 TEST_F(RunTest, ALookMakesTheNextDueAnIntervalAfterItsEndAndNotInsideIt) {
     using Clock = std::chrono::steady_clock;
     testseam::NextPollIn({});
@@ -184,17 +185,21 @@ TEST_F(RunTest, ALookMakesTheNextDueAnIntervalAfterItsEndAndNotInsideIt) {
 
     const Clock::time_point lookBegan = Clock::now();
     bool called = false, dueInside = true;
-    Clock::time_point inside{}, callEnded{};
+    Clock::time_point inside{}, nextInside{}, callEnded{};
     testseam::CallAfter(0, [&] {
         inside = Clock::now();
+        nextInside = testseam::NextPollAt();
         dueInside = TRun::PollDue();
         std::this_thread::sleep_for(3 * TRun::kPollInterval); // a long paint inside the look
         callEnded = Clock::now();
         called = true;
     });
     ASSERT_TRUE(PumpUntil([&] { return called; }));
+    const Clock::time_point nextAfter = testseam::NextPollAt();
     const bool dueAfter = TRun::PollDue();
     const Clock::time_point after = Clock::now();
+    EXPECT_GE(nextInside, lookBegan + TRun::kPollInterval) << "a loop inside a look";
+    EXPECT_GE(nextAfter, callEnded + TRun::kPollInterval) << "counted from the end of the look";
     if (inside - lookBegan < TRun::kPollInterval) {
         EXPECT_FALSE(dueInside) << "a loop inside a look";
     }
@@ -202,7 +207,7 @@ TEST_F(RunTest, ALookMakesTheNextDueAnIntervalAfterItsEndAndNotInsideIt) {
         EXPECT_FALSE(dueAfter) << "counted from the end of the look";
     }
     std::this_thread::sleep_for(TRun::kPollInterval);
-    EXPECT_TRUE(TRun::PollDue());
+    EXPECT_TRUE(TRun::PollDue()) << "an interval after the last look";
 }
 
 constexpr UINT kCmGrid = 221;

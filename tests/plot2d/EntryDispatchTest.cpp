@@ -2,7 +2,10 @@
 // and the key that stops it.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "graphcore/EntryTypeCodes.h"
 #include "platform/Run.h"
@@ -46,6 +49,32 @@ TEST_F(EntryDispatchTest, AHiddenEntryDoesNotTakeTheKeys) {
     PlotCanvas c;
     EXPECT_EQ(Draw(c), 0);
     EXPECT_EQ(w_->PollKey(), 'A');
+}
+
+// A point or a line is drawn in one short loop that reads the keys at its end, when the run's
+// clock says a look is due: a key pressed meanwhile is the drawing's result then, else it waits
+// for the next look.
+TEST_F(EntryDispatchTest, APointOrALineReadsTheKeysAtItsEndWhenALookIsDue) {
+    struct Case {
+        const char* what;
+        std::uint16_t type;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {{"point", 209, {"1", "0.5"}}, {"line", 208, {"1", "-2", "0"}}};
+    for (const Case& k : cases)
+        for (const bool due : {true, false}) {
+            SCOPED_TRACE(std::string(k.what) + (due ? ", a look due" : ", no look due"));
+            Curve(0, k.type, k.texts, -5, 5);
+            w_->SetFocus();
+            const TRun loop(*w_);
+            testseam::PostKey(*w_, 'A');
+            testseam::NextPollIn(due ? std::chrono::nanoseconds{0} : std::chrono::minutes(1));
+            PlotCanvas c;
+            EXPECT_EQ(Draw(c), due ? 'A' : 0);
+            if (!due)
+                EXPECT_EQ(w_->PollKey(), 'A') << "the key waited for the next look";
+            testseam::NextPollIn({}); // the clock as it was for what follows
+        }
 }
 
 TEST_F(EntryDispatchTest, KeyAStopsACurveWithoutItsEndMarks) {

@@ -34,7 +34,7 @@ TEST_F(FoundPointTest, APointEntryAtTheFoundPointIsCompiledListedLabelledAndDraw
     EXPECT_EQ(w_.EquationLabels.size(), labels + 1);
     EXPECT_EQ(w_.drawn, (std::vector<int>{1}));
     EXPECT_EQ(w_.inventoryRefills, (std::vector<bool>{true}));
-    EXPECT_FALSE(w_.FreezeToolLists);
+    EXPECT_FALSE(w_.ToolListsFrozen());
     EXPECT_TRUE(w_.Modified);
 }
 

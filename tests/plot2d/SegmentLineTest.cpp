@@ -24,6 +24,7 @@ protected:
         w_->SetFocus();
         const TRun loop(*w_);
         testseam::PostKey(*w_, 'A');
+        testseam::NextPollIn({}); // the first member's ask looks at the keys
         return Draw(c);
     }
     // Painted pixels in the square of 2r + 1 pixels about the world point.

@@ -254,15 +254,16 @@ TEST_F(ToolCommandTest, FrozenToolListsRefillOnlyTheTransformingDialogs) {
     w_.ToolSelections[0] = -1;
 
     g_calls.clear();
-    w_.FreezeToolLists = true;
-    w_.UpdateMenuState(true);
+    {
+        const TPlot11Win::ToolListFreeze frozen(w_);
+        w_.UpdateMenuState(true);
+    }
     EXPECT_EQ(g_calls,
               (std::vector<std::string>{Refill(ToolSlot::Reflect), Refill(ToolSlot::Rotate),
                                         Refill(ToolSlot::Translate)}));
     EXPECT_EQ(w_.ToolSelections[0], -1);
 
     g_calls.clear();
-    w_.FreezeToolLists = false;
     w_.UpdateMenuState(true);
     EXPECT_EQ(g_calls,
               (std::vector<std::string>{Refill(ToolSlot::Reflect), Refill(ToolSlot::Rotate),
