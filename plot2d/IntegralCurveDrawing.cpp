@@ -27,7 +27,8 @@ public:
     WindowIntegrand(TPlotCWin& w, ExprNode* f) : w_(w), f_(f) {}
     Real At(Real x) override {
         Real v = 0;
-        return EvaluateAt(w_.Engine(), f_, VarTable::kX, x, v) && std::isfinite(v) ? v : 0;
+        IntegrandAt(w_.Engine(), f_, VarTable::kX, x, v);
+        return v;
     }
 
 private:
