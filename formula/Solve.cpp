@@ -49,13 +49,6 @@ bool EvaluateAt(FormulaEngine& w, const SampleProgram& tree, unsigned slot, Real
     return ok;
 }
 
-bool IntegrandAt(FormulaEngine& w, const SampleProgram& f, unsigned slot, Real x, Real& out) {
-    const bool own = EvaluateAt(w, f, slot, x, out) && std::isfinite(out);
-    if (!own)
-        out = 0;
-    return own;
-}
-
 bool EvaluateAtComplex(FormulaEngine& w, ExprNode* tree, unsigned slot, const Complex& z,
                        Complex& out) {
     if (Complex* s = DirectSlot(w, slot))

@@ -21,10 +21,6 @@ inline constexpr std::int16_t kSolveZeroAtEnd = -1;     // same sign at both end
 bool EvaluateAt(FormulaEngine& w, ExprNode* tree, unsigned slot, Real x, Real& out);
 // The same through the tree's per-sample program, for a caller that keeps it across samples.
 bool EvaluateAt(FormulaEngine& w, const SampleProgram& tree, unsigned slot, Real x, Real& out);
-// An integrand's value at x as every numeric integral takes it: the tree's value where it is
-// defined and finite, else 0, a fixed value, so that an integral over a point without a value
-// comes out the same every time. Returns whether out holds the tree's own value.
-bool IntegrandAt(FormulaEngine& w, const SampleProgram& f, unsigned slot, Real x, Real& out);
 // The same with a complex value written whole into the slot and the whole root value copied.
 bool EvaluateAtComplex(FormulaEngine& w, ExprNode* tree, unsigned slot, const Complex& z,
                        Complex& out);

@@ -6,7 +6,7 @@
 
 #include "base/Clock.h"
 #include "formula/EvaluatorSample.h"
-#include "formula/Solve.h"
+#include "formula/IntegrandValue.h"
 #include "formula/VarTable.h"
 #include "graphcore/EndMarks.h"
 #include "graphcore/FieldTrajectory.h"
@@ -27,7 +27,7 @@ public:
     WindowIntegrand(TPlotCWin& w, ExprNode* f) : w_(w), f_(f) {}
     Real At(Real x) override {
         Real v = 0;
-        IntegrandAt(w_.Engine(), f_, VarTable::kX, x, v);
+        IntegrandAt(w_.Engine(), f_, w_.Engine().vars.values[VarTable::kX], x, v);
         return v;
     }
 

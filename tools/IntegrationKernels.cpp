@@ -7,7 +7,7 @@
 
 #include "base/Random.h"
 #include "formula/EvaluatorSample.h"
-#include "formula/Solve.h"
+#include "formula/IntegrandValue.h"
 #include "graphcore/PlotWin.h"
 #include "graphcore/TrajectoryPainter.h"
 
@@ -41,7 +41,7 @@ public:
     // integration.
     Real At(unsigned slot, Real x) {
         Real value = 0;
-        if (IntegrandAt(w_.Engine(), f_, slot, x, value))
+        if (IntegrandAt(w_.Engine(), f_, Slot(slot), x, value))
             valued_ = true;
         else if (Running() && w_.Aborted())
             code_ = kIntegrationStopped;
