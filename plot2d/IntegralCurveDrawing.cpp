@@ -28,7 +28,7 @@ public:
     Real At(Real x) override {
         Real v = 0;
         IntegrandAt(w_.Engine(), f_, w_.Engine().vars.values[VarTable::kX], x, v);
-        return v;
+        return std::isnan(v) ? 0 : v; // the curve goes on through an overflow as through a gap
     }
 
 private:

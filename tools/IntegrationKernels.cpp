@@ -37,8 +37,8 @@ public:
     Integration& operator=(const Integration&) = delete;
 
     // f with the slot's variable at (x, 0) as every integral takes it (IntegrandAt): 0 where it
-    // has no finite value. The key A pressed inside a long loop of the integrand ends the
-    // integration.
+    // has no value, NaN where it is too large for the numbers. The key A pressed inside a long loop
+    // of the integrand ends the integration.
     Real At(unsigned slot, Real x) {
         Real value = 0;
         if (IntegrandAt(w_.Engine(), f_, Slot(slot), x, value))

@@ -173,8 +173,9 @@ TEST_F(RevolutionTest, ValuesMatchTheirClosedForms) {
 }
 
 // Every volume and area of graphs over a graph with a value everywhere, without one at a point,
-// without one anywhere, and beyond the numbers: a sample without a value counts as 0, the same
-// each time; no value at all, or a result that is no finite number, is refused. The values over a
+// without one anywhere, too large for the numbers somewhere, and beyond the numbers: a sample
+// without a value counts as 0, the same each time; no value at all, a value too large at a
+// sample, or a result that is no finite number, is refused. The values over a
 // point without a value are those of tests/tools/integral_reference.py (the same rules, apart).
 TEST_F(RevolutionTest, SamplesWithoutValueCountAsZeroAndResultsWithoutNumberAreRefused) {
     const Real refused = std::numeric_limits<Real>::quiet_NaN();
@@ -182,6 +183,8 @@ TEST_F(RevolutionTest, SamplesWithoutValueCountAsZeroAndResultsWithoutNumberAreR
     const RevolutionEntry sinc{201, {"", "sin(x)/x"}}; // no value at 0
     const RevolutionEntry none{201, {"", "sqrt(-1-x^2)"}};
     const RevolutionEntry large{201, {"", "1000"}};
+    const RevolutionEntry growing{201, {"", "exp(x)"}}; // too large for the numbers from x = 5000
+    const Real far = 2e4L;
     const RevolutionRun squares = [](TPlotWin& w) {
         return dynamic_cast<TPlotAWin&>(w).SectionVolume(0, 1, SectionShape::Square, "", false);
     };
@@ -198,14 +201,17 @@ TEST_F(RevolutionTest, SamplesWithoutValueCountAsZeroAndResultsWithoutNumberAreR
         {"volume", "without value at 0", {sinc}, 1, Volume(kXAxis), 2.766715566986680609660335L},
         {"volume", "without any value", {none}, 1, Volume(kXAxis), refused},
         {"volume", "beyond the numbers", {large}, beyond, Volume(kXAxis), refused},
+        {"volume", "too large from x = 5000", {growing}, far, Volume(kXAxis), refused},
         {"surface", "with values", {kOne}, 1, Surface(kXAxis), 2 * kPi},
         {"surface", "without value at 0", {sinc}, 1, Surface(kXAxis), 5.931925156334436357117384L},
         {"surface", "without any value", {none}, 1, Surface(kXAxis), refused},
         {"surface", "beyond the numbers", {large}, beyond, Surface(kXAxis), refused},
+        {"surface", "too large from x = 5000", {growing}, far, Surface(kXAxis), refused},
         {"sector", "with values", {kOne}, 1, Sector(), 0.5L},
         {"sector", "without value at 0", {sinc}, 1, Sector(), 0.5170142361672300674964335L},
         {"sector", "without any value", {none}, 1, Sector(), refused},
         {"sector", "beyond the numbers", {large}, beyond, Sector(), refused},
+        {"sector", "too large from x = 5000", {growing}, far, Sector(), refused},
         {"washers", "with values", {kOne, kZero}, 1, Between(TurnAxis::Horizontal, 0), kPi},
         {"washers",
          "without value at 0",
@@ -225,6 +231,12 @@ TEST_F(RevolutionTest, SamplesWithoutValueCountAsZeroAndResultsWithoutNumberAreR
          beyond,
          Between(TurnAxis::Horizontal, 0),
          refused},
+        {"washers",
+         "too large from x = 5000",
+         {growing, kZero},
+         far,
+         Between(TurnAxis::Horizontal, 0),
+         refused},
         {"shells", "with values", {kOne, kZero}, 1, Between(TurnAxis::Vertical, 0), kPi},
         {"shells",
          "without value at 0",
@@ -241,6 +253,12 @@ TEST_F(RevolutionTest, SamplesWithoutValueCountAsZeroAndResultsWithoutNumberAreR
          beyond,
          Between(TurnAxis::Vertical, 0),
          refused},
+        {"shells",
+         "too large from x = 5000",
+         {growing, kZero},
+         far,
+         Between(TurnAxis::Vertical, 0),
+         refused},
         {"square sections", "with values", {kOne, kZero}, 1, squares, 1},
         {"square sections",
          "without value at 0",
@@ -250,6 +268,7 @@ TEST_F(RevolutionTest, SamplesWithoutValueCountAsZeroAndResultsWithoutNumberAreR
          0.8806729172304521803898691L},
         {"square sections", "without any value", {none, kZero}, 1, squares, refused},
         {"square sections", "beyond the numbers", {large, kZero}, beyond, squares, refused},
+        {"square sections", "too large from x = 5000", {growing, kZero}, far, squares, refused},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.solid) + ", " + c.graph);

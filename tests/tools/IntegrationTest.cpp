@@ -324,10 +324,11 @@ TEST_F(IntegrationTest, KeyAStopsALongIntegrationAndOtherKeysChangeNothing) {
 }
 
 // Every kernel over integrands with a value everywhere, without one at a point, without one
-// anywhere, and with a result beyond the numbers: a sample without a value counts as 0, the same
-// each time; an integrand with no value at all, or a result that is no finite number, is
-// refused. The values at a point without a value are those of tests/tools/integral_reference.py,
-// which computes the same rules apart, with 30 digits.
+// anywhere, too large for the numbers somewhere, and with a result beyond the numbers: a sample
+// without a value counts as 0, the same each time; an integrand with no value at all, one too
+// large at a sample, or a result that is no finite number, is refused. The values at a point
+// without a value are those of tests/tools/integral_reference.py, which computes the same rules
+// apart, with 30 digits.
 TEST_F(IntegrationTest, SamplesWithoutValueCountAsZeroAndResultsWithoutNumberAreRefused) {
     using Run = std::function<std::uint16_t(TPlotWin&, Real&)>;
     const Real refused = std::numeric_limits<Real>::quiet_NaN();
@@ -347,6 +348,13 @@ TEST_F(IntegrationTest, SamplesWithoutValueCountAsZeroAndResultsWithoutNumberAre
         return [=, this](TPlotWin& w, Real& out) {
             const TreePtr tree = Tree(f);
             return IntegrateSimpson(w, tree.get(), kIntegrateX, n, r, out);
+        };
+    };
+    // The same after an evaluation elsewhere (a drawing) found a value too large.
+    auto afterOverflow = [](Run run) -> Run {
+        return [=](TPlotWin& w, Real& out) {
+            w.Engine().overflow = true;
+            return run(w, out);
         };
     };
     // x outer, y inner, as the 3-D window's double integral.
@@ -431,6 +439,13 @@ TEST_F(IntegrationTest, SamplesWithoutValueCountAsZeroAndResultsWithoutNumberAre
          refused,
          0},
         {"sums", "beyond the numbers", 2, {}, sum(kMidpointRule, "x", {0, beyond}, 10), refused, 0},
+        {"sums",
+         "too large from x = 5000",
+         2,
+         {},
+         sum(kLeftRule, "exp(x)", {0, 2e4L}, 10),
+         refused,
+         0},
         {"Simpson", "with values", 2, {}, simpson("x^2", {0, 1}, 2), 1.0L / 3, 1e-18},
         {"Simpson",
          "without value at 0",
@@ -441,6 +456,23 @@ TEST_F(IntegrationTest, SamplesWithoutValueCountAsZeroAndResultsWithoutNumberAre
          1e-16},
         {"Simpson", "without any value", 2, {}, simpson("ln(-1-x^2)", {-1, 1}, 10), refused, 0},
         {"Simpson", "beyond the numbers", 2, {}, simpson("1000", {0, beyond}, 10), refused, 0},
+        {"Simpson", "too large from x = 5000", 2, {}, simpson("exp(x)", {0, 2e4L}, 10), refused, 0},
+        {"Simpson", "sinh too large", 2, {}, simpson("sinh(x)", {-2e4L, 0}, 10), refused, 0},
+        {"Simpson", "a power too large", 2, {}, simpson("2^(x+0.5)", {0, 2e4L}, 10), refused, 0},
+        {"Simpson",
+         "without value at 0, after an overflow elsewhere",
+         2,
+         {},
+         afterOverflow(simpson("sin(x)/x", {0, 1}, 10)),
+         0.9294164098510652714775053L,
+         1e-16},
+        {"Simpson",
+         "e^x below the numbers is 0",
+         2,
+         {},
+         simpson("exp(x)", {-2e4L, 0}, 10),
+         1e3L / 3,
+         1e-15},
         {"double integral", "with values", 2, {}, twice("x*y", {0, 2}, {1, 3}, 2), 8, 1e-17},
         {"double integral",
          "the example surface, without value at (0, 0)",
@@ -468,6 +500,13 @@ TEST_F(IntegrationTest, SamplesWithoutValueCountAsZeroAndResultsWithoutNumberAre
          2,
          {},
          twice("1", {0, 1e2500L}, {0, 1e2500L}, 2),
+         refused,
+         0},
+        {"double integral",
+         "too large from xy = 5000",
+         2,
+         {},
+         twice("exp(x*y)", {0, 100}, {0, 100}, 4),
          refused,
          0},
         {"arc length",
@@ -498,6 +537,13 @@ TEST_F(IntegrationTest, SamplesWithoutValueCountAsZeroAndResultsWithoutNumberAre
          arcLength({0, beyond}, 10),
          refused,
          0},
+        {"arc length",
+         "slope too large from x = 5000",
+         2,
+         {{201, {"", "exp(x)"}}},
+         arcLength({0, 2e4L}, 10),
+         refused,
+         0},
         {"line integral",
          "with values",
          2,
@@ -524,6 +570,13 @@ TEST_F(IntegrationTest, SamplesWithoutValueCountAsZeroAndResultsWithoutNumberAre
          2,
          {{210, {"1000", "0"}}, axis},
          line({0, beyond}, 10),
+         refused,
+         0},
+        {"line integral",
+         "too large from x = 5000",
+         2,
+         {{210, {"exp(x)", "0"}}, axis},
+         line({0, 2e4L}, 10),
          refused,
          0},
         {"flux",
@@ -554,6 +607,13 @@ TEST_F(IntegrationTest, SamplesWithoutValueCountAsZeroAndResultsWithoutNumberAre
          flux({0, 1e2500L}, {0, 1e2500L}, 2),
          refused,
          0},
+        {"flux",
+         "too large from x = 5000",
+         3,
+         {{310, {"0", "0", "exp(x)"}}, plane},
+         flux({0, 2e4L}, {0, 1}, 4),
+         refused,
+         0},
         {"surface area", "with values", 3, {plane}, area({0, 2}, {0, 3}, 2), 6, 1e-17},
         {"surface area",
          "a cone, without normal at its tip",
@@ -574,6 +634,13 @@ TEST_F(IntegrationTest, SamplesWithoutValueCountAsZeroAndResultsWithoutNumberAre
          3,
          {plane},
          area({0, 1e2500L}, {0, 1e2500L}, 2),
+         refused,
+         0},
+        {"surface area",
+         "normal too large from t = 5000",
+         3,
+         {{303, {"t", "u", "exp(t)"}}},
+         area({0, 2e4L}, {0, 1}, 4),
          refused,
          0},
     };
