@@ -146,12 +146,15 @@ QV_EVAL_INLINE Real PowFunction(FormulaEngine& w, ExprNode* n, Real l, Real r, b
     return r;
 }
 
-// SIN, COS, EXP of the real part.
+// SIN, COS, EXP of the real part. EXP is undefined only where e^x is too large.
 template <bool (*F)(Real, Complex&)>
-QV_EVAL_INLINE Real Elementary(FormulaEngine&, ExprNode* n, Real, Real r, bool& ok) {
+QV_EVAL_INLINE Real Elementary(FormulaEngine& w, ExprNode* n, Real, Real r, bool& ok) {
     Complex v; // the real forms give no imaginary part
-    if (!F(r, v))
+    if (!F(r, v)) {
         ok = false;
+        if constexpr (F == &ExpReal)
+            w.overflow = true;
+    }
     return KeepReal(n, v.re);
 }
 

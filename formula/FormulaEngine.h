@@ -24,6 +24,12 @@ public:
     bool complexMode = false;  // X and Y are the parts of Z; CIS, RE, IM are keywords
     bool jumpFlag = false;     // set by the evaluator at a discontinuity
     bool jumpDetection = true; // the evaluator watches for jumps only while set
+    // Set in real mode where a value is undefined because it is too large for the number range
+    // (e^x, sinh and cosh for x >= 5000, x^y for y ln x > 5000), as opposed to undefined where
+    // it has no value at all (0/0, the root of a negative number). Nothing clears it but its
+    // reader, so a reader clears it before the evaluation it asks about. Mutable: the kernels
+    // take the engine read-only.
+    mutable bool overflow = false;
     bool simplifyOn = false;   // switched on when the keyword table is built
     std::uint16_t diffVar = 0; // letter code of the last differentiation
     Real solverTolerance = 0.01L;

@@ -55,6 +55,8 @@ bool EvalCosh(const FormulaEngine& w, Complex z, Complex& out) {
     if (!w.complexMode) {
         const bool inRange = std::fabs(z.re) < kExpLimit;
         out.re = inRange ? std::cosh(z.re) : -kExp42;
+        if (!inRange)
+            w.overflow = true;
         return inRange;
     }
     Complex e, r;
@@ -69,6 +71,8 @@ bool EvalSinh(const FormulaEngine& w, Complex z, Complex& out) {
     if (!w.complexMode) {
         const bool inRange = std::fabs(z.re) < kExpLimit;
         out.re = inRange ? std::sinh(z.re) : (z.re > 0 ? kExp42 : -kExp42);
+        if (!inRange)
+            w.overflow = true;
         return inRange;
     }
     Complex e, r;

@@ -124,7 +124,7 @@ bool ComplexIntPower(const FormulaEngine& w, std::int32_t n, Complex z, Complex&
         n, z, out, [&w](Complex a, Complex b, Complex& r) { return ComplexMultiply(w, a, b, r); });
 }
 
-bool RealPower(const FormulaEngine&, Real x, Real y, Real& out) {
+bool RealPower(const FormulaEngine& w, Real x, Real y, Real& out) {
     out = 0;
     if (x < 0)
         return false;
@@ -132,8 +132,10 @@ bool RealPower(const FormulaEngine&, Real x, Real y, Real& out) {
     const Real p = y * l;
     if (p < -kExpLimit)
         return true;
-    if (p > kExpLimit)
+    if (p > kExpLimit) {
+        w.overflow = true;
         return false;
+    }
     out = std::exp(p);
     return true;
 }

@@ -43,6 +43,8 @@ bool EvalExp(const FormulaEngine& w, Complex z, Complex& out) {
             out.re = std::exp(z.re);
             return true;
         }
+        if (z.re > 0)
+            w.overflow = true; // too large for the number range
         return z.re < 0;
     }
     if (Norm1(z) > kExp42)

@@ -6,7 +6,7 @@
 
 #include "base/Clock.h"
 #include "formula/EvaluatorSample.h"
-#include "formula/Solve.h"
+#include "formula/IntegrandValue.h"
 #include "formula/VarTable.h"
 #include "graphcore/EndMarks.h"
 #include "graphcore/FieldTrajectory.h"
@@ -27,7 +27,8 @@ public:
     WindowIntegrand(TPlotCWin& w, ExprNode* f) : w_(w), f_(f) {}
     Real At(Real x) override {
         Real v = 0;
-        return EvaluateAt(w_.Engine(), f_, VarTable::kX, x, v) && std::isfinite(v) ? v : 0;
+        IntegrandAt(w_.Engine(), f_, w_.Engine().vars.values[VarTable::kX], x, v);
+        return std::isnan(v) ? 0 : v; // the curve goes on through an overflow as through a gap
     }
 
 private:

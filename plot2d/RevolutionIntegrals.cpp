@@ -77,12 +77,6 @@ std::uint16_t Refused(TPlotWin& w, std::uint16_t code) {
     return code;
 }
 
-// The Simpson element into out, or NaN with code 102 where it is no finite number.
-std::uint16_t CheckFinite(Real value, Real& out) {
-    out = std::isfinite(value) ? value : kUndefined;
-    return std::isfinite(value) ? kIntegrationDone : kErrNotIntegrable;
-}
-
 // The sums of the integrand with the caption of a long computation; SumResults[kSimpsonRule]
 // becomes |factor * S|.
 std::uint16_t AbsoluteSum(TPlotWin& w, const Integrand& f, Real factor) {
@@ -92,7 +86,7 @@ std::uint16_t AbsoluteSum(TPlotWin& w, const Integrand& f, Real factor) {
     ProgressCaption caption(w);
     if (const std::uint16_t code = IntegrateSums(w, f.tree.get(), f.slot))
         return code;
-    return CheckFinite(std::fabs(factor * result), result);
+    return FiniteResult(std::fabs(factor * result), result);
 }
 
 // The Simpson element of the sums over the range; SumLeft and SumRight become its ends.
@@ -230,5 +224,5 @@ std::uint16_t VolumeBetweenGraphs(TPlotWin& w, int f, int g, TurnAxis axis, Real
     }
     if (code != kIntegrationDone)
         return code;
-    return CheckFinite(volume, result);
+    return FiniteResult(volume, result);
 }

@@ -181,10 +181,13 @@ std::uint16_t TPlotAWin::SectionVolume(int f, int g, SectionShape shape, std::st
         code = IntegrateSimpson(*this, parsed.tree.get(), kIntegrateX, SumStrips,
                                 {SumLeft, SumRight}, integral);
     }
-    if (code != 0)
+    if (code == kIntegrationStopped)
         return code;
-    const Real volume = SectionAreaFactor(shape, doubled) * integral;
-    SumResults[kSimpsonRule] = volume;
+    // A refused integral is NaN, and so is the volume left.
+    Real& volume = SumResults[kSimpsonRule];
+    if (const std::uint16_t refused =
+            FiniteResult(SectionAreaFactor(shape, doubled) * integral, volume))
+        return code != 0 ? code : refused;
     const std::array<Real, 4> row{SumLeft, SumRight, volume, static_cast<Real>(SumStrips)};
     const std::string label(LoadStringRes(kStrSectionVolumeRow));
     bool added = false;

@@ -1,10 +1,13 @@
 #include "tools/IntegrationKernels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "base/Random.h"
 #include "formula/EvaluatorSample.h"
+#include "formula/IntegrandValue.h"
 #include "graphcore/PlotWin.h"
 #include "graphcore/TrajectoryPainter.h"
 
@@ -33,26 +36,36 @@ public:
     Integration(const Integration&) = delete;
     Integration& operator=(const Integration&) = delete;
 
-    // f with the slot's variable at (x, 0); 0 once the value is undefined or not finite, which
-    // ends the integration (or the key A pressed inside a long loop of the integrand).
+    // f with the slot's variable at (x, 0) as every integral takes it (IntegrandAt): 0 where it
+    // has no value, NaN where it is too large for the numbers. The key A pressed inside a long loop
+    // of the integrand ends the integration.
     Real At(unsigned slot, Real x) {
-        Slot(slot) = {x, 0};
-        if (f_.Evaluate(w_.Engine()) && std::isfinite(f_.Tree()->value.re))
-            return f_.Tree()->value.re;
-        if (code_ == kIntegrationDone)
-            code_ = w_.Aborted() ? kIntegrationStopped : kErrNotIntegrable;
-        return 0;
+        Real value = 0;
+        if (IntegrandAt(w_.Engine(), f_, Slot(slot), x, value))
+            valued_ = true;
+        else if (Running() && w_.Aborted())
+            code_ = kIntegrationStopped;
+        return value;
     }
     // The real part of the slot; its imaginary part stays.
     void SetReal(unsigned slot, Real x) { Slot(slot).re = x; }
-    // After a strip: false once the integration has ended, by the key A or a failed sample.
+    // After a strip: false once the key A has ended the integration.
     bool Next() {
-        if (code_ == kIntegrationDone && ++strips_ % kStripsPerAsk == 0 &&
-            keys_.Poll() == kAbortKey)
+        if (Running() && ++strips_ % kStripsPerAsk == 0 && keys_.Poll() == kAbortKey)
             code_ = kIntegrationStopped;
-        return code_ == kIntegrationDone;
+        return Running();
     }
-    std::uint16_t Code() const { return code_; }
+    // Until the key A ends the integration.
+    bool Running() const { return code_ == kIntegrationDone; }
+    // The code of the integration that gave the results: 65 when the key A stopped it; 102
+    // when no sample had a value or a result is no finite number; else 0.
+    std::uint16_t Outcome(std::span<const Real> results) const {
+        if (code_ != kIntegrationDone)
+            return code_;
+        const bool finite =
+            std::all_of(results.begin(), results.end(), [](Real r) { return std::isfinite(r); });
+        return valued_ && finite ? kIntegrationDone : kErrNotIntegrable;
+    }
 
 private:
     Complex& Slot(unsigned slot) {
@@ -66,6 +79,7 @@ private:
     const decltype(VarTable::extra) extra_;
     StepKeys keys_;
     std::uint16_t code_ = kIntegrationDone;
+    bool valued_ = false; // a sample had a value of its own
     std::uint32_t strips_ = 0;
 };
 
@@ -150,9 +164,10 @@ std::uint16_t IntegrateSums(TPlotWin& w, ExprNode* f, unsigned slot) {
         s[rule] *= h;
     s[kTrapezoidRule] *= h * 0.5L;
     s[kSimpsonRule] *= h * kSixth;
-    if (run.Code() == kErrNotIntegrable)
+    const std::uint16_t code = run.Outcome(s);
+    if (code == kErrNotIntegrable)
         s.fill(kKernelUndefined);
-    return run.Code();
+    return code;
 }
 
 std::uint16_t IntegrateSimpson(TPlotWin& w, ExprNode* f, unsigned slot, std::int32_t n,
@@ -162,9 +177,16 @@ std::uint16_t IntegrateSimpson(TPlotWin& w, ExprNode* f, unsigned slot, std::int
         return code;
     Integration run(w, f);
     const Real value = Simpson(run, slot, n, range);
-    if (run.Code() != kErrNotIntegrable)
+    const std::uint16_t code = run.Outcome({&value, 1});
+    if (code != kErrNotIntegrable)
         out = value;
-    return run.Code();
+    return code;
+}
+
+std::uint16_t FiniteResult(Real value, Real& out) {
+    const bool finite = std::isfinite(value);
+    out = finite ? value : kKernelUndefined;
+    return finite ? kIntegrationDone : kErrNotIntegrable;
 }
 
 std::uint16_t IntegrateSimpson2D(TPlotWin& w, ExprNode* f, const DoubleIntegral& p, Real& out) {
@@ -185,7 +207,7 @@ std::uint16_t IntegrateSimpson2D(TPlotWin& w, ExprNode* f, const DoubleIntegral&
     Real xl = p.outer.from;
     Real gl = inner(xl);
     Real sum = 0;
-    for (std::int32_t i = 1; i <= n && run.Code() == kIntegrationDone; ++i) {
+    for (std::int32_t i = 1; i <= n && run.Running(); ++i) {
         const Real xr = StripEnd(p.outer, n, i, h);
         const Real gm = inner((xl + xr) * 0.5L);
         const Real gr = inner(xr);
@@ -195,7 +217,9 @@ std::uint16_t IntegrateSimpson2D(TPlotWin& w, ExprNode* f, const DoubleIntegral&
         if (!run.Next())
             break;
     }
-    if (run.Code() != kErrNotIntegrable)
-        out = sum * h * kSixth;
-    return run.Code();
+    const Real value = sum * h * kSixth;
+    const std::uint16_t code = run.Outcome({&value, 1});
+    if (code != kErrNotIntegrable)
+        out = value;
+    return code;
 }

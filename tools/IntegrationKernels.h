@@ -4,10 +4,15 @@
 // in one variable slot of the window's formula layer (X 24, T 20, U 21), with every parameter at
 // its current value, and give the window's variables back as they found them.
 //
+// A sample where the integrand has no value counts as 0 (IntegrandAt, formula/IntegrandValue.h),
+// a fixed value, so that the same integral gives the same number every time; near such a point
+// the result is only as good as the strips are fine. A sample too large for the numbers (e^x from
+// x = 5000) makes the results no numbers.
+//
 // Each returns a code: 0 done; 65 (the key A) when the user stopped it, the results are then
-// partial and the caller shows nothing; 102 "nicht zu integrieren" when the integrand is
-// undefined or not finite at a sample point (results NaN); 17 "jenseits der Grenzen" for a
-// strip count below 1 or a limit that is not a finite number. Trees belong to the caller.
+// partial and the caller shows nothing; 102 "nicht zu integrieren" when no sample had a value
+// or a result is no finite number (results NaN); 17 "jenseits der Grenzen" for a strip count
+// below 1 or a limit that is not a finite number. Trees belong to the caller.
 #include <cstdint>
 
 #include "formula/ExprNode.h"
@@ -49,6 +54,10 @@ struct DoubleIntegral {
     RealRange outer;
 };
 std::uint16_t IntegrateSimpson2D(TPlotWin& w, ExprNode* f, const DoubleIntegral& plan, Real& out);
+
+// A result made from a kernel's (a scaled one): out = value and 0 where it is a finite number,
+// else out = NaN and 102 "nicht zu integrieren".
+std::uint16_t FiniteResult(Real value, Real& out);
 
 // While it lives the window has the keyboard focus (the stop key is polled on it) and its caption
 // says "Abbruch mit Taste A"; afterwards the normal caption is back. Nothing changes while an

@@ -31,7 +31,7 @@ public:
     bool Find(TEventInfo& ev) override;
 
     // "Wert =": reads the ranges, integrates and shows the value and keeps its row; a wrong
-    // range, missing graphs or an integrand without value give their message and the result
+    // range, missing graphs or an integrand without any value give their message and the result
     // "?"; the key A stops the computation and changes nothing.
     void CmCompute();
     // The typed ranges into the window's settings: 0, or the first error code, and then

@@ -142,6 +142,36 @@ void TheLevelWindowLeavesItsDialogInFront() {
     EXPECT_TRUE(user.Run()) << user.Failure();
 }
 
+// Eine > "Integriere f(x,y) dxdy ..." for the example surface over the dialog's own square
+// 0..1 x 0..1, one of whose corners, (0, 0), has no value: "Wert =" shows the integral with that
+// sample counted as 0 (0.9030139 by a computation of the same rule apart; exact 0.90302), and no
+// message comes.
+void TheExampleSurfaceHasItsDoubleIntegral() {
+    LiveProgram program;
+    program.Start();
+    live::UserScript user(std::chrono::seconds(60));
+    user.WaitActive("Quorvil").Key(VK_F3).WaitActive(k3DWindow).Settle();
+    user.Key(VK_F1).WaitActive("z = f(x;y)").Key(VK_RETURN).WaitActive(k3DWindow);
+    user.ChooseMenu({"Eine", "Integriere f(x,y) dxdy ..."})
+        .WaitActive("Integration")
+        .Expect("the dialog opens on the square 0..1 x 0..1 in 100 x 100 strips",
+                [] {
+                    const live::ScreenWindow d = live::ActiveWindow();
+                    return !live::ControlRectWithText(d, "0.00000").IsEmpty() &&
+                           !live::ControlRectWithText(d, "1.00000").IsEmpty() &&
+                           !live::ControlRectWithText(d, "100").IsEmpty();
+                })
+        .ClickText("Wert =")
+        .Wait("the dialog shows the value",
+              [] {
+                  const std::vector<live::ScreenWindow> d = live::WindowsCaptioned("Integration");
+                  return !d.empty() && !live::ControlRectWithText(d.front(), "0.90301").IsEmpty();
+              })
+        .Settle()
+        .Expect("no message came", [] { return live::WindowsCaptioned("hmm ...").empty(); });
+    EXPECT_TRUE(user.Run()) << user.Failure();
+}
+
 // The share of a window's frame, on a grid of points, that the screen shows of another window.
 double ShareCoveredBy(const live::ScreenWindow& under, HWND over) {
     constexpr int kGrid = 20;
@@ -233,6 +263,16 @@ TEST(OnX, PictexOfAFastSurfaceSaysHowToGetOne) {
     if (!live::OnXServer())
         GTEST_SKIP() << "needs the X server with its window manager (LiveOnX)";
     PictexOfAFastSurfaceSaysHowToGetOne();
+}
+
+TEST(Plot3DRoad, TheExampleSurfaceHasItsDoubleIntegral) {
+    TheExampleSurfaceHasItsDoubleIntegral();
+}
+
+TEST(OnX, TheExampleSurfaceHasItsDoubleIntegral) {
+    if (!live::OnXServer())
+        GTEST_SKIP() << "needs the X server with its window manager (LiveOnX)";
+    TheExampleSurfaceHasItsDoubleIntegral();
 }
 
 TEST(Plot3DRoad, TypedSurfaceIsDrawnTurnedSavedAndReopened) {

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "base/GeometryConstants.h"
+#include "plot2d/PlotAWin.h"
 #include "plot2d/RevolutionIntegrals.h"
+#include "plot2d/SolidTexts.h"
 #include "tests/plot2d/Plot2Window.h"
 
 namespace {
@@ -169,6 +172,122 @@ TEST_F(RevolutionTest, ValuesMatchTheirClosedForms) {
     }
 }
 
+// Every volume and area of graphs over a graph with a value everywhere, without one at a point,
+// without one anywhere, too large for the numbers somewhere, and beyond the numbers: a sample
+// without a value counts as 0, the same each time; no value at all, a value too large at a
+// sample, or a result that is no finite number, is refused. The values over a
+// point without a value are those of tests/tools/integral_reference.py (the same rules, apart).
+TEST_F(RevolutionTest, SamplesWithoutValueCountAsZeroAndResultsWithoutNumberAreRefused) {
+    const Real refused = std::numeric_limits<Real>::quiet_NaN();
+    const Real beyond = 1e4930L; // times 1000, or 1000 squared, beyond the largest number
+    const RevolutionEntry sinc{201, {"", "sin(x)/x"}}; // no value at 0
+    const RevolutionEntry none{201, {"", "sqrt(-1-x^2)"}};
+    const RevolutionEntry large{201, {"", "1000"}};
+    const RevolutionEntry growing{201, {"", "exp(x)"}}; // too large for the numbers from x = 5000
+    const Real far = 2e4L;
+    const RevolutionRun squares = [](TPlotWin& w) {
+        return dynamic_cast<TPlotAWin&>(w).SectionVolume(0, 1, SectionShape::Square, "", false);
+    };
+    struct Case {
+        const char* solid;
+        const char* graph;
+        std::vector<RevolutionEntry> entries;
+        Real b; // over [0, b] in 10 strips
+        RevolutionRun run;
+        Real expected; // NaN: refused with "nicht zu integrieren"
+    };
+    const std::vector<Case> cases = {
+        {"volume", "with values", {kOne}, 1, Volume(kXAxis), kPi},
+        {"volume", "without value at 0", {sinc}, 1, Volume(kXAxis), 2.766715566986680609660335L},
+        {"volume", "without any value", {none}, 1, Volume(kXAxis), refused},
+        {"volume", "beyond the numbers", {large}, beyond, Volume(kXAxis), refused},
+        {"volume", "too large from x = 5000", {growing}, far, Volume(kXAxis), refused},
+        {"surface", "with values", {kOne}, 1, Surface(kXAxis), 2 * kPi},
+        {"surface", "without value at 0", {sinc}, 1, Surface(kXAxis), 5.931925156334436357117384L},
+        {"surface", "without any value", {none}, 1, Surface(kXAxis), refused},
+        {"surface", "beyond the numbers", {large}, beyond, Surface(kXAxis), refused},
+        {"surface", "too large from x = 5000", {growing}, far, Surface(kXAxis), refused},
+        {"sector", "with values", {kOne}, 1, Sector(), 0.5L},
+        {"sector", "without value at 0", {sinc}, 1, Sector(), 0.5170142361672300674964335L},
+        {"sector", "without any value", {none}, 1, Sector(), refused},
+        {"sector", "beyond the numbers", {large}, beyond, Sector(), refused},
+        {"sector", "too large from x = 5000", {growing}, far, Sector(), refused},
+        {"washers", "with values", {kOne, kZero}, 1, Between(TurnAxis::Horizontal, 0), kPi},
+        {"washers",
+         "without value at 0",
+         {sinc, kZero},
+         1,
+         Between(TurnAxis::Horizontal, 0),
+         2.766715566986680609660335L},
+        {"washers",
+         "without any value",
+         {none, kZero},
+         1,
+         Between(TurnAxis::Horizontal, 0),
+         refused},
+        {"washers",
+         "beyond the numbers",
+         {large, kZero},
+         beyond,
+         Between(TurnAxis::Horizontal, 0),
+         refused},
+        {"washers",
+         "too large from x = 5000",
+         {growing, kZero},
+         far,
+         Between(TurnAxis::Horizontal, 0),
+         refused},
+        {"shells", "with values", {kOne, kZero}, 1, Between(TurnAxis::Vertical, 0), kPi},
+        {"shells",
+         "without value at 0",
+         {sinc, kZero},
+         1,
+         Between(TurnAxis::Vertical, 0),
+         2.888365897833975411943321L},
+        {"shells", "without any value", {none, kZero}, 1, Between(TurnAxis::Vertical, 0), refused},
+        // 2 pi x stops growing at the evaluator's bound e^5000 for products; over this interval
+        // even that is too much.
+        {"shells",
+         "beyond the numbers",
+         {kOne, kZero},
+         beyond,
+         Between(TurnAxis::Vertical, 0),
+         refused},
+        {"shells",
+         "too large from x = 5000",
+         {growing, kZero},
+         far,
+         Between(TurnAxis::Vertical, 0),
+         refused},
+        {"square sections", "with values", {kOne, kZero}, 1, squares, 1},
+        {"square sections",
+         "without value at 0",
+         {sinc, kZero},
+         1,
+         squares,
+         0.8806729172304521803898691L},
+        {"square sections", "without any value", {none, kZero}, 1, squares, refused},
+        {"square sections", "beyond the numbers", {large, kZero}, beyond, squares, refused},
+        {"square sections", "too large from x = 5000", {growing, kZero}, far, squares, refused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.solid) + ", " + c.graph);
+        Prepare(c.entries, 0, c.b, 10);
+        const std::uint16_t code = c.run(*w_);
+        const Real first = w_->SumResults[kSimpsonRule];
+        EXPECT_EQ(c.run(*w_), code);
+        const Real second = w_->SumResults[kSimpsonRule];
+        if (std::isnan(c.expected)) {
+            EXPECT_EQ(code, kErrNotIntegrable);
+            EXPECT_TRUE(std::isnan(first)) << "no value is left";
+            continue;
+        }
+        EXPECT_EQ(code, kIntegrationDone);
+        EXPECT_NEAR(first, c.expected, 1e-15);
+        EXPECT_EQ(std::memcmp(&first, &second, 10), 0) << "the same number each time";
+    }
+}
+
 TEST_F(RevolutionTest, UnusableAxesEntriesAndIntegrandsGiveCodesAndNoValue) {
     struct Case {
         const char* name;
@@ -184,17 +303,16 @@ TEST_F(RevolutionTest, UnusableAxesEntriesAndIntegrandsGiveCodesAndNoValue) {
         {"an axis at infinity", {kOne}, Volume({0, 1, infinite}), kErrContradictory},
         {"an implicit curve", {{204, {"", "", "xx+yy=1"}}}, Volume(kXAxis), kErrNotIntegrable},
         {"no entry there", {kOne}, [](TPlotWin& w) { return SectorArea(w, 5); }, kErrNotIntegrable},
-        {"a graph undefined inside the interval",
-         {{201, {"", "sqrt(x)"}}},
+        {"a graph without any value in the interval",
+         {{201, {"", "sqrt(-2-x)"}}},
          Volume(kXAxis),
          kErrNotIntegrable},
-        {"a pole at the lower limit", {{201, {"", "1/(x+1)"}}}, Sector(), kErrNotIntegrable},
         {"two graphs, one a polar curve",
          {kOne, {202, {"", "", "1"}}},
          Between(TurnAxis::Horizontal, 0),
          kErrNotIntegrable},
-        {"an undefined graph between two",
-         {{201, {"", "ln(x)"}}, kZero},
+        {"a graph without any value between two",
+         {{201, {"", "ln(-2-x)"}}, kZero},
          Between(TurnAxis::Vertical, 0),
          kErrNotIntegrable},
     };

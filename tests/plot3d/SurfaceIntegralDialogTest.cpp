@@ -194,10 +194,46 @@ TEST_F(SurfaceIntegralDialog, FieldsThatCannotBeUsedGiveTheirMessageAndChangeNot
     EXPECT_EQ(w_->Inventory[0].marks.size(), 1u);
 }
 
-TEST_F(SurfaceIntegralDialog, AnIntegrandWithoutValueIsReportedAndNotKept) {
+// The window's example surface has no value at the corner (0, 0) of the dialog's own square,
+// and the half ball none outside the unit disc: a sample there counts as 0, and the value shown
+// is the one tests/tools/integral_reference.py gives for that rule (exact: 0.90302 and 2 pi / 3 =
+// 2.09440).
+TEST_F(SurfaceIntegralDialog, SurfacesWithoutValueAtSomeNodesShowTheirIntegral) {
+    struct Case {
+        const char* formula;
+        std::vector<const char*> typed; // nothing: the fields as the dialog opens
+        const char* shown;
+        Real value;
+        Real tolerance;
+    };
+    const std::vector<Case> cases{
+        {"sin(xx+yy)/(xx+yy)", {}, "0.90301", 0.9030138736872775382071121L, 1e-15L},
+        {"sqrt(1-xx-yy)",
+         {"-1", "1", "100", "-1", "1", "100"},
+         "2.09446",
+         2.094462612383036748611853L,
+         1e-12L},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula);
+        PutCompiledEntry(*w_, 0, 301, {"", "", c.formula});
+        w_->Inventory[0].marks.clear();
+        TRiem3Dlg& d = Open(kCmDoubleIntegral);
+        if (!c.typed.empty())
+            Type(d, {c.typed[0], c.typed[1], c.typed[2], c.typed[3], c.typed[4], c.typed[5]});
+        ASSERT_TRUE(Click(d, kIdbApply));
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_EQ(TextOf(d, kIdt1), c.shown);
+        EXPECT_NEAR(d.Value, c.value, c.tolerance);
+        ASSERT_EQ(w_->Inventory[0].marks.size(), 1u);
+        EXPECT_EQ(Label(w_->Inventory[0].marks[0]), "100x100 Integrieren");
+    }
+}
+
+TEST_F(SurfaceIntegralDialog, AnIntegrandWithoutAnyValueIsReportedAndNotKept) {
     PutCompiledEntry(*w_, 0, 301, {"", "", "sqrt(x)"});
     TRiem3Dlg& d = Open(kCmDoubleIntegral);
-    Type(d, {"-1", "1", "10", "0", "1", "10"});
+    Type(d, {"-2", "-1", "10", "0", "1", "10"});
     ASSERT_TRUE(Click(d, kIdbApply));
     EXPECT_EQ(Messages(), std::vector<std::string>{"nicht zu integrieren"});
     EXPECT_EQ(TextOf(d, kIdt1), "");

@@ -297,6 +297,13 @@ TEST_F(IntegrationTest, KeyAStopsALongIntegrationAndOtherKeysChangeNothing) {
              return SurfaceArea(*w_, 1, kLong, kLong, {0, 1}, {0, 1}, value);
          },
          kIntegrationStopped},
+        {"an integrand without any value", 'A',
+         [&] {
+             const TreePtr f = Tree("sqrt(-1-x*x)");
+             return IntegrateSimpson2D(
+                 *w_, f.get(), {kIntegrateY, kIntegrateX, kLong, kLong, {0, 1}, {0, 1}}, value);
+         },
+         kIntegrationStopped},
         {"another key", 'B',
          [&] {
              w_->SumStrips = 10;
@@ -316,41 +323,375 @@ TEST_F(IntegrationTest, KeyAStopsALongIntegrationAndOtherKeysChangeNothing) {
     EXPECT_NEAR(w_->SumResults[kSimpsonRule], std::sqrt(2.0L), 1e-17);
 }
 
-TEST_F(IntegrationTest, UndefinedIntegrandsAndUnusableLimitsGiveNoNumber) {
+// Every kernel over integrands with a value everywhere, without one at a point, without one
+// anywhere, too large for the numbers somewhere, and with a result beyond the numbers: a sample
+// without a value counts as 0, the same each time; an integrand with no value at all, one too
+// large at a sample, or a result that is no finite number, is refused. The values at a point
+// without a value are those of tests/tools/integral_reference.py, which computes the same rules
+// apart, with 30 digits.
+TEST_F(IntegrationTest, SamplesWithoutValueCountAsZeroAndResultsWithoutNumberAreRefused) {
+    using Run = std::function<std::uint16_t(TPlotWin&, Real&)>;
+    const Real refused = std::numeric_limits<Real>::quiet_NaN();
+    const Real beyond = 1e4930L; // times 1000, or squared, beyond the largest number
+    auto sum = [this](int rule, const char* f, RealRange r, std::int32_t n) -> Run {
+        return [=, this](TPlotWin& w, Real& out) {
+            const TreePtr tree = Tree(f);
+            w.SumLeft = r.from;
+            w.SumRight = r.to;
+            w.SumStrips = n;
+            const std::uint16_t code = IntegrateSums(w, tree.get(), kIntegrateX);
+            out = w.SumResults[rule];
+            return code;
+        };
+    };
+    auto simpson = [this](const char* f, RealRange r, std::int32_t n) -> Run {
+        return [=, this](TPlotWin& w, Real& out) {
+            const TreePtr tree = Tree(f);
+            return IntegrateSimpson(w, tree.get(), kIntegrateX, n, r, out);
+        };
+    };
+    // The same after an evaluation elsewhere (a drawing) found a value too large.
+    auto afterOverflow = [](Run run) -> Run {
+        return [=](TPlotWin& w, Real& out) {
+            w.Engine().overflow = true;
+            return run(w, out);
+        };
+    };
+    // x outer, y inner, as the 3-D window's double integral.
+    auto twice = [this](const char* f, RealRange x, RealRange y, std::int32_t n) -> Run {
+        return [=, this](TPlotWin& w, Real& out) {
+            const TreePtr tree = Tree(f);
+            return IntegrateSimpson2D(w, tree.get(), {kIntegrateY, kIntegrateX, n, n, y, x}, out);
+        };
+    };
+    auto arcLength = [](RealRange r, std::int32_t n) -> Run {
+        return [=](TPlotWin& w, Real& out) {
+            w.SumLeft = r.from;
+            w.SumRight = r.to;
+            w.SumStrips = n;
+            const std::uint16_t code = ArcLength(w, 0);
+            out = w.SumResults[kSimpsonRule];
+            return code;
+        };
+    };
+    auto line = [](RealRange t, std::int32_t n) -> Run {
+        return [=](TPlotWin& w, Real& out) {
+            w.LineLeft = t.from;
+            w.LineRight = t.to;
+            w.LineStrips = n;
+            return LineIntegral(w, 0, 1, out);
+        };
+    };
+    auto flux = [](RealRange t, RealRange u, std::int32_t n) -> Run {
+        return [=](TPlotWin& w, Real& out) {
+            w.FluxTLow = t.from;
+            w.FluxTHigh = t.to;
+            w.FluxULow = u.from;
+            w.FluxUHigh = u.to;
+            w.FluxTStrips = w.FluxUStrips = n;
+            return FluxIntegral(w, 0, 1, out);
+        };
+    };
+    auto area = [](RealRange t, RealRange u, std::int32_t n) -> Run {
+        return [=](TPlotWin& w, Real& out) { return SurfaceArea(w, 0, n, n, t, u, out); };
+    };
+    // The plane z = 0 over t, u: its normal is (0, 0, 1), so that a flux through it is the double
+    // integral of the field's z component.
+    const EntryText plane{303, {"t", "u", "0"}};
+    const EntryText axis{203, {"t", "0"}}; // along it a line integral is that of F0
+    struct Case {
+        const char* kernel;
+        const char* integrand;
+        std::int16_t dimension;
+        std::vector<EntryText> entries;
+        Run run;
+        Real expected; // NaN: refused with "nicht zu integrieren"
+        Real tolerance;
+    };
+    const std::vector<Case> cases = {
+        {"sums: left", "with values", 2, {}, sum(kLeftRule, "x", {0, 1}, 4), 0.375L, 1e-18},
+        {"sums: left",
+         "without value at 0",
+         2,
+         {},
+         sum(kLeftRule, "sin(x)/x", {0, 1}, 10),
+         0.8537585226265103524985317L,
+         1e-16},
+        {"sums: right",
+         "without value at 0",
+         2,
+         {},
+         sum(kRightRule, "sin(x)/x", {0, 1}, 10),
+         0.937905621107300003163782L,
+         1e-16},
+        {"sums: Simpson",
+         "without value at 0",
+         2,
+         {},
+         sum(kSimpsonRule, "sin(x)/x", {0, 1}, 10),
+         0.9294164098510652714775053L,
+         1e-16},
+        {"sums",
+         "without any value",
+         2,
+         {},
+         sum(kSimpsonRule, "sqrt(-1-x^2)", {0, 1}, 10),
+         refused,
+         0},
+        {"sums", "beyond the numbers", 2, {}, sum(kMidpointRule, "x", {0, beyond}, 10), refused, 0},
+        {"sums",
+         "too large from x = 5000",
+         2,
+         {},
+         sum(kLeftRule, "exp(x)", {0, 2e4L}, 10),
+         refused,
+         0},
+        {"Simpson", "with values", 2, {}, simpson("x^2", {0, 1}, 2), 1.0L / 3, 1e-18},
+        {"Simpson",
+         "without value at 0",
+         2,
+         {},
+         simpson("sin(x)/x", {0, 1}, 10),
+         0.9294164098510652714775053L,
+         1e-16},
+        {"Simpson", "without any value", 2, {}, simpson("ln(-1-x^2)", {-1, 1}, 10), refused, 0},
+        {"Simpson", "beyond the numbers", 2, {}, simpson("1000", {0, beyond}, 10), refused, 0},
+        {"Simpson", "too large from x = 5000", 2, {}, simpson("exp(x)", {0, 2e4L}, 10), refused, 0},
+        {"Simpson", "sinh too large", 2, {}, simpson("sinh(x)", {-2e4L, 0}, 10), refused, 0},
+        {"Simpson", "a power too large", 2, {}, simpson("2^(x+0.5)", {0, 2e4L}, 10), refused, 0},
+        {"Simpson",
+         "without value at 0, after an overflow elsewhere",
+         2,
+         {},
+         afterOverflow(simpson("sin(x)/x", {0, 1}, 10)),
+         0.9294164098510652714775053L,
+         1e-16},
+        {"Simpson",
+         "e^x below the numbers is 0",
+         2,
+         {},
+         simpson("exp(x)", {-2e4L, 0}, 10),
+         1e3L / 3,
+         1e-15},
+        {"double integral", "with values", 2, {}, twice("x*y", {0, 2}, {1, 3}, 2), 8, 1e-17},
+        {"double integral",
+         "the example surface, without value at (0, 0)",
+         2,
+         {},
+         twice("sin(xx+yy)/(xx+yy)", {0, 1}, {0, 1}, 100),
+         0.9030138736872775382071121L,
+         1e-15},
+        {"double integral",
+         "the half ball, without value outside the disc",
+         2,
+         {},
+         twice("sqrt(1-xx-yy)", {-1, 1}, {-1, 1}, 100),
+         2.094462612383036748611853L,
+         1e-12},
+        {"double integral",
+         "without any value",
+         2,
+         {},
+         twice("sqrt(-1-xx-yy)", {0, 1}, {0, 1}, 4),
+         refused,
+         0},
+        {"double integral",
+         "beyond the numbers",
+         2,
+         {},
+         twice("1", {0, 1e2500L}, {0, 1e2500L}, 2),
+         refused,
+         0},
+        {"double integral",
+         "too large from xy = 5000",
+         2,
+         {},
+         twice("exp(x*y)", {0, 100}, {0, 100}, 4),
+         refused,
+         0},
+        {"arc length",
+         "with values",
+         2,
+         {{201, {"", "2x"}}},
+         arcLength({0, 1}, 4),
+         std::sqrt(5.0L),
+         1e-17},
+        {"arc length",
+         "slope without value at 0",
+         2,
+         {{201, {"", "sqrt(x)"}}},
+         arcLength({0, 1}, 10),
+         1.337297000751568942648729L,
+         1e-15},
+        {"arc length",
+         "without any value",
+         2,
+         {{201, {"", "sqrt(-1-x^2)"}}},
+         arcLength({0, 1}, 10),
+         refused,
+         0},
+        {"arc length",
+         "beyond the numbers",
+         2,
+         {{201, {"", "1000x"}}},
+         arcLength({0, beyond}, 10),
+         refused,
+         0},
+        {"arc length",
+         "slope too large from x = 5000",
+         2,
+         {{201, {"", "exp(x)"}}},
+         arcLength({0, 2e4L}, 10),
+         refused,
+         0},
+        {"line integral",
+         "with values",
+         2,
+         {{210, {"x", "0"}}, axis},
+         line({0, 1}, 4),
+         0.5L,
+         1e-18},
+        {"line integral",
+         "without value at 0",
+         2,
+         {{210, {"sin(x)/x", "0"}}, axis},
+         line({0, 1}, 10),
+         0.9294164098510652714775053L,
+         1e-16},
+        {"line integral",
+         "without any value",
+         2,
+         {{210, {"sqrt(-1-x*x)", "0"}}, axis},
+         line({0, 1}, 10),
+         refused,
+         0},
+        {"line integral",
+         "beyond the numbers",
+         2,
+         {{210, {"1000", "0"}}, axis},
+         line({0, beyond}, 10),
+         refused,
+         0},
+        {"line integral",
+         "too large from x = 5000",
+         2,
+         {{210, {"exp(x)", "0"}}, axis},
+         line({0, 2e4L}, 10),
+         refused,
+         0},
+        {"flux",
+         "with values",
+         3,
+         {{310, {"0", "0", "x+y"}}, plane},
+         flux({0, 1}, {0, 2}, 2),
+         3,
+         1e-17},
+        {"flux",
+         "the example surface, without value at (0, 0)",
+         3,
+         {{310, {"0", "0", "sin(xx+yy)/(xx+yy)"}}, plane},
+         flux({0, 1}, {0, 1}, 20),
+         0.9029472053492769344223125L,
+         1e-15},
+        {"flux",
+         "without any value",
+         3,
+         {{310, {"0", "0", "sqrt(-1-xx)"}}, plane},
+         flux({0, 1}, {0, 1}, 4),
+         refused,
+         0},
+        {"flux",
+         "beyond the numbers",
+         3,
+         {{310, {"0", "0", "1"}}, plane},
+         flux({0, 1e2500L}, {0, 1e2500L}, 2),
+         refused,
+         0},
+        {"flux",
+         "too large from x = 5000",
+         3,
+         {{310, {"0", "0", "exp(x)"}}, plane},
+         flux({0, 2e4L}, {0, 1}, 4),
+         refused,
+         0},
+        {"surface area", "with values", 3, {plane}, area({0, 2}, {0, 3}, 2), 6, 1e-17},
+        {"surface area",
+         "a cone, without normal at its tip",
+         3,
+         {{303, {"t", "u", "sqrt(tt+uu)"}}},
+         area({0, 1}, {0, 1}, 10),
+         1.413820725272435855732577L,
+         1e-15},
+        {"surface area",
+         "without any value",
+         3,
+         {{303, {"t", "u", "sqrt(-1-tt)"}}},
+         area({0, 1}, {0, 1}, 4),
+         refused,
+         0},
+        {"surface area",
+         "beyond the numbers",
+         3,
+         {plane},
+         area({0, 1e2500L}, {0, 1e2500L}, 2),
+         refused,
+         0},
+        {"surface area",
+         "normal too large from t = 5000",
+         3,
+         {{303, {"t", "u", "exp(t)"}}},
+         area({0, 2e4L}, {0, 1}, 4),
+         refused,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kernel) + ", " + c.integrand);
+        Entries(c.dimension, c.entries);
+        Real first = 7, second = 7;
+        const std::uint16_t code = c.run(*w_, first);
+        EXPECT_EQ(c.run(*w_, second), code);
+        if (std::isnan(c.expected)) {
+            EXPECT_EQ(code, kErrNotIntegrable);
+            EXPECT_TRUE(std::isnan(first)) << "no number is left";
+            continue;
+        }
+        EXPECT_EQ(code, kIntegrationDone);
+        EXPECT_NEAR(first, c.expected, c.tolerance);
+        EXPECT_EQ(std::memcmp(&first, &second, 10), 0) << "the same number each time";
+    }
+}
+
+TEST_F(IntegrationTest, UnusableLimitsAndEntriesGiveNoNumber) {
     Entries(2, {{204, {"", "", "x^2+y^2=1"}}});
     const Real inf = std::numeric_limits<Real>::infinity();
     struct Case {
         const char* name;
-        const char* formula;
         std::int32_t strips;
         RealRange range;
-        std::uint16_t code;
     };
     const std::vector<Case> cases = {
-        {"undefined at some points", "sqrt(x)", 10, {-1, 1}, kErrNotIntegrable},
-        {"a pole at a node", "1/x", 10, {0, 1}, kErrNotIntegrable},
-        {"overflow", "exp(x)", 10, {0, 20000}, kErrNotIntegrable},
-        {"no strips", "x", 0, {0, 1}, kErrStripsOutOfRange},
-        {"negative strips", "x", -3, {0, 1}, kErrStripsOutOfRange},
-        {"infinite limit", "x", 10, {0, inf}, kErrStripsOutOfRange},
-        {"limit not a number", "x", 10, {std::nan(""), 1}, kErrStripsOutOfRange},
+        {"no strips", 0, {0, 1}},
+        {"negative strips", -3, {0, 1}},
+        {"infinite limit", 10, {0, inf}},
+        {"limit not a number", 10, {std::nan(""), 1}},
     };
+    const TreePtr f = Tree("x");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const TreePtr f = Tree(c.formula);
         Real value = 0;
-        EXPECT_EQ(IntegrateSimpson(*w_, f.get(), kIntegrateX, c.strips, c.range, value), c.code);
+        EXPECT_EQ(IntegrateSimpson(*w_, f.get(), kIntegrateX, c.strips, c.range, value),
+                  kErrStripsOutOfRange);
         EXPECT_TRUE(std::isnan(value));
         w_->SumLeft = c.range.from;
         w_->SumRight = c.range.to;
         w_->SumStrips = c.strips;
-        EXPECT_EQ(IntegrateSums(*w_, f.get(), kIntegrateX), c.code);
+        EXPECT_EQ(IntegrateSums(*w_, f.get(), kIntegrateX), kErrStripsOutOfRange);
         for (const Real s : w_->SumResults)
             EXPECT_TRUE(std::isnan(s));
         EXPECT_EQ(IntegrateSimpson2D(*w_, f.get(),
                                      {kIntegrateX, kIntegrateY, c.strips, 2, c.range, {0, 1}},
                                      value),
-                  c.code);
+                  kErrStripsOutOfRange);
         EXPECT_TRUE(std::isnan(value));
     }
     w_->SumStrips = 10;

@@ -208,10 +208,10 @@ TEST_F(IntervalDialog, BadInputSaysWhyAndChangesNothing) {
         EXPECT_EQ(Shown(d), shown);
         EXPECT_EQ(e.marks.size(), 1u);
     }
-    // A curve without a length there: refused, no number shown, no row.
+    // A curve without any point there: refused, no number shown, no row.
     testseam::ClearMessageBoxes();
     Entry(0, 201, {"", "sqrt(x-0.5)"}).marks.clear();
-    ASSERT_NO_FATAL_FAILURE(Compute(d, {"0", "1", "5"}));
+    ASSERT_NO_FATAL_FAILURE(Compute(d, {"0", "0.4", "5"}));
     EXPECT_EQ(Messages(), std::vector<std::string>{"nicht zu integrieren"});
     EXPECT_EQ(Shown(d), shown);
     EXPECT_TRUE(w_->Inventory[0].marks.empty());

@@ -183,8 +183,8 @@ TEST_F(LineIntegralDialog, BadInputGivesItsMessageAndChangesNothing) {
     EXPECT_EQ(Rows(1).size(), 1u);
 }
 
-TEST_F(LineIntegralDialog, AnUndefinedIntegrandShowsAQuestionMarkAndKeepsNoRow) {
-    FieldAndCircle("sqrt(x)", "0");
+TEST_F(LineIntegralDialog, AnIntegrandWithoutAnyValueShowsAQuestionMarkAndKeepsNoRow) {
+    FieldAndCircle("sqrt(-2-x)", "0"); // no value on the unit circle
     TLineDlg& d = Open();
     Type(d, kIde1, {"0", "2pi", "10"});
     ASSERT_TRUE(Click(d, kIdbIntervalCompute));
