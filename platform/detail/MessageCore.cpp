@@ -52,6 +52,8 @@ struct LoopState {
     bool paintWaits = false;
     std::vector<AfterLoopsCall> afterLoops;
     bool afterLoopsPosted = false;
+    // The widgets of windows that went while a loop was open: freed once none is.
+    std::vector<QPointer<QWidget>> parkedWidgets;
     // A loop sleeps in WaitMessage: the toolkit's loop that blocks is that loop's, not the main
     // one.
     int waiting = 0;
@@ -342,8 +344,13 @@ std::size_t WaitingMessages() {
 }
 
 void FrameRemoved() {
-    if (Loops().frames.empty())
-        PostAfterLoops();
+    if (!Loops().frames.empty())
+        return;
+    // Freed by the toolkit once the handlers below the last loop have returned.
+    for (const QPointer<QWidget>& widget : std::exchange(Loops().parkedWidgets, {}))
+        if (widget)
+            widget->deleteLater();
+    PostAfterLoops();
 }
 
 const LoopFrame* InnermostLoop() {
@@ -487,11 +494,10 @@ void EndRunsOf(const TWindow& window) {
 }
 
 void FreeWidgetAfterLoops(QWidget* widget) {
-    if (Loops().frames.empty()) {
+    if (Loops().frames.empty())
         widget->deleteLater();
-        return;
-    }
-    CallAfterLoops(*widget, [widget] { widget->deleteLater(); });
+    else
+        Loops().parkedWidgets.emplace_back(widget);
 }
 
 void ForgetHeldInput(HWND h) {

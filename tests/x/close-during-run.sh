@@ -7,8 +7,13 @@
 set -uo pipefail
 program=$1
 source "$(dirname "$0")/x-session.sh"
+# The program ends on its own here: under the leak checker, the session bus library the X
+# platform plugin loads keeps a buffer until the process ends.
+echo "leak:libdbus-1.so" >"$work/leaks"
+export LSAN_OPTIONS="suppressions=$work/leaks${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 running="Abbruch mit Taste A"
 slow="sum(sin(k*x)/k,k,1,20000)"
+gone() { ! shown "$1"; }
 
 # A 2-D window with the slow curve drawn whole; then axes off (Ctrl+A), which draws the whole
 # picture again inside its paint.
@@ -26,7 +31,7 @@ redraw_in Unbenannt1.qv2
 step alt+F4 active "Vorsicht!"
 shown "$running" && fail "the drawing went on behind the question"
 step n active Quorvil
-wait_until 10 '!' shown Unbenannt1.qv2 || fail "the closed window stayed"
+wait_until 10 gone Unbenannt1.qv2 || fail "the closed window stayed"
 step F2 active Unbenannt2.qv2
 redraw_in Unbenannt2.qv2
 launcher=$(xdotool search --onlyvisible --name '^Quorvil$' | head -n1)
