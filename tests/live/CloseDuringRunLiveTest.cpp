@@ -122,11 +122,7 @@ void Answer(live::UserScript& user, const CloseCase& c, const std::string& file)
     case Answer::No: user.Key('N'); break;
     case Answer::Cancel: user.Key(VK_ESCAPE); break;
     case Answer::Yes:
-        user.Key('J')
-            .WaitActive("Speichern unter")
-            .Key('A', MK_CONTROL)
-            .Type(file)
-            .Key(VK_RETURN);
+        user.Key('J').WaitActive("Speichern unter").Key('A', MK_CONTROL).Type(file).Key(VK_RETURN);
         break;
     }
 }
