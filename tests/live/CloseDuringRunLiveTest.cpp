@@ -35,7 +35,7 @@ TPlotWin* PlotCaptioned(const std::string& caption) {
     return nullptr;
 }
 
-enum class Drawing { Redraw2D, SliderRedraw2D, SlowSurface3D, MapperCurve };
+enum class Drawing { Redraw2D, SliderRedraw2D, Animation2D, SlowSurface3D, MapperCurve, Orbits };
 enum class Answer { No, Yes, Cancel };
 
 struct CloseCase {
@@ -66,6 +66,11 @@ Kind KindOf(const CloseCase& c) {
         return {kMapperDomain, "Abbildung2.ma2", ".ma2", [](live::UserScript& user) {
                     user.ChooseMenu({"Fenster", "Abbildungen", "Ebene xy"});
                 }};
+    case Drawing::Orbits:
+        // The planets window runs its system from its opening on, under the run's caption.
+        return {kRunCaption, kRunCaption, ".qv2", [](live::UserScript& user) {
+                    user.ChooseMenu({"Fenster", "Planeten"});
+                }};
     default:
         return {kUntitled2D, "Unbenannt2.qv2", ".qv2",
                 [](live::UserScript& user) { user.Key(VK_F2); }};
@@ -75,7 +80,7 @@ Kind KindOf(const CloseCase& c) {
 // Opens the window and starts the long drawing of the case, which runs when this returns.
 void StartDrawing(live::UserScript& user, const CloseCase& c, const std::string& window,
                   const HWND& drawing) {
-    if (c.drawing != Drawing::MapperCurve)
+    if (c.drawing != Drawing::MapperCurve && c.drawing != Drawing::Orbits)
         user.WaitActive(window);
     switch (c.drawing) {
     case Drawing::Redraw2D:
@@ -104,6 +109,14 @@ void StartDrawing(live::UserScript& user, const CloseCase& c, const std::string&
             .WaitActive(window);
         TypeFormula(user, "sin(x)*cos(y)");
         break;
+    case Drawing::Animation2D:
+        TypeFormula(user, "Asin(x)")
+            .WaitActive(window)
+            .ChooseMenu({"&Anim", "A ..."})
+            .WaitActive(kSliderA)
+            .ClickText("Autozyk");
+        break;
+    case Drawing::Orbits: break;
     case Drawing::MapperCurve:
         // The domain window draws the curve and its image in the range window.
         WaitDrawn(user, kMapperRange)
@@ -216,7 +229,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CloseCase{"Slow3DCancel", Drawing::SlowSurface3D, Answer::Cancel},
                     CloseCase{"MapperNo", Drawing::MapperCurve, Answer::No},
                     CloseCase{"MapperYes", Drawing::MapperCurve, Answer::Yes},
-                    CloseCase{"MapperCancel", Drawing::MapperCurve, Answer::Cancel}),
+                    CloseCase{"MapperCancel", Drawing::MapperCurve, Answer::Cancel},
+                    CloseCase{"AnimationNo", Drawing::Animation2D, Answer::No},
+                    CloseCase{"AnimationCancel", Drawing::Animation2D, Answer::Cancel},
+                    CloseCase{"OrbitsNo", Drawing::Orbits, Answer::No}),
     [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
 } // namespace
