@@ -13,10 +13,12 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPointer>
+#include <QProcess>
 #include <QScreen>
 #include <QStyleHints>
 #include <QTimer>
 #include <QWindow>
+#include <cmath>
 #include <cstring>
 #include <xcb/xcb.h>
 
@@ -513,6 +515,33 @@ void CloseBox(const ScreenWindow& window) {
         if (top && top->windowHandle())
             top->windowHandle()->close(); // the platform window's close request
     });
+}
+
+namespace {
+
+// xdotool's command, in the input queue's order; a program that did not run is a failure.
+void QueueServerInput(QStringList args) {
+    QueueInput([args = std::move(args)] {
+        if (OnXServer() && QProcess::execute(QStringLiteral("xdotool"), args) != 0)
+            qWarning("xdotool %s failed", qPrintable(args.join(QLatin1Char(' '))));
+    });
+}
+
+} // namespace
+
+void ClickFrameCloseButton(const ScreenWindow& window) {
+    // The button is square, as high as the title bar less its margins; its middle lies half a
+    // bar's height in from the right end. The server counts device pixels.
+    const TRect& bar = window.titleBar;
+    const double ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    const auto device = [ratio](double v) { return QString::number(std::lround(v * ratio)); };
+    QueueServerInput({QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                      device(bar.right - bar.Height() / 2.0), device((bar.top + bar.bottom) / 2.0),
+                      QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void PressServerKeys(const std::string& keys) {
+    QueueServerInput({QStringLiteral("key"), QString::fromStdString(keys)});
 }
 
 void Minimise(const ScreenWindow& window) {
