@@ -527,17 +527,29 @@ void QueueServerInput(QStringList args) {
     });
 }
 
+// A screen coordinate in the server's device pixels.
+QString ServerPixels(double logical) {
+    const double ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    return QString::number(std::lround(logical * ratio));
+}
+
+QStringList ServerPointerTo(double x, double y) {
+    return {QStringLiteral("mousemove"), QStringLiteral("--sync"), ServerPixels(x),
+            ServerPixels(y)};
+}
+
+QStringList ServerButton(const char* action) {
+    return {QLatin1String(action), QStringLiteral("1")};
+}
+
 } // namespace
 
 void ClickFrameCloseButton(const ScreenWindow& window) {
     // The button is square, as high as the title bar less its margins; its middle lies half a
-    // bar's height in from the right end. The server counts device pixels.
+    // bar's height in from the right end.
     const TRect& bar = window.titleBar;
-    const double ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
-    const auto device = [ratio](double v) { return QString::number(std::lround(v * ratio)); };
-    QueueServerInput({QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                      device(bar.right - bar.Height() / 2.0), device((bar.top + bar.bottom) / 2.0),
-                      QStringLiteral("click"), QStringLiteral("1")});
+    QueueServerInput(ServerPointerTo(bar.right - bar.Height() / 2.0, (bar.top + bar.bottom) / 2.0) +
+                     ServerButton("click"));
 }
 
 void PressServerKeys(const std::string& keys) {
@@ -557,6 +569,14 @@ void ResizeBy(const ScreenWindow& window, int dx, int dy) {
     QueueInput([top, dx, dy] {
         if (top && top->windowHandle())
             top->windowHandle()->resize(top->size() + QSize(dx, dy));
+    });
+}
+
+void MoveFrameTo(const ScreenWindow& window, TPoint topLeft) {
+    QPointer<QWidget> top = TopWidgetOf(window);
+    QueueInput([top, topLeft] {
+        if (top && top->windowHandle())
+            top->windowHandle()->setFramePosition(QPoint(topLeft.x, topLeft.y));
     });
 }
 

@@ -125,6 +125,10 @@ void Minimise(const ScreenWindow& window);
 // when the user drags the lower right corner of its frame; on the X server the request goes
 // through the server and its window manager.
 void ResizeBy(const ScreenWindow& window, int dx, int dy);
+// Asks a top-level window to move its frame's top left corner to a screen point as the window
+// manager does when the user drags its title bar; on the X server the request goes through the
+// server and its window manager.
+void MoveFrameTo(const ScreenWindow& window, TPoint topLeft);
 // On the X server: reports the window's losing the keyboard to the program as the server does,
 // while the server leaves it the keyboard (as a focus-out read late, of a window closed
 // meanwhile, may find it).
