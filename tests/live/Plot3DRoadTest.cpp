@@ -241,6 +241,33 @@ void TheCourseWindowOpensBesideThe3DWindow(bool moved) {
         EXPECT_LE(course.frame.right, shown.frame.left + 1) << "on the left of the 3-D window";
 }
 
+// "Speichern unter" of the 3-D window while its slices dialog is open: the dialog's caption
+// names the document's new name at once.
+void TheSlicesDialogFollowsTheNewName() {
+    LiveProgram program;
+    program.Start();
+    const std::string file = (program.Folder() / "schnitte.qv3").string();
+    live::UserScript user(std::chrono::seconds(60));
+    user.WaitActive("Quorvil").Key(VK_F3).WaitActive(k3DWindow).Settle();
+    user.Key(VK_F1).WaitActive("z = f(x;y)").Key(VK_RETURN).WaitActive(k3DWindow);
+    WaitDrawn(user, k3DWindow)
+        .ChooseMenu({"Eine", "Schnitte ..."})
+        .WaitActive("Schnitte f\xFCr Unbenannt1.qv3")
+        .Expect("click the 3-D window", [] { return ClickWindowCaptioned(k3DWindow); })
+        .WaitActive(k3DWindow)
+        .Key('S', MK_CONTROL)
+        .WaitActive("Speichern unter")
+        .Key('A', MK_CONTROL)
+        .Type(file)
+        .Key(VK_RETURN)
+        .WaitActive("schnitte.qv3")
+        .Wait("the slices dialog names the new name",
+              [] { return !live::WindowsCaptioned("Schnitte f\xFCr schnitte.qv3").empty(); })
+        .Expect("and no longer the old one",
+                [] { return live::WindowsCaptioned("Schnitte f\xFCr Unbenannt1.qv3").empty(); });
+    EXPECT_TRUE(user.Run()) << user.Failure();
+}
+
 } // namespace
 
 TEST(Plot3DRoad, TheCourseWindowOpensBesideThe3DWindow) {
@@ -257,6 +284,16 @@ TEST(OnX, TheCourseWindowOpensBesideThe3DWindowMovedToTheRightEdge) {
     if (!live::OnXServer())
         GTEST_SKIP() << "needs the X server with its window manager (LiveOnX)";
     TheCourseWindowOpensBesideThe3DWindow(true);
+}
+
+TEST(Plot3DRoad, TheSlicesDialogFollowsTheNewName) {
+    TheSlicesDialogFollowsTheNewName();
+}
+
+TEST(OnX, TheSlicesDialogFollowsTheNewName) {
+    if (!live::OnXServer())
+        GTEST_SKIP() << "needs the X server with its window manager (LiveOnX)";
+    TheSlicesDialogFollowsTheNewName();
 }
 
 TEST(OnX, TheLevelWindowLeavesItsDialogInFront) {
