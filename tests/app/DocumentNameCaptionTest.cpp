@@ -10,6 +10,7 @@
 #include "mapper/Dom2Win.h"
 #include "resources/Ids.h"
 #include "tests/app/DocumentKindsTest.h"
+#include "tools/SharedToolClasses.h"
 
 namespace {
 
@@ -31,15 +32,14 @@ void AcceptEquation(TFrameWindow& window, UINT command) {
     PumpWaitingMessages();
 }
 
-// A curve or surface, then the commands and the time window of kind k (none for k < 0).
+// A curve or surface, then the commands and the time window of kind k.
 std::function<void(TZEBWin&)> GraphDialogs(UINT equation, std::vector<UINT> commands, int k) {
     return [=](TZEBWin& window) {
         auto& w = dynamic_cast<TPlot11Win&>(window);
         AcceptEquation(w, equation);
         for (UINT command : commands)
             EXPECT_TRUE(testseam::ChooseMenuItem(w, command)) << command;
-        if (k >= 0)
-            w.OpenTool(SharedTool::TimeWindow, k);
+        w.OpenTool(SharedTool::TimeWindow, k);
         PumpWaitingMessages();
     };
 }
@@ -56,8 +56,8 @@ const NamingCase kCases[] = {
      kCmPlot2d,
      ".qv2",
      kCmFileNew,
-     GraphDialogs(kCmNewExplicit, {kCmShowInventory, kCmNotes}, -1),
-     {"Inventar f\xFCr %", "Notizen [%]"}},
+     GraphDialogs(kCmNewExplicit, {kCmShowInventory, kCmPointList, kCmNotes}, 0),
+     {"Inventar f\xFCr %", "Punkte [%]", "Notizen [%]", "x-Fenster f\xFCr %"}},
     {"3-D",
      kCmPlot3d,
      ".qv3",
@@ -83,7 +83,8 @@ std::vector<std::string> OpenCaptions(TWindow& window) {
 
 class DocumentNameCaption : public DocumentKindsTest {
 protected:
-    DocumentNameCaption() : DocumentKindsTest("qvnamecaption") {}
+    // The tools the program registers at its start (the 3-D window registers them too).
+    DocumentNameCaption() : DocumentKindsTest("qvnamecaption") { RegisterSharedToolClasses(); }
     void ExpectCaptions(TZEBWin& w, const NamingCase& c, const std::string& name) {
         const std::vector<std::string> shown = OpenCaptions(w);
         for (const std::string& caption : c.captions)
