@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "framework/textwin/NoteWin.h"
 #include "graphcore/DocumentNameFollower.h"
 #include "graphcore/FnListDlg.h"
 #include "graphcore/SharedToolDialogs.h"
@@ -35,6 +36,7 @@ void TPlot11Win::FileNew() {
         DrawPicture(dc);
     }
     SetCaption(false);
+    TellNameFollowers();
     // The list must not keep lines of entries that are gone.
     ResetInventoryDialog(true);
     InventoryPending = true;
@@ -47,10 +49,16 @@ void TPlot11Win::Destroy(int retVal) {
 }
 
 void TPlot11Win::ClearModified() {
+    TellNameFollowers();
+    TPlot1Win::ClearModified();
+}
+
+void TPlot11Win::TellNameFollowers() {
     for (TWindow* child : Children())
         if (auto* follower = dynamic_cast<DocumentNameFollower*>(child))
             follower->DocumentNameChanged();
-    TPlot1Win::ClearModified();
+    if (NotesWindow)
+        NotesWindow->UpdateCaption();
 }
 
 void TPlot11Win::UserFunctionsChanged() {

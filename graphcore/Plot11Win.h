@@ -211,13 +211,13 @@ public:
     // ==== window life, closing tools and time windows (Plot11Win.cpp, Plot11WinCommands.cpp,
     // Plot11WinTimeWindows.cpp) ====
     // "Neu": unless an entry is being edited, the window is emptied, named "Unbenannt" with the
-    // extension of its dimension and drawn again; the inventory dialog is hidden with an empty
-    // list.
+    // extension of its dimension (which the dialogs naming the document follow) and drawn again;
+    // the inventory dialog is hidden with an empty list.
     void FileNew() override;
     // The shared tool dialogs and the time windows go before the lower layers.
     void Destroy(int retVal = 0) override;
-    // After saving: every dialog of the window whose caption carries the document's name
-    // renews it.
+    // After saving or reading: every dialog and window of the window whose caption carries the
+    // document's name renews it (TellNameFollowers).
     void ClearModified() override;
     // The view, then every time window takes this window's world lengths and pixel width.
     void SetupView() override;
@@ -320,6 +320,11 @@ public:
     bool RebuildTangentPlane(int i);
     static constexpr std::int16_t kDerivedTangentPlane = 77;
     // ==== end of tangent planes ====
+
+protected:
+    // Every child window that follows the document's name (DocumentNameFollower) renews it, and
+    // so does the notes window.
+    void TellNameFollowers();
 
 private:
     // Adds the entry at the next index once its rebuild succeeded: label, letters, drawing and

@@ -151,6 +151,8 @@ void TDom2Win::FileNew() {
         DrawPicture(dc);
     }
     SetCaption(false);
+    TellNameFollowers();
+    ShowJacobiCaption();
     if (RangePartner) {
         RangePartner->FitRangeToGrid();
         ShowRangeCaption();

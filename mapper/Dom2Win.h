@@ -53,6 +53,8 @@ public:
     void PaintWindow(TDC& dc) override;
     // The range window's state travels in the document (MapperDocument.cpp).
     bool SaveAs() override;
+    // After saving or reading: the Jacobi window names the document anew, as the dialogs do.
+    void ClearModified() override;
     ErrorCode ReadDocument() override;
     void FileLoaded() override;
 
@@ -128,6 +130,9 @@ private:
     // The range window's and the grid's share of the defaults block (MapperSettings.cpp).
     void StoreMapperDefaults();
     void TakeMapperDefaults();
+    // "Jacobi-Daten für" and the document's name.
+    std::string JacobiCaption() const;
+    void ShowJacobiCaption();
     TTextWin& ShownTextWindow(std::unique_ptr<TTextWin>& window, const std::string& caption,
                               const std::string& fileName, std::string text);
 };

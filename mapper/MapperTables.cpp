@@ -82,9 +82,23 @@ void TDom2Win::JacobiData(const Point2& p) {
         text += kBreak;
         text += "det = " + (defined ? FormatValue(d[0] * d[3] - d[1] * d[2]) : undefined);
     }
-    const std::string caption =
-        std::string(LoadStringRes(kStrJacobiFor)) + " " + FileNameOfPath(FileData.FileName);
-    ShownTextWindow(JacobiWindow, caption, "jacobdata.txt", std::move(text));
+    ShownTextWindow(JacobiWindow, JacobiCaption(), "jacobdata.txt", std::move(text));
+}
+
+std::string TDom2Win::JacobiCaption() const {
+    return std::string(LoadStringRes(kStrJacobiFor)) + " " + FileNameOfPath(FileData.FileName);
+}
+
+void TDom2Win::ShowJacobiCaption() {
+    if (!JacobiWindow || !JacobiWindow->GetHandle())
+        return;
+    JacobiWindow->Title = JacobiCaption();
+    JacobiWindow->TFrameWindow::SetCaption(JacobiWindow->Title);
+}
+
+void TDom2Win::ClearModified() {
+    ShowJacobiCaption();
+    TMap2Win::ClearModified();
 }
 
 void TDom2Win::CmTables() {

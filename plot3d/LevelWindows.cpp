@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/docwin/WindowBeside.h"
 #include "graphcore/EntryTypeCodes.h"
 #include "platform/DC.h"
 #include "plot3d/LevelDlg.h"
@@ -37,13 +38,11 @@ bool TPlotRWin::OpenLevelWindow(const LevelRequest& request) {
 
 bool TPlotRWin::ShowLevelWindow(TPlotQWin*& window, int titleString, bool course,
                                 const LevelRequest& request) {
-    if (!window) {
+    const bool make = window == nullptr;
+    if (make) {
         const std::string title = std::string(LoadStringRes(titleString)) + ".qv3";
         auto made = std::make_unique<TLevelWin>(*this, title.c_str(), course);
         made->ReadSettingsFlag = UseDefaults == 0;
-        // Beside the 3-D window, which takes the left half of the screen: the picture and the
-        // menu bar the user works with stay in sight.
-        made->Placement.x += HalfScreenWidth;
         TLevelWin& level = Adopt(std::move(made));
         if (!level.Create()) {
             ShowError(kNoMemory);
@@ -54,6 +53,14 @@ bool TPlotRWin::ShowLevelWindow(TPlotQWin*& window, int titleString, bool course
         window = &level;
     }
     TLevelWin& level = *LevelWin(window);
+    if (make || level.Hidden) {
+        // It opens beside the 3-D window where that is now: the picture and the menu bar the
+        // user works with stay in sight. A window shown before keeps the size it was given.
+        const TSize size = make ? TSize(level.Placement.width, level.Placement.height)
+                                : level.GetWindowRect().Size();
+        const TRect r = WindowBeside(GetWindowRect(), size, {0, 0, ScreenWidth, ScreenHeight});
+        level.SetPlacement(r.left, r.top, r.Width(), r.Height(), false);
+    }
     level.SetupForAxis(request);
     level.ShowWindow(SW_SHOW);
     level.Hidden = false;

@@ -312,9 +312,10 @@ public:
     void CheckLevelDialog(bool all);
 
 private:
-    // The level or course window in the slot (made on first use beside the 3-D window, with the
-    // title string and the document's level-window colours) set up for the request, shown, and
-    // searched when asked; false after the error "wenig Speicher" when it cannot be made.
+    // The level or course window in the slot (made on first use with the title string and the
+    // document's level-window colours, opened beside the 3-D window) set up for the request,
+    // shown, and searched when asked; false after the error "wenig Speicher" when it cannot be
+    // made.
     bool ShowLevelWindow(TPlotQWin*& window, int titleString, bool course,
                          const LevelRequest& request);
 

@@ -100,10 +100,14 @@ void TSliceDlg::SetupControls() {
             list.AddString(std::string(1, kLetters[i]));
         list.SetSelIndex(k);
     }
+    DocumentNameChanged();
+    RedrawSlices();
+}
+
+void TSliceDlg::DocumentNameChanged() {
     std::string caption(LoadStringRes(kStrSlices));
     StrCat8(caption, " ", LoadStringRes(kStrFor), " ", FileNameOfPath(plot_.FileData.FileName));
     SetCaption(caption);
-    RedrawSlices();
 }
 
 int TSliceDlg::Surface() const {

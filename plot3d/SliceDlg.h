@@ -11,6 +11,7 @@
 
 #include "base/Complex.h"
 #include "graphcore/ComboDlg.h"
+#include "graphcore/DocumentNameFollower.h"
 
 class TComboBox;
 class TCommandEnabler;
@@ -20,7 +21,7 @@ class TRadioButton;
 class TScrollBar;
 class TStatic;
 
-class TSliceDlg : public TComboDlg {
+class TSliceDlg : public TComboDlg, public DocumentNameFollower {
 public:
     explicit TSliceDlg(TPlotRWin& window);
     ~TSliceDlg() override;
@@ -33,6 +34,8 @@ public:
     // The limits of the chosen surface's domains and the values of the bars' positions; nothing
     // while a tangent plane is being added, so that the values stay.
     void SelectionChanged() override;
+    // The caption "Schnitte für" and the document's name.
+    void DocumentNameChanged() override;
     // Enter: the typed values, or "unverständlich".
     void CmOk() override;
     // The inventory changed: the list again, "Tangentialebene" only while there is room.

@@ -80,6 +80,10 @@ void TManyPtDlg::SetupWindow() {
         radios_[kRadioSpherical - kFirstRadio]->SetText(LoadStringRes(kStrSphericalCoords));
     }
     SystemChanged();
+    DocumentNameChanged();
+}
+
+void TManyPtDlg::DocumentNameChanged() {
     std::string caption;
     StrCat8(caption, LoadStringRes(kStrPoints), " [", FileNameOfPath(window_.FileData.FileName),
             "]");

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "framework/dialogs/Dlg.h"
+#include "graphcore/DocumentNameFollower.h"
 #include "graphcore/PlotItem.h"
 
 class TCheckBox;
@@ -16,13 +17,15 @@ class TPlot11Win;
 class TRadioButton;
 class TStatic;
 
-class TManyPtDlg : public TDlg {
+class TManyPtDlg : public TDlg, public DocumentNameFollower {
 public:
     explicit TManyPtDlg(TPlot11Win& window);
     ~TManyPtDlg() override;
 
     void SetupWindow() override;
     bool Find(TEventInfo& ev) override;
+    // The caption "Punkte [" and the document's name "]".
+    void DocumentNameChanged() override;
     // Empties the working point before the dialog's own close check.
     bool CanClose() override;
 

@@ -68,18 +68,31 @@ TTimeWin::TTimeWin(TPlot11Win& parent, const char* caption, int kind)
     Attr.Style = WS_CAPTION | WS_THICKFRAME;
     FileData = TOpenSaveData(OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
                              std::string(LoadStringRes(kStrFilterQv2)), "qv2");
-    // "x-Fenster für name.qv2", or "Zeitfenster für name.qv2" for the combined window; the
-    // parent's folders are left out so that the caption names both.
-    std::string title = vertical.empty() ? std::string(LoadStringRes(kStrTimeWindow))
-                                         : vertical + std::string(LoadStringRes(kStrWindowSuffix));
-    StrCat8(title, " ", LoadStringRes(kStrFor), " ", FileNameOfPath(parent.FileData.FileName));
-    FileData.FileName = title;
+    FileData.FileName = TitleAfterParent();
     const auto [low, high] = VerticalRange(parent, kind);
     View.cornerMode = true;
     View.viewBox = {-kTimeHalfRange, kTimeHalfRange, low, high};
     const int step = (kind + 1) * kCascade;
     SetWindowPlacement(Placement, step + ScreenWidth / 7, step + 2 * ScreenHeight / 7,
                        4 * ScreenWidth / 7, 2 * ScreenHeight / 7, false);
+}
+
+std::string TTimeWin::TitleAfterParent() const {
+    // "x-Fenster für name.qv2", or "Zeitfenster für name.qv2" for the combined window; the
+    // parent's folders are left out so that the caption names both.
+    const std::string vertical = VerticalName(Kind, Dimension);
+    std::string title = vertical.empty() ? std::string(LoadStringRes(kStrTimeWindow))
+                                         : vertical + std::string(LoadStringRes(kStrWindowSuffix));
+    StrCat8(title, " ", LoadStringRes(kStrFor), " ", FileNameOfPath(parent_->FileData.FileName));
+    return title;
+}
+
+void TTimeWin::DocumentNameChanged() {
+    if (!parent_ || Named)
+        return;
+    FileData.FileName = TitleAfterParent();
+    if (GetHandle())
+        SetCaption(false);
 }
 
 bool TTimeWin::Find(TEventInfo& ev) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "graphcore/DocumentNameFollower.h"
 #include "graphcore/Plot1Win.h"
 
 class TPlot11Win;
@@ -16,7 +17,7 @@ struct Point3;
 // The id the time windows write into their settings files and look for when reading them.
 inline constexpr std::int32_t kKindTimeWindow = 850;
 
-class TTimeWin : public TPlot1Win {
+class TTimeWin : public TPlot1Win, public DocumentNameFollower {
 public:
     // A plain graph window on a shared inventory (no parent window of its own kind).
     using TPlot1Win::TPlot1Win;
@@ -38,6 +39,9 @@ public:
     int PaintGraphs(TDC& dc) override;
     // "Hilfe": the miscellaneous help of the parent's dimension, at its time-window topic.
     void CmHelp();
+    // Unless it was saved under a name of its own, the window is named after the parent's
+    // document: "Zeitfenster für name.qv2" (or "x-Fenster für ..." and so on), its caption too.
+    void DocumentNameChanged() override;
     // "Neu zeichnen": every solution of the parent drawn again from its entries as they are now.
     void CmRedraw();
 
@@ -50,6 +54,8 @@ public:
     int Kind = 0;
 
 private:
+    std::string TitleAfterParent() const;
+
     TPlot11Win* parent_ = nullptr;
 };
 

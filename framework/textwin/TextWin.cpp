@@ -91,6 +91,11 @@ bool TTextWin::CanClose() {
     return CanDiscard();
 }
 
+void TTextWin::CloseWindow(int) {
+    if (CanClose())
+        HideWindow();
+}
+
 bool TTextWin::CanDiscard() {
     return !IsTextModified() || QuerySave();
 }

@@ -37,6 +37,9 @@ public:
 
     void SetupWindow() override;
     bool CanClose() override;
+    // A text window belongs to the window that shows it and shows it again: a close request
+    // (the title bar's close button, Alt+F4) hides it as "Schließen" does, once CanClose agrees.
+    void CloseWindow(int retVal = 0) override;
     // Typed text that was not saved is asked about before another file replaces it.
     bool CanDiscard() override;
     bool Find(TEventInfo& ev) override;

@@ -16,7 +16,7 @@
 #include "plot2d/Plot2Win.h"
 #include "plot3d/Plot3Win.h"
 #include "resources/Ids.h"
-#include "tests/app/DocumentKinds.h"
+#include "tests/app/DocumentKindsTest.h"
 #include "tests/drivers/TestSeam.h"
 #include "tests/framework/LauncherWindowTest.h"
 #include "tests/graphcore/ReadAfterOther.h"
@@ -86,30 +86,9 @@ void PlainMapper(TZEBWin& window) {
     NewMap(dynamic_cast<TDom2Win&>(window), "x", "y");
 }
 
-class ReadAfterOtherTest : public LauncherWindowTest {
+class ReadAfterOtherTest : public DocumentKindsTest {
 protected:
-    void SetUp() override {
-        LauncherWindowTest::SetUp();
-        testseam::SetCancelUnscriptedModals(true);
-        OpenLauncher(DocumentKinds(), "qvreadafter");
-    }
-    void TearDown() override {
-        LauncherWindowTest::TearDown();
-        testseam::SetCancelUnscriptedModals(false);
-    }
-    // The window the launcher's command opened: the one that keeps the document (the domain
-    // window of a mapper pair).
-    TZEBWin* Open(UINT command) {
-        const auto before = frame_->OpenWindows();
-        EXPECT_TRUE(testseam::ChooseMenuItem(*frame_, command));
-        PumpWaitingMessages();
-        for (TZEBWin* w : frame_->OpenWindows())
-            if (std::find(before.begin(), before.end(), w) == before.end() &&
-                !dynamic_cast<TRan2Win*>(w))
-                return w;
-        ADD_FAILURE() << "no window for command " << command;
-        return nullptr;
-    }
+    ReadAfterOtherTest() : DocumentKindsTest("qvreadafter") {}
     static void Close(TZEBWin& w) {
         w.Modified = false;
         w.CloseWindow();

@@ -13,10 +13,12 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPointer>
+#include <QProcess>
 #include <QScreen>
 #include <QStyleHints>
 #include <QTimer>
 #include <QWindow>
+#include <cmath>
 #include <cstring>
 #include <xcb/xcb.h>
 
@@ -515,6 +517,45 @@ void CloseBox(const ScreenWindow& window) {
     });
 }
 
+namespace {
+
+// xdotool's command, in the input queue's order; a program that did not run is a failure.
+void QueueServerInput(QStringList args) {
+    QueueInput([args = std::move(args)] {
+        if (OnXServer() && QProcess::execute(QStringLiteral("xdotool"), args) != 0)
+            qWarning("xdotool %s failed", qPrintable(args.join(QLatin1Char(' '))));
+    });
+}
+
+// A screen coordinate in the server's device pixels.
+QString ServerPixels(double logical) {
+    const double ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    return QString::number(std::lround(logical * ratio));
+}
+
+QStringList ServerPointerTo(double x, double y) {
+    return {QStringLiteral("mousemove"), QStringLiteral("--sync"), ServerPixels(x),
+            ServerPixels(y)};
+}
+
+QStringList ServerButton(const char* action) {
+    return {QLatin1String(action), QStringLiteral("1")};
+}
+
+} // namespace
+
+void ClickFrameCloseButton(const ScreenWindow& window) {
+    // The button is square, as high as the title bar less its margins; its middle lies half a
+    // bar's height in from the right end.
+    const TRect& bar = window.titleBar;
+    QueueServerInput(ServerPointerTo(bar.right - bar.Height() / 2.0, (bar.top + bar.bottom) / 2.0) +
+                     ServerButton("click"));
+}
+
+void PressServerKeys(const std::string& keys) {
+    QueueServerInput({QStringLiteral("key"), QString::fromStdString(keys)});
+}
+
 void Minimise(const ScreenWindow& window) {
     QPointer<QWidget> top = TopWidgetOf(window);
     QueueInput([top] {
@@ -528,6 +569,14 @@ void ResizeBy(const ScreenWindow& window, int dx, int dy) {
     QueueInput([top, dx, dy] {
         if (top && top->windowHandle())
             top->windowHandle()->resize(top->size() + QSize(dx, dy));
+    });
+}
+
+void MoveFrameTo(const ScreenWindow& window, TPoint topLeft) {
+    QPointer<QWidget> top = TopWidgetOf(window);
+    QueueInput([top, topLeft] {
+        if (top && top->windowHandle())
+            top->windowHandle()->setFramePosition(QPoint(topLeft.x, topLeft.y));
     });
 }
 

@@ -111,6 +111,12 @@ void ReleaseButton(TPoint screenPoint, UINT button = MK_LBUTTON);
 void MoveInSteps(TPoint from, TPoint to, int steps);
 // Asks a top-level window to close as its close box does (the window manager's request).
 void CloseBox(const ScreenWindow& window);
+// Input from the X server's own pointer and keyboard (its test extension, through xdotool), which
+// the window manager takes as a user's. On the X server only; elsewhere it does nothing.
+// A click of the close button the window manager draws at the right end of the title bar.
+void ClickFrameCloseButton(const ScreenWindow& window);
+// Keys pressed together as xdotool names them ("alt+F4", a binding of the window manager).
+void PressServerKeys(const std::string& keys);
 // Asks the window manager to minimise a top-level window as the minimise button of its frame
 // does; on the X server the request goes through the server to its window manager, which takes
 // it for a window it has put on the screen (one it made active).
@@ -119,6 +125,10 @@ void Minimise(const ScreenWindow& window);
 // when the user drags the lower right corner of its frame; on the X server the request goes
 // through the server and its window manager.
 void ResizeBy(const ScreenWindow& window, int dx, int dy);
+// Asks a top-level window to move its frame's top left corner to a screen point as the window
+// manager does when the user drags its title bar; on the X server the request goes through the
+// server and its window manager.
+void MoveFrameTo(const ScreenWindow& window, TPoint topLeft);
 // On the X server: reports the window's losing the keyboard to the program as the server does,
 // while the server leaves it the keyboard (as a focus-out read late, of a window closed
 // meanwhile, may find it).

@@ -201,3 +201,28 @@ TEST_F(TextWindow, SearchHelpMessage) {
 }
 
 } // namespace
+
+// Its owner shows the window again: the close box hides it, once the question about typed text
+// let it go ("Abbruch" keeps it shown with the text).
+TEST_F(TextWindow, TheCloseBoxHidesTheWindowForItsOwnerToShowAgain) {
+    Show("alt");
+    text_->Edit->SetSelection(3, 3);
+    text_->Edit->ReplaceSelection("!");
+    testseam::ScriptNextDialog([](TDialog& d) { testseam::Click(d, IDCANCEL); });
+    ASSERT_TRUE(testseam::ClickCloseBox(*text_));
+    PumpWaitingMessages();
+    EXPECT_TRUE(text_->IsWindowVisible());
+    EXPECT_EQ(text_->Edit->GetText(), "alt!");
+
+    testseam::ScriptNextDialog([](TDialog& d) { testseam::Click(d, kIdbNo); });
+    ASSERT_TRUE(testseam::ClickCloseBox(*text_));
+    PumpWaitingMessages();
+    ASSERT_NE(text_->GetHandle(), nullptr);
+    EXPECT_FALSE(text_->IsWindowVisible());
+    EXPECT_TRUE(text_->Hidden);
+
+    Show("neu");
+    text_->ShowWindow(SW_SHOW);
+    EXPECT_TRUE(text_->IsWindowVisible());
+    EXPECT_EQ(text_->Edit->GetText(), "neu");
+}

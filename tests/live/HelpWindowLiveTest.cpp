@@ -1,8 +1,10 @@
 // "Hilfe ..." of a graph window as a user meets it on an X server with its window manager: the
-// help window comes to the front whether the graph window covers it or it was minimised. Help
-// brought up by "Hilfe" of a modal dialog is read (scrolled) while the dialog stays open.
+// help window comes to the front whether the graph window covers it or it was minimised, and
+// opens again however it was closed, in every window kind. Help brought up by "Hilfe" of a modal
+// dialog is read (scrolled) while the dialog stays open.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -121,4 +123,92 @@ TEST(OnX, HilfeBringsTheHelpWindowToTheFrontWhenCoveredAndWhenMinimised) {
         .Wait("the help window is restored and its text in front on the screen",
               [&] { return !HelpOnScreen().minimised && ScreenShows(area, inFront); });
     EXPECT_TRUE(user.Run()) << user.Failure();
+}
+
+namespace {
+
+// A window kind with help, opened from the launcher and left active at rest.
+struct HelpHolder {
+    const char* kind;
+    const char* caption;
+    std::function<void(live::UserScript&)> open;
+};
+
+// The mapper pair of the plane xy, once both have drawn, the one window clicked to the front.
+std::function<void(live::UserScript&)> OpenMapperPair(const char* front) {
+    return [front](live::UserScript& user) {
+        user.ChooseMenu({"Fenster", "Abbildungen", "Ebene xy"});
+        WaitDrawn(user, kMapperDomain);
+        WaitDrawn(user, kMapperRange).Expect("click the window", [front] {
+            return ClickWindowCaptioned(front);
+        });
+    };
+}
+
+const HelpHolder kHelpHolders[] = {
+    {"2-D", kUntitled2D, [](live::UserScript& user) { user.Key(VK_F2); }},
+    {"3-D", "Unbenannt1.qv3", [](live::UserScript& user) { user.Key(VK_F3); }},
+    {"mapper domain", kMapperDomain, OpenMapperPair(kMapperDomain)},
+    {"mapper range", kMapperRange, OpenMapperPair(kMapperRange)},
+    {"quiz", "Rate meine Gleichung",
+     [](live::UserScript& user) {
+         user.ChooseMenu({"Fenster", "Funktions-Quiz"});
+     }},
+    // The planets window runs its system first; A ends the run.
+    {"planets", kUntitled2D,
+     [](live::UserScript& user) {
+         user.ChooseMenu({"Fenster", "Planeten"}).WaitActive(kRunCaption).Key('A');
+     }},
+};
+
+// Each way of closing the help window: its title bar's close button, Alt+F4 (both through the
+// window manager), its own menu's "Schließen".
+const std::function<void(live::UserScript&)> kHelpClosings[] = {
+    [](live::UserScript& user) {
+        user.Do("click the help window's close button",
+                [] { live::ClickFrameCloseButton(HelpOnScreen()); });
+    },
+    [](live::UserScript& user) { user.Do("Alt+F4", [] { live::PressServerKeys("alt+F4"); }); },
+    [](live::UserScript& user) {
+        user.ChooseMenu({"Schlie\xDF"
+                         "en"});
+    },
+};
+
+live::UserScript& OpenHelp(live::UserScript& user) {
+    return user.ChooseMenu({"Datei", "Hilfe ..."})
+        .WaitActive(kHelpWindow)
+        .Wait("the help text is on the screen",
+              [] { return DrawnPixels(live::GrabScreenRect(HelpOnScreen().client)) > 500; });
+}
+
+} // namespace
+
+// The help window closed by its title bar's button or Alt+F4 (both through the window manager)
+// hides as its "Schließen" does: "Hilfe ..." shows it again.
+TEST(OnX, HelpOpensAgainHoweverItsWindowWasClosed) {
+    if (!live::OnXServer())
+        GTEST_SKIP() << "needs the X server with its window manager (LiveOnX)";
+    for (const HelpHolder& holder : kHelpHolders) {
+        SCOPED_TRACE(holder.kind);
+        LiveProgram program;
+        program.Start();
+        live::UserScript user;
+        user.WaitActive("Quorvil");
+        holder.open(user);
+        user.WaitActive(holder.caption).Settle();
+        for (const auto& close : kHelpClosings) {
+            OpenHelp(user);
+            close(user);
+            user.WaitGone(kHelpWindow)
+                .Do("bring the graph window to the front",
+                    [&holder] {
+                        if (live::ActiveWindow().caption != holder.caption)
+                            ClickWindowCaptioned(holder.caption);
+                    })
+                .WaitActive(holder.caption);
+        }
+        OpenHelp(user);
+        EXPECT_TRUE(user.Run()) << user.Failure();
+    }
 }

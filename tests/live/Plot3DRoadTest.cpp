@@ -193,13 +193,23 @@ live::ScreenWindow ShownWindow(HWND handle) {
     return {};
 }
 
+// The share of a window's frame that another frame overlaps.
+double ShareOverlapped(const TRect& under, const TRect& over) {
+    const TRect both = under & over;
+    return double(both.Width()) * both.Height() / (double(under.Width()) * under.Height());
+}
+
 // "Suchen" of an intersection curve opens the course window "Verlauf.qv3" in front, beside the
-// 3-D window: the 3-D picture and its menu bar stay in sight.
-void TheCourseWindowOpensBesideThe3DWindow() {
+// 3-D window where that is: the 3-D picture and its menu bar stay in sight, and the course
+// window lies on the screen. With `moved`, the 3-D window is first moved to the screen's right
+// edge, where no room is left on its right.
+void TheCourseWindowOpensBesideThe3DWindow(bool moved) {
     LiveProgram program;
     program.Start();
     HWND window = nullptr;
     double hidden = 1, courseShown = 0;
+    live::ScreenWindow shown, course; // the 3-D and the course window once it has searched
+    int movedTo = 0;                  // the left edge of the moved 3-D window
     auto windowActive = [&] { return window && live::ActiveWindow().handle == window; };
     live::UserScript user(std::chrono::seconds(90));
     user.WaitActive("Quorvil")
@@ -207,6 +217,18 @@ void TheCourseWindowOpensBesideThe3DWindow() {
         .WaitActive(k3DWindow)
         .Do("note the 3-D window", [&] { window = live::ActiveWindow().handle; })
         .Settle();
+    if (moved)
+        user.Wait("the window manager has framed the 3-D window",
+                  [&] { return !ShownWindow(window).titleBar.IsEmpty(); })
+            .Do("move the 3-D window to the right edge",
+                [&] {
+                    const live::ScreenWindow at = ShownWindow(window);
+                    movedTo = live::ScreenSize().cx - 20 - at.frame.Width();
+                    live::MoveFrameTo(at, {movedTo, at.frame.top});
+                })
+            .Wait("the window manager moved it there",
+                  [&] { return ShownWindow(window).frame.left == movedTo; })
+            .Settle();
     user.Key(VK_F1).WaitActive("z = f(x;y)").Key(VK_RETURN).Wait("the 3-D window", windowActive);
     user.Key(VK_F1)
         .WaitActive("z = f(x;y)")
@@ -231,25 +253,77 @@ void TheCourseWindowOpensBesideThe3DWindow() {
             const std::vector<live::ScreenWindow> courses = live::WindowsCaptioned("Verlauf.qv3");
             if (courses.empty())
                 return false;
-            hidden = ShareCoveredBy(ShownWindow(window), courses.front().handle);
-            courseShown = ShareCoveredBy(courses.front(), courses.front().handle);
+            shown = ShownWindow(window);
+            course = courses.front();
+            hidden = ShareCoveredBy(shown, course.handle);
+            courseShown = ShareCoveredBy(course, course.handle);
             return true;
         });
     ASSERT_TRUE(user.Run()) << user.Failure();
-    EXPECT_LT(hidden, 0.2) << "the share of the 3-D window that the course window hides";
+    EXPECT_LT(hidden, 0.01) << "the share of the 3-D window that the course window hides";
+    EXPECT_LT(ShareOverlapped(shown.frame, course.frame), 0.01)
+        << "the share of the 3-D window's frame that the course window's frame overlaps";
     EXPECT_GT(courseShown, 0.5) << "the share of the course window in front";
+    const TSize screen = live::ScreenSize();
+    EXPECT_EQ(course.frame & TRect(0, 0, screen.cx, screen.cy), course.frame)
+        << "the course window on the screen";
+    if (moved)
+        EXPECT_LE(course.frame.right, shown.frame.left + 1) << "on the left of the 3-D window";
+}
+
+// "Speichern unter" of the 3-D window while its slices dialog is open: the dialog's caption
+// names the document's new name at once.
+void TheSlicesDialogFollowsTheNewName() {
+    LiveProgram program;
+    program.Start();
+    const std::string file = (program.Folder() / "schnitte.qv3").string();
+    live::UserScript user(std::chrono::seconds(60));
+    user.WaitActive("Quorvil").Key(VK_F3).WaitActive(k3DWindow).Settle();
+    user.Key(VK_F1).WaitActive("z = f(x;y)").Key(VK_RETURN).WaitActive(k3DWindow);
+    WaitDrawn(user, k3DWindow)
+        .ChooseMenu({"Eine", "Schnitte ..."})
+        .WaitActive("Schnitte f\xFCr Unbenannt1.qv3")
+        .Expect("click the 3-D window", [] { return ClickWindowCaptioned(k3DWindow); })
+        .WaitActive(k3DWindow)
+        .Key('S', MK_CONTROL)
+        .WaitActive("Speichern unter")
+        .Key('A', MK_CONTROL)
+        .Type(file)
+        .Key(VK_RETURN)
+        .WaitActive("schnitte.qv3")
+        .Wait("the slices dialog names the new name",
+              [] { return !live::WindowsCaptioned("Schnitte f\xFCr schnitte.qv3").empty(); })
+        .Expect("and no longer the old one",
+                [] { return live::WindowsCaptioned("Schnitte f\xFCr Unbenannt1.qv3").empty(); });
+    EXPECT_TRUE(user.Run()) << user.Failure();
 }
 
 } // namespace
 
 TEST(Plot3DRoad, TheCourseWindowOpensBesideThe3DWindow) {
-    TheCourseWindowOpensBesideThe3DWindow();
+    TheCourseWindowOpensBesideThe3DWindow(false);
 }
 
 TEST(OnX, TheCourseWindowOpensBesideThe3DWindow) {
     if (!live::OnXServer())
         GTEST_SKIP() << "needs the X server with its window manager (LiveOnX)";
-    TheCourseWindowOpensBesideThe3DWindow();
+    TheCourseWindowOpensBesideThe3DWindow(false);
+}
+
+TEST(OnX, TheCourseWindowOpensBesideThe3DWindowMovedToTheRightEdge) {
+    if (!live::OnXServer())
+        GTEST_SKIP() << "needs the X server with its window manager (LiveOnX)";
+    TheCourseWindowOpensBesideThe3DWindow(true);
+}
+
+TEST(Plot3DRoad, TheSlicesDialogFollowsTheNewName) {
+    TheSlicesDialogFollowsTheNewName();
+}
+
+TEST(OnX, TheSlicesDialogFollowsTheNewName) {
+    if (!live::OnXServer())
+        GTEST_SKIP() << "needs the X server with its window manager (LiveOnX)";
+    TheSlicesDialogFollowsTheNewName();
 }
 
 TEST(OnX, TheLevelWindowLeavesItsDialogInFront) {
