@@ -19,11 +19,12 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=halt_on_error=
 ulimit -s 32768
 # g++ builds the program and its libraries optimised as scripts/run.sh does, and the test
 # programs and the benches beside them, a warning failing the build, so that a warning of either
-# compiler fails CI (some g++ warnings come only from its optimiser). It builds while the fuzzers
-# run, which run for their fixed time however busy the machine is.
+# compiler fails CI (some g++ warnings come only from its optimiser). The tests and benches are
+# only checked, not run, so they compile without optimisation, which takes half the time. It
+# builds while the fuzzers run, which run for their fixed time however busy the machine is.
 mkdir -p build
 (cmake -S . -B build/release-gcc -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ \
-       -DQV_WERROR=ON -DQV_TESTS=ON -DQV_BENCH=ON &&
+       -DQV_WERROR=ON -DQV_TESTS=ON -DQV_BENCH=ON -DQV_CHECK_TESTS_ONLY=ON &&
    cmake --build build/release-gcc) > build/release-gcc.log 2>&1 &
 gcc_build=$!
 # Every fuzz target for a minute on its seeds and the inputs that once failed.
