@@ -56,8 +56,9 @@ bool TPlotRWin::ShowLevelWindow(TPlotQWin*& window, int titleString, bool course
     if (make || level.Hidden) {
         // It opens beside the 3-D window where that is now: the picture and the menu bar the
         // user works with stay in sight. A window shown before keeps the size it was given.
+        const TRect shown = level.GetWindowRect();
         const TSize size = make ? TSize(level.Placement.width, level.Placement.height)
-                                : level.GetWindowRect().Size();
+                                : TSize(shown.Width(), shown.Height());
         const TRect r = WindowBeside(GetWindowRect(), size, {0, 0, ScreenWidth, ScreenHeight});
         level.SetPlacement(r.left, r.top, r.Width(), r.Height(), false);
     }
