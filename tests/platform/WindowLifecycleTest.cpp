@@ -291,8 +291,9 @@ TEST(WindowLifecycle, AWindowClosedInItsRunAsksOnceTheRunHasReturned) {
         PumpWaitingMessages();
         EXPECT_EQ(log, answer ? (Log{"asked", "gone"}) : Log{"asked"});
         EXPECT_EQ(window.GetHandle() != nullptr, !answer);
-        if (!answer)
+        if (!answer) {
             EXPECT_FALSE(TRun(window).Aborted()) << "kept, it runs again";
+        }
     }
 }
 
