@@ -94,6 +94,7 @@
 #define STR_START_FOLDER 1464       // a folder given as a file to open
 #define STR_START_NOT_READABLE 1465 // a file to open that is no regular file or cannot be read
 #define STR_START_UNKNOWN_KIND 1466 // a file to open of no document kind
+#define STR_SETTINGS_NOT_SAVED 1467 // the launcher's settings file could not be written
 
 // Words of the entry descriptions (the display texts of the inventory).
 #define STR_LEFT_SIDE 122

@@ -98,9 +98,15 @@ void TPlotFrame::FirstShow() {
 
 void TPlotFrame::CleanupWindow() {
     Settings.placement.maximised = IsZoomed();
-    WriteLauncherSettings(std::filesystem::path(SettingsFolder()) / SettingsFileName, Settings);
+    const std::string folder = SettingsFolder();
+    const bool saved =
+        WriteLauncherSettings(std::filesystem::path(folder) / SettingsFileName, Settings);
     RemoveProp(kInstanceName);
     channel_.reset();
+    // Said once, as the program ends; the graph windows' settings files go to the same folder.
+    if (!saved)
+        ::MessageBox(GetHandle(), std::string(LoadStringRes(kStrSettingsNotSaved)) + "\n" + folder,
+                     GetCaption(), MB_OK);
     TFrameWindow::CleanupWindow();
 }
 

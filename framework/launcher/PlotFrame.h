@@ -72,7 +72,8 @@ public:
     std::unique_ptr<TZEBWin> ServiceWindow;
 
 protected:
-    // Writes "qv.ini" and stops listening for other instances.
+    // Writes "qv.ini" and stops listening for other instances; a settings file that cannot be
+    // written is reported (once: the launcher closes once).
     void CleanupWindow() override;
 
 private:

@@ -513,4 +513,23 @@ TEST_F(LauncherTest, ClosingTheLauncherClosesItsWindowsAndEndsTheHandOff) {
     EXPECT_EQ(ReadFileBytes(IniPath())->size(), kLauncherSettingsSize);
 }
 
+// With a settings folder that cannot be written (here it would lie under a file), closing the
+// launcher says once that the settings were not saved, and closes.
+TEST_F(LauncherTest, SettingsThatCannotBeWrittenAreReportedOnceAtTheClose) {
+    std::ofstream(dir_ / "datei") << "keine Ordner";
+    const std::string folder = (dir_ / "datei" / "einstellungen").string() + "/";
+    SetSettingsFolderForTest(folder);
+    TPlotFrame& frame = MakeFrame();
+    ASSERT_TRUE(ChooseMenuItem(frame, kCmPlot2d));
+    testseam::ScriptNextMessageBox(IDOK);
+    ASSERT_TRUE(ChooseMenuItem(frame, kCmExit));
+    EXPECT_EQ(frame.GetHandle(), nullptr);
+    EXPECT_TRUE(frame.OpenWindows().empty());
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Die Einstellungen wurden nicht gespeichert "
+                                                   "(Dokumente sind davon nicht betroffen). Dieser "
+                                                   "Ordner ist nicht beschreibbar:\n" +
+                                                   folder});
+    SetSettingsFolderForTest(dir_.string() + "/");
+}
+
 } // namespace
