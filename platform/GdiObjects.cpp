@@ -80,10 +80,34 @@ std::unique_ptr<TBitmap> ReadImage(const std::string& path, const char* format) 
     return bytes ? TBitmap::FromPictureBytes(*bytes, format) : nullptr;
 }
 
+// Whether the image reader takes a picture of the size and kind its header announces: the
+// bytes of its pixels against the reader's allocation limit, as the reader counts them once it
+// has decoded the header. A reader that cannot tell the size beforehand checks while it reads.
+bool WithinReadLimit(std::span<const std::uint8_t> bytes, const char* format) {
+    const qsizetype limitMb = QImageReader::allocationLimit();
+    if (limitMb <= 0)
+        return true;
+    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                              static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader probe(&buffer, format);
+    const QSize size = probe.size();
+    const int depth = QImage::toPixelFormat(probe.imageFormat()).bitsPerPixel();
+    if (!size.isValid() || depth <= 0)
+        return true;
+    const std::uint64_t rowBytes =
+        (std::uint64_t(size.width()) * std::uint64_t(depth) + 31) / 32 * 4;
+    return rowBytes * std::uint64_t(size.height()) <= std::uint64_t(limitMb) << 20;
+}
+
 } // namespace
 
 std::unique_ptr<TBitmap> TBitmap::FromPictureBytes(std::span<const std::uint8_t> bytes,
                                                    const char* format) {
+    // A picture larger than the reader takes is refused before any of it is expanded.
+    if (!WithinReadLimit(bytes, format))
+        return nullptr;
     // The image reader fills rows a short BMP leaves out, and pixels that run codes leave out,
     // with whatever its buffer held.
     if (!BmpPixelDataComplete(bytes))

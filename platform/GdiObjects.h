@@ -94,7 +94,9 @@ public:
     static std::unique_ptr<TBitmap> LoadImageFile(const std::string& path);
     // Reads a picture from its file's bytes (format: "bmp", "png", ...; null: the bytes say),
     // checked as a file is: a BMP whose pixel data is cut short gives none, and the pixels that
-    // a run-coded BMP leaves out have colour index 0. Null when the bytes are no readable picture.
+    // a run-coded BMP leaves out have colour index 0. Null when the bytes are no readable picture
+    // or announce one larger than the image reader's allocation limit (refused before anything
+    // is expanded).
     static std::unique_ptr<TBitmap> FromPictureBytes(std::span<const std::uint8_t> bytes,
                                                      const char* format = nullptr);
     // Writes the bitmap as a 24-bit Windows BMP file, replacing the file only when the whole

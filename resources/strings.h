@@ -87,9 +87,14 @@
 #define STR_MAPPER_TITLE 156        // "Abbildung" + number + ".ma2" or ".maz"
 #define STR_RANGE_TITLE 157         // "Wertebereich"
 #define STR_QUIZ_TITLE 205          // "Rate meine Gleichung"
-#define STR_NAME_TOO_LONG 1460      // a dropped or handed-over file name over the limit
+#define STR_NAME_TOO_LONG 1460      // a file name to open over the limit
 #define STR_HANDOFF_REFUSED 1461    // the running launcher took too many files at once
 #define STR_HANDOFF_UNANSWERED 1462 // the running launcher did not confirm a handed-over file
+#define STR_START_NOT_FOUND 1463    // a file to open that is not there
+#define STR_START_FOLDER 1464       // a folder given as a file to open
+#define STR_START_NOT_READABLE 1465 // a file to open that is no regular file or cannot be read
+#define STR_START_UNKNOWN_KIND 1466 // a file to open of no document kind
+#define STR_SETTINGS_NOT_SAVED 1467 // the launcher's settings file could not be written
 
 // Words of the entry descriptions (the display texts of the inventory).
 #define STR_LEFT_SIDE 122

@@ -2,18 +2,22 @@
 
 #include "base/Cp1252.h"
 
-bool CommandLineFileName(int argc, const char* const* argv, std::string& out) {
-    out.clear();
+std::string JoinedArguments(int argc, const char* const* argv) {
+    std::string joined;
     for (int i = 1; i < argc; ++i) {
         if (i > 1)
-            out += ' ';
-        out += argv[i];
-        if (out.size() > kMaxStartFileName) {
-            out.clear();
-            return false;
-        }
+            joined += ' ';
+        joined += argv[i];
     }
-    return true;
+    return joined;
+}
+
+bool CommandLineFileName(int argc, const char* const* argv, std::string& out) {
+    out = JoinedArguments(argc, argv);
+    if (out.size() <= kMaxStartFileName)
+        return true;
+    out.clear();
+    return false;
 }
 
 bool StartFileOfCommandLine(int argc, const char* const* argv, std::string_view currentFolder,

@@ -8,6 +8,9 @@
 // The longest start-file name (characters, without the terminator).
 inline constexpr std::size_t kMaxStartFileName = 255;
 
+// The arguments after the program name joined by one blank each, as given.
+std::string JoinedArguments(int argc, const char* const* argv);
+
 // Writes the joined name into out (empty without arguments). A joined name longer than
 // kMaxStartFileName is refused: out is empty and the result false; otherwise true.
 bool CommandLineFileName(int argc, const char* const* argv, std::string& out);

@@ -8,6 +8,7 @@
 #include "base/Random.h"
 #include "framework/launcher/CommandLine.h"
 #include "framework/launcher/PlotFrame.h"
+#include "framework/launcher/StartFileCheck.h"
 #include "platform/InstanceChannel.h"
 #include "resources/Ids.h"
 #include "resources/Resources.h"
@@ -39,13 +40,26 @@ HandOff HandOffStartFile(const std::string& channel, const std::string& name, st
     return HandOff::NotOpened;
 }
 
+StartFileFault StartFileOfStart(int argc, const char* const* argv, std::string_view folder,
+                                std::string& name, std::FILE* messages) {
+    const bool fits = StartFileOfCommandLine(argc, argv, folder, name);
+    const StartFileFault fault = fits ? CheckStartFile(name) : StartFileFault::TooLong;
+    if (fault != StartFileFault::None) {
+        // A name too long to keep is shown as it was given.
+        const std::string shown = fits ? Cp1252ToUtf8(name) : JoinedArguments(argc, argv);
+        std::fprintf(messages, "Quorvil: %s %s\n",
+                     Cp1252ToUtf8(LoadStringRes(StartFileFaultText(fault))).c_str(), shown.c_str());
+    }
+    return fault;
+}
+
 int OwlMain(int argc, char** argv, const WindowKinds& kinds) {
     std::error_code failed;
     const std::u8string folder = std::filesystem::current_path(failed).u8string();
     const std::string folderText = Utf8ToCp1252(std::string(folder.begin(), folder.end()));
     std::string name;
-    if (!StartFileOfCommandLine(argc, argv, folderText, name))
-        std::fprintf(stderr, "Quorvil: %s\n", Cp1252ToUtf8(LoadStringRes(kStrNameTooLong)).c_str());
+    if (StartFileOfStart(argc, argv, folderText, name) != StartFileFault::None)
+        return 1;
     const std::string channel = DisplayChannelName(kInstanceName);
     auto turn = std::make_unique<TStartTurn>(channel);
     switch (HandOffStartFile(channel, name)) {

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "framework/launcher/StartFileCheck.h"
 #include "framework/launcher/WindowKinds.h"
 #include "platform/Application.h"
 
@@ -38,6 +40,13 @@ enum class HandOff {
 HandOff HandOffStartFile(const std::string& channel, const std::string& name,
                          std::FILE* messages = stderr);
 
-// The entry: 0 after a confirmed hand-off, 1 when the running launcher did not take the file,
-// else the result of the launcher's message loop.
+// The start file of the command line started in the folder (Windows-1252), checked before
+// anything opens; a name that opens nothing is reported as a line on the stream (the program's
+// name, the reason and the name) and its fault returned.
+StartFileFault StartFileOfStart(int argc, const char* const* argv, std::string_view folder,
+                                std::string& name, std::FILE* messages = stderr);
+
+// The entry: 1 for a name that opens nothing (nothing is started) and when the running launcher
+// did not take the file, 0 after a confirmed hand-off, else the result of the launcher's message
+// loop.
 int OwlMain(int argc, char** argv, const WindowKinds& kinds);

@@ -5,8 +5,8 @@
 
 #include "base/Random.h"
 #include "framework/graphbase/ZEBWin.h"
-#include "framework/launcher/CommandLine.h"
 #include "framework/launcher/DocumentKind.h"
+#include "framework/launcher/StartFileCheck.h"
 #include "platform/Dialog.h"
 #include "platform/Menu.h"
 #include "platform/System.h"
@@ -92,15 +92,21 @@ void TPlotFrame::FirstShow() {
         ShowWindow(SW_SHOWMAXIMIZED);
     }
     if (!StartFileName.empty())
-        OpenByExtension(StartFileName);
+        OpenNamedFile(StartFileName);
     StartFileName.clear();
 }
 
 void TPlotFrame::CleanupWindow() {
     Settings.placement.maximised = IsZoomed();
-    WriteLauncherSettings(std::filesystem::path(SettingsFolder()) / SettingsFileName, Settings);
+    const std::string folder = SettingsFolder();
+    const bool saved =
+        WriteLauncherSettings(std::filesystem::path(folder) / SettingsFileName, Settings);
     RemoveProp(kInstanceName);
     channel_.reset();
+    // Said once, as the program ends; the graph windows' settings files go to the same folder.
+    if (!saved)
+        ::MessageBox(GetHandle(), std::string(LoadStringRes(kStrSettingsNotSaved)) + "\n" + folder,
+                     GetCaption(), MB_OK);
     TFrameWindow::CleanupWindow();
 }
 
@@ -177,37 +183,47 @@ void TPlotFrame::CmAbout() {
 
 // ---- opening documents ----
 
-void TPlotFrame::OpenByExtension(const std::string& name) {
+TZEBWin* TPlotFrame::OpenByExtension(const std::string& name) {
     const DocumentKind kind = DocumentKindOf(name);
     if (kind == DocumentKind::None)
-        return;
+        return nullptr;
     BringWindowToTop();
     switch (kind) {
     case DocumentKind::Plot2D:
         // Planet systems are 2-D documents of the planets window.
-        if (IsPlanetsDocument(name))
-            NewPlanetsWin(name);
-        else
-            CreatePlot2Win(name);
-        break;
-    case DocumentKind::Plot3D: CreatePlot3Win(name); break;
-    case DocumentKind::MapperReal: NewMapper(name, false); break;
-    case DocumentKind::MapperComplex: NewMapper(name, true); break;
+        return IsPlanetsDocument(name) ? NewPlanetsWin(name) : CreatePlot2Win(name);
+    case DocumentKind::Plot3D: return CreatePlot3Win(name);
+    case DocumentKind::MapperReal: return NewMapper(name, false);
+    case DocumentKind::MapperComplex: return NewMapper(name, true);
     case DocumentKind::None: break;
     }
+    return nullptr;
 }
 
+std::string TPlotFrame::OpenOrSayWhyNot(const std::string& name) {
+    if (const StartFileFault fault = CheckStartFile(name); fault != StartFileFault::None)
+        return std::string(LoadStringRes(StartFileFaultText(fault))) + "\n" + name;
+    // The window has shown why it read neither the file nor, when asked to, the last document.
+    if (TZEBWin* window = OpenByExtension(name); window && window->GetHandle() && !window->Named)
+        window->Destroy();
+    return {};
+}
+
+void TPlotFrame::OpenNamedFile(const std::string& name) {
+    if (const std::string why = OpenOrSayWhyNot(name); !why.empty())
+        ::MessageBox(GetHandle(), why, GetCaption(), MB_OK);
+}
+
+// The files of one drop that open nothing are named in one message, each with its reason.
 void TPlotFrame::EvDropFiles(TDropInfo drop) {
+    std::string refused;
     const int count = drop.DragQueryFileCount();
-    for (int i = 0; i < count; ++i) {
-        const std::string name = drop.DragQueryFile(i);
-        if (name.size() > kMaxStartFileName)
-            ::MessageBox(GetHandle(), std::string(LoadStringRes(kStrNameTooLong)) + "\n" + name,
-                         GetCaption(), MB_OK);
-        else
-            OpenByExtension(name);
-    }
+    for (int i = 0; i < count; ++i)
+        if (const std::string why = OpenOrSayWhyNot(drop.DragQueryFile(i)); !why.empty())
+            refused += (refused.empty() ? "" : "\n\n") + why;
     drop.DragFinish();
+    if (!refused.empty())
+        ::MessageBox(GetHandle(), refused, GetCaption(), MB_OK);
 }
 
 void TPlotFrame::EvOpenRequest(const std::string& name) {
@@ -217,7 +233,7 @@ void TPlotFrame::EvOpenRequest(const std::string& name) {
         ShowWindow(SW_RESTORE);
     BringWindowToTop();
     if (name.size() >= 2)
-        OpenByExtension(name);
+        OpenNamedFile(name);
 }
 
 // ---- window factories ----
@@ -270,7 +286,8 @@ TZEBWin* TPlotFrame::NewMapper(const std::string& name, bool complexPlane) {
     if (!range)
         return nullptr;
     TZEBWin* shown = Adopt(std::move(domain), DocumentOptions(name));
-    Adopt(std::move(range), StartOptions{});
+    if (shown)
+        Adopt(std::move(range), StartOptions{});
     return shown;
 }
 

@@ -33,8 +33,12 @@ public:
     void EvDropFiles(TDropInfo dropInfo) override;
 
     // Opens the document in a new window of the kind its extension names; nothing for another
-    // extension.
-    void OpenByExtension(const std::string& name);
+    // extension. The window made, or null.
+    TZEBWin* OpenByExtension(const std::string& name);
+    // A file named to the launcher (the command line, a second start): opened by its extension
+    // when it is a readable file of a document kind, else a message says why not. A window that
+    // read nothing (it said why) is closed again: no empty window stays for it.
+    void OpenNamedFile(const std::string& name);
     // The window factories: a new window (name empty) or one that opens the document. Null when
     // the kind does not exist or its window could not be made.
     TZEBWin* CreatePlot2Win(const std::string& name);
@@ -43,7 +47,7 @@ public:
     TZEBWin* NewPlanetsWin(const std::string& name);
     TZEBWin* NewQuiz();
     // A name handed over by a second start: the launcher is restored and raised, and a name of
-    // two characters or more opened.
+    // two characters or more opened as a named file.
     void EvOpenRequest(const std::string& name);
     void UpdateStartMenu();
 
@@ -68,7 +72,8 @@ public:
     std::unique_ptr<TZEBWin> ServiceWindow;
 
 protected:
-    // Writes "qv.ini" and stops listening for other instances.
+    // Writes "qv.ini" and stops listening for other instances; a settings file that cannot be
+    // written is reported (once: the launcher closes once).
     void CleanupWindow() override;
 
 private:
@@ -93,6 +98,9 @@ private:
     void ReadSettingsFile();
     void TrackPlacement();
     void MakeServiceWindow();
+    // OpenNamedFile without the message: its text (the reason and the name), empty when the file
+    // was opened or its window said why not.
+    std::string OpenOrSayWhyNot(const std::string& name);
     StartOptions DocumentOptions(const std::string& name) const;
     // Makes a window with the maker, counts it, sets the options, creates and shows it.
     TZEBWin* OpenGraphWindow(const GraphWindowMaker& maker, const std::string& title,

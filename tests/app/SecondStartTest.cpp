@@ -1,10 +1,12 @@
 // A second start hands its file to the running launcher: a name relative to the folder the start
-// was made in opens that folder's document, wherever the launcher runs; a file that is not there
-// opens the empty window of its kind and says so with its path.
+// was made in opens that folder's document, wherever the launcher runs; a file that is not there,
+// or a document that cannot be read, opens no window and says so with its path.
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "framework/docwin/DocumentFile.h"
 #include "framework/launcher/CommandLine.h"
 #include "framework/launcher/Plot.h"
 #include "resources/Ids.h"
@@ -17,19 +19,25 @@ namespace {
 
 class SecondStartTest : public LauncherWindowTest {
 protected:
-    // What a start in the folder with this one argument hands over; the caption of the window
-    // the launcher opens for it.
+    // What a start in the folder with this one argument hands over, once the launcher has
+    // served it: the caption of the window it opened, or "no window".
     std::string StartIn(const std::string& folder, const char* argument) {
         const char* args[] = {"quorvil", argument};
         std::string name;
         EXPECT_TRUE(StartFileOfCommandLine(2, args, folder, name));
         const std::size_t before = frame_->OpenWindows().size();
+        const std::size_t messages = testseam::MessageBoxes().size();
         EXPECT_EQ(AsAnotherProcess([&] { return HandOffStartFile(frame_->InstanceName, name); }),
                   HandOff::Opened);
-        if (!PumpUntil([&] { return frame_->OpenWindows().size() > before; }))
+        if (!PumpUntil([&] {
+                return frame_->OpenWindows().size() > before ||
+                       testseam::MessageBoxes().size() > messages;
+            }))
+            return "nothing";
+        PumpWaitingMessages();
+        if (frame_->OpenWindows().size() == before)
             return "no window";
         TZEBWin& opened = *frame_->OpenWindows()[before];
-        PumpWaitingMessages();
         opened.UpdateWindow();
         return opened.GetCaption();
     }
@@ -50,17 +58,20 @@ TEST_F(SecondStartTest, RelativeNamesOpenFromTheStartersFolderMissingFilesAreRep
 
     EXPECT_EQ(StartIn(docs, "kurve.qv2"), "kurve.qv2");
     EXPECT_TRUE(Messages().empty());
+    std::ofstream(PathFromText(docs + "/kaputt.qv3")) << "kein Dokument";
     const struct {
         const char* argument;
-        const char* caption;
-    } missing[] = {{"fehlt.qv3", "Unbenannt1.qv3"}, {"../fehlt.maz", "Abbildung1.maz"}};
-    for (const auto& m : missing) {
+        const char* message;
+    } refused[] = {{"fehlt.qv3", "Datei nicht gefunden:\n"},
+                   {"../fehlt.maz", "Datei nicht gefunden:\n"},
+                   {"kaputt.qv3", "Datei ist nicht zu öffnen\n"}};
+    for (const auto& r : refused) {
         testseam::ClearMessageBoxes();
         testseam::ScriptNextMessageBox(IDOK);
-        EXPECT_EQ(StartIn(docs, m.argument), m.caption);
-        EXPECT_EQ(Messages(), std::vector<std::string>{"Datei ist nicht zu öffnen\n" + docs + "/" +
-                                                       m.argument});
+        EXPECT_EQ(StartIn(docs, r.argument), "no window");
+        EXPECT_EQ(Messages(), std::vector<std::string>{r.message + docs + "/" + r.argument});
     }
+    EXPECT_EQ(frame_->OpenWindows().size(), 1u) << "only the document's window";
 }
 
 } // namespace

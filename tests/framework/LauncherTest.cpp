@@ -9,6 +9,8 @@
 #include <fstream>
 #include <future>
 
+#include <sys/stat.h>
+
 #include "base/FileIO.h"
 #include "framework/launcher/CommandLine.h"
 #include "framework/launcher/DocumentKind.h"
@@ -26,13 +28,24 @@ namespace {
 using testseam::ChooseMenuItem;
 using testseam::MenuItem;
 
-// A graph-window base in place of a window kind; the mapper's range window keeps its partner.
+// A graph-window base in place of a window kind, which takes any readable file as its start
+// document; the mapper's range window keeps its partner.
 class TStandIn : public TZEBWin {
 public:
     TStandIn(TWindow& parent, const std::string& title, bool complexPlane = false,
              TZEBWin* partner = nullptr)
         : TZEBWin(&parent, title.c_str()), ComplexPlane(complexPlane), Partner(partner) {
         WriteSettingsFlag = false;
+    }
+    void SetupWindow() override {
+        TZEBWin::SetupWindow();
+        OpenStartFile();
+    }
+    ErrorCode ReadDocument() override {
+        if (!FileIsReadable(FileData.FileName))
+            return kErrCannotOpen;
+        Named = true;
+        return kErrNone;
     }
     bool ComplexPlane;
     TZEBWin* Partner;
@@ -162,6 +175,12 @@ protected:
         for (TZEBWin* w : frame_->OpenWindows())
             names.push_back(w->StartFileName);
         return names;
+    }
+    // A file the stand-ins read, in the test's folder.
+    std::string Document(const std::string& name) {
+        const std::string path = Path(name);
+        std::ofstream(PathFromText(path)) << "Dokument";
+        return path;
     }
     std::filesystem::path IniPath() const { return dir_ / "qv.ini"; }
     void WriteIni(const LauncherSettings& s) { ASSERT_TRUE(WriteLauncherSettings(IniPath(), s)); }
@@ -337,9 +356,10 @@ TEST_F(LauncherTest, ClosedMaximisedReopensMaximisedWithItsRestoredPlacement) {
 }
 
 TEST_F(LauncherTest, StartFileOpensOnceWhenTheLauncherIsFirstShown) {
-    TPlotFrame& frame = MakeFrame(AllStandIns(), "/home/lehrer/Mein Graph.Qv2");
+    const std::string start = Document("Mein Graph.Qv2");
+    TPlotFrame& frame = MakeFrame(AllStandIns(), start);
     ASSERT_TRUE(PumpUntil([&] { return frame.OpenWindows().size() == 1; }));
-    EXPECT_EQ(StartFiles(), std::vector<std::string>{"/home/lehrer/Mein Graph.Qv2"});
+    EXPECT_EQ(StartFiles(), std::vector<std::string>{start});
     EXPECT_EQ(Titles(), std::vector<std::string>{"Unbenannt1.qv2"});
     EXPECT_TRUE(frame.StartFileName.empty());
     frame.Invalidate();
@@ -347,17 +367,30 @@ TEST_F(LauncherTest, StartFileOpensOnceWhenTheLauncherIsFirstShown) {
     EXPECT_EQ(frame.OpenWindows().size(), 1u);
 }
 
-TEST_F(LauncherTest, DroppedFilesOpenInOrderOthersAreSkippedLongNamesRefused) {
+// Dropped files open in the order of the drop; those that open nothing are named in one message,
+// each with its reason, and leave no window: another kind, a missing file, a folder, a FIFO, a
+// name too long.
+TEST_F(LauncherTest, DroppedFilesOpenInOrderOthersSayWhyNot) {
     TPlotFrame& frame = MakeFrame();
     const std::string tooLong = "/tmp/" + std::string(260, 'n') + ".qv2";
+    std::filesystem::create_directory(dir_ / "ordner.qv3");
+    ASSERT_EQ(::mkfifo((dir_ / "rohr.qv2").c_str(), 0600), 0);
+    const std::vector<std::string> dropped{Document("a.qv3"), Document("notiz.txt"),
+                                           Path("fehlt.qv2"), Path("ordner.qv3"),
+                                           Path("rohr.qv2"),  tooLong,
+                                           Document("b.MA2"), Document("c.qv2")};
     testseam::ScriptNextMessageBox(IDOK);
-    testseam::PostDrop(frame,
-                       {"/tmp/a.qv3", "/tmp/notiz.txt", tooLong, "/tmp/b.MA2", "/tmp/c.qv2"});
+    testseam::PostDrop(frame, dropped);
     ASSERT_TRUE(PumpUntil([&] { return frame.OpenWindows().size() == 4; }));
-    EXPECT_EQ(StartFiles(),
-              (std::vector<std::string>{"/tmp/a.qv3", "/tmp/b.MA2", "", "/tmp/c.qv2"}));
-    ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].substr(0, 43), "Dateiname zu lang (höchstens 255 Zeichen):");
+    EXPECT_EQ(StartFiles(), (std::vector<std::string>{dropped[0], dropped[6], "", dropped[7]}));
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{
+                  "Unbekannte Dateiart: Dokumente werden an ihrer Endung erkannt "
+                  "(.qv2, .qv3, .ma2, .maz):\n" +
+                  dropped[1] + "\n\nDatei nicht gefunden:\n" + dropped[2] +
+                  "\n\nEin Ordner, keine Datei:\n" + dropped[3] + "\n\nDatei nicht lesbar:\n" +
+                  dropped[4] + "\n\nDateiname zu lang (höchstens 255 Zeichen):\n" + tooLong})
+        << "one message for the drop";
 }
 
 TEST_F(LauncherTest, SecondStartHandsItsFileToTheRunningLauncher) {
@@ -374,21 +407,24 @@ TEST_F(LauncherTest, SecondStartHandsItsFileToTheRunningLauncher) {
     frame.ShowWindow(SW_SHOWNORMAL);
     PumpWaitingMessages();
     frame.ShowWindow(SW_MINIMIZE);
-    ASSERT_EQ(AsAnotherProcess([&] { return HandOffStartFile(Channel(), "/tmp/raum.QV3"); }),
-              HandOff::Opened);
+    const std::string room = Document("raum.QV3");
+    ASSERT_EQ(AsAnotherProcess([&] { return HandOffStartFile(Channel(), room); }), HandOff::Opened);
     ASSERT_TRUE(PumpUntil([&] { return frame.OpenWindows().size() == 1; }));
     EXPECT_EQ(Titles(), std::vector<std::string>{"Unbenannt1.qv3"});
     EXPECT_FALSE(frame.IsIconic()) << "restored for the new window";
-    // Names too short or of another kind raise the launcher and open nothing.
-    for (const char* name : {"", "x", "/tmp/notiz.txt"})
+    // Names too short raise the launcher and open nothing; a name of another kind says so.
+    testseam::ScriptNextMessageBox(IDOK);
+    for (const std::string& name : {std::string(), std::string("x"), Document("notiz.txt")})
         EXPECT_EQ(AsAnotherProcess([&] { return HandOffStartFile(Channel(), name); }),
                   HandOff::Opened);
-    EXPECT_EQ(AsAnotherProcess([&] { return HandOffStartFile(Channel(), "/tmp/letzte.ma2"); }),
-              HandOff::Opened);
+    const std::string map = Document("letzte.ma2");
+    EXPECT_EQ(AsAnotherProcess([&] { return HandOffStartFile(Channel(), map); }), HandOff::Opened);
     ASSERT_TRUE(PumpUntil([&] { return frame.OpenWindows().size() == 3; }));
     EXPECT_EQ(Titles()[1], "Abbildung1.ma2");
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].substr(0, 20), "Unbekannte Dateiart:");
     CloseFrame();
-    EXPECT_EQ(AsAnotherProcess([&] { return HandOffStartFile(Channel(), "/tmp/raum.qv3"); }),
+    EXPECT_EQ(AsAnotherProcess([&] { return HandOffStartFile(Channel(), room); }),
               HandOff::NoLauncher)
         << "no launcher runs any more";
 }
@@ -403,15 +439,17 @@ TEST_F(LauncherTest, ManySecondStartsAtOnceEachOpenTheirFileOrSaySo) {
         std::string said;
     };
     constexpr int kStarts = 100;
+    std::vector<std::string> names;
+    for (int i = 0; i < kStarts; ++i)
+        names.push_back(Document("datei " + std::to_string(i) + ".qv2"));
     std::vector<std::future<Start>> starts;
     for (int i = 0; i < kStarts; ++i)
-        starts.push_back(std::async(std::launch::async, [i] {
+        starts.push_back(std::async(std::launch::async, [name = names[i]] {
             char* text = nullptr;
             std::size_t size = 0;
             std::FILE* out = open_memstream(&text, &size);
             TStartTurn turn(Channel());
-            const HandOff result =
-                HandOffStartFile(Channel(), "/tmp/datei " + std::to_string(i) + ".qv2", out);
+            const HandOff result = HandOffStartFile(Channel(), name, out);
             std::fclose(out);
             Start start{result, text};
             std::free(text);
@@ -423,7 +461,7 @@ TEST_F(LauncherTest, ManySecondStartsAtOnceEachOpenTheirFileOrSaySo) {
         while (starts[i].wait_for(std::chrono::milliseconds(1)) != std::future_status::ready)
             PumpWaitingMessages();
         const Start start = starts[i].get();
-        const std::string file = "/tmp/datei " + std::to_string(i) + ".qv2";
+        const std::string& file = names[i];
         if (start.result == HandOff::Opened) {
             EXPECT_EQ(start.said, "") << file;
             opened.push_back(file);
@@ -473,6 +511,25 @@ TEST_F(LauncherTest, ClosingTheLauncherClosesItsWindowsAndEndsTheHandOff) {
     EXPECT_EQ(frame.GetProp(kInstanceName), 0);
     EXPECT_TRUE(frame.OpenWindows().empty());
     EXPECT_EQ(ReadFileBytes(IniPath())->size(), kLauncherSettingsSize);
+}
+
+// With a settings folder that cannot be written (here it would lie under a file), closing the
+// launcher says once that the settings were not saved, and closes.
+TEST_F(LauncherTest, SettingsThatCannotBeWrittenAreReportedOnceAtTheClose) {
+    std::ofstream(dir_ / "datei") << "keine Ordner";
+    const std::string folder = (dir_ / "datei" / "einstellungen").string() + "/";
+    SetSettingsFolderForTest(folder);
+    TPlotFrame& frame = MakeFrame();
+    ASSERT_TRUE(ChooseMenuItem(frame, kCmPlot2d));
+    testseam::ScriptNextMessageBox(IDOK);
+    ASSERT_TRUE(ChooseMenuItem(frame, kCmExit));
+    EXPECT_EQ(frame.GetHandle(), nullptr);
+    EXPECT_TRUE(frame.OpenWindows().empty());
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Die Einstellungen wurden nicht gespeichert "
+                                                   "(Dokumente sind davon nicht betroffen). Dieser "
+                                                   "Ordner ist nicht beschreibbar:\n" +
+                                                   folder});
+    SetSettingsFolderForTest(dir_.string() + "/");
 }
 
 } // namespace

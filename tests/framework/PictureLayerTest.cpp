@@ -1,5 +1,6 @@
 // Cached picture layers and the background picture: from a BMP file or the clipboard, written
 // beside the document when the user agrees.
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "platform/Dialog.h"
 #include "resources/Ids.h"
 #include "tests/framework/TestGraphWindow.h"
+#include "tests/support/BmpFixture.h"
 #include "tests/support/HangGuard.h"
 
 namespace {
@@ -212,6 +214,35 @@ TEST_F(PictureLayers, APastedBmpCutShortIsRefusedAndTheOldPictureStays) {
     EXPECT_EQ(window_->PictureWidth, 20);
     EXPECT_EQ(window_->PictureHeight, 10);
     EXPECT_EQ(PixelOf(*window_->Picture, 19, 9), RGB(0, 255, 0));
+}
+
+// The highest resident memory of the process so far, in MiB.
+long PeakMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+// A run-coded BMP of 1,080 bytes whose header claims 16,384 x 16,384 pixels (256 MiB of colour
+// indices, over the image reader's limit) is refused from its header, from a file and from the
+// clipboard alike, with the messages of any picture that cannot be read: its pixels are never
+// written out, so the process grows by far less than the picture would take.
+TEST_F(PictureLayers, APictureLargerThanTheReaderTakesIsRefusedBeforeItIsExpanded) {
+    const std::vector<std::uint8_t> huge = BmpFixture(16384, 16384, 8, 1, {0, 1});
+    ASSERT_EQ(huge.size(), 1080u);
+    const std::string path = Path("riesig.bmp");
+    ASSERT_TRUE(WriteFileReplacing(PathFromText(path), huge));
+    const long before = PeakMiB();
+
+    testseam::AnswerNextChooser(true, path);
+    window_->CmOpenPicture();
+    EXPECT_FALSE(window_->HasPicture());
+    testseam::OfferOnClipboard("image/bmp", huge);
+    window_->CmPastePicture();
+    EXPECT_FALSE(window_->HasPicture());
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Datei ist nicht zu öffnen",
+                                                    "keine Grafik in der Ablage"}));
+    EXPECT_LT(PeakMiB() - before, 64);
 }
 
 // The picture is written through a temporary file of its own (an unrelated "<name>.tmp" stays

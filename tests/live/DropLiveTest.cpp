@@ -43,8 +43,7 @@ int DropStatus(pid_t pid) {
 } // namespace
 
 // A note and a document that is not there any more: the program that dropped them is done at
-// once, the document's window opens and says which file it could not read, the note opens
-// nothing.
+// once, and the launcher says of each why it opened nothing; no window opens.
 TEST(OnX, FilesDroppedOnTheLauncherByAnotherProgramOpen) {
     if (!live::OnXServer())
         GTEST_SKIP() << "needs the X server with its window manager (LiveOnX)";
@@ -55,6 +54,13 @@ TEST(OnX, FilesDroppedOnTheLauncherByAnotherProgramOpen) {
     std::ofstream(note) << "kein Dokument";
     pid_t source = -1;
     int status = -1;
+    // The box that says it is active and has the keyboard, which the key then reaches.
+    const auto boxSays = [](std::string text) {
+        return [text] {
+            const live::ScreenWindow box = live::ActiveWindow();
+            return live::HoldsKeyboard(box) && !live::ControlRectWithText(box, text).IsEmpty();
+        };
+    };
     live::UserScript user(std::chrono::seconds(60));
     user.WaitActive("Quorvil").Settle();
     user.Do("drop the note and the document on the launcher", [&] {
@@ -65,24 +71,16 @@ TEST(OnX, FilesDroppedOnTheLauncherByAnotherProgramOpen) {
     user.Expect("the other program started", [&] { return source > 0; })
         .Wait("the other program ends", [&] { return (status = DropStatus(source)) >= 0; })
         .Expect("it was told that the drop was taken", [&] { return status == 0; })
-        .WaitActive("hmm ...")
-        .Expect("the box names the dropped document",
-                [&] {
-                    return !live::ControlRectWithText(live::ActiveWindow(),
-                                                      "Datei ist nicht zu \xF6"
-                                                      "ffnen\n" +
-                                                          document)
-                                .IsEmpty();
-                })
+        .Wait("one box says why the note and the document opened nothing",
+              boxSays("Unbekannte Dateiart: Dokumente werden an ihrer Endung erkannt (.qv2, "
+                      ".qv3, .ma2, .maz):\n" +
+                      note + "\n\nDatei nicht gefunden:\n" + document))
         .Key(VK_RETURN)
-        .Wait("the document's window opens",
-              [] { return !live::WindowsCaptioned(kUntitled2D).empty(); })
-        .Expect("the note opened nothing", [] {
-            int graphWindows = 0;
+        .Wait("only the launcher is left", [] {
+            int shown = 0;
             for (const live::ScreenWindow& w : live::TopWindows())
-                graphWindows +=
-                    w.visible && w.caption != "Quorvil" && w.caption.rfind("Inventar", 0) != 0;
-            return graphWindows == 1;
+                shown += w.visible;
+            return shown == 1 && live::ActiveWindow().caption == "Quorvil";
         });
     EXPECT_TRUE(user.Run()) << user.Failure() << " (drop source status " << status << ")";
     if (source > 0 && status < 0) {

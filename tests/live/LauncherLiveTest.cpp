@@ -2,6 +2,9 @@
 // keys.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "tests/live/LiveProgram.h"
 
 namespace {
@@ -27,7 +30,54 @@ void MenuClicksAndAcceleratorsOpenGraphWindows() {
     EXPECT_TRUE(user.Run()) << user.Failure();
 }
 
+// The settings folder would lie under a file, so "qv.ini" cannot be written: "Beenden" says so
+// once, and the launcher closes when the user has read it.
+void SettingsThatCannotBeWrittenAreReportedAtTheEnd() {
+    const std::filesystem::path base = FreshTestFolder("qv_live_settings");
+    std::ofstream(base / "datei") << "keine Ordner";
+    const std::filesystem::path folder = base / "datei" / "einstellungen";
+    {
+        LiveProgram program(folder);
+        TPlotFrame& launcher = program.Start();
+        live::UserScript user;
+        user.WaitActive("Quorvil")
+            .ChooseMenu({"Fenster", "Beenden"})
+            .Wait(
+                "a box says the settings were not saved",
+                [&] {
+                    const live::ScreenWindow box = live::ActiveWindow();
+                    return live::HoldsKeyboard(box) &&
+                           !live::ControlRectWithText(
+                                box,
+                                "Die Einstellungen wurden nicht gespeichert (Dokumente sind "
+                                "davon nicht betroffen). Dieser Ordner ist nicht beschreibbar:\n" +
+                                    folder.string() + "/")
+                                .IsEmpty();
+                })
+            .Key(VK_RETURN)
+            .Wait("the launcher closes", [&] { return launcher.GetHandle() == nullptr; })
+            .Expect("no further box", [] {
+                for (const live::ScreenWindow& w : live::TopWindows())
+                    if (w.visible)
+                        return false;
+                return true;
+            });
+        EXPECT_TRUE(user.Run()) << user.Failure();
+    }
+    std::filesystem::remove_all(base);
+}
+
 } // namespace
+
+TEST(LauncherLive, SettingsThatCannotBeWrittenAreReportedAtTheEnd) {
+    SettingsThatCannotBeWrittenAreReportedAtTheEnd();
+}
+
+TEST(OnX, LauncherSettingsThatCannotBeWrittenAreReportedAtTheEnd) {
+    if (!live::OnXServer())
+        GTEST_SKIP() << "needs the X server with its window manager (LiveOnX)";
+    SettingsThatCannotBeWrittenAreReportedAtTheEnd();
+}
 
 TEST(LauncherLive, MenuClicksAndAcceleratorsOpenGraphWindows) {
     MenuClicksAndAcceleratorsOpenGraphWindows();

@@ -193,14 +193,14 @@ TEST_F(Plot3Lifecycle, DocumentWhoseMeshesOverrunTheNodeCacheIsRefused) {
         ASSERT_NO_FATAL_FAILURE(SaveAndClose(*w, path));
 
         ASSERT_NO_FATAL_FAILURE(StartProgram({path.c_str()}));
-        TPlot3Win* again = OnlyWindow();
-        ASSERT_NE(again, nullptr);
         if (c.opens) {
+            TPlot3Win* again = OnlyWindow();
+            ASSERT_NE(again, nullptr);
             EXPECT_EQ(again->Inventory.LastIndex, 1);
             EXPECT_TRUE(Messages().empty());
         } else {
-            EXPECT_EQ(again->Inventory.LastIndex, -1) << "nothing of it was taken";
-            EXPECT_EQ(Cp1252ToUtf8(again->GetCaption()), "Unbenannt1.qv3");
+            // The window said why and went: no empty window stays for the name.
+            EXPECT_TRUE(frame_->OpenWindows().empty());
             ASSERT_EQ(Messages().size(), 1u);
             EXPECT_EQ(Messages()[0], "zu viele Netzpunkte (höchstens 6000)");
         }
