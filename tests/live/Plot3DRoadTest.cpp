@@ -267,8 +267,9 @@ void TheCourseWindowOpensBesideThe3DWindow(bool moved) {
     const TSize screen = live::ScreenSize();
     EXPECT_EQ(course.frame & TRect(0, 0, screen.cx, screen.cy), course.frame)
         << "the course window on the screen";
-    if (moved)
+    if (moved) {
         EXPECT_LE(course.frame.right, shown.frame.left + 1) << "on the left of the 3-D window";
+    }
 }
 
 // "Speichern unter" of the 3-D window while its slices dialog is open: the dialog's caption

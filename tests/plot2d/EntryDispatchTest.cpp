@@ -71,8 +71,9 @@ TEST_F(EntryDispatchTest, APointOrALineReadsTheKeysAtItsEndWhenALookIsDue) {
             testseam::NextPollIn(due ? std::chrono::nanoseconds{0} : std::chrono::minutes(1));
             PlotCanvas c;
             EXPECT_EQ(Draw(c), due ? 'A' : 0);
-            if (!due)
+            if (!due) {
                 EXPECT_EQ(w_->PollKey(), 'A') << "the key waited for the next look";
+            }
             testseam::NextPollIn({}); // the clock as it was for what follows
         }
 }
