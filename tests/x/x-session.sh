@@ -17,9 +17,9 @@ wait_until() {
   done
   return 1
 }
-Xvfb -displayfd 3 -screen 0 1920x1350x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1920x1350x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
-wait_until 20 test -s "$work/display" || { echo "no X server" >&2; exit 1; }
+wait_until 20 test -s "$work/display" || { echo "no X server:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")"
 openbox --sm-disable --startup "touch $work/wm-ready" >/dev/null 2>&1 &
 pids+=($!)
