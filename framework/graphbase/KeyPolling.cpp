@@ -1,5 +1,6 @@
 #include "framework/graphbase/KeyPolling.h"
 
+#include "platform/FrameWindow.h"
 #include "platform/Messages.h"
 #include "platform/Run.h"
 #include "platform/Window.h"
@@ -20,6 +21,19 @@ bool OwnKeyPress(const TWindow& window, const MSG& m, unsigned virtualKey) {
 bool TakeKeyPress(TWindow& window, MSG& key, unsigned virtualKey) {
     return PeekMessage(
         key, nullptr, [&](const MSG& m) { return OwnKeyPress(window, m, virtualKey); }, PM_REMOVE);
+}
+
+// A key press that raises a command of the window: one of its accelerators, pressed in the window
+// or a window inside it (a dialog it owns has keys of its own, such as a slider's arrows).
+bool RaisesCommand(const TWindow& window, const MSG& m) {
+    const auto* frame = dynamic_cast<const TFrameWindow*>(&window);
+    if (!frame || frame->GetAcceleratorTable().Match(m) == 0)
+        return false;
+    for (const TWindow* w = TWindow::FromHandle(m.hwnd); w;
+         w = (w->Attr.Style & WS_CHILD) ? w->GetParent() : nullptr)
+        if (w == &window)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -50,16 +64,24 @@ int PollKey(TWindow& window) {
     return code;
 }
 
-bool PollForKey(TWindow& window, unsigned virtualKey) {
+bool PollForAbort(TWindow& window) {
     TRun* run = TRun::ForPoll(window);
     if (!run)
         return false;
-    if (virtualKey == kAbortKey && run->Aborted())
+    if (run->Aborted())
         return true;
     MSG key;
-    if (!TakeKeyPress(window, key, virtualKey))
+    if (!PeekMessage(
+            key, nullptr,
+            [&](const MSG& m) {
+                return OwnKeyPress(window, m, kAbortKey) ||
+                       (OwnKeyPress(window, m, 0) && RaisesCommand(window, m));
+            },
+            PM_REMOVE))
         return false;
-    if (virtualKey == kAbortKey)
-        run->Abort();
+    // The command waits in the window's queue and runs once the run has ended.
+    if (RaisesCommand(window, key))
+        window.PreProcessMsg(key);
+    run->Abort();
     return true;
 }

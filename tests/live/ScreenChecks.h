@@ -150,6 +150,11 @@ inline live::UserScript& WaitDrawn(live::UserScript& user, const std::string& ca
                      [caption, kept, calm] { return FinishedPictureShown(caption, *kept, *calm); });
 }
 
+// From the start: F2 in the launcher opens the first 2-D window, which takes the keys.
+inline live::UserScript& OpenFirst2DWindow(live::UserScript& user) {
+    return user.WaitActive("Quorvil").Key(VK_F2).WaitActive(kUntitled2D).Settle();
+}
+
 // The device pixel ratio the screen was given (QT_SCALE_FACTOR), 1 when none.
 inline double ScreenRatio() {
     const char* factor = std::getenv("QT_SCALE_FACTOR");
