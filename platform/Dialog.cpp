@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 
 #include "base/TextHelpers.h"
@@ -21,6 +22,7 @@
 #include "platform/System.h"
 #include "platform/detail/ControlImpl.h"
 #include "platform/detail/DCImpl.h"
+#include "platform/detail/KeyboardHolder.h"
 #include "platform/detail/TestHooks.h"
 #include "platform/detail/Text.h"
 
@@ -124,6 +126,15 @@ public:
 private:
     std::function<void(bool)> onChange_;
 };
+
+// The window manager gives a shown dialog the keyboard a moment later; a key typed meanwhile (a
+// Return right after the key that opened it) waits for that and then reaches the dialog.
+constexpr std::chrono::milliseconds kKeyboardWait{1000};
+
+void AwaitKeyboardOf(QWidget* top) {
+    if (QWindow* window = top ? top->windowHandle() : nullptr)
+        AwaitKeyboard(*window, kKeyboardWait);
+}
 
 } // namespace
 
@@ -315,6 +326,7 @@ int TDialog::Execute() {
             } else {
                 QEventLoop loop;
                 loop_ = &loop;
+                AwaitKeyboardOf(Impl().TopWidget());
                 if (!ended_)
                     loop.exec();
                 loop_ = nullptr;

@@ -5,11 +5,15 @@
 // window manager had left the keyboard where it was, no focus-in follows at all: the window that
 // has the keyboard would stay inactive, with its menu and shortcuts dead. So whenever the toolkit
 // is left without an active window, the server is asked who has the keyboard, and the program's
-// window that has it is activated again.
+// window that has it is activated again. A modal window that is being shown gets the keys typed
+// until the server gives it the keyboard (AwaitKeyboard).
 #include "platform/detail/KeyboardHolder.h"
 
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QObject>
+#include <QPointer>
+#include <QTimer>
 #include <QWindow>
 #include <cstdlib>
 #include <xcb/xcb.h>
@@ -73,6 +77,24 @@ std::unique_ptr<QObject> KeepKeyboardHolderActive() {
         },
         Qt::QueuedConnection);
     return keeper;
+}
+
+// The toolkit sends a key to the window it counts active when it takes the key from the server's
+// queue, and drops it when a modal window blocks that window. Until the new window is active the
+// keys stay in the queue: a loop that leaves the user's input aside takes none of them.
+void AwaitKeyboard(QWindow& window, std::chrono::milliseconds limit) {
+    if (!XConnection() || !window.isVisible() || QGuiApplication::focusWindow() == &window)
+        return;
+    QEventLoop wait;
+    const QPointer<QWindow> shown = &window;
+    QTimer::singleShot(limit, &wait, &QEventLoop::quit);
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &wait, [&wait, shown] {
+        if (!shown || QGuiApplication::focusWindow() == shown)
+            wait.quit();
+    });
+    QObject::connect(&window, &QWindow::visibleChanged, &wait, &QEventLoop::quit);
+    QObject::connect(&window, &QObject::destroyed, &wait, &QEventLoop::quit);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace detail

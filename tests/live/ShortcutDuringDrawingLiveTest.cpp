@@ -1,7 +1,7 @@
 // A shortcut key pressed while a slow curve is drawn: it stops the drawing as promptly as A does,
-// and its command runs once the drawing has ended (F1 and Ctrl+G open their dialog). The curve's samples are slow (a sum of 50000 terms each), so that the drawing's own
-// look at the keys between samples comes seconds apart; only the looks inside a sample's sum come
-// often.
+// and its command runs once the drawing has ended (F1 and Ctrl+G open their dialog). The curve's
+// samples are slow (a sum of 50000 terms each), so that the drawing's own look at the keys between
+// samples comes seconds apart; only the looks inside a sample's sum come often.
 #include <gtest/gtest.h>
 
 #include <chrono>
