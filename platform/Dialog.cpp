@@ -131,9 +131,13 @@ private:
 // Return right after the key that opened it) waits for that and then reaches the dialog.
 constexpr std::chrono::milliseconds kKeyboardWait{1000};
 
+// Keys typed before the dialog showed reach it: those the server sends while the window manager
+// brings it up, and those that waited for its owner's run.
 void AwaitKeyboardOf(QWidget* top) {
     if (QWindow* window = top ? top->windowHandle() : nullptr)
         AwaitKeyboard(*window, kKeyboardWait);
+    if (QWidget* focus = top ? top->focusWidget() : nullptr)
+        PassWaitingKeys(*focus);
 }
 
 } // namespace

@@ -24,7 +24,9 @@ bool TakeKeyPress(TWindow& window, MSG& key, unsigned virtualKey) {
 }
 
 // A key press that raises a command of the window: one of its accelerators, pressed in the window
-// or a window inside it (a dialog it owns has keys of its own, such as a slider's arrows).
+// or a window inside it (a dialog it owns has keys of its own, such as a slider's arrows). A poll
+// that finds one ends the run and leaves the key waiting: once the run has ended it raises its
+// command in its place, before the keys typed after it (a Return for the dialog it opens).
 bool RaisesCommand(const TWindow& window, const MSG& m) {
     const auto* frame = dynamic_cast<const TFrameWindow*>(&window);
     if (!frame || frame->GetAcceleratorTable().Match(m) == 0)
@@ -49,8 +51,14 @@ int PollKey(TWindow& window) {
     if (run->Aborted())
         return kAbortKey;
     MSG key;
-    if (!TakeKeyPress(window, key, 0))
+    if (!PeekMessage(
+            key, nullptr, [&](const MSG& m) { return OwnKeyPress(window, m, 0); }, PM_NOREMOVE))
         return 0;
+    if (RaisesCommand(window, key)) {
+        run->Abort();
+        return kAbortKey;
+    }
+    TakeKeyPress(window, key, 0);
     int code = kAbortKey;
     if (!window.PreProcessMsg(key)) {
         code = static_cast<int>(key.wParam);
@@ -77,11 +85,10 @@ bool PollForAbort(TWindow& window) {
                 return OwnKeyPress(window, m, kAbortKey) ||
                        (OwnKeyPress(window, m, 0) && RaisesCommand(window, m));
             },
-            PM_REMOVE))
+            PM_NOREMOVE))
         return false;
-    // The command waits in the window's queue and runs once the run has ended.
-    if (RaisesCommand(window, key))
-        window.PreProcessMsg(key);
+    if (!RaisesCommand(window, key))
+        TakeKeyPress(window, key, kAbortKey);
     run->Abort();
     return true;
 }

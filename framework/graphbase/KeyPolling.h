@@ -5,8 +5,8 @@
 // count when pressed in the window or in a window it owns, such as its inventory dialog, and the
 // abort key A also when pressed in any other window of the program (kAbortKey). An accelerator
 // of the window stops the run as A does, at the first poll of any kind, and its command runs once
-// the run has ended. Once A was taken, every poll of the run's command answers A. A poll outside a
-// run is a programming error.
+// the run has ended, in its place among the keys that waited. Once A was taken, every poll of the
+// run's command answers A. A poll outside a run is a programming error.
 #include "platform/Messages.h"
 #include "platform/Run.h"
 

@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "platform/Run.h"
+#include "platform/detail/KeyMap.h"
 #include "platform/detail/LoopStack.h"
 #include "platform/detail/ScreenFlush.h"
+#include "platform/detail/Text.h"
 #include "platform/detail/WindowImpl.h"
 
 namespace detail {
@@ -59,6 +61,9 @@ struct LoopState {
     int waiting = 0;
     // Loops of many short steps look at the input again from this time on (TRun::PollDue).
     std::chrono::steady_clock::time_point nextPoll{};
+    // A waiting key is dispatched now: the command it raises (an accelerator left waiting by a
+    // run's poll) runs in the key's place, before the keys typed after it.
+    bool releasingKey = false;
 };
 
 LoopState& Loops() {
@@ -136,10 +141,13 @@ void ReleaseHeld() {
             continue;
         }
         TWindow* w = TWindow::FromHandle(m.msg.hwnd);
-        if (m.command)
+        if (m.command) {
             DispatchNow(*w, m.msg);
-        else
-            DispatchInput(*w, m.msg);
+            continue;
+        }
+        Loops().releasingKey = m.msg.message == WM_KEYDOWN || m.msg.message == WM_SYSKEYDOWN;
+        DispatchInput(*w, m.msg);
+        Loops().releasingKey = false;
     }
     if (!std::exchange(Loops().paintWaits, false))
         return;
@@ -428,6 +436,7 @@ void DispatchInput(TWindow& w, const MSG& msg) {
         for (TWindow* p = &w; p; p = (p->Attr.Style & WS_CHILD) ? p->GetParent() : nullptr)
             if (p->PreProcessMsg(m))
                 return;
+        Loops().releasingKey = false; // no accelerator: the key is the window's
         if (!TWindow::FromHandle(self))
             return;
     }
@@ -440,7 +449,8 @@ void DispatchInput(TWindow& w, const MSG& msg) {
 
 void DeliverCommand(TWindow& w, UINT id) {
     MSG m{w.GetHandle(), WM_COMMAND, id, 0, MessageTime(), {}, 0, 0};
-    if (Waits(w))
+    const bool raisedByWaitingKey = std::exchange(Loops().releasingKey, false) && !IsBusy(w);
+    if (!raisedByWaitingKey && Waits(w))
         Hold(m, true);
     else
         DispatchNow(w, m);
@@ -498,6 +508,35 @@ void FreeWidgetAfterLoops(QWidget* widget) {
         widget->deleteLater();
     else
         Loops().parkedWidgets.emplace_back(widget);
+}
+
+void PassWaitingKeys(QWidget& dialogFocus) {
+    std::vector<HeldMessage> keys;
+    auto& held = Loops().held;
+    for (auto it = held.begin(); it != held.end();) {
+        const TWindow* w = TWindow::FromHandle(it->msg.hwnd);
+        const UINT message = it->msg.message;
+        if (!w || it->command || it->pressedIn || IsBusy(*w) ||
+            (message != WM_KEYDOWN && message != WM_KEYUP && message != WM_SYSKEYDOWN &&
+             message != WM_SYSKEYUP)) {
+            ++it;
+            continue;
+        }
+        keys.push_back(std::move(*it));
+        it = held.erase(it);
+    }
+    const QPointer<QWidget> focus = &dialogFocus;
+    for (const HeldMessage& k : keys) {
+        if (!focus)
+            return;
+        const bool down = k.msg.message == WM_KEYDOWN || k.msg.message == WM_SYSKEYDOWN;
+        QKeyEvent key(down ? QEvent::KeyPress : QEvent::KeyRelease,
+                      QtKeyOf(static_cast<UINT>(k.msg.wParam)), ModsOf(k.msg.keyState),
+                      down && k.msg.charCode != 0
+                          ? FromCp1252(std::string(1, static_cast<char>(k.msg.charCode)))
+                          : QString());
+        QCoreApplication::sendEvent(focus, &key);
+    }
 }
 
 void ForgetHeldInput(HWND h) {

@@ -154,6 +154,11 @@ void DeliverInput(TWindow& w, const MSG& msg);
 void DeliverCommand(TWindow& w, UINT id);
 // Dispatches one message to its window.
 LRESULT DispatchNow(TWindow& w, const MSG& msg);
+// A modal dialog takes the keyboard while key presses still wait for windows whose run has ended
+// (the command that opened it was raised by a key the run left waiting, and the keys typed after
+// it wait behind it): they were typed before the dialog showed and reach the control that has its
+// keyboard, in order.
+void PassWaitingKeys(QWidget& dialogFocus);
 // Drops what waits for a window that goes, or the waiting ticks of a timer that stops.
 void ForgetHeldInput(HWND h);
 void ForgetHeldTimer(HWND h, UINT id);

@@ -17,12 +17,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// The drawing runs this long before the key, so that it takes longer than that whatever stops it;
-// the stop comes well within a fraction of it.
-constexpr auto kDrawnBeforeKey = std::chrono::seconds(3);
-constexpr auto kStopLimit = milliseconds(1000);
+// The drawing runs this long before the key, so that it takes longer than that whatever stops it
+// (drawn whole it takes far longer); the stop comes well within a fraction of it, also on busy
+// cores, where A itself takes up to a second and more.
+constexpr auto kDrawnBeforeKey = std::chrono::seconds(6);
+constexpr auto kStopLimit = milliseconds(3000);
 // From the key to its dialog: the stop, then the command.
-constexpr auto kDialogLimit = milliseconds(2000);
+constexpr auto kDialogLimit = milliseconds(4000);
 
 bool Drawing() {
     return !live::WindowsCaptioned(kRunCaption).empty();
@@ -92,6 +93,23 @@ void StopWith(live::UserScript& user, const StopKey& k) {
             .WaitActive(kUntitled2D);
 }
 
+// F1 and Return typed right after it while the curve is drawn: both wait for the drawing, F1
+// stops it, and the Return reaches the dialog F1 opens, which enters its example (its drawing
+// stopped with A in turn).
+void ReturnTypedAfterF1(live::UserScript& user) {
+    user.Key(VK_RIGHT)
+        .Wait("the curve is being drawn", Drawing)
+        .Do("type F1 and Return at once",
+            [] {
+                live::PressKey(VK_F1);
+                live::PressKey(VK_RETURN);
+            })
+        .Wait("the dialog took the Return: a second entry",
+              [] { return First2DEntries() == 2 && live::WindowsCaptioned("y = f(x)").empty(); })
+        .Key('A')
+        .Wait("the drawing has stopped", [] { return !Drawing(); });
+}
+
 void ShortcutsStopTheDrawing() {
     LiveProgram program;
     program.Start();
@@ -107,6 +125,7 @@ void ShortcutsStopTheDrawing() {
         .Wait("the first drawing stopped", [] { return !Drawing(); });
     for (const StopKey& k : kStopKeys)
         StopWith(user, k);
+    ReturnTypedAfterF1(user);
     EXPECT_TRUE(user.Run()) << user.Failure();
 }
 

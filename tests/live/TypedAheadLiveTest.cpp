@@ -1,7 +1,9 @@
 // Keys typed right after the key that opens a dialog, as a fast typist or a key macro types them
 // (12 ms apart), reach the dialog in order, Return and Escape included, although the window
-// manager gives the dialog the keyboard only a moment after it shows. The keys go through the X
-// server, which sends each to the window that has the keyboard when it is typed.
+// manager gives the dialog the keyboard only a moment after it shows, and although they may wait
+// for the drawing of the entries before (the next try starts as soon as the dialog is gone, while
+// the window draws the entry it made: F1 stops that drawing). The keys go through the X server,
+// which sends each to the window that has the keyboard when it is typed.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,7 +12,6 @@
 #include <memory>
 #include <string>
 
-#include "graphcore/PlotWin.h"
 #include "tests/live/LiveProgram.h"
 #include "tests/live/ScreenChecks.h"
 
@@ -25,21 +26,11 @@ constexpr int kTries = 30;
 // with no dialog open, this long after the last key was typed.
 constexpr auto kCalm = std::chrono::milliseconds(300);
 
-TPlotWin* GraphWindow() {
-    const auto shown = live::WindowsCaptioned(kUntitled2D);
-    return shown.empty() ? nullptr : dynamic_cast<TPlotWin*>(TWindow::FromHandle(shown[0].handle));
-}
-
-int Entries() {
-    const TPlotWin* graph = GraphWindow();
-    return graph ? graph->Inventory.LastIndex + 1 : -1;
-}
-
 // The try is over: the dialog is gone (the entry it makes is in the inventory while it is open),
-// the entries are drawn, and the 2-D window has the keyboard.
+// no run shows its caption, and the 2-D window has the keyboard.
 bool AtRestWith(int entries) {
     const live::ScreenWindow active = live::ActiveWindow();
-    return Entries() == entries && live::WindowsCaptioned(kDialog).empty() &&
+    return First2DEntries() == entries && live::WindowsCaptioned(kDialog).empty() &&
            live::WindowsCaptioned(kRunCaption).empty() && active.caption == kUntitled2D &&
            live::HoldsKeyboard(active);
 }
@@ -58,9 +49,9 @@ void ReturnTry(live::UserScript& user, int expected, const std::filesystem::path
     user.Do("type F1 Return", [marker] { TypeAhead("F1 Return", marker); })
         .Wait("the dialog entered its formula: " + std::to_string(expected) + " entries",
               [expected] { return AtRestWith(expected); })
-        .Expect("the entry is the dialog's own formula (a letter typed before an Escape is not)",
-                [expected] { return GraphWindow()->Inventory[expected - 1].texts[1] == kExample; });
-    WaitDrawn(user, kUntitled2D);
+        .Expect(
+            "the entry is the dialog's own formula (a letter typed before an Escape is not)",
+            [expected] { return First2DWindow()->Inventory[expected - 1].texts[1] == kExample; });
 }
 
 // F1, a letter and Escape: the dialog goes without an entry. A lost Escape leaves the dialog open
