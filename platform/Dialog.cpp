@@ -131,13 +131,16 @@ private:
 // Return right after the key that opened it) waits for that and then reaches the dialog.
 constexpr std::chrono::milliseconds kKeyboardWait{1000};
 
-// Keys typed before the dialog showed reach it: those the server sends while the window manager
-// brings it up, and those that waited for its owner's run.
-void AwaitKeyboardOf(QWidget* top) {
-    if (QWindow* window = top ? top->windowHandle() : nullptr)
+// Keys typed before the dialog showed reach it, in the order typed: those that waited for its
+// owner's run, those the toolkit had taken for the window it blocks (`typedAhead`), and those the
+// server sends while the window manager brings it up.
+void HandKeysTypedAhead(QWidget* top, KeysTypedAhead& typedAhead) {
+    if (!top)
+        return;
+    if (QWindow* window = top->windowHandle())
         AwaitKeyboard(*window, kKeyboardWait);
-    if (QWidget* focus = top ? top->focusWidget() : nullptr)
-        PassWaitingKeys(*focus);
+    PassWaitingKeys(*top);
+    typedAhead.PassTo(*top);
 }
 
 } // namespace
@@ -318,19 +321,23 @@ int TDialog::Execute() {
     modal_ = true;
     ended_ = false;
     result_ = IDCANCEL;
-    if (QWidget* top = Impl().TopWidget())
-        top->setWindowModality(Qt::ApplicationModal);
-    ShowWindow(SW_SHOW);
     {
-        // The dialog takes its input at once, also when its owner is busy.
+        // The dialog takes its input at once, also when its owner is busy; what waits for the
+        // loops to end waits for it too, from before it shows.
         const ModalLoopScope modalLoop(*this);
+        KeysTypedAhead typedAhead;
+        if (TakeKeyPressCommand())
+            typedAhead.Take();
+        if (QWidget* top = Impl().TopWidget())
+            top->setWindowModality(Qt::ApplicationModal);
+        ShowWindow(SW_SHOW);
         if (!RunModalScripts(*this) && !ended_) {
             if (CancelUnscriptedModal()) {
                 Destroy(IDCANCEL);
             } else {
                 QEventLoop loop;
                 loop_ = &loop;
-                AwaitKeyboardOf(Impl().TopWidget());
+                HandKeysTypedAhead(Impl().TopWidget(), typedAhead);
                 if (!ended_)
                     loop.exec();
                 loop_ = nullptr;

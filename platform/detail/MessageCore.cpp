@@ -17,6 +17,7 @@
 
 #include "platform/Run.h"
 #include "platform/detail/KeyMap.h"
+#include "platform/detail/KeyboardHolder.h"
 #include "platform/detail/LoopStack.h"
 #include "platform/detail/ScreenFlush.h"
 #include "platform/detail/Text.h"
@@ -64,6 +65,9 @@ struct LoopState {
     // A waiting key is dispatched now: the command it raises (an accelerator left waiting by a
     // run's poll) runs in the key's place, before the keys typed after it.
     bool releasingKey = false;
+    // A key press is handled now: a modal dialog it opens takes the keys typed ahead of it
+    // (TakeKeyPressCommand).
+    bool keyPressCommand = false;
 };
 
 LoopState& Loops() {
@@ -426,10 +430,26 @@ void DeliverInput(TWindow& w, const MSG& msg) {
 
 namespace {
 
+// While it lives, a key press is handled: a modal dialog opened meanwhile takes the keys typed
+// ahead of it (TakeKeyPressCommand).
+class KeyPressScope {
+public:
+    explicit KeyPressScope(const MSG& m)
+        : before_(std::exchange(Loops().keyPressCommand,
+                                m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN)) {}
+    ~KeyPressScope() { Loops().keyPressCommand = before_; }
+    KeyPressScope(const KeyPressScope&) = delete;
+    KeyPressScope& operator=(const KeyPressScope&) = delete;
+
+private:
+    bool before_;
+};
+
 // Input that no loop waits for: accelerators and dialog keys first, then the window's handler and
 // the character of a key press.
 void DispatchInput(TWindow& w, const MSG& msg) {
     MSG m = msg;
+    const KeyPressScope keyPress(m);
     if (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN) {
         HWND self = w.GetHandle();
         // The window and its ancestors up to its top-level window (not the owner of a pop-up).
@@ -446,6 +466,10 @@ void DispatchInput(TWindow& w, const MSG& msg) {
 }
 
 } // namespace
+
+bool TakeKeyPressCommand() {
+    return std::exchange(Loops().keyPressCommand, false);
+}
 
 void DeliverCommand(TWindow& w, UINT id) {
     MSG m{w.GetHandle(), WM_COMMAND, id, 0, MessageTime(), {}, 0, 0};
@@ -510,7 +534,7 @@ void FreeWidgetAfterLoops(QWidget* widget) {
         Loops().parkedWidgets.emplace_back(widget);
 }
 
-void PassWaitingKeys(QWidget& dialogFocus) {
+void PassWaitingKeys(QWidget& dialog) {
     std::vector<HeldMessage> keys;
     auto& held = Loops().held;
     for (auto it = held.begin(); it != held.end();) {
@@ -525,9 +549,9 @@ void PassWaitingKeys(QWidget& dialogFocus) {
         keys.push_back(std::move(*it));
         it = held.erase(it);
     }
-    const QPointer<QWidget> focus = &dialogFocus;
+    const QPointer<QWidget> shown = &dialog;
     for (const HeldMessage& k : keys) {
-        if (!focus)
+        if (!shown)
             return;
         const bool down = k.msg.message == WM_KEYDOWN || k.msg.message == WM_SYSKEYDOWN;
         QKeyEvent key(down ? QEvent::KeyPress : QEvent::KeyRelease,
@@ -535,7 +559,7 @@ void PassWaitingKeys(QWidget& dialogFocus) {
                       down && k.msg.charCode != 0
                           ? FromCp1252(std::string(1, static_cast<char>(k.msg.charCode)))
                           : QString());
-        QCoreApplication::sendEvent(focus, &key);
+        SendTypedKey(*shown, key);
     }
 }
 

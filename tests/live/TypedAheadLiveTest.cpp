@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/drivers/TestSeam.h"
 #include "tests/live/LiveProgram.h"
 #include "tests/live/ScreenChecks.h"
 
@@ -26,13 +27,14 @@ constexpr int kTries = 30;
 // with no dialog open, this long after the last key was typed.
 constexpr auto kCalm = std::chrono::milliseconds(300);
 
-// The try is over: the dialog is gone (the entry it makes is in the inventory while it is open),
-// no run shows its caption, and the 2-D window has the keyboard.
-bool AtRestWith(int entries) {
+// The try is over: its dialog has shown and is gone (the entry it makes is in the inventory from
+// before it shows until it is cancelled), no run shows its caption, and the 2-D window has the
+// keyboard.
+bool AtRestWith(int entries, int dialogsShown) {
     const live::ScreenWindow active = live::ActiveWindow();
-    return First2DEntries() == entries && live::WindowsCaptioned(kDialog).empty() &&
-           live::WindowsCaptioned(kRunCaption).empty() && active.caption == kUntitled2D &&
-           live::HoldsKeyboard(active);
+    return testseam::ShownModalCount() == dialogsShown && First2DEntries() == entries &&
+           live::WindowsCaptioned(kDialog).empty() && live::WindowsCaptioned(kRunCaption).empty() &&
+           active.caption == kUntitled2D && live::HoldsKeyboard(active);
 }
 
 // Types the keys through the X server's test input while the program runs on; the marker file
@@ -46,9 +48,14 @@ void TypeAhead(const std::string& keys, const std::filesystem::path& marker) {
 // F1 and Return: the dialog enters its example, the count of entries grows by one, and the 2-D
 // window gets the keyboard back. A lost Return leaves the dialog open.
 void ReturnTry(live::UserScript& user, int expected, const std::filesystem::path& marker) {
-    user.Do("type F1 Return", [marker] { TypeAhead("F1 Return", marker); })
+    auto shown = std::make_shared<int>();
+    user.Do("type F1 Return",
+            [marker, shown] {
+                *shown = testseam::ShownModalCount() + 1;
+                TypeAhead("F1 Return", marker);
+            })
         .Wait("the dialog entered its formula: " + std::to_string(expected) + " entries",
-              [expected] { return AtRestWith(expected); })
+              [expected, shown] { return AtRestWith(expected, *shown); })
         .Expect(
             "the entry is the dialog's own formula (a letter typed before an Escape is not)",
             [expected] { return First2DWindow()->Inventory[expected - 1].texts[1] == kExample; });
@@ -58,13 +65,15 @@ void ReturnTry(live::UserScript& user, int expected, const std::filesystem::path
 // (and the letter would become the next try's entry).
 void EscapeTry(live::UserScript& user, int expected, const std::filesystem::path& marker) {
     auto calmSince = std::make_shared<Clock::time_point>();
+    auto shown = std::make_shared<int>();
     user.Do("type F1 y Escape",
-            [marker, calmSince] {
+            [marker, calmSince, shown] {
                 *calmSince = Clock::now();
+                *shown = testseam::ShownModalCount() + 1;
                 TypeAhead("F1 y Escape", marker);
             })
-        .Wait("the dialog went without an entry", [marker, calmSince, expected] {
-            if (!std::filesystem::exists(marker) || !AtRestWith(expected)) {
+        .Wait("the dialog went without an entry", [marker, calmSince, shown, expected] {
+            if (!std::filesystem::exists(marker) || !AtRestWith(expected, *shown)) {
                 *calmSince = Clock::now();
                 return false;
             }
