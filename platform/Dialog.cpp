@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 
 #include "base/TextHelpers.h"
@@ -21,6 +22,7 @@
 #include "platform/System.h"
 #include "platform/detail/ControlImpl.h"
 #include "platform/detail/DCImpl.h"
+#include "platform/detail/KeyboardHolder.h"
 #include "platform/detail/TestHooks.h"
 #include "platform/detail/Text.h"
 
@@ -124,6 +126,22 @@ public:
 private:
     std::function<void(bool)> onChange_;
 };
+
+// The window manager gives a shown dialog the keyboard a moment later; a key typed meanwhile (a
+// Return right after the key that opened it) waits for that and then reaches the dialog.
+constexpr std::chrono::milliseconds kKeyboardWait{1000};
+
+// Keys typed before the dialog showed reach it, in the order typed: those that waited for its
+// owner's run, those the toolkit had taken for the window it blocks (`typedAhead`), and those the
+// server sends while the window manager brings it up.
+void HandKeysTypedAhead(QWidget* top, KeysTypedAhead& typedAhead) {
+    if (!top)
+        return;
+    if (QWindow* window = top->windowHandle())
+        AwaitKeyboard(*window, kKeyboardWait);
+    PassWaitingKeys(*top);
+    typedAhead.PassTo(*top);
+}
 
 } // namespace
 
@@ -303,18 +321,23 @@ int TDialog::Execute() {
     modal_ = true;
     ended_ = false;
     result_ = IDCANCEL;
-    if (QWidget* top = Impl().TopWidget())
-        top->setWindowModality(Qt::ApplicationModal);
-    ShowWindow(SW_SHOW);
     {
-        // The dialog takes its input at once, also when its owner is busy.
+        // The dialog takes its input at once, also when its owner is busy; what waits for the
+        // loops to end waits for it too, from before it shows.
         const ModalLoopScope modalLoop(*this);
+        KeysTypedAhead typedAhead;
+        if (TakeKeyPressCommand())
+            typedAhead.Take();
+        if (QWidget* top = Impl().TopWidget())
+            top->setWindowModality(Qt::ApplicationModal);
+        ShowWindow(SW_SHOW);
         if (!RunModalScripts(*this) && !ended_) {
             if (CancelUnscriptedModal()) {
                 Destroy(IDCANCEL);
             } else {
                 QEventLoop loop;
                 loop_ = &loop;
+                HandKeysTypedAhead(Impl().TopWidget(), typedAhead);
                 if (!ended_)
                     loop.exec();
                 loop_ = nullptr;

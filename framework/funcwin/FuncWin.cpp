@@ -38,7 +38,7 @@ bool TFuncWin::PollAbortKey(void* window) {
         return false;
     if (const TRun* run = TRun::Of(self); run && run->Aborted())
         return true;
-    return TRun::PollDue() && PollForKey(self, kAbortKey);
+    return TRun::PollDue() && PollForAbort(self);
 }
 
 ParseResult TFuncWin::Parse(std::string_view text) {

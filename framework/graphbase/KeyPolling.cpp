@@ -1,5 +1,6 @@
 #include "framework/graphbase/KeyPolling.h"
 
+#include "platform/FrameWindow.h"
 #include "platform/Messages.h"
 #include "platform/Run.h"
 #include "platform/Window.h"
@@ -22,6 +23,21 @@ bool TakeKeyPress(TWindow& window, MSG& key, unsigned virtualKey) {
         key, nullptr, [&](const MSG& m) { return OwnKeyPress(window, m, virtualKey); }, PM_REMOVE);
 }
 
+// A key press that raises a command of the window: one of its accelerators, pressed in the window
+// or a window inside it (a dialog it owns has keys of its own, such as a slider's arrows). A poll
+// that finds one ends the run and leaves the key waiting: once the run has ended it raises its
+// command in its place, before the keys typed after it (a Return for the dialog it opens).
+bool RaisesCommand(const TWindow& window, const MSG& m) {
+    const auto* frame = dynamic_cast<const TFrameWindow*>(&window);
+    if (!frame || frame->GetAcceleratorTable().Match(m) == 0)
+        return false;
+    for (const TWindow* w = TWindow::FromHandle(m.hwnd); w;
+         w = (w->Attr.Style & WS_CHILD) ? w->GetParent() : nullptr)
+        if (w == &window)
+            return true;
+    return false;
+}
+
 } // namespace
 
 int FoldPolledKey(int code) {
@@ -35,8 +51,14 @@ int PollKey(TWindow& window) {
     if (run->Aborted())
         return kAbortKey;
     MSG key;
-    if (!TakeKeyPress(window, key, 0))
+    if (!PeekMessage(
+            key, nullptr, [&](const MSG& m) { return OwnKeyPress(window, m, 0); }, PM_NOREMOVE))
         return 0;
+    if (RaisesCommand(window, key)) {
+        run->Abort();
+        return kAbortKey;
+    }
+    TakeKeyPress(window, key, 0);
     int code = kAbortKey;
     if (!window.PreProcessMsg(key)) {
         code = static_cast<int>(key.wParam);
@@ -50,16 +72,23 @@ int PollKey(TWindow& window) {
     return code;
 }
 
-bool PollForKey(TWindow& window, unsigned virtualKey) {
+bool PollForAbort(TWindow& window) {
     TRun* run = TRun::ForPoll(window);
     if (!run)
         return false;
-    if (virtualKey == kAbortKey && run->Aborted())
+    if (run->Aborted())
         return true;
     MSG key;
-    if (!TakeKeyPress(window, key, virtualKey))
+    if (!PeekMessage(
+            key, nullptr,
+            [&](const MSG& m) {
+                return OwnKeyPress(window, m, kAbortKey) ||
+                       (OwnKeyPress(window, m, 0) && RaisesCommand(window, m));
+            },
+            PM_NOREMOVE))
         return false;
-    if (virtualKey == kAbortKey)
-        run->Abort();
+    if (!RaisesCommand(window, key))
+        TakeKeyPress(window, key, kAbortKey);
+    run->Abort();
     return true;
 }

@@ -179,7 +179,7 @@ int TZEBWin::PollKey() {
 }
 
 bool TZEBWin::TakeAbortKey() {
-    return PollForKey(*this, kAbortKey);
+    return PollForAbort(*this);
 }
 
 void TZEBWin::SetPlacement(int x, int y, int width, int height, bool maximised) {

@@ -92,7 +92,8 @@ public:
     // The same in a loop of many short steps (a search, a drawing line by line or entry by
     // entry): a look only when the run's clock says one is due (TRun::PollDue), else 0.
     int PollKeyWhenDue() { return TRun::PollDue() ? PollKey() : 0; }
-    // Takes a pending press of the abort key A alone; other keys stay queued for the window.
+    // Takes a pending press of the abort key A or of an accelerator (PollForAbort); other keys
+    // stay queued for the window.
     bool TakeAbortKey();
     void SetPlacement(int x, int y, int width, int height, bool maximised);
     // The outer rectangle of the window (width and height one more than right - left and

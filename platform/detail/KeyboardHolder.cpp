@@ -5,11 +5,18 @@
 // window manager had left the keyboard where it was, no focus-in follows at all: the window that
 // has the keyboard would stay inactive, with its menu and shortcuts dead. So whenever the toolkit
 // is left without an active window, the server is asked who has the keyboard, and the program's
-// window that has it is activated again.
+// window that has it is activated again. A modal window that is being shown gets the keys typed
+// until the server gives it the keyboard (AwaitKeyboard), and those the toolkit had already taken
+// for the window it blocks (KeysTypedAhead).
 #include "platform/detail/KeyboardHolder.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
 #include <QWindow>
 #include <cstdlib>
 #include <xcb/xcb.h>
@@ -73,6 +80,69 @@ std::unique_ptr<QObject> KeepKeyboardHolderActive() {
         },
         Qt::QueuedConnection);
     return keeper;
+}
+
+// The toolkit sends a key to the window it counts active when it takes the key from the server's
+// queue, and drops it when a modal window blocks that window. Until the new window is active the
+// keys stay in the queue: a loop that leaves the user's input aside takes none of them.
+void AwaitKeyboard(QWindow& window, std::chrono::milliseconds limit) {
+    if (!XConnection() || !window.isVisible() || QGuiApplication::focusWindow() == &window)
+        return;
+    QEventLoop wait;
+    const QPointer<QWindow> shown = &window;
+    QTimer::singleShot(limit, &wait, &QEventLoop::quit);
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &wait, [&wait, shown] {
+        if (!shown || QGuiApplication::focusWindow() == shown)
+            wait.quit();
+    });
+    QObject::connect(&window, &QWindow::visibleChanged, &wait, &QEventLoop::quit);
+    QObject::connect(&window, &QObject::destroyed, &wait, &QEventLoop::quit);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+namespace {
+
+// While it is installed, the user's input to the program's windows stops at them: the keys are
+// kept, the rest is dropped. A key's shortcut check counts as taken, so no shortcut of the window
+// the key was typed into fires.
+class TypedAheadFilter : public QObject {
+public:
+    explicit TypedAheadFilter(std::vector<std::unique_ptr<QEvent>>& keys) : keys_(keys) {}
+
+    bool eventFilter(QObject* to, QEvent* e) override {
+        if (!to->isWindowType() || !e->spontaneous() || !e->isInputEvent())
+            return false;
+        if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)
+            keys_.emplace_back(e->clone());
+        e->accept();
+        return true;
+    }
+
+private:
+    std::vector<std::unique_ptr<QEvent>>& keys_;
+};
+
+} // namespace
+
+void KeysTypedAhead::Take() {
+    if (!XConnection())
+        return;
+    TypedAheadFilter filter(keys_);
+    QCoreApplication::instance()->installEventFilter(&filter);
+    QCoreApplication::processEvents();
+    QCoreApplication::instance()->removeEventFilter(&filter);
+}
+
+void KeysTypedAhead::PassTo(QWidget& top) {
+    const QPointer<QWidget> shown = &top;
+    for (const auto& key : std::exchange(keys_, {}))
+        if (shown)
+            SendTypedKey(*shown, *key);
+}
+
+void SendTypedKey(QWidget& top, QEvent& key) {
+    QWidget* focus = top.focusWidget();
+    QCoreApplication::sendEvent(focus ? focus : &top, &key);
 }
 
 } // namespace detail

@@ -16,8 +16,11 @@
 #include <vector>
 
 #include "platform/Run.h"
+#include "platform/detail/KeyMap.h"
+#include "platform/detail/KeyboardHolder.h"
 #include "platform/detail/LoopStack.h"
 #include "platform/detail/ScreenFlush.h"
+#include "platform/detail/Text.h"
 #include "platform/detail/WindowImpl.h"
 
 namespace detail {
@@ -59,6 +62,12 @@ struct LoopState {
     int waiting = 0;
     // Loops of many short steps look at the input again from this time on (TRun::PollDue).
     std::chrono::steady_clock::time_point nextPoll{};
+    // A waiting key is dispatched now: the command it raises (an accelerator left waiting by a
+    // run's poll) runs in the key's place, before the keys typed after it.
+    bool releasingKey = false;
+    // A key press is handled now: a modal dialog it opens takes the keys typed ahead of it
+    // (TakeKeyPressCommand).
+    bool keyPressCommand = false;
 };
 
 LoopState& Loops() {
@@ -136,10 +145,13 @@ void ReleaseHeld() {
             continue;
         }
         TWindow* w = TWindow::FromHandle(m.msg.hwnd);
-        if (m.command)
+        if (m.command) {
             DispatchNow(*w, m.msg);
-        else
-            DispatchInput(*w, m.msg);
+            continue;
+        }
+        Loops().releasingKey = m.msg.message == WM_KEYDOWN || m.msg.message == WM_SYSKEYDOWN;
+        DispatchInput(*w, m.msg);
+        Loops().releasingKey = false;
     }
     if (!std::exchange(Loops().paintWaits, false))
         return;
@@ -418,16 +430,33 @@ void DeliverInput(TWindow& w, const MSG& msg) {
 
 namespace {
 
+// While it lives, a key press is handled: a modal dialog opened meanwhile takes the keys typed
+// ahead of it (TakeKeyPressCommand).
+class KeyPressScope {
+public:
+    explicit KeyPressScope(const MSG& m)
+        : before_(std::exchange(Loops().keyPressCommand,
+                                m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN)) {}
+    ~KeyPressScope() { Loops().keyPressCommand = before_; }
+    KeyPressScope(const KeyPressScope&) = delete;
+    KeyPressScope& operator=(const KeyPressScope&) = delete;
+
+private:
+    bool before_;
+};
+
 // Input that no loop waits for: accelerators and dialog keys first, then the window's handler and
 // the character of a key press.
 void DispatchInput(TWindow& w, const MSG& msg) {
     MSG m = msg;
+    const KeyPressScope keyPress(m);
     if (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN) {
         HWND self = w.GetHandle();
         // The window and its ancestors up to its top-level window (not the owner of a pop-up).
         for (TWindow* p = &w; p; p = (p->Attr.Style & WS_CHILD) ? p->GetParent() : nullptr)
             if (p->PreProcessMsg(m))
                 return;
+        Loops().releasingKey = false; // no accelerator: the key is the window's
         if (!TWindow::FromHandle(self))
             return;
     }
@@ -438,9 +467,14 @@ void DispatchInput(TWindow& w, const MSG& msg) {
 
 } // namespace
 
+bool TakeKeyPressCommand() {
+    return std::exchange(Loops().keyPressCommand, false);
+}
+
 void DeliverCommand(TWindow& w, UINT id) {
     MSG m{w.GetHandle(), WM_COMMAND, id, 0, MessageTime(), {}, 0, 0};
-    if (Waits(w))
+    const bool raisedByWaitingKey = std::exchange(Loops().releasingKey, false) && !IsBusy(w);
+    if (!raisedByWaitingKey && Waits(w))
         Hold(m, true);
     else
         DispatchNow(w, m);
@@ -498,6 +532,35 @@ void FreeWidgetAfterLoops(QWidget* widget) {
         widget->deleteLater();
     else
         Loops().parkedWidgets.emplace_back(widget);
+}
+
+void PassWaitingKeys(QWidget& dialog) {
+    std::vector<HeldMessage> keys;
+    auto& held = Loops().held;
+    for (auto it = held.begin(); it != held.end();) {
+        const TWindow* w = TWindow::FromHandle(it->msg.hwnd);
+        const UINT message = it->msg.message;
+        if (!w || it->command || it->pressedIn || IsBusy(*w) ||
+            (message != WM_KEYDOWN && message != WM_KEYUP && message != WM_SYSKEYDOWN &&
+             message != WM_SYSKEYUP)) {
+            ++it;
+            continue;
+        }
+        keys.push_back(std::move(*it));
+        it = held.erase(it);
+    }
+    const QPointer<QWidget> shown = &dialog;
+    for (const HeldMessage& k : keys) {
+        if (!shown)
+            return;
+        const bool down = k.msg.message == WM_KEYDOWN || k.msg.message == WM_SYSKEYDOWN;
+        QKeyEvent key(down ? QEvent::KeyPress : QEvent::KeyRelease,
+                      QtKeyOf(static_cast<UINT>(k.msg.wParam)), ModsOf(k.msg.keyState),
+                      down && k.msg.charCode != 0
+                          ? FromCp1252(std::string(1, static_cast<char>(k.msg.charCode)))
+                          : QString());
+        SendTypedKey(*shown, key);
+    }
 }
 
 void ForgetHeldInput(HWND h) {

@@ -266,6 +266,7 @@ std::vector<MessageBoxRecord>& Boxes() {
 
 bool g_cancelUnscripted = false;
 int g_unscripted = 0;
+int g_shown = 0;
 
 QWidget* ControlWidget(TDialog& dialog, int id) {
     TWindow* w = dialog.GetDlgItem(id);
@@ -304,6 +305,9 @@ void SetCancelUnscriptedModals(bool on) {
 }
 int UnscriptedModalCount() {
     return g_unscripted;
+}
+int ShownModalCount() {
+    return g_shown;
 }
 const std::vector<MessageBoxRecord>& MessageBoxes() {
     return Boxes();
@@ -397,6 +401,7 @@ namespace testseam {
 namespace {
 
 bool RunScripts(TDialog& dialog) {
+    ++g_shown;
     HWND h = dialog.GetHandle();
     while (TWindow::FromHandle(h) && !Scripts().empty() && !Scripts().front().isAnswer) {
         DialogScript script = std::move(Scripts().front().dialog);

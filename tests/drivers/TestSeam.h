@@ -85,6 +85,8 @@ void ClearScripts();
 // counted, so that a test never waits for a user.
 void SetCancelUnscriptedModals(bool on);
 int UnscriptedModalCount();
+// How many modal dialogs and message boxes were shown since the start.
+int ShownModalCount();
 
 // What the standard message boxes said.
 struct MessageBoxRecord {

@@ -137,7 +137,7 @@ TEST_F(KeyPollingTest, AfterAEveryPollOfTheCommandAnswersA) {
     testseam::PostKey(w_, 'S');
     const TRun later(w_);
     EXPECT_EQ(PollKey(w_), kAbortKey);
-    EXPECT_TRUE(PollForKey(w_, kAbortKey));
+    EXPECT_TRUE(PollForAbort(w_));
 }
 
 // A dialog of the window was open before the window began to draw behind it (a repaint inside
@@ -172,17 +172,23 @@ TEST_F(KeyPollingTest, ReturnTypedIntoADialogOpenBeforeTheOwnerDrawsReachesTheDi
     EXPECT_EQ(polled.front(), kAbortKey);
 }
 
-// A loop that polls for A alone (a slider's redraw) takes A and no other key: Ctrl+A is the
-// window's shortcut, which runs once the loop has ended.
-TEST_F(KeyPollingTest, APollForAPassesOverCtrlAAndLeavesItForTheWindow) {
+// A loop that polls for the stop alone (an evaluation, a slider's redraw) takes A and the window's
+// accelerators, and no other key: Ctrl+A, no accelerator of this window, is not A, and Ctrl+N
+// typed into a dialog the window owns is the dialog's; both wait. The window's Ctrl+N ends the
+// loop as A does, and its command runs once the loop has ended, after the keys pressed before it.
+TEST_F(KeyPollingTest, APollForTheStopTakesAAndTheWindowsAcceleratorsAlone) {
+    TDialog owned(&w_, "ONEINPUT");
+    ASSERT_TRUE(owned.Create());
     {
         const TRun loop(w_);
         testseam::PostKey(w_, 'A', MK_CONTROL);
-        testseam::PostKey(w_, 'N', MK_CONTROL);
+        testseam::PostKey(owned, 'N', MK_CONTROL);
         PumpWaitingMessages();
-        EXPECT_FALSE(PollForKey(w_, kAbortKey)) << "Ctrl+A is not A";
-        testseam::PostKey(w_, 'A');
-        EXPECT_TRUE(PumpUntil([&] { return PollForKey(w_, kAbortKey); }));
+        EXPECT_FALSE(PollForAbort(w_)) << "Ctrl+A is not A, the dialog's Ctrl+N is the dialog's";
+        testseam::PostKey(w_, 'N', MK_CONTROL);
+        EXPECT_TRUE(PumpUntil([&] { return PollForAbort(w_); }));
+        EXPECT_TRUE(TRun::Of(w_)->Aborted());
+        EXPECT_TRUE(w_.log.empty()) << "the command runs after the loop";
     }
     ASSERT_TRUE(PumpUntil([&] { return w_.log.size() >= 3; }));
     EXPECT_EQ(w_.log, (std::vector<std::string>{"keydown 65", "char \x01", "command 78"}));
@@ -193,7 +199,7 @@ TEST_F(KeyPollingTest, APollForAPassesOverCtrlAAndLeavesItForTheWindow) {
 // build stops there and names the window.
 TEST_F(KeyPollingTest, APollOutsideARunIsReportedAtOnce) {
     EXPECT_DEATH(PollKey(w_), "key poll of window \"Schleife\" outside a run");
-    EXPECT_DEATH(PollForKey(w_, kAbortKey), "outside a run");
+    EXPECT_DEATH(PollForAbort(w_), "outside a run");
 }
 #endif
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "graphcore/PlotWin.h"
 #include "tests/drivers/LiveInput.h"
 
 // Captions the tests wait for: the first new 2-D window, a window while it runs a long loop, the
@@ -148,6 +149,21 @@ inline live::UserScript& WaitDrawn(live::UserScript& user, const std::string& ca
     auto calm = std::make_shared<int>(0);
     return user.Wait("\"" + caption + "\" shows a finished picture",
                      [caption, kept, calm] { return FinishedPictureShown(caption, *kept, *calm); });
+}
+
+// The first 2-D window as it is shown, null while it is not; its count of entries, -1 then.
+inline TPlotWin* First2DWindow() {
+    const auto shown = live::WindowsCaptioned(kUntitled2D);
+    return shown.empty() ? nullptr : dynamic_cast<TPlotWin*>(TWindow::FromHandle(shown[0].handle));
+}
+inline int First2DEntries() {
+    const TPlotWin* graph = First2DWindow();
+    return graph ? graph->Inventory.LastIndex + 1 : -1;
+}
+
+// From the start: F2 in the launcher opens the first 2-D window, which takes the keys.
+inline live::UserScript& OpenFirst2DWindow(live::UserScript& user) {
+    return user.WaitActive("Quorvil").Key(VK_F2).WaitActive(kUntitled2D).Settle();
 }
 
 // The device pixel ratio the screen was given (QT_SCALE_FACTOR), 1 when none.

@@ -1,0 +1,102 @@
+// Keys typed right after the key that opens a dialog, as a fast typist or a key macro types them
+// (12 ms apart), reach the dialog in order, Return and Escape included, although the window
+// manager gives the dialog the keyboard only a moment after it shows, and although they may wait
+// for the drawing of the entries before (the next try starts as soon as the dialog is gone, while
+// the window draws the entry it made: F1 stops that drawing). The keys go through the X server,
+// which sends each to the window that has the keyboard when it is typed.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "tests/drivers/TestSeam.h"
+#include "tests/live/LiveProgram.h"
+#include "tests/live/ScreenChecks.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kDialog = "y = f(x)";
+constexpr const char* kExample = "xsin(x)"; // the formula the dialog of F1 starts with
+constexpr int kTries = 30;
+// An Escape leaves nothing to count: the try is over once the 2-D window has had the keyboard,
+// with no dialog open, this long after the last key was typed.
+constexpr auto kCalm = std::chrono::milliseconds(300);
+
+// The try is over: its dialog has shown and is gone (the entry it makes is in the inventory from
+// before it shows until it is cancelled), no run shows its caption, and the 2-D window has the
+// keyboard.
+bool AtRestWith(int entries, int dialogsShown) {
+    const live::ScreenWindow active = live::ActiveWindow();
+    return testseam::ShownModalCount() == dialogsShown && First2DEntries() == entries &&
+           live::WindowsCaptioned(kDialog).empty() && live::WindowsCaptioned(kRunCaption).empty() &&
+           active.caption == kUntitled2D && live::HoldsKeyboard(active);
+}
+
+// Types the keys through the X server's test input while the program runs on; the marker file
+// appears once the last key is typed.
+void TypeAhead(const std::string& keys, const std::filesystem::path& marker) {
+    const std::string command = "(xdotool key --delay 12 " + keys + " && touch '" +
+                                marker.string() + "') >/dev/null 2>&1 &";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+}
+
+// F1 and Return: the dialog enters its example, the count of entries grows by one, and the 2-D
+// window gets the keyboard back. A lost Return leaves the dialog open.
+void ReturnTry(live::UserScript& user, int expected, const std::filesystem::path& marker) {
+    auto shown = std::make_shared<int>();
+    user.Do("type F1 Return",
+            [marker, shown] {
+                *shown = testseam::ShownModalCount() + 1;
+                TypeAhead("F1 Return", marker);
+            })
+        .Wait("the dialog entered its formula: " + std::to_string(expected) + " entries",
+              [expected, shown] { return AtRestWith(expected, *shown); })
+        .Expect(
+            "the entry is the dialog's own formula (a letter typed before an Escape is not)",
+            [expected] { return First2DWindow()->Inventory[expected - 1].texts[1] == kExample; });
+}
+
+// F1, a letter and Escape: the dialog goes without an entry. A lost Escape leaves the dialog open
+// (and the letter would become the next try's entry).
+void EscapeTry(live::UserScript& user, int expected, const std::filesystem::path& marker) {
+    auto calmSince = std::make_shared<Clock::time_point>();
+    auto shown = std::make_shared<int>();
+    user.Do("type F1 y Escape",
+            [marker, calmSince, shown] {
+                *calmSince = Clock::now();
+                *shown = testseam::ShownModalCount() + 1;
+                TypeAhead("F1 y Escape", marker);
+            })
+        .Wait("the dialog went without an entry", [marker, calmSince, shown, expected] {
+            if (!std::filesystem::exists(marker) || !AtRestWith(expected, *shown)) {
+                *calmSince = Clock::now();
+                return false;
+            }
+            return Clock::now() - *calmSince > kCalm;
+        });
+}
+
+} // namespace
+
+TEST(OnX, KeysTypedBeforeADialogShowsReachItInOrder) {
+    if (!live::OnXServer())
+        GTEST_SKIP() << "needs the X server with its window manager (LiveOnX)";
+    LiveProgram program;
+    program.Start();
+    live::UserScript user(std::chrono::seconds(180));
+    OpenFirst2DWindow(user);
+    int entries = 0;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        const auto marker = program.Folder() / ("typed" + std::to_string(attempt));
+        if (attempt % 3 == 2)
+            EscapeTry(user, entries, marker);
+        else
+            ReturnTry(user, ++entries, marker);
+    }
+    EXPECT_TRUE(user.Run()) << user.Failure();
+}
