@@ -14,8 +14,8 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QWidget>
-#include <QWindow>
 #include <functional>
+#include <optional>
 
 #include "base/TextHelpers.h"
 #include "platform/RichEdit.h"
@@ -133,12 +133,12 @@ constexpr std::chrono::milliseconds kKeyboardWait{1000};
 
 // Keys typed before the dialog showed reach it, in the order typed: those that waited for its
 // owner's run, those the toolkit had taken for the window it blocks (`typedAhead`), and those the
-// server sends while the window manager brings it up.
-void HandKeysTypedAhead(QWidget* top, KeysTypedAhead& typedAhead) {
+// server sends while the window manager brings it up (`arrival`).
+void HandKeysTypedAhead(QWidget* top, KeyboardArrival* arrival, KeysTypedAhead& typedAhead) {
     if (!top)
         return;
-    if (QWindow* window = top->windowHandle())
-        AwaitKeyboard(*window, kKeyboardWait);
+    if (arrival)
+        arrival->Await(kKeyboardWait);
     PassWaitingKeys(*top);
     typedAhead.PassTo(*top);
 }
@@ -328,8 +328,11 @@ int TDialog::Execute() {
         KeysTypedAhead typedAhead;
         if (TakeKeyPressCommand())
             typedAhead.Take();
-        if (QWidget* top = Impl().TopWidget())
+        std::optional<KeyboardArrival> arrival;
+        if (QWidget* top = Impl().TopWidget()) {
             top->setWindowModality(Qt::ApplicationModal);
+            arrival.emplace(*top);
+        }
         ShowWindow(SW_SHOW);
         if (!RunModalScripts(*this) && !ended_) {
             if (CancelUnscriptedModal()) {
@@ -337,7 +340,7 @@ int TDialog::Execute() {
             } else {
                 QEventLoop loop;
                 loop_ = &loop;
-                HandKeysTypedAhead(Impl().TopWidget(), typedAhead);
+                HandKeysTypedAhead(Impl().TopWidget(), arrival ? &*arrival : nullptr, typedAhead);
                 if (!ended_)
                     loop.exec();
                 loop_ = nullptr;

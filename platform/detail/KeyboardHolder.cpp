@@ -6,10 +6,11 @@
 // has the keyboard would stay inactive, with its menu and shortcuts dead. So whenever the toolkit
 // is left without an active window, the server is asked who has the keyboard, and the program's
 // window that has it is activated again. A modal window that is being shown gets the keys typed
-// until the server gives it the keyboard (AwaitKeyboard), and those the toolkit had already taken
+// until the server gives it the keyboard (KeyboardArrival), and those the toolkit had already taken
 // for the window it blocks (KeysTypedAhead).
 #include "platform/detail/KeyboardHolder.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -82,22 +83,58 @@ std::unique_ptr<QObject> KeepKeyboardHolderActive() {
     return keeper;
 }
 
-// The toolkit sends a key to the window it counts active when it takes the key from the server's
-// queue, and drops it when a modal window blocks that window. Until the new window is active the
-// keys stay in the queue: a loop that leaves the user's input aside takes none of them.
-void AwaitKeyboard(QWindow& window, std::chrono::milliseconds limit) {
-    if (!XConnection() || !window.isVisible() || QGuiApplication::focusWindow() == &window)
+// Sees the server's focus-in of the window as the toolkit takes it from its queue, just before the
+// toolkit handles it.
+class KeyboardArrival::Watch : public QAbstractNativeEventFilter {
+public:
+    explicit Watch(QWidget& top) : top_(&top) {}
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t" || !top_ || top_->internalWinId() == 0)
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_FOCUS_IN)
+            return false;
+        const auto* in = reinterpret_cast<const xcb_focus_in_event_t*>(event);
+        if (in->event == top_->internalWinId() && in->detail != XCB_NOTIFY_DETAIL_POINTER) {
+            arrived = true;
+            if (wait)
+                wait->quit(); // the toolkit handles the focus-in before the wait returns
+        }
+        return false;
+    }
+
+    QPointer<QWidget> top_;
+    bool arrived = false;
+    QEventLoop* wait = nullptr;
+};
+
+KeyboardArrival::KeyboardArrival(QWidget& top) {
+    if (!XConnection())
+        return;
+    watch_ = std::make_unique<Watch>(top);
+    QCoreApplication::instance()->installNativeEventFilter(watch_.get());
+}
+
+KeyboardArrival::~KeyboardArrival() {
+    if (watch_)
+        QCoreApplication::instance()->removeNativeEventFilter(watch_.get());
+}
+
+void KeyboardArrival::Await(std::chrono::milliseconds limit) {
+    if (!watch_ || watch_->arrived)
         return;
     QEventLoop wait;
-    const QPointer<QWindow> shown = &window;
     QTimer::singleShot(limit, &wait, &QEventLoop::quit);
-    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &wait, [&wait, shown] {
-        if (!shown || QGuiApplication::focusWindow() == shown)
+    QTimer gone;
+    QObject::connect(&gone, &QTimer::timeout, &wait, [this, &wait] {
+        if (!watch_->top_ || !watch_->top_->isVisible())
             wait.quit();
     });
-    QObject::connect(&window, &QWindow::visibleChanged, &wait, &QEventLoop::quit);
-    QObject::connect(&window, &QObject::destroyed, &wait, &QEventLoop::quit);
+    gone.start(std::chrono::milliseconds(10));
+    watch_->wait = &wait;
     wait.exec(QEventLoop::ExcludeUserInputEvents);
+    watch_->wait = nullptr;
 }
 
 namespace {

@@ -19,12 +19,27 @@ QWindow* WindowWithKeyboard();
 // Keeps the rule while the returned object lives; null where windows are not on an X server.
 std::unique_ptr<QObject> KeepKeyboardHolderActive();
 
-// Waits until the shown modal window has the keyboard, at most `limit`, while the user's input
-// stays queued: keys typed while the window manager brings the window up (a Return right after
-// the key that opened it) then reach the window in order, where they would have gone to the
-// window it blocks and been lost. Returns at once where windows are not on an X server, and when
-// the window goes meanwhile.
-void AwaitKeyboard(QWindow& window, std::chrono::milliseconds limit);
+// Whether the server has given a modal window the keyboard, from before the window shows. Until
+// the toolkit has handled that, it sends keys to the window it counted as having the keyboard
+// before, and drops them as keys of the window the modal one blocks; it counts the new window
+// active earlier, as soon as it has asked for it. Keys typed while the window manager brings the
+// window up (a Return right after the key that opened it) reach the window once Await returns.
+class KeyboardArrival {
+public:
+    // Watches from now on; nothing where windows are not on an X server.
+    explicit KeyboardArrival(QWidget& top);
+    ~KeyboardArrival();
+    KeyboardArrival(const KeyboardArrival&) = delete;
+    KeyboardArrival& operator=(const KeyboardArrival&) = delete;
+    // Waits, with the user's input left queued, until the toolkit has handled the server's giving
+    // the window the keyboard, at most `limit`; returns at once when that happened already, and
+    // when the window goes or hides meanwhile.
+    void Await(std::chrono::milliseconds limit);
+
+private:
+    class Watch;
+    std::unique_ptr<Watch> watch_;
+};
 
 // The keys typed before a modal window shows that the toolkit has already taken from the server
 // for the window that had the keyboard. A busy program takes several keys at once (F1 and the
