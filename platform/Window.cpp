@@ -22,6 +22,7 @@
 #include "platform/System.h"
 #include "platform/detail/Colour.h"
 #include "platform/detail/DCImpl.h"
+#include "platform/detail/KeyboardHolder.h"
 #include "platform/detail/PlacementKeeper.h"
 #include "platform/detail/ScreenFlush.h"
 #include "platform/detail/Text.h"
@@ -327,6 +328,7 @@ void TWindow::ReleasePlatformWindow() {
     if (impl_->client)
         impl_->client->setProperty("qv_hwnd", QVariant());
     if (top) {
+        HandKeyboardToOwner(*top);
         top->hide();
         top->setParent(nullptr);
         FreeWidgetAfterLoops(top);

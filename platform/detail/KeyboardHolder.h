@@ -2,6 +2,7 @@
 // On the X server, the window the server gives the keyboard to is the program's active window,
 // and a modal window that is being shown gets the keys typed meanwhile.
 #include <QEvent>
+#include <QPointer>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -15,6 +16,11 @@ namespace detail {
 // The program's shown top-level window that the X server gives the keyboard to (or that holds the
 // window it gives it to); null when none has it or windows are not on an X server.
 QWindow* WindowWithKeyboard();
+
+// A window that goes while it has the keyboard hands it to the window that owns it, on the server
+// itself, before it hides: the window manager gives it to the owner only a moment later, and a key
+// typed in between (F1 Return F1 Return typed in one go) would reach no window.
+void HandKeyboardToOwner(QWidget& top);
 
 // Keeps the rule while the returned object lives; null where windows are not on an X server.
 std::unique_ptr<QObject> KeepKeyboardHolderActive();
@@ -45,17 +51,28 @@ private:
 // for the window that had the keyboard. A busy program takes several keys at once (F1 and the
 // Return typed right after it); once the window the key opened blocks their window, the toolkit
 // would drop the rest. Take them before the modal window shows, and hand them to it once it has
-// the keyboard.
+// the keyboard. The keys typed after the one that closed it (F1 Return F1 Return typed in one go)
+// go back to the windows they were typed into when the keys go out of scope, after the input
+// waiting there, as those windows would have had them.
 class KeysTypedAhead {
 public:
+    KeysTypedAhead() = default;
+    ~KeysTypedAhead();
+    KeysTypedAhead(const KeysTypedAhead&) = delete;
+    KeysTypedAhead& operator=(const KeysTypedAhead&) = delete;
     // Delivers the input the toolkit holds: keys are kept, the rest of the user's input is dropped
     // as the modal window would drop it. Does nothing where windows are not on an X server.
     void Take();
-    // Sends the kept keys, in order, to the control of `top` that has its keyboard.
+    // Sends the kept keys, in order, to the control of `top` that has its keyboard, as long as
+    // `top` is shown.
     void PassTo(QWidget& top);
 
 private:
-    std::vector<std::unique_ptr<QEvent>> keys_;
+    struct Key {
+        QPointer<QObject> typedInto;
+        std::unique_ptr<QEvent> event;
+    };
+    std::vector<Key> keys_;
 };
 
 // Sends a key typed before the modal window `top` showed to its control that has the keyboard

@@ -74,7 +74,17 @@ void QueueInput(std::function<void()> deliver) {
         Qt::QueuedConnection);
 }
 
+// An open popup (a menu, a list) holds the keyboard. Else, on the X server, a key goes to the
+// window that the server gives the keyboard to, and after the focus changes the server sent
+// before it; the toolkit may not have read those yet (its focus window would still be the window
+// that a modal box just shown blocks).
 QWindow* KeyTarget() {
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->windowHandle();
+    if (QWindow* f = QGuiApplication::focusWindow(); f && f->type() == Qt::Popup)
+        return f;
+    if (QWindow* w = detail::WindowWithKeyboard())
+        return w;
     if (QWindow* w = QGuiApplication::focusWindow())
         return w;
     if (QWidget* m = QApplication::activeModalWidget())

@@ -2,8 +2,10 @@
 // (12 ms apart), reach the dialog in order, Return and Escape included, although the window
 // manager gives the dialog the keyboard only a moment after it shows, and although they may wait
 // for the drawing of the entries before (the next try starts as soon as the dialog is gone, while
-// the window draws the entry it made: F1 stops that drawing). The keys go through the X server,
-// which sends each to the window that has the keyboard when it is typed.
+// the window draws the entry it made: F1 stops that drawing). The keys typed after the Return
+// that closes a dialog (F1 Return F1 Return) reach the window and the next dialog in order. The
+// keys go through the X server, which sends each to the window that has the keyboard when it is
+// typed.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -22,7 +24,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kDialog = "y = f(x)";
 constexpr const char* kExample = "xsin(x)"; // the formula the dialog of F1 starts with
-constexpr int kTries = 30;
+constexpr int kTries = 32; // 32 entries: the inventory of a new 2-D window has room for them
 // An Escape leaves nothing to count: the try is over once the 2-D window has had the keyboard,
 // with no dialog open, this long after the last key was typed.
 constexpr auto kCalm = std::chrono::milliseconds(300);
@@ -45,16 +47,21 @@ void TypeAhead(const std::string& keys, const std::filesystem::path& marker) {
     ASSERT_EQ(std::system(command.c_str()), 0);
 }
 
-// F1 and Return: the dialog enters its example, the count of entries grows by one, and the 2-D
-// window gets the keyboard back. A lost Return leaves the dialog open.
-void ReturnTry(live::UserScript& user, int expected, const std::filesystem::path& marker) {
+// F1 and Return, `dialogs` times typed in one go: each dialog enters its example, the count of
+// entries grows by one each, and the 2-D window gets the keyboard back. A lost Return leaves a
+// dialog open; a lost F1 after the Return that closed the dialog before leaves an entry out.
+void ReturnTry(live::UserScript& user, int dialogs, int expected,
+               const std::filesystem::path& marker) {
+    std::string keys;
+    for (int d = 0; d < dialogs; ++d)
+        keys += d == 0 ? "F1 Return" : " F1 Return";
     auto shown = std::make_shared<int>();
-    user.Do("type F1 Return",
-            [marker, shown] {
-                *shown = testseam::ShownModalCount() + 1;
-                TypeAhead("F1 Return", marker);
+    user.Do("type " + keys,
+            [marker, shown, keys, dialogs] {
+                *shown = testseam::ShownModalCount() + dialogs;
+                TypeAhead(keys, marker);
             })
-        .Wait("the dialog entered its formula: " + std::to_string(expected) + " entries",
+        .Wait("the dialogs entered their formula: " + std::to_string(expected) + " entries",
               [expected, shown] { return AtRestWith(expected, *shown); })
         .Expect(
             "the entry is the dialog's own formula (a letter typed before an Escape is not)",
@@ -93,10 +100,11 @@ TEST(OnX, KeysTypedBeforeADialogShowsReachItInOrder) {
     int entries = 0;
     for (int attempt = 0; attempt < kTries; ++attempt) {
         const auto marker = program.Folder() / ("typed" + std::to_string(attempt));
-        if (attempt % 3 == 2)
-            EscapeTry(user, entries, marker);
-        else
-            ReturnTry(user, ++entries, marker);
+        switch (attempt % 4) {
+        case 2: EscapeTry(user, entries, marker); break;
+        case 3: ReturnTry(user, 2, entries += 2, marker); break;
+        default: ReturnTry(user, 1, ++entries, marker); break;
+        }
     }
     EXPECT_TRUE(user.Run()) << user.Failure();
 }
