@@ -266,6 +266,19 @@ KeyboardArrival::~KeyboardArrival() {
         QCoreApplication::instance()->removeNativeEventFilter(watch_.get());
 }
 
+namespace {
+
+int& Awaiting() {
+    static int waits = 0;
+    return waits;
+}
+
+} // namespace
+
+bool AwaitingKeyboard() {
+    return Awaiting() > 0;
+}
+
 void KeyboardArrival::Await(std::chrono::milliseconds limit) {
     if (!watch_ || watch_->arrived)
         return;
@@ -278,7 +291,9 @@ void KeyboardArrival::Await(std::chrono::milliseconds limit) {
     });
     gone.start(std::chrono::milliseconds(10));
     watch_->wait = &wait;
+    ++Awaiting();
     wait.exec(QEventLoop::ExcludeUserInputEvents);
+    --Awaiting();
     watch_->wait = nullptr;
 }
 

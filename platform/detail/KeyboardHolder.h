@@ -47,6 +47,9 @@ private:
     std::unique_ptr<Watch> watch_;
 };
 
+// A modal window waits in KeyboardArrival::Await, with the user's input left queued.
+bool AwaitingKeyboard();
+
 // The keys typed before a modal window shows that the toolkit has already taken from the server
 // for the window that had the keyboard. A busy program takes several keys at once (F1 and the
 // Return typed right after it); once the window the key opened blocks their window, the toolkit

@@ -20,6 +20,7 @@
 #include <QWindow>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <xcb/xcb.h>
 
 #include "platform/Window.h"
@@ -49,7 +50,7 @@ namespace {
 // ---- the input queue ----
 
 struct InputState {
-    int pending = 0;               // queued events not yet delivered
+    std::deque<std::function<void()>> queued; // events not yet delivered, oldest first
     int timestamp = 1000;          // milliseconds, as the window system stamps its events
     Qt::MouseButtons buttons;      // buttons held down
     QPointer<QWindow> pressWindow; // gets the mouse while a button is held
@@ -60,18 +61,28 @@ InputState& Input() {
     return state;
 }
 
+// Delivers the oldest queued event. While the program waits with the user's input left queued
+// (a modal window waits for the server to give it the keyboard), the event waits too, as a
+// typed key waits in the server's queue.
+void DeliverNext() {
+    if (detail::AwaitingKeyboard()) {
+        QTimer::singleShot(2, qApp, &DeliverNext);
+        return;
+    }
+    auto& queued = Input().queued;
+    if (queued.empty())
+        return;
+    const std::function<void()> deliver = std::move(queued.front());
+    queued.pop_front();
+    deliver();
+}
+
 // Each event is delivered by its own turn of the event loop, so that an event whose handler runs
 // a loop of its own (a modal dialog, a drag) finds the events after it delivered by that loop,
 // in order, as a user's typed-ahead input is.
 void QueueInput(std::function<void()> deliver) {
-    ++Input().pending;
-    QMetaObject::invokeMethod(
-        qApp,
-        [deliver = std::move(deliver)] {
-            --Input().pending;
-            deliver();
-        },
-        Qt::QueuedConnection);
+    Input().queued.push_back(std::move(deliver));
+    QMetaObject::invokeMethod(qApp, &DeliverNext, Qt::QueuedConnection);
 }
 
 // An open popup (a menu, a list) holds the keyboard. Else, on the X server, a key goes to the
@@ -608,7 +619,7 @@ void ReportFocusOut(const ScreenWindow& window) {
 }
 
 bool InputDelivered() {
-    return Input().pending == 0;
+    return Input().queued.empty();
 }
 
 bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
