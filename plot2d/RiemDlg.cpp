@@ -91,10 +91,13 @@ void TRiemDlg::Destroy(int retVal) {
 }
 
 void TRiemDlg::SetMode(int mode) {
+    const int before = RiemannMode;
     RiemannMode = mode == kModeDifference ? kModeDifference : kModeF;
     RowKind = static_cast<std::uint16_t>(kRowKindBase + RiemannMode);
     if (!GetHandle())
         return;
+    if (RiemannMode != before)
+        ClearResult();
     if (second_.box)
         second_.box->ShowWindow(RiemannMode == kModeDifference ? SW_SHOW : SW_HIDE);
     std::string caption(LoadStringRes(kStrIntegrate));
@@ -142,6 +145,13 @@ void TRiemDlg::ShowSums() {
     }
     plot_.InvalidateLayer(kComposedLayer);
     plot_.Invalidate(false);
+}
+
+void TRiemDlg::ClearResult() {
+    TPreRiemDlg::ClearResult();
+    for (const auto& sum : sums_)
+        if (sum)
+            sum->SetText("");
 }
 
 void TRiemDlg::RecordResult() {

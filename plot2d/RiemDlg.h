@@ -35,7 +35,8 @@ public:
     // Hides the colour window when this dialog opened it.
     void Destroy(int retVal = 0) override;
 
-    // 1 integrates f, 2 f - g: the second list is shown, the caption and the data rows follow.
+    // 1 integrates f, 2 f - g: the second list is shown, the caption and the data rows follow;
+    // the sums of the other mode go.
     void SetMode(int mode);
 
     // The checked boxes into RiemannWord, then the interval; its code. Shows no message.
@@ -46,6 +47,8 @@ public:
     // Each checked rule's static shows its sum, the others are empty; the strips follow.
     void ShowSums();
     void ShowResult() override { ShowSums(); }
+    // Every sum is emptied.
+    void ClearResult() override;
     // The row with the Simpson sum goes to f, and in mode 2 to g as well.
     void RecordResult() override;
 

@@ -75,6 +75,8 @@ void TPreRiemDlg::Calculate() {
     std::uint16_t code = SelectedPosition < 0 ? kErrChooseGraph : ReadInterval();
     if (code == 0)
         code = Compute();
+    if (code != 0)
+        ClearResult();
     if (code == kAbortKey) // stopped by the user: no message
         return;
     if (code > 0) {
@@ -90,6 +92,10 @@ void TPreRiemDlg::Calculate() {
 
 void TPreRiemDlg::ShowResult() {
     ShowValue(Window.SumResults[kSimpsonRule]);
+}
+
+void TPreRiemDlg::ClearResult() {
+    result_->SetText("");
 }
 
 void TPreRiemDlg::RecordResult() {

@@ -44,12 +44,14 @@ public:
     virtual std::uint16_t Compute() { return 0; }
     // Static 235 shows the Simpson sum.
     virtual void ShowResult();
+    // The result fields are emptied: what they showed belongs to other input.
+    virtual void ClearResult();
     // The interval, the Simpson sum and the strip count become a data row of the chosen graph.
     virtual void RecordResult();
 
     // Command 761: read, compute, then show and record the result and take the focus back
     // from the graph window. A stop with the key A shows nothing; an error shows its message
-    // and leaves the fields as typed.
+    // and leaves the fields as typed. Either empties the result fields.
     void Calculate();
     void CmCalculate() { Calculate(); }
 

@@ -139,6 +139,38 @@ TEST_F(RiemannDialogTest, TheDifferenceModeShowsTheSecondGraphAndLogsToBoth) {
     }
 }
 
+// Sums of other input never stand next to the fields: a computation stopped by A empties them,
+// and so does the other mode.
+TEST_F(RiemannDialogTest, AStoppedComputationAndTheOtherModeShowNoSums) {
+    Add(201, {"", "x^2"});
+    Add(201, {"", "x"});
+    TRiemDlg& d = Open();
+    CheckRules(d, 63);
+    const auto computed = [&](const char* to, const char* strips) {
+        Fill(d, "0", to, strips);
+        testseam::Click(d, kIdbIntervalCompute);
+        for (int id : kSumStatics)
+            if (testseam::TextOf(d, id).empty())
+                return false;
+        return true;
+    };
+    const auto noSums = [&] {
+        for (int id : kSumStatics)
+            EXPECT_EQ(testseam::TextOf(d, id), "") << id;
+    };
+    ASSERT_TRUE(computed("5", "10"));
+    w_->SetFocus();
+    testseam::PostKey(*w_, 'A');
+    EXPECT_FALSE(computed("4", "100000000"));
+    noSums();
+    EXPECT_EQ(w_->Inventory[0].marks.size(), 1u) << "no row of the stopped computation";
+    EXPECT_TRUE(LastMessage().empty());
+
+    ASSERT_TRUE(computed("5", "10"));
+    EXPECT_EQ(&Open(kCmRiemannTwo), &d);
+    noSums();
+}
+
 TEST_F(RiemannDialogTest, PlusAndMinusStepTheCountAndComputeAtOnce) {
     Add(201, {"", "x"});
     TRiemDlg& d = Open();

@@ -297,7 +297,7 @@ TEST_F(VolumeDialogTest, BadInputGivesAMessageAndChangesNothing) {
             Compute(d, {{kIde4, "0"}, {kIde5, "1"}, {kIde6, "0"}});
         if (c.slot == VolTwo)
             Compute(d, {{kIde4, "0"}});
-        const std::string shown = Shown(d);
+        ASSERT_NE(Shown(d), "");
         const std::size_t rows = Rows(c.graph).size();
         testseam::ClearMessageBoxes();
         Compute(d, c.fields);
@@ -307,7 +307,7 @@ TEST_F(VolumeDialogTest, BadInputGivesAMessageAndChangesNothing) {
         }
         EXPECT_EQ(testseam::MessageBoxes()[0].text, German(c.message));
         EXPECT_EQ(testseam::MessageBoxes()[0].caption, "hmm ...");
-        EXPECT_EQ(Shown(d), shown) << "no value is shown";
+        EXPECT_EQ(Shown(d), "") << "no value is shown, nor the one of the input before";
         EXPECT_EQ(Rows(c.graph).size(), rows) << "no row is kept";
         EXPECT_EQ(testseam::TextOf(d, c.fields[0].id), c.fields[0].text) << "the field as typed";
         if (std::string(c.message) == "nicht zu integrieren")

@@ -174,7 +174,7 @@ TEST_F(IntervalDialog, BadInputSaysWhyAndChangesNothing) {
     PlotItem& e = Entry(0, 201, {"", "x"});
     TArcLenDlg& d = ArcLength();
     ASSERT_NO_FATAL_FAILURE(Compute(d, {"0", "1", "10"}));
-    const std::string shown = Shown(d);
+    ASSERT_NE(Shown(d), "");
     struct Case {
         Interval typed;
         const char* message;
@@ -205,15 +205,18 @@ TEST_F(IntervalDialog, BadInputSaysWhyAndChangesNothing) {
         EXPECT_EQ(w_->SumRight, 1);
         EXPECT_EQ(w_->SumStrips, 10);
         EXPECT_EQ(TextOf(d, kIde1), c.typed.lower) << "the fields keep what was typed";
-        EXPECT_EQ(Shown(d), shown);
+        EXPECT_EQ(Shown(d), "") << "the result of the earlier input goes";
         EXPECT_EQ(e.marks.size(), 1u);
     }
     // A curve without any point there: refused, no number shown, no row.
     testseam::ClearMessageBoxes();
-    Entry(0, 201, {"", "sqrt(x-0.5)"}).marks.clear();
+    PlotItem& root = Entry(0, 201, {"", "sqrt(x-0.5)"});
+    ASSERT_NO_FATAL_FAILURE(Compute(d, {"0", "1", "10"}));
+    ASSERT_NE(Shown(d), "");
+    root.marks.clear();
     ASSERT_NO_FATAL_FAILURE(Compute(d, {"0", "0.4", "5"}));
     EXPECT_EQ(Messages(), std::vector<std::string>{"nicht zu integrieren"});
-    EXPECT_EQ(Shown(d), shown);
+    EXPECT_EQ(Shown(d), "");
     EXPECT_TRUE(w_->Inventory[0].marks.empty());
 }
 
