@@ -8,6 +8,7 @@
 #include "platform/Controls.h"
 #include "plot2d/FoundPoint.h"
 #include "plot2d/PlotCWin.h"
+#include "plot2d/SearchRun.h"
 #include "plot2d/SubintervalSearch.h"
 #include "resources/Ids.h"
 
@@ -90,7 +91,7 @@ void TExtrDlg::SelectionChanged() {
     else
         FillLines(*storeWhat_, {"X", "Y", "R", "T"});
     StoreWhatChanged();
-    NextExtremum();
+    Search();
 }
 
 void TExtrDlg::QuantityChanged() {
@@ -104,7 +105,7 @@ void TExtrDlg::QuantityChanged() {
     if (quantity == Quantity)
         return;
     Quantity = quantity;
-    NextExtremum();
+    Search();
 }
 
 void TExtrDlg::StoreWhatChanged() {
@@ -171,9 +172,12 @@ void TExtrDlg::NextExtremum() {
     Window.SaveVars();
     const SearchOutcome outcome =
         SearchSubintervals(lo, hi, Subinterval, [&](Real a, Real b, Real& s) {
-            if (Window.SolveNumeric(tree, slot, a, s, b) != kSolveFound)
-                return PieceOutcome::Rejected;
-            return ValuesAt(s) ? PieceOutcome::Accepted : PieceOutcome::Rejected;
+            if (SearchStopped(Window))
+                return PieceOutcome::Stopped;
+            const bool solved = Window.SolveNumeric(tree, slot, a, s, b) == kSolveFound;
+            if (SearchStopped(Window)) // a stop inside the bisection decides nothing
+                return PieceOutcome::Stopped;
+            return solved && ValuesAt(s) ? PieceOutcome::Accepted : PieceOutcome::Rejected;
         });
     Window.RestoreVars();
     ShowResult(outcome.code == kSearchFound);

@@ -27,7 +27,6 @@ public:
     void EvChildNotify(UINT id, UINT notifyCode) override;
     // A graph was chosen: its curve variable, its quantities and values to store, a search.
     void SelectionChanged() override;
-    void Search() override { NextExtremum(); }
 
     // The quantity of the line chosen in its list; a search when it changed.
     void QuantityChanged();
@@ -50,6 +49,7 @@ public:
     std::array<Real, 4> Result{}; // x, y, r or y', t: the value block of the marked point
 
 protected:
+    void FindNext() override { NextExtremum(); }
     std::optional<Real> StoredValue() const override;
     Point2 ResultPoint() const override { return {ResultX(), ResultY()}; }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "base/GeometryConstants.h"
 #include "framework/docwin/ErrorCodes.h"
@@ -9,6 +10,7 @@
 #include "platform/ResponseTable.h"
 #include "plot2d/FoundPoint.h"
 #include "plot2d/PlotCWin.h"
+#include "plot2d/SearchRun.h"
 #include "resources/Ids.h"
 #include "resources/Resources.h"
 
@@ -86,6 +88,14 @@ void TInterCCDlg::SelectionChanged2() {
         NextIntersection();
 }
 
+void TInterCCDlg::RefillList() {
+    const bool ready = std::exchange(Ready, false);
+    T2ComboDlg::RefillList();
+    Ready = ready;
+    if (Ready && SelectedPosition >= 0 && SelectedPosition2 >= 0)
+        NextIntersection();
+}
+
 int TInterCCDlg::ChosenEntry(int index, int position, int line) const {
     if (position < 0 || line != position || !Plot.HasEntry(index))
         return -1;
@@ -93,6 +103,13 @@ int TInterCCDlg::ChosenEntry(int index, int position, int line) const {
 }
 
 void TInterCCDlg::NextIntersection() {
+    if (IsHidden() || !GetHandle())
+        return; // searched when it is shown again
+    const SearchRun run(Plot);
+    SearchOnce();
+}
+
+void TInterCCDlg::SearchOnce() {
     const int f = ChosenEntry(Selected, SelectedPosition, FindComboIndex(Selected));
     const int g = ChosenEntry(Selected2, SelectedPosition2, FindComboIndex2(Selected2));
     if (f < 0 || g < 0 || f == g) {
@@ -120,7 +137,9 @@ std::string TInterCCDlg::Shown(Real value) const {
 void TInterCCDlg::ShowResult(int code) {
     Status = code;
     std::string text;
-    if (code == kCrossingNotFound) {
+    if (code == kCrossingStopped) {
+        text = LoadStringRes(kStrSearchStopped);
+    } else if (code == kCrossingNotFound) {
         text = LoadStringRes(kStrErrorBase + kErrNotFound);
     } else if (code != kCrossingFound) {
         text = LoadStringRes(kStrErrorBase + kErrTooMany);

@@ -34,10 +34,14 @@ public:
     // A new graph in either list searches, once set up and while both lists have a choice.
     void SelectionChanged() override;
     void SelectionChanged2() override;
+    // Both lists filled again, then one search for the pair they choose.
+    void RefillList() override;
 
-    // One search from where the last one stopped; its result is shown.
+    // One search from where the last one stopped, a run of the window (SearchRun); its result
+    // is shown. A hidden dialog does not search: it searches when it is shown again.
     void NextIntersection();
-    // 1 found, 0 not found, 10 too many: the text, the marks on both graphs, the buttons.
+    // 1 found, 0 not found, 10 too many, 65 stopped: the text, the marks on both graphs, the
+    // buttons.
     void ShowResult(int code);
     // Entries were deleted or changed: choices no longer search until the next set-up.
     void InventoryChanged() { Ready = false; }
@@ -61,6 +65,8 @@ public:
     TraceWalk Walk; // two implicit curves: where the walk along g stands
 
 private:
+    // The search itself, inside the run.
+    void SearchOnce();
     // The chosen entry of a list, -1 when the list has no choice or the entry has gone.
     int ChosenEntry(int index, int position, int line) const;
     // A value as the dialog shows it: "?" when it has none.

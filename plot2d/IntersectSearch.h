@@ -24,6 +24,7 @@ int CrossingCase(CrossingKind f, CrossingKind g);
 inline constexpr int kCrossingNotFound = kSearchNotFound;
 inline constexpr int kCrossingFound = kSearchFound;
 inline constexpr int kCrossingTooMany = kSearchTooMany; // the graphs coincide on a stretch
+inline constexpr int kCrossingStopped = kSearchStopped; // the key A ended the search
 
 struct Crossing {
     Point2 point;

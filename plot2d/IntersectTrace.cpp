@@ -5,6 +5,7 @@
 
 #include "base/GeometryConstants.h"
 #include "graphcore/PlotWin.h"
+#include "plot2d/SearchRun.h"
 #include "plot2d/SubintervalSearch.h"
 
 namespace {
@@ -114,6 +115,10 @@ int FindNextTracedCrossing(TPlotWin& w, int gEntry, const CrossingGraph& f, cons
     w.SaveVars();
     int code = kCrossingNotFound;
     for (int examined = 0; examined < count * kStepsPerComponent; ++examined) {
+        if (SearchStopped(w)) {
+            code = kCrossingStopped;
+            break;
+        }
         const PlotSubRec& component = *components[static_cast<std::size_t>(walk.component)];
         Point3 end, at;
         const bool found = CrossingOnStep(w, gEntry, component, f.implicit, walk.start, walk.step,

@@ -20,8 +20,9 @@ struct TraceWalk {
 
 // The next crossing of the implicit curves f and g (g the inventory entry gEntry) along the
 // walk; subinterval counts the steps on the current component. Not found when g has no traced
-// component. The angle is the one between the gradients, 0..pi/2. The window's variables are
-// as they were afterwards.
+// component; stopped before the next step once the search the window is busy in was stopped.
+// The angle is the one between the gradients, 0..pi/2. The window's variables are as they were
+// afterwards.
 int FindNextTracedCrossing(TPlotWin& w, int gEntry, const CrossingGraph& f, const CrossingGraph& g,
                            Real tolerance, TraceWalk& walk, std::int16_t& subinterval,
                            Crossing& out);

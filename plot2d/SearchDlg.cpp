@@ -1,13 +1,13 @@
 #include "plot2d/SearchDlg.h"
 
-#include <utility>
-
 #include "graphcore/MarkedPoint.h"
 #include "platform/Controls.h"
 #include "platform/ResponseTable.h"
 #include "plot2d/FoundPoint.h"
 #include "plot2d/PlotCWin.h"
+#include "plot2d/SearchRun.h"
 #include "resources/Ids.h"
+#include "resources/Resources.h"
 
 TSearchDlg::TSearchDlg(TPlotCWin& window, std::string_view templateName, std::span<const int> types,
                        std::size_t resultChars)
@@ -25,7 +25,6 @@ void TSearchDlg::SetupWindow() {
     FillLetterCombo(*letters_, kStoreLetters);
     StoreSlot = 1;
     Subinterval = 0;
-    Search();
 }
 
 bool TSearchDlg::Find(TEventInfo& ev) {
@@ -49,9 +48,18 @@ bool TSearchDlg::HasGraph() const {
     return SelectedPosition >= 0 && Window.HasEntry(Selected);
 }
 
+void TSearchDlg::Search() {
+    if (!shownBefore_ || IsHidden() || !GetHandle())
+        return;
+    const SearchRun run(PlotWindow);
+    FindNext();
+    if (run.Stopped() && !Found)
+        ShowStopped();
+}
+
 void TSearchDlg::SearchOnShow() {
-    if (std::exchange(shownBefore_, true))
-        Search();
+    shownBefore_ = true;
+    Search();
 }
 
 void TSearchDlg::CmStore() {
@@ -92,6 +100,10 @@ void TSearchDlg::ShowFound(const std::string& text, std::uint16_t kind,
 void TSearchDlg::ShowNotFound(const std::string& text) {
     Found = false;
     Show(text);
+}
+
+void TSearchDlg::ShowStopped() {
+    ShowNotFound(std::string(LoadStringRes(kStrSearchStopped)));
 }
 
 void TSearchDlg::Show(const std::string& text) {

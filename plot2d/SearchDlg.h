@@ -26,16 +26,17 @@ public:
                std::size_t resultChars);
     ~TSearchDlg() override;
 
-    // The picker's set-up (which chooses the first graph), the letters A to Z with A chosen,
-    // then a search from the start of the range.
+    // The picker's set-up (which chooses the first graph), the letters A to Z with A chosen;
+    // the first search, from the start of the range, comes once the dialog is shown.
     void SetupWindow() override;
     bool Find(TEventInfo& ev) override;
     void EvChildNotify(UINT id, UINT notifyCode) override;
 
-    // One request: from subinterval Subinterval on; ends in ShowFound or ShowNotFound.
-    virtual void Search() = 0;
-    // The command shows the dialog: the next result, except on its first showing, which keeps
-    // the result set-up found.
+    // One request, a run of the window (SearchRun): FindNext from subinterval Subinterval on.
+    // A dialog that is not shown does not search; it searches when it is shown. A stopped
+    // search shows that it was stopped and no result.
+    void Search();
+    // The command shows the dialog: the next result.
     void SearchOnShow();
 
     void CmStore();
@@ -52,6 +53,8 @@ public:
     bool Found = false;
 
 protected:
+    // One request inside the run; ends in ShowFound, ShowNotFound or ShowStopped.
+    virtual void FindNext() = 0;
     // Whether "speichern" stays enabled without a result, storing the value last found.
     virtual bool StoresWithoutResult() const { return false; }
     // The value "speichern" stores; none stores nothing.
@@ -63,6 +66,8 @@ protected:
     void ShowFound(const std::string& text, std::uint16_t kind, const std::array<Real, 4>& values,
                    std::int16_t count, std::string_view label);
     void ShowNotFound(const std::string& text);
+    // The key A ended the search: no result, the text says so.
+    void ShowStopped();
 
     // A graph is chosen in the list and still in the inventory.
     bool HasGraph() const;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/funcwin/FuncWin.h"
+#include "plot2d/SearchRun.h"
 
 SearchOutcome SearchSubintervals(Real lo, Real hi, std::int16_t& next, SubintervalJudge& judge) {
     SearchOutcome outcome;
@@ -17,6 +18,10 @@ SearchOutcome SearchSubintervals(Real lo, Real hi, std::int16_t& next, Subinterv
         const Real b = a + step;
         Real x = 0;
         const PieceOutcome piece = judge.Judge(a, b, x);
+        if (piece == PieceOutcome::Stopped) {
+            outcome.code = kSearchStopped;
+            return outcome;
+        }
         if (++next >= kSubintervalCount)
             next = 0;
         if (piece == PieceOutcome::Failed)
@@ -41,6 +46,14 @@ bool TreeZeroJudge::SmallAt(Real x, Real bound) {
 }
 
 PieceOutcome TreeZeroJudge::Judge(Real a, Real b, Real& x) {
+    if (SearchStopped(window_))
+        return PieceOutcome::Stopped;
+    const PieceOutcome outcome = Bisect(a, b, x);
+    // A stop inside a bisection leaves the subinterval undecided.
+    return SearchStopped(window_) ? PieceOutcome::Stopped : outcome;
+}
+
+PieceOutcome TreeZeroJudge::Bisect(Real a, Real b, Real& x) {
     const std::int16_t code = window_.SolveNumeric(f_, slot_, a, x, b);
     if (code < 0)
         return PieceOutcome::Failed;

@@ -40,11 +40,14 @@ inline Real TouchingTolerance(Real lo, Real hi) {
 inline constexpr std::int16_t kSearchNotFound = 0;
 inline constexpr std::int16_t kSearchFound = 1;
 inline constexpr std::int16_t kSearchTooMany = 10;
+// The key A (or a close of the window) ended the search.
+inline constexpr std::int16_t kSearchStopped = 65;
 
 enum class PieceOutcome {
     Accepted, // the subinterval holds a result
     Rejected, // nothing here
     Failed,   // nothing here, and counted: a zero end point without a change of sign
+    Stopped,  // the search was stopped: this subinterval is examined again by the next request
 };
 
 // Judges one subinterval [a, b]; on Accepted it has written the result into x.
@@ -63,7 +66,7 @@ struct SearchOutcome {
 
 // One request: at most 101 subintervals from index next (0..100, moved on and wrapped after
 // each one examined). An interval that is empty, reversed or not finite is not searched: not
-// found, next unchanged.
+// found, next unchanged. A judge that says Stopped ends the request with kSearchStopped.
 SearchOutcome SearchSubintervals(Real lo, Real hi, std::int16_t& next, SubintervalJudge& judge);
 
 // A callable PieceOutcome(Real a, Real b, Real& x) that judges one subinterval.
@@ -87,7 +90,8 @@ SearchOutcome SearchSubintervals(Real lo, Real hi, std::int16_t& next, F&& judge
 //   |f(x)| lies below acceptBelow;
 // - where the sign does not change (or the bracket closed on a pole or jump), a touching zero:
 //   the derivative changes sign at x, f is defined there and |f(x)| lies below touchingBelow;
-// - an end point that is a zero without a change of sign fails the subinterval.
+// - an end point that is a zero without a change of sign fails the subinterval;
+// - the search the window is busy in was stopped (SearchStopped): Stopped.
 // The caller sets the window's solver tolerance before the search.
 class TreeZeroJudge final : public SubintervalJudge {
 public:
@@ -99,6 +103,8 @@ public:
     PieceOutcome Judge(Real a, Real b, Real& x) override;
 
 private:
+    // The judgement of the subinterval by the bisections.
+    PieceOutcome Bisect(Real a, Real b, Real& x);
     // f is defined and finite at x and smaller in magnitude than the bound.
     bool SmallAt(Real x, Real bound);
 

@@ -18,8 +18,7 @@ public:
     TZeroDlg(TPlotCWin& window, std::string_view templateName, std::span<const int> types);
 
     // A graph was chosen: the next zero, from where the last search stopped.
-    void SelectionChanged() override { NextZero(); }
-    void Search() override { NextZero(); }
+    void SelectionChanged() override { Search(); }
 
     // One search from subinterval Subinterval on; the result is shown.
     void NextZero();
@@ -31,6 +30,7 @@ public:
     Real ZeroX() const { return ZeroValues[0]; }
 
 protected:
+    void FindNext() override { NextZero(); }
     bool StoresWithoutResult() const override { return true; }
     std::optional<Real> StoredValue() const override { return ZeroX(); }
     Point2 ResultPoint() const override { return {ZeroX(), 0}; }

@@ -209,9 +209,10 @@
 #define STR_TIME_WINDOW 162 // "Zeitfenster", the caption a new time window starts with
 // ==== end of time windows of a graph window ====
 // ==== labels of the marked points of the zeros and extrema dialogs (plot2d/ZeroDlg.cpp,
-// plot2d/ExtremaDlg.cpp) ====
+// plot2d/ExtremaDlg.cpp), and their stopped search (plot2d/SearchDlg.cpp) ====
 #define STR_ZEROS_LABEL 182
 #define STR_EXTREMUM_LABEL 184
+#define STR_SEARCH_STOPPED 1862 // "abgebrochen": a search ended by the key A
 // ==== end of labels of the marked points of the zeros and extrema dialogs ====
 // ==== the intersection dialog ====
 #define STR_INTERSECTION_LABEL 183   // label of the marked crossings

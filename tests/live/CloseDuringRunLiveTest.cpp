@@ -35,7 +35,15 @@ TPlotWin* PlotCaptioned(const std::string& caption) {
     return nullptr;
 }
 
-enum class Drawing { Redraw2D, SliderRedraw2D, Animation2D, SlowSurface3D, MapperCurve, Orbits };
+enum class Drawing {
+    Redraw2D,
+    SliderRedraw2D,
+    Animation2D,
+    ZeroSearch2D,
+    SlowSurface3D,
+    MapperCurve,
+    Orbits
+};
 enum class Answer { No, Yes, Cancel };
 
 struct CloseCase {
@@ -87,6 +95,12 @@ void StartDrawing(live::UserScript& user, const CloseCase& c, const std::string&
         TypeFormula(user, kSlowCurve).Wait("the curve is drawn", [] { return !RunShown(); });
         // Axes off: the whole picture is drawn again, inside the window's paint.
         user.Key('A', MK_CONTROL);
+        break;
+    case Drawing::ZeroSearch2D:
+        // The zeros dialog searches the slow curve from its opening on.
+        TypeFormula(user, kSlowCurve)
+            .Wait("the curve is drawn", [] { return !RunShown(); })
+            .ChooseMenu({"&Eine", "&Nullstellen ..."});
         break;
     case Drawing::SliderRedraw2D:
         TypeFormula(user, std::string(kSlowCurve) + "+A")
@@ -230,6 +244,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CloseCase{"MapperNo", Drawing::MapperCurve, Answer::No},
                     CloseCase{"MapperYes", Drawing::MapperCurve, Answer::Yes},
                     CloseCase{"MapperCancel", Drawing::MapperCurve, Answer::Cancel},
+                    CloseCase{"ZeroSearchNo", Drawing::ZeroSearch2D, Answer::No},
+                    CloseCase{"ZeroSearchCancel", Drawing::ZeroSearch2D, Answer::Cancel},
                     CloseCase{"AnimationNo", Drawing::Animation2D, Answer::No},
                     CloseCase{"AnimationCancel", Drawing::Animation2D, Answer::Cancel},
                     CloseCase{"OrbitsNo", Drawing::Orbits, Answer::No}),

@@ -65,7 +65,7 @@ protected:
 TEST_F(ZeroDialogTest, NextAlternatesBetweenTheZerosOfXSquaredMinusOne) {
     const PlotItem& g = Explicit("x^2 - 1");
     TZeroDlg& d = Open();
-    // Set-up searched from the start twice, finding the first zero both times: it is shown.
+    // The first showing searched from the start: the first zero is shown.
     EXPECT_EQ(Shown(d), "-1.00000");
     EXPECT_EQ(MarkedZeros(g), (std::vector<Real>{-1}));
     ASSERT_TRUE(Click(d, kIdbSearchNext));
@@ -206,6 +206,44 @@ TEST_F(ZeroDialogTest, ClosingHidesTheMarkAndTheSearchGoesOnWhenReopened) {
     EXPECT_EQ(&Open(), &d);
     EXPECT_EQ(Shown(d), "1.00000");
     EXPECT_TRUE(d.MarkedResult());
+}
+
+// A closed dialog does not search when the inventory changes: it searches on from where it
+// stood when it is shown again.
+TEST_F(ZeroDialogTest, AHiddenDialogSearchesOnlyWhenShownAgain) {
+    const PlotItem& g = Explicit("x^2 - 1");
+    TZeroDlg& d = Open();
+    ASSERT_EQ(Shown(d), "-1.00000");
+    ASSERT_TRUE(Click(d, IDCANCEL));
+    const std::int16_t next = d.Subinterval;
+    Explicit("x/5");
+    w_->UpdateMenuState(true); // as after every new entry
+    EXPECT_EQ(d.Subinterval, next);
+    EXPECT_EQ(MarkedZeros(g), (std::vector<Real>{-1}));
+    Open();
+    EXPECT_EQ(Shown(d), "1.00000");
+    EXPECT_EQ(MarkedZeros(g), (std::vector<Real>{1, -1}));
+}
+
+// A stops the search: it says so, shows and marks no zero, and the next request searches the
+// same stretch again.
+TEST_F(ZeroDialogTest, TheKeyAStopsTheSearchWithoutAResult) {
+    const PlotItem& g = Explicit("x^2 - 1");
+    TZeroDlg& d = Open();
+    ASSERT_EQ(Shown(d), "-1.00000");
+    const std::int16_t next = d.Subinterval;
+    w_->SetFocus();
+    testseam::PostKey(*w_, 'A');
+    testseam::NextPollIn({});
+    ASSERT_TRUE(Click(d, kIdbSearchNext));
+    EXPECT_EQ(Shown(d), "abgebrochen");
+    EXPECT_FALSE(d.Found);
+    EXPECT_FALSE(d.MarkedResult());
+    EXPECT_EQ(d.Subinterval, next);
+    EXPECT_EQ(w_->GetCaption(), "Unbenannt1.qv2") << "the normal caption is back";
+    ASSERT_TRUE(Click(d, kIdbSearchNext));
+    EXPECT_EQ(Shown(d), "1.00000");
+    EXPECT_EQ(MarkedZeros(g), (std::vector<Real>{1, -1}));
 }
 
 } // namespace

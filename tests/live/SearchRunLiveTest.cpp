@@ -1,0 +1,58 @@
+// A search of a tool dialog as a user sees it: while the zeros dialog searches a slow curve the
+// graph window's caption says "Abbruch mit Taste A", A ends the search at once, the dialog says it
+// was stopped and the window takes its keys again.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "platform/Dialog.h"
+#include "resources/Ids.h"
+#include "tests/live/LiveProgram.h"
+#include "tests/live/ScreenChecks.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Drawn in a few seconds; its zeros take longer to find than a user waits.
+constexpr const char* kSlowCurve = "sum(sin(k*x)/k,k,1,3000)";
+constexpr const char* kZeros = "Nullstellen";
+
+// The result line of the shown zeros dialog; empty while none is shown.
+std::string ZeroResult() {
+    const auto shown = live::WindowsCaptioned(kZeros);
+    const auto* dialog =
+        shown.empty() ? nullptr : dynamic_cast<const TDialog*>(TWindow::FromHandle(shown[0].handle));
+    return dialog ? dialog->GetDlgItemText(kIdt1) : std::string();
+}
+
+} // namespace
+
+TEST(SearchRunLive, AEndsTheZeroSearchOfASlowCurveWithinASecond) {
+    LiveProgram program;
+    program.Start();
+    live::UserScript user(std::chrono::seconds(120));
+    auto pressed = std::make_shared<Clock::time_point>();
+    user.WaitActive("Quorvil").Key(VK_F2).WaitActive(kUntitled2D);
+    TypeFormula(user, kSlowCurve)
+        .Wait("the curve is drawn", [] { return !RunShown(); })
+        .ChooseMenu({"&Eine", "&Nullstellen ..."})
+        .Wait("the search shows its hint", RunShown)
+        .Do("note the time", [pressed] { *pressed = Clock::now(); })
+        .Key('A')
+        .Wait("the hint has gone", [] { return !RunShown(); })
+        .Expect("the search ended within a second of the key",
+                [pressed] { return Clock::now() - *pressed < std::chrono::seconds(1); })
+        .Expect("the dialog says the search was stopped",
+                [] { return ZeroResult() == "abgebrochen"; })
+        .Do("click the graph window", [] { ClickWindowCaptioned(kUntitled2D); })
+        .WaitActive(kUntitled2D)
+        .Key(VK_F1)
+        .Wait("the window opens its equation dialog", [] { return live::ActiveWindow().modal; })
+        .Key(VK_ESCAPE)
+        .WaitActive(kUntitled2D)
+        .Expect("no hint is left", [] { return !RunShown(); });
+    EXPECT_TRUE(user.Run()) << user.Failure();
+}
