@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "graphcore/PlotWin.h"
@@ -20,6 +21,9 @@ namespace {
 constexpr const char* kQuestion = "Vorsicht!";
 // Slow enough to be closed in the middle of its drawing, quick enough to be drawn once first.
 constexpr const char* kSlowCurve = "sum(sin(k*x)/k,k,1,10000)";
+constexpr const char* kCourseWindow = "Verlauf.qv3";
+// The answer acts at once: the window has gone within this after it.
+constexpr auto kAnswerLimit = std::chrono::milliseconds(1000);
 
 // Whether the window works in a run: a slider's redraw shows no caption of its own.
 bool Busy(HWND window) {
@@ -35,7 +39,15 @@ TPlotWin* PlotCaptioned(const std::string& caption) {
     return nullptr;
 }
 
-enum class Drawing { Redraw2D, SliderRedraw2D, Animation2D, SlowSurface3D, MapperCurve, Orbits };
+enum class Drawing {
+    Redraw2D,
+    SliderRedraw2D,
+    Animation2D,
+    SlowSurface3D,
+    CourseSearch3D, // the search of an intersection curve in the 3-D window's course window
+    MapperCurve,
+    Orbits
+};
 enum class Answer { No, Yes, Cancel };
 
 struct CloseCase {
@@ -60,6 +72,7 @@ struct Kind {
 Kind KindOf(const CloseCase& c) {
     switch (c.drawing) {
     case Drawing::SlowSurface3D:
+    case Drawing::CourseSearch3D:
         return {"Unbenannt1.qv3", "Unbenannt2.qv3", ".qv3",
                 [](live::UserScript& user) { user.Key(VK_F3); }};
     case Drawing::MapperCurve:
@@ -109,6 +122,22 @@ void StartDrawing(live::UserScript& user, const CloseCase& c, const std::string&
             .WaitActive(window);
         TypeFormula(user, "sin(x)*cos(y)");
         break;
+    case Drawing::CourseSearch3D:
+        // The plane z = 0.2 and the slow surface; "Suchen" of their curve runs in the course
+        // window, which the 3-D window owns.
+        TypeFormula(user, "0.2").WaitActive(window);
+        WaitDrawn(user, window);
+        TypeFormula(user, kSlowSurface3D)
+            .Wait("the surface is drawn", [] { return !RunShown(); })
+            .WaitActive(window)
+            .ChooseMenu({"Zwei", "Schnitte", "Schnittkurve ..."})
+            .WaitActivePrefix("Schnittkurve f")
+            .ClickText("OK")
+            .WaitActivePrefix("Schnittekurve f")
+            .Wait("nothing runs", [] { return !RunShown(); })
+            .ClickText("Suchen")
+            .Wait("the course window searches", RunShown);
+        return;
     case Drawing::Animation2D:
         TypeFormula(user, "Asin(x)")
             .WaitActive(window)
@@ -210,7 +239,21 @@ TEST_P(CloseDuringRun, EndsTheDrawingAsksAndLeavesTheProgramWhole) {
             })
         .WaitActive(kQuestion)
         .Expect("the drawing ended before the question", [&drawing] { return !Busy(drawing); });
+    if (c.drawing == Drawing::CourseSearch3D)
+        user.Expect("the search ended before the question", [] {
+            const auto course = live::WindowsCaptioned(kCourseWindow);
+            return !RunShown() && (course.empty() || !Busy(course.front().handle));
+        });
+    auto answered = std::make_shared<std::chrono::steady_clock::time_point>();
+    user.Do("note the time", [answered] { *answered = std::chrono::steady_clock::now(); });
     Answer(user, c, file);
+    if (c.drawing == Drawing::CourseSearch3D && c.answer == Answer::No)
+        user.WaitGone(window)
+            .Expect(
+                "the answer acted at once",
+                [answered] { return std::chrono::steady_clock::now() - *answered < kAnswerLimit; })
+            .Expect("no course window stays",
+                    [] { return live::WindowsCaptioned(kCourseWindow).empty(); });
     CheckAfter(user, c, window, file);
     EXPECT_TRUE(user.Run()) << user.Failure();
     EXPECT_NE(program.Launcher()->GetHandle(), nullptr);
@@ -227,6 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CloseCase{"Slow3DNo", Drawing::SlowSurface3D, Answer::No},
                     CloseCase{"Slow3DYes", Drawing::SlowSurface3D, Answer::Yes},
                     CloseCase{"Slow3DCancel", Drawing::SlowSurface3D, Answer::Cancel},
+                    CloseCase{"CourseSearch3DNo", Drawing::CourseSearch3D, Answer::No},
                     CloseCase{"MapperNo", Drawing::MapperCurve, Answer::No},
                     CloseCase{"MapperYes", Drawing::MapperCurve, Answer::Yes},
                     CloseCase{"MapperCancel", Drawing::MapperCurve, Answer::Cancel},
