@@ -43,8 +43,12 @@ void TIntSSDlg::CmSearch() {
     if (!e)
         return;
     e->pen.colourIndex = owner_.ColourSlots[kCurveColourSlot];
-    if (owner_.OpenCourseWindow(Entry(), true)) {
-        RefillList();
+    if (!owner_.OpenCourseWindow(Entry(), true))
+        return;
+    RefillList();
+    // The 3-D window shows the components found at its next drawing; a search the user stopped
+    // starts no drawing of its own.
+    if (owner_.CourseSearchKey() == 0) {
         owner_.InvalidateLayer(kGraphLayer);
         owner_.Invalidate(false);
     }

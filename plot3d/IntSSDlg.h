@@ -20,7 +20,7 @@ public:
     // The surfaces' texts, the list, the curve colour (slot 8) from the entry; a new edit.
     void ShowEntry();
     // The course window searches the curve in the window's curve colour; the list shows what
-    // it found.
+    // it found, and the 3-D window draws it anew unless the user stopped the search.
     void CmSearch();
     // The course window shows the components found so far.
     void CmDraw();

@@ -1,5 +1,6 @@
 #include "plot3d/LevelWin.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -145,6 +146,9 @@ void TLevelWin::HideWindow() {
 }
 
 void TLevelWin::CloseWindow(int) {
+    // A close during a search or trace ends it first.
+    if (TRun* run = TRun::Of(*this))
+        run->Abort();
     HideWindow();
 }
 
@@ -216,6 +220,7 @@ void TLevelWin::DirectionChanged() {
 // ---------------------------------------------------------------- set-up for a level
 
 void TLevelWin::SetupForAxis(const LevelRequest& r) {
+    stoppedOnResize_ = false;
     surface_ = r.entry;
     LevelAxisSlot = r.axis;
     LevelValue = r.level;
@@ -272,11 +277,17 @@ int TLevelWin::PaintGraphs(TDC& dc) {
     DrawAxes(dc);
     if (surface_ < 0 || surface_ > Inventory.LastIndex)
         return 0;
+    // The window took its frame's size while the user stopped its search: the picture is drawn
+    // at the new size without tracing again what the user stopped.
+    if (std::exchange(stoppedOnResize_, false))
+        return kAbortKey;
     {
         TRun run(*this); // the trace polls the keys
         run.TakeFocus();
         ShowProgress(run, kProgressAbortWithA);
         LastTraceKey = TraceImplicit(dc, surface_);
+        if (run.Aborted())
+            LastTraceKey = kAbortKey;
     }
     owner_.DocumentWords[1] = ColourSlots[kLevelBackgroundSlot];
     owner_.DocumentWords[2] = ColourSlots[kLevelCursorSlot];
@@ -286,11 +297,21 @@ int TLevelWin::PaintGraphs(TDC& dc) {
 int TLevelWin::SearchContours() {
     if (surface_ < 0 || surface_ > Inventory.LastIndex)
         return 0;
+    stoppedOnResize_ = false;
+    // A taken inside an evaluation ends this run too, whatever key the tracer saw last.
+    const TRun search(*this);
     LastTraceKey = DrawOntoGraphLayer([this](TDC& graph) {
         PaintPicture(graph);
         graph.SetBkColor(GetColour(ColourSlots[kLevelBackgroundSlot]));
         return TraceImplicit(graph, surface_);
     });
+    if (search.Aborted())
+        LastTraceKey = kAbortKey;
+    // A window shown for the search may take its frame's size meanwhile; its next paint then
+    // draws the new size without the stopped search.
+    const TRect client = GetClientRect();
+    stoppedOnResize_ = LastTraceKey != 0 && (client.Width() != PlotArea.width ||
+                                             std::max(client.Height(), 1) != PlotArea.height);
     // The layers hold the whole picture now: a paint shows them without tracing again.
     LayerIsValid[kGraphLayer] = true;
     GraphLayerWhole = LastTraceKey == 0;

@@ -38,7 +38,8 @@ public:
     void CloseWindow(int retVal = 0) override;
     // Entering or leaving the cursor mode shows or hides the cursor in both windows.
     void SetMouseMode(std::uint16_t mode) override;
-    // Axes and grid, then the stored components (and a search when one is pending).
+    // Axes and grid, then the stored components (and a search when one is pending); only the
+    // axes after a stopped search whose window changed its size meanwhile.
     int PaintGraphs(TDC& dc) override;
     // Texts and pictures, then the cursor, its direction and its gradient.
     int PaintOverlays(TDC& dc) override;
@@ -103,6 +104,9 @@ private:
     TPlotRWin& owner_;
     TPctDlg* direction_ = nullptr;
     int surface_ = -1;
+    // The user stopped the search while the window took a new size: the next paint leaves
+    // the stopped components out.
+    bool stoppedOnResize_ = false;
 };
 
 // Adds a level line of the explicit surface entry through start (forward, and backward unless

@@ -83,6 +83,10 @@ int TPlotRWin::LevelSearchKey() const {
     return LevelWindow ? LevelWin(LevelWindow)->LastTraceKey : 0;
 }
 
+int TPlotRWin::CourseSearchKey() const {
+    return CourseWindow ? LevelWin(CourseWindow)->LastTraceKey : 0;
+}
+
 void TPlotRWin::HideLevelWindow() {
     if (LevelWindow && LevelWindow->GetHandle())
         LevelWindow->HideWindow();

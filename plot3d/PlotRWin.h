@@ -308,6 +308,8 @@ public:
     void PaintLevelCurves(TDC& dc) override;
     // The key that ended the level window's last trace: kAbortKey when the user stopped it.
     int LevelSearchKey() const;
+    // The same of the course window's last trace.
+    int CourseSearchKey() const;
     // The level dialog forgets an entry that went (hidden), or closes when none is left.
     void CheckLevelDialog(bool all);
 

@@ -1,7 +1,10 @@
 #include "plot3d/RDSWin.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "base/ComplexArg.h"
 #include "base/Random.h"
@@ -14,6 +17,7 @@
 #include "graphcore/TrajectoryPainter.h"
 #include "platform/DC.h"
 #include "platform/Run.h"
+#include "plot3d/LiveCopy.h"
 #include "plot3d/PlotRWin.h"
 #include "plot3d/SceneBox.h"
 #include "resources/Ids.h"
@@ -27,6 +31,8 @@ constexpr int kPlacementX = 80;
 constexpr int kPlacementY = 30;
 constexpr Real kViewMargin = 0.55L;
 constexpr int kPercent = 100;
+// How often the window shows the rows drawn so far.
+constexpr std::chrono::milliseconds kShowEvery{100};
 
 bool IsStereogramType(std::uint16_t type) {
     return type == kExplicitSurface || type == kCylindricalSurface;
@@ -157,7 +163,7 @@ bool TRDSWin::DrawDot(TDC& dc, Real x, int py) {
     return false;
 }
 
-int TRDSWin::Render(TDC& dc, int entry) {
+int TRDSWin::Render(TDC& dc, int entry, LiveCopy* live) {
     dotColour_ = GetColour(ValidColourIndex(Inventory[entry].pen.colourIndex));
     const TBrush brush(dotColour_);
     dc.SelectObject(brush);
@@ -165,11 +171,19 @@ int TRDSWin::Render(TDC& dc, int entry) {
     Real y = View.viewBox.yMax;
     int py = YToPixel(y);
     StepKeys keys(*this);
-    int key = 0;
-    for (int r = 0; r <= l.rows && key != kAbortKey; ++r) {
+    // A while printing; on the screen A taken now, or before inside an evaluation.
+    const auto stopped = [&] {
+        if (Printing)
+            return false;
+        const TRun* run = TRun::Of(*this);
+        return (run && run->Aborted()) || keys.Poll() == kAbortKey; // nothing while animating
+    };
+    auto shown = std::chrono::steady_clock::now();
+    bool stop = false;
+    for (int r = 0; r <= l.rows && !stop; ++r) {
         const Real limit = LinkedPosition(entry, l.boxMin.x, y);
         // Chains start in the first strip; each runs at most chain length partners on.
-        for (int c = 0; c < l.columns; ++c) {
+        for (int c = 0; c < l.columns && !stop; ++c) {
             const Real x = l.boxMin.x + c * l.columnStep;
             if (!(x < limit))
                 break;
@@ -178,16 +192,21 @@ int TRDSWin::Render(TDC& dc, int entry) {
             Real p = x;
             for (int k = 0; k <= l.chainLength && !DrawDot(dc, p, py); ++k)
                 p = LinkedPosition(entry, p, y);
+            stop = stopped();
         }
         y -= l.rowStep;
         py += l.cell;
         if (Printing)
             ShowPrintProgress(entry, r);
         else
-            key = keys.Poll(); // nothing while an animation runs
+            stop = stop || stopped();
+        if (const auto now = std::chrono::steady_clock::now(); live && now - shown >= kShowEvery) {
+            live->Show();
+            shown = now;
+        }
     }
     dc.RestoreObjects();
-    return key;
+    return stop ? kAbortKey : 0;
 }
 
 void TRDSWin::ShowPrintProgress(int entry, int r) {
@@ -204,16 +223,24 @@ void TRDSWin::ShowPrintProgress(int entry, int r) {
 }
 
 int TRDSWin::PaintGraphs(TDC& dc) {
+    // The window took its frame's size while the user stopped its drawing: the new size shows
+    // no dots until the user asks for them again.
+    if (std::exchange(stoppedOnResize_, false))
+        return kAbortKey;
     if (!Layout())
         return 0;
     TRun run(*this); // the rows are drawn in a loop that polls the keys
     run.TakeFocus();
     ShowProgress(run, kProgressAbortWithA);
+    // On the screen the rows show as they are drawn.
+    std::optional<LiveCopy> live;
+    if (!Printing && !PictexRunning() && GetHandle())
+        live.emplace(*this, dc);
     SaveVars();
     int key = 0;
     for (int i = 0; i <= Inventory.LastIndex && key != kAbortKey; ++i)
         if (Marked(i))
-            key = Render(dc, i);
+            key = Render(dc, i, live ? &*live : nullptr);
     dotColour_ = GetColour(0);
     const TBrush guide(dotColour_);
     dc.SelectObject(guide);
@@ -222,5 +249,12 @@ int TRDSWin::PaintGraphs(TDC& dc) {
     DrawDot(dc, layout_.centre.x + layout_.halfStrip, py);
     dc.RestoreObjects();
     RestoreVars();
+    if (run.Aborted())
+        key = kAbortKey;
+    // A window shown for the drawing may take its frame's size meanwhile: its next paint then
+    // leaves out what the user stopped.
+    const TRect client = GetClientRect();
+    stoppedOnResize_ = key == kAbortKey && (client.Width() != PlotArea.width ||
+                                            std::max(client.Height(), 1) != PlotArea.height);
     return key == kAbortKey ? key : 0;
 }

@@ -10,6 +10,7 @@
 #include "plot3d/PlotQWin.h"
 #include "plot3d/StereogramLayout.h"
 
+class LiveCopy;
 class TPlotRWin;
 
 class TRDSWin final : public TPlotQWin {
@@ -25,6 +26,9 @@ public:
     void PaintWindow(TDC& dc) override;
     // Lays out and draws every marked surface, then the two guide dots; the key that stopped it.
     int PaintGraphs(TDC& dc) override;
+    // The user asks for the stereogram again: a stopped drawing no longer holds back the next
+    // paint.
+    void DrawAnew() { stoppedOnResize_ = false; }
     // Closes without a question.
     bool CanClose() override { return true; }
     // Stores the defaults; the owner forgets the window.
@@ -36,8 +40,9 @@ public:
     const StereogramLayout& CurrentLayout() const { return layout_; }
     // The x of the partner of a dot at x on the row at height y of the surface entry.
     Real LinkedPosition(int entry, Real x, Real y);
-    // One surface's dots; the key that stopped it.
-    int Render(TDC& dc, int entry);
+    // One surface's dots, shown in the window every little while when live is given; the key
+    // that stopped it.
+    int Render(TDC& dc, int entry, LiveCopy* live = nullptr);
     // A dot at x on pixel row py; true when it lies outside and was not drawn.
     bool DrawDot(TDC& dc, Real x, int py);
 
@@ -51,6 +56,9 @@ private:
     StereogramSettings settings_;
     StereogramLayout layout_;
     COLORREF dotColour_ = 0;
+    // The user stopped the drawing while the window took a new size: the next paint draws no
+    // dots.
+    bool stoppedOnResize_ = false;
 };
 
 // The percentage to show after row r of rows is printed: floor(100 r / rows) when it is at

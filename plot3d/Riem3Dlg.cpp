@@ -95,12 +95,16 @@ void TRiem3Dlg::CmValue() {
     const bool chosen = SelectedPosition >= 0 && Window.HasEntry(Selected);
     std::uint16_t code = chosen ? ReadLimits() : kErrChooseGraph;
     Real value = 0;
-    if (code == 0)
+    const bool integrated = code == 0;
+    if (integrated)
         code = Integrate(value);
-    if (code == kIntegrationStopped)
-        return;
     if (code == kIntegrationDone && !std::isfinite(value))
         code = kErrNotIntegrable;
+    // A stopped or refused integration leaves no value of an earlier one standing.
+    if (integrated && code != kIntegrationDone)
+        SetDlgItemText(kIdt1, "");
+    if (code == kIntegrationStopped)
+        return;
     if (code != kIntegrationDone) {
         Window.ShowError(code);
         return;

@@ -29,7 +29,8 @@ public:
     // are kept; else the code of the first that is not, and nothing changes.
     std::uint16_t ReadLimits();
     // "Wert =": reads, integrates, shows and records; an error shows its message, the key A
-    // stops without one.
+    // stops without one. Fields that cannot be read leave the value shown; an integration
+    // that is stopped or gives no value clears it.
     void CmValue();
 
     Real A = 0, B = 1, C = 0, D = 1;

@@ -1,6 +1,7 @@
 // The slices of the slice dialog in the 3-D window's overlay, and the dialog kept up with the
 // window's parameters.
 #include "platform/DC.h"
+#include "platform/Run.h"
 #include "plot3d/PlotRWin.h"
 #include "plot3d/SliceDlg.h"
 #include "plot3d/SlowDrawing.h"
@@ -19,14 +20,18 @@ void TPlotRWin::DrawSliceCurves(TDC& dc) {
     const int entry = slices->Surface();
     if (entry < 0)
         return;
+    // Each sample is tested against every surface: the slices take a while on a slow surface.
+    TRun run(*this);
+    run.TakeFocus();
+    ShowProgress(run, kProgressAbortWithA);
     SaveVars();
     PenSpec slicePen = Inventory[entry].pen;
     slicePen.penWidth = kSlicePenWidth;
     const TPen pen = MakePen(slicePen);
     dc.SelectObject(pen);
     // Along the first variable with the second held at its value, then the other way round.
-    DrawSlowLine(*this, dc, entry, kAlongFirst, kSliceSamples, slices->Value(1));
-    DrawSlowLine(*this, dc, entry, kAlongSecond, kSliceSamples, slices->Value(0));
+    if (DrawSlowLine(*this, dc, entry, kAlongFirst, kSliceSamples, slices->Value(1)) == 0)
+        DrawSlowLine(*this, dc, entry, kAlongSecond, kSliceSamples, slices->Value(0));
     dc.RestorePen();
     RestoreVars();
 }

@@ -1,6 +1,7 @@
 #include "plot3d/SlowDrawing.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 #include "graphcore/EntryTypeCodes.h"
@@ -32,13 +33,27 @@ Real StepValue(const RealRange& r, int k, int n) {
     return k == n ? r.to : r.from + k * ((r.to - r.from) / n);
 }
 
+// A line drawn within this is drawn whole before the keys are looked at.
+constexpr std::chrono::milliseconds kQuickLine{100};
+
+// The user stopped the drawing: A taken now, or taken before by this run or a run of its
+// command (a look at the keys inside an evaluation also takes it). An animation leaves the keys
+// to its own loop.
+bool Stopped(TPlot11Win& w) {
+    if (w.AnimationRunning())
+        return false;
+    if (const TRun* run = TRun::Of(w); run && run->Aborted())
+        return true;
+    return w.PollKeyWhenDue() == kAbortKey;
+}
+
 } // namespace
 
 int BoundedCount(int count, int limit) {
     return std::clamp(count, 1, limit);
 }
 
-void DrawSlowLine(TPlot11Win& w, TDC& dc, int entry, int direction, int samples, Real held) {
+int DrawSlowLine(TPlot11Win& w, TDC& dc, int entry, int direction, int samples, Real held) {
     const PlotItem& e = w.Inventory[entry];
     const bool dashed = e.type == kSpaceCurve && e.curvePoints2 < 0;
     const bool tex = w.PictexRunning();
@@ -46,7 +61,15 @@ void DrawSlowLine(TPlot11Win& w, TDC& dc, int entry, int direction, int samples,
     const int m = BoundedCount(samples, kMaxLineSamples);
     bool down = false; // the previous sample is joined to the next one
     Point2 previous;
+    int key = 0;
+    const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i <= m; ++i) {
+        // A line of slow samples (each with its hidden-point test) looks at the keys between
+        // its samples; a quick line is drawn whole.
+        if (std::chrono::steady_clock::now() - start > kQuickLine && Stopped(w)) {
+            key = kAbortKey;
+            break;
+        }
         const Real s = StepValue(run, i, m);
         Point3 p;
         const bool ok = direction == kAlongFirst ? w.ProjectSurfacePoint(entry, p, s, held)
@@ -74,6 +97,7 @@ void DrawSlowLine(TPlot11Win& w, TDC& dc, int entry, int direction, int samples,
     }
     if (tex && down)
         w.Pictex.PictexEndCurve();
+    return key;
 }
 
 int DrawSlowLines(TPlot11Win& w, TDC& dc, int entry, int direction,
@@ -97,8 +121,8 @@ int DrawSlowLines(TPlot11Win& w, TDC& dc, int entry, int direction,
         [&](int) {
             for (int i = 0; i <= lines; ++i) {
                 const Real s = lines == 0 ? held.to : StepValue(held, i, lines);
-                DrawSlowLine(w, dc, entry, direction, samples, s);
-                const bool stopped = !w.AnimationRunning() && w.PollKeyWhenDue() == kAbortKey;
+                const bool stopped =
+                    DrawSlowLine(w, dc, entry, direction, samples, s) != 0 || Stopped(w);
                 if (afterLine)
                     afterLine();
                 if (stopped)

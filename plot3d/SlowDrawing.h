@@ -2,7 +2,7 @@
 // The slow drawing of the 3-D window: a surface as two sets of coordinate lines on it, a space
 // curve or a segment as one line. Every sample is tested for visibility (inside the scene box,
 // not hidden by a surface) and the visible runs are joined; the keyboard is polled after each
-// line so that the key A stops the drawing.
+// line, and between the samples of a slow line, so that the key A stops the drawing.
 #include <cstdint>
 #include <functional>
 
@@ -25,8 +25,9 @@ int BoundedCount(int count, int limit);
 // One line of the entry: the running variable over its whole range in samples steps (the last
 // exactly at the upper bound), the other held at held. An undefined, hidden or out-of-view
 // sample breaks the line; a dashed space curve joins only samples 2k and 2k + 1 and is never
-// hidden.
-void DrawSlowLine(TPlot11Win& w, TDC& dc, int entry, int direction, int samples, Real held);
+// hidden. A slow line looks at the keys between its samples: 65 ('A') when the user stopped
+// it, else 0.
+int DrawSlowLine(TPlot11Win& w, TDC& dc, int entry, int direction, int samples, Real held);
 
 // Every line of the direction for every member of the entry's family, with the entry's pen;
 // the parameter table is as it was afterwards. 65 ('A') when the user stopped it, else 0.

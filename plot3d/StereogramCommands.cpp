@@ -37,6 +37,7 @@ void TPlotRWin::OpenStereogramWindow() {
         StereogramWindow = &window;
     }
     TPlotQWin& window = *StereogramWindow;
+    static_cast<TRDSWin&>(window).DrawAnew();
     window.ShowWindow(SW_SHOW);
     window.Hidden = false;
     window.BringWindowToTop();

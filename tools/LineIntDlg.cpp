@@ -66,8 +66,10 @@ void TFieldIntegralDlg::CmCompute() {
     }
     Real value = 0;
     std::uint16_t code = Integrate(value);
-    if (code == kIntegrationStopped)
+    if (code == kIntegrationStopped) {
+        ShowResult(""); // no value of an earlier integration stays standing
         return;
+    }
     if (code == kIntegrationDone && !std::isfinite(value))
         code = kErrNotIntegrable;
     if (code != kIntegrationDone) {

@@ -32,7 +32,7 @@ public:
 
     // "Wert =": reads the ranges, integrates and shows the value and keeps its row; a wrong
     // range, missing graphs or an integrand without any value give their message and the result
-    // "?"; the key A stops the computation and changes nothing.
+    // "?"; the key A stops the computation, clears the value shown and keeps no row.
     void CmCompute();
     // The typed ranges into the window's settings: 0, or the first error code, and then
     // nothing is written.

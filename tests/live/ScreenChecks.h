@@ -21,6 +21,9 @@ inline constexpr const char* kMapperRange = "Wertebereich";
 inline constexpr const char* kRunCaption = "Abbruch mit Taste A";
 inline constexpr const char* kHelpWindow = "Quorvil Hilfe";
 inline constexpr const char* kSliderA = "aktueller A-Wert";
+// A surface each of whose samples is a sum of 3000 terms: slices, searches and stereograms on it
+// take long.
+inline constexpr const char* kSlowSurface3D = "sin(x*y)+sum(cos(k*x)/k^2,k,1,3000)";
 
 // Rows that a horizontal line in one colour other than white and black crosses (at least 80 % of
 // the width), top to bottom: a graph of y = constant as the screen shows it. Such a colour is the

@@ -252,6 +252,47 @@ TEST_F(SurfaceIntegralDialog, TheKeyAStopsWithoutResultOrMessage) {
     EXPECT_TRUE(Messages().empty());
 }
 
+// A value shown for one surface does not stand for the next one: an integration that gives no
+// value, or that A stops, clears the field it would have filled.
+TEST_F(SurfaceIntegralDialog, AStoppedOrRefusedIntegrationClearsTheValueShownBefore) {
+    struct Case {
+        const char* name;
+        const char* formula;
+        Limits typed;
+        bool pressA;
+        std::vector<std::string> messages;
+    };
+    const std::vector<Case> cases{
+        {"no value anywhere",
+         "sqrt(-1-xx)",
+         {"-1", "1", "100", "-1", "1", "100"},
+         false,
+         {"nicht zu integrieren"}},
+        {"stopped by A", "x*y", {"0", "1", "10^6", "0", "1", "10^6"}, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PutCompiledEntry(*w_, 0, 301, {"", "", "sqrt(1-xx-yy)"});
+        TRiem3Dlg& d = Open(kCmDoubleIntegral);
+        Type(d, {"-1", "1", "100", "-1", "1", "100"});
+        ASSERT_TRUE(Click(d, kIdbApply));
+        ASSERT_EQ(TextOf(d, kIdt1), "2.09446");
+        w_->Inventory[0].marks.clear();
+        testseam::ClearMessageBoxes();
+
+        PutCompiledEntry(*w_, 0, 301, {"", "", c.formula});
+        Type(d, c.typed);
+        if (c.pressA) {
+            w_->SetFocus();
+            testseam::PostKey(*w_, 'A');
+        }
+        ASSERT_TRUE(Click(d, kIdbApply));
+        EXPECT_EQ(Messages(), c.messages);
+        EXPECT_EQ(TextOf(d, kIdt1), "");
+        EXPECT_TRUE(w_->Inventory[0].marks.empty());
+    }
+}
+
 TEST_F(SurfaceIntegralDialog, EachModeKeepsOneDialogThatListsItsSurfaces) {
     PutCompiledEntry(*w_, 0, 301, {"", "", "x*y"});
     PutCompiledEntry(*w_, 1, 303, {"t", "u", "0"});
