@@ -1,7 +1,7 @@
 // Graphs made from a slow graph, as a user makes them: the antiderivative of the Riemann dialog
-// (F7), the evolute and the solid of polygon cross-sections in its linked 3-D window. Each is one
-// run: the caption shows "Abbruch mit Taste A" as soon as the button is pressed, A ends the whole
-// work within a second, and no hint stays afterwards.
+// (F7), the evolute, and the surface of revolution and the solid of polygon cross-sections in
+// their linked 3-D windows. Each is one run: the caption shows "Abbruch mit Taste A" as soon as
+// the button is pressed, A ends the whole work within a second, and no hint stays afterwards.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -81,6 +81,10 @@ void OpenEvolute(live::UserScript& user) {
     user.ChooseMenu({"Eine", "Evolute ..."});
 }
 
+void OpenCurveRotate(live::UserScript& user) {
+    user.ChooseMenu({"Eine", "Kurve rotieren ..."});
+}
+
 void OpenSections(live::UserScript& user) {
     user.ChooseMenu({"Zwei", "Polygonk\xF6rper ..."});
 }
@@ -88,6 +92,10 @@ void OpenSections(live::UserScript& user) {
 const DerivedCase kCases[] = {
     {"Antiderivative", OpenRiemann, "Integrieren", "Stammfunktion", ""},
     {"Evolute", OpenEvolute, "Evolute", "Zeichnen", ""},
+    {"SurfaceOfRevolution", OpenCurveRotate, "Kurve rotieren",
+     "Zeichne Fl\xE4"
+     "che",
+     ""},
     {"SectionSolid", OpenSections, "Polygonk\xF6rper", "Zeichne K\xF6rper", "0"},
 };
 
