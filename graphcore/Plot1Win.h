@@ -168,11 +168,13 @@ public:
     // opened; kept in step with the dialogs and saved with the document.
     std::array<std::uint8_t, kSliderAllParameters + 1> SliderDialogsShown{};
 
+protected:
+    // Removes the last entry and its label again (a cancelled new entry).
+    void DropLastEntry();
+
 private:
     // A deep copy of the source at LastIndex + 1 with its label and name.
     int AppendCopy(int source);
-    // Removes the last entry and its label again (a cancelled new entry).
-    void DropLastEntry();
     // The parameter slot a copy with values puts in.
     int ValueCopySlot(int source) const;
     // Texts and pictures that follow entries take the entries' new indices (map: old to new,

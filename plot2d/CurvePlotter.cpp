@@ -227,6 +227,10 @@ SampleState CurveEvaluator::At(Real t, Point2& p) {
     return w_.jumpFlag ? SampleState::Jump : SampleState::Point;
 }
 
+bool CurveEvaluator::Stopped() const {
+    return w_.evalAbort.aborted;
+}
+
 bool CurveEvaluator::Slope(Real& slope) {
     Real s = 0;
     if (kind_ != CurveKind::Explicit || !Value(trees_.slope, s))
@@ -252,7 +256,7 @@ int CurvePlotter::Run(const SampleGrid& grid) {
         f_.Prepare({batch.data(), static_cast<std::size_t>(count)});
         for (int k = 0; k < count && key != kAbortKey; ++k) {
             Take(batch[static_cast<std::size_t>(k)], i + k == 0, i + k == n);
-            if (++evaluations_ >= kSamplesPerAsk || i + k == n) {
+            if (++evaluations_ >= kSamplesPerAsk || i + k == n || f_.Stopped()) {
                 evaluations_ = 0;
                 key = frame_.PollKey();
             }

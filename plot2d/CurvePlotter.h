@@ -99,6 +99,9 @@ public:
     // f' at the t of the last sample of an explicit curve; false when there is none.
     bool Slope(Real& slope);
     CurveKind Kind() const { return kind_; }
+    // The key A stopped the evaluations: every sample from here on is undefined, each after the
+    // steps up to the evaluator's next poll, so the plotter looks at the keys at once.
+    bool Stopped() const;
     // The signs of the watched divisors at the last sample (QuotientSigns::Now).
     std::uint32_t Signs() const { return quotients_.Empty() ? 0 : WatchedSigns(); }
 

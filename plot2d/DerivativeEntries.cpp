@@ -2,6 +2,7 @@
 // rebuilt whenever the source changes. A derivative of a derivative has order 2.
 #include "formula/ExprTree.h"
 #include "graphcore/EntryTypeCodes.h"
+#include "plot2d/DerivedWork.h"
 #include "plot2d/PlotAWin.h"
 
 using namespace type_code;
@@ -20,6 +21,7 @@ void TPlotAWin::NewDerivative(int source) {
         return;
     if (!HasRoom(true))
         return;
+    const DerivedWork work(*this);
     const int i = ++Inventory.LastIndex;
     const PlotItem& from = Inventory[source];
     PlotItem& e = Inventory[i];
@@ -31,7 +33,7 @@ void TPlotAWin::NewDerivative(int source) {
     e.secondSource = -1;
     const std::uint16_t order = from.derivedKind == kKindDerivative ? from.entryWord : 0;
     e.entryWord = static_cast<std::uint16_t>(order + 1);
-    if (!RebuildDerivative(i)) {
+    if (!RebuildDerivative(i) || work.Stopped()) {
         e.Free();
         --Inventory.LastIndex;
         return;

@@ -1,10 +1,13 @@
 // Derived entries follow their sources: after an edit, a compile or a read, every entry derived
 // from a changed one is rebuilt in inventory order, where a derived entry stands after its
-// sources. Polynomials through points read from a document take their points back.
+// sources, all of them in one run of the window. Polynomials through points read from a document
+// take their points back.
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "graphcore/DerivedOrder.h"
+#include "plot2d/DerivedWork.h"
 #include "plot2d/IntegralCurve.h"
 #include "plot2d/PlotCWin.h"
 
@@ -15,7 +18,13 @@ constexpr std::size_t kPolynomialPoints = 9;
 } // namespace
 
 void TPlotCWin::RebuildDerived(int i) {
+    // Opened at the first entry to rebuild: an edit without derived entries runs nothing. A stop
+    // keeps every entry: each is rebuilt all the same (the evaluations inside end at once), and
+    // the next drawing draws them.
+    std::optional<DerivedWork> work;
     ForEachDerivedToRebuild(Inventory, i, [&](int j) {
+        if (!work)
+            work.emplace(*this);
         // Kinds whose builders other tools bring are marked rebuilt all the same, so the
         // entries derived from them follow.
         if (!RebuildSharedDerived(j)) {

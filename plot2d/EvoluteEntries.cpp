@@ -3,6 +3,7 @@
 #include "framework/docwin/ErrorCodes.h"
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/PlotWin.h"
+#include "plot2d/DerivedWork.h"
 #include "plot2d/PlotAWin.h"
 
 using namespace type_code;
@@ -18,6 +19,7 @@ std::uint16_t TPlotAWin::NewEvolute(int source) {
         return kErrNoMoreRoom;
     if (!HasEntry(source))
         return kErrNothingToDo;
+    const DerivedWork work(*this);
     const PlotItem& from = Inventory[source];
     AppendGraph(kParametric, from.rangeMin1, from.rangeMax1);
     const int i = Inventory.LastIndex;
@@ -26,6 +28,10 @@ std::uint16_t TPlotAWin::NewEvolute(int source) {
     e.firstSource = static_cast<std::int16_t>(source);
     e.secondSource = -1;
     RebuildEvolute(i);
+    if (work.Stopped()) { // not built whole: not added
+        DropLastEntry();
+        return 0;
+    }
     AddGraphLabel();
     UpdateMenuState(true);
     DrawNewGraph(i);

@@ -6,6 +6,7 @@
 
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/PlotWin.h"
+#include "plot2d/DerivedWork.h"
 #include "plot2d/PlotAWin.h"
 
 namespace {
@@ -32,6 +33,7 @@ TreePtr NewIntegrand(const PlotItem& f, const PlotItem* g) {
 std::uint16_t TPlotAWin::NewIntegralCurve(int f, int g, int letter) {
     if (!Inventory.HasRoom())
         return kErrNoMoreRoom;
+    const DerivedWork work(*this);
     AppendGraph(type_code::kIntegral, View.viewBox.xMin, View.viewBox.xMax);
     const int i = Inventory.LastIndex;
     PlotItem& e = Inventory[i];
@@ -41,10 +43,11 @@ std::uint16_t TPlotAWin::NewIntegralCurve(int f, int g, int letter) {
     e.extraReals[kIntegralStartReal] = SumLeft;
     const bool tied = letter >= 1 && letter <= kLastCurveLetter;
     e.typeSetting = static_cast<std::int16_t>(tied ? letter : 0);
-    if (!RebuildIntegralCurve(i)) {
+    const bool built = RebuildIntegralCurve(i);
+    if (!built || work.Stopped()) { // a stopped build adds nothing, and says nothing
         e.Free();
         --Inventory.LastIndex;
-        return kRebuildFailed;
+        return built ? kCreated : kRebuildFailed;
     }
     if (tied) {
         Engine().vars.values[static_cast<std::size_t>(letter)].re = SumLeft;

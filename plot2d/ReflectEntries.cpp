@@ -7,6 +7,7 @@
 
 #include "formula/ExprTree.h"
 #include "graphcore/EntryTypeCodes.h"
+#include "plot2d/DerivedWork.h"
 #include "plot2d/MoveKinds.h"
 #include "plot2d/PlotAWin.h"
 #include "plot2d/ReflectTrees.h"
@@ -106,6 +107,7 @@ void TPlotAWin::NewTransformed(int source, std::int16_t kind, std::string_view a
                                std::string_view b, std::string_view c, bool showLine) {
     if (!HasEntry(source) || !HasRoom(true))
         return;
+    const DerivedWork work(*this);
     const int i = ++Inventory.LastIndex;
     const PlotItem& from = Inventory[source];
     PlotItem& e = Inventory[i];
@@ -122,7 +124,7 @@ void TPlotAWin::NewTransformed(int source, std::int16_t kind, std::string_view a
     e.SetText(2, c);
     e.FreeAttachedItems();
     e.FreeMarkedPoints();
-    if (!RebuildTransformed(i)) {
+    if (!RebuildTransformed(i) || work.Stopped()) {
         e.Free();
         --Inventory.LastIndex;
         return;

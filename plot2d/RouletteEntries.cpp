@@ -8,6 +8,7 @@
 #include "formula/ExprTree.h"
 #include "framework/docwin/ErrorCodes.h"
 #include "graphcore/EntryTypeCodes.h"
+#include "plot2d/DerivedWork.h"
 #include "plot2d/PlotAWin.h"
 
 using namespace type_code;
@@ -67,6 +68,7 @@ std::uint16_t TPlotAWin::NewRoulette(int source, bool left, Real min, Real start
         return kErrNoMoreRoom;
     if (!HasEntry(source))
         return kErrNothingToDo;
+    const DerivedWork work(*this);
     AppendGraph(kTypeRoulette, min, max);
     const int i = Inventory.LastIndex;
     PlotItem& e = Inventory[i];
@@ -82,6 +84,10 @@ std::uint16_t TPlotAWin::NewRoulette(int source, bool left, Real min, Real start
     e.extraReals[kRouletteArmRatioReal + 1] = 0;
     e.altMode = left ? 1 : 0;
     RebuildRoulette(i);
+    if (work.Stopped()) { // not built whole: not added
+        DropLastEntry();
+        return 0;
+    }
     AddGraphLabel();
     UpdateMenuState(true);
     DrawNewGraph(i);

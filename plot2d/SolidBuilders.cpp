@@ -10,6 +10,7 @@
 #include "graphcore/RevolutionReals.h"
 #include "graphcore/SolidWindow.h"
 #include "graphcore/UsedLetters.h"
+#include "plot2d/DerivedWork.h"
 #include "plot2d/PlotAWin.h"
 #include "resources/Ids.h"
 #include "resources/Resources.h"
@@ -116,6 +117,7 @@ std::uint16_t TPlotAWin::MakeSurfaceOfRevolution(int entry) {
     e.rangeMax1 = e.rangeMax2 = 1;
     e.fixedInterval = 1;
     e.pen = curve.pen;
+    const DerivedWork work(*this); // the surface is compiled and drawn in the other window
     solids->ShowNewRevolution(i);
     return kErrNone;
 }
@@ -157,6 +159,10 @@ std::uint16_t TPlotAWin::MakeSectionSolid(int f, int g, SectionShape shape, std:
         zDivisions = std::max(zDivisions, kLeastRoundDivisions);
     const auto counts = static_cast<std::uint32_t>(zDivisions) |
                         (static_cast<std::uint32_t>(xDivisions) << kCountShift);
+    // Every face is compiled and drawn in the other window, all of them in this one run: A ends
+    // the face at work and every face after it at once. The faces are all added, so the solid
+    // is whole in the other window's inventory and its next drawing shows it whole.
+    const DerivedWork work(*this);
     for (const SectionFace& face : faces)
         solids->AddSurface(face.xyz[0], face.xyz[1], face.xyz[2],
                            {face.tFrom, face.tTo, tied ? 0 : min, tied ? 1 : max}, counts);

@@ -4,6 +4,7 @@
 #include "framework/docwin/ErrorCodes.h"
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/PlotWin.h"
+#include "plot2d/DerivedWork.h"
 #include "plot2d/MoveKinds.h"
 #include "plot2d/PlotAWin.h"
 
@@ -31,6 +32,7 @@ std::uint16_t TPlotAWin::NewTranslation(int source, std::string_view a, std::str
         if (const std::uint16_t code = CheckNoXY(r.tree.get()))
             return code;
     }
+    const DerivedWork work(*this);
     const int i = ++Inventory.LastIndex;
     PlotItem& e = Inventory[i];
     e.Init(static_cast<std::int16_t>(from.type), 0, static_cast<std::uint16_t>(DefaultStepCount));
@@ -43,10 +45,11 @@ std::uint16_t TPlotAWin::NewTranslation(int source, std::string_view a, std::str
     e.firstSource = static_cast<std::int16_t>(source);
     e.secondSource = -1;
     e.polarOption = 0;
-    if (!RebuildTransformed(i)) {
+    const bool built = RebuildTransformed(i);
+    if (!built || work.Stopped()) { // a stopped build adds nothing, and says nothing
         e.Free();
         --Inventory.LastIndex;
-        return kErrNotUnderstood;
+        return built ? 0 : kErrNotUnderstood;
     }
     Inventory.Name(i).Clear();
     ScanUsedSymbols();
