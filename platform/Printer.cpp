@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Controls.h"
+#include "platform/Run.h"
 #include "platform/Window.h"
 #include "platform/detail/DCImpl.h"
 #include "platform/detail/GdiImpl.h"
@@ -75,8 +76,8 @@ TPrintDC::~TPrintDC() {
 
 // ---------------------------------------------------------------- TPrinterAbortDlg
 
-TPrinterAbortDlg::TPrinterAbortDlg(TWindow* parent, std::string_view title)
-    : TDialog(parent, "Drucken", 280, 112) {
+TPrinterAbortDlg::TPrinterAbortDlg(TWindow* printing, std::string_view title)
+    : TDialog(nullptr, "Drucken", 280, 112), printing_(printing) {
     const int margin = 12, width = 280 - 2 * margin;
     title_ = std::make_unique<TStatic>(this, kTitleId, "", margin, margin, width, 20);
     title_->Attr.Style |= SS_NOPREFIX;
@@ -107,6 +108,9 @@ void TPrinterAbortDlg::CmCancel() {
     // Escape, the close box and the button all stop the job; the dialog stays until the print
     // loop has ended.
     aborted_ = true;
+    if (printing_ && printing_->GetHandle())
+        if (TRun* run = TRun::Of(*printing_))
+            run->Abort();
     if (abort_->GetHandle())
         abort_->EnableWindow(false);
     if (page_->GetHandle())
@@ -192,9 +196,9 @@ PageFrame PageFrameOf(const QPrinter& printer, bool toPdf, int dpi) {
             TSize{px(printablePt.left() - paperPt.left()), px(printablePt.top() - paperPt.top())}};
 }
 
-// While a job runs only its abort dialog takes input: the dialog is shown and its owner
-// disabled; the end destroys the dialog and enables the owner again (when it was enabled),
-// however the job ends.
+// While a job runs only its abort dialog takes input: the dialog is shown and the printing
+// window disabled; the end destroys the dialog, enables the window again (when it was enabled)
+// and gives it the keyboard, however the job ends.
 class PrintJobDialog {
 public:
     PrintJobDialog(TWindow* parent, std::string_view title)
@@ -209,6 +213,9 @@ public:
         dialog_.Destroy(0);
         if (ownerWasEnabled_)
             owner_->EnableWindow(true);
+        // The dialog belongs to no window: the keyboard it had goes back to the printing one.
+        if (owner_ && owner_->GetHandle() && owner_->IsWindowVisible())
+            owner_->BringWindowToTop();
     }
     PrintJobDialog(const PrintJobDialog&) = delete;
     PrintJobDialog& operator=(const PrintJobDialog&) = delete;

@@ -58,12 +58,15 @@ private:
 };
 
 // The modeless "Drucken" dialog shown while a printout runs: the document's title, the page
-// being printed and an abort button. The print loop asks it between pages.
+// being printed and an abort button. The print loop asks it between pages. It belongs to no
+// window, so that it takes its input while the printing window draws its pages in a run (whose
+// input waits): its abort also ends that run at once.
 class TPrinterAbortDlg : public TDialog {
 public:
     static constexpr int kTitleId = 101;
     static constexpr int kPageId = 102;
-    TPrinterAbortDlg(TWindow* parent, std::string_view title);
+    // `printing` is the window whose printout runs, or null.
+    TPrinterAbortDlg(TWindow* printing, std::string_view title);
     ~TPrinterAbortDlg() override;
     void SetPage(int page);
     // Lets queued input reach the dialog; true once the user asked to stop.
@@ -76,6 +79,7 @@ private:
     std::unique_ptr<TStatic> title_;
     std::unique_ptr<TStatic> page_;
     std::unique_ptr<TButton> abort_;
+    TWindow* printing_;
     bool aborted_ = false;
 };
 

@@ -351,6 +351,10 @@ void TWindow::CloseWindow(int retVal) {
         Destroy(retVal);
 }
 
+bool TWindow::ClosePending() const {
+    return impl_->closePending || impl_->destroyPending;
+}
+
 // The runs end at once; the questions are asked once they have returned, with nothing of them
 // left on the stack, and the window may stay ("Abbruch").
 void TWindow::CloseAfterRuns(int retVal) {

@@ -79,6 +79,9 @@ public:
     // CanClose, then Destroy: what the close box and WM_CLOSE do. Asked while the window is in
     // use by a run, it ends the run and asks once the run has returned.
     virtual void CloseWindow(int retVal = 0);
+    // True while a close or destruction asked for during a run of the window waits for its
+    // runs to return: the work they did was ended by it, not by the user's A.
+    bool ClosePending() const;
 
     HWND GetHandle() const;
     static TWindow* FromHandle(HWND hwnd);

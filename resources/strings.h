@@ -35,6 +35,11 @@
 #define STR_PICTEX_SAVED 89
 #define STR_PICTEX_CAPTION 1520
 #define STR_PICTEX_FAST_SURFACES 1521 // a 3-D picture with surfaces drawn fast
+// An export, copy or print stopped before its end: the caption and what was left as it was.
+#define STR_EXPORT_STOPPED 1540
+#define STR_FILE_NOT_WRITTEN 1541
+#define STR_NOTHING_PRINTED 1542
+#define STR_CLIPBOARD_KEPT 1543
 #define STR_NOTES 93
 #define STR_AUTHOR 95
 #define STR_TEX_FILTER 98

@@ -7,10 +7,12 @@
 // PiCTeX export runs the drawing routines write PiCTeX instead.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "base/PenRecord.h"
+#include "framework/docwin/ExportRun.h"
 #include "framework/frame2d/AxisScale.h"
 #include "framework/frame2d/AxisSettings.h"
 #include "framework/frame2d/FramePens.h"
@@ -161,19 +163,22 @@ public:
     // Says "PiCTeX Datei gespeichert", or shows the error and leaves no file when a write
     // failed (an existing file stays as it was).
     bool PictexEnd();
-    // The drawing of an export: while it lasts the drawing routines write into the export
-    // (PictexRunning). End writes the file (PictexEnd); a scope left without End (the drawing
-    // threw) switches the output off and leaves no file.
+    // The drawing of an export, one run of the window (ExportRun): while it lasts the drawing
+    // routines write into the export (PictexRunning). End ends the run and writes the file
+    // (PictexEnd), or, when A or a close stopped the drawing, leaves no file and says so; a scope
+    // left without End (the drawing threw) switches the output off and leaves no file.
     class PictexScope {
     public:
-        explicit PictexScope(TZEBWing& w) : w_(w) { w_.Pictex.running = true; }
+        explicit PictexScope(TZEBWing& w);
         ~PictexScope();
         PictexScope(const PictexScope&) = delete;
         PictexScope& operator=(const PictexScope&) = delete;
+        // True when the file was written.
         bool End();
 
     private:
         TZEBWing& w_;
+        std::optional<ExportRun> run_;
         bool ended_ = false;
     };
     void PictexShadeSymbol() { Pictex.PictexShadeSymbol(); }

@@ -59,6 +59,11 @@ bool TZEBWing::ExportPictex() {
     return true;
 }
 
+TZEBWing::PictexScope::PictexScope(TZEBWing& w) : w_(w) {
+    w_.Pictex.running = true;
+    run_.emplace(w_);
+}
+
 TZEBWing::PictexScope::~PictexScope() {
     if (ended_)
         return;
@@ -68,7 +73,14 @@ TZEBWing::PictexScope::~PictexScope() {
 
 bool TZEBWing::PictexScope::End() {
     ended_ = true;
-    return w_.PictexEnd();
+    const bool stopped = run_->Stopped();
+    run_.reset(); // the window's caption is back before any message
+    if (!stopped)
+        return w_.PictexEnd();
+    w_.PictexOff();
+    w_.PictexOutput.reset();
+    ReportStoppedExport(w_, kStrFileNotWritten);
+    return false;
 }
 
 void TZEBWing::PictexOff() {

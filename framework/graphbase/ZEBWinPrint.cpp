@@ -1,10 +1,13 @@
 // Printing and picture output of the graph-window base: the picture printed in its print area,
 // several saved documents on one page, the picture as a bitmap on the clipboard and the
 // picture size in centimetres.
+#include <optional>
+
 #include "base/NumberFormat.h"
 #include "base/TextHelpers.h"
 #include "framework/dialogs/InpDlg.h"
 #include "framework/dialogs/IntegerText.h"
+#include "framework/docwin/ExportRun.h"
 #include "framework/graphbase/PictureOutput.h"
 #include "framework/graphbase/ZEBWin.h"
 #include "platform/Clipboard.h"
@@ -30,6 +33,16 @@ public:
         minPage = maxPage = selFromPage = selToPage = 0;
     }
 
+    // The pages are drawn in one run of the window: A, the print box's "Abbrechen" or a close
+    // stops the job, and nothing of it is printed.
+    void BeginPrinting() override { run_.emplace(window_); }
+    void EndPrinting() override {
+        stopped_ = run_ && run_->Stopped();
+        run_.reset();
+    }
+    // True when the job was stopped while its pages were drawn.
+    bool Stopped() const { return stopped_; }
+
     void PrintPage(int page, TRect&, unsigned) override {
         TDC* dc = GetDC();
         if (page < 0 || !dc)
@@ -48,8 +61,8 @@ public:
             }
             ++pictures;
         }
-        // No paper for a page without a picture.
-        if (pictures == 0)
+        // No paper for a page without a picture, nor for a stopped one.
+        if (pictures == 0 || (run_ && run_->Stopped()))
             AbortPrint();
     }
 
@@ -73,6 +86,8 @@ private:
     }
 
     TZEBWin& window_;
+    std::optional<ExportRun> run_;
+    bool stopped_ = false;
 };
 
 // A printout is drawn on white paper; its end gives the window its background and its screen
@@ -99,13 +114,19 @@ private:
 void TZEBWin::Print() {
     if (!Printer)
         return;
+    bool stopped = false;
     {
         const WhitePaper paper(*this);
         TZEBPrintout printout(*this, FileNameOfPath(FileData.FileName).substr(0, kPrintTitleMax));
         Printer->Print(this, printout, true);
+        stopped = printout.Stopped();
     }
-    TClientDC dc(*this);
-    BlitLayer(0, dc);
+    {
+        TClientDC dc(*this);
+        BlitLayer(0, dc);
+    }
+    if (stopped)
+        ReportStoppedExport(*this, kStrNothingPrinted);
 }
 
 void TZEBWin::ResetLayers() {

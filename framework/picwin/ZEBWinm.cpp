@@ -11,6 +11,7 @@
 #include "framework/docwin/DocumentFile.h"
 #include "framework/docwin/DocumentParts.h"
 #include "framework/docwin/ErrorCodes.h"
+#include "framework/docwin/ExportRun.h"
 #include "framework/picwin/MetaDlg.h"
 #include "platform/Clipboard.h"
 #include "platform/DC.h"
@@ -324,17 +325,27 @@ void TZEBWinm::MakeMetafile(bool toClipboard) {
     if (!toClipboard && (TFileSaveDialog(this, EmfFileData).Execute() != IDOK ||
                          !ConfirmOverwrite(EmfFileData.FileName)))
         return;
-    const std::int16_t factor = OutputFactor;
-    OutputFactor = HighResolution ? kHighResolutionFactor : 1;
-    const TEnhMetaFile picture = RecordWindow();
-    OutputFactor = factor;
-    if (toClipboard) {
+    std::optional<TEnhMetaFile> picture;
+    std::optional<TBitmap> pixels;
+    {
+        const ExportRun run(*this);
+        const std::int16_t factor = OutputFactor;
+        OutputFactor = HighResolution ? kHighResolutionFactor : 1;
+        picture = RecordWindow();
+        OutputFactor = factor;
         // Programs that take only pixels get the window's own, not the metafile redrawn.
-        const TBitmap pixels = PictureBitmap();
+        if (toClipboard && !run.Stopped())
+            pixels = PictureBitmap();
+        if (run.Stopped())
+            picture.reset();
+    }
+    if (!picture) {
+        ReportStoppedExport(*this, toClipboard ? kStrClipboardKept : kStrFileNotWritten);
+    } else if (toClipboard) {
         TClipboard clipboard(GetHandle());
         clipboard.EmptyClipboard();
-        clipboard.SetMetaFile(picture, &pixels);
-    } else if (!WriteFileReplacing(PathFromText(EmfFileData.FileName), picture.Bits())) {
+        clipboard.SetMetaFile(*picture, pixels ? &*pixels : nullptr);
+    } else if (!WriteFileReplacing(PathFromText(EmfFileData.FileName), picture->Bits())) {
         ShowError(kErrCannotSave);
     }
 }

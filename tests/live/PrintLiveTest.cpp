@@ -10,18 +10,12 @@
 #include "framework/docwin/PrintArea.h"
 #include "tests/drivers/TestSeam.h"
 #include "tests/live/LiveProgram.h"
+#include "tests/live/PrintFolder.h"
 #include "tests/live/ScreenChecks.h"
 #include "tests/support/OutsideReaders.h"
 #include "tests/support/PdfText.h"
 
 namespace {
-
-// Print jobs go to files in the folder while it lives.
-class PrintFolder {
-public:
-    explicit PrintFolder(const std::string& folder) { testseam::SetPrintOutputFolder(folder); }
-    ~PrintFolder() { testseam::SetPrintOutputFolder({}); }
-};
 
 // A fresh program whose print jobs go to its settings folder.
 class PrintLive : public ::testing::Test {
