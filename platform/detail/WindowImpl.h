@@ -52,6 +52,8 @@ struct WindowImpl {
     // return; meanwhile every run of it starts ended.
     bool closePending = false;
     bool destroyPending = false;
+    // A run of the window was ended for another window: it draws whole again after the loops.
+    bool drawWholePending = false;
     // Deleted: the teardown happens now, whatever is on the stack.
     bool deleting = false;
     // Adopted windows: the parent frees the object soon after its platform window went.
