@@ -37,7 +37,9 @@
 // and waits: once no loop is open any more the window asks its questions (whether to save) and
 // goes, or stays. A destruction asked for meanwhile (a window that goes with another) takes the
 // window off the screen at once and tears it down then. Until then every run of the window starts
-// ended, and the toolkit's widgets of a window that went are freed only once no loop is open.
+// ended, and the toolkit's widgets of a window that went are freed only once no loop is open. The
+// answer to a question box acts at once: a drawing that a paint started inside the box's loop
+// ends with it, and its window draws the picture whole again once the loops have returned.
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -86,10 +88,10 @@ public:
     // a run started inside them starts ended.
     void Abort();
     // Ends them for the sake of `cause` (the window the abort key was pressed in, a window that
-    // closes): a run of a command without a run of `cause` (or of a window it owns or that owns
-    // it) was cut short for another window, and its window draws its picture whole again once the
-    // loops have returned.
-    void AbortFor(const TWindow& cause);
+    // closes; null: a question answered below them): a run of a command without a run of `cause`
+    // (or of a window it owns or that owns it) was cut short for another window, and its window
+    // draws its picture whole again once the loops have returned.
+    void AbortFor(const TWindow* cause);
 
     // The innermost open run that holds the window's input (of the window or of a window that
     // owns it), or null.

@@ -543,7 +543,7 @@ void EndRunsOf(const TWindow& window) {
                               [&](const LoopFrame& f) { return KeepsInUse(f, window); });
     for (auto f = first; f != frames.end(); ++f)
         if (f->run)
-            f->run->AbortFor(window);
+            f->run->AbortFor(&window);
     auto& held = Loops().held;
     std::erase_if(held, [&](const HeldMessage& m) {
         const TWindow* to = TWindow::FromHandle(m.msg.hwnd);
@@ -551,6 +551,17 @@ void EndRunsOf(const TWindow& window) {
         return (to && Owns(window.GetHandle(), *to)) ||
                (pressed && Owns(window.GetHandle(), *pressed));
     });
+}
+
+void EndRunsInside(const TWindow& dialog) {
+    auto& frames = Loops().frames;
+    const HWND h = dialog.GetHandle();
+    const auto loop = std::find_if(frames.rbegin(), frames.rend(), [h](const LoopFrame& f) {
+        return h && f.kind == LoopFrame::Kind::Modal && f.window == h;
+    });
+    for (auto f = frames.rbegin(); f != loop; ++f)
+        if (f->run)
+            f->run->AbortFor(nullptr);
 }
 
 void FreeWidgetAfterLoops(QWidget* widget) {
@@ -633,13 +644,13 @@ bool Closing(const TWindow& window) {
 // Which of the commands on the stack (counted from the outermost) have a run of the window, of a
 // window it owns or of a window that owns it: the commands a close of it or its abort key ends
 // as their own.
-std::vector<bool> CommandsOf(const TWindow& cause) {
+std::vector<bool> CommandsOf(const TWindow* cause) {
     std::vector<bool> causes;
     for (const LoopFrame& f : Loops().frames) {
         if (f.startsCommand)
             causes.push_back(false);
-        if (f.run && !causes.empty() &&
-            (Owns(cause.GetHandle(), f.run->Window()) || Owns(f.window, cause)))
+        if (cause && f.run && !causes.empty() &&
+            (Owns(cause->GetHandle(), f.run->Window()) || Owns(f.window, *cause)))
             causes.back() = true;
     }
     return causes;
@@ -735,10 +746,10 @@ void TRun::Abort() {
                                   [this](const LoopFrame& f) { return f.run == this; });
     const HWND keyOf = own != frames.rend() ? own->abortKeyOf : nullptr;
     const TWindow* pressedIn = keyOf ? TWindow::FromHandle(keyOf) : nullptr;
-    AbortFor(pressedIn ? *pressedIn : window_);
+    AbortFor(pressedIn ? pressedIn : &window_);
 }
 
-void TRun::AbortFor(const TWindow& cause) {
+void TRun::AbortFor(const TWindow* cause) {
     auto& frames = Loops().frames;
     const std::vector<bool> causes = CommandsOf(cause);
     int command = -1;

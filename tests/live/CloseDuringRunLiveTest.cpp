@@ -6,6 +6,8 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "graphcore/PlotWin.h"
@@ -20,6 +22,10 @@ namespace {
 constexpr const char* kQuestion = "Vorsicht!";
 // Slow enough to be closed in the middle of its drawing, quick enough to be drawn once first.
 constexpr const char* kSlowCurve = "sum(sin(k*x)/k,k,1,10000)";
+// A map whose image takes far longer to draw than a close may take to act.
+constexpr const char* kSlowMapU = "x+sum(sin(k*x)/k^3,k,1,2000)";
+// How soon "Nein" closes the window at the latest, however busy the machine.
+constexpr auto kAnswerActs = std::chrono::seconds(10);
 
 // Whether the window works in a run: a slider's redraw shows no caption of its own.
 bool Busy(HWND window) {
@@ -35,7 +41,15 @@ TPlotWin* PlotCaptioned(const std::string& caption) {
     return nullptr;
 }
 
-enum class Drawing { Redraw2D, SliderRedraw2D, Animation2D, SlowSurface3D, MapperCurve, Orbits };
+enum class Drawing {
+    Redraw2D,
+    SliderRedraw2D,
+    Animation2D,
+    SlowSurface3D,
+    MapperCurve,
+    ResizedMap,
+    Orbits
+};
 enum class Answer { No, Yes, Cancel };
 
 struct CloseCase {
@@ -63,6 +77,7 @@ Kind KindOf(const CloseCase& c) {
         return {"Unbenannt1.qv3", "Unbenannt2.qv3", ".qv3",
                 [](live::UserScript& user) { user.Key(VK_F3); }};
     case Drawing::MapperCurve:
+    case Drawing::ResizedMap:
         return {kMapperDomain, "Abbildung2.ma2", ".ma2", [](live::UserScript& user) {
                     user.ChooseMenu({"Fenster", "Abbildungen", "Ebene xy"});
                 }};
@@ -77,10 +92,41 @@ Kind KindOf(const CloseCase& c) {
     }
 }
 
+// In the mapper pair, a slow map drawn in the range window (the domain waits meanwhile), which is
+// resized a second into the drawing; a second later the close comes.
+void ResizeWhileMapping(live::UserScript& user, const HWND& domain) {
+    auto since = std::make_shared<std::chrono::steady_clock::time_point>();
+    auto range = std::make_shared<HWND>();
+    WaitDrawn(user, kMapperRange)
+        .Do("note the range window",
+            [range] { *range = live::WindowsCaptioned(kMapperRange).front().handle; })
+        .Expect("click the domain window", [] { return ClickWindowCaptioned(kMapperDomain); })
+        .WaitActive(kMapperDomain)
+        .Settle();
+    NewPlaneMap(user, kSlowMapU, "y")
+        .Wait("the map is drawn", [&domain] { return Busy(domain); })
+        .Do("note the time", [since] { *since = std::chrono::steady_clock::now(); })
+        .Wait(
+            "a second passed",
+            [since] { return std::chrono::steady_clock::now() - *since > std::chrono::seconds(1); })
+        .Expect("resize the range window",
+                [range, since] {
+                    const std::optional<live::ScreenWindow> shown = ShownWindow(*range);
+                    if (shown)
+                        live::ResizeBy(*shown, 80, 60);
+                    *since = std::chrono::steady_clock::now();
+                    return shown.has_value();
+                })
+        .Wait("a second passed since", [since] {
+            return std::chrono::steady_clock::now() - *since > std::chrono::seconds(1);
+        });
+}
+
 // Opens the window and starts the long drawing of the case, which runs when this returns.
 void StartDrawing(live::UserScript& user, const CloseCase& c, const std::string& window,
                   const HWND& drawing) {
-    if (c.drawing != Drawing::MapperCurve && c.drawing != Drawing::Orbits)
+    if (c.drawing != Drawing::MapperCurve && c.drawing != Drawing::ResizedMap &&
+        c.drawing != Drawing::Orbits)
         user.WaitActive(window);
     switch (c.drawing) {
     case Drawing::Redraw2D:
@@ -125,6 +171,7 @@ void StartDrawing(live::UserScript& user, const CloseCase& c, const std::string&
             .Settle();
         TypeFormula(user, kSlowCurve);
         break;
+    case Drawing::ResizedMap: ResizeWhileMapping(user, drawing); break;
     }
     user.Wait("the window draws", [&drawing] { return Busy(drawing); });
 }
@@ -210,7 +257,15 @@ TEST_P(CloseDuringRun, EndsTheDrawingAsksAndLeavesTheProgramWhole) {
             })
         .WaitActive(kQuestion)
         .Expect("the drawing ended before the question", [&drawing] { return !Busy(drawing); });
+    auto answered = std::make_shared<std::chrono::steady_clock::time_point>();
+    user.Do("note the time of the answer",
+            [answered] { *answered = std::chrono::steady_clock::now(); });
     Answer(user, c, file);
+    if (c.answer == Answer::No)
+        user.Wait("the window goes", [&drawing] { return TWindow::FromHandle(drawing) == nullptr; })
+            .Expect("it went at once", [answered] {
+                return std::chrono::steady_clock::now() - *answered < kAnswerActs;
+            });
     CheckAfter(user, c, window, file);
     EXPECT_TRUE(user.Run()) << user.Failure();
     EXPECT_NE(program.Launcher()->GetHandle(), nullptr);
@@ -230,6 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CloseCase{"MapperNo", Drawing::MapperCurve, Answer::No},
                     CloseCase{"MapperYes", Drawing::MapperCurve, Answer::Yes},
                     CloseCase{"MapperCancel", Drawing::MapperCurve, Answer::Cancel},
+                    CloseCase{"ResizedMapNo", Drawing::ResizedMap, Answer::No},
                     CloseCase{"AnimationNo", Drawing::Animation2D, Answer::No},
                     CloseCase{"AnimationCancel", Drawing::Animation2D, Answer::Cancel},
                     CloseCase{"OrbitsNo", Drawing::Orbits, Answer::No}),

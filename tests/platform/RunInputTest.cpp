@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,43 @@ TEST_F(RunInputTest, AMessageBoxOpenedInsideARunTakesReturnAtOnce) {
     testseam::SetCancelUnscriptedModals(true);
     EXPECT_EQ(answer, IDOK);
     EXPECT_TRUE(MessagesIdle());
+}
+
+// A window's drawing that a paint started inside the loop of a question box ends when the box is
+// answered, so that the answer acts at once; the window draws its picture whole again afterwards.
+TEST_F(RunInputTest, AnAnsweredQuestionEndsTheDrawingThatRanInsideItsLoop) {
+    testseam::SetCancelUnscriptedModals(false);
+    KeyWin other;
+    ASSERT_TRUE(other.Create());
+    other.ShowWindow(SW_SHOW);
+    bool ended = false;
+    // A drawing that only its end stops, bounded so that a fault cannot hang the test.
+    auto draw = [&] {
+        TRun run(other);
+        QTimer::singleShot(100, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                QTest::keyClick(box->windowHandle(), Qt::Key_N);
+        });
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!run.Aborted() && std::chrono::steady_clock::now() < until)
+            PumpWaitingMessages();
+        ended = run.Aborted();
+    };
+    QTimer::singleShot(50, draw);
+    QTimer::singleShot(15000, [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+    const int answer = MessageBox(w_.GetHandle(), "Sollen die \xC4nderungen gespeichert werden?",
+                                  "Vorsicht!", MB_YESNOCANCEL);
+    testseam::SetCancelUnscriptedModals(true);
+    EXPECT_EQ(answer, IDNO);
+    EXPECT_TRUE(ended);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(other.log, std::vector<std::string>{"whole"});
+    EXPECT_TRUE(MessagesIdle());
+    other.Destroy();
 }
 
 // A dialog the window owns, with an edit field: the inventory dialog of a window that draws.
