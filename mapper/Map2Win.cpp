@@ -1,5 +1,7 @@
 #include "mapper/Map2Win.h"
 
+#include "base/ScopedValue.h"
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -119,6 +121,18 @@ std::uint16_t TMap2Win::DrawGraph(TDC& dc, int index) {
     if (Inventory[index].type == type_code::kSumGraph)
         return DrawSumEntry(dc, index);
     return DrawEntryByType(dc, index);
+}
+
+void TMap2Win::DrawPicture(TDC& dc) {
+    const ScopedValue<bool> drawing(DrawingPicture, true);
+    TPlotEWin::DrawPicture(dc);
+}
+
+void TMap2Win::EvSize(UINT sizeType, const TSize& size) {
+    TPlotEWin::EvSize(sizeType, size);
+    TRun* run = DrawingPicture ? TRun::Of(*this) : nullptr;
+    if (run && &run->Window() == this)
+        run->Abort();
 }
 
 void TMap2Win::DrawPointList(TDC& dc) {

@@ -47,6 +47,11 @@ public:
     int PaintOverlays(TDC& dc) override;
     // Sum entries drawn here, every other visible entry by the 2-D drawing.
     std::uint16_t DrawGraph(TDC& dc, int index) override;
+    // The picture, drawn in a run of the window that a resize ends.
+    void DrawPicture(TDC& dc) override;
+    // A resize while the picture is drawn ends that drawing, whose picture is of the old size:
+    // the paint that follows draws the new one, once, not beside the running drawing.
+    void EvSize(UINT sizeType, const TSize& size) override;
 
     // ---- the pair ----
     // Detaches the window from its partner; nothing here.
@@ -98,5 +103,6 @@ protected:
 
 private:
     void MarkRangeViewByHand(std::int16_t mark);
+    bool DrawingPicture = false;
     std::uint16_t DrawSumEntry(TDC& dc, int index);
 };

@@ -120,5 +120,7 @@ int TRan2Win::PaintGraphs(TDC& dc) {
         View.halfHeight *= kFirstWidening;
         SetupView();
     }
-    return TMap2Win::PaintGraphs(dc);
+    const int key = TMap2Win::PaintGraphs(dc);
+    WholeMapPasses += key == 0 ? 1 : 0;
+    return key;
 }

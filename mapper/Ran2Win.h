@@ -48,4 +48,6 @@ public:
     // The first paint widens the fitted view by 2 %; a document read before it, which brings
     // its view, clears it.
     bool FitPending = true;
+    // How many pictures of the map were drawn to their end.
+    int WholeMapPasses = 0;
 };

@@ -72,6 +72,13 @@ public:
             Destroy(static_cast<int>(id));
     }
 
+    // The answer acts at once: a window's drawing that a paint started inside the box's loop
+    // ends, and the window draws its picture whole again once the loops have returned.
+    void Destroy(int retVal = 0) override {
+        EndRunsInside(*this);
+        TDialog::Destroy(retVal);
+    }
+
     bool HasButton(int id) const {
         return std::any_of(buttons_.begin(), buttons_.end(),
                            [id](const ButtonSpec& b) { return b.id == id; });

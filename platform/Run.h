@@ -15,14 +15,19 @@
 // the run draws in: that dialog stands in front of the drawing and gets its keys once the
 // drawing has ended); the abort key A also from any other window of the program (a text
 // field it is typed into keeps it, and so does an open menu). A poll that takes A ends the run and
-// every run the same command of the user started: the runs open below it (a paint run inside a poll
-// of another window's loop, a drawing inside the reading of a document) and those it starts
-// afterwards until its outermost run ends. A modal dialog, a message box, a toolkit dialog and a
-// paint are loops too: each is a frame on the same stack (platform/detail/MessageCore.cpp) and
-// takes its input at once; a modal frame is where a command's runs end. Polling the keys outside a
-// run is a programming error (reported at once in debug builds). A loop of many short steps asks
-// the run whether a look at the keys is due (TRun::PollDue): one clock for the whole program says
-// so once a few milliseconds have passed since the program last looked at its input.
+// every run open below it down to the nearest modal loop (a paint run inside a poll of another
+// window's loop ends that loop too, a drawing inside the reading of a document the reading), and
+// those its command starts afterwards until its outermost run ends. The runs are one command of
+// the user unless input that a look of the run below let through opened them: that is the next
+// command. Only a window's own A leaves its picture cut: a run that A or a close meant for a
+// window of another command ended (A pressed in a window whose run waits below, the next
+// command's run that took A, the close of a window) has its window draw the picture whole again
+// once the loops have returned. A modal dialog, a message box, a toolkit dialog and a paint are
+// loops too: each is a frame on the same stack (platform/detail/MessageCore.cpp) and takes its
+// input at once; a modal frame is where a command's runs end. Polling the keys outside a run is a
+// programming error (reported at once in debug builds). A loop of many short steps asks the run
+// whether a look at the keys is due (TRun::PollDue): one clock for the whole program says so once
+// a few milliseconds have passed since the program last looked at its input.
 //
 // Who may destroy a window while a run of it is on the stack: no one. A window is in use while a
 // run of it or of a window it owns (its dialogs; the launcher owns every graph window), or a paint
@@ -32,7 +37,9 @@
 // and waits: once no loop is open any more the window asks its questions (whether to save) and
 // goes, or stays. A destruction asked for meanwhile (a window that goes with another) takes the
 // window off the screen at once and tears it down then. Until then every run of the window starts
-// ended, and the toolkit's widgets of a window that went are freed only once no loop is open.
+// ended, and the toolkit's widgets of a window that went are freed only once no loop is open. The
+// answer to a question box acts at once: a drawing that a paint started inside the box's loop
+// ends with it, and its window draws the picture whole again once the loops have returned.
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -80,6 +87,11 @@ public:
     // Ends this run and the runs of its command (the open runs down to the nearest modal loop);
     // a run started inside them starts ended.
     void Abort();
+    // Ends them for the sake of `cause` (the window the abort key was pressed in, a window that
+    // closes; null: a question answered below them): a run of a command without a run of `cause`
+    // (or of a window it owns or that owns it) was cut short for another window, and its window
+    // draws its picture whole again once the loops have returned.
+    void AbortFor(const TWindow* cause);
 
     // The innermost open run that holds the window's input (of the window or of a window that
     // owns it), or null.
@@ -109,6 +121,7 @@ private:
     HWND handle_;
     unsigned traits_;
     bool aborted_ = false;
+    bool endedForAnother_ = false;
     std::string caption_; // the hint it shows, empty when none
     std::string captionBefore_;
     bool holdsCaption_ = false;

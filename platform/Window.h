@@ -127,6 +127,9 @@ public:
 
     // ---- painting ----
     void Invalidate(bool erase = true);
+    // A run of the window was cut short for another window (that window's abort key or close):
+    // the loops have returned, and the window draws its picture whole again.
+    virtual void DrawWholeAgain() { Invalidate(false); }
     void InvalidateRect(const TRect& rect, bool erase = true);
     // The smallest rectangle around what is invalid and waits for Paint; false when nothing is.
     bool GetUpdateRect(TRect& rect) const;

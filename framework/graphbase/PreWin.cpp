@@ -135,6 +135,11 @@ void TPreWin::EvSize(UINT sizeType, const TSize& size) {
     Invalidate(false);
 }
 
+void TPreWin::DrawWholeAgain() {
+    InvalidateLayer(PictureLayer);
+    Invalidate(false);
+}
+
 void TPreWin::PaintPicture(TDC& dc) {
     dc.SelectObject(TBrush(BrushColour(ColourSlots[0])));
     dc.PatBlt(0, 0, PlotArea.width, PlotArea.height, PATCOPY);

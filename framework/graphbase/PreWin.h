@@ -71,6 +71,8 @@ public:
     // Saves the document; a pasted picture is then offered to be written beside it as a BMP.
     bool SaveAs() override;
     void EvSize(UINT sizeType, const TSize& size) override;
+    // The picture layer was cut short for another window: it is drawn whole again.
+    void DrawWholeAgain() override;
     // Palette and colour slots as they are, no background picture: the document brings its own.
     void AddDocumentParts(DocumentParts& parts) override;
 

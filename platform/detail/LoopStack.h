@@ -40,6 +40,13 @@ struct LoopFrame {
     // The windows the window system resized meanwhile: the toolkit would repaint them at once.
     std::vector<QPointer<QWidget>> deferredResizes{};
     DCImpl* marking = nullptr; // a marking context
+    // A run's poll took the abort key pressed in this window, whose own run waits below for it:
+    // the key ends the runs for that window's sake.
+    HWND abortKeyOf = nullptr;
+    // A run: how deep in looks at the input it opened, and whether it starts a command of its
+    // own (the user's input that a look of the run below let through, or the first run).
+    int lookDepth = 0;
+    bool startsCommand = false;
 
     bool IsLoop() const { return kind == Kind::Run || kind == Kind::Modal; }
     bool busy() const { return kind == Kind::Run; }

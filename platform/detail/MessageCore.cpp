@@ -68,12 +68,24 @@ struct LoopState {
     // A key press is handled now: a modal dialog it opens takes the keys typed ahead of it
     // (TakeKeyPressCommand).
     bool keyPressCommand = false;
+    // How many looks at the input are open (a poll, a loop's wait): what they let through is the
+    // user's next command.
+    int looks = 0;
 };
 
 LoopState& Loops() {
     static LoopState state;
     return state;
 }
+
+// A look at the input lasts while it lives.
+class LookScope {
+public:
+    LookScope() { ++Loops().looks; }
+    ~LookScope() { --Loops().looks; }
+    LookScope(const LookScope&) = delete;
+    LookScope& operator=(const LookScope&) = delete;
+};
 
 void DispatchInput(TWindow& w, const MSG& msg);
 
@@ -203,6 +215,8 @@ TWindow* RunForAbortKey(const TWindow& w, const MSG& msg, bool typesText) {
 void TakeHeld(std::deque<HeldMessage>::iterator it) {
     const TWindow* pressed = it->pressedIn ? TWindow::FromHandle(it->pressedIn) : nullptr;
     if (pressed && IsBusy(*pressed)) {
+        if (LoopFrame* taker = InnermostFrame(LoopFrame::Kind::Run))
+            taker->abortKeyOf = it->pressedIn;
         it->msg.hwnd = std::exchange(it->pressedIn, nullptr);
         return;
     }
@@ -321,10 +335,21 @@ void WatchLoops() {
 
 namespace {
 
+// A run starts a command of its own when no run is open above the innermost modal loop, or when
+// a look at the input of the innermost run let the input through that opened it.
+bool StartsCommand(int lookDepth) {
+    const LoopFrame* below = InnermostLoop();
+    return !below || below->kind != LoopFrame::Kind::Run || lookDepth > below->lookDepth;
+}
+
 void PushFrame(HWND h, TRun* run) {
     WatchLoops();
-    Loops().frames.push_back(
-        {.kind = run ? LoopFrame::Kind::Run : LoopFrame::Kind::Modal, .window = h, .run = run});
+    const int depth = Loops().looks;
+    Loops().frames.push_back({.kind = run ? LoopFrame::Kind::Run : LoopFrame::Kind::Modal,
+                              .window = h,
+                              .run = run,
+                              .lookDepth = depth,
+                              .startsCommand = run && StartsCommand(depth)});
 }
 
 // The program looks at its input: the next look of a loop is due one interval from now at the
@@ -340,6 +365,7 @@ void PumpToolkit() {
     LookedAtInput();
     WatchLoops();     // a poll inside a paint needs the filter that holds repaints back
     FlushAllMarked(); // what a running loop drew since its last poll reaches the screen
+    const LookScope looking;
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     LookedAtInput();
@@ -517,7 +543,7 @@ void EndRunsOf(const TWindow& window) {
                               [&](const LoopFrame& f) { return KeepsInUse(f, window); });
     for (auto f = first; f != frames.end(); ++f)
         if (f->run)
-            f->run->Abort();
+            f->run->AbortFor(&window);
     auto& held = Loops().held;
     std::erase_if(held, [&](const HeldMessage& m) {
         const TWindow* to = TWindow::FromHandle(m.msg.hwnd);
@@ -525,6 +551,17 @@ void EndRunsOf(const TWindow& window) {
         return (to && Owns(window.GetHandle(), *to)) ||
                (pressed && Owns(window.GetHandle(), *pressed));
     });
+}
+
+void EndRunsInside(const TWindow& dialog) {
+    auto& frames = Loops().frames;
+    const HWND h = dialog.GetHandle();
+    const auto loop = std::find_if(frames.rbegin(), frames.rend(), [h](const LoopFrame& f) {
+        return h && f.kind == LoopFrame::Kind::Modal && f.window == h;
+    });
+    for (auto f = frames.rbegin(); f != loop; ++f)
+        if (f->run)
+            f->run->AbortFor(nullptr);
 }
 
 void FreeWidgetAfterLoops(QWidget* widget) {
@@ -604,6 +641,33 @@ bool Closing(const TWindow& window) {
     return false;
 }
 
+// Which of the commands on the stack (counted from the outermost) have a run of the window, of a
+// window it owns or of a window that owns it: the commands a close of it or its abort key ends
+// as their own.
+std::vector<bool> CommandsOf(const TWindow* cause) {
+    std::vector<bool> causes;
+    for (const LoopFrame& f : Loops().frames) {
+        if (f.startsCommand)
+            causes.push_back(false);
+        if (cause && f.run && !causes.empty() &&
+            (Owns(cause->GetHandle(), f.run->Window()) || Owns(f.window, *cause)))
+            causes.back() = true;
+    }
+    return causes;
+}
+
+// A run of the window was ended for another window's sake: once the loops have returned, the
+// window draws its picture whole again (once, however many of its runs were cut).
+void DrawWholeAfterLoops(TWindow& window) {
+    if (Closing(window) || std::exchange(window.Impl().drawWholePending, true))
+        return;
+    window.CallAfterLoops([&window] {
+        window.Impl().drawWholePending = false;
+        if (window.GetHandle() && !Closing(window))
+            window.DrawWholeAgain();
+    });
+}
+
 } // namespace
 
 bool MessagesIdle() {
@@ -630,6 +694,8 @@ TRun::~TRun() {
                 before->SetFocus();
         if (!caption_.empty() && window_.GetCaption() == caption_)
             window_.RestoreCaption(captionBefore_);
+        if (endedForAnother_)
+            DrawWholeAfterLoops(window_);
     }
     if (handle_)
         ReleaseHeld();
@@ -675,11 +741,33 @@ void TRun::TakeCapture() {
 }
 
 void TRun::Abort() {
+    const auto& frames = Loops().frames;
+    const auto own = std::find_if(frames.rbegin(), frames.rend(),
+                                  [this](const LoopFrame& f) { return f.run == this; });
+    const HWND keyOf = own != frames.rend() ? own->abortKeyOf : nullptr;
+    const TWindow* pressedIn = keyOf ? TWindow::FromHandle(keyOf) : nullptr;
+    AbortFor(pressedIn ? pressedIn : &window_);
+}
+
+void TRun::AbortFor(const TWindow* cause) {
     auto& frames = Loops().frames;
-    for (auto f = frames.rbegin(); f != frames.rend() && f->kind != LoopFrame::Kind::Modal; ++f)
-        if (f->run)
-            f->run->aborted_ = true;
-    aborted_ = true;
+    const std::vector<bool> causes = CommandsOf(cause);
+    int command = -1;
+    std::vector<int> commandOf(frames.size(), -1);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        command += frames[i].startsCommand ? 1 : 0;
+        commandOf[i] = command;
+    }
+    const auto end = [&](TRun& run, int runCommand) {
+        if (run.aborted_)
+            return;
+        run.aborted_ = true;
+        run.endedForAnother_ = runCommand >= 0 && !causes[static_cast<std::size_t>(runCommand)];
+    };
+    for (std::size_t i = frames.size(); i-- > 0 && frames[i].kind != LoopFrame::Kind::Modal;)
+        if (frames[i].run)
+            end(*frames[i].run, commandOf[i]);
+    end(*this, -1);
 }
 
 TRun* TRun::Of(const TWindow& window) {
@@ -827,5 +915,6 @@ void WaitMessage() {
         Sleeping() { ++Loops().waiting; }
         ~Sleeping() { --Loops().waiting; }
     } sleeping;
+    const LookScope looking;
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }

@@ -52,6 +52,8 @@ struct WindowImpl {
     // return; meanwhile every run of it starts ended.
     bool closePending = false;
     bool destroyPending = false;
+    // A run of the window was ended for another window: it draws whole again after the loops.
+    bool drawWholePending = false;
     // Deleted: the teardown happens now, whatever is on the stack.
     bool deleting = false;
     // Adopted windows: the parent frees the object soon after its platform window went.
@@ -177,6 +179,9 @@ bool InUse(const TWindow& window);
 // Ends the runs on the stack that keep the window in use, and every run started inside them, as
 // the abort key does; what waited for the window and the windows it owns is dropped.
 void EndRunsOf(const TWindow& window);
+// Ends the runs opened inside the dialog's modal loop (a paint that a window's drawing started
+// meanwhile), so that its answer acts at once; their windows draw whole again afterwards.
+void EndRunsInside(const TWindow& dialog);
 // A toolkit widget that went with its window is freed once no loop is open: a handler of it may
 // still be on the stack below a loop's look at the input.
 void FreeWidgetAfterLoops(QWidget* widget);

@@ -1,5 +1,8 @@
 #pragma once
 // The mapper pair of the xy-plane opened as a user opens it, for the live tests.
+#include <optional>
+#include <string>
+
 #include "tests/live/LiveProgram.h"
 #include "tests/live/ScreenChecks.h"
 
@@ -20,4 +23,26 @@ inline live::UserScript& OpenMapperPair(live::UserScript& user, live::Pixels& do
         .Expect("click the domain window", [] { return ClickWindowCaptioned(kMapperDomain); })
         .WaitActive(kMapperDomain)
         .Settle();
+}
+
+// "Abbild" > "Neu ..." in the active domain window: a new map of the plane, U and V typed into
+// its dialog, drawn once Return closes it.
+inline live::UserScript& NewPlaneMap(live::UserScript& user, const std::string& u,
+                                     const std::string& v) {
+    return user.ChooseMenu({"Abbild", "Neu ..."})
+        .Wait("the map's dialog is open", [] { return live::ActiveWindow().modal; })
+        .Key('A', MK_CONTROL)
+        .Type(u)
+        .Key(VK_TAB)
+        .Key('A', MK_CONTROL)
+        .Type(v)
+        .Key(VK_RETURN);
+}
+
+// The shown window of the handle; empty when it is not shown.
+inline std::optional<live::ScreenWindow> ShownWindow(HWND handle) {
+    for (const live::ScreenWindow& w : live::TopWindows())
+        if (w.handle == handle)
+            return w;
+    return std::nullopt;
 }

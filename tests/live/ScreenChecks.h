@@ -84,6 +84,36 @@ inline int DrawnPixels(const live::Pixels& p) {
     return p.CountOther(FillColour(p));
 }
 
+// The colour most of the pixels have that `after` shows and `before` does not: the curve drawn
+// in between. White when nothing was.
+inline COLORREF NewColour(const live::Pixels& before, const live::Pixels& after) {
+    std::map<COLORREF, int> count;
+    if (before.width == after.width && before.height == after.height)
+        for (std::size_t i = 0; i < after.colours.size(); ++i)
+            if (after.colours[i] != before.colours[i])
+                ++count[after.colours[i]];
+    COLORREF most = RGB(255, 255, 255);
+    int n = 0;
+    for (const auto& [colour, k] : count)
+        if (k > n) {
+            most = colour;
+            n = k;
+        }
+    return most;
+}
+
+// How many columns of the picture the colour appears in.
+inline int ColumnsWith(const live::Pixels& p, COLORREF colour) {
+    int columns = 0;
+    for (int x = 0; x < p.width; ++x) {
+        bool found = false;
+        for (int y = 0; y < p.height && !found; ++y)
+            found = p.At(x, y) == colour;
+        columns += found;
+    }
+    return columns;
+}
+
 // Whether a window shows the caption of a long run.
 inline bool RunShown() {
     return !live::WindowsCaptioned(kRunCaption).empty();

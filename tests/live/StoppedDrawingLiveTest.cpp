@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -14,36 +13,6 @@ namespace {
 
 constexpr const char* kDomain = "Abbildung1.ma2";
 constexpr const char* kRange = "Wertebereich";
-
-// The colour most of the pixels have that `after` shows and `before` does not: the curve drawn
-// in between. White when nothing was.
-COLORREF NewColour(const live::Pixels& before, const live::Pixels& after) {
-    std::map<COLORREF, int> count;
-    if (before.width == after.width && before.height == after.height)
-        for (std::size_t i = 0; i < after.colours.size(); ++i)
-            if (after.colours[i] != before.colours[i])
-                ++count[after.colours[i]];
-    COLORREF most = RGB(255, 255, 255);
-    int n = 0;
-    for (const auto& [colour, k] : count)
-        if (k > n) {
-            most = colour;
-            n = k;
-        }
-    return most;
-}
-
-// How many columns of the picture the colour appears in.
-int ColumnsWith(const live::Pixels& p, COLORREF colour) {
-    int columns = 0;
-    for (int x = 0; x < p.width; ++x) {
-        bool found = false;
-        for (int y = 0; y < p.height && !found; ++y)
-            found = p.At(x, y) == colour;
-        columns += found;
-    }
-    return columns;
-}
 
 // The curve of this colour spans the picture: it shows in nine columns of ten.
 bool Spans(const live::Pixels& p, COLORREF colour) {

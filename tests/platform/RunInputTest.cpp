@@ -1,8 +1,9 @@
 // Where input goes during a run, driven by real key events through the window system: a run
 // holds its window's input back for the loop's polls, a modal box opened inside takes its input
 // at once, keys typed into the window's dialog reach the loop, the abort key pressed in another
-// window of the program reaches it too (and both a run nested in a loop and that loop), and a
-// poll outside any run holds nothing back.
+// window of the program reaches it too (and both a run nested in a loop and that loop), a run of
+// another command that it ends is drawn whole again afterwards, and a poll outside any run holds
+// nothing back.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,7 @@ public:
     void EvKeyDown(UINT key, UINT, UINT) override {
         log.push_back("keydown " + std::string(1, static_cast<char>(key)));
     }
+    void DrawWholeAgain() override { log.emplace_back("whole"); }
 };
 
 class RunInputTest : public ::testing::Test {
@@ -121,6 +124,43 @@ TEST_F(RunInputTest, AMessageBoxOpenedInsideARunTakesReturnAtOnce) {
     testseam::SetCancelUnscriptedModals(true);
     EXPECT_EQ(answer, IDOK);
     EXPECT_TRUE(MessagesIdle());
+}
+
+// A window's drawing that a paint started inside the loop of a question box ends when the box is
+// answered, so that the answer acts at once; the window draws its picture whole again afterwards.
+TEST_F(RunInputTest, AnAnsweredQuestionEndsTheDrawingThatRanInsideItsLoop) {
+    testseam::SetCancelUnscriptedModals(false);
+    KeyWin other;
+    ASSERT_TRUE(other.Create());
+    other.ShowWindow(SW_SHOW);
+    bool ended = false;
+    // A drawing that only its end stops, bounded so that a fault cannot hang the test.
+    auto draw = [&] {
+        TRun run(other);
+        QTimer::singleShot(100, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                QTest::keyClick(box->windowHandle(), Qt::Key_N);
+        });
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!run.Aborted() && std::chrono::steady_clock::now() < until)
+            PumpWaitingMessages();
+        ended = run.Aborted();
+    };
+    QTimer::singleShot(50, draw);
+    QTimer::singleShot(15000, [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+    const int answer = MessageBox(w_.GetHandle(), "Sollen die \xC4nderungen gespeichert werden?",
+                                  "Vorsicht!", MB_YESNOCANCEL);
+    testseam::SetCancelUnscriptedModals(true);
+    EXPECT_EQ(answer, IDNO);
+    EXPECT_TRUE(ended);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(other.log, std::vector<std::string>{"whole"});
+    EXPECT_TRUE(MessagesIdle());
+    other.Destroy();
 }
 
 // A dialog the window owns, with an edit field: the inventory dialog of a window that draws.
@@ -245,6 +285,68 @@ TEST_F(RunInputTest, AnAbortKeyTypedIntoAnotherWindowsFieldStaysThere) {
     EXPECT_TRUE(MessagesIdle());
     dlg.Destroy();
     other.Destroy();
+}
+
+// A run opened by the input that a look of another window's loop let through is the user's next
+// command. When the abort key or the close meant for the other window ends it, its window draws
+// its picture whole again once the loops have returned; the window whose own key or close it was
+// stays as it is, and so does a run that the loop's own command opened.
+TEST_F(RunInputTest, ARunEndedForAnotherWindowsCommandIsDrawnWholeAfterTheLoops) {
+    enum class End { KeyInOuter, KeyInNested, CloseOuter };
+    struct Case {
+        const char* name;
+        bool openedInLook;
+        End end;
+        std::vector<std::string> outer, nested;
+    };
+    const std::vector<std::string> whole{"whole"}, none;
+    const std::vector<Case> cases = {
+        {"A in the outer window", true, End::KeyInOuter, none, whole},
+        {"A in the nested window", true, End::KeyInNested, whole, none},
+        {"the outer window closes", true, End::CloseOuter, none, whole},
+        {"A in the outer window, one command", false, End::KeyInOuter, none, none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyWin outer, nested;
+        for (KeyWin* w : {&outer, &nested}) {
+            ASSERT_TRUE(w->Create());
+            w->ShowWindow(SW_SHOW);
+        }
+        KeyWin& pressed = c.end == End::KeyInNested ? nested : outer;
+        GiveKeyboardTo(pressed, pressed.Impl().client);
+        {
+            TRun loop(outer);
+            const auto draw = [&] {
+                TRun run(nested);
+                if (c.end == End::CloseOuter) {
+                    outer.CloseWindow();
+                    return;
+                }
+                QTest::keyClick(ToolkitWindowOf(pressed), Qt::Key_A);
+                MSG key;
+                ASSERT_TRUE(TakeWaitingKey(nested.GetHandle(), 'A', key)) << "the nested run";
+                run.Abort();
+            };
+            if (c.openedInLook) {
+                QTimer::singleShot(0, outer.Impl().TopWidget(), draw);
+                PumpWaitingMessages(); // the loop's poll
+            } else {
+                draw();
+            }
+            EXPECT_TRUE(loop.Aborted());
+            MSG key;
+            TakeWaitingKey(outer.GetHandle(), 'A', key); // the loop's poll takes it as well
+        }
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(outer.log, c.outer);
+        EXPECT_EQ(nested.log, c.nested);
+        EXPECT_TRUE(MessagesIdle());
+        if (outer.GetHandle())
+            outer.Destroy();
+        nested.Destroy();
+    }
 }
 
 } // namespace
