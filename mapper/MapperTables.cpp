@@ -9,6 +9,7 @@
 #include "graphcore/EntryTypeCodes.h"
 #include "mapper/CrossingTable.h"
 #include "mapper/Dom2Win.h"
+#include "platform/RichEdit.h"
 #include "resources/Ids.h"
 #include "resources/Resources.h"
 
@@ -29,6 +30,7 @@ TTextWin& TDom2Win::ShownTextWindow(std::unique_ptr<TTextWin>& window, const std
     if (!window) {
         window =
             std::make_unique<TTextWin>(this, caption.c_str(), fileName, "data", kTableFontSlot);
+        window->Edit->SetLineWrap(false); // a row of the table stays one line
         window->Create();
     }
     TTextWin& out = *window;

@@ -97,9 +97,12 @@ void TRan2Win::SetupWindow() {
     MouseMode = kRangeMouseMode;
     TakeDomainState();
     TakeUserFunctions();
-    // A document without a stored range view: the view shows the grid's image.
-    if (ActiveMapEntry >= 0 && DomainPartner && DomainPartner->ReadVersion > 0 &&
-        DomainPartner->ReadVersion < kMapperRealsVersion)
+    // A document without a stored range view: the view shows the grid's image. So does a new
+    // pair, whose range window shows the grid as the domain window does, every row whole, until
+    // a map sends it elsewhere.
+    const bool newPair = DomainPartner && DomainPartner->ReadVersion == 0;
+    if (newPair || (ActiveMapEntry >= 0 && DomainPartner && DomainPartner->ReadVersion > 0 &&
+                    DomainPartner->ReadVersion < kMapperRealsVersion))
         FitRangeToGrid();
     ShowNewPicture();
 }

@@ -1,7 +1,6 @@
 #include "platform/Printer.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -11,7 +10,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "base/Cp1252.h"
 #include "platform/Controls.h"
+#include "platform/PrintFileName.h"
 #include "platform/Run.h"
 #include "platform/Window.h"
 #include "platform/detail/DCImpl.h"
@@ -150,13 +151,11 @@ bool TPrinter::Setup(TWindow* parent) {
 namespace {
 
 // The PDF a job writes when the system has no printer (or a test collects the jobs): named after
-// the document, in the test's folder or the home folder.
-QString PdfPath(const QString& title, const std::string& outputFolder) {
-    const QString folder =
-        outputFolder.empty() ? QDir::homePath() : QString::fromLocal8Bit(outputFolder.c_str());
-    QString name = title.isEmpty() ? QString("Quorvil") : title;
-    name.replace('/', '_');
-    return folder + "/" + name + ".pdf";
+// the document, beside it or in the test's folder.
+QString PdfPath(const TPrintout& printout, const std::string& outputFolder) {
+    const std::string& document =
+        printout.DocumentPath().empty() ? printout.GetTitle() : printout.DocumentPath();
+    return QString::fromStdString(OfferedPdfPath(Cp1252ToUtf8(document), outputFolder));
 }
 
 // The pages a printout offers (all 0: no choice, page 1 alone) and those the job prints.
@@ -330,7 +329,7 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
     // offers the name the file will have.
     if (toPdf) {
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(PdfPath(title, outputFolder));
+        printer.setOutputFileName(PdfPath(printout, outputFolder));
     }
     // A PDF page is drawn over the whole paper, so the painter must start at the paper's
     // corner: inside the margins the picture would come out shrunk and shifted.

@@ -29,6 +29,10 @@ public:
     virtual void PrintPage(int page, TRect& rect, unsigned flags);
 
     const std::string& GetTitle() const { return title_; }
+    // The file of the document printed (a name alone for an unnamed document): a job that
+    // prints into a file offers a PDF named after it, beside it; without one, after the title.
+    void SetDocumentPath(std::string_view path) { documentPath_ = path; }
+    const std::string& DocumentPath() const { return documentPath_; }
     TDC* GetDC() const { return dc_; }
     // Ends the job; nothing of it is printed.
     void AbortPrint() { aborted_ = true; }
@@ -36,6 +40,7 @@ public:
 
 private:
     std::string title_;
+    std::string documentPath_;
     TDC* dc_ = nullptr;
     bool aborted_ = false;
 };

@@ -185,6 +185,17 @@ void TRichEdit::ShowCellGaps(int cellChars) {
         new CellGaps(e->document(), cellChars); // the document owns it
 }
 
+void detail::ApplyLineWrap(QWidget* richEdit, std::uint32_t style) {
+    if (auto* e = qobject_cast<QPlainTextEdit*>(richEdit))
+        e->setLineWrapMode((style & ES_AUTOHSCROLL) != 0 ? QPlainTextEdit::NoWrap
+                                                         : QPlainTextEdit::WidgetWidth);
+}
+
+void TRichEdit::SetLineWrap(bool wrap) {
+    Attr.Style = wrap ? Attr.Style & ~ES_AUTOHSCROLL : Attr.Style | ES_AUTOHSCROLL;
+    ApplyLineWrap(Impl().client.data(), Attr.Style);
+}
+
 void TRichEdit::SetFont(const LOGFONT& font) {
     if (auto* e = WidgetAs<QPlainTextEdit>(*this))
         e->setFont(MakeQFont(font, 96));

@@ -31,6 +31,9 @@ public:
     // `cellChars` characters of a line (none for 0) and before every tab. The text stays as it
     // is, also for copying and saving.
     void ShowCellGaps(int cellChars);
+    // A line wider than the control wraps at its width (the default); without wrapping a line
+    // stays one line and a horizontal scroll bar shows the rest.
+    void SetLineWrap(bool wrap);
 
 private:
     UINT limit_ = 0;

@@ -190,8 +190,10 @@ std::uint16_t TPlotCWin::DrawOdeEntry(TDC& dc, int index) {
     const int key = RunFamily(
         plan, [&](Real value) { SetVar(static_cast<unsigned>(e.familyLetter), value); },
         [&](int) {
-            const int k = DrawAllTrajectories(dc, index);
-            return k != 0 ? k : DrawDirectionField(dc, index);
+            // The field first: a trajectory, drawn over the field when it was added, lies over
+            // it whenever the entry is drawn again.
+            const int k = DrawDirectionField(dc, index);
+            return k != 0 ? k : DrawAllTrajectories(dc, index);
         });
     return static_cast<std::uint16_t>(key);
 }

@@ -268,8 +268,8 @@ public:
     std::uint16_t DrawLineEntry(TDC& dc, int index);
     // The image of the segment AB under the window's map as a polyline of 100 steps.
     void DrawMappedSegment(TDC& dc, const Point2& a, const Point2& b);
-    // A dy/dx entry: for each family member its stored solutions, then its direction field;
-    // the key that stopped it, or 0.
+    // A dy/dx entry: for each family member its direction field, then its stored solutions
+    // over it; the key that stopped it, or 0.
     std::uint16_t DrawOdeEntry(TDC& dc, int index);
     // The direction or vector field of a dy/dx or dy/dt entry on a grid of equal screen cells
     // about the view's centre; the key that stopped it, or 0.

@@ -118,6 +118,7 @@ void TZEBWin::Print() {
     {
         const WhitePaper paper(*this);
         TZEBPrintout printout(*this, FileNameOfPath(FileData.FileName).substr(0, kPrintTitleMax));
+        printout.SetDocumentPath(FileData.FileName);
         Printer->Print(this, printout, true);
         stopped = printout.Stopped();
     }

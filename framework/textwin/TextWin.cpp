@@ -283,6 +283,7 @@ void TTextWin::CmPrint() {
     TTextout printout(title, TextBuffer, Fonts.fonts[TextFontSlot],
                       static_cast<int>(Fonts.sizes[TextFontSlot]), PrintArea.leftMargin,
                       PrintArea.topMargin);
+    printout.SetDocumentPath(FileData.FileName);
     if (!printer_)
         printer_ = std::make_unique<TPrinter>();
     printer_->Print(this, printout, false);

@@ -246,7 +246,7 @@ QWidget* MakeControlWidget(WindowImpl& impl, QWidget* parent) {
     case TControlKind::RichEdit: {
         auto* edit = new QPlainTextEdit(parent);
         edit->setPlainText(ToToolkitLines(impl.caption));
-        edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        ApplyLineWrap(edit, impl.self.Attr.Style);
         static AltKeyFilter altKeys;
         edit->installEventFilter(&altKeys);
         HWND h = impl.handle;

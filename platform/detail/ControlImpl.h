@@ -16,6 +16,10 @@ T* WidgetAs(const TWindow& w) {
 // Frames, rectangles and group boxes: drawn below the other controls of a dialog.
 bool LiesBelowControls(const TWindow& control);
 
+// A rich edit's wrapping as its style asks: a control that scrolls sideways (ES_AUTOHSCROLL), as
+// the system's edit controls do, keeps each line whole; any other wraps at its width.
+void ApplyLineWrap(QWidget* richEdit, std::uint32_t style);
+
 // Sends a control's notification to its parent (WM_COMMAND with the code in the high word).
 void Notify(TWindow& control, UINT code);
 // Windows-1252 text with "&" mnemonics to a label text ("&&" is a literal "&").

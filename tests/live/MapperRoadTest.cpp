@@ -1,10 +1,15 @@
 // The mapper pair's main road as a user takes it: a curve typed into the domain window's dialog
 // is drawn there and its image in the range window; the pair is saved and closed. A stroke drawn
 // with the mouse in the domain shows in the range window under the map, also after a new one.
+// Before any map the range window shows the whole grid.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <numeric>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/live/MapperPairSteps.h"
 
@@ -43,13 +48,19 @@ namespace {
 
 constexpr COLORREF kInk = RGB(0, 0, 0); // the strokes' colour ("Zeichnung")
 
+// The colours of row (or column) k of the picture, in order.
+std::vector<COLORREF> LineOf(const live::Pixels& p, bool alongRow, int k) {
+    std::vector<COLORREF> line(static_cast<std::size_t>(alongRow ? p.width : p.height));
+    for (std::size_t i = 0; i < line.size(); ++i)
+        line[i] = alongRow ? p.At(static_cast<int>(i), k) : p.At(k, static_cast<int>(i));
+    return line;
+}
+
 // The longest unbroken run of ink along row (or column) k of the picture.
 int LongestInkRun(const live::Pixels& p, bool alongRow, int k) {
-    const int length = alongRow ? p.width : p.height;
     int longest = 0, run = 0;
-    for (int i = 0; i < length; ++i) {
-        const bool ink = (alongRow ? p.At(i, k) : p.At(k, i)) == kInk;
-        run = ink ? run + 1 : 0;
+    for (COLORREF c : LineOf(p, alongRow, k)) {
+        run = c == kInk ? run + 1 : 0;
         longest = std::max(longest, run);
     }
     return longest;
@@ -111,4 +122,51 @@ TEST(MapperRoad, TheStrokesImageFollowsANewMap) {
         .ClickText("Nein")
         .Wait("only the launcher is left", [] { return live::TopWindows().size() == 1; });
     EXPECT_TRUE(user.Run()) << user.Failure();
+}
+
+namespace {
+
+// The lines of a grid across the picture: bands of rows (or columns) in which more than half
+// the pixels are drawn on the ground's colour; their positions, in order.
+std::vector<int> GridLinesAcross(const live::Pixels& p, bool rows) {
+    const COLORREF ground = FillColour(p);
+    std::vector<int> found;
+    bool inLine = false;
+    for (int k = 0; k < (rows ? p.height : p.width); ++k) {
+        const std::vector<COLORREF> line = LineOf(p, rows, k);
+        const auto drawn =
+            std::count_if(line.begin(), line.end(), [ground](COLORREF c) { return c != ground; });
+        const bool isLine = 2 * drawn > std::ssize(line);
+        if (isLine && !inLine)
+            found.push_back(k);
+        inLine = isLine;
+    }
+    return found;
+}
+
+} // namespace
+
+// Before any map, the range window shows the grid as the domain window does: all 11 lines of its
+// 10 x 10 cells each way, evenly spaced, none of its outer rows or columns cut by the edge.
+TEST(MapperRoad, BeforeAnyMapTheRangeWindowShowsTheWholeGrid) {
+    LiveProgram program;
+    program.Start();
+    live::Pixels domain, range;
+    live::UserScript user;
+    OpenMapperPair(user, domain, range);
+    ASSERT_TRUE(user.Run()) << user.Failure();
+    for (const auto& [caption, picture] :
+         {std::pair{kMapperDomain, &domain}, std::pair{kMapperRange, &range}})
+        for (bool rows : {true, false}) {
+            SCOPED_TRACE(std::string(caption) + (rows ? ": rows" : ": columns"));
+            const std::vector<int> lines = GridLinesAcross(*picture, rows);
+            ASSERT_EQ(lines.size(), 11u);
+            const int edge = rows ? picture->height : picture->width;
+            EXPECT_GT(lines.front(), 0);
+            EXPECT_LT(lines.back(), edge - 1);
+            std::vector<int> gaps(lines.size());
+            std::adjacent_difference(lines.begin(), lines.end(), gaps.begin());
+            const auto [least, most] = std::minmax_element(gaps.begin() + 1, gaps.end());
+            EXPECT_LE(*most - *least, 2) << "rows or columns of unequal size";
+        }
 }

@@ -1,5 +1,6 @@
 // Printing as a user starts it: Strg+P in a graph window opens the print dialog, which offers the
-// name the printed file will have, and Return prints the picture in its print area.
+// name the printed file will have (the document's name with ".pdf" in place of its extension), and
+// Return prints the picture in its print area.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -41,7 +42,7 @@ protected:
 
     LiveProgram program_;
     std::optional<PrintFolder> printed_;
-    const std::string pdf_ = program_.Folder().string() + "/" + kUntitled2D + ".pdf";
+    const std::string pdf_ = program_.Folder().string() + "/Unbenannt1.pdf";
 };
 
 } // namespace

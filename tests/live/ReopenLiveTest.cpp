@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "framework/launcher/Plot.h"
+#include "resources/Ids.h"
 #include "tests/live/LiveProgram.h"
 #include "tests/live/ScreenChecks.h"
 
@@ -50,6 +51,17 @@ std::function<void(live::UserScript&)> ByKey(UINT key) {
 }
 std::function<void(live::UserScript&)> ByMenu(std::vector<std::string> path) {
     return [path](live::UserScript& user) { user.ChooseMenu(path); };
+}
+
+// The example surface over a rectangle {x min, x max, y min, y max}, by F1.
+live::UserScript& SurfaceOver(live::UserScript& user, const std::string& window,
+                              const std::vector<std::string>& rectangle) {
+    user.Key(VK_F1).Wait("the equation dialog is open", [] { return live::ActiveWindow().modal; });
+    const int fields[] = {kIdeEquaBase + 21, kIdeEquaBase + 23, kIdeEquaBase + 22,
+                          kIdeEquaBase + 24};
+    for (std::size_t i = 0; i < rectangle.size() && i < std::size(fields); ++i)
+        user.ClickControl(fields[i]).Key('A', MK_CONTROL).Type(rectangle[i]);
+    return user.Key(VK_RETURN).WaitActive(window);
 }
 
 // The mapper pair from the launcher's menu, the domain window clicked to the front once both
@@ -179,6 +191,40 @@ const ReopenCase kCases[] = {
              .WaitActive(kUntitled2D);
      },
      {"reopen.qv2"}},
+    // Parts drawn over others: a Runge-Kutta trajectory of y' = x - y through (0, 1), drawn
+    // over the direction field, lies over it again once reopened.
+    {"trajectory over a direction field",
+     "field.qv2",
+     [](live::UserScript& user) {
+         const std::string w = kUntitled2D;
+         user.Key(VK_F2).WaitActive(w).Settle();
+         Accept(user, w, ByMenu({"Gleichung", "dy/dx ..."}), "x-y");
+         user.ChooseMenu({"Eine", "dy/dx Bahnkurve ..."})
+             .WaitActivePrefix("AWP")
+             .ClickControl(kIde2)
+             .Key('A', MK_CONTROL)
+             .Type("1")
+             .ClickControl(kIdr3)
+             .ClickControl(kIde7)
+             .Key('A', MK_CONTROL)
+             .Type("100")
+             .ClickControl(kIdbApply)
+             .ClickText("Schlie\xDF"
+                        "en")
+             .WaitActive(w);
+     },
+     {"field.qv2"}},
+    // Two small surfaces drawn fast that overlap, each the example surface over a rectangle of
+    // its own: where one covers the other, the same one covers it once reopened.
+    {"two small surfaces",
+     "small.qv3",
+     [](live::UserScript& user) {
+         const std::string w = "Unbenannt1.qv3";
+         user.Key(VK_F3).WaitActive(w).Settle();
+         SurfaceOver(user, w, {"-1", "1", "-1", "1"});
+         SurfaceOver(user, w, {"0", "2", "0", "2"});
+     },
+     {"small.qv3"}},
 };
 
 void SavedClosedAndReopened(const ReopenCase& c) {

@@ -1,7 +1,7 @@
 // The value table of a surface as a user opens it: the example surface of the 3-D window, then
 // "Tabelle" in its inventory, and the table window shows the heights over the surface's mesh.
 // The table of a curve keeps its columns apart on the screen when a number fills its cell, and
-// Alt+P types nothing into the table.
+// Alt+P types nothing into the table. The mapper's table keeps each row on one line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "framework/textwin/TextWin.h"
 #include "platform/RichEdit.h"
 #include "tests/live/LiveProgram.h"
+#include "tests/live/MapperPairSteps.h"
 #include "tests/live/ScreenChecks.h"
 
 namespace {
@@ -136,4 +137,29 @@ TEST(ValueTableLive, TheTableOfASurfaceShowsItsGridOfHeights) {
         return DrawnPixels(table) > kGridInk;
     });
     EXPECT_TRUE(user.Run()) << user.Failure();
+}
+
+// The mapper's table of the images of the grid's crossings keeps each row on one line, wider
+// than the window as it is: the header and the 11 rows of the 10 x 10 grid are 12 lines of text.
+TEST(ValueTableLive, TheMappersTableShowsEachRowOnOneLine) {
+    LiveProgram program;
+    program.Start();
+    live::Pixels domain, range, table;
+    live::UserScript user(std::chrono::seconds(60));
+    OpenMapperPair(user, domain, range)
+        .ChooseMenu({"Abbild", "Neu ..."})
+        .Wait("the map dialog is open", [] { return live::ActiveWindow().modal; })
+        .Key(VK_RETURN)
+        .WaitActive(kMapperDomain)
+        .ChooseMenu({"Abbild", "Tabellen ..."})
+        .WaitActive("Karten Wertetabelle")
+        .Settle()
+        .Do("look at the table",
+            [&table] { table = live::GrabClient(live::ActiveWindow().handle); });
+    ASSERT_TRUE(user.Run()) << user.Failure();
+    // The middle half of the window, where every line of the table has digits, away from the
+    // caret and the scroll bars' arrows.
+    const std::vector<std::pair<int, int>> lines =
+        InkBands(table, table.width / 4, table.width * 3 / 4);
+    EXPECT_EQ(lines.size(), 12u);
 }

@@ -71,7 +71,7 @@ TEST(PrintAbort, TheUserStopsARunningPrintout) {
         if (!out.shown.empty()) {
             EXPECT_EQ(out.shown.front(), "Seite 1");
         }
-        EXPECT_EQ(fs::exists(dir / "kurve.qv2.pdf"), c.printed) << "no file of a stopped job";
+        EXPECT_EQ(fs::exists(dir / "kurve.pdf"), c.printed) << "no file of a stopped job";
         EXPECT_EQ(testseam::PrintAbortDialog(), nullptr) << "the dialog goes with the job";
     }
     testseam::SetPrintOutputFolder("");

@@ -162,8 +162,8 @@ TEST(Printing, PagesAtThePrinterResolution) {
     EXPECT_EQ(dc.GetPixel(72, 72), RGB(0, 0, 0));
     EXPECT_EQ(dc.GetPixel(100, 100), RGB(0, 0, 255));
     EXPECT_EQ(dc.GetPixel(150, 150), RGB(255, 255, 255));
-    EXPECT_TRUE(fs::exists(dir / "kurve.qv2.pdf"));
-    EXPECT_EQ(printer.LastOutput(), (dir / "kurve.qv2.pdf").string());
+    EXPECT_TRUE(fs::exists(dir / "kurve.pdf"));
+    EXPECT_EQ(printer.LastOutput(), (dir / "kurve.pdf").string());
 
     testseam::AnswerNextChooser(false);
     BoxPrintout cancelled;
