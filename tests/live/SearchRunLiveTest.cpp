@@ -18,7 +18,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Drawn in a few seconds; its zeros take longer to find than a user waits.
-constexpr const char* kSlowCurve = "sum(sin(k*x)/k,k,1,3000)";
+constexpr const char* kSlowSearchCurve = "sum(sin(k*x)/k,k,1,3000)";
 constexpr const char* kZeros = "Nullstellen";
 
 // The result line of the shown zeros dialog; empty while none is shown.
@@ -57,7 +57,7 @@ TEST(SearchRunLive, AOrSchliessenEndsTheZeroSearchOfASlowCurveWithinASecond) {
         live::UserScript user(std::chrono::seconds(120));
         auto pressed = std::make_shared<Clock::time_point>();
         user.WaitActive("Quorvil").Key(VK_F2).WaitActive(kUntitled2D);
-        TypeFormula(user, kSlowCurve)
+        TypeFormula(user, kSlowSearchCurve)
             .Wait("the curve is drawn", [] { return !RunShown(); })
             .ChooseMenu({"&Eine", "&Nullstellen ..."})
             .WaitActive(kZeros)

@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Drawn in a few seconds in the test build, long enough to be stopped in the middle.
-constexpr const char* kSlowCurve = "sum(sin(k*x)/k,k,1,5000)";
+constexpr const char* kSlowExportCurve = "sum(sin(k*x)/k,k,1,5000)";
 constexpr const char* kSlowSurface = "sin(x*y)+sum(cos(k*x)/k^2,k,1,3000)";
 constexpr const char* kStopped = "Abgebrochen";
 constexpr const char* kQuestion = "Vorsicht!";
@@ -139,7 +139,7 @@ live::UserScript& DrawSlowPicture(live::UserScript& user, Kind window) {
             .Settle();
         break;
     }
-    return TypeFormula(user, window == Kind::Plot3D ? kSlowSurface : kSlowCurve)
+    return TypeFormula(user, window == Kind::Plot3D ? kSlowSurface : kSlowExportCurve)
         .Wait("the picture is drawn", [] { return !RunShown(); })
         .WaitActive(caption);
 }
