@@ -9,7 +9,6 @@
 #include <string>
 
 #include "graphcore/PlotWin.h"
-#include "platform/Messages.h"
 #include "resources/Ids.h"
 #include "tests/live/LiveProgram.h"
 #include "tests/live/MapperPairSteps.h"
@@ -20,12 +19,6 @@ namespace {
 constexpr const char* kQuestion = "Vorsicht!";
 // Slow enough to be closed in the middle of its drawing, quick enough to be drawn once first.
 constexpr const char* kSlowCurve = "sum(sin(k*x)/k,k,1,10000)";
-
-// Whether the window works in a run: a slider's redraw shows no caption of its own.
-bool Busy(HWND window) {
-    const TWindow* w = TWindow::FromHandle(window);
-    return w && IsBusy(*w);
-}
 
 // The graph window shown with this caption; null when none is.
 TPlotWin* PlotCaptioned(const std::string& caption) {
