@@ -44,13 +44,21 @@ live::UserScript& WaitDialog(live::UserScript& user) {
     return user.Wait("a dialog is open", [] { return live::ActiveWindow().modal; }).Settle();
 }
 
-// The menu item's dialog (its caption starts so), then its button that computes.
+// The menu item's dialog (its caption starts so; an empty caption: whichever window comes in
+// front), then its button that computes.
 live::UserScript& MenuThenButton(live::UserScript& user, std::vector<std::string> menu,
                                  std::string dialog, std::string button) {
-    return user.ChooseMenu(std::move(menu))
-        .WaitActivePrefix(std::move(dialog))
-        .Settle()
-        .ClickText(std::move(button));
+    auto from = std::make_shared<HWND>(nullptr);
+    user.Do("note the window", [from] { *from = live::ActiveWindow().handle; })
+        .ChooseMenu(std::move(menu));
+    if (dialog.empty())
+        user.Wait("the dialog is active", [from] {
+            const live::ScreenWindow active = live::ActiveWindow();
+            return active.handle && active.handle != *from && live::HoldsKeyboard(active);
+        });
+    else
+        user.WaitActivePrefix(std::move(dialog));
+    return user.Settle().ClickText(std::move(button));
 }
 
 // The entry's button in the inventory dialog (Strg+I), then the button of the dialog it opens.
@@ -258,6 +266,18 @@ INSTANTIATE_TEST_SUITE_P(
                         MenuThenButton(u, {"Eine", "Kurve rotieren ..."}, "Kurve rotieren",
                                        "Zeichne Fl\xE4"
                                        "che");
+                    }},
+        LongCommand{"Translate2D", WindowKind::Plot2D,
+                    [](live::UserScript& u) {
+                        MenuThenButton(u, {"Eine", "Verschieben ..."}, "", "Verschieben");
+                    }},
+        LongCommand{"Evolute2D", WindowKind::Plot2D,
+                    [](live::UserScript& u) {
+                        MenuThenButton(u, {"Eine", "Evolute ..."}, "Evolute", "Zeichnen");
+                    }},
+        LongCommand{"Roulettes2D", WindowKind::Plot2D,
+                    [](live::UserScript& u) {
+                        MenuThenButton(u, {"Eine", "Rollkurven ..."}, "Rollkurven", "Zeichnen");
                     }},
         LongCommand{
             "Shade2D", WindowKind::Plot2D,
