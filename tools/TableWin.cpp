@@ -246,6 +246,12 @@ void TTableWin::BuildTable() {
     }
 }
 
+void TTableWin::BuildTableInRun() {
+    TRun run(parent_); // the table is built in a loop that polls the keys
+    parent_.ShowProgress(run, kProgressAbortWithA);
+    BuildTable();
+}
+
 void TTableWin::BuildCurveTable() {
     const TableLayout layout = Layout();
     cellChars_ = FixedCellChars(layout);
@@ -355,7 +361,7 @@ void TTableWin::BuildIvpTable() {
 
 void TTableWin::CmNextEntry() {
     NextEntry();
-    BuildTable();
+    BuildTableInRun();
 }
 
 void TTableWin::CmBack() {
@@ -419,5 +425,5 @@ void TTableWin::CmParameters() {
     e.rangeMax1 = max;
     e.initCount = static_cast<std::uint16_t>(*count);
     parent_.DefaultStepCount = static_cast<std::int16_t>(std::min<int>(*count, INT16_MAX));
-    BuildTable();
+    BuildTableInRun();
 }
