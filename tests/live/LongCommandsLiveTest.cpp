@@ -286,6 +286,11 @@ INSTANTIATE_TEST_SUITE_P(
             }},
         LongCommand{"ValueTable2D", WindowKind::Plot2D,
                     [](live::UserScript& u) { InventoryThen(u, "Tabelle"); }},
+        LongCommand{
+            "ValueTableNextEntry2D", WindowKind::Plot2D,
+            [](live::UserScript& u) {
+                InventoryThen(u, "Tabelle").WaitActivePrefix("Wertetabelle [").Settle().Key(VK_F2);
+            }},
         LongCommand{"ZoomIn3D", WindowKind::Plot3D, PressPageUp},
         LongCommand{"TurnRight3D", WindowKind::Plot3D,
                     [](live::UserScript& u) { u.Key(VK_RIGHT); }},
