@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "tests/live/LiveProgram.h"
 #include "tests/live/MapperPairSteps.h"
@@ -61,7 +63,7 @@ live::UserScript& MenuThenButton(live::UserScript& user, std::vector<std::string
     return user.Settle().ClickText(std::move(button));
 }
 
-// The entry's button in the inventory dialog (Strg+I), then the button of the dialog it opens.
+// A button of the inventory dialog (Strg+I) for its selected entry, the costly one.
 live::UserScript& InventoryThen(live::UserScript& user, std::string inventoryButton) {
     return user.Key('I', MK_CONTROL)
         .WaitActivePrefix("Inventar")
