@@ -125,11 +125,13 @@ void TPlotGWin::RedrawGraphs() {
 // ---- drawing ----
 
 int TPlotGWin::PaintGraphs(TDC& dc) {
-    const TRun busy(*this); // the graph pass is one long run
+    TRun run(*this); // the graph pass is one long run: a costly guess takes its time
+    run.TakeFocus(); // the abort key A must reach this window
+    ShowProgress(run, kProgressAbortWithA);
     DrawAxes(dc);
     DrawAsymptotes(dc, true);
     DrawAsymptotes(dc, false);
-    for (int i = 0; i <= Inventory.LastIndex; ++i)
+    for (int i = 0; i <= Inventory.LastIndex && !run.Aborted(); ++i)
         DrawGraph(dc, i);
     return 0;
 }

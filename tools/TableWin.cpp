@@ -14,6 +14,7 @@
 #include "platform/Menu.h"
 #include "platform/ResponseTable.h"
 #include "platform/RichEdit.h"
+#include "platform/Run.h"
 #include "resources/Ids.h"
 #include "resources/Resources.h"
 #include "tools/PlanetTable.h"
@@ -21,6 +22,12 @@
 namespace {
 
 using namespace type_code;
+
+// Whether A ended the run the table is built in: the rows computed so far stay.
+bool TableRunStopped(const TWindow& window) {
+    const TRun* run = TRun::Of(window);
+    return run && run->Aborted();
+}
 
 constexpr std::size_t kSectionMenuPosition = 3;
 constexpr int kNumberEntryChars = 30;
@@ -239,6 +246,12 @@ void TTableWin::BuildTable() {
     }
 }
 
+void TTableWin::BuildTableInRun() {
+    TRun run(parent_); // the table is built in a loop that polls the keys
+    parent_.ShowProgress(run, kProgressAbortWithA);
+    BuildTable();
+}
+
 void TTableWin::BuildCurveTable() {
     const TableLayout layout = Layout();
     cellChars_ = FixedCellChars(layout);
@@ -266,7 +279,7 @@ void TTableWin::BuildCurveTable() {
     const std::string undefined(LoadStringRes(kStrUndefined));
     const KeptVariables kept(parent_);
     std::vector<Real> values(columns.size());
-    for (int i = 0; i <= steps; ++i) {
+    for (int i = 0; i <= steps && !TableRunStopped(parent_); ++i) {
         if (TableText.size() + rowChars > kTableTextLimit)
             break;
         // min + i h, with the product taken first so that whole steps come out exact.
@@ -309,11 +322,11 @@ void TTableWin::BuildGridTable() {
     const std::string undefined(LoadStringRes(kStrUndefined));
     ExprNode* height = e.trees[2].get();
     const KeptVariables kept(parent_);
-    for (int i = 0; i <= rows; ++i) {
+    for (int i = 0; i <= rows && !TableRunStopped(parent_); ++i) {
         const Real u = node(e.rangeMin1, e.rangeMax1, i, rows);
         TableText += FittedCell(TableNumber(u, layout.decimals), layout.width);
         parent_.SetVar(first, u);
-        for (int j = 0; j <= columns; ++j) {
+        for (int j = 0; j <= columns && !TableRunStopped(parent_); ++j) {
             parent_.SetVar(second, node(e.rangeMin2, e.rangeMax2, j, columns));
             Complex z;
             const bool defined = height != nullptr && FiniteValue(parent_, height, z);
@@ -348,7 +361,7 @@ void TTableWin::BuildIvpTable() {
 
 void TTableWin::CmNextEntry() {
     NextEntry();
-    BuildTable();
+    BuildTableInRun();
 }
 
 void TTableWin::CmBack() {
@@ -412,5 +425,5 @@ void TTableWin::CmParameters() {
     e.rangeMax1 = max;
     e.initCount = static_cast<std::uint16_t>(*count);
     parent_.DefaultStepCount = static_cast<std::int16_t>(std::min<int>(*count, INT16_MAX));
-    BuildTable();
+    BuildTableInRun();
 }

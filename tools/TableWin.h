@@ -23,7 +23,7 @@ public:
     bool Find(TEventInfo& ev) override;
     // The current section into the edit control, unmodified, at its first line.
     void ShowText() override;
-    void NumberFormatChanged() override { BuildTable(); }
+    void NumberFormatChanged() override { BuildTableInRun(); }
     // The table can always be saved; the whole table is written, with the shown section as
     // the user may have edited it.
     bool CanSave() override { return Edit != nullptr; }
@@ -33,6 +33,9 @@ public:
     // The table of the current entry (and start value), cut into sections, the first shown,
     // the caption set and the "Sektion" menu enabled only for more than one section.
     void BuildTable();
+    // The same in a run of the graph window: its caption shows "Abbruch mit Taste A" and A
+    // stops the table where it has got to.
+    void BuildTableInRun();
     // The section starts of the text; the first section becomes the current one.
     void SplitSections();
     // "Wertetabelle [entry]" with the method of a dy/dx solution and the section part.

@@ -1,7 +1,6 @@
 // The graph window's side of its value table: made on first use, then given the entry to list.
 #include <memory>
 
-#include "platform/Run.h"
 #include "tools/Plot111Win.h"
 #include "tools/TableWin.h"
 
@@ -43,11 +42,7 @@ void TPlot111Win::OpenStartValueTable(int entry, std::optional<std::int16_t> ser
     table.TableEntry = entry;
     table.TableType = Inventory[entry].type;
     table.TableValue = serial;
-    {
-        TRun run(*this); // the table is built in a loop that polls the keys
-        ShowProgress(run, kProgressAbortWithA);
-        table.BuildTable();
-    }
+    table.BuildTableInRun();
     table.Hidden = false;
     table.ShowWindow(SW_SHOW);
     table.BringWindowToTop();

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "graphcore/PlotWin.h"
-#include "platform/Messages.h"
 #include "resources/Ids.h"
 #include "tests/live/LiveProgram.h"
 #include "tests/live/MapperPairSteps.h"
@@ -28,12 +27,6 @@ constexpr const char* kCourseWindow = "Verlauf.qv3";
 // How soon "Nein" closes the window at the latest: the run has ended before the question, so
 // the answer has nothing left to wait for.
 constexpr auto kAnswerActs = std::chrono::seconds(3);
-
-// Whether the window works in a run: a slider's redraw shows no caption of its own.
-bool Busy(HWND window) {
-    const TWindow* w = TWindow::FromHandle(window);
-    return w && IsBusy(*w);
-}
 
 // The graph window shown with this caption; null when none is.
 TPlotWin* PlotCaptioned(const std::string& caption) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "graphcore/PlotWin.h"
+#include "platform/Messages.h"
 #include "tests/drivers/LiveInput.h"
 
 // Captions the tests wait for: the first new 2-D window, a window while it runs a long loop, the
@@ -117,6 +118,20 @@ inline int ColumnsWith(const live::Pixels& p, COLORREF colour) {
 // Whether a window shows the caption of a long run.
 inline bool RunShown() {
     return !live::WindowsCaptioned(kRunCaption).empty();
+}
+
+// Whether the window works in a run: a slider's redraw shows no caption of its own.
+inline bool Busy(HWND window) {
+    const TWindow* w = TWindow::FromHandle(window);
+    return w && IsBusy(*w);
+}
+
+// Whether any of the program's windows works in a run.
+inline bool AnyBusy() {
+    for (const live::ScreenWindow& w : live::TopWindows())
+        if (w.handle && Busy(w.handle))
+            return true;
+    return false;
 }
 
 // The equation dialog opened with F1 takes the typed formula in place of its own and closes on
