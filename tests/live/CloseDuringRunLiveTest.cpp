@@ -288,9 +288,9 @@ TEST_P(CloseDuringRun, EndsTheDrawingAsksAndLeavesTheProgramWhole) {
     Answer(user, c, file);
     if (c.answer == Answer::No)
         user.Wait("the window goes", [&drawing] { return TWindow::FromHandle(drawing) == nullptr; })
-            .Expect("it went at once", [answered] {
-                return std::chrono::steady_clock::now() - *answered < kAnswerActs;
-            })
+            .Expect(
+                "it went at once",
+                [answered] { return std::chrono::steady_clock::now() - *answered < kAnswerActs; })
             .Expect("no course window stays",
                     [] { return live::WindowsCaptioned(kCourseWindow).empty(); });
     CheckAfter(user, c, window, file);

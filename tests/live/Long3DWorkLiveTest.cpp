@@ -105,7 +105,6 @@ void StopLongWork(const std::function<void(live::UserScript&)>& prepare,
 
 void Nothing(live::UserScript&) {}
 
-
 TEST(Long3DWorkLive, AStopsTheSlicesAsTheirDialogOpens) {
     StopLongWork(Nothing, [](live::UserScript& user) {
         user.ChooseMenu({"Eine", "Schnitte ..."});

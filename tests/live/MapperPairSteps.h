@@ -38,11 +38,3 @@ inline live::UserScript& NewPlaneMap(live::UserScript& user, const std::string& 
         .Type(v)
         .Key(VK_RETURN);
 }
-
-// The shown window of the handle; empty when it is not shown.
-inline std::optional<live::ScreenWindow> ShownWindow(HWND handle) {
-    for (const live::ScreenWindow& w : live::TopWindows())
-        if (w.handle == handle)
-            return w;
-    return std::nullopt;
-}

@@ -44,20 +44,21 @@ TEST(MapperResizeLive, AResizeDuringAMapDrawsTheMapOnceWholeAtTheNewSize) {
             [since] { return std::chrono::steady_clock::now() - *since > std::chrono::seconds(1); })
         .Expect("the map is still drawn",
                 [&rangeWindow] { return RangeOf(rangeWindow)->GetCaption() == kRunCaption; })
-        .Expect("resize the range window", [&rangeWindow] {
-            const std::optional<live::ScreenWindow> shown = ShownWindow(rangeWindow);
-            if (shown)
-                live::ResizeBy(*shown, 80, 60);
-            return shown.has_value();
-        })
-        .Wait("the map is drawn whole at the new size", [&] {
-            const TRan2Win* r = RangeOf(rangeWindow);
-            return r->PlotArea.width == widthBefore + 80 && !IsBusy(*r) &&
-                   r->LayerValid(kGraphLayer) && r->GraphLayerWhole;
-        })
-        .Expect("the map was drawn whole once", [&] {
-            return RangeOf(rangeWindow)->WholeMapPasses == passesBefore + 1;
-        })
+        .Expect("resize the range window",
+                [&rangeWindow] {
+                    const std::optional<live::ScreenWindow> shown = ShownWindow(rangeWindow);
+                    if (shown)
+                        live::ResizeBy(*shown, 80, 60);
+                    return shown.has_value();
+                })
+        .Wait("the map is drawn whole at the new size",
+              [&] {
+                  const TRan2Win* r = RangeOf(rangeWindow);
+                  return r->PlotArea.width == widthBefore + 80 && !IsBusy(*r) &&
+                         r->LayerValid(kGraphLayer) && r->GraphLayerWhole;
+              })
+        .Expect("the map was drawn whole once",
+                [&] { return RangeOf(rangeWindow)->WholeMapPasses == passesBefore + 1; })
         .Wait("no caption stays on the hint", [] { return !RunShown(); });
     EXPECT_TRUE(user.Run()) << user.Failure();
 }

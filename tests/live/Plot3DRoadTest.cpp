@@ -186,13 +186,6 @@ double ShareCoveredBy(const live::ScreenWindow& under, HWND over) {
     return double(covered) / (kGrid * kGrid);
 }
 
-live::ScreenWindow ShownWindow(HWND handle) {
-    for (const live::ScreenWindow& w : live::TopWindows())
-        if (w.handle == handle)
-            return w;
-    return {};
-}
-
 // The share of a window's frame that another frame overlaps.
 double ShareOverlapped(const TRect& under, const TRect& over) {
     const TRect both = under & over;
@@ -219,15 +212,21 @@ void TheCourseWindowOpensBesideThe3DWindow(bool moved) {
         .Settle();
     if (moved)
         user.Wait("the window manager has framed the 3-D window",
-                  [&] { return !ShownWindow(window).titleBar.IsEmpty(); })
+                  [&] {
+                      return !ShownWindow(window).value_or(live::ScreenWindow{}).titleBar.IsEmpty();
+                  })
             .Do("move the 3-D window to the right edge",
                 [&] {
-                    const live::ScreenWindow at = ShownWindow(window);
+                    const live::ScreenWindow at =
+                        ShownWindow(window).value_or(live::ScreenWindow{});
                     movedTo = live::ScreenSize().cx - 20 - at.frame.Width();
                     live::MoveFrameTo(at, {movedTo, at.frame.top});
                 })
             .Wait("the window manager moved it there",
-                  [&] { return ShownWindow(window).frame.left == movedTo; })
+                  [&] {
+                      return ShownWindow(window).value_or(live::ScreenWindow{}).frame.left ==
+                             movedTo;
+                  })
             .Settle();
     user.Key(VK_F1).WaitActive("z = f(x;y)").Key(VK_RETURN).Wait("the 3-D window", windowActive);
     user.Key(VK_F1)
@@ -253,7 +252,7 @@ void TheCourseWindowOpensBesideThe3DWindow(bool moved) {
             const std::vector<live::ScreenWindow> courses = live::WindowsCaptioned("Verlauf.qv3");
             if (courses.empty())
                 return false;
-            shown = ShownWindow(window);
+            shown = ShownWindow(window).value_or(live::ScreenWindow{});
             course = courses.front();
             hidden = ShareCoveredBy(shown, course.handle);
             courseShown = ShareCoveredBy(course, course.handle);

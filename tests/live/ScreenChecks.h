@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -267,4 +268,12 @@ inline bool LabelTextWhole(double ratio, const char* label) {
             if (p.At(x, y) != fill)
                 inkRight = std::max(inkRight, x);
     return inkRight >= 0 && inkRight < p.width - static_cast<int>(std::ceil(2 * ratio));
+}
+
+// The shown window of the handle; empty when it is not shown.
+inline std::optional<live::ScreenWindow> ShownWindow(HWND handle) {
+    for (const live::ScreenWindow& w : live::TopWindows())
+        if (w.handle == handle)
+            return w;
+    return std::nullopt;
 }
