@@ -63,6 +63,12 @@ live::UserScript& MenuThenButton(live::UserScript& user, std::vector<std::string
     return user.Settle().ClickText(std::move(button));
 }
 
+// A dialog that searches as it opens: the search is the long command.
+live::UserScript& MenuOpensSearch(live::UserScript& user, std::vector<std::string> menu,
+                                  std::string dialog) {
+    return user.ChooseMenu(std::move(menu)).WaitActivePrefix(std::move(dialog));
+}
+
 // A button of the inventory dialog (Strg+I) for its selected entry, the costly one.
 live::UserScript& InventoryThen(live::UserScript& user, std::string inventoryButton) {
     return user.Key('I', MK_CONTROL)
@@ -239,15 +245,11 @@ INSTANTIATE_TEST_SUITE_P(
             }},
         LongCommand{"Zeros2D", WindowKind::Plot2D,
                     [](live::UserScript& u) {
-                        MenuThenButton(u, {"Eine", "Nullstellen ..."}, "Nullstellen",
-                                       "N\xE4"
-                                       "chste");
+                        MenuOpensSearch(u, {"Eine", "Nullstellen ..."}, "Nullstellen");
                     }},
         LongCommand{"Extremes2D", WindowKind::Plot2D,
                     [](live::UserScript& u) {
-                        MenuThenButton(u, {"Eine", "Extremwerte ..."}, "Extremwerte",
-                                       "N\xE4"
-                                       "chstes Extremum von");
+                        MenuOpensSearch(u, {"Eine", "Extremwerte ..."}, "Extremwerte");
                     }},
         LongCommand{
             "VolumeOfRevolution2D", WindowKind::Plot2D,
