@@ -199,12 +199,12 @@ void StopsAndLeavesAllAsItWas(const StopCase& c) {
 const StopCase kStopCases[] = {
     StopCase{"Pictex", Kind::Plot2D, Export::Pictex, "kurve.tex", kStrFileNotWritten},
     StopCase{"Metafile", Kind::Plot2D, Export::Metafile, "kurve.emf", kStrFileNotWritten},
-    StopCase{"PrintToPdf", Kind::Plot2D, Export::Print, "Unbenannt1.qv2.pdf", kStrNothingPrinted},
-    StopCase{"PrintStoppedInItsBox", Kind::Plot2D, Export::Print, "Unbenannt1.qv2.pdf",
+    StopCase{"PrintToPdf", Kind::Plot2D, Export::Print, "Unbenannt1.pdf", kStrNothingPrinted},
+    StopCase{"PrintStoppedInItsBox", Kind::Plot2D, Export::Print, "Unbenannt1.pdf",
              kStrNothingPrinted, Stop::PrintBoxButton},
     StopCase{"ClipboardCopy", Kind::Plot2D, Export::Copy, "", kStrClipboardKept},
     StopCase{"SurfaceMetafile", Kind::Plot3D, Export::Metafile, "flaeche.emf", kStrFileNotWritten},
-    StopCase{"SurfacePrintToPdf", Kind::Plot3D, Export::Print, "Unbenannt1.qv3.pdf",
+    StopCase{"SurfacePrintToPdf", Kind::Plot3D, Export::Print, "Unbenannt1.pdf",
              kStrNothingPrinted},
     StopCase{"MapperPictex", Kind::Mapper, Export::Pictex, "abbildung.tex", kStrFileNotWritten},
 };
