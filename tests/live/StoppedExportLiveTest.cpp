@@ -116,8 +116,14 @@ void StartExport(live::UserScript& user, const StopCase& c, const std::string& f
         user.Key('P', MK_CONTROL)
             .Wait("the print dialog is open", [] { return live::ActiveWindow().modal; })
             .Key(VK_RETURN);
-        // The print dialog asks before it replaces the older file.
-        ClickShown(user, "Drucken", "Ja");
+        // The print dialog asks before it replaces the older file; "J" answers "Ja".
+        user.Wait("the print dialog asks to replace the older file",
+                  [] {
+                      const live::ScreenWindow box = live::ActiveWindow();
+                      return live::HoldsKeyboard(box) &&
+                             !live::ControlRectWithText(box, "Ja").IsEmpty();
+                  })
+            .Key('J');
         break;
     case Export::Copy: user.Key('C', MK_CONTROL); break;
     }
