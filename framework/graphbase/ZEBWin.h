@@ -55,7 +55,9 @@ public:
     // Empties the document for "Neu" and for a window that opened none. A read does not call
     // it: the window kinds' parts start empty (AddDocumentParts).
     virtual void ResetDocument() {}
-    // Prints the window with the printer dialog.
+    // Prints the window with the printer dialog; the pages are drawn in one run of the window
+    // (ExportRun), and a job that A, the print box's "Abbrechen" or a close stopped prints
+    // nothing.
     virtual void Print();
     virtual void UpdateExtraMenuChecks() {}
     // Notes changed in the notes window count as a document change; then the save question.

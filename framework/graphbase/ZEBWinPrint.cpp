@@ -40,8 +40,10 @@ public:
         stopped_ = run_ && run_->Stopped();
         run_.reset();
     }
-    // True when the job was stopped while its pages were drawn.
-    bool Stopped() const { return stopped_; }
+    // True when the job was stopped: while its pages were drawn, or by the print box's
+    // "Abbrechen" taken after the last page (the job was still to be sent then). A page left
+    // empty (no document of a simultaneous print could be read) is no stop.
+    bool Stopped() const { return stopped_ || (IsAborted() && !empty_); }
 
     void PrintPage(int page, TRect&, unsigned) override {
         TDC* dc = GetDC();
@@ -62,7 +64,8 @@ public:
             ++pictures;
         }
         // No paper for a page without a picture, nor for a stopped one.
-        if (pictures == 0 || (run_ && run_->Stopped()))
+        empty_ = pictures == 0;
+        if (empty_ || (run_ && run_->Stopped()))
             AbortPrint();
     }
 
@@ -88,6 +91,7 @@ private:
     TZEBWin& window_;
     std::optional<ExportRun> run_;
     bool stopped_ = false;
+    bool empty_ = false;
 };
 
 // A printout is drawn on white paper; its end gives the window its background and its screen

@@ -76,7 +76,9 @@ public:
     static bool ReadPictures(ByteReader& in, DocumentParts& parts);
 
     // ---- metafile output ----
-    // The window's picture as a metafile, for the clipboard or for a file the user chooses.
+    // The window's picture as a metafile, for the clipboard or for a file the user chooses,
+    // recorded in one run of the window (ExportRun): a recording that A or a close stopped puts
+    // nothing on the clipboard and writes no file.
     void MakeMetafile(bool toClipboard);
     // The window's picture recorded at the current device factor, with its description.
     TEnhMetaFile RecordWindow();

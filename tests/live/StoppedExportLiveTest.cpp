@@ -102,7 +102,8 @@ live::UserScript& SaveOver(live::UserScript& user, const std::string& file) {
 }
 
 // Starts the export of the case through the menus and its dialogs; it runs when this returns.
-void StartExport(live::UserScript& user, const StopCase& c, const std::string& file) {
+void StartExport(live::UserScript& user, const StopCase& c, const std::string& file,
+                 bool olderFile) {
     switch (c.kind) {
     case Export::Pictex:
         user.ChooseMenu({"Datei", "PiCTeX Datei ..."});
@@ -116,8 +117,16 @@ void StartExport(live::UserScript& user, const StopCase& c, const std::string& f
         user.Key('P', MK_CONTROL)
             .Wait("the print dialog is open", [] { return live::ActiveWindow().modal; })
             .Key(VK_RETURN);
-        // The print dialog asks before it replaces the older file.
-        ClickShown(user, "Drucken", "Ja");
+        if (!olderFile)
+            break;
+        // The print dialog asks before it replaces the older file; "J" answers "Ja".
+        user.Wait("the print dialog asks to replace the older file",
+                  [] {
+                      const live::ScreenWindow box = live::ActiveWindow();
+                      return live::HoldsKeyboard(box) &&
+                             !live::ControlRectWithText(box, "Ja").IsEmpty();
+                  })
+            .Key('J');
         break;
     case Export::Copy: user.Key('C', MK_CONTROL); break;
     }
@@ -149,11 +158,13 @@ live::UserScript& StopExport(live::UserScript& user, Stop stop) {
     return stop == Stop::AbortKey ? user.Key('A') : ClickShown(user, "Drucken", "Abbrechen");
 }
 
-void StopsAndLeavesAllAsItWas(const StopCase& c) {
+// With `olderFile`, a file of the export's name is there before.
+void StopsAndLeavesAllAsItWas(const StopCase& c, bool olderFile = true) {
     LiveProgram program;
     const PrintFolder printed(program.Folder().string());
     const fs::path target = program.Folder() / c.file;
-    if (!target.filename().empty())
+    olderFile = olderFile && !target.filename().empty();
+    if (olderFile)
         std::ofstream(target, std::ios::binary) << kOlderBytes;
     {
         TClipboard clipboard;
@@ -168,7 +179,7 @@ void StopsAndLeavesAllAsItWas(const StopCase& c) {
     const std::string caption = CaptionOf(c.window);
     live::UserScript user(std::chrono::seconds(120));
     DrawSlowPicture(user, c.window);
-    StartExport(user, c, target.string());
+    StartExport(user, c, target.string(), olderFile);
     // The print box has the keyboard while the page is drawn, the window itself otherwise.
     user.Wait("the export runs", RunShown);
     StopExport(user, c.stop)
@@ -189,7 +200,7 @@ void StopsAndLeavesAllAsItWas(const StopCase& c) {
                 static_cast<long long>(
                     std::chrono::duration_cast<std::chrono::milliseconds>(*stopAfter).count()));
     EXPECT_EQ(FilesIn(program.Folder()), before) << "no new file, no temporary one left";
-    if (!target.filename().empty()) {
+    if (olderFile) {
         EXPECT_EQ(Contents(target), kOlderBytes);
     }
     EXPECT_FALSE(TClipboard::IsClipboardFormatAvailable(CF_ENHMETAFILE));
@@ -233,7 +244,7 @@ void CloseDuringPictexExport(bool keep) {
     DrawSlowPicture(user, Kind::Plot2D).Do("note the window", [&window] {
         window = live::WindowsCaptioned(kUntitled2D).front().handle;
     });
-    StartExport(user, StopCase{"", Kind::Plot2D, Export::Pictex, "", 0}, target.string());
+    StartExport(user, StopCase{"", Kind::Plot2D, Export::Pictex, "", 0}, target.string(), true);
     user.WaitActive(kRunCaption)
         .Do("close the window", [] { live::CloseBox(live::ActiveWindow()); })
         .WaitActive(kQuestion)
@@ -271,7 +282,8 @@ INSTANTIATE_TEST_SUITE_P(LiveExports, CloseDuringExport, testing::Values(false, 
                          });
 
 // The same with a window manager and the keys of the X server: the print box there has the
-// keyboard while the page is drawn.
+// keyboard while the page is drawn. The prints start without an older file: the print dialog's
+// own question to replace one is the toolkit's, answered in the cases above.
 TEST(OnX, AnExportStopsByAByThePrintBoxOrByAClose) {
     if (!live::OnXServer())
         GTEST_SKIP() << "needs the X server with its window manager (LiveOnX)";
@@ -279,7 +291,7 @@ TEST(OnX, AnExportStopsByAByThePrintBoxOrByAClose) {
         for (const StopCase& c : kStopCases)
             if (std::string(c.name) == name) {
                 SCOPED_TRACE(name);
-                StopsAndLeavesAllAsItWas(c);
+                StopsAndLeavesAllAsItWas(c, c.kind != Export::Print);
             }
     for (const bool keep : {false, true}) {
         SCOPED_TRACE(keep ? "close, then Abbruch" : "close, then Nein");
