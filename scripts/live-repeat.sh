@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs every live test (the headless suites of test_live, LiveOnX on a virtual X server and the
+# Runs every live test (the headless suites of test_live, the shards of LiveOnX on virtual X servers and the
 # high-density LiveAtRatio tests, as CTest registers them) several rounds in a row on two cores
 # that two busy loops share, so that a test that passes only when the machine is idle shows.
 # Prints each test's result per round and a summary; the full output of each round stays in
