@@ -36,6 +36,6 @@ if ! wait "$gcc_build"; then
   exit 1
 fi
 ((fuzzed == 0)) || exit "$fuzzed"
-# The live tests that need a window manager (LiveOnX0 to LiveOnX2) start a virtual X server and openbox of
+# The live tests that need a window manager (LiveOnX0 to LiveOnX3) start a virtual X server and openbox of
 # their own for their run (scripts/live-x.sh).
 ctest --test-dir build/check --output-on-failure -j "$(nproc)"
