@@ -3,12 +3,13 @@
 # high-density LiveAtRatio tests, as CTest registers them) several rounds in a row on two cores
 # that two busy loops share, so that a test that passes only when the machine is idle shows.
 # Prints each test's result per round and a summary; the full output of each round stays in
-# <build dir>/live-repeat/round-N.log.
+# <build dir>/live-repeat-<cores>/round-N.log.
 # Usage: live-repeat.sh [build dir (build/check)] [rounds (5)]
+# QV_LIVE_CORES picks two other cores (e.g. 2,3), so that rounds can run side by side.
 set -uo pipefail
 build=${1:-build/check}
 rounds=${2:-5}
-cores=0,1
+cores=${QV_LIVE_CORES:-0,1}
 [ -d "$build/tests" ] || { echo "live-repeat: $build is no build directory" >&2; exit 2; }
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
@@ -29,7 +30,7 @@ for _ in 1 2; do
   busy+=($!)
 done
 
-logs="$build/live-repeat"
+logs="$build/live-repeat-${cores//,/-}"
 mkdir -p "$logs"
 failures=0 per_round=0 times=()
 for ((round = 1; round <= rounds; round++)); do
