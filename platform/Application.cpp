@@ -7,7 +7,7 @@
 #include <clocale>
 #include <string>
 
-#include "platform/detail/KeyboardHolder.h"
+#include "platform/detail/KeyRouter.h"
 #include "platform/detail/WindowImpl.h"
 
 namespace detail {
@@ -16,8 +16,8 @@ struct AppImpl {
     std::unique_ptr<QApplication> app;
     // The toolkit's own texts in German (file, print, font and colour dialogs).
     std::unique_ptr<QTranslator> toolkitTexts;
-    // On the X server the window that has the keyboard is kept active.
-    std::unique_ptr<QObject> keyboardHolder;
+    // Routes the keys typed ahead of the windows that are to take them.
+    std::unique_ptr<QObject> keyRouter;
     std::string name;
     std::unique_ptr<TFrameWindow> mainWindow;
     TApplication* previous = nullptr; // the application object this one stands in for
@@ -59,7 +59,7 @@ TApplication::TApplication(int& argc, char** argv, const char* name)
     QApplication::setApplicationName(QString::fromLatin1(impl_->name.c_str()));
     QApplication::setQuitOnLastWindowClosed(false);
     impl_->toolkitTexts = InstallGermanToolkitTexts();
-    impl_->keyboardHolder = detail::KeepKeyboardHolderActive();
+    impl_->keyRouter = detail::StartKeyRouter();
     std::setlocale(LC_NUMERIC, "C");
     impl_->previous = g_current;
     g_current = this;

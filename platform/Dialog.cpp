@@ -15,14 +15,13 @@
 #include <QRadioButton>
 #include <QWidget>
 #include <functional>
-#include <optional>
 
 #include "base/TextHelpers.h"
 #include "platform/RichEdit.h"
 #include "platform/System.h"
 #include "platform/detail/ControlImpl.h"
 #include "platform/detail/DCImpl.h"
-#include "platform/detail/KeyboardHolder.h"
+#include "platform/detail/KeyRouter.h"
 #include "platform/detail/TestHooks.h"
 #include "platform/detail/Text.h"
 
@@ -130,18 +129,6 @@ private:
 // The window manager gives a shown dialog the keyboard a moment later; a key typed meanwhile (a
 // Return right after the key that opened it) waits for that and then reaches the dialog.
 constexpr std::chrono::milliseconds kKeyboardWait{1000};
-
-// Keys typed before the dialog showed reach it, in the order typed: those that waited for its
-// owner's run, those the toolkit had taken for the window it blocks (`typedAhead`), and those the
-// server sends while the window manager brings it up (`arrival`).
-void HandKeysTypedAhead(QWidget* top, KeyboardArrival* arrival, KeysTypedAhead& typedAhead) {
-    if (!top)
-        return;
-    if (arrival)
-        arrival->Await(kKeyboardWait);
-    PassWaitingKeys(*top);
-    typedAhead.PassTo(*top);
-}
 
 } // namespace
 
@@ -325,14 +312,9 @@ int TDialog::Execute() {
         // The dialog takes its input at once, also when its owner is busy; what waits for the
         // loops to end waits for it too, from before it shows.
         const ModalLoopScope modalLoop(*this);
-        KeysTypedAhead typedAhead;
-        if (TakeKeyPressCommand())
-            typedAhead.Take();
-        std::optional<KeyboardArrival> arrival;
-        if (QWidget* top = Impl().TopWidget()) {
+        DialogKeys typedAhead(Impl().TopWidget());
+        if (QWidget* top = Impl().TopWidget())
             top->setWindowModality(Qt::ApplicationModal);
-            arrival.emplace(*top);
-        }
         ShowWindow(SW_SHOW);
         if (!RunModalScripts(*this) && !ended_) {
             if (CancelUnscriptedModal()) {
@@ -340,7 +322,7 @@ int TDialog::Execute() {
             } else {
                 QEventLoop loop;
                 loop_ = &loop;
-                HandKeysTypedAhead(Impl().TopWidget(), arrival ? &*arrival : nullptr, typedAhead);
+                typedAhead.Release(kKeyboardWait);
                 if (!ended_)
                     loop.exec();
                 loop_ = nullptr;

@@ -22,7 +22,7 @@
 #include "platform/System.h"
 #include "platform/detail/Colour.h"
 #include "platform/detail/DCImpl.h"
-#include "platform/detail/KeyboardHolder.h"
+#include "platform/detail/KeyRouter.h"
 #include "platform/detail/PlacementKeeper.h"
 #include "platform/detail/ScreenFlush.h"
 #include "platform/detail/Text.h"

@@ -17,7 +17,7 @@
 
 #include "platform/Run.h"
 #include "platform/detail/KeyMap.h"
-#include "platform/detail/KeyboardHolder.h"
+#include "platform/detail/KeyRouter.h"
 #include "platform/detail/LoopStack.h"
 #include "platform/detail/ScreenFlush.h"
 #include "platform/detail/Text.h"
@@ -65,9 +65,6 @@ struct LoopState {
     // A waiting key is dispatched now: the command it raises (an accelerator left waiting by a
     // run's poll) runs in the key's place, before the keys typed after it.
     bool releasingKey = false;
-    // A key press is handled now: a modal dialog it opens takes the keys typed ahead of it
-    // (TakeKeyPressCommand).
-    bool keyPressCommand = false;
     // How many looks at the input are open (a poll, a loop's wait): what they let through is the
     // user's next command.
     int looks = 0;
@@ -456,26 +453,11 @@ void DeliverInput(TWindow& w, const MSG& msg) {
 
 namespace {
 
-// While it lives, a key press is handled: a modal dialog opened meanwhile takes the keys typed
-// ahead of it (TakeKeyPressCommand).
-class KeyPressScope {
-public:
-    explicit KeyPressScope(const MSG& m)
-        : before_(std::exchange(Loops().keyPressCommand,
-                                m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN)) {}
-    ~KeyPressScope() { Loops().keyPressCommand = before_; }
-    KeyPressScope(const KeyPressScope&) = delete;
-    KeyPressScope& operator=(const KeyPressScope&) = delete;
-
-private:
-    bool before_;
-};
-
 // Input that no loop waits for: accelerators and dialog keys first, then the window's handler and
 // the character of a key press.
 void DispatchInput(TWindow& w, const MSG& msg) {
     MSG m = msg;
-    const KeyPressScope keyPress(m);
+    const KeyPressScope keyPress(m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN);
     if (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN) {
         HWND self = w.GetHandle();
         // The window and its ancestors up to its top-level window (not the owner of a pop-up).
@@ -492,10 +474,6 @@ void DispatchInput(TWindow& w, const MSG& msg) {
 }
 
 } // namespace
-
-bool TakeKeyPressCommand() {
-    return std::exchange(Loops().keyPressCommand, false);
-}
 
 void DeliverCommand(TWindow& w, UINT id) {
     MSG m{w.GetHandle(), WM_COMMAND, id, 0, MessageTime(), {}, 0, 0};
@@ -571,33 +549,29 @@ void FreeWidgetAfterLoops(QWidget* widget) {
         Loops().parkedWidgets.emplace_back(widget);
 }
 
-void PassWaitingKeys(QWidget& dialog) {
-    std::vector<HeldMessage> keys;
+std::vector<TypedKey> TakeWaitingKeys() {
+    std::vector<TypedKey> keys;
     auto& held = Loops().held;
     for (auto it = held.begin(); it != held.end();) {
         const TWindow* w = TWindow::FromHandle(it->msg.hwnd);
-        const UINT message = it->msg.message;
+        const MSG& m = it->msg;
+        const bool down = m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN;
         if (!w || it->command || it->pressedIn || IsBusy(*w) ||
-            (message != WM_KEYDOWN && message != WM_KEYUP && message != WM_SYSKEYDOWN &&
-             message != WM_SYSKEYUP)) {
+            (!down && m.message != WM_KEYUP && m.message != WM_SYSKEYUP)) {
             ++it;
             continue;
         }
-        keys.push_back(std::move(*it));
+        const QString text = down && m.charCode != 0
+                                 ? FromCp1252(std::string(1, static_cast<char>(m.charCode)))
+                                 : QString();
+        QWidget* top = w->Impl().TopWidget();
+        keys.push_back({top ? top->windowHandle() : nullptr,
+                        std::make_unique<QKeyEvent>(down ? QEvent::KeyPress : QEvent::KeyRelease,
+                                                    QtKeyOf(static_cast<UINT>(m.wParam)),
+                                                    ModsOf(m.keyState), text)});
         it = held.erase(it);
     }
-    const QPointer<QWidget> shown = &dialog;
-    for (const HeldMessage& k : keys) {
-        if (!shown)
-            return;
-        const bool down = k.msg.message == WM_KEYDOWN || k.msg.message == WM_SYSKEYDOWN;
-        QKeyEvent key(down ? QEvent::KeyPress : QEvent::KeyRelease,
-                      QtKeyOf(static_cast<UINT>(k.msg.wParam)), ModsOf(k.msg.keyState),
-                      down && k.msg.charCode != 0
-                          ? FromCp1252(std::string(1, static_cast<char>(k.msg.charCode)))
-                          : QString());
-        SendTypedKey(*shown, key);
-    }
+    return keys;
 }
 
 void ForgetHeldInput(HWND h) {

@@ -52,5 +52,7 @@ bool RunModalScripts(TDialog& dialog);
 std::optional<ChooserAnswer> TakeChooserAnswer();
 // True when a test wants a modal dialog that nobody acted on closed at once with Cancel.
 bool CancelUnscriptedModal();
+// A modal window waits for the server to give it the keyboard, with the user's input left queued.
+bool AwaitingKeyboard();
 
 } // namespace detail

@@ -24,6 +24,8 @@ class QVBoxLayout;
 
 namespace detail {
 
+struct TypedKey;
+
 struct WindowImpl {
     explicit WindowImpl(TWindow& w) : self(w) {}
     ~WindowImpl();
@@ -156,15 +158,10 @@ void DeliverInput(TWindow& w, const MSG& msg);
 void DeliverCommand(TWindow& w, UINT id);
 // Dispatches one message to its window.
 LRESULT DispatchNow(TWindow& w, const MSG& msg);
-// A modal dialog takes the keyboard while key presses still wait for windows whose run has ended
-// (the command that opened it was raised by a key the run left waiting, and the keys typed after
-// it wait behind it): they were typed before the dialog showed and reach the control of `dialog`
-// that has its keyboard, in order.
-void PassWaitingKeys(QWidget& dialog);
-// True when a key press is handled now (its accelerator, a key of a dialog, the window's own
-// handler); the modal dialog it opens takes this, so that a dialog opened inside that one by
-// other means does not count.
-bool TakeKeyPressCommand();
+// Takes the key presses and releases that still wait for windows whose run has ended (the command
+// that opened a modal dialog was raised by a key the run left waiting, and the keys typed after it
+// wait behind it), in order, each with the top-level window it was typed into.
+std::vector<TypedKey> TakeWaitingKeys();
 // Drops what waits for a window that goes, or the waiting ticks of a timer that stops.
 void ForgetHeldInput(HWND h);
 void ForgetHeldTimer(HWND h, UINT id);

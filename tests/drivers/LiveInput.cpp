@@ -25,7 +25,8 @@
 
 #include "platform/Window.h"
 #include "platform/detail/KeyMap.h"
-#include "platform/detail/KeyboardHolder.h"
+#include "platform/detail/KeyRouter.h"
+#include "platform/detail/TestHooks.h"
 #include "platform/detail/Text.h"
 #include "platform/detail/WindowImpl.h"
 #include "tests/drivers/LiveDetail.h"

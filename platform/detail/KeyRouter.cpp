@@ -1,0 +1,361 @@
+// On the X server the toolkit sends a key to the window it counts as having the keyboard when it
+// reads the key, and drops it when a modal window blocks that window. It counts a window active as
+// soon as it has asked the window manager for it, before the server gives the window the keyboard;
+// a focus-out it read just before (of a dialog closed meanwhile) drops the active window again
+// unless a focus-in comes first, and when the window manager left the keyboard where it was, none
+// comes: so whenever the toolkit is left without an active window, the server is asked who has
+// the keyboard and that window is activated again (the modal window that blocks it, when one does).
+#include "platform/detail/KeyRouter.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <vector>
+#include <xcb/xcb.h>
+
+#include "platform/detail/TestHooks.h"
+#include "platform/detail/WindowImpl.h"
+
+namespace detail {
+
+namespace {
+
+template <class Reply>
+using XReply = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <class Reply>
+XReply<Reply> TakeReply(Reply* reply) {
+    return XReply<Reply>(reply, &std::free);
+}
+
+// The window with the keyboard, as WindowWithKeyboard, asked on the connection.
+QWindow* WindowIn(xcb_connection_t* c) {
+    const auto focus = TakeReply(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    xcb_window_t w = focus ? focus->focus : XCB_NONE;
+    while (w != XCB_NONE && w != XCB_INPUT_FOCUS_POINTER_ROOT) {
+        for (QWindow* top : QGuiApplication::topLevelWindows())
+            if (top->handle() && top->isVisible() && top->winId() == w)
+                return top;
+        const auto tree = TakeReply(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr));
+        if (!tree || tree->parent == tree->root)
+            return nullptr;
+        w = tree->parent;
+    }
+    return nullptr;
+}
+
+// The program's connection to the X server; null on other platforms (the headless one may
+// answer for an X display of its own, without a connection).
+xcb_connection_t* XConnection() {
+    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// The modal window that keeps the keyboard from `window`, or null.
+QWindow* ModalOver(QWindow& window) {
+    QWindow* modal = QGuiApplication::modalWindow();
+    if (!modal || !modal->isVisible())
+        return nullptr;
+    for (QWindow* w = &window; w; w = w->transientParent())
+        if (w == modal)
+            return nullptr;
+    return modal;
+}
+
+void KeepWindowWithKeyboardActive() {
+    if (QGuiApplication::focusWindow())
+        return;
+    if (QWindow* holder = WindowWithKeyboard()) {
+        QWindow* modal = ModalOver(*holder);
+        (modal ? modal : holder)->requestActivate();
+    }
+}
+
+bool IsKey(const QEvent& e) {
+    return e.type() == QEvent::KeyPress || e.type() == QEvent::KeyRelease;
+}
+
+// A popup (a menu, a list) passes the keys after the one that closed it to its window itself.
+bool IsDialog(const QWindow& window) {
+    return window.transientParent() &&
+           (window.type() == Qt::Dialog || window.type() == Qt::Window);
+}
+
+bool HasWindow(xcb_window_t id) {
+    const QWindowList windows = QGuiApplication::allWindows();
+    return std::any_of(windows.begin(), windows.end(),
+                       [id](const QWindow* w) { return w->handle() && w->winId() == id; });
+}
+
+TypedKey Copy(QObject* to, const QEvent& key) {
+    return {to, std::unique_ptr<QEvent>(key.clone())};
+}
+
+} // namespace
+
+class KeyRouter : public QObject, public QAbstractNativeEventFilter {
+public:
+    explicit KeyRouter(xcb_connection_t* x) : x_(x) {
+        Current() = this;
+        if (!x_)
+            return;
+        QCoreApplication::instance()->installNativeEventFilter(this);
+        QCoreApplication::instance()->installEventFilter(this);
+        // Queued: the toolkit finishes its change first, and a focus-in read meanwhile wins.
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
+                &KeepWindowWithKeyboardActive, Qt::QueuedConnection);
+    }
+    ~KeyRouter() override {
+        if (x_)
+            QCoreApplication::instance()->removeNativeEventFilter(this);
+        Current() = nullptr;
+    }
+    KeyRouter(const KeyRouter&) = delete;
+    KeyRouter& operator=(const KeyRouter&) = delete;
+
+    static KeyRouter*& Current() {
+        static KeyRouter* router = nullptr;
+        return router;
+    }
+
+    bool OnX() const { return x_ != nullptr; }
+
+    // The dialog comes up: it holds the queue and takes what the toolkit has read meanwhile.
+    void Hold(DialogKeys& dialog) {
+        dialog.holds_ = true;
+        ++holds_;
+        taking_ = true;
+        QCoreApplication::processEvents();
+        taking_ = false;
+    }
+
+    void Unhold(DialogKeys& dialog) {
+        if (std::exchange(dialog.holds_, false))
+            --holds_;
+        DrainLater();
+    }
+
+    void Await(DialogKeys& dialog, std::chrono::milliseconds limit) {
+        if (!x_ || dialog.arrived_ || !dialog.top_ || !dialog.top_->isVisible())
+            return;
+        QEventLoop wait;
+        QTimer::singleShot(limit, &wait, &QEventLoop::quit);
+        connect(dialog.top_, &QObject::destroyed, &wait, &QEventLoop::quit);
+        dialog.wait_ = &wait;
+        ++waits_;
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+        --waits_;
+        dialog.wait_ = nullptr;
+    }
+
+    // The first `count` keys of the queue, after the keys that waited for a run, go to the shown
+    // `top`'s control that has the keyboard.
+    void PassTo(QWidget& top, std::size_t count) {
+        std::vector<TypedKey> waiting = TakeWaitingKeys();
+        count += waiting.size();
+        queue_.insert(queue_.begin(), std::make_move_iterator(waiting.begin()),
+                      std::make_move_iterator(waiting.end()));
+        const QPointer<QWidget> shown = &top;
+        for (; count > 0 && !queue_.empty() && shown && shown->isVisible(); --count) {
+            const TypedKey key = Pop();
+            QWidget* focus = shown->focusWidget();
+            QCoreApplication::sendEvent(focus ? focus : shown.data(), key.event.get());
+        }
+    }
+
+    std::size_t Queued() const { return queue_.size(); }
+    bool Awaiting() const { return waits_ > 0; }
+
+    std::vector<DialogKeys*> comingUp;
+    bool keyPress = false;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t")
+            return false;
+        auto* event = static_cast<xcb_generic_event_t*>(message);
+        const auto kind = event->response_type & 0x7f;
+        if (kind == XCB_FOCUS_IN)
+            NoteFocusIn(*reinterpret_cast<const xcb_focus_in_event_t*>(event));
+        else if (kind == XCB_KEY_PRESS || kind == XCB_KEY_RELEASE)
+            Readdress(*reinterpret_cast<xcb_key_press_event_t*>(event));
+        return false;
+    }
+
+protected:
+    bool eventFilter(QObject* to, QEvent* e) override {
+        if (!to->isWindowType())
+            return false;
+        auto& window = static_cast<QWindow&>(*to);
+        if (e->type() == QEvent::Hide)
+            NoteHidden(window);
+        if (!e->isInputEvent())
+            return false;
+        if (taking_)
+            return Take(window, *e);
+        if (!IsKey(*e) || !e->spontaneous())
+            return false;
+        QObject* target = &window == closed_ && !window.isVisible() && OwnerShown()
+                              ? static_cast<QObject*>(owner_.data())
+                              : queue_.empty() ? nullptr : &window;
+        if (!target)
+            return false;
+        queue_.push_back(Copy(target, *e));
+        DrainLater();
+        return true;
+    }
+
+private:
+    // While a dialog comes up, the user's input to the program's windows stops at them: keys join
+    // the queue, the rest is dropped. A key's shortcut check counts as taken, so no shortcut of
+    // the window the key was typed into fires.
+    bool Take(QWindow& window, QEvent& e) {
+        if (IsKey(e))
+            queue_.push_back(Copy(&window, e));
+        else if (!e.spontaneous())
+            return false;
+        e.accept();
+        return true;
+    }
+
+    TypedKey Pop() {
+        TypedKey key = std::move(queue_.front());
+        queue_.pop_front();
+        return key;
+    }
+
+    // Unheld keys go to their windows one a turn of the event loop, so that a loop the key opens
+    // (a run, a dialog) finds the keys after it on their way.
+    void DrainLater() {
+        if (holds_ > 0 || queue_.empty() || std::exchange(drainPosted_, true))
+            return;
+        QMetaObject::invokeMethod(this, &KeyRouter::DrainOne, Qt::QueuedConnection);
+    }
+
+    void DrainOne() {
+        drainPosted_ = false;
+        if (holds_ > 0 || queue_.empty())
+            return;
+        const TypedKey key = Pop();
+        DrainLater();
+        if (key.to)
+            QCoreApplication::sendEvent(key.to, key.event.get());
+    }
+
+    void NoteFocusIn(const xcb_focus_in_event_t& in) {
+        if (in.detail == XCB_NOTIFY_DETAIL_POINTER)
+            return;
+        for (DialogKeys* d : comingUp)
+            if (d->top_ && d->top_->internalWinId() == in.event) {
+                d->arrived_ = true;
+                if (d->wait_)
+                    d->wait_->quit(); // the toolkit handles the focus-in before the wait returns
+            }
+    }
+
+    // The server sends the keys typed right after the one that closed a dialog to the dialog's
+    // window until the window manager has moved the keyboard; once that window is gone the
+    // toolkit would drop them. They are the owner's.
+    void Readdress(xcb_key_press_event_t& key) const {
+        if (closedId_ != 0 && key.event == closedId_ && OwnerShown() && !HasWindow(closedId_))
+            key.event = static_cast<xcb_window_t>(owner_->winId());
+    }
+
+    // The toolkit, too, sends those keys to the hidden dialog until it has read the server's
+    // taking the keyboard from it: they go to its owner, in the queue.
+    void NoteHidden(QWindow& window) {
+        for (DialogKeys* d : comingUp)
+            if (d->wait_ && d->top_ && d->top_->windowHandle() == &window)
+                d->wait_->quit();
+        if (!IsDialog(window))
+            return;
+        closed_ = &window;
+        closedId_ = window.handle() ? static_cast<xcb_window_t>(window.winId()) : 0;
+        owner_ = window.transientParent();
+    }
+
+    bool OwnerShown() const { return owner_ && owner_->isVisible(); }
+
+    xcb_connection_t* x_;
+    std::deque<TypedKey> queue_;
+    int holds_ = 0;
+    int waits_ = 0;
+    bool taking_ = false;
+    bool drainPosted_ = false;
+    // The dialog hidden last, its window on the server, and the window that owned it.
+    QPointer<QWindow> closed_;
+    xcb_window_t closedId_ = 0;
+    QPointer<QWindow> owner_;
+};
+
+std::unique_ptr<QObject> StartKeyRouter() {
+    return std::make_unique<KeyRouter>(XConnection());
+}
+
+QWindow* WindowWithKeyboard() {
+    xcb_connection_t* c = XConnection();
+    return c ? WindowIn(c) : nullptr;
+}
+
+void HandKeyboardToOwner(QWidget& top) {
+    xcb_connection_t* c = XConnection();
+    const QWidget* owner = top.parentWidget() ? top.parentWidget()->window() : nullptr;
+    if (!c || !top.isWindow() || !top.isVisible() || !owner || !owner->isVisible() ||
+        owner->isMinimized() || !top.windowHandle() || WindowIn(c) != top.windowHandle())
+        return;
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(owner->winId()),
+                        XCB_CURRENT_TIME);
+    xcb_flush(c);
+}
+
+KeyPressScope::KeyPressScope(bool keyDown) {
+    KeyRouter* router = KeyRouter::Current();
+    before_ = router && std::exchange(router->keyPress, keyDown);
+}
+
+KeyPressScope::~KeyPressScope() {
+    if (KeyRouter* router = KeyRouter::Current())
+        router->keyPress = before_;
+}
+
+DialogKeys::DialogKeys(QWidget* top) : top_(top) {
+    KeyRouter* router = KeyRouter::Current();
+    if (!router)
+        return;
+    router->comingUp.push_back(this);
+    if (std::exchange(router->keyPress, false) && router->OnX() && top)
+        router->Hold(*this);
+}
+
+DialogKeys::~DialogKeys() {
+    if (KeyRouter* router = KeyRouter::Current()) {
+        std::erase(router->comingUp, this);
+        router->Unhold(*this);
+    }
+}
+
+void DialogKeys::Release(std::chrono::milliseconds limit) {
+    KeyRouter* router = KeyRouter::Current();
+    if (!router || !top_)
+        return;
+    router->Await(*this, limit);
+    if (top_)
+        router->PassTo(*top_, holds_ ? router->Queued() : 0);
+    router->Unhold(*this);
+}
+
+bool AwaitingKeyboard() {
+    const KeyRouter* router = KeyRouter::Current();
+    return router && router->Awaiting();
+}
+
+} // namespace detail

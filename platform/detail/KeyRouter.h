@@ -1,0 +1,82 @@
+#pragma once
+// Keys typed ahead of the windows that are to take them. One router keeps them in the order typed:
+//
+//   keys that waited for a run ────────┐
+//   keys the toolkit took ahead ───────┤                  ┌─► the control of the dialog that a
+//   keys the server sent to a dialog ──┼─► one queue ─────┤   key press opened (once it has the
+//     that went (they are its owner's) │   (order typed)  │   keyboard)
+//   keys typed while the queue has any ┘                  └─► else their windows, one a turn
+//
+// A key stays in the queue from the moment it arrives until a window takes it. A dialog that a key
+// press opens holds the queue while it comes up, from before it shows until the toolkit has
+// handled the server's giving it the keyboard, and then releases the queue to its control that
+// has the keyboard. A window that goes with the keyboard hands the keyboard and its keys to its
+// owner. The router sees the server's events through one filter and the toolkit's through one.
+#include <QPointer>
+#include <chrono>
+#include <memory>
+
+class QEvent;
+class QEventLoop;
+class QObject;
+class QWidget;
+class QWindow;
+
+namespace detail {
+
+// A typed key and the window it goes to (null: none but the dialog that takes it).
+struct TypedKey {
+    QPointer<QObject> to;
+    std::unique_ptr<QEvent> event;
+};
+
+// Routes the keys while the returned object lives; the application owns it. On the X server it
+// also keeps the program's window that has the keyboard active.
+std::unique_ptr<QObject> StartKeyRouter();
+
+// The program's shown top-level window that the X server gives the keyboard to (or that holds the
+// window it gives it to); null when none has it or windows are not on an X server.
+QWindow* WindowWithKeyboard();
+
+// A window that goes while it has the keyboard hands it to the window that owns it, on the server
+// itself, before it hides: the window manager gives it to the owner only a moment later, and a key
+// typed in between (F1 Return F1 Return typed in one go) would reach no window.
+void HandKeyboardToOwner(QWidget& top);
+
+// While it lives, a key press is handled (when `keyDown`): a modal dialog opened meanwhile takes
+// the keys typed ahead of it; a dialog opened inside that one by other means does not.
+class KeyPressScope {
+public:
+    explicit KeyPressScope(bool keyDown);
+    ~KeyPressScope();
+    KeyPressScope(const KeyPressScope&) = delete;
+    KeyPressScope& operator=(const KeyPressScope&) = delete;
+
+private:
+    bool before_;
+};
+
+// A modal dialog coming up. Made before its window shows: when a key press opened it, it holds the
+// queue and takes the input the toolkit has already read (keys join the queue, the rest is dropped
+// as the modal window would drop it). Keys it did not take go on to their windows when it goes.
+class DialogKeys {
+public:
+    explicit DialogKeys(QWidget* top);
+    ~DialogKeys();
+    DialogKeys(const DialogKeys&) = delete;
+    DialogKeys& operator=(const DialogKeys&) = delete;
+    // Once the window shows: waits, with the user's input left with the server, until the toolkit
+    // has handled the server's giving the window the keyboard (at most `limit`, less when the
+    // window goes), then sends the keys typed before it showed, in order, to its control that has
+    // the keyboard, as long as it is shown.
+    void Release(std::chrono::milliseconds limit);
+
+private:
+    friend class KeyRouter;
+    QPointer<QWidget> top_;
+    bool holds_ = false;
+    bool arrived_ = false;
+    QEventLoop* wait_ = nullptr;
+};
+
+} // namespace detail
