@@ -87,8 +87,7 @@ bool IsKey(const QEvent& e) {
 
 // A popup (a menu, a list) passes the keys after the one that closed it to its window itself.
 bool IsDialog(const QWindow& window) {
-    return window.transientParent() &&
-           (window.type() == Qt::Dialog || window.type() == Qt::Window);
+    return window.transientParent() && (window.type() == Qt::Dialog || window.type() == Qt::Window);
 }
 
 bool HasWindow(xcb_window_t id) {
@@ -112,8 +111,8 @@ public:
         QCoreApplication::instance()->installNativeEventFilter(this);
         QCoreApplication::instance()->installEventFilter(this);
         // Queued: the toolkit finishes its change first, and a focus-in read meanwhile wins.
-        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
-                &KeepWindowWithKeyboardActive, Qt::QueuedConnection);
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &KeepWindowWithKeyboardActive,
+                Qt::QueuedConnection);
     }
     ~KeyRouter() override {
         if (x_)
@@ -202,14 +201,9 @@ protected:
             return false;
         if (taking_)
             return Take(window, *e);
-        if (!IsKey(*e) || !e->spontaneous())
+        if (!IsKey(*e) || !e->spontaneous() || (queue_.empty() && !Went(window)))
             return false;
-        QObject* target = &window == closed_ && !window.isVisible() && OwnerShown()
-                              ? static_cast<QObject*>(owner_.data())
-                              : queue_.empty() ? nullptr : &window;
-        if (!target)
-            return false;
-        queue_.push_back(Copy(target, *e));
+        queue_.push_back(Copy(&TakerOf(window), *e));
         DrainLater();
         return true;
     }
@@ -247,8 +241,9 @@ private:
             return;
         const TypedKey key = Pop();
         DrainLater();
-        if (key.to)
-            QCoreApplication::sendEvent(key.to, key.event.get());
+        if (QObject* to = key.to)
+            QCoreApplication::sendEvent(
+                to->isWindowType() ? &TakerOf(*static_cast<QWindow*>(to)) : to, key.event.get());
     }
 
     void NoteFocusIn(const xcb_focus_in_event_t& in) {
@@ -266,12 +261,19 @@ private:
     // window until the window manager has moved the keyboard; once that window is gone the
     // toolkit would drop them. They are the owner's.
     void Readdress(xcb_key_press_event_t& key) const {
-        if (closedId_ != 0 && key.event == closedId_ && OwnerShown() && !HasWindow(closedId_))
+        if (closedId_ != 0 && key.event == closedId_ && owner_ && owner_->isVisible() &&
+            !HasWindow(closedId_))
             key.event = static_cast<xcb_window_t>(owner_->winId());
     }
 
     // The toolkit, too, sends those keys to the hidden dialog until it has read the server's
-    // taking the keyboard from it: they go to its owner, in the queue.
+    // taking the keyboard from it: they join the queue and go to its owner.
+    bool Went(const QWindow& window) const {
+        return &window == closed_ && !window.isVisible() && owner_ && owner_->isVisible();
+    }
+
+    QWindow& TakerOf(QWindow& window) const { return Went(window) ? *owner_ : window; }
+
     void NoteHidden(QWindow& window) {
         for (DialogKeys* d : comingUp)
             if (d->wait_ && d->top_ && d->top_->windowHandle() == &window)
@@ -282,8 +284,6 @@ private:
         closedId_ = window.handle() ? static_cast<xcb_window_t>(window.winId()) : 0;
         owner_ = window.transientParent();
     }
-
-    bool OwnerShown() const { return owner_ && owner_->isVisible(); }
 
     xcb_connection_t* x_;
     std::deque<TypedKey> queue_;
