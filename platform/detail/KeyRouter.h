@@ -2,16 +2,17 @@
 // Keys typed ahead of the windows that are to take them. One router keeps them in the order typed:
 //
 //   keys that waited for a run ────────┐
-//   keys the toolkit took ahead ───────┤                  ┌─► the control of the dialog that a
-//   keys the server sent to a dialog ──┼─► one queue ─────┤   key press opened (once it has the
-//     that went (they are its owner's) │   (order typed)  │   keyboard)
+//   keys the toolkit took ahead ───────┤                  ┌─► the control of a modal dialog that
+//   keys the server sent to a dialog ──┼─► one queue ─────┤   comes up, once it has the keyboard
+//     that went (they are its owner's) │   (order typed)  │   (all keys if a key press opened it)
 //   keys typed while the queue has any ┘                  └─► else their windows, one a turn
 //
-// A key stays in the queue from the moment it arrives until a window takes it. A dialog that a key
-// press opens holds the queue while it comes up, from before it shows until the toolkit has
-// handled the server's giving it the keyboard, and then releases the queue to its control that
-// has the keyboard. A window that goes with the keyboard hands the keyboard and its keys to its
-// owner. The router sees the server's events through one filter and the toolkit's through one.
+// A key stays in the queue from the moment it arrives until a window takes it. A modal dialog
+// takes the keys that waited for a run; one that a key press opens holds the whole queue while it
+// comes up, from before it shows until the toolkit has handled the server's giving it the
+// keyboard, and then releases it to its control that has the keyboard. A window that goes with
+// the keyboard hands the keyboard and its keys to its owner. The router sees the server's events
+// through one filter and the toolkit's through one.
 #include <QPointer>
 #include <chrono>
 #include <memory>
