@@ -24,8 +24,6 @@ class QVBoxLayout;
 
 namespace detail {
 
-struct TypedKey;
-
 struct WindowImpl {
     explicit WindowImpl(TWindow& w) : self(w) {}
     ~WindowImpl();
@@ -158,6 +156,7 @@ void DeliverInput(TWindow& w, const MSG& msg);
 void DeliverCommand(TWindow& w, UINT id);
 // Dispatches one message to its window.
 LRESULT DispatchNow(TWindow& w, const MSG& msg);
+struct TypedKey;
 // Takes the key presses and releases that still wait for windows whose run has ended (the command
 // that opened a modal dialog was raised by a key the run left waiting, and the keys typed after it
 // wait behind it), in order, each with the top-level window it was typed into.
