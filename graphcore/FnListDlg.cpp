@@ -116,13 +116,11 @@ void TFnListDlg::FillList(int select) {
     filling_ = true;
     list_->ClearList();
     lineMap_.clear();
-    window_.ParametricSurfaces = 0;
+    window_.NoteParametricSurfaces();
     const PlotInventory& inventory = window_.Inventory;
     int requestedLine = -1;
     for (int i = 0; i <= inventory.LastIndex; ++i) {
         const PlotItem& entry = inventory[i];
-        if (threeD_ && entry.visible && entry.IsParamSurface())
-            window_.ParametricSurfaces = 1;
         if (!window_.ListsEntry(i))
             continue;
         std::string line;
