@@ -59,9 +59,9 @@ void TZEBWing::DrawScaleLabel(DrawTarget& out, const Point2& anchor, bool atFram
     Painter.DrawScaleLabel(out, Axis::X, anchor, atFrame, axisDrawn);
 }
 
-void TZEBWing::DrawYScaleLabel(TDC& dc, const Point2& anchor, bool atFrame, bool axisDrawn) {
-    PassTarget target = TargetFor(dc);
-    Painter.DrawScaleLabel(*target, Axis::Y, anchor, atFrame, axisDrawn);
+void TZEBWing::DrawYScaleLabel(DrawTarget& out, const Point2& anchor, bool atFrame,
+                               bool axisDrawn) {
+    Painter.DrawScaleLabel(out, Axis::Y, anchor, atFrame, axisDrawn);
 }
 
 void TZEBWing::DrawOriginLabel(TDC& dc) {
