@@ -44,9 +44,8 @@ void TZEBWing::DrawAxes(TDC& dc) {
     // A tick of a wide pen takes long: the keys are polled between the ticks when the run says
     // a look is due, and A ends the axes.
     const TRun ticks(*this);
-    const ScopedValue<std::function<bool()>> stop(Painter.stopRequested, [this] {
-        return !AnimationRunning() && PollKeyWhenDue() == kAbortKey;
-    });
+    const ScopedValue<std::function<bool()>> stop(Painter.stopRequested,
+                                                  [this] { return PollStepKey() == kAbortKey; });
     Painter.DrawAxes(dc);
 }
 
