@@ -36,7 +36,7 @@ TZeroDlg::TZeroDlg(TPlotCWin& window, std::string_view templateName, std::span<c
     : TSearchDlg(window, templateName, types, kZeroResultChars) {}
 
 void TZeroDlg::NextZero() {
-    if (!HasGraph()) {
+    if (SelectedPosition < 0 || !IsExplicitOrLine(Selected)) {
         ShowResult(kSearchNotFound);
         return;
     }
