@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/ScopedValue.h"
 #include "base/TextHelpers.h"
 #include "base/WorkScope.h"
 #include "formula/NodeCodes.h"
@@ -113,7 +114,16 @@ void TFnListDlg::UpdateTitle() {
 void TFnListDlg::FillList(int select) {
     if (const TFont* font = window_.ListFont())
         list_->SetFont(font->GetObject());
-    filling_ = true;
+    {
+        // The list's own changes while it is refilled are no selection of the user's.
+        const ScopedValue<bool> filling(filling_, true);
+        RefillLines(select);
+    }
+    UpdateCaptions();
+    UpdateButtons();
+}
+
+void TFnListDlg::RefillLines(int select) {
     list_->ClearList();
     lineMap_.clear();
     window_.NoteParametricSurfaces();
@@ -147,9 +157,6 @@ void TFnListDlg::FillList(int select) {
     list_->SetSel(-1, false);
     for (const int line : selected_)
         list_->SetSel(line, true);
-    filling_ = false;
-    UpdateCaptions();
-    UpdateButtons();
 }
 
 void TFnListDlg::EvSelChange() {

@@ -57,9 +57,11 @@ void TZeroDlg::NextZero() {
     Window.SetSolverTolerance(ZeroTolerance(lo, hi));
     TreeZeroJudge judge(Window, f, g.trees[kZeroSlopeTree].get(), VarTable::kX,
                         Window.View.halfHeight, TouchingTolerance(lo, hi));
-    Window.SaveVars();
-    const SearchOutcome outcome = SearchSubintervals(lo, hi, Subinterval, judge);
-    Window.RestoreVars();
+    SearchOutcome outcome;
+    {
+        const TFuncWin::SavedVariables saved(Window);
+        outcome = SearchSubintervals(lo, hi, Subinterval, judge);
+    }
     if (outcome.code == kSearchFound)
         ZeroValues = {outcome.x, 0, 0, 0};
     ShowResult(outcome.code);

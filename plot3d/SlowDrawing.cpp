@@ -103,7 +103,7 @@ int DrawSlowLine(TPlot11Win& w, TDC& dc, int entry, int direction, int samples, 
 int DrawSlowLines(TPlot11Win& w, TDC& dc, int entry, int direction,
                   const std::function<void()>& afterLine) {
     const TRun busy(w); // the lines are drawn in a loop that polls the keys
-    w.SaveVars();
+    const TFuncWin::SavedVariables saved(w);
     const PlotItem& e = w.Inventory[entry];
     const TPen pen = w.MakePen(e.pen);
     dc.SelectObject(pen);
@@ -131,6 +131,5 @@ int DrawSlowLines(TPlot11Win& w, TDC& dc, int entry, int direction,
             return 0;
         });
     dc.RestorePen();
-    w.RestoreVars();
     return key == kAbortKey ? kAbortKey : 0;
 }
