@@ -24,6 +24,7 @@ constexpr const char* kSlowCurve = "sum(sin(k*x)/k,k,1,10000)";
 // A map whose image takes far longer to draw than a close may take to act.
 constexpr const char* kSlowMapU = "x+sum(sin(k*x)/k^3,k,1,2000)";
 constexpr const char* kCourseWindow = "Verlauf.qv3";
+constexpr const char* kLevelWindow = "H\xF6hen.qv3";
 // How soon "Nein" closes the window at the latest: the run has ended before the question, so
 // the answer has nothing left to wait for.
 constexpr auto kAnswerActs = std::chrono::seconds(3);
@@ -43,6 +44,7 @@ enum class Drawing {
     ZeroSearch2D,
     SlowSurface3D,
     CourseSearch3D, // the search of an intersection curve in the 3-D window's course window
+    LevelSearch3D,  // "Auto" of the level dialog: the level window searches level after level
     MapperCurve,
     ResizedMap,
     Orbits
@@ -72,6 +74,7 @@ Kind KindOf(const CloseCase& c) {
     switch (c.drawing) {
     case Drawing::SlowSurface3D:
     case Drawing::CourseSearch3D:
+    case Drawing::LevelSearch3D:
         return {"Unbenannt1.qv3", "Unbenannt2.qv3", ".qv3",
                 [](live::UserScript& user) { user.Key(VK_F3); }};
     case Drawing::MapperCurve:
@@ -175,6 +178,21 @@ void StartDrawing(live::UserScript& user, const CloseCase& c, const std::string&
             .ClickText("Suchen")
             .Wait("the course window searches", RunShown);
         return;
+    case Drawing::LevelSearch3D:
+        // The slow surface; "Auto" of its level dialog searches its levels in the level window,
+        // which the 3-D window owns.
+        TypeFormula(user, kSlowSurface3D)
+            .Wait("the surface is drawn", [] { return !RunShown(); })
+            .WaitActive(window)
+            .Key('I', MK_CONTROL)
+            .WaitActivePrefix("Inventar")
+            .Settle()
+            .ClickText("H\xF6hen")
+            .WaitActivePrefix("H\xF6henlinien f\xFCr")
+            .Settle()
+            .ClickText("Auto")
+            .Wait("the level window searches", RunShown);
+        return;
     case Drawing::Animation2D:
         TypeFormula(user, "Asin(x)")
             .WaitActive(window)
@@ -277,10 +295,13 @@ TEST_P(CloseDuringRun, EndsTheDrawingAsksAndLeavesTheProgramWhole) {
             })
         .WaitActive(kQuestion)
         .Expect("the drawing ended before the question", [&drawing] { return !Busy(drawing); });
-    if (c.drawing == Drawing::CourseSearch3D)
+    if (c.drawing == Drawing::CourseSearch3D || c.drawing == Drawing::LevelSearch3D)
         user.Expect("the search ended before the question", [] {
-            const auto course = live::WindowsCaptioned(kCourseWindow);
-            return !RunShown() && (course.empty() || !Busy(course.front().handle));
+            for (const char* searching : {kCourseWindow, kLevelWindow})
+                for (const live::ScreenWindow& w : live::WindowsCaptioned(searching))
+                    if (Busy(w.handle))
+                        return false;
+            return !RunShown();
         });
     auto answered = std::make_shared<std::chrono::steady_clock::time_point>();
     user.Do("note the time of the answer",
@@ -291,8 +312,10 @@ TEST_P(CloseDuringRun, EndsTheDrawingAsksAndLeavesTheProgramWhole) {
             .Expect(
                 "it went at once",
                 [answered] { return std::chrono::steady_clock::now() - *answered < kAnswerActs; })
-            .Expect("no course window stays",
-                    [] { return live::WindowsCaptioned(kCourseWindow).empty(); });
+            .Expect("no course or level window stays", [] {
+                return live::WindowsCaptioned(kCourseWindow).empty() &&
+                       live::WindowsCaptioned(kLevelWindow).empty();
+            });
     CheckAfter(user, c, window, file);
     EXPECT_TRUE(user.Run()) << user.Failure();
     EXPECT_NE(program.Launcher()->GetHandle(), nullptr);
@@ -310,6 +333,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CloseCase{"Slow3DYes", Drawing::SlowSurface3D, Answer::Yes},
                     CloseCase{"Slow3DCancel", Drawing::SlowSurface3D, Answer::Cancel},
                     CloseCase{"CourseSearch3DNo", Drawing::CourseSearch3D, Answer::No},
+                    CloseCase{"LevelSearch3DNo", Drawing::LevelSearch3D, Answer::No},
+                    CloseCase{"LevelSearch3DCancel", Drawing::LevelSearch3D, Answer::Cancel},
                     CloseCase{"MapperNo", Drawing::MapperCurve, Answer::No},
                     CloseCase{"MapperYes", Drawing::MapperCurve, Answer::Yes},
                     CloseCase{"MapperCancel", Drawing::MapperCurve, Answer::Cancel},
