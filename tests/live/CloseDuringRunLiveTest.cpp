@@ -346,4 +346,44 @@ INSTANTIATE_TEST_SUITE_P(
                     CloseCase{"OrbitsNo", Drawing::Orbits, Answer::No}),
     [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
+// The level window closed during its search ("Auto" of the level dialog): the search ends and the
+// window leaves the screen without a question; the 3-D window stays and takes its keys.
+TEST(CloseDuringLevelSearch, EndsTheSearchAndTakesTheLevelWindowAway) {
+    LiveProgram program;
+    program.Start();
+    const CloseCase c{"", Drawing::LevelSearch3D, Answer::No};
+    const Kind kind = KindOf(c);
+    const std::string& window = kind.first;
+    live::UserScript user(std::chrono::seconds(180));
+    HWND drawing = nullptr;
+    user.WaitActive("Quorvil");
+    kind.open(user);
+    user.Wait("the window shows", [window] { return !live::WindowsCaptioned(window).empty(); })
+        .Do("note the window",
+            [&drawing, window] { drawing = live::WindowsCaptioned(window).front().handle; })
+        .Settle();
+    StartDrawing(user, c, window, drawing);
+    user.Do("close the searching level window",
+            [] {
+                for (const live::ScreenWindow& w : live::WindowsCaptioned(kRunCaption))
+                    live::CloseBox(w);
+            })
+        .Wait("the level window has left the screen",
+              [] {
+                  return live::WindowsCaptioned(kRunCaption).empty() &&
+                         live::WindowsCaptioned(kLevelWindow).empty();
+              })
+        .Expect("no search goes on", [] { return !AnyBusy(); })
+        .Expect("nothing is asked", [] { return live::WindowsCaptioned(kQuestion).empty(); })
+        .Do("click the 3-D window", [window] { ClickWindowCaptioned(window); })
+        .WaitActive(window)
+        .Key(VK_F1)
+        .Wait("the 3-D window opens its equation dialog", [] { return live::ActiveWindow().modal; })
+        .Key(VK_ESCAPE)
+        .WaitActive(window)
+        .Expect("the search of the next level did not bring it back",
+                [] { return live::WindowsCaptioned(kLevelWindow).empty() && !RunShown(); });
+    EXPECT_TRUE(user.Run()) << user.Failure();
+}
+
 } // namespace
