@@ -214,6 +214,20 @@ void StartDrawing(live::UserScript& user, const CloseCase& c, const std::string&
     user.Wait("the window draws", [&drawing] { return Busy(drawing); });
 }
 
+// Opens the window of the case from the launcher, notes it in `drawing` and starts its long
+// drawing, which runs when this returns.
+void OpenAndStartDrawing(live::UserScript& user, const CloseCase& c, HWND& drawing) {
+    const Kind kind = KindOf(c);
+    const std::string window = kind.first;
+    user.WaitActive("Quorvil");
+    kind.open(user);
+    user.Wait("the window shows", [window] { return !live::WindowsCaptioned(window).empty(); })
+        .Do("note the window",
+            [&drawing, window] { drawing = live::WindowsCaptioned(window).front().handle; })
+        .Settle();
+    StartDrawing(user, c, window, drawing);
+}
+
 // Answers the question; "Ja" saves under `file` through the file dialog.
 void Answer(live::UserScript& user, const CloseCase& c, const std::string& file) {
     switch (c.answer) {
@@ -280,13 +294,7 @@ TEST_P(CloseDuringRun, EndsTheDrawingAsksAndLeavesTheProgramWhole) {
     const std::string file = (program.Folder() / ("saved" + kind.extension)).string();
     live::UserScript user(std::chrono::seconds(180));
     HWND drawing = nullptr;
-    user.WaitActive("Quorvil");
-    kind.open(user);
-    user.Wait("the window shows", [window] { return !live::WindowsCaptioned(window).empty(); })
-        .Do("note the window",
-            [&drawing, window] { drawing = live::WindowsCaptioned(window).front().handle; })
-        .Settle();
-    StartDrawing(user, c, window, drawing);
+    OpenAndStartDrawing(user, c, drawing);
     user.Do("close the drawing window",
             [&drawing] {
                 for (const live::ScreenWindow& w : live::TopWindows())
@@ -352,17 +360,10 @@ TEST(CloseDuringLevelSearch, EndsTheSearchAndTakesTheLevelWindowAway) {
     LiveProgram program;
     program.Start();
     const CloseCase c{"", Drawing::LevelSearch3D, Answer::No};
-    const Kind kind = KindOf(c);
-    const std::string& window = kind.first;
+    const std::string window = KindOf(c).first;
     live::UserScript user(std::chrono::seconds(180));
     HWND drawing = nullptr;
-    user.WaitActive("Quorvil");
-    kind.open(user);
-    user.Wait("the window shows", [window] { return !live::WindowsCaptioned(window).empty(); })
-        .Do("note the window",
-            [&drawing, window] { drawing = live::WindowsCaptioned(window).front().handle; })
-        .Settle();
-    StartDrawing(user, c, window, drawing);
+    OpenAndStartDrawing(user, c, drawing);
     user.Do("close the searching level window",
             [] {
                 for (const live::ScreenWindow& w : live::WindowsCaptioned(kRunCaption))
