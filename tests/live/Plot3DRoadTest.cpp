@@ -283,9 +283,7 @@ void TheSlicesDialogFollowsTheNewName() {
     WaitDrawn(user, k3DWindow)
         .ChooseMenu({"Eine", "Schnitte ..."})
         .WaitActive("Schnitte f\xFCr Unbenannt1.qv3")
-        // The dialog's slices are drawn into the 3-D window, whose caption shows the run's hint
-        // meanwhile: it is clicked once it shows its name again.
-        .Wait("click the 3-D window", [] { return ClickWindowCaptioned(k3DWindow); })
+        .Expect("click the 3-D window", [] { return ClickWindowCaptioned(k3DWindow); })
         .WaitActive(k3DWindow)
         .Key('S', MK_CONTROL)
         .WaitActive("Speichern unter")
