@@ -264,8 +264,10 @@ int DrawPages(QPainter& painter, QPrinter& printer, TPrintout& printout, const P
         TRect rect{0, 0, frame.width, frame.height};
         printout.PrintPage(page, rect, 0);
         ++count;
+        // The page shares its pixels with the one kept: nothing is drawn on it any more, and a
+        // copy of a whole page would hold the job up after a stop.
         if (kept)
-            kept->push_back(dc.Impl().target->copy());
+            kept->push_back(*dc.Impl().target);
         if (pages.OnePage())
             break;
     }
