@@ -48,6 +48,8 @@ struct LongCommand {
     void (*start)(live::UserScript&);
     std::optional<Export> exported = std::nullopt;
     Stop stop = Stop::AbortKey;
+    // What holds once the row's command was stopped and the user came back; none for most.
+    bool (*leftAsStopped)() = nullptr;
 };
 
 // The file an export writes into the test's folder; a print goes to the document's name there,
@@ -244,6 +246,8 @@ void ShowsTheHintAndAGivesTheWindowBack(const LongCommand& c) {
             .Settle()
             .Key(VK_ESCAPE);
     BackToTheWindow(user, window).Expect("no caption shows the hint", [] { return !HintShown(); });
+    if (c.leftAsStopped)
+        user.Expect("the stopped command did not start again", c.leftAsStopped);
     EXPECT_TRUE(user.Run()) << user.Failure();
     if (c.exported) {
         EXPECT_EQ(export_steps::FilesIn(program.Folder()), filesBefore) << "no file is left";
@@ -303,6 +307,15 @@ void ResizeDuringAMap(live::UserScript& user) {
             const TRan2Win* r = shownRange();
             return r->PlotArea.width == range->width + 80 && r->GetCaption() == kRunCaption;
         });
+}
+
+// The range window keeps what its one pass drew up to A: no pass drew the map whole afterwards.
+bool MapLeftAsStopped() {
+    const auto shown = live::WindowsCaptioned(kMapperRange);
+    const auto* range = shown.empty()
+                            ? nullptr
+                            : dynamic_cast<const TRan2Win*>(TWindow::FromHandle(shown[0].handle));
+    return range && !IsBusy(*range) && !range->GraphLayerWhole;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -442,7 +455,8 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         LongCommand{"MapperNewMap", WindowKind::Mapper,
                     [](live::UserScript& u) { NewPlaneMap(u, kCostlyMapU, "y"); }},
-        LongCommand{"MapperResizedDuringAMap", WindowKind::Mapper, ResizeDuringAMap},
+        LongCommand{"MapperResizedDuringAMap", WindowKind::Mapper, ResizeDuringAMap, std::nullopt,
+                    Stop::AbortKey, MapLeftAsStopped},
         LongCommand{"QuizGuess", WindowKind::Quiz,
                     [](live::UserScript& u) {
                         u.Key(VK_F4);
