@@ -273,8 +273,9 @@ int DrawPages(QPainter& painter, QPrinter& printer, TPrintout& printout, const P
         // A stopped page is printed nowhere: its pixels are not kept either.
         if (stopped())
             break;
+        // The kept page shares its pixels: the next page's white fill detaches them.
         if (kept)
-            kept->push_back(dc.Impl().target->copy());
+            kept->push_back(*dc.Impl().target);
         if (pages.OnePage())
             break;
     }
