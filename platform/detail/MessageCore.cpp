@@ -512,55 +512,6 @@ void CallAfterLoops(QObject& context, std::function<void()> call) {
     PostAfterLoops();
 }
 
-namespace {
-
-// The frame keeps the window in use: a run of the window or of a window it owns, or a paint of
-// one of their top-level widgets.
-bool KeepsInUse(const LoopFrame& f, const TWindow& window) {
-    if (f.kind == LoopFrame::Kind::Run)
-        return f.run && Owns(window.GetHandle(), f.run->Window());
-    if (f.kind != LoopFrame::Kind::Paint || !f.toolkitPainted)
-        return false;
-    const TWindow* painted = WindowOfWidget(f.toolkitPainted);
-    return painted && Owns(window.GetHandle(), *painted);
-}
-
-} // namespace
-
-bool InUse(const TWindow& window) {
-    const auto& frames = Loops().frames;
-    return window.GetHandle() && std::any_of(frames.begin(), frames.end(), [&](const LoopFrame& f) {
-               return KeepsInUse(f, window);
-           });
-}
-
-void EndRunsOf(const TWindow& window) {
-    auto& frames = Loops().frames;
-    auto first = std::find_if(frames.begin(), frames.end(),
-                              [&](const LoopFrame& f) { return KeepsInUse(f, window); });
-    for (auto f = first; f != frames.end(); ++f)
-        if (f->run)
-            f->run->AbortFor(&window);
-    auto& held = Loops().held;
-    std::erase_if(held, [&](const HeldMessage& m) {
-        const TWindow* to = TWindow::FromHandle(m.msg.hwnd);
-        const TWindow* pressed = TWindow::FromHandle(m.pressedIn);
-        return (to && Owns(window.GetHandle(), *to)) ||
-               (pressed && Owns(window.GetHandle(), *pressed));
-    });
-}
-
-void EndRunsInside(const TWindow& dialog) {
-    auto& frames = Loops().frames;
-    const HWND h = dialog.GetHandle();
-    const auto loop = std::find_if(frames.rbegin(), frames.rend(), [h](const LoopFrame& f) {
-        return h && f.kind == LoopFrame::Kind::Modal && f.window == h;
-    });
-    for (auto f = frames.rbegin(); f != loop; ++f)
-        if (f->run)
-            f->run->AbortFor(nullptr);
-}
-
 void FreeWidgetAfterLoops(QWidget* widget) {
     if (Loops().frames.empty())
         widget->deleteLater();
@@ -612,6 +563,15 @@ void ForgetHeldTimer(HWND h, UINT id) {
                                          m.msg.wParam == id;
                               }),
                held.end());
+}
+
+void ForgetHeldFor(const TWindow& window) {
+    std::erase_if(Loops().held, [&](const HeldMessage& m) {
+        const TWindow* to = TWindow::FromHandle(m.msg.hwnd);
+        const TWindow* pressed = TWindow::FromHandle(m.pressedIn);
+        return (to && Owns(window.GetHandle(), *to)) ||
+               (pressed && Owns(window.GetHandle(), *pressed));
+    });
 }
 
 } // namespace detail

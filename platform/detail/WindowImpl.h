@@ -181,6 +181,8 @@ bool TakeKeyPressCommand();
 // Drops what waits for a window that goes, or the waiting ticks of a timer that stops.
 void ForgetHeldInput(HWND h);
 void ForgetHeldTimer(HWND h, UINT id);
+// Drops what waits for the window and the windows it owns, the abort keys pressed in them too.
+void ForgetHeldFor(const TWindow& window);
 // A busy window left its invalid region unpainted.
 void NotePaintHeld();
 // Calls `call` from the toolkit's event loop once no loop is open, so that every handler that was
