@@ -38,10 +38,10 @@
 // goes, or stays. A destruction asked for meanwhile (a window that goes with another) takes the
 // window off the screen at once and tears it down then; until then every run of the window starts
 // ended. Only a delete of the window object does not wait: it tears the window down at once,
-// whatever is on the stack, so an object is freed once no loop can use it any more
-// (TWindow::CallAfterLoops), as are the toolkit's widgets of a window that went. The answer to a
-// question box acts at once: a drawing that a paint started inside the box's loop ends with it,
-// and its window draws the picture whole again once the loops have returned.
+// whatever is on the stack, so a window object is freed only once no loop can use it any more
+// (TWindow::CallAfterLoops), and so are the toolkit's widgets of a window that went. The answer
+// to a question box acts at once: a drawing that a paint started inside the box's loop ends with
+// it, and its window draws the picture whole again once the loops have returned.
 #include <chrono>
 #include <string>
 #include <string_view>
