@@ -42,6 +42,9 @@ struct HeldMessage {
 struct AfterLoopsCall {
     QPointer<QObject> context;
     std::function<void()> call;
+    // Called as the last loop ends, not from the event loop afterwards: a widget's deleteLater,
+    // which the toolkit itself holds back until the handler below that loop has returned.
+    bool atLoopsEnd = false;
 };
 
 // The one owner of the loop state: the frames in progress and the waiting messages in arrival
@@ -185,6 +188,22 @@ void RunAfterLoops() {
     if (!state.frames.empty())
         return;
     for (AfterLoopsCall& c : std::exchange(state.afterLoops, {}))
+        if (c.context)
+            c.call();
+}
+
+// The last loop has ended: the calls due at once are made, in the order they were asked for.
+void RunAtLoopsEnd() {
+    auto& calls = Loops().afterLoops;
+    std::vector<AfterLoopsCall> due;
+    for (auto it = calls.begin(); it != calls.end();)
+        if (it->atLoopsEnd) {
+            due.push_back(std::move(*it));
+            it = calls.erase(it);
+        } else {
+            ++it;
+        }
+    for (AfterLoopsCall& c : due)
         if (c.context)
             c.call();
 }
@@ -384,8 +403,10 @@ std::size_t WaitingMessages() {
 }
 
 void FrameRemoved() {
-    if (Loops().frames.empty())
-        PostAfterLoops();
+    if (!Loops().frames.empty())
+        return;
+    RunAtLoopsEnd();
+    PostAfterLoops();
 }
 
 const LoopFrame* InnermostLoop() {
@@ -515,8 +536,8 @@ void CallAfterLoops(QObject& context, std::function<void()> call) {
 void FreeWidgetAfterLoops(QWidget* widget) {
     if (Loops().frames.empty())
         widget->deleteLater();
-    else // freed by the toolkit once the handlers below the last loop have returned
-        CallAfterLoops(*widget, [widget] { widget->deleteLater(); });
+    else
+        Loops().afterLoops.push_back({widget, [widget] { widget->deleteLater(); }, true});
 }
 
 void PassWaitingKeys(QWidget& dialog) {
