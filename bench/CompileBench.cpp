@@ -5,14 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <vector>
+#include <cstdint>
+#include <string>
 
 #include "base/Random.h"
 #include "bench/BenchTiming.h"
-#include "formula/FormulaEngine.h"
+#include "bench/BenchWindowScope.h"
 #include "formula/Parser.h"
-#include "graphcore/EntryTrees.h"
-#include "graphcore/UsedLetters.h"
+#include "graphcore/PlotWin.h"
 
 namespace {
 
@@ -44,66 +44,68 @@ const Sample kSamples[] = {
     {315, {"1", "2", "2", "1,0,1", "", "4"}},
 };
 
-std::vector<PlotItem> Inventory() {
-    std::vector<PlotItem> items;
+// A graph window whose inventory the bench fills.
+class TBenchCompileWin : public TPlotWin {
+public:
+    TBenchCompileWin() : TPlotWin(nullptr, "Unbenannt1.qv3") { WriteSettingsFlag = false; }
+};
+
+// The samples in turn as the window's 36 entries.
+void PutInventory(TPlotWin& w) {
+    w.Inventory.Clear();
     for (int i = 0; i < 36; ++i) {
         const Sample& s = kSamples[i % std::size(kSamples)];
-        PlotItem& item = items.emplace_back(s.type, 1, 50);
+        w.Inventory.LastIndex = static_cast<std::int16_t>(i);
+        PlotItem& item = w.Inventory[i];
+        item.Init(s.type, 1, 50);
         for (int k = 0; k < 7; ++k)
             item.SetText(k, s.texts[k] ? s.texts[k] : "");
         item.typeSetting = s.profile;
         item.paramOption = s.profile ? 1 : 0;
         item.extraReals = {0, 1, 0, 0, 0, 0, -2, 2, 0, 0, 6.283185307179586L};
     }
-    return items;
-}
-
-FormulaEngine& Engine() {
-    static FormulaEngine w;
-    static const bool ready = (BuildKeywordTable(w), true);
-    (void)ready;
-    return w;
-}
-
-UsedLetterTable ScanAll(const std::vector<PlotItem>& items) {
-    UsedLetterTable used{};
-    for (const PlotItem& item : items)
-        MarkEntryLetters(item, used);
-    return used;
 }
 
 // Parses every text of the inventory, the bare part of compiling it.
-void ParseTexts(FormulaEngine& w, const std::vector<PlotItem>& items) {
-    for (const PlotItem& item : items)
+void ParseTexts(TPlotWin& w) {
+    for (int i = 0; i <= w.Inventory.LastIndex; ++i)
         for (int k = 0; k < 7; ++k)
-            if (k != kDisplayText && !item.texts[k].empty()) {
-                ParseResult r = Parse(w, item.texts[k]);
+            if (const std::string& text = w.Inventory[i].texts[k];
+                k != kDisplayText && !text.empty()) {
+                ParseResult r = Parse(w.Engine(), text);
                 benchmark::DoNotOptimize(r.tree.get());
             }
 }
 
-// Compiles every entry; with scanEach the used letters are scanned after every entry (as
+// Compiles every entry, each in the dimension of its type.
+void CompileEach(TPlotWin& w) {
+    for (int i = 0; i <= w.Inventory.LastIndex; ++i) {
+        w.Dimension = w.Inventory[i].type >= 300 ? 3 : 2;
+        w.CompileEntry(i);
+    }
+}
+
+// Compiles every entry; with scanEach the window scans the used letters after every entry (as
 // compiling entries one by one does), else once at the end (as opening a document does);
 // beside parsing the same texts alone.
 void CompileAll(benchmark::State& state, bool scanEach, double goal) {
-    FormulaEngine& w = Engine();
-    std::vector<PlotItem> items = Inventory();
-    std::vector<TreePtr> sightLines(items.size());
+    EnsureApplication();
+    BenchWindowScope<TBenchCompileWin> scope("qv_compile_bench", 400, 300);
+    TPlotWin& w = *scope.w;
+    PutInventory(w);
     ProgramRandom().Seed(1);
     TimeRounds(
         state,
         [&] {
-            for (std::size_t i = 0; i < items.size(); ++i) {
-                const std::int16_t dimension = items[i].type >= 300 ? 3 : 2;
-                CompileEntryTrees(w, items[i], {dimension, false, 0.5L}, sightLines[i]);
-                if (scanEach)
-                    benchmark::DoNotOptimize(ScanAll(items).data());
+            if (scanEach) {
+                CompileEach(w);
+            } else {
+                const TPlotWin::BatchCompile batch(w);
+                CompileEach(w);
             }
-            if (!scanEach)
-                benchmark::DoNotOptimize(ScanAll(items).data());
         },
-        [&] { ParseTexts(w, items); }, goal);
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(items.size()));
+        [&] { ParseTexts(w); }, goal);
+    state.SetItemsProcessed(state.iterations() * std::int64_t{36});
 }
 
 // Goal: compiling builds derivative, curvature and type trees besides parsing; it stays within

@@ -41,7 +41,8 @@ public:
     void SetVar(unsigned slot, Real x);
     void AddToVar(unsigned slot, Real x);
     Real GetVar(unsigned slot) const;
-    // Copy the 27 values to the backup and back; limits and extra slots stay.
+    // Copy the 27 values to the single backup slot and back; limits and extra slots stay. Work
+    // that may be nested keeps the values in a SavedVariables scope instead.
     void SaveVars() { vars.backup = vars.values; }
     void RestoreVars() { vars.values = vars.backup; }
 

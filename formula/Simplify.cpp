@@ -13,6 +13,7 @@
 #include "formula/FormulaEngine.h"
 #include "formula/KernelsArith.h"
 #include "formula/NodeCodes.h"
+#include "formula/SavedVariables.h"
 
 namespace {
 
@@ -274,7 +275,7 @@ void FoldConstants(FormulaEngine& w, ExprNode* n) {
 }
 
 bool Simplify(FormulaEngine& w, ExprNode* tree) {
-    w.SaveVars();
+    const SavedVariables saved(w);
     if (w.complexMode)
         ImaginaryUnitToConstant(tree);
     const StepBudget budget(w.evalAbort, SimplifyLoopBudget(tree, w.complexMode).steps);
@@ -286,6 +287,5 @@ bool Simplify(FormulaEngine& w, ExprNode* tree) {
         DivisionToCofunction(tree);
         FoldConstants(w, tree);
     }
-    w.RestoreVars();
     return simplify;
 }

@@ -6,6 +6,7 @@
 #include "formula/FormulaErrors.h"
 #include "formula/FormulaText.h"
 #include "formula/Parser.h"
+#include "formula/VarTable.h"
 
 std::uint16_t EvaluateText(FormulaEngine& w, std::string_view text, Real& out) {
     const bool complexMode = w.complexMode;
@@ -48,7 +49,7 @@ std::uint16_t ParseParamName(FormulaEngine& w, std::string& text, Real& out, std
         for (std::size_t i = at; i < text.size(); ++i)
             text[i] = UpperAscii(text[i]);
         const char letter = at + 1 < text.size() ? text[at + 1] : '\0';
-        if (letter < 'A' || letter > 'W')
+        if (!IsParamLetter(letter))
             return kErrUnclear;
         slot = static_cast<std::uint32_t>(letter - '@');
         text.resize(at);

@@ -15,3 +15,11 @@ struct VarTable {
     std::array<Complex, kSlots> backup;
     std::array<Complex, kExtra> extra;
 };
+
+// The parameter letters, set by the sliders and named by "@A" in value fields: A to W (X, Y
+// and Z are the variables).
+inline constexpr char kFirstParamLetter = 'A';
+inline constexpr char kLastParamLetter = 'W';
+constexpr bool IsParamLetter(int c) {
+    return c >= kFirstParamLetter && c <= kLastParamLetter;
+}

@@ -8,6 +8,7 @@
 #include "formula/FormulaEngine.h"
 #include "formula/Keywords.h"
 #include "formula/Parser.h"
+#include "formula/SavedVariables.h"
 
 namespace {
 
@@ -46,12 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ParseResult parsed = Parse(w, text);
     if (parsed.code != 0)
         return 0;
-    w.SaveVars();
+    const SavedVariables saved(w);
     for (Real x : {-2.5L, 0.0L, 1.0L, 3.75L}) {
         w.SetVar(VarTable::kX, x);
         w.SetVar(VarTable::kY, x / 2);
         Evaluate(w, parsed.tree.get());
     }
-    w.RestoreVars();
     return 0;
 }

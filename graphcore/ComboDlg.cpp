@@ -1,5 +1,6 @@
 #include "graphcore/ComboDlg.h"
 
+#include "graphcore/EntryTypeCodes.h"
 #include "graphcore/PlotWin.h"
 #include "platform/Controls.h"
 #include "resources/Ids.h"
@@ -119,7 +120,7 @@ bool TComboDlg::IsExplicitOrLine(int inventoryIndex) const {
     if (!Window.HasEntry(inventoryIndex))
         return false;
     const std::uint16_t type = Window.Inventory[inventoryIndex].type;
-    return type == 201 || type == 205 || type == 208;
+    return type == type_code::kExplicit || type == type_code::kSegment || type == type_code::kLine;
 }
 
 // ---------------------------------------------------------------- T2ComboDlg

@@ -54,7 +54,7 @@ public:
 
     // The list line of that inventory entry, -1 when it is not listed.
     int FindComboIndex(int inventoryIndex) const;
-    // Types 201, 205 and 208.
+    // An entry of type 201, 205 or 208: y = f(x), a segment or a line.
     bool IsExplicitOrLine(int inventoryIndex) const;
 
     TPlotWin& Window;

@@ -1,6 +1,4 @@
 // Compiling the entries of a graph window and the scan of the letters its formulas use.
-#include <optional>
-
 #include "base/Random.h"
 #include "graphcore/EntryTrees.h"
 #include "graphcore/EntryTypeCodes.h"
@@ -28,15 +26,23 @@ private:
 void TPlotWin::CompileEntry(int i) {
     if (i < 0 || i > Inventory.LastIndex)
         return;
-    const bool tube = Inventory[i].type == type_code::kTube;
-    const CompileSettings settings{Dimension, NoDerivatives != 0,
-                                   tube ? RandomBetween(0, 1) : 0.5L};
-    {
-        std::optional<TubeBuild> building;
-        if (tube)
-            building.emplace(*this);
-        CompileEntryTrees(Engine(), Inventory[i], settings, Inventory.AuxTree(i));
-    }
+    PlotItem& item = Inventory[i];
+    const std::uint16_t t = item.type;
+    ParseEntryTexts(Engine(), item);
+    MakeTypeTrees(i);
+    MakeDerivatives(i);
+    if (TakesSightLine(t))
+        BuildSightLineTree(i);
+    else
+        Inventory.AuxTree(i).reset();
+    if (TakesCurvature(t) && NoDerivatives == 0)
+        MakeCurvature(i);
+    if (t == type_code::kTube)
+        MakeTubeTrees(i);
+    if (t == type_code::kRevolution)
+        MakeRevolutionTrees(i);
+    if (t == type_code::kPlane && item.derivedKind != type_code::kTangentPlane)
+        BuildPlane(Engine(), item);
     if (batchCompiles_ > 0)
         letterScanDue_ = true;
     else

@@ -68,6 +68,15 @@ bool TPlotWin::IsPointHidden(const Point3& p) {
     return false;
 }
 
+void TPlotWin::NoteParametricSurfaces() {
+    ParametricSurfaces = 0;
+    if (Dimension != kDimension3D)
+        return;
+    for (int i = 0; i <= Inventory.LastIndex; ++i)
+        if (Inventory[i].visible && Inventory[i].IsParamSurface())
+            ParametricSurfaces = 1;
+}
+
 bool TPlotWin::PlotPixel(TDC& dc, const Point2& p, int colour, int size) {
     TPoint pixel;
     if (!Finite(p) || !WorldToPixel(p.x, p.y, pixel))

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "formula/NodeCodes.h"
+#include "formula/VarTable.h"
 #include "graphcore/PlotInventory.h"
 
-inline constexpr int kLastParameterSlot = 23; // W
+inline constexpr int kLastParameterSlot = kLastParamLetter - '@';
 // The derived kind of a segment's end point: its second source names the segment's text pair.
 inline constexpr std::int16_t kDerivedSegmentEnd = 125;
 

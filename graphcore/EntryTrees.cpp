@@ -320,19 +320,10 @@ void RenameVarInTrees(PlotItem& item, NodeCode from, NodeCode to) {
         ReplaceVarByVar(tree.get(), from, to);
 }
 
-void CompileEntryTrees(FormulaEngine& w, PlotItem& item, const CompileSettings& settings,
-                       TreePtr& sightLine) {
-    const std::uint16_t t = item.type;
-    ParseEntryTexts(w, item);
-    CompleteTypeTrees(w, item);
-    BuildDerivativeTrees(w, item, settings.noDerivatives);
-    sightLine = t == kExplicitSurface || t == kImplicitSurface ? SightLineTree(item) : nullptr;
-    if (IsOneOf(t, {kExplicit, kPolar, kParametric, kSpaceCurve}) && !settings.noDerivatives)
-        BuildCurvature(w, item, settings.dimension);
-    if (t == kTube)
-        BuildTube(w, item, settings.tubeSample);
-    if (t == kRevolution)
-        BuildRevolution(w, item);
-    if (t == kPlane && item.derivedKind != kTangentPlane)
-        BuildPlane(w, item);
+bool TakesCurvature(std::uint16_t type) {
+    return IsOneOf(type, {kExplicit, kPolar, kParametric, kSpaceCurve});
+}
+
+bool TakesSightLine(std::uint16_t type) {
+    return type == kExplicitSurface || type == kImplicitSurface;
 }

@@ -3,20 +3,13 @@
 // complete them, and the derivative trees follow. A text that does not parse leaves its tree
 // empty, and every tree built from an empty tree stays empty, so drawers and tools skip it.
 // These functions work on one entry and the formula engine; the window runs them in order
-// (CompileEntryTrees) and then rescans the letters it uses.
+// (TPlotWin::CompileEntry) and then rescans the letters it uses.
 #include <cstdint>
 
 #include "formula/ExprTree.h"
 #include "graphcore/PlotItem.h"
 
 class FormulaEngine;
-
-// What compiling takes from the window besides the entry.
-struct CompileSettings {
-    std::int16_t dimension = 2; // 2 in 2-D windows, 3 in 3-D windows
-    bool noDerivatives = false; // no derivative or curvature trees (the function quiz)
-    Real tubeSample = 0.5L;     // where the tube builder looks whether its curve bends
-};
 
 // A + X(B + X(C + ... + X(I + X 0))): the polynomial through points with its nine
 // coefficients as the letters A to I.
@@ -54,7 +47,7 @@ TreePtr PlaneEquationOf(const PlotItem& item, std::int32_t& mode);
 // Recodes one variable code into another in all seven trees.
 void RenameVarInTrees(PlotItem& item, NodeCode from, NodeCode to);
 
-// All steps of compiling one entry but the used-letter scan; the sight-line tree of explicit
-// and implicit surfaces goes to sightLine (emptied for other types).
-void CompileEntryTrees(FormulaEngine& w, PlotItem& item, const CompileSettings& settings,
-                       TreePtr& sightLine);
+// The types whose compiling builds a curvature tree (in a window with derivatives).
+bool TakesCurvature(std::uint16_t type);
+// Explicit and implicit surfaces: the types with a sight-line tree.
+bool TakesSightLine(std::uint16_t type);

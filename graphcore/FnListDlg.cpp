@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/ScopedValue.h"
 #include "base/TextHelpers.h"
 #include "base/WorkScope.h"
 #include "formula/NodeCodes.h"
@@ -113,16 +114,23 @@ void TFnListDlg::UpdateTitle() {
 void TFnListDlg::FillList(int select) {
     if (const TFont* font = window_.ListFont())
         list_->SetFont(font->GetObject());
-    filling_ = true;
+    {
+        // The list's own changes while it is refilled are no selection of the user's.
+        const ScopedValue<bool> filling(filling_, true);
+        RefillLines(select);
+    }
+    UpdateCaptions();
+    UpdateButtons();
+}
+
+void TFnListDlg::RefillLines(int select) {
     list_->ClearList();
     lineMap_.clear();
-    window_.ParametricSurfaces = 0;
+    window_.NoteParametricSurfaces();
     const PlotInventory& inventory = window_.Inventory;
     int requestedLine = -1;
     for (int i = 0; i <= inventory.LastIndex; ++i) {
         const PlotItem& entry = inventory[i];
-        if (threeD_ && entry.visible && entry.IsParamSurface())
-            window_.ParametricSurfaces = 1;
         if (!window_.ListsEntry(i))
             continue;
         std::string line;
@@ -149,9 +157,6 @@ void TFnListDlg::FillList(int select) {
     list_->SetSel(-1, false);
     for (const int line : selected_)
         list_->SetSel(line, true);
-    filling_ = false;
-    UpdateCaptions();
-    UpdateButtons();
 }
 
 void TFnListDlg::EvSelChange() {

@@ -64,6 +64,8 @@ public:
     void CmKindTool();
 
 private:
+    // The lines and the selection of FillList.
+    void RefillLines(int select);
     // Enables each button by the selection.
     void UpdateButtons();
     // Captions of the swap/derive button and of the table button by the selection.

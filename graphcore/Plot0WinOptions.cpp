@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "formula/VarTable.h"
 #include "framework/dialogs/InpDlg.h"
 #include "framework/dialogs/IntegerText.h"
 #include "framework/funcwin/FuncDlg.h"
@@ -24,8 +25,7 @@ constexpr int kWideBuffer = 50;
 constexpr Real kSmallestTolerance = 1e-16L;
 constexpr Real kSmallestInterval = 1e-13L;
 constexpr int kHighestInventoryIndex = 32000;
-constexpr int kFirstSliderLetter = 1; // slot of "A"; "@" is slot 0
-constexpr char kLastSliderLetter = 'W';
+constexpr int kFirstSliderSlot = 1; // slot of "A"; "@" is slot 0
 
 bool AskText(TWindow* parent, int captionId, int promptId, std::string& text, int bufferSize) {
     return TInpDlg(parent, LoadStringRes(captionId), LoadStringRes(promptId), text, bufferSize)
@@ -182,8 +182,8 @@ void TPlot0Win::CmInventorySize() {
 
 std::string TPlot0Win::LinkedLetters() const {
     std::string letters;
-    for (char letter = 'A'; letter <= kLastSliderLetter; ++letter)
-        if (LinkedSliders[kFirstSliderLetter + (letter - 'A')])
+    for (char letter = kFirstParamLetter; letter <= kLastParamLetter; ++letter)
+        if (LinkedSliders[kFirstSliderSlot + (letter - kFirstParamLetter)])
             letters += letter;
     return letters;
 }
@@ -192,12 +192,12 @@ void TPlot0Win::CmLinkSliders() {
     std::string text = LinkedLetters();
     if (!AskText(this, kStrLinkedSliders, kStrWhichSliders, text, kWideBuffer))
         return;
-    for (char letter = 'A'; letter <= kLastSliderLetter; ++letter)
-        LinkedSliders[kFirstSliderLetter + (letter - 'A')] = 0;
+    for (char letter = kFirstParamLetter; letter <= kLastParamLetter; ++letter)
+        LinkedSliders[kFirstSliderSlot + (letter - kFirstParamLetter)] = 0;
     for (const char c : text) {
         const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        if (letter >= 'A' && letter <= kLastSliderLetter)
-            LinkedSliders[kFirstSliderLetter + (letter - 'A')] = 1;
+        if (IsParamLetter(letter))
+            LinkedSliders[kFirstSliderSlot + (letter - kFirstParamLetter)] = 1;
     }
     UpdateMenuChecks(false);
 }

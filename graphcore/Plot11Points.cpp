@@ -164,5 +164,5 @@ int TPlot11Win::DrawEntry(TDC& dc, PlotItem& entry) {
     dc.RestoreBrush();
     if (key != 0)
         return key;
-    return AnimationRunning() ? 0 : PollKeyWhenDue();
+    return PollStepKey();
 }

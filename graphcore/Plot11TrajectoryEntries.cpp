@@ -135,9 +135,8 @@ bool TPlot11Win::TrajectoryEntryPoint(int i, Point3& p) {
     run.startTime = t0;
     run.endTime = t0 + 2 * (t - t0);
     // The run sets the tied parameter and T; the window keeps its values.
-    SaveVars();
+    const SavedVariables saved(*this);
     TrajectoryPointAt(e.firstSource, run, t, p, e.extraReals[kStepReal]);
-    RestoreVars();
     return true;
 }
 
@@ -162,10 +161,11 @@ bool TPlot11Win::RebuildTrajectoryVector(int i) {
     ExprNode* const trees[3] = {field[0].get(), field[1].get(),
                                 Dimension == kDimension3D ? field[2].get() : nullptr};
     Point3 f;
-    SaveVars();
-    SetVar(kSlotT, e.extraReals[kPointTimeReal]);
-    const bool defined = EvaluateField(p, trees, f);
-    RestoreVars();
+    const bool defined = [&] {
+        const SavedVariables saved(*this);
+        SetVar(kSlotT, e.extraReals[kPointTimeReal]);
+        return EvaluateField(p, trees, f);
+    }();
     if (!defined)
         return false;
     e.trees[0] = Own(BuildLinearInVar(f.x, kVarT, p.x));

@@ -304,6 +304,9 @@ public:
     // observer by the hidden-line tolerance (ten times that while a parametric surface is
     // shown) so that a point on a surface is not hidden by that same surface.
     bool IsPointHidden(const Point3& p);
+    // Whether a 3-D window shows a parametric surface, from its inventory as it stands; noted
+    // before every graph pass, so that a picture does not depend on when the flag was last set.
+    void NoteParametricSurfaces();
     // A dot at the world point: a filled circle of the size on a printer or when size > 0 (with
     // the selected pen and brush), else the one pixel in the palette colour. False when the
     // point lies outside the plot area or is not finite.

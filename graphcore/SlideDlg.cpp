@@ -6,6 +6,7 @@
 
 #include "base/NumberFormat.h"
 #include "base/NumberHelpers.h"
+#include "base/ScopedValue.h"
 #include "graphcore/ParamLetterCombo.h"
 #include "graphcore/PlotWin.h"
 #include "platform/ResponseTable.h"
@@ -78,9 +79,8 @@ void TParamBar::SetPosition(int position) {
 }
 
 void TParamBar::MoveThumb(int position) {
-    ProgramMove = true;
+    const ScopedValue<bool> programMove(ProgramMove, true);
     SetPosition(position);
-    ProgramMove = false;
 }
 
 // ---------------------------------------------------------------- TSlideDlg

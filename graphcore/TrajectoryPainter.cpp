@@ -46,13 +46,11 @@ std::chrono::nanoseconds FollowDelaySpan(std::int32_t delay) {
 StepKeys::StepKeys(TPlotWin& w) : w_(w), busy_(w) {}
 
 int StepKeys::Poll() {
-    if (w_.AnimationRunning() && !w_.RedrawForParameter())
-        return 0;
-    if (w_.Follow == 0 && !TRun::PollDue())
-        return 0;
     if (w_.RedrawForParameter()) // only A: the slider's own keys wait for the end of the redraw
-        return w_.TakeAbortKey() ? kAbortKey : 0;
-    return w_.PollKey();
+        return (w_.Follow != 0 || TRun::PollDue()) && w_.TakeAbortKey() ? kAbortKey : 0;
+    if (w_.Follow == 0)
+        return w_.PollStepKey();
+    return w_.AnimationRunning() ? 0 : w_.PollKey(); // following: a look after every step
 }
 
 RunDevices::RunDevices(TPlotWin& w, TDC& dc, const TPen& pen) : dc_(dc) {

@@ -34,8 +34,8 @@ private:
 
 // The keys of a drawing loop: polled after every step while the user follows the curve, else
 // when the run says a look is due (TRun::PollDue), so that A still ends the run at once. Nothing is
-// polled while an animation draws: it reads the keys itself. A redraw for a parameter's slider has
-// no such loop: its loops still poll for A alone, so that A ends them.
+// polled while an animation draws: it reads the keys itself (TZEBWin::PollStepKey). A redraw for a
+// parameter's slider has no such loop: its loops still poll for A alone, so that A ends them.
 class StepKeys {
 public:
     explicit StepKeys(TPlotWin& w);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/ScopedValue.h"
 #include "framework/textwin/TextWin.h"
 #include "graphcore/EntryTypeCodes.h"
 #include "mapper/Ran2Win.h"
@@ -104,12 +105,10 @@ void TDom2Win::PaintWindow(TDC& dc) {
 
 void TDom2Win::KeepHalfSizes(Real halfWidth, Real halfHeight) {
     // Set up as a box, the view takes the aspect that fits the box to the new size.
-    const bool byCorners = View.cornerMode;
     const Point2 c = View.viewCentre;
     View.viewBox = {c.x - halfWidth, c.x + halfWidth, c.y - halfHeight, c.y + halfHeight};
-    View.cornerMode = true;
+    const ScopedValue<bool> byCorners(View.cornerMode, true);
     SetupView();
-    View.cornerMode = byCorners;
 }
 
 void TDom2Win::SetFileExt() {

@@ -201,19 +201,21 @@ void TMap2Win::FitRangeToGrid() {
     const Rect4 rectangle =
         domain->RangeViewSetByHand() != 0 ? domain->View.viewBox : grid.Rectangle();
     PrepareMapping();
-    SaveVars();
-    std::optional<MapBatch> batch;
-    if (MapsPoints && HasEntry(ActiveMapEntry))
-        batch.emplace(*this, Inventory[ActiveMapEntry]);
-    const FitBox box = ImagesOfCrossings(rectangle, grid.xDivisions, grid.yDivisions,
-                                         [&](std::span<Point2> points, std::span<bool> defined) {
-                                             if (batch)
-                                                 batch->Map(points, defined);
-                                             else
-                                                 std::fill(defined.begin(), defined.end(),
-                                                           true); // no map: the points stay
-                                         });
-    RestoreVars();
+    FitBox box;
+    {
+        const SavedVariables saved(*this);
+        std::optional<MapBatch> batch;
+        if (MapsPoints && HasEntry(ActiveMapEntry))
+            batch.emplace(*this, Inventory[ActiveMapEntry]);
+        box = ImagesOfCrossings(rectangle, grid.xDivisions, grid.yDivisions,
+                                [&](std::span<Point2> points, std::span<bool> defined) {
+                                    if (batch)
+                                        batch->Map(points, defined);
+                                    else
+                                        std::fill(defined.begin(), defined.end(),
+                                                  true); // no map: the points stay
+                                });
+    }
     if (!box.found)
         return;
     const CentredView view = ViewAroundBox(box.lo, box.hi);

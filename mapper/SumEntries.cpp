@@ -26,54 +26,55 @@ std::uint16_t TMap2Win::DrawSumEntry(TDC& dc, int index) {
     if (!letter || !term || letter->code < kVarAt || letter->code > kVarZ)
         return 0;
     const unsigned slot = letter->code - kVarAt;
-    SaveVars();
-    const TPen pen = MakePen(e.pen);
-    const TBrush brush(GetColour(ValidColourIndex(e.pen.colourIndex)));
-    dc.SelectObject(pen);
-    dc.SelectObject(brush);
-    // The path starts at 0, taken as it is: only the partial sums are mapped. An export
-    // writes the path as plot lines and the sums as one list of dots.
-    const bool pictex = PictexRunning();
-    if (pictex)
-        Pictex.PictexBeginDots();
-    Point2 previous{0, 0};
-    bool previousDrawn = InView(previous.x, previous.y);
-    Complex sum{0, 0};
-    // Up to 65,536 terms, each sent through the map: the keys are polled on the way.
-    StepKeys keys(*this);
     int key = 0;
-    for (int k = e.meshDivisions1; k <= e.meshDivisions2 && key != kAbortKey; ++k) {
-        if (const int pressed = NoAbort ? 0 : keys.Poll())
-            key = pressed;
-        SetVarComplex(slot, {Real(k), 0});
-        if (!Evaluate(term))
-            break;
-        sum = {sum.re + term->value.re, sum.im + term->value.im};
-        Point2 s{sum.re, sum.im};
-        if (!MapPoint(s))
-            break;
-        if (!InView(s.x, s.y)) {
-            previousDrawn = false;
-            continue;
-        }
-        if (e.paramOption != 0)
-            PlotPixel(dc, s, e.pen.colourIndex, e.typeSetting);
+    {
+        const SavedVariables saved(*this);
+        const TPen pen = MakePen(e.pen);
+        const TBrush brush(GetColour(ValidColourIndex(e.pen.colourIndex)));
+        dc.SelectObject(pen);
+        dc.SelectObject(brush);
+        // The path starts at 0, taken as it is: only the partial sums are mapped. An export
+        // writes the path as plot lines and the sums as one list of dots.
+        const bool pictex = PictexRunning();
         if (pictex)
-            Pictex.PictexCurvePoint(s);
-        if (e.polarOption != 0 && previousDrawn) {
+            Pictex.PictexBeginDots();
+        Point2 previous{0, 0};
+        bool previousDrawn = InView(previous.x, previous.y);
+        Complex sum{0, 0};
+        // Up to 65,536 terms, each sent through the map: the keys are polled on the way.
+        StepKeys keys(*this);
+        for (int k = e.meshDivisions1; k <= e.meshDivisions2 && key != kAbortKey; ++k) {
+            if (const int pressed = NoAbort ? 0 : keys.Poll())
+                key = pressed;
+            SetVarComplex(slot, {Real(k), 0});
+            if (!Evaluate(term))
+                break;
+            sum = {sum.re + term->value.re, sum.im + term->value.im};
+            Point2 s{sum.re, sum.im};
+            if (!MapPoint(s))
+                break;
+            if (!InView(s.x, s.y)) {
+                previousDrawn = false;
+                continue;
+            }
+            if (e.paramOption != 0)
+                PlotPixel(dc, s, e.pen.colourIndex, e.typeSetting);
             if (pictex)
-                Pictex.PictexSegment(View, previous, s, 0);
-            else
-                DrawSegment(dc, previous, s, true);
+                Pictex.PictexCurvePoint(s);
+            if (e.polarOption != 0 && previousDrawn) {
+                if (pictex)
+                    Pictex.PictexSegment(View, previous, s, 0);
+                else
+                    DrawSegment(dc, previous, s, true);
+            }
+            previous = s;
+            previousDrawn = true;
         }
-        previous = s;
-        previousDrawn = true;
+        if (pictex)
+            Pictex.PictexEndDots(previous);
+        dc.RestoreBrush();
+        dc.RestorePen();
     }
-    if (pictex)
-        Pictex.PictexEndDots(previous);
-    dc.RestoreBrush();
-    dc.RestorePen();
-    RestoreVars();
     if (NoAbort)
         return 0;
     return static_cast<std::uint16_t>(key != 0 ? key : PollKeyWhenDue());

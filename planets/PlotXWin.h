@@ -51,7 +51,7 @@ public:
     void RedrawOrbits();
 
     // Integrates entry i from its start values and draws each body's orbit, one segment per
-    // drawn position, then the start and end markers. The key that stopped it (65 for A), or 0.
+    // drawn position, then the start and end markers. The key that stopped it (kAbortKey), or 0.
     // A collision or a value beyond the limits stops it after the last sound position; the
     // reason waits in OrbitFault for the end of the pass.
     std::uint16_t DrawOrbits(TDC& dc, int i);

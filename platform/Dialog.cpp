@@ -344,7 +344,7 @@ void TDialog::Destroy(int retVal) {
             static_cast<QEventLoop*>(loop_)->quit();
     }
     // A modeless dialog hands the keyboard back to its owner; a modal run does so when it ends.
-    const bool returnFocus = !modal_ && GetHandle() && !Impl().destroying && HoldsFocus();
+    const bool returnFocus = !modal_ && GetHandle() && !Impl().TearingDown() && HoldsFocus();
     TWindow::Destroy(retVal);
     if (returnFocus)
         ReturnFocus(nullptr, GetParent());
@@ -439,7 +439,7 @@ namespace detail {
 // window, so that its keys work at once.
 void ReturnFocus(QWidget* before, TWindow* owner) {
     QWidget* target = before && before->isVisible() && before->isEnabled() ? before : nullptr;
-    if (!target && owner && owner->GetHandle() && !owner->Impl().destroying) {
+    if (!target && owner && owner->GetHandle() && !owner->Impl().TearingDown()) {
         QWidget* client = owner->Impl().client;
         if (!client || !client->isVisible())
             return;

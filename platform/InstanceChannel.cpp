@@ -1,4 +1,5 @@
 #include "platform/InstanceChannel.h"
+#include "base/ScopedValue.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -337,9 +338,10 @@ void detail::ChannelImpl::ServeNext() {
         return;
     const std::string fileName = std::move(waiting.front());
     waiting.pop_front();
-    serving = true;
-    handler(fileName);
-    serving = false;
+    {
+        const ScopedValue<bool> busy(serving, true);
+        handler(fileName);
+    }
     if (!waiting.empty())
         QTimer::singleShot(0, &watch, [this] { ServeNext(); });
 }

@@ -44,12 +44,17 @@ void TPrintout::PrintPage(int, TRect&, unsigned) {}
 
 namespace {
 
-std::unique_ptr<DCImpl> PageContext(int width, int height, int dpi, TSize offset) {
+std::shared_ptr<QImage> WhitePage(int width, int height) {
+    auto page =
+        std::make_shared<QImage>(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    page->fill(Qt::white);
+    return page;
+}
+
+std::unique_ptr<DCImpl> PageContext(std::shared_ptr<QImage> page, int dpi, TSize offset) {
     auto impl = std::make_unique<DCImpl>();
     impl->kind = DCImpl::Kind::Printer;
-    impl->target =
-        std::make_shared<QImage>(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
-    impl->target->fill(Qt::white);
+    impl->target = std::move(page);
     impl->dpiX = impl->dpiY = dpi;
     impl->physicalOffset = offset;
     return impl;
@@ -63,11 +68,11 @@ std::string OutputFolder() {
 } // namespace
 
 TPrintDC::TPrintDC(int width, int height, int dpi, TSize physicalOffset)
-    : TDC(PageContext(width, height, dpi, physicalOffset)) {}
+    : TDC(PageContext(WhitePage(width, height), dpi, physicalOffset)) {}
 
-TPrintDC::TPrintDC(int width, int height, int dpi, TSize physicalOffset,
+TPrintDC::TPrintDC(std::shared_ptr<QImage> page, int dpi, TSize physicalOffset,
                    std::unique_ptr<DrawingSink> printer)
-    : TDC(PageContext(width, height, dpi, physicalOffset)), printer_(std::move(printer)) {
+    : TDC(PageContext(std::move(page), dpi, physicalOffset)), printer_(std::move(printer)) {
     impl_->recorder = printer_.get();
 }
 
@@ -245,27 +250,32 @@ private:
     TSize page_;
 };
 
-// The chosen pages, each drawn on its pixels and, through the painter, on the printer, until
-// the printout or the user stops the job; the pages as drawn are kept when kept is given. The
-// number of pages drawn.
+// The chosen pages, each drawn on the page's pixels (white, made before the job's work begins)
+// and, through the painter, on the printer, until the printout or the user stops the job; the
+// pages as drawn are kept when kept is given. The number of pages drawn.
 template <class Stopped>
 int DrawPages(QPainter& painter, QPrinter& printer, TPrintout& printout, const PageChoice& pages,
-              const PageFrame& frame, TPrinterAbortDlg& abortDlg, Stopped stopped,
-              std::vector<QImage>* kept) {
+              const PageFrame& frame, const std::shared_ptr<QImage>& pixels,
+              TPrinterAbortDlg& abortDlg, Stopped stopped, std::vector<QImage>* kept) {
     int count = 0;
     for (int page = pages.First(); page <= pages.Last() && printout.HasPage(page) && !stopped();
          ++page) {
         abortDlg.SetPage(page);
-        if (count > 0)
+        if (count > 0) {
             printer.newPage();
-        TPrintDC dc(frame.width, frame.height, frame.dpi, frame.offset,
-                    std::make_unique<PainterSink>(painter));
+            pixels->fill(Qt::white);
+        }
+        TPrintDC dc(pixels, frame.dpi, frame.offset, std::make_unique<PainterSink>(painter));
         printout.SetPrintParams(&dc, {frame.width, frame.height});
         TRect rect{0, 0, frame.width, frame.height};
         printout.PrintPage(page, rect, 0);
         ++count;
+        // A stopped page is printed nowhere: its pixels are not kept either.
+        if (stopped())
+            break;
+        // The kept page shares its pixels: the next page's white fill detaches them.
         if (kept)
-            kept->push_back(dc.Impl().target->copy());
+            kept->push_back(*dc.Impl().target);
         if (pages.OnePage())
             break;
     }
@@ -288,12 +298,15 @@ bool RunJob(QPrinter& printer, TPrintout& printout, TWindow* parent, const PageC
         const QRectF target = printer.pageLayout().paintRectPixels(printer.resolution());
         painter.scale(target.width() / frame.width, target.height() / frame.height);
     }
+    // The page's pixels take long to be made at a printer's resolution: they are ready before
+    // the printout's run begins, whose stop then reaches drawing that polls.
+    const std::shared_ptr<QImage> pixels = WhitePage(frame.width, frame.height);
     int count = 0;
     {
         const PrintoutScope printing(printout, {frame.width, frame.height});
         if (ok)
-            count =
-                DrawPages(painter, printer, printout, pages, frame, job.Dialog(), stopped, kept);
+            count = DrawPages(painter, printer, printout, pages, frame, pixels, job.Dialog(),
+                              stopped, kept);
     }
     ok = ok && !stopped() && count > 0;
     if (painter.isActive()) {

@@ -9,6 +9,7 @@
 #include "platform/DC.h"
 #include "platform/Dialog.h"
 
+class QImage;
 class TWindow;
 class TStatic;
 class TButton;
@@ -54,7 +55,8 @@ class DrawingSink;
 class TPrintDC : public TDC {
 public:
     TPrintDC(int width, int height, int dpi, TSize physicalOffset);
-    TPrintDC(int width, int height, int dpi, TSize physicalOffset,
+    // The page's pixels are given (white), so that they can be made before the drawing begins.
+    TPrintDC(std::shared_ptr<QImage> page, int dpi, TSize physicalOffset,
              std::unique_ptr<detail::DrawingSink> printer);
     ~TPrintDC() override;
 

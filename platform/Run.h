@@ -36,10 +36,12 @@
 // box, Alt+F4, the window's own command, the program's quit) ends those runs at once, as A does,
 // and waits: once no loop is open any more the window asks its questions (whether to save) and
 // goes, or stays. A destruction asked for meanwhile (a window that goes with another) takes the
-// window off the screen at once and tears it down then. Until then every run of the window starts
-// ended, and the toolkit's widgets of a window that went are freed only once no loop is open. The
-// answer to a question box acts at once: a drawing that a paint started inside the box's loop
-// ends with it, and its window draws the picture whole again once the loops have returned.
+// window off the screen at once and tears it down then; until then every run of the window starts
+// ended. Only a delete of the window object does not wait: it tears the window down at once,
+// whatever is on the stack, so a window object is freed only once no loop can use it any more
+// (TWindow::CallAfterLoops), and so are the toolkit's widgets of a window that went. The answer
+// to a question box acts at once: a drawing that a paint started inside the box's loop ends with
+// it, and its window draws the picture whole again once the loops have returned.
 #include <chrono>
 #include <string>
 #include <string_view>

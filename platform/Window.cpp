@@ -263,7 +263,7 @@ bool TWindow::Create() {
     TagWidget(impl_->client, impl_->handle);
     QSize cs = impl_->client->size();
     impl_->ResizeSurface(cs.width(), cs.height());
-    impl_->created = true;
+    impl_->life = WindowLife::Live;
     SetupWindow();
     if (!TWindow::FromHandle(impl_->handle))
         return false;
@@ -290,26 +290,26 @@ bool TWindow::CanClose() {
 }
 
 void TWindow::Destroy(int) {
-    if (!impl_->handle || impl_->destroying)
+    if (!impl_->handle || impl_->TearingDown())
         return;
     if (detail::InUse(*this) && !impl_->deleting) {
         DestroyAfterRuns();
         return;
     }
-    impl_->destroying = true;
+    impl_->life = WindowLife::TearingDown;
     CleanupWindow();
     ReleasePlatformWindow();
 }
 
 TWindow* TWindow::FirstLiveChild() const {
     for (TWindow* c : children_)
-        if (c->GetHandle() && !c->Impl().destroying)
+        if (c->GetHandle() && !c->Impl().TearingDown())
             return c;
     return nullptr;
 }
 
 void TWindow::ReleasePlatformWindow() {
-    impl_->destroying = true;
+    impl_->life = WindowLife::TearingDown;
     // One child at a time from the live list: a child's clean-up may delete its siblings.
     while (TWindow* c = FirstLiveChild())
         c->Destroy(0);
@@ -335,8 +335,7 @@ void TWindow::ReleasePlatformWindow() {
     }
     impl_->client = nullptr;
     impl_->shell = nullptr;
-    impl_->created = false;
-    impl_->destroying = false;
+    impl_->life = WindowLife::None;
     if (impl_->freeOnDestroy && parent_)
         parent_->FreeAdoptedLater(this);
     OnWindowDestroyed(h);
@@ -352,17 +351,19 @@ void TWindow::CloseWindow(int retVal) {
 }
 
 bool TWindow::ClosePending() const {
-    return impl_->closePending || impl_->destroyPending;
+    return WaitsToClose(impl_->life);
 }
 
 // The runs end at once; the questions are asked once they have returned, with nothing of them
 // left on the stack, and the window may stay ("Abbruch").
 void TWindow::CloseAfterRuns(int retVal) {
     detail::EndRunsOf(*this);
-    if (std::exchange(impl_->closePending, true))
-        return;
+    if (impl_->life != WindowLife::Live)
+        return; // a close waits already, or a destruction that takes the window anyway
+    impl_->life = WindowLife::CloseWaits;
     CallAfterLoops([this, retVal] {
-        impl_->closePending = false;
+        if (impl_->life == WindowLife::CloseWaits)
+            impl_->life = WindowLife::Live;
         CloseWindow(retVal);
     });
 }
@@ -370,12 +371,14 @@ void TWindow::CloseAfterRuns(int retVal) {
 // The window leaves the screen at once; its teardown waits until its runs have returned.
 void TWindow::DestroyAfterRuns() {
     detail::EndRunsOf(*this);
-    if (std::exchange(impl_->destroyPending, true))
+    if (impl_->life == WindowLife::DestroyWaits)
         return;
+    impl_->life = WindowLife::DestroyWaits;
     if (QWidget* top = impl_->TopWidget())
         top->hide();
     CallAfterLoops([this] {
-        impl_->destroyPending = false;
+        if (impl_->life == WindowLife::DestroyWaits)
+            impl_->life = WindowLife::Live;
         Destroy(0);
     });
 }

@@ -169,9 +169,10 @@ void TExtrDlg::NextExtremum() {
     const Real hi = g.rangeMax1;
     Window.SetSolverTolerance(ZeroTolerance(lo, hi));
     const auto slot = static_cast<unsigned>(CurveVar);
-    Window.SaveVars();
-    const SearchOutcome outcome =
-        SearchSubintervals(lo, hi, Subinterval, [&](Real a, Real b, Real& s) {
+    SearchOutcome outcome;
+    {
+        const TFuncWin::SavedVariables saved(Window);
+        outcome = SearchSubintervals(lo, hi, Subinterval, [&](Real a, Real b, Real& s) {
             if (SearchStopped(Window))
                 return PieceOutcome::Stopped;
             const bool solved = Window.SolveNumeric(tree, slot, a, s, b) == kSolveFound;
@@ -179,7 +180,7 @@ void TExtrDlg::NextExtremum() {
                 return PieceOutcome::Stopped;
             return solved && ValuesAt(s) ? PieceOutcome::Accepted : PieceOutcome::Rejected;
         });
-    Window.RestoreVars();
+    }
     ShowResult(outcome.code == kSearchFound);
 }
 

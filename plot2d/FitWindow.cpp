@@ -129,11 +129,12 @@ FittedView ViewOfBox(const FitBox& box) {
 void TPlotCWin::FitWindow() {
     if (Inventory.Empty())
         return;
-    SaveVars();
     FitBox box;
-    for (int i = 0; i <= Inventory.LastIndex; ++i)
-        SampleEntry(*this, Inventory[i], box);
-    RestoreVars();
+    {
+        const SavedVariables saved(*this);
+        for (int i = 0; i <= Inventory.LastIndex; ++i)
+            SampleEntry(*this, Inventory[i], box);
+    }
     if (!box.found)
         return;
     const FittedView view = ViewOfBox(box);

@@ -141,7 +141,7 @@ bool OnOtherGraph(const CrossingGraph& along, const CrossingGraph& other, const 
 // The crossing at the parameter s; false when the point has no value or lies off the other
 // graph.
 bool CrossingAt(TFuncWin& w, const Pairing& p, Real s, Real slack, Crossing& out) {
-    w.SaveVars();
+    const TFuncWin::SavedVariables saved(w);
     w.SetVar(SlotOf(p.variable), s);
     Point2 point;
     bool ok = PointOf(w, *p.along, s, point) && OnOtherGraph(*p.along, *p.other, point, slack);
@@ -152,7 +152,6 @@ bool CrossingAt(TFuncWin& w, const Pairing& p, Real s, Real slack, Crossing& out
             w.SetVar(SlotOf(kVarT), s);
         out = {point, AngleBetween(DirectionOf(w, *p.along), DirectionOf(w, *p.other)), s};
     }
-    w.RestoreVars();
     return ok;
 }
 

@@ -112,7 +112,7 @@ int FindNextTracedCrossing(TPlotWin& w, int gEntry, const CrossingGraph& f, cons
         BeginComponent(walk, *components[static_cast<std::size_t>(walk.component)]);
         subinterval = 0;
     }
-    w.SaveVars();
+    const TFuncWin::SavedVariables saved(w);
     int code = kCrossingNotFound;
     for (int examined = 0; examined < count * kStepsPerComponent; ++examined) {
         if (SearchStopped(w)) {
@@ -135,6 +135,5 @@ int FindNextTracedCrossing(TPlotWin& w, int gEntry, const CrossingGraph& f, cons
             break;
         }
     }
-    w.RestoreVars();
     return code;
 }

@@ -64,7 +64,7 @@ std::uint16_t TPlotCWin::DrawLineEntry(TDC& dc, int index) {
         if (e.familyOn != 0 && e.familySteps < 0)
             key = ShowFamilyMember(*this, dc, e);
         if (key == 0)
-            key = AnimationRunning() ? 0 : PollKeyWhenDue();
+            key = PollStepKey();
     }
     dc.RestorePen();
     return static_cast<std::uint16_t>(key);

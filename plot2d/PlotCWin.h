@@ -124,7 +124,7 @@ public:
     std::uint16_t DrawGraph(TDC& dc, int index) override;
     // Draws one visible entry by its type with the parameters as they are (a polynomial being
     // edited with its coefficients in A..I) and gives them back afterwards. The key polled
-    // last, 65 (A) when the user stopped the drawing; 0 for an invisible entry.
+    // last, kAbortKey when the user stopped the drawing; 0 for an invisible entry.
     std::uint16_t DrawEntryByType(TDC& dc, int index);
     // Explicit, polar and parametric curves with their families, tangent arrow and end marks.
     std::uint16_t DrawCurve(TDC& dc, int index);
@@ -249,11 +249,11 @@ public:
     // ==== integral curves and Riemann strips (IntegralCurveDrawing.cpp, RiemannStrips.cpp) ====
     // An integral curve from its start value (its start letter's value when it has one),
     // walked out to both ends of its range, with its family and its end marks when its domain
-    // is fixed; 65 when the user stopped it with A, another key pressed meanwhile, or 0.
+    // is fixed; kAbortKey when the user stopped it with A, another key pressed meanwhile, or 0.
     std::uint16_t DrawIntegralCurve(TDC& dc, int index);
     // While the Riemann dialog exists (shown or hidden), reads it without messages and, when
     // that succeeds and "Darstellung" is checked, draws the strips of its first checked rule
-    // over f (between f and g in mode 2) in colour slot 13; 65 when A stopped them.
+    // over f (between f and g in mode 2) in colour slot 13; kAbortKey when A stopped them.
     int DrawRiemannStrips(TDC& dc);
     // ==== end of integral curves and Riemann strips ====
 
@@ -347,7 +347,7 @@ public:
     // ==== roulettes (RouletteDrawing.cpp) ====
     // The roulette entry rolled from its start forward to its maximum, then backward to its
     // minimum, with its family; the steps of a pass follow the zoom and the density, bounded by
-    // what the view can show. 65 when A stopped it, another key pressed meanwhile, or 0.
+    // what the view can show. kAbortKey when A stopped it, another key pressed meanwhile, or 0.
     std::uint16_t DrawRoulette(TDC& dc, int index);
     // ==== end of roulettes ====
 

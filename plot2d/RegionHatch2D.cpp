@@ -19,7 +19,7 @@ void HatchRegion(TPlotCWin& w, TDC& dc, int entry, HatchPhase phase, COLORREF co
         step *= std::max<int>(1, w.OutputFactor);
     const bool widePixels = w.Printing && w.ExtraPrintPenWidth > 0;
     const PixelArea& area = w.View.area;
-    w.SaveVars();
+    const TFuncWin::SavedVariables saved(w);
     for (int c = area.left + phase.column; c < area.left + area.width; c += step) {
         const Real x = w.PixelToX(c);
         for (int r = area.top + phase.row; r < area.top + area.height; r += step) {
@@ -30,7 +30,6 @@ void HatchRegion(TPlotCWin& w, TDC& dc, int entry, HatchPhase phase, COLORREF co
                 dc.SetPixel(c + 1, r + 1, colour);
         }
     }
-    w.RestoreVars();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // While "Kurve rotieren" is shown, the overlay pass draws the chosen curve once more over the
 // dialog's curve limits with a pen two pixels wider: the part of the curve that turns.
+#include "base/ScopedValue.h"
 #include "plot2d/OverlayMarks.h"
 #include "plot2d/PlotCWin.h"
 #include "plot2d/SolidDialogs.h"
@@ -42,18 +43,13 @@ void DrawRotatedCurve(TPlotCWin& w, TDC& dc, TDlg& dialog) {
         DrawSegmentPiece(w, dc, e);
         return;
     }
-    const Real from = e.rangeMin1, to = e.rangeMax1;
-    const std::uint8_t fixed = e.fixedInterval;
-    const std::int16_t width = e.pen.penWidth;
-    e.rangeMin1 = w.RevolutionRange.from;
-    e.rangeMax1 = w.RevolutionRange.to;
-    e.fixedInterval = 1;
-    e.pen.penWidth = static_cast<std::int16_t>(width + kWider);
+    // The curve over the rotated interval, drawn wider; the entry keeps its own afterwards.
+    const ScopedValue<Real> from(e.rangeMin1, w.RevolutionRange.from);
+    const ScopedValue<Real> to(e.rangeMax1, w.RevolutionRange.to);
+    const ScopedValue<std::uint8_t> fixed(e.fixedInterval, 1);
+    const ScopedValue<std::int16_t> width(e.pen.penWidth,
+                                          static_cast<std::int16_t>(e.pen.penWidth + kWider));
     w.DrawCurve(dc, d.Selected);
-    e.rangeMin1 = from;
-    e.rangeMax1 = to;
-    e.fixedInterval = fixed;
-    e.pen.penWidth = width;
 }
 
 } // namespace

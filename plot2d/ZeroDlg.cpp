@@ -36,7 +36,7 @@ TZeroDlg::TZeroDlg(TPlotCWin& window, std::string_view templateName, std::span<c
     : TSearchDlg(window, templateName, types, kZeroResultChars) {}
 
 void TZeroDlg::NextZero() {
-    if (!HasGraph()) {
+    if (SelectedPosition < 0 || !IsExplicitOrLine(Selected)) {
         ShowResult(kSearchNotFound);
         return;
     }
@@ -57,9 +57,11 @@ void TZeroDlg::NextZero() {
     Window.SetSolverTolerance(ZeroTolerance(lo, hi));
     TreeZeroJudge judge(Window, f, g.trees[kZeroSlopeTree].get(), VarTable::kX,
                         Window.View.halfHeight, TouchingTolerance(lo, hi));
-    Window.SaveVars();
-    const SearchOutcome outcome = SearchSubintervals(lo, hi, Subinterval, judge);
-    Window.RestoreVars();
+    SearchOutcome outcome;
+    {
+        const TFuncWin::SavedVariables saved(Window);
+        outcome = SearchSubintervals(lo, hi, Subinterval, judge);
+    }
     if (outcome.code == kSearchFound)
         ZeroValues = {outcome.x, 0, 0, 0};
     ShowResult(outcome.code);

@@ -7,6 +7,7 @@
 
 #include "base/NumberFormat.h"
 #include "base/NumberHelpers.h"
+#include "base/ScopedValue.h"
 #include "framework/docwin/ErrorCodes.h"
 #include "plot3d/PlotQWin.h"
 #include "resources/Ids.h"
@@ -31,7 +32,7 @@ TCycleBar::TCycleBar(TDialog& dialog, int resourceId, TPlotQWin& window, TEdit& 
 
 void TCycleBar::SetPosition(int position) {
     TScrollBar::SetPosition(position);
-    if (!Initialising && !Suspended) {
+    if (!Initialising && !ProgramMove) {
         angle_ = GetPosition() * kFullTurn / Positions(window_);
         window_.DirectionChanged();
     }
@@ -42,9 +43,8 @@ void TCycleBar::SetPosition(int position) {
 }
 
 void TCycleBar::MoveThumb(int position) {
-    Suspended = true;
+    const ScopedValue<bool> programMove(ProgramMove, true);
     SetPosition(position);
-    Suspended = false;
 }
 
 void TCycleBar::Setup() {

@@ -25,7 +25,7 @@ public:
     void Setup();
 
     bool Initialising = true;
-    bool Suspended = false;
+    bool ProgramMove = false;
 
 private:
     TDialog& dialog_;

@@ -104,8 +104,8 @@ int FastDrawing::FillPatches(TDC& dc, std::span<const FastSurface> surfaces,
     const TBrush oldBrush = dc.GetBrush();
     int status = 0;
     for (int k = patches_.Size(); k >= 1 && status == 0; --k) {
-        if (scene.pollKey && scene.pollKey() == kFastDrawingAbortKey)
-            status = kFastDrawingAbortKey;
+        if (scene.pollKey && scene.pollKey() == kAbortKey)
+            status = kAbortKey;
         const PatchRecord& patch = patches_.At(k);
         const FastSurface& s = surfaces[std::size_t(patch.surface)];
         const MeshSize mesh = s.mesh;

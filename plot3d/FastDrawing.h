@@ -14,6 +14,7 @@
 #include "framework/frame2d/ViewFrame.h"
 #include "graphcore/Projection.h"
 #include "platform/DC.h"
+#include "platform/Messages.h"
 #include "plot3d/ColourGradient.h"
 #include "plot3d/PatchList.h"
 #include "plot3d/PointCache.h"
@@ -36,14 +37,12 @@ struct FastScene {
     HeightRange heights;
     const Palette* palette = nullptr;
     ColourOutputState output;
-    // Polled between patches: the key pressed, or 0; kFastDrawingAbortKey stops the pass.
+    // Polled between patches: the key pressed, or 0; kAbortKey stops the pass.
     std::function<int()> pollKey;
 };
 
 // Status of a pass that had no memory for its patch list.
 inline constexpr int kFastDrawingNoMemory = 4;
-// The key that stops a pass, and what the pass then returns.
-inline constexpr int kFastDrawingAbortKey = 'A';
 
 // The pixel of a view point. Points beyond the plot area keep their true position (the device
 // clips what it fills) up to a far bound; a true position on the left-out mark moves one pixel
@@ -63,7 +62,7 @@ public:
     const PatchList& Patches() const { return patches_; }
 
 private:
-    // The patches from the farthest to the nearest; kFastDrawingAbortKey when A stopped them.
+    // The patches from the farthest to the nearest; kAbortKey when A stopped them.
     int FillPatches(TDC& dc, std::span<const FastSurface> surfaces, const FastScene& scene);
 
     PatchList patches_;

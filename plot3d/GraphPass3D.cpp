@@ -22,6 +22,8 @@ int TPlotRWin::PaintGraphs(TDC& dc) {
         PaintEmptyScene(dc);
         return 0;
     }
+    // Whatever changed the inventory last, its lines are tested against it as it stands.
+    NoteParametricSurfaces();
     TRun run(*this); // the graph pass is one long run
     run.TakeFocus();
     ShowProgress(run, kProgressAbortWithA);

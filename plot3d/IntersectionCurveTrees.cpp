@@ -41,11 +41,10 @@ bool PlaneNodesOf(TPlotRWin& w, int plane, PlaneNodes& nodes) {
         return false;
     const Real dt = (e.rangeMax1 - e.rangeMin1) / e.meshDivisions1;
     const Real du = (e.rangeMax2 - e.rangeMin2) / e.meshDivisions2;
-    w.SaveVars();
+    const TFuncWin::SavedVariables saved(w);
     const bool ok = w.ProjectSurfacePoint(plane, nodes.p0, e.rangeMin1, e.rangeMin2) &&
                     w.ProjectSurfacePoint(plane, nodes.p1, e.rangeMin1, e.rangeMin2 + du) &&
                     w.ProjectSurfacePoint(plane, nodes.p2, e.rangeMin1 + dt, e.rangeMin2);
-    w.RestoreVars();
     return ok;
 }
 
@@ -183,10 +182,12 @@ void TPlotRWin::DropStartsOffCurve(int index) {
     PlotItem& e = Inventory[index];
     if (e.attached.empty())
         return;
-    SaveVars();
     const auto before = e.attached.size();
-    std::erase_if(e.attached, [&](const PlotSubRec& s) { return !StartOnCurve(index, s.start); });
-    RestoreVars();
+    {
+        const SavedVariables saved(*this);
+        std::erase_if(e.attached,
+                      [&](const PlotSubRec& s) { return !StartOnCurve(index, s.start); });
+    }
     if (e.attached.size() != before)
         e.paramOption = 1; // the next drawing searches the curve again
 }

@@ -147,12 +147,13 @@ bool TIntCSDlg::Search(CurveSurfacePoint& found) {
     }
     if (!root)
         return false;
-    Plot.SaveVars();
     Real xyz[3] = {};
     bool defined = true;
-    for (int axis = 0; axis < 3; ++axis)
-        defined = Plot.EvaluateAt(curve.trees[axis].get(), kSlotT, t, xyz[axis]) && defined;
-    Plot.RestoreVars();
+    {
+        const TFuncWin::SavedVariables saved(Plot);
+        for (int axis = 0; axis < 3; ++axis)
+            defined = Plot.EvaluateAt(curve.trees[axis].get(), kSlotT, t, xyz[axis]) && defined;
+    }
     found = {{xyz[0], xyz[1], xyz[2]}, t};
     return defined && std::isfinite(xyz[0] + xyz[1] + xyz[2]) &&
            Plot.Inventory[s].ContainsPoint(found.p);

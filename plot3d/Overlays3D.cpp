@@ -2,6 +2,7 @@
 // intersection-point and trace dialogs; the secant, tangent and Frenet frame of a traced space
 // curve; the point and vector of a traced trajectory; then the equation labels, texts, term
 // texts and pictures, and last the box corner coordinates.
+#include "base/ScopedValue.h"
 #include "base/SpaceGeometry.h"
 #include "plot3d/IntersectionPointsDlg.h"
 #include "plot3d/PlotRWin.h"
@@ -130,10 +131,10 @@ void DrawTrajectoryVector(TPlotRWin& w, TDC& dc) {
     const Point3 e = a + trace->DrawnVector;
     if (!w.IsPointHidden(a))
         DrawDot(w, dc, a);
-    const std::uint8_t hideEdges = w.HideEdges;
-    w.HideEdges = 1;
-    w.DrawConstructionSegment(dc, a, e, false, kVectorPieces);
-    w.HideEdges = hideEdges;
+    {
+        const ScopedValue<std::uint8_t> hideEdges(w.HideEdges, 1);
+        w.DrawConstructionSegment(dc, a, e, false, kVectorPieces);
+    }
     const Point2 tip = w.ProjectPoint(e);
     if (w.InView(tip.x, tip.y) && !w.IsPointHidden(e))
         w.DrawLineHelper(dc, w.ProjectPoint(a), tip, w.HalfLetterHeight, ink.Spec(), true, false);

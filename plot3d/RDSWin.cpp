@@ -236,7 +236,7 @@ int TRDSWin::PaintGraphs(TDC& dc) {
     std::optional<LiveCopy> live;
     if (!Printing && !PictexRunning() && GetHandle())
         live.emplace(*this, dc);
-    SaveVars();
+    const SavedVariables saved(*this);
     int key = 0;
     for (int i = 0; i <= Inventory.LastIndex && key != kAbortKey; ++i)
         if (Marked(i))
@@ -248,7 +248,6 @@ int TRDSWin::PaintGraphs(TDC& dc) {
     DrawDot(dc, layout_.centre.x - layout_.halfStrip, py);
     DrawDot(dc, layout_.centre.x + layout_.halfStrip, py);
     dc.RestoreObjects();
-    RestoreVars();
     if (run.Aborted())
         key = kAbortKey;
     // A window shown for the drawing may take its frame's size meanwhile: its next paint then

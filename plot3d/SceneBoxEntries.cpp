@@ -95,7 +95,7 @@ bool ComputeSurfaceBox(TPlot11Win& w, int index, bool evaluate) {
     PlotItem& e = w.Inventory[index];
     if (!e.IsMeshType(true) || MeshNodeCount(e) == 0)
         return true;
-    w.SaveVars();
+    const TFuncWin::SavedVariables saved(w);
     const MeshSize mesh = MeshSizeOf(e);
     const std::span<Point3> nodes(e.points.data(), std::size_t(mesh.Nodes()));
     // A node of a long formula may take a while: the loop polls the keys between the batches.
@@ -116,7 +116,6 @@ bool ComputeSurfaceBox(TPlot11Win& w, int index, bool evaluate) {
         e.boxMax = box.max;
     }
     EnsureExtent3(e.boxMin, e.boxMax, kSurfaceMinExtent);
-    w.RestoreVars();
     return !stopped || !evaluate;
 }
 

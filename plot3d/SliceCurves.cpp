@@ -24,7 +24,7 @@ void TPlotRWin::DrawSliceCurves(TDC& dc) {
     TRun run(*this);
     run.TakeFocus();
     ShowProgress(run, kProgressAbortWithA);
-    SaveVars();
+    const SavedVariables saved(*this);
     PenSpec slicePen = Inventory[entry].pen;
     slicePen.penWidth = kSlicePenWidth;
     const TPen pen = MakePen(slicePen);
@@ -33,7 +33,6 @@ void TPlotRWin::DrawSliceCurves(TDC& dc) {
     if (DrawSlowLine(*this, dc, entry, kAlongFirst, kSliceSamples, slices->Value(1)) == 0)
         DrawSlowLine(*this, dc, entry, kAlongSecond, kSliceSamples, slices->Value(0));
     dc.RestorePen();
-    RestoreVars();
 }
 
 void TPlotRWin::RefreshSliders() {

@@ -37,14 +37,14 @@ Real StepValue(const RealRange& r, int k, int n) {
 constexpr std::chrono::milliseconds kQuickLine{100};
 
 // The user stopped the drawing: A taken now, or taken before by this run or a run of its
-// command (a look at the keys inside an evaluation also takes it). An animation leaves the keys
-// to its own loop.
+// command (a look at the keys inside an evaluation also takes it). An animation leaves the keys,
+// and with them the A its run took, to its own loop.
 bool Stopped(TPlot11Win& w) {
     if (w.AnimationRunning())
         return false;
     if (const TRun* run = TRun::Of(w); run && run->Aborted())
         return true;
-    return w.PollKeyWhenDue() == kAbortKey;
+    return w.PollStepKey() == kAbortKey;
 }
 
 } // namespace
@@ -103,7 +103,7 @@ int DrawSlowLine(TPlot11Win& w, TDC& dc, int entry, int direction, int samples, 
 int DrawSlowLines(TPlot11Win& w, TDC& dc, int entry, int direction,
                   const std::function<void()>& afterLine) {
     const TRun busy(w); // the lines are drawn in a loop that polls the keys
-    w.SaveVars();
+    const TFuncWin::SavedVariables saved(w);
     const PlotItem& e = w.Inventory[entry];
     const TPen pen = w.MakePen(e.pen);
     dc.SelectObject(pen);
@@ -131,6 +131,5 @@ int DrawSlowLines(TPlot11Win& w, TDC& dc, int entry, int direction,
             return 0;
         });
     dc.RestorePen();
-    w.RestoreVars();
     return key == kAbortKey ? kAbortKey : 0;
 }

@@ -25,12 +25,12 @@ int BoundedCount(int count, int limit);
 // One line of the entry: the running variable over its whole range in samples steps (the last
 // exactly at the upper bound), the other held at held. An undefined, hidden or out-of-view
 // sample breaks the line; a dashed space curve joins only samples 2k and 2k + 1 and is never
-// hidden. A slow line looks at the keys between its samples: 65 ('A') when the user stopped
+// hidden. A slow line looks at the keys between its samples: kAbortKey when the user stopped
 // it, else 0.
 int DrawSlowLine(TPlot11Win& w, TDC& dc, int entry, int direction, int samples, Real held);
 
 // Every line of the direction for every member of the entry's family, with the entry's pen;
-// the parameter table is as it was afterwards. 65 ('A') when the user stopped it, else 0.
+// the parameter table is as it was afterwards. kAbortKey when the user stopped it, else 0.
 // afterLine, when given, is called after each line.
 int DrawSlowLines(TPlot11Win& w, TDC& dc, int entry, int direction,
                   const std::function<void()>& afterLine = {});

@@ -1,5 +1,6 @@
 // The drawers of space curves, segments and the coordinate lines of points (SlowDrawing.h,
 // SlowSegments.h).
+#include "base/ScopedValue.h"
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/PointEvaluation.h"
 #include "platform/DC.h"
@@ -75,11 +76,12 @@ std::uint16_t TPlotRWin::DrawSpaceCurveEntry(TDC& dc, int index) {
 std::uint16_t TPlotRWin::DrawSegmentEntry(TDC& dc, int index) {
     // Without a surface that could hide a piece of it the segment is one piece.
     PlotItem& e = Inventory[index];
-    const std::int16_t points = e.curvePoints1;
-    if (!HasSampledSurface(*this))
-        e.curvePoints1 = 1;
-    const int key = DrawFamily(dc, index, kAlongFirst);
-    e.curvePoints1 = points;
+    int key = 0;
+    {
+        const ScopedValue<std::int16_t> points(
+            e.curvePoints1, HasSampledSurface(*this) ? e.curvePoints1 : std::int16_t{1});
+        key = DrawFamily(dc, index, kAlongFirst);
+    }
     // The arrowheads, also after the drawing was stopped.
     const int choice = e.typeChoice;
     Point3 p1, p2;

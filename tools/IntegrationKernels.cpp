@@ -21,7 +21,7 @@ constexpr std::uint32_t kStripsPerAsk = 16;
 
 // One integration from start to end: samples the integrand, through its per-sample program,
 // polls the stop key between strips and gives the window's variables back as it found them. It
-// keeps its own copy of them, so a caller's SaveVars backup stays untouched.
+// keeps its own copy of them, as a SavedVariables scope does, so it nests inside one.
 class Integration {
 public:
     Integration(TPlotWin& w, ExprNode* f)

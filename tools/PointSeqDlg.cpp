@@ -3,6 +3,7 @@
 #include <cctype>
 #include <climits>
 
+#include "base/ScopedValue.h"
 #include "framework/docwin/ErrorCodes.h"
 #include "graphcore/EntryTypeCodes.h"
 #include "graphcore/Plot11Win.h"
@@ -96,10 +97,10 @@ void TPtListDlg::CmDraw() {
 }
 
 void TPtListDlg::CmColour() {
-    const std::int32_t caption = Window.CaptionIds[kToolColourSlot];
-    Window.CaptionIds[kToolColourSlot] = kStrPoints;
-    Window.CmColour(kToolColourSlot);
-    Window.CaptionIds[kToolColourSlot] = caption;
+    {
+        const ScopedValue<std::int32_t> caption(Window.CaptionIds[kToolColourSlot], kStrPoints);
+        Window.CmColour(kToolColourSlot);
+    }
     ColourWindowOpened = true;
 }
 

@@ -40,7 +40,8 @@ public:
     // 17 "jenseits der Grenzen" for a strip count outside 1..2147483647 or a limit that is not
     // a finite number, 6 "widersprüchliche Daten" unless the upper limit lies above the lower.
     virtual std::uint16_t ReadInterval();
-    // The subclass's integration over the settings just read; 65 when the key A stopped it.
+    // The subclass's integration over the settings just read; kIntegrationStopped when the key A
+    // stopped it.
     virtual std::uint16_t Compute() { return 0; }
     // Static 235 shows the Simpson sum.
     virtual void ShowResult();

@@ -65,8 +65,8 @@ RegionSample SampleRegion(TPlotWin& w, TDC& dc, int entry, bool drawPoints) {
     const int halfWidth = w.Printing ? std::max<int>(w.ExtraPrintPenWidth, 0) : 0;
     const bool plane = w.Dimension == kDimension2D;
 
-    w.SaveVars();
     TRun run(w); // the points are drawn in a loop that polls the keys
+    const TFuncWin::SavedVariables saved(w);
     w.ShowProgress(run, kPressKeyCaption);
     run.TakeFocus();
     Point3 sum{};
@@ -90,7 +90,6 @@ RegionSample SampleRegion(TPlotWin& w, TDC& dc, int entry, bool drawPoints) {
         const Real n = static_cast<Real>(result.hits);
         result.centroid = {sum.x / n, sum.y / n, sum.z / n};
     }
-    w.RestoreVars();
     return result;
 }
 

@@ -35,18 +35,6 @@ constexpr std::uint32_t kTableFormatMask = kFormatDecimals | kFormatWidth | kFor
 constexpr std::int16_t kFormatWidthOverDecimals = 5;
 constexpr std::uint16_t kSpaceTermSystem = 317;
 
-// The parameter table as it was before the table evaluated its formulas.
-class KeptVariables {
-public:
-    explicit KeptVariables(TFuncWin& w) : w_(w) { w_.SaveVars(); }
-    ~KeptVariables() { w_.RestoreVars(); }
-    KeptVariables(const KeptVariables&) = delete;
-    KeptVariables& operator=(const KeptVariables&) = delete;
-
-private:
-    TFuncWin& w_;
-};
-
 // The width of the cells of a table without tabs; 0 with tabs, where a tab ends each cell.
 int FixedCellChars(const TableLayout& layout) {
     return layout.tabs ? 0 : std::max(layout.width, 0);
@@ -277,7 +265,7 @@ void TTableWin::BuildCurveTable() {
     const std::size_t rowChars =
         (columns.size() + 1) * static_cast<std::size_t>(std::max(layout.width, 1)) + 2;
     const std::string undefined(LoadStringRes(kStrUndefined));
-    const KeptVariables kept(parent_);
+    const TFuncWin::SavedVariables kept(parent_);
     std::vector<Real> values(columns.size());
     for (int i = 0; i <= steps && !TableRunStopped(parent_); ++i) {
         if (TableText.size() + rowChars > kTableTextLimit)
@@ -321,7 +309,7 @@ void TTableWin::BuildGridTable() {
     TableText += "\r\n";
     const std::string undefined(LoadStringRes(kStrUndefined));
     ExprNode* height = e.trees[2].get();
-    const KeptVariables kept(parent_);
+    const TFuncWin::SavedVariables kept(parent_);
     for (int i = 0; i <= rows && !TableRunStopped(parent_); ++i) {
         const Real u = node(e.rangeMin1, e.rangeMax1, i, rows);
         TableText += FittedCell(TableNumber(u, layout.decimals), layout.width);
@@ -352,7 +340,7 @@ void TTableWin::BuildIvpTable() {
     cellChars_ = FixedCellChars(layout);
     TableText = TableHeader(TableType, layout);
     const int width = layout.tabs ? -1 : layout.width;
-    const KeptVariables kept(parent_);
+    const TFuncWin::SavedVariables kept(parent_);
     if (PlotSubRec* value = StartValue())
         parent_.IvpForTable(TableText, TableEntry, *value, width, layout.decimals);
 }

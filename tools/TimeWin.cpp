@@ -156,7 +156,7 @@ int TTimeWin::PaintGraphs(TDC& dc) {
     TRun run(*this); // the trajectories are drawn in loops that poll the keys
     ShowProgress(run, kProgressAbortWithA);
     TakeParentValues();
-    SaveVars();
+    const SavedVariables saved(*this);
     int key = 0;
     for (int i = 0; i <= Inventory.LastIndex && key == 0; ++i) {
         const PlotItem& e = Inventory[i];
@@ -171,7 +171,6 @@ int TTimeWin::PaintGraphs(TDC& dc) {
         }
     }
     DrawTexts(dc, Texts, 0);
-    RestoreVars();
     return key;
 }
 

@@ -385,7 +385,7 @@ bool TTraceDlg::MoveTo(Real t) {
     const PlotItem* g = Graph();
     if (!g)
         return false;
-    Plot.SaveVars();
+    const TFuncWin::SavedVariables saved(Plot);
     PointDefined = EvaluateCurve(*g, t);
     SlopeDefined = false;
     if (PointDefined)
@@ -415,7 +415,6 @@ bool TTraceDlg::MoveTo(Real t) {
     }
     if (std::fabs(Secant.x) + std::fabs(Secant.y) + std::fabs(Secant.z) > kTiny)
         SecantUndefined = false;
-    Plot.RestoreVars();
     return PointDefined;
 }
 

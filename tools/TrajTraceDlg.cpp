@@ -224,8 +224,7 @@ bool TTraceTrajDlg::MoveTo(Real t) {
     PlotSubRec* item = CurrentValue();
     if (!item)
         return false;
-    auto& vars = plot_.Engine().vars.values;
-    const auto saved = vars;
+    const TFuncWin::SavedVariables saved(plot_);
     PlotItem& entry = plot_.Inventory[Selected];
     // A solution never drawn yet has no step: it takes the step its drawing would take.
     if (entry.extraReals[kLastStepReal] == 0)
@@ -250,7 +249,6 @@ bool TTraceTrajDlg::MoveTo(Real t) {
     DrawnVector = Velocity;
     if (ReadLength() == 0 && Speed > kTinyLength)
         DrawnVector = (Length / Speed) * Velocity;
-    vars = saved;
     return true;
 }
 

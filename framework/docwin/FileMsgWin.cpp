@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "base/Random.h"
+#include "base/ScopedValue.h"
 #include "base/TextHelpers.h"
 #include "framework/dialogs/MsgDlg.h"
 #include "framework/dialogs/ScreenMetrics.h"
@@ -16,6 +17,19 @@ namespace {
 
 constexpr const char* kDefaultErrorCaption = "hmm ...";
 constexpr int kSavingPause = 500;
+
+// The caption says that the document is being saved while the scope lives and names the
+// document again when it ends, however the save ends.
+class SavingCaption {
+public:
+    explicit SavingCaption(TFileMsgWin& w) : w_(w) { w_.SetCaption(true); }
+    ~SavingCaption() { w_.SetCaption(false); }
+    SavingCaption(const SavingCaption&) = delete;
+    SavingCaption& operator=(const SavingCaption&) = delete;
+
+private:
+    TFileMsgWin& w_;
+};
 
 } // namespace
 
@@ -208,18 +222,20 @@ bool TFileMsgWin::SaveAs() {
         Named = named;
         return false;
     }
-    SetCaption(true);
-    BusyDelay(kSavingPause);
-    const bool written = WriteBody();
-    DocFile.Close();
-    if (!written) {
-        FileData.FileName = path;
-        Named = named;
-        ShowError(kErrCannotSave);
-        SetCaption(false);
-        return false;
+    bool written = false;
+    {
+        const SavingCaption saving(*this);
+        BusyDelay(kSavingPause);
+        written = WriteBody();
+        DocFile.Close();
+        if (!written) {
+            FileData.FileName = path;
+            Named = named;
+            ShowError(kErrCannotSave);
+        }
     }
-    SetCaption(false);
+    if (!written)
+        return false;
     LastDocumentName = FileData.FileName;
     Named = true;
     ClearModified();
@@ -255,10 +271,9 @@ void TFileMsgWin::ShowError(int code, const char* caption) {
 void TFileMsgWin::AboutBox() {
     if (AboutShowing)
         return;
-    AboutShowing = true;
+    const ScopedValue<bool> showing(AboutShowing, true);
     ::MessageBox(GetHandle(), AboutText(ProgramBuildDate()), LoadStringRes(kStrAboutCaption),
                  MB_OK);
-    AboutShowing = false;
 }
 
 // ---- counted strings ----

@@ -240,10 +240,12 @@ void CoordinatePainter::DrawTicks(DrawTarget& out, Axis axis, std::int32_t first
         }
         if (numbersOn && s.ticksShown && (drawn || atFrame) && k % step == 0 &&
             !(origin && otherPresent)) {
-            if (isX && scaleLabelHook)
+            if (!scaleLabelHook)
+                DrawScaleLabel(out, axis, anchor, atFrame, drawn);
+            else if (isX)
                 scaleLabelHook->DrawScaleLabel(out, anchor, atFrame, drawn);
             else
-                DrawScaleLabel(out, axis, anchor, atFrame, drawn);
+                scaleLabelHook->DrawYScaleLabel(out, anchor, atFrame, drawn);
         }
     }
 }

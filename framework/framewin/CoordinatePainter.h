@@ -50,11 +50,13 @@ private:
 // One of the two axes.
 enum class Axis { X, Y };
 
-// The x scale number is drawn through this hook, so that a window can replace it.
+// The scale numbers are drawn through this hook, so that a window can replace the x number.
 class ScaleLabelHook {
 public:
     virtual void DrawScaleLabel(DrawTarget& out, const Point2& anchor, bool atFrame,
                                 bool axisDrawn) = 0;
+    virtual void DrawYScaleLabel(DrawTarget& out, const Point2& anchor, bool atFrame,
+                                 bool axisDrawn) = 0;
 
 protected:
     ~ScaleLabelHook() = default;

@@ -130,7 +130,8 @@ public:
     // ---- coordinate system ----
     void DrawAxes(TDC& dc);
     int PrepareAxisScale(LatticeRange& range) { return ::PrepareAxisScale(Axes, View, range); }
-    void DrawYScaleLabel(TDC& dc, const Point2& anchor, bool atFrame, bool axisDrawn);
+    // The y scale number at its anchor; unlike the x number, no window replaces it.
+    void DrawYScaleLabel(DrawTarget& out, const Point2& anchor, bool atFrame, bool axisDrawn) final;
     void DrawOriginLabel(TDC& dc);
     bool VisibleAngleRange(const Rect4& box, const Point2& centre, Real& amin, Real& amax) const;
     bool RadiusRange(const Rect4& box, const Point2& centre, Real& rmin, Real& rmax) const;

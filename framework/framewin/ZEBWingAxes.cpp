@@ -44,9 +44,8 @@ void TZEBWing::DrawAxes(TDC& dc) {
     // A tick of a wide pen takes long: the keys are polled between the ticks when the run says
     // a look is due, and A ends the axes.
     const TRun ticks(*this);
-    const ScopedValue<std::function<bool()>> stop(Painter.stopRequested, [this] {
-        return !AnimationRunning() && PollKeyWhenDue() == kAbortKey;
-    });
+    const ScopedValue<std::function<bool()>> stop(Painter.stopRequested,
+                                                  [this] { return PollStepKey() == kAbortKey; });
     Painter.DrawAxes(dc);
 }
 
@@ -59,9 +58,9 @@ void TZEBWing::DrawScaleLabel(DrawTarget& out, const Point2& anchor, bool atFram
     Painter.DrawScaleLabel(out, Axis::X, anchor, atFrame, axisDrawn);
 }
 
-void TZEBWing::DrawYScaleLabel(TDC& dc, const Point2& anchor, bool atFrame, bool axisDrawn) {
-    PassTarget target = TargetFor(dc);
-    Painter.DrawScaleLabel(*target, Axis::Y, anchor, atFrame, axisDrawn);
+void TZEBWing::DrawYScaleLabel(DrawTarget& out, const Point2& anchor, bool atFrame,
+                               bool axisDrawn) {
+    Painter.DrawScaleLabel(out, Axis::Y, anchor, atFrame, axisDrawn);
 }
 
 void TZEBWing::DrawOriginLabel(TDC& dc) {

@@ -7,6 +7,7 @@
 #include "formula/Evaluator.h"
 #include "formula/Keywords.h"
 #include "formula/Simplify.h"
+#include "formula/VarTable.h"
 #include "framework/docwin/ErrorCodes.h"
 #include "framework/graphbase/KeyPolling.h"
 #include "platform/Run.h"
@@ -98,7 +99,7 @@ std::uint16_t TFuncWin::ParseParamName(std::string& text, Real& value, std::uint
     if (const std::size_t at = text.find('@'); at != std::string::npos) {
         const char letter = at + 1 < text.size() ? text[at + 1] : '\0';
         const int upper = letter >= 'a' && letter <= 'z' ? letter - 32 : letter;
-        if (upper < 'A' || upper > 'W')
+        if (!IsParamLetter(upper))
             return static_cast<std::uint16_t>(kErrNotUnderstood);
         slot = static_cast<std::uint32_t>(upper - '@');
         text.resize(at);

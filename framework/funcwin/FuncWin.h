@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "base/ScopedValue.h"
 #include "formula/FormulaEngine.h"
 #include "formula/KernelsTrig.h"
 #include "formula/Parser.h"
 #include "formula/RevolutionIntegrands.h"
+#include "formula/SavedVariables.h"
 #include "formula/Simplify.h"
 #include "formula/Solve.h"
 #include "formula/UserFunctionBlock.h"
@@ -180,15 +180,14 @@ public:
     void SetVar(unsigned slot, Real x) { engine_.SetVar(slot, x); }
     void AddToVar(unsigned slot, Real x) { engine_.AddToVar(slot, x); }
     Real GetVar(unsigned slot) const { return engine_.GetVar(slot); }
+    // The single backup slot: a second SaveVars before the RestoreVars overwrites it. Work that
+    // sets variables keeps them in a SavedVariables scope instead, which nests.
     void SaveVars() { engine_.SaveVars(); }
     void RestoreVars() { engine_.RestoreVars(); }
-    // The variable table back as it was when the scope ends, however the work inside ends.
-    class SavedVariables {
+    // The window's variable values back as they were when the scope ends (see ::SavedVariables).
+    class SavedVariables : public ::SavedVariables {
     public:
-        explicit SavedVariables(TFuncWin& w) : values_(w.engine_.vars.values) {}
-
-    private:
-        ScopedValue<decltype(VarTable::values)> values_;
+        explicit SavedVariables(TFuncWin& w) : ::SavedVariables(w.engine_) {}
     };
 
 private:

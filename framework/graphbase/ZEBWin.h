@@ -94,6 +94,9 @@ public:
     // The same in a loop of many short steps (a search, a drawing line by line or entry by
     // entry): a look only when the run's clock says one is due (TRun::PollDue), else 0.
     int PollKeyWhenDue() { return TRun::PollDue() ? PollKey() : 0; }
+    // The look of a drawing step: PollKeyWhenDue, but none while an animation draws (its own
+    // loop reads the keys). StepKeys adds the follow mode and a parameter's redraw to it.
+    int PollStepKey() { return AnimationRunning() ? 0 : PollKeyWhenDue(); }
     // Takes a pending press of the abort key A or of an accelerator (PollForAbort); other keys
     // stay queued for the window.
     bool TakeAbortKey();

@@ -7,6 +7,7 @@
 #include "base/ByteReader.h"
 #include "base/FileIO.h"
 #include "base/NumberHelpers.h"
+#include "base/ScopedValue.h"
 #include "base/TextHelpers.h"
 #include "framework/docwin/DocumentFile.h"
 #include "framework/docwin/DocumentParts.h"
@@ -329,10 +330,12 @@ void TZEBWinm::MakeMetafile(bool toClipboard) {
     std::optional<TBitmap> pixels;
     {
         const ExportRun run(*this);
-        const std::int16_t factor = OutputFactor;
-        OutputFactor = HighResolution ? kHighResolutionFactor : 1;
-        picture = RecordWindow();
-        OutputFactor = factor;
+        {
+            const ScopedValue<std::int16_t> factor(
+                OutputFactor,
+                HighResolution ? std::int16_t{kHighResolutionFactor} : std::int16_t{1});
+            picture = RecordWindow();
+        }
         // Programs that take only pixels get the window's own, not the metafile redrawn.
         if (toClipboard && !run.Stopped())
             pixels = PictureBitmap();

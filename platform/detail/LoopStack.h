@@ -12,6 +12,7 @@
 #include "platform/Win32Defs.h"
 
 class TRun;
+class TWindow;
 
 namespace detail {
 
@@ -54,6 +55,16 @@ struct LoopFrame {
 
 // The frames of the message core, innermost last.
 std::vector<LoopFrame>& LoopFrames();
+
+// Opens the frame of a run (run given) or of a dialog's modal loop, innermost.
+void PushLoop(HWND window, TRun* run);
+
+// True when the window `owner` is w or owns it (its parent, or the parent's parent...).
+bool Owns(HWND owner, const TWindow& w);
+
+// Dispatches, in order, what waited for windows that are busy no more; then lets the toolkit
+// paint what they invalidated meanwhile.
+void ReleaseHeld();
 
 // The innermost run or modal loop, or null.
 const LoopFrame* InnermostLoop();

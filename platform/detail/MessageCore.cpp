@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <cassert>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <utility>
@@ -39,11 +37,14 @@ struct HeldMessage {
     HWND pressedIn = nullptr;
 };
 
-// What waits for every loop to end: the freeing of windows that closed while a loop, or the
-// handler below it, may still work with them.
+// What waits for every loop to end: the freeing of windows, and of their toolkit widgets, that
+// went while a loop, or the handler below it, may still work with them.
 struct AfterLoopsCall {
     QPointer<QObject> context;
     std::function<void()> call;
+    // Called as the last loop ends, not from the event loop afterwards: a widget's deleteLater,
+    // which the toolkit itself holds back until the handler below that loop has returned.
+    bool atLoopsEnd = false;
 };
 
 // The one owner of the loop state: the frames in progress and the waiting messages in arrival
@@ -55,8 +56,6 @@ struct LoopState {
     bool paintWaits = false;
     std::vector<AfterLoopsCall> afterLoops;
     bool afterLoopsPosted = false;
-    // The widgets of windows that went while a loop was open: freed once none is.
-    std::vector<QPointer<QWidget>> parkedWidgets;
     // A loop sleeps in WaitMessage: the toolkit's loop that blocks is that loop's, not the main
     // one.
     int waiting = 0;
@@ -86,6 +85,8 @@ public:
 
 void DispatchInput(TWindow& w, const MSG& msg);
 
+} // namespace
+
 bool Owns(HWND owner, const TWindow& w) {
     if (!owner)
         return false;
@@ -94,6 +95,8 @@ bool Owns(HWND owner, const TWindow& w) {
             return true;
     return false;
 }
+
+namespace {
 
 bool Waits(const TWindow& w) {
     if (IsBusy(w))
@@ -135,8 +138,8 @@ bool TakeReleased(HeldMessage& out) {
     return false;
 }
 
-// Dispatches, in order, what waited for windows that are busy no more; then lets the toolkit
-// paint what they invalidated meanwhile.
+} // namespace
+
 void ReleaseHeld() {
     if (Loops().held.empty() && !Loops().paintWaits)
         return;
@@ -172,6 +175,8 @@ void ReleaseHeld() {
     }
 }
 
+namespace {
+
 // The calls that wait for the loops, from the toolkit's event loop: a poll inside a loop leaves
 // them to the end of the outermost loop, which posts them again for after its handler.
 void RunAfterLoops() {
@@ -180,6 +185,22 @@ void RunAfterLoops() {
     if (!state.frames.empty())
         return;
     for (AfterLoopsCall& c : std::exchange(state.afterLoops, {}))
+        if (c.context)
+            c.call();
+}
+
+// The last loop has ended: the calls due at once are made, in the order they were asked for.
+void RunAtLoopsEnd() {
+    auto& calls = Loops().afterLoops;
+    std::vector<AfterLoopsCall> due;
+    for (auto it = calls.begin(); it != calls.end();)
+        if (it->atLoopsEnd) {
+            due.push_back(std::move(*it));
+            it = calls.erase(it);
+        } else {
+            ++it;
+        }
+    for (AfterLoopsCall& c : due)
         if (c.context)
             c.call();
 }
@@ -339,16 +360,6 @@ bool StartsCommand(int lookDepth) {
     return !below || below->kind != LoopFrame::Kind::Run || lookDepth > below->lookDepth;
 }
 
-void PushFrame(HWND h, TRun* run) {
-    WatchLoops();
-    const int depth = Loops().looks;
-    Loops().frames.push_back({.kind = run ? LoopFrame::Kind::Run : LoopFrame::Kind::Modal,
-                              .window = h,
-                              .run = run,
-                              .lookDepth = depth,
-                              .startsCommand = run && StartsCommand(depth)});
-}
-
 // The program looks at its input: the next look of a loop is due one interval from now at the
 // earliest.
 void LookedAtInput() {
@@ -370,6 +381,16 @@ void PumpToolkit() {
 
 } // namespace
 
+void PushLoop(HWND h, TRun* run) {
+    WatchLoops();
+    const int depth = Loops().looks;
+    Loops().frames.push_back({.kind = run ? LoopFrame::Kind::Run : LoopFrame::Kind::Modal,
+                              .window = h,
+                              .run = run,
+                              .lookDepth = depth,
+                              .startsCommand = run && StartsCommand(depth)});
+}
+
 std::vector<LoopFrame>& LoopFrames() {
     return Loops().frames;
 }
@@ -381,10 +402,7 @@ std::size_t WaitingMessages() {
 void FrameRemoved() {
     if (!Loops().frames.empty())
         return;
-    // Freed by the toolkit once the handlers below the last loop have returned.
-    for (const QPointer<QWidget>& widget : std::exchange(Loops().parkedWidgets, {}))
-        if (widget)
-            widget->deleteLater();
+    RunAtLoopsEnd();
     PostAfterLoops();
 }
 
@@ -414,7 +432,7 @@ LoopFrame* InnermostFrame(LoopFrame::Kind kind) {
 ModalLoopScope::ModalLoopScope(TWindow& dialog)
     : handle_(dialog.GetHandle()), open_(handle_ != nullptr) {
     if (open_)
-        PushFrame(handle_, nullptr);
+        PushLoop(handle_, nullptr);
 }
 
 ModalLoopScope::ModalLoopScope(QWidget& toolkitDialog) : toolkit_(&toolkitDialog), open_(true) {
@@ -493,60 +511,11 @@ void CallAfterLoops(QObject& context, std::function<void()> call) {
     PostAfterLoops();
 }
 
-namespace {
-
-// The frame keeps the window in use: a run of the window or of a window it owns, or a paint of
-// one of their top-level widgets.
-bool KeepsInUse(const LoopFrame& f, const TWindow& window) {
-    if (f.kind == LoopFrame::Kind::Run)
-        return f.run && Owns(window.GetHandle(), f.run->Window());
-    if (f.kind != LoopFrame::Kind::Paint || !f.toolkitPainted)
-        return false;
-    const TWindow* painted = WindowOfWidget(f.toolkitPainted);
-    return painted && Owns(window.GetHandle(), *painted);
-}
-
-} // namespace
-
-bool InUse(const TWindow& window) {
-    const auto& frames = Loops().frames;
-    return window.GetHandle() && std::any_of(frames.begin(), frames.end(), [&](const LoopFrame& f) {
-               return KeepsInUse(f, window);
-           });
-}
-
-void EndRunsOf(const TWindow& window) {
-    auto& frames = Loops().frames;
-    auto first = std::find_if(frames.begin(), frames.end(),
-                              [&](const LoopFrame& f) { return KeepsInUse(f, window); });
-    for (auto f = first; f != frames.end(); ++f)
-        if (f->run)
-            f->run->AbortFor(&window);
-    auto& held = Loops().held;
-    std::erase_if(held, [&](const HeldMessage& m) {
-        const TWindow* to = TWindow::FromHandle(m.msg.hwnd);
-        const TWindow* pressed = TWindow::FromHandle(m.pressedIn);
-        return (to && Owns(window.GetHandle(), *to)) ||
-               (pressed && Owns(window.GetHandle(), *pressed));
-    });
-}
-
-void EndRunsInside(const TWindow& dialog) {
-    auto& frames = Loops().frames;
-    const HWND h = dialog.GetHandle();
-    const auto loop = std::find_if(frames.rbegin(), frames.rend(), [h](const LoopFrame& f) {
-        return h && f.kind == LoopFrame::Kind::Modal && f.window == h;
-    });
-    for (auto f = frames.rbegin(); f != loop; ++f)
-        if (f->run)
-            f->run->AbortFor(nullptr);
-}
-
 void FreeWidgetAfterLoops(QWidget* widget) {
     if (Loops().frames.empty())
         widget->deleteLater();
     else
-        Loops().parkedWidgets.emplace_back(widget);
+        Loops().afterLoops.push_back({widget, [widget] { widget->deleteLater(); }, true});
 }
 
 std::vector<TypedKey> TakeWaitingKeys() {
@@ -591,6 +560,15 @@ void ForgetHeldTimer(HWND h, UINT id) {
                held.end());
 }
 
+void ForgetHeldFor(const TWindow& window) {
+    std::erase_if(Loops().held, [&](const HeldMessage& m) {
+        const TWindow* to = TWindow::FromHandle(m.msg.hwnd);
+        const TWindow* pressed = TWindow::FromHandle(m.pressedIn);
+        return (to && Owns(window.GetHandle(), *to)) ||
+               (pressed && Owns(window.GetHandle(), *pressed));
+    });
+}
+
 } // namespace detail
 
 using namespace detail;
@@ -605,199 +583,8 @@ bool IsBusy(const TWindow& window) {
     return false;
 }
 
-namespace {
-
-// The window or a window that owns it is to close once its runs have returned.
-bool Closing(const TWindow& window) {
-    for (const TWindow* w = &window; w; w = w->GetParent())
-        if (w->Impl().closePending || w->Impl().destroyPending)
-            return true;
-    return false;
-}
-
-// Which of the commands on the stack (counted from the outermost) have a run of the window, of a
-// window it owns or of a window that owns it: the commands a close of it or its abort key ends
-// as their own.
-std::vector<bool> CommandsOf(const TWindow* cause) {
-    std::vector<bool> causes;
-    for (const LoopFrame& f : Loops().frames) {
-        if (f.startsCommand)
-            causes.push_back(false);
-        if (cause && f.run && !causes.empty() &&
-            (Owns(cause->GetHandle(), f.run->Window()) || Owns(f.window, *cause)))
-            causes.back() = true;
-    }
-    return causes;
-}
-
-// A run of the window was ended for another window's sake: once the loops have returned, the
-// window draws its picture whole again (once, however many of its runs were cut).
-void DrawWholeAfterLoops(TWindow& window) {
-    if (Closing(window) || std::exchange(window.Impl().drawWholePending, true))
-        return;
-    window.CallAfterLoops([&window] {
-        window.Impl().drawWholePending = false;
-        if (window.GetHandle() && !Closing(window))
-            window.DrawWholeAgain();
-    });
-}
-
-} // namespace
-
 bool MessagesIdle() {
     return Loops().frames.empty() && Loops().held.empty();
-}
-
-// ---- runs ----
-
-TRun::TRun(TWindow& window, unsigned traits)
-    : window_(window), handle_(window.GetHandle()), traits_(traits) {
-    // Started inside a run that A ended, it belongs to the same command and ends as well.
-    const LoopFrame* top = InnermostLoop();
-    aborted_ = (top && top->run && top->run->aborted_) || Closing(window);
-    PushFrame(handle_, this);
-}
-
-TRun::~TRun() {
-    RemoveFrame(LoopFrame::Kind::Run, [this](const LoopFrame& f) { return f.run == this; });
-    if (handle_ && TWindow::FromHandle(handle_) == &window_) {
-        if (tookCapture_ && TWindow::GetCapture() == handle_)
-            TWindow::ReleaseCapture();
-        if (tookFocus_ && focusBefore_ != handle_ && TWindow::GetFocus() == handle_)
-            if (TWindow* before = TWindow::FromHandle(focusBefore_))
-                before->SetFocus();
-        if (!caption_.empty() && window_.GetCaption() == caption_)
-            window_.RestoreCaption(captionBefore_);
-        if (endedForAnother_)
-            DrawWholeAfterLoops(window_);
-    }
-    if (handle_)
-        ReleaseHeld();
-}
-
-void TRun::ShowCaption(std::string_view caption) {
-    if (!handle_ || caption.empty())
-        return;
-    for (const LoopFrame& f : Loops().frames)
-        if (f.run && f.run != this && &f.run->window_ == &window_ &&
-            (!f.run->caption_.empty() || (f.run->traits_ & kRunAnimation)))
-            return;
-    if (caption_.empty())
-        captionBefore_ = window_.GetCaption();
-    caption_ = caption;
-    window_.SetCaption(caption_);
-}
-
-void TRun::HoldCaption(std::string_view caption) {
-    if (!handle_ || caption.empty())
-        return;
-    if (caption_.empty())
-        captionBefore_ = window_.GetCaption();
-    caption_ = caption;
-    holdsCaption_ = true;
-    window_.SetCaption(caption_);
-}
-
-void TRun::TakeFocus() {
-    if (!handle_)
-        return;
-    const HWND before = window_.SetFocus();
-    if (!tookFocus_)
-        focusBefore_ = before;
-    tookFocus_ = true;
-}
-
-void TRun::TakeCapture() {
-    if (!handle_)
-        return;
-    window_.SetCapture();
-    tookCapture_ = true;
-}
-
-void TRun::Abort() {
-    const auto& frames = Loops().frames;
-    const auto own = std::find_if(frames.rbegin(), frames.rend(),
-                                  [this](const LoopFrame& f) { return f.run == this; });
-    const HWND keyOf = own != frames.rend() ? own->abortKeyOf : nullptr;
-    const TWindow* pressedIn = keyOf ? TWindow::FromHandle(keyOf) : nullptr;
-    AbortFor(pressedIn ? pressedIn : &window_);
-}
-
-void TRun::AbortFor(const TWindow* cause) {
-    auto& frames = Loops().frames;
-    const std::vector<bool> causes = CommandsOf(cause);
-    int command = -1;
-    std::vector<int> commandOf(frames.size(), -1);
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        command += frames[i].startsCommand ? 1 : 0;
-        commandOf[i] = command;
-    }
-    const auto end = [&](TRun& run, int runCommand) {
-        if (run.aborted_)
-            return;
-        run.aborted_ = true;
-        run.endedForAnother_ = runCommand >= 0 && !causes[static_cast<std::size_t>(runCommand)];
-    };
-    for (std::size_t i = frames.size(); i-- > 0 && frames[i].kind != LoopFrame::Kind::Modal;)
-        if (frames[i].run)
-            end(*frames[i].run, commandOf[i]);
-    end(*this, -1);
-}
-
-TRun* TRun::Of(const TWindow& window) {
-    const auto& frames = Loops().frames;
-    for (auto f = frames.rbegin(); f != frames.rend(); ++f)
-        if (f->run && (&f->run->window_ == &window || Owns(f->window, window)))
-            return f->run;
-    return nullptr;
-}
-
-bool TRun::Has(const TWindow& window, unsigned trait) {
-    const auto& frames = Loops().frames;
-    return std::any_of(frames.begin(), frames.end(), [&](const LoopFrame& f) {
-        return f.run && &f.run->window_ == &window && (f.run->traits_ & trait) != 0;
-    });
-}
-
-bool TRun::HoldsCaption(const TWindow& window) {
-    const auto& frames = Loops().frames;
-    return std::any_of(frames.begin(), frames.end(), [&](const LoopFrame& f) {
-        return f.run && &f.run->window_ == &window && f.run->holdsCaption_;
-    });
-}
-
-bool TRun::PollTakes(const TWindow& window, const MSG& key) {
-    const TWindow* pressed = TWindow::FromHandle(key.hwnd);
-    if (!pressed || !Owns(window.GetHandle(), *pressed))
-        return false;
-    const TRun* run = Of(window);
-    const auto& frames = Loops().frames;
-    auto f = std::find_if(frames.rbegin(), frames.rend(),
-                          [run](const LoopFrame& frame) { return run && frame.run == run; });
-    bool inPaint = false;
-    for (; f != frames.rend(); ++f) {
-        inPaint = inPaint || f->kind == LoopFrame::Kind::Paint;
-        if (inPaint && f->kind == LoopFrame::Kind::Modal && Owns(f->window, *pressed))
-            return false;
-    }
-    return true;
-}
-
-TRun* TRun::ForPoll(const TWindow& window) {
-    TRun* run = Of(window);
-#ifndef NDEBUG
-    if (!run) {
-        const std::string caption = window.GetHandle() ? window.GetCaption() : std::string();
-        std::fprintf(stderr, "key poll of window \"%s\" outside a run: open a TRun for the loop\n",
-                     caption.c_str());
-        std::abort();
-    }
-#endif
-    return run;
-}
-
-bool TRun::PollDue() {
-    return std::chrono::steady_clock::now() >= Loops().nextPoll;
 }
 
 namespace detail {

@@ -24,6 +24,20 @@ class QVBoxLayout;
 
 namespace detail {
 
+// The stages of a window's platform life, one at a time.
+enum class WindowLife : std::uint8_t {
+    None,         // no platform window: before Create, after the teardown
+    Live,         // made (Create has its widgets), taking input
+    CloseWaits,   // a close asked for while the window was in use waits for its runs to return
+    DestroyWaits, // so does a destruction (asked meanwhile, it follows a close that waits)
+    TearingDown,  // Destroy runs: CleanupWindow, the children, then the platform window goes
+};
+
+// A close or a destruction waits: every run of the window starts ended.
+inline bool WaitsToClose(WindowLife life) {
+    return life == WindowLife::CloseWaits || life == WindowLife::DestroyWaits;
+}
+
 struct WindowImpl {
     explicit WindowImpl(TWindow& w) : self(w) {}
     ~WindowImpl();
@@ -46,22 +60,21 @@ struct WindowImpl {
     std::map<std::string, std::intptr_t> props;
     bool acceptsFiles = false;
     std::unique_ptr<QFont> dialogFont; // dialogs: the template's font
-    bool created = false;
-    bool destroying = false;
-    // A close or a destruction asked for while the window was in use waits for its runs to
-    // return; meanwhile every run of it starts ended.
-    bool closePending = false;
-    bool destroyPending = false;
-    // A run of the window was ended for another window: it draws whole again after the loops.
-    bool drawWholePending = false;
-    // Deleted: the teardown happens now, whatever is on the stack.
+    WindowLife life = WindowLife::None;
+    // Two marks stand beside the stages, each holding across them. The object is deleted: from
+    // the delete to the object's end, through the teardown that the delete forces at whatever
+    // stage it comes, a run on the stack or not.
     bool deleting = false;
+    // A run of the window was ended for another window: it draws whole again after the loops,
+    // the window living on meanwhile (a close that waits by then drops the redraw).
+    bool drawWholePending = false;
     // Adopted windows: the parent frees the object soon after its platform window went.
     bool freeOnDestroy = false;
     // Context of the deferred frees of this window's closed windows; going with the window, it
     // drops the pending ones.
     std::unique_ptr<QObject> freeContext;
 
+    bool TearingDown() const { return life == WindowLife::TearingDown; }
     QWidget* TopWidget() const { return shell ? shell.data() : client.data(); }
     // Resizes the surface to the client widget's size, keeping what is drawn.
     void ResizeSurface(int w, int h);
@@ -164,6 +177,8 @@ std::vector<TypedKey> TakeWaitingKeys();
 // Drops what waits for a window that goes, or the waiting ticks of a timer that stops.
 void ForgetHeldInput(HWND h);
 void ForgetHeldTimer(HWND h, UINT id);
+// Drops what waits for the window and the windows it owns, the abort keys pressed in them too.
+void ForgetHeldFor(const TWindow& window);
 // A busy window left its invalid region unpainted.
 void NotePaintHeld();
 // Calls `call` from the toolkit's event loop once no loop is open, so that every handler that was

@@ -2,7 +2,10 @@
 
 #include "TreeText.h"
 #include "formula/FormulaEngine.h"
+#include "formula/Keywords.h"
 #include "formula/NodeCodes.h"
+#include "formula/Parser.h"
+#include "formula/SavedVariables.h"
 
 namespace {
 
@@ -76,6 +79,38 @@ TEST(Variables, SaveAndRestoreBracketTrialValues) {
     EXPECT_EQ(w.vars.values['E' - '@'].re, std::numbers::e_v<Real>);
     EXPECT_EQ(w.vars.values[kZ], Complex{});
     EXPECT_EQ(w.vars.extra[1], (Complex{7, 0})); // extra slots keep what was set
+    EXPECT_EQ(w.vars.lower[2], (Complex{-1, 0}));
+}
+
+TEST(Variables, SavedScopesNestAndEachGivesBackWhatItFound) {
+    FormulaEngine w;
+    BuildKeywordTable(w); // with simplification, which tries the formula at a random point
+    w.vars.values[3] = {1, 2};
+    {
+        const SavedVariables outer(w);
+        w.SetVar(kX, 5);
+        {
+            const SavedVariables inner(w);
+            w.SetVar(kX, 7);
+            w.SetVar(kY, 8);
+        }
+        EXPECT_EQ(w.GetVar(kX), 5);
+        EXPECT_EQ(w.GetVar(kY), 0);
+        try {
+            const SavedVariables thrown(w);
+            w.SetVar(kX, 9);
+            throw 1;
+        } catch (int) {}
+        EXPECT_EQ(w.GetVar(kX), 5);
+        // Simplifying evaluates at a trial point in a scope of its own.
+        EXPECT_EQ(Parse(w, "x+2*3").code, 0);
+        EXPECT_EQ(w.GetVar(kX), 5);
+        w.SetVar(28, 7);
+        w.vars.lower[2] = {-1, 0};
+    }
+    EXPECT_EQ(w.GetVar(kX), 0);
+    EXPECT_EQ(w.vars.values[3], (Complex{1, 2}));
+    EXPECT_EQ(w.vars.extra[1], (Complex{7, 0})); // extra slots and limits keep what was set
     EXPECT_EQ(w.vars.lower[2], (Complex{-1, 0}));
 }
 

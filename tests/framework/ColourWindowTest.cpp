@@ -91,9 +91,11 @@ TEST_F(ColourWindow, RgbDialogEditsTheOwnersPaletteEntry) {
     ASSERT_TRUE(PumpUntil([&] { return colours_->RgbDialog().IsWindowVisible(); }));
     EXPECT_EQ(testseam::TextOf(colours_->RgbDialog(), 211), "0"); // entry 7: 0, 127, 127
     EXPECT_EQ(testseam::TextOf(colours_->RgbDialog(), 212), "127");
+    EXPECT_EQ(window_->ColourText(7), "(0,127,127)");
 
     EnterRgb("255", "128", "0");
     EXPECT_EQ(window_->ThePalette.colours[7], RGB(255, 128, 0));
+    EXPECT_EQ(window_->ColourText(7), "(255,128,0)");
     EXPECT_EQ(window_->colourChanges, std::vector<int>{1});
     EXPECT_TRUE(colours_->RgbDialog().IsWindowVisible());
 

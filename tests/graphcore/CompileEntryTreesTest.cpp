@@ -3,11 +3,14 @@
 // trees against difference quotients of their source trees.
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/GeometryConstants.h"
 #include "graphcore/EntryTrees.h"
+#include "tests/framework/TestGraphWindow.h"
+#include "tests/graphcore/CompileWin.h"
 #include "tests/graphcore/TreeCheck.h"
 
 namespace {
@@ -43,17 +46,40 @@ struct Case {
     bool noDerivatives = false;
 };
 
-struct EntryCompile : TreeCheck {
+// Each case is compiled as the only entry of a graph window; its trees are then evaluated
+// with the engine of TreeEngine.
+struct EntryCompile : GraphWindowTest, TreeEngine {
+    std::unique_ptr<TCompileWin> window;
+
+    void SetUp() override {
+        GraphWindowTest::SetUp();
+        window = std::make_unique<TCompileWin>(2);
+        ASSERT_TRUE(window->Create());
+    }
+    void TearDown() override {
+        window.reset();
+        GraphWindowTest::TearDown();
+    }
+
+    // A fresh entry 0 of the window, of this type, in a window of this dimension.
+    PlotItem& FreshEntry(std::uint16_t type, std::int16_t dimension, bool noDerivatives = false) {
+        window->Dimension = dimension;
+        window->NoDerivatives = noDerivatives ? 1 : 0;
+        window->Inventory.LastIndex = 0;
+        window->Inventory[0] = PlotItem(static_cast<std::int16_t>(type), 1, 50);
+        return window->Inventory[0];
+    }
+
     PlotItem Compiled(const Case& c, TreePtr* sightLine = nullptr) {
-        PlotItem item(static_cast<std::int16_t>(c.type), 1, 50);
+        PlotItem& item = FreshEntry(c.type, c.dimension, c.noDerivatives);
         for (int k = 0; k < 7; ++k)
             item.SetText(k, c.texts[k] ? c.texts[k] : "");
         if (c.setup)
             c.setup(item);
-        TreePtr line;
-        CompileEntryTrees(w, item, {c.dimension, c.noDerivatives, 0.5L},
-                          sightLine ? *sightLine : line);
-        return item;
+        window->CompileEntry(0);
+        if (sightLine)
+            *sightLine = std::move(window->Inventory.AuxTree(0));
+        return std::move(item);
     }
 
     Real DifferenceQuotient(const ExprNode* tree, Vars at, char by) {
@@ -366,7 +392,7 @@ TEST_F(EntryCompile, FailedTextsLeaveEmptyTreesAndDerivedTrees) {
 }
 
 TEST_F(EntryCompile, RevolutionKeepsTheCylinderCountAcrossCompiles) {
-    PlotItem item(307, 1, 50);
+    PlotItem& item = FreshEntry(307, 3);
     item.SetText(1, "1+x");
     Revolve(item, 201, 0, 1, 0);
     struct Step {
@@ -377,8 +403,7 @@ TEST_F(EntryCompile, RevolutionKeepsTheCylinderCountAcrossCompiles) {
         item.typeMode = s.mode;
         if (s.enteredRows)
             item.meshDivisions1 = s.enteredRows;
-        TreePtr line;
-        CompileEntryTrees(w, item, {3, false, 0.5L}, line);
+        window->CompileEntry(0);
         EXPECT_EQ(item.meshDivisions1, s.expectedRows) << s.mode;
     }
 }

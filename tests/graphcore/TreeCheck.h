@@ -13,9 +13,9 @@
 #include "formula/Keywords.h"
 #include "formula/Parser.h"
 
-struct TreeCheck : testing::Test {
+struct TreeEngine {
     FormulaEngine w;
-    TreeCheck() { BuildKeywordTable(w); }
+    TreeEngine() { BuildKeywordTable(w); }
 
     TreePtr P(const char* text) {
         ParseResult r = Parse(w, text);
@@ -35,6 +35,8 @@ struct TreeCheck : testing::Test {
         return node->value.re;
     }
 };
+
+struct TreeCheck : testing::Test, TreeEngine {};
 
 // Compares a value with the tolerance relative to its size (absolute below 1).
 inline void ExpectClose(std::optional<Real> got, Real want, const char* what, Real tol = 1e-12L) {

@@ -24,6 +24,7 @@ constexpr const char* kSlowCurve = "sum(sin(k*x)/k,k,1,10000)";
 // A map whose image takes far longer to draw than a close may take to act.
 constexpr const char* kSlowMapU = "x+sum(sin(k*x)/k^3,k,1,2000)";
 constexpr const char* kCourseWindow = "Verlauf.qv3";
+constexpr const char* kLevelWindow = "H\xF6hen.qv3";
 // How soon "Nein" closes the window at the latest: the run has ended before the question, so
 // the answer has nothing left to wait for.
 constexpr auto kAnswerActs = std::chrono::seconds(3);
@@ -43,6 +44,7 @@ enum class Drawing {
     ZeroSearch2D,
     SlowSurface3D,
     CourseSearch3D, // the search of an intersection curve in the 3-D window's course window
+    LevelSearch3D,  // "Auto" of the level dialog: the level window searches level after level
     MapperCurve,
     ResizedMap,
     Orbits
@@ -72,6 +74,7 @@ Kind KindOf(const CloseCase& c) {
     switch (c.drawing) {
     case Drawing::SlowSurface3D:
     case Drawing::CourseSearch3D:
+    case Drawing::LevelSearch3D:
         return {"Unbenannt1.qv3", "Unbenannt2.qv3", ".qv3",
                 [](live::UserScript& user) { user.Key(VK_F3); }};
     case Drawing::MapperCurve:
@@ -175,6 +178,21 @@ void StartDrawing(live::UserScript& user, const CloseCase& c, const std::string&
             .ClickText("Suchen")
             .Wait("the course window searches", RunShown);
         return;
+    case Drawing::LevelSearch3D:
+        // The slow surface; "Auto" of its level dialog searches its levels in the level window,
+        // which the 3-D window owns.
+        TypeFormula(user, kSlowSurface3D)
+            .Wait("the surface is drawn", [] { return !RunShown(); })
+            .WaitActive(window)
+            .Key('I', MK_CONTROL)
+            .WaitActivePrefix("Inventar")
+            .Settle()
+            .ClickText("H\xF6hen")
+            .WaitActivePrefix("H\xF6henlinien f\xFCr")
+            .Settle()
+            .ClickText("Auto")
+            .Wait("the level window searches", RunShown);
+        return;
     case Drawing::Animation2D:
         TypeFormula(user, "Asin(x)")
             .WaitActive(window)
@@ -194,6 +212,20 @@ void StartDrawing(live::UserScript& user, const CloseCase& c, const std::string&
     case Drawing::ResizedMap: ResizeWhileMapping(user, drawing); break;
     }
     user.Wait("the window draws", [&drawing] { return Busy(drawing); });
+}
+
+// Opens the window of the case from the launcher, notes it in `drawing` and starts its long
+// drawing, which runs when this returns.
+void OpenAndStartDrawing(live::UserScript& user, const CloseCase& c, HWND& drawing) {
+    const Kind kind = KindOf(c);
+    const std::string window = kind.first;
+    user.WaitActive("Quorvil");
+    kind.open(user);
+    user.Wait("the window shows", [window] { return !live::WindowsCaptioned(window).empty(); })
+        .Do("note the window",
+            [&drawing, window] { drawing = live::WindowsCaptioned(window).front().handle; })
+        .Settle();
+    StartDrawing(user, c, window, drawing);
 }
 
 // Answers the question; "Ja" saves under `file` through the file dialog.
@@ -262,13 +294,7 @@ TEST_P(CloseDuringRun, EndsTheDrawingAsksAndLeavesTheProgramWhole) {
     const std::string file = (program.Folder() / ("saved" + kind.extension)).string();
     live::UserScript user(std::chrono::seconds(180));
     HWND drawing = nullptr;
-    user.WaitActive("Quorvil");
-    kind.open(user);
-    user.Wait("the window shows", [window] { return !live::WindowsCaptioned(window).empty(); })
-        .Do("note the window",
-            [&drawing, window] { drawing = live::WindowsCaptioned(window).front().handle; })
-        .Settle();
-    StartDrawing(user, c, window, drawing);
+    OpenAndStartDrawing(user, c, drawing);
     user.Do("close the drawing window",
             [&drawing] {
                 for (const live::ScreenWindow& w : live::TopWindows())
@@ -277,10 +303,13 @@ TEST_P(CloseDuringRun, EndsTheDrawingAsksAndLeavesTheProgramWhole) {
             })
         .WaitActive(kQuestion)
         .Expect("the drawing ended before the question", [&drawing] { return !Busy(drawing); });
-    if (c.drawing == Drawing::CourseSearch3D)
+    if (c.drawing == Drawing::CourseSearch3D || c.drawing == Drawing::LevelSearch3D)
         user.Expect("the search ended before the question", [] {
-            const auto course = live::WindowsCaptioned(kCourseWindow);
-            return !RunShown() && (course.empty() || !Busy(course.front().handle));
+            for (const char* searching : {kCourseWindow, kLevelWindow})
+                for (const live::ScreenWindow& w : live::WindowsCaptioned(searching))
+                    if (Busy(w.handle))
+                        return false;
+            return !RunShown();
         });
     auto answered = std::make_shared<std::chrono::steady_clock::time_point>();
     user.Do("note the time of the answer",
@@ -291,8 +320,10 @@ TEST_P(CloseDuringRun, EndsTheDrawingAsksAndLeavesTheProgramWhole) {
             .Expect(
                 "it went at once",
                 [answered] { return std::chrono::steady_clock::now() - *answered < kAnswerActs; })
-            .Expect("no course window stays",
-                    [] { return live::WindowsCaptioned(kCourseWindow).empty(); });
+            .Expect("no course or level window stays", [] {
+                return live::WindowsCaptioned(kCourseWindow).empty() &&
+                       live::WindowsCaptioned(kLevelWindow).empty();
+            });
     CheckAfter(user, c, window, file);
     EXPECT_TRUE(user.Run()) << user.Failure();
     EXPECT_NE(program.Launcher()->GetHandle(), nullptr);
@@ -310,6 +341,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CloseCase{"Slow3DYes", Drawing::SlowSurface3D, Answer::Yes},
                     CloseCase{"Slow3DCancel", Drawing::SlowSurface3D, Answer::Cancel},
                     CloseCase{"CourseSearch3DNo", Drawing::CourseSearch3D, Answer::No},
+                    CloseCase{"LevelSearch3DNo", Drawing::LevelSearch3D, Answer::No},
+                    CloseCase{"LevelSearch3DCancel", Drawing::LevelSearch3D, Answer::Cancel},
                     CloseCase{"MapperNo", Drawing::MapperCurve, Answer::No},
                     CloseCase{"MapperYes", Drawing::MapperCurve, Answer::Yes},
                     CloseCase{"MapperCancel", Drawing::MapperCurve, Answer::Cancel},
@@ -320,5 +353,38 @@ INSTANTIATE_TEST_SUITE_P(
                     CloseCase{"AnimationCancel", Drawing::Animation2D, Answer::Cancel},
                     CloseCase{"OrbitsNo", Drawing::Orbits, Answer::No}),
     [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
+
+// The level window closed during its search ("Auto" of the level dialog): the search ends and the
+// window leaves the screen without a question; the 3-D window stays and takes its keys.
+TEST(CloseDuringLevelSearch, EndsTheSearchAndTakesTheLevelWindowAway) {
+    LiveProgram program;
+    program.Start();
+    const CloseCase c{"", Drawing::LevelSearch3D, Answer::No};
+    const std::string window = KindOf(c).first;
+    live::UserScript user(std::chrono::seconds(180));
+    HWND drawing = nullptr;
+    OpenAndStartDrawing(user, c, drawing);
+    user.Do("close the searching level window",
+            [] {
+                for (const live::ScreenWindow& w : live::WindowsCaptioned(kRunCaption))
+                    live::CloseBox(w);
+            })
+        .Wait("the level window has left the screen",
+              [] {
+                  return live::WindowsCaptioned(kRunCaption).empty() &&
+                         live::WindowsCaptioned(kLevelWindow).empty();
+              })
+        .Expect("no search goes on", [] { return !AnyBusy(); })
+        .Expect("nothing is asked", [] { return live::WindowsCaptioned(kQuestion).empty(); })
+        .Do("click the 3-D window", [window] { ClickWindowCaptioned(window); })
+        .WaitActive(window)
+        .Key(VK_F1)
+        .Wait("the 3-D window opens its equation dialog", [] { return live::ActiveWindow().modal; })
+        .Key(VK_ESCAPE)
+        .WaitActive(window)
+        .Expect("the search of the next level did not bring it back",
+                [] { return live::WindowsCaptioned(kLevelWindow).empty() && !RunShown(); });
+    EXPECT_TRUE(user.Run()) << user.Failure();
+}
 
 } // namespace

@@ -1,20 +1,30 @@
 // Every command that computes for long, as a user starts it on a costly entry: while it works the
 // window's caption shows "Abbruch mit Taste A", the key A gives the window back within a second,
-// no window's caption stays on the hint, and the window takes the user's keys again.
+// no window's caption stays on the hint, and the window takes the user's keys again. A stopped
+// export says so and leaves no file.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "mapper/Ran2Win.h"
+#include "tests/live/ExportSteps.h"
 #include "tests/live/LiveProgram.h"
 #include "tests/live/MapperPairSteps.h"
+#include "tests/live/PrintFolder.h"
 #include "tests/live/ScreenChecks.h"
 
 namespace {
+
+using export_steps::Export;
+using export_steps::Stop;
 
 using RowClock = std::chrono::steady_clock;
 
@@ -30,12 +40,27 @@ constexpr const char* kCostlyMapU = "x+sum(sin(k*x)/k^3,k,1,2000)";
 enum class WindowKind { Plot2D, Plot3D, Mapper, Quiz, Planets };
 
 // One row: the command, the window kind it runs in (opened with its costly entry) and how the
-// user starts the command there with real keys and clicks.
+// user starts the command there with real keys and clicks; or the export the user starts there
+// and how the user stops it.
 struct LongCommand {
     const char* name;
     WindowKind kind;
     void (*start)(live::UserScript&);
+    std::optional<Export> exported = std::nullopt;
+    Stop stop = Stop::AbortKey;
+    // What holds once the row's command was stopped and the user came back; none for most.
+    bool (*leftAsStopped)() = nullptr;
 };
+
+// The file an export writes into the test's folder; a print goes to the document's name there,
+// a copy to the clipboard.
+const char* ExportFile(Export kind) {
+    switch (kind) {
+    case Export::Pictex: return "kurve.tex";
+    case Export::Metafile: return "kurve.emf";
+    default: return "";
+    }
+}
 
 void PrintTo(const LongCommand& c, std::ostream* os) {
     *os << c.name;
@@ -88,6 +113,12 @@ bool HintShown() {
 // Whether every window's run has ended and no window shows the hint.
 bool AllAtRest() {
     return !HintShown() && !AnyBusy();
+}
+
+// A second entry typed after the costly one, and the window at rest with both drawn.
+live::UserScript& SecondEntry(live::UserScript& user, const char* formula, const char* caption) {
+    TypeFormula(user, formula);
+    return WaitDrawn(user, caption).Wait("the window is at rest", AllAtRest);
 }
 
 // The window a row works in, and the first pictures of the mapper pair.
@@ -173,11 +204,10 @@ live::UserScript& BackToTheWindow(live::UserScript& user, HWND& window) {
     });
 }
 
-class LongCommands : public testing::TestWithParam<LongCommand> {};
-
-TEST_P(LongCommands, ShowTheHintAndAGivesTheWindowBackWithinASecond) {
-    const LongCommand& c = GetParam();
+void ShowsTheHintAndAGivesTheWindowBack(const LongCommand& c) {
     LiveProgram program;
+    const PrintFolder printed(program.Folder().string());
+    const std::set<std::string> filesBefore = export_steps::FilesIn(program.Folder());
     program.Start();
     Opened opened;
     HWND& window = opened.window;
@@ -185,17 +215,27 @@ TEST_P(LongCommands, ShowTheHintAndAGivesTheWindowBackWithinASecond) {
     RowClock::duration back = RowClock::duration::max();
     live::UserScript user(std::chrono::seconds(120));
     OpenWithEntry(user, c.kind, opened);
-    c.start(user);
-    WaitWithin(user, "the caption shows the hint", HintShown, std::chrono::seconds(5))
-        .Do("press A",
-            [pressed] {
-                *pressed = RowClock::now();
-                live::PressKey('A');
-            })
-        .Wait("the run has ended", AllAtRest)
+    if (c.exported)
+        export_steps::StartExport(user, *c.exported,
+                                  (program.Folder() / ExportFile(*c.exported)).string(), false);
+    else
+        c.start(user);
+    WaitWithin(user, "the caption shows the hint", HintShown, std::chrono::seconds(5));
+    if (c.stop == Stop::PrintBoxButton)
+        export_steps::StopExport(user, c.stop).Do("note the time", [pressed] {
+            *pressed = RowClock::now();
+        });
+    else
+        user.Do("press A", [pressed] {
+            *pressed = RowClock::now();
+            live::PressKey('A');
+        });
+    user.Wait("the run has ended", AllAtRest)
         .Do("note how long it took", [pressed, &back] { back = RowClock::now() - *pressed; })
         .Settle()
         .Expect("no caption stays on the hint", [] { return !HintShown(); });
+    if (c.exported)
+        export_steps::StoppedSaysSo(user);
     // The window takes keys again: Strg+I opens its inventory, F4 the quiz's guess dialog.
     if (c.kind == WindowKind::Quiz)
         WaitDialog(BackToTheWindow(user, window).Key(VK_F4)).Key(VK_ESCAPE);
@@ -206,7 +246,12 @@ TEST_P(LongCommands, ShowTheHintAndAGivesTheWindowBackWithinASecond) {
             .Settle()
             .Key(VK_ESCAPE);
     BackToTheWindow(user, window).Expect("no caption shows the hint", [] { return !HintShown(); });
+    if (c.leftAsStopped)
+        user.Expect("the stopped command did not start again", c.leftAsStopped);
     EXPECT_TRUE(user.Run()) << user.Failure();
+    if (c.exported) {
+        EXPECT_EQ(export_steps::FilesIn(program.Folder()), filesBefore) << "no file is left";
+    }
     if (back != RowClock::duration::max()) {
         EXPECT_LT(back, std::chrono::seconds(1))
             << "A gave the window back after "
@@ -214,8 +259,63 @@ TEST_P(LongCommands, ShowTheHintAndAGivesTheWindowBackWithinASecond) {
     }
 }
 
+class LongCommands : public testing::TestWithParam<LongCommand> {};
+
+TEST_P(LongCommands, ShowTheHintAndAGivesTheWindowBackWithinASecond) {
+    ShowsTheHintAndAGivesTheWindowBack(GetParam());
+}
+
 void PressPageUp(live::UserScript& user) {
     user.Key(VK_PRIOR);
+}
+
+// The search of the crossings of the costly curve and y = x/4, as its dialog opens.
+live::UserScript& OpenIntersections(live::UserScript& user) {
+    SecondEntry(user, "x/4", kUntitled2D);
+    return MenuOpensSearch(user, {"Zwei", "Schnittpunkte ..."}, "Schnittpunkte");
+}
+
+// The range window is resized one second into a costly map, and draws the map anew at its new
+// size.
+void ResizeDuringAMap(live::UserScript& user) {
+    struct Range {
+        HWND handle = nullptr;
+        int width = 0;
+        RowClock::time_point since;
+    };
+    auto range = std::make_shared<Range>();
+    const auto shownRange = [range] {
+        return dynamic_cast<TRan2Win*>(TWindow::FromHandle(range->handle));
+    };
+    user.Do("note the range window",
+            [range] { range->handle = live::WindowsCaptioned(kMapperRange).front().handle; });
+    NewPlaneMap(user, kCostlyMapU, "y")
+        .Wait("the range window draws the map",
+              [shownRange] { return shownRange()->GetCaption() == kRunCaption; })
+        .Do("note the time", [range] { range->since = RowClock::now(); })
+        .Wait("a second passed",
+              [range] { return RowClock::now() - range->since > std::chrono::seconds(1); })
+        .Expect("resize the range window",
+                [range, shownRange] {
+                    range->width = shownRange()->PlotArea.width;
+                    const std::optional<live::ScreenWindow> shown = ShownWindow(range->handle);
+                    if (shown)
+                        live::ResizeBy(*shown, 80, 60);
+                    return shown.has_value();
+                })
+        .Wait("the map is drawn anew at the new size", [range, shownRange] {
+            const TRan2Win* r = shownRange();
+            return r->PlotArea.width == range->width + 80 && r->GetCaption() == kRunCaption;
+        });
+}
+
+// The range window keeps what its one pass drew up to A: no pass drew the map whole afterwards.
+bool MapLeftAsStopped() {
+    const auto shown = live::WindowsCaptioned(kMapperRange);
+    const auto* range = shown.empty()
+                            ? nullptr
+                            : dynamic_cast<const TRan2Win*>(TWindow::FromHandle(shown[0].handle));
+    return range && !IsBusy(*range) && !range->GraphLayerWhole;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -295,6 +395,27 @@ INSTANTIATE_TEST_SUITE_P(
             [](live::UserScript& u) {
                 InventoryThen(u, "Tabelle").WaitActivePrefix("Wertetabelle [").Settle().Key(VK_F2);
             }},
+        LongCommand{"Intersections2D", WindowKind::Plot2D,
+                    [](live::UserScript& u) { OpenIntersections(u); }},
+        LongCommand{"NextIntersection2D", WindowKind::Plot2D,
+                    [](live::UserScript& u) {
+                        OpenIntersections(u)
+                            .Wait("the first crossing is found", AllAtRest)
+                            .ClickText("N\xE4"
+                                       "chster Schnittpunkt");
+                    }},
+        LongCommand{"SectionSolid2D", WindowKind::Plot2D,
+                    [](live::UserScript& u) {
+                        SecondEntry(u, "0", kUntitled2D);
+                        MenuThenButton(u, {"Zwei", "Polygonk\xF6rper ..."}, "Polygonk",
+                                       "Zeichne K\xF6rper");
+                    }},
+        LongCommand{"PictexExport2D", WindowKind::Plot2D, nullptr, Export::Pictex},
+        LongCommand{"MetafileExport2D", WindowKind::Plot2D, nullptr, Export::Metafile},
+        LongCommand{"ClipboardCopy2D", WindowKind::Plot2D, nullptr, Export::Copy},
+        LongCommand{"PrintToPdf2D", WindowKind::Plot2D, nullptr, Export::Print},
+        LongCommand{"PrintStoppedInItsBox2D", WindowKind::Plot2D, nullptr, Export::Print,
+                    Stop::PrintBoxButton},
         LongCommand{"ZoomIn3D", WindowKind::Plot3D, PressPageUp},
         LongCommand{"TurnRight3D", WindowKind::Plot3D,
                     [](live::UserScript& u) { u.Key(VK_RIGHT); }},
@@ -318,17 +439,24 @@ INSTANTIATE_TEST_SUITE_P(
                     [](live::UserScript& u) { u.Key('T', MK_CONTROL); }},
         LongCommand{"ValueTable3D", WindowKind::Plot3D,
                     [](live::UserScript& u) { InventoryThen(u, "Tabelle"); }},
-        LongCommand{"MapperNewMap", WindowKind::Mapper,
+        LongCommand{"Slices3D", WindowKind::Plot3D,
                     [](live::UserScript& u) {
-                        u.ChooseMenu({"Abbild", "Neu ..."});
-                        WaitDialog(u)
-                            .Key('A', MK_CONTROL)
-                            .Type(kCostlyMapU)
-                            .Key(VK_TAB)
-                            .Key('A', MK_CONTROL)
-                            .Type("y")
-                            .Key(VK_RETURN);
+                        u.ChooseMenu({"Eine", "Schnitte ..."});
                     }},
+        LongCommand{"IntersectionCurve3D", WindowKind::Plot3D,
+                    [](live::UserScript& u) {
+                        SecondEntry(u, "0.2", kFirst3D)
+                            .ChooseMenu({"Zwei", "Schnitte", "Schnittkurve ..."})
+                            .WaitActivePrefix("Schnittkurve f")
+                            .ClickText("OK")
+                            .WaitActivePrefix("Schnittekurve f")
+                            .Wait("the window is at rest", AllAtRest)
+                            .ClickText("Suchen");
+                    }},
+        LongCommand{"MapperNewMap", WindowKind::Mapper,
+                    [](live::UserScript& u) { NewPlaneMap(u, kCostlyMapU, "y"); }},
+        LongCommand{"MapperResizedDuringAMap", WindowKind::Mapper, ResizeDuringAMap, std::nullopt,
+                    Stop::AbortKey, MapLeftAsStopped},
         LongCommand{"QuizGuess", WindowKind::Quiz,
                     [](live::UserScript& u) {
                         u.Key(VK_F4);
@@ -343,5 +471,24 @@ INSTANTIATE_TEST_SUITE_P(
                             .ClickText("Zeichnen");
                     }}),
     [](const testing::TestParamInfo<LongCommand>& info) { return std::string(info.param.name); });
+
+// The commands of the menu "Extras" of the 3-D window, which is taller than the screen without
+// a window manager: on the X server.
+const LongCommand kTallMenuRows[] = {
+    LongCommand{
+        "Stereogram3D", WindowKind::Plot3D,
+        [](live::UserScript& u) {
+            MenuThenButton(u, {"Extras", "Stereogramm (RDS) ..."}, "RDS Inventar", "Zeichnen");
+        }},
+};
+
+TEST(OnX, LongCommandsOfTallMenusShowTheHintAndAGivesTheWindowBack) {
+    if (!live::OnXServer())
+        GTEST_SKIP() << "needs the X server with its window manager (LiveOnX)";
+    for (const LongCommand& c : kTallMenuRows) {
+        SCOPED_TRACE(c.name);
+        ShowsTheHintAndAGivesTheWindowBack(c);
+    }
+}
 
 } // namespace

@@ -283,6 +283,8 @@ void TheSlicesDialogFollowsTheNewName() {
     WaitDrawn(user, k3DWindow)
         .ChooseMenu({"Eine", "Schnitte ..."})
         .WaitActive("Schnitte f\xFCr Unbenannt1.qv3")
+        // The window draws the slices as the dialog opens, under the hint in its caption.
+        .Wait("the slices are drawn", [] { return !live::WindowsCaptioned(k3DWindow).empty(); })
         .Expect("click the 3-D window", [] { return ClickWindowCaptioned(k3DWindow); })
         .WaitActive(k3DWindow)
         .Key('S', MK_CONTROL)

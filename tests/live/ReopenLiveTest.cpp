@@ -64,6 +64,16 @@ live::UserScript& SurfaceOver(live::UserScript& user, const std::string& window,
     return user.Key(VK_RETURN).WaitActive(window);
 }
 
+// The parametric example, the unit sphere, by F2 in a mesh of 12 x 12 drawn slowly: its lines
+// are tested point by point against the surfaces in front of them.
+live::UserScript& SlowSphere(live::UserScript& user, const std::string& window) {
+    user.Key(VK_F2).Wait("the equation dialog is open", [] { return live::ActiveWindow().modal; });
+    for (const int field : {kIdeEquaBase + 16, kIdeEquaBase + 17})
+        user.ClickControl(field).Key('A', MK_CONTROL).Type("12");
+    user.ClickControl(kIdxEquaBase + 4); // "Schnell zeichnen" off
+    return user.Key(VK_RETURN).WaitActive(window);
+}
+
 // The mapper pair from the launcher's menu, the domain window clicked to the front once both
 // windows have drawn (the range window, shown last, may otherwise come to the front after the
 // click), and in it a line, a parametric and a polar curve, a segment, a complex point, in the
@@ -215,14 +225,17 @@ const ReopenCase kCases[] = {
      },
      {"field.qv2"}},
     // Two small surfaces drawn fast that overlap, each the example surface over a rectangle of
-    // its own: where one covers the other, the same one covers it once reopened.
-    {"two small surfaces",
+    // its own: where one covers the other, the same one covers it once reopened. The sphere
+    // drawn slowly after them reaches up to them: where its lines pass under the surfaces, the
+    // same points are hidden as when it was added, the window's first parametric surface.
+    {"two small surfaces and a slow sphere",
      "small.qv3",
      [](live::UserScript& user) {
          const std::string w = "Unbenannt1.qv3";
          user.Key(VK_F3).WaitActive(w).Settle();
          SurfaceOver(user, w, {"-1", "1", "-1", "1"});
          SurfaceOver(user, w, {"0", "2", "0", "2"});
+         SlowSphere(user, w);
      },
      {"small.qv3"}},
 };

@@ -16,6 +16,7 @@
 #include "platform/GdiObjects.h"
 #include "resources/Ids.h"
 #include "resources/Resources.h"
+#include "tests/live/ExportSteps.h"
 #include "tests/live/LiveProgram.h"
 #include "tests/live/PrintFolder.h"
 #include "tests/live/ScreenChecks.h"
@@ -24,18 +25,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using namespace export_steps;
+
 // Drawn in a few seconds in the test build, long enough to be stopped in the middle.
 constexpr const char* kSlowExportCurve = "sum(sin(k*x)/k,k,1,5000)";
 constexpr const char* kSlowSurface = "sin(x*y)+sum(cos(k*x)/k^2,k,1,3000)";
-constexpr const char* kStopped = "Abgebrochen";
-constexpr const char* kQuestion = "Vorsicht!";
 // What an older file of the export's name holds.
 constexpr const char* kOlderBytes = "older file, kept as it was\n";
 
-enum class Export { Pictex, Metafile, Print, Copy };
 enum class Kind { Plot2D, Plot3D, Mapper };
-// How the user stops the export: A, or the print box's "Abbrechen".
-enum class Stop { AbortKey, PrintBoxButton };
 
 struct StopCase {
     const char* name;
@@ -64,74 +62,6 @@ std::string Contents(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The files in the folder, the program's settings left out.
-std::set<std::string> FilesIn(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().extension() != ".ini")
-            names.insert(entry.path().filename().string());
-    return names;
-}
-
-// Clicks the button of the window with this caption once that window is the one the screen shows
-// at the button (on the X server, once the window manager has placed it).
-live::UserScript& ClickShown(live::UserScript& user, const std::string& caption,
-                             const std::string& button) {
-    return user.Wait("click \"" + button + "\" in \"" + caption + "\"", [caption, button] {
-        for (const live::ScreenWindow& w : live::WindowsCaptioned(caption)) {
-            const TRect r = live::ControlRectWithText(w, button);
-            const TPoint centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-            const live::ScreenWindow shown = live::WindowAt(centre);
-            if (!r.IsEmpty() && shown.caption == caption && shown.frame == w.frame) {
-                live::Click(centre);
-                return true;
-            }
-        }
-        return false;
-    });
-}
-
-// Types the file's name into the save dialog and agrees to replace the older file.
-live::UserScript& SaveOver(live::UserScript& user, const std::string& file) {
-    return user.WaitActive("Speichern unter")
-        .Key('A', MK_CONTROL)
-        .Type(file)
-        .Key(VK_RETURN)
-        .WaitActive(kQuestion)
-        .Key('J');
-}
-
-// Starts the export of the case through the menus and its dialogs; it runs when this returns.
-void StartExport(live::UserScript& user, const StopCase& c, const std::string& file,
-                 bool olderFile) {
-    switch (c.kind) {
-    case Export::Pictex:
-        user.ChooseMenu({"Datei", "PiCTeX Datei ..."});
-        SaveOver(user, file).WaitActive("PiCTeX Setup").Key(VK_RETURN);
-        break;
-    case Export::Metafile:
-        user.ChooseMenu({"Datei", "Speichern als EMF ..."});
-        SaveOver(user, file);
-        break;
-    case Export::Print:
-        user.Key('P', MK_CONTROL)
-            .Wait("the print dialog is open", [] { return live::ActiveWindow().modal; })
-            .Key(VK_RETURN);
-        if (!olderFile)
-            break;
-        // The print dialog asks before it replaces the older file; "J" answers "Ja".
-        user.Wait("the print dialog asks to replace the older file",
-                  [] {
-                      const live::ScreenWindow box = live::ActiveWindow();
-                      return live::HoldsKeyboard(box) &&
-                             !live::ControlRectWithText(box, "Ja").IsEmpty();
-                  })
-            .Key('J');
-        break;
-    case Export::Copy: user.Key('C', MK_CONTROL); break;
-    }
-}
-
 // The window opens and draws its slow picture, and the user waits for it.
 live::UserScript& DrawSlowPicture(live::UserScript& user, Kind window) {
     const std::string caption = CaptionOf(window);
@@ -151,11 +81,6 @@ live::UserScript& DrawSlowPicture(live::UserScript& user, Kind window) {
     return TypeFormula(user, window == Kind::Plot3D ? kSlowSurface : kSlowExportCurve)
         .Wait("the picture is drawn", [] { return !RunShown(); })
         .WaitActive(caption);
-}
-
-// Stops the running export as the case says.
-live::UserScript& StopExport(live::UserScript& user, Stop stop) {
-    return stop == Stop::AbortKey ? user.Key('A') : ClickShown(user, "Drucken", "Abbrechen");
 }
 
 // With `olderFile`, a file of the export's name is there before.
@@ -179,7 +104,7 @@ void StopsAndLeavesAllAsItWas(const StopCase& c, bool olderFile = true) {
     const std::string caption = CaptionOf(c.window);
     live::UserScript user(std::chrono::seconds(120));
     DrawSlowPicture(user, c.window);
-    StartExport(user, c, target.string(), olderFile);
+    StartExport(user, c.kind, target.string(), olderFile);
     // The print box has the keyboard while the page is drawn, the window itself otherwise.
     user.Wait("the export runs", RunShown);
     StopExport(user, c.stop)
@@ -188,13 +113,10 @@ void StopsAndLeavesAllAsItWas(const StopCase& c, bool olderFile = true) {
         .Do("note how long the run went on",
             [pressed, stopAfter] { *stopAfter = std::chrono::steady_clock::now() - *pressed; })
         .WaitActive(kStopped)
-        .Expect("the box says what stayed as it was",
-                [message] {
-                    return !live::ControlRectWithText(live::ActiveWindow(), message).IsEmpty();
-                })
-        .Expect("no success is reported", [] { return live::WindowsCaptioned("Erfolg").empty(); })
-        .Key(VK_RETURN)
-        .WaitActive(caption);
+        .Expect("the box says what stayed as it was", [message] {
+            return !live::ControlRectWithText(live::ActiveWindow(), message).IsEmpty();
+        });
+    StoppedSaysSo(user).WaitActive(caption);
     ASSERT_TRUE(user.Run()) << user.Failure();
     std::printf("[ stopped ] %s: the run ended %lld ms after the stop was sent\n", c.name,
                 static_cast<long long>(
@@ -244,7 +166,7 @@ void CloseDuringPictexExport(bool keep) {
     DrawSlowPicture(user, Kind::Plot2D).Do("note the window", [&window] {
         window = live::WindowsCaptioned(kUntitled2D).front().handle;
     });
-    StartExport(user, StopCase{"", Kind::Plot2D, Export::Pictex, "", 0}, target.string(), true);
+    StartExport(user, Export::Pictex, target.string(), true);
     user.WaitActive(kRunCaption)
         .Do("close the window", [] { live::CloseBox(live::ActiveWindow()); })
         .WaitActive(kQuestion)

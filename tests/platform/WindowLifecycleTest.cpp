@@ -297,6 +297,35 @@ TEST(WindowLifecycle, AWindowClosedInItsRunAsksOnceTheRunHasReturned) {
     }
 }
 
+// Closed from a poll of its run and then destroyed before the run returned (it goes with another
+// window), the window is off the screen at once; once the run has returned it still asks first,
+// so that its document can be saved, and goes whatever the answer.
+TEST(WindowLifecycle, AWindowClosedAndThenDestroyedInItsRunAsksAndGoes) {
+    for (const bool answer : {true, false}) {
+        SCOPED_TRACE(answer ? "closes" : "would stay");
+        Log log;
+        Asking window(log, answer);
+        ASSERT_TRUE(window.Create());
+        window.ShowWindow(SW_SHOW);
+        {
+            const TRun drawing(window);
+            ASSERT_TRUE(testseam::ClickCloseBox(window));
+            PumpWaitingMessages();
+            window.Destroy();
+            EXPECT_TRUE(drawing.Aborted());
+            EXPECT_TRUE(window.ClosePending());
+            EXPECT_FALSE(window.IsWindowVisible());
+            EXPECT_TRUE(TRun(window).Aborted()) << "a run started meanwhile ends at once";
+            EXPECT_EQ(log, Log{});
+        }
+        PumpWaitingMessages();
+        PumpWaitingMessages();
+        EXPECT_EQ(log, (Log{"asked", "gone"}));
+        EXPECT_EQ(window.GetHandle(), nullptr);
+        EXPECT_FALSE(window.ClosePending());
+    }
+}
+
 TEST(WindowLifecycle, ModalDialogCleansUpOnceWhenItsButtonEndsIt) {
     Log log;
     TFrameWindow parent(nullptr, "parent");

@@ -2,7 +2,9 @@
 // kind, and the tools' stored state, comes back whole when it is saved and read into a fresh
 // window: the same inventory down to the rebuilt trees, and the same picture pixel by pixel.
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plot3d/IntersectionCurve.h"
@@ -27,6 +29,19 @@ protected:
     void TearDown() override {
         TraceTrajDialogMaker() = nullptr;
         Plot3WindowTest::TearDown();
+    }
+    // The window's document saved under the name and read into a fresh window, which the
+    // document gives the window's size; null when that window cannot be made.
+    std::unique_ptr<TTestPlot3Win> SavedAndReopened(const std::string& name) {
+        KeepWindowPlacement(*w_);
+        w_->FileData.FileName = Path(name);
+        EXPECT_TRUE(w_->WriteBody());
+        auto reopened = NewCanvasWindow();
+        if (!reopened)
+            return nullptr;
+        reopened->FileData.FileName = Path(name);
+        EXPECT_EQ(reopened->ReadDocument(), kErrNone);
+        return reopened;
     }
 };
 
@@ -161,14 +176,8 @@ TEST_F(Reopen3DTest, EveryEntryKindComesBackWithTheSamePicture) {
     // The boxes of the entries as a change of a parameter computes them.
     w_->RecomputeBoxes();
     const auto before = PaintedPicture(*w_);
-    KeepWindowPlacement(*w_); // the document reopens at the window's size
-    w_->FileData.FileName = Path("alle.qv3");
-    ASSERT_TRUE(w_->WriteBody());
-
-    auto reopened = NewCanvasWindow();
+    const auto reopened = SavedAndReopened("alle.qv3");
     ASSERT_TRUE(reopened);
-    reopened->FileData.FileName = Path("alle.qv3");
-    ASSERT_EQ(reopened->ReadDocument(), kErrNone);
     EXPECT_EQ(DifferingPixels(PaintedPicture(*reopened), before), 0);
     // The same narrowing in both windows draws the entries near the origin large.
     for (TPlot3Win* w : {w_.get(), reopened.get()})
@@ -183,6 +192,47 @@ TEST_F(Reopen3DTest, EveryEntryKindComesBackWithTheSamePicture) {
     // reading marks an implicit surface as read from a file.
     w_->Inventory[kImplicit].arrowOption = 1;
     ExpectSameInventory(*w_, *reopened);
+}
+
+// What the window shows, pixel by pixel.
+std::vector<COLORREF> ShownPicture(TPlot3Win& w) {
+    TClientDC dc(w);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < kCanvasHeight; ++y)
+        for (int x = 0; x < kCanvasWidth; ++x)
+            pixels.push_back(dc.GetPixel(x, y));
+    return pixels;
+}
+
+// The example surface over [-1, 1]^2, then the window's first parametric surface, the unit
+// sphere, drawn slowly under it: the lines near the sphere's top are tested against the
+// surface. The picture drawn as the sphere is added is the picture of the saved document
+// reopened.
+TEST_F(Reopen3DTest, ASlowSphereAddedUnderASurfaceComesBackWithTheSamePicture) {
+    testseam::ScriptNextDialog([](TDialog& d) {
+        for (const auto& [field, text] : {std::pair{21, "-1"}, {23, "1"}, {22, "-1"}, {24, "1"}})
+            testseam::TypeText(d, kIdeEquaBase + field, text);
+        testseam::Click(d, IDOK);
+    });
+    ASSERT_TRUE(w_->RouteCommand(kCmNew3Explicit));
+    testseam::ScriptNextDialog([](TDialog& d) {
+        for (const int field : {16, 17}) // its mesh
+            testseam::TypeText(d, kIdeEquaBase + field, "12");
+        testseam::Click(d, kIdxEquaBase + 4); // "Schnell zeichnen" off
+        testseam::Click(d, IDOK);
+    });
+    ASSERT_TRUE(w_->RouteCommand(kCmNew3Parametric));
+    ASSERT_EQ(w_->Inventory.LastIndex, 1);
+    ASSERT_NE(w_->Inventory[1].arrowOption, 0); // drawn slowly
+    const auto added = ShownPicture(*w_);
+    const auto reopened = SavedAndReopened("kugel.qv3");
+    ASSERT_TRUE(reopened);
+    reopened->InvalidateLayer(kGraphLayer);
+    {
+        TClientDC dc(*reopened);
+        reopened->DrawPicture(dc);
+    }
+    EXPECT_EQ(DifferingPixels(ShownPicture(*reopened), added), 0);
 }
 
 } // namespace
