@@ -448,7 +448,7 @@ void ReturnFocus(QWidget* before, TWindow* owner) {
     }
     if (!target)
         return;
-    target->activateWindow();
+    Activate(*target);
     target->setFocus(Qt::ActiveWindowFocusReason);
 }
 

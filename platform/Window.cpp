@@ -454,14 +454,14 @@ bool TWindow::ShowWindow(int cmdShow) {
     if (cmdShow != SW_HIDE && impl_->shell)
         UsableBesideModal(*top);
     if (cmdShow != SW_HIDE && impl_->shell && !quiet && !minimised)
-        impl_->shell->activateWindow();
+        Activate(*impl_->shell);
     // A window system that activates every window it shows (the headless one) gives the keyboard
     // back to the window that had it, else to the owner.
     if (quiet && !wasVisible) {
         QWidget* owner = top->parentWidget() ? top->parentWidget()->window() : nullptr;
         QWidget* back = active && active != top && active->isVisible() ? active : owner;
         if (back && back->isVisible())
-            back->activateWindow();
+            Activate(*back);
     }
     return wasVisible;
 }
@@ -517,7 +517,7 @@ bool TWindow::SetWindowPos(HWND insertAfter, int x, int y, int w, int h, UINT fl
         if (QWidget* top = impl_->TopWidget()) {
             top->raise();
             if (!(flags & SWP_NOACTIVATE))
-                top->activateWindow();
+                Activate(*top);
         }
     return true;
 }
@@ -553,7 +553,7 @@ bool TWindow::IsWindowEnabled() const {
 void TWindow::BringWindowToTop() {
     if (QWidget* top = impl_->TopWidget()) {
         top->raise();
-        top->activateWindow();
+        Activate(*top);
     }
 }
 

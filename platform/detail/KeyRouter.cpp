@@ -5,6 +5,9 @@
 // unless a focus-in comes first, and when the window manager left the keyboard where it was, none
 // comes: so whenever the toolkit is left without an active window, the server is asked who has
 // the keyboard and that window is activated again (the modal window that blocks it, when one does).
+// Not while the program's own request to activate another window is unanswered: the window
+// manager moves the keyboard only a moment later, and asking for the window that still has it
+// would undo the request (a menu command that brings a covered window to the front).
 #include "platform/detail/KeyRouter.h"
 
 #include <QAbstractNativeEventFilter>
@@ -72,15 +75,6 @@ QWindow* ModalOver(QWindow& window) {
     return modal;
 }
 
-void KeepWindowWithKeyboardActive() {
-    if (QGuiApplication::focusWindow())
-        return;
-    if (QWindow* holder = WindowWithKeyboard()) {
-        QWindow* modal = ModalOver(*holder);
-        (modal ? modal : holder)->requestActivate();
-    }
-}
-
 bool IsKey(const QEvent& e) {
     return e.type() == QEvent::KeyPress || e.type() == QEvent::KeyRelease;
 }
@@ -111,8 +105,8 @@ public:
         QCoreApplication::instance()->installNativeEventFilter(this);
         QCoreApplication::instance()->installEventFilter(this);
         // Queued: the toolkit finishes its change first, and a focus-in read meanwhile wins.
-        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &KeepWindowWithKeyboardActive,
-                Qt::QueuedConnection);
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
+                &KeyRouter::KeepWindowWithKeyboardActive, Qt::QueuedConnection);
     }
     ~KeyRouter() override {
         if (x_)
@@ -172,6 +166,9 @@ public:
         }
     }
 
+    // The program asks for `window` to be made active.
+    void Asked(QWindow* window) { asked_ = window; }
+
     std::size_t Queued() const { return queue_.size(); }
     bool Awaiting() const { return waits_ > 0; }
 
@@ -199,6 +196,9 @@ protected:
             NoteHidden(window);
         if (!e->isInputEvent())
             return false;
+        if (e->spontaneous() &&
+            (e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonPress))
+            asked_ = nullptr; // the user acts anew
         if (taking_)
             return Take(window, *e);
         if (!IsKey(*e) || !e->spontaneous() || (queue_.empty() && !Went(window)))
@@ -246,9 +246,25 @@ private:
                 to->isWindowType() ? &TakerOf(*static_cast<QWindow*>(to)) : to, key.event.get());
     }
 
+    // Whenever the toolkit is left without an active window: the window with the keyboard is
+    // made active again, unless the window manager is still to give it to another window that
+    // the program asked for.
+    void KeepWindowWithKeyboardActive() {
+        if (QGuiApplication::focusWindow())
+            return;
+        QWindow* holder = WindowWithKeyboard();
+        if (!holder || (asked_ && asked_->isVisible() && asked_ != holder))
+            return;
+        QWindow* modal = ModalOver(*holder);
+        (modal ? modal : holder)->requestActivate();
+    }
+
     void NoteFocusIn(const xcb_focus_in_event_t& in) {
         if (in.detail == XCB_NOTIFY_DETAIL_POINTER)
             return;
+        if (asked_ && asked_->handle() && asked_->winId() == in.event &&
+            in.mode != XCB_NOTIFY_MODE_UNGRAB)
+            asked_ = nullptr; // answered
         for (DialogKeys* d : comingUp)
             if (d->top_ && d->top_->internalWinId() == in.event) {
                 d->arrived_ = true;
@@ -291,6 +307,8 @@ private:
     int waits_ = 0;
     bool taking_ = false;
     bool drainPosted_ = false;
+    // The window the program asked to be made active, until the server gives it the keyboard.
+    QPointer<QWindow> asked_;
     // The dialog hidden last, its window on the server, and the window that owned it.
     QPointer<QWindow> closed_;
     xcb_window_t closedId_ = 0;
@@ -304,6 +322,12 @@ std::unique_ptr<QObject> StartKeyRouter() {
 QWindow* WindowWithKeyboard() {
     xcb_connection_t* c = XConnection();
     return c ? WindowIn(c) : nullptr;
+}
+
+void Activate(QWidget& top) {
+    top.activateWindow();
+    if (KeyRouter* router = KeyRouter::Current(); router && router->OnX())
+        router->Asked(top.window()->windowHandle());
 }
 
 void HandKeyboardToOwner(QWidget& top) {

@@ -39,6 +39,11 @@ std::unique_ptr<QObject> StartKeyRouter();
 // window it gives it to); null when none has it or windows are not on an X server.
 QWindow* WindowWithKeyboard();
 
+// Asks the window manager to make the window of `top` active. Until the server gives it the
+// keyboard (or the user presses a key or a button meanwhile), the router does not make the window
+// that still has the keyboard active again.
+void Activate(QWidget& top);
+
 // A window that goes while it has the keyboard hands it to the window that owns it, on the server
 // itself, before it hides: the window manager gives it to the owner only a moment later, and a key
 // typed in between (F1 Return F1 Return typed in one go) would reach no window.
