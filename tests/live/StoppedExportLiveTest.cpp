@@ -27,9 +27,12 @@ namespace {
 
 using namespace export_steps;
 
-// Drawn in a few seconds in the test build, long enough to be stopped in the middle.
+// Drawn in about two seconds in the test build, long enough to be stopped in the middle. The 3-D
+// window draws its surface from the mesh it keeps, in a few milliseconds however costly the
+// formula, unless the surface is drawn slowly ("Langsam zeichnen"): then every drawing, an export
+// too, evaluates it along its lines.
 constexpr const char* kSlowExportCurve = "sum(sin(k*x)/k,k,1,5000)";
-constexpr const char* kSlowSurface = "sin(x*y)+sum(cos(k*x)/k^2,k,1,3000)";
+constexpr const char* kSlowSurface = "sin(x*y)+sum(cos(k*x)/k^2,k,1,10)";
 // What an older file of the export's name holds.
 constexpr const char* kOlderBytes = "older file, kept as it was\n";
 
@@ -78,9 +81,15 @@ live::UserScript& DrawSlowPicture(live::UserScript& user, Kind window) {
             .Settle();
         break;
     }
-    return TypeFormula(user, window == Kind::Plot3D ? kSlowSurface : kSlowExportCurve)
+    TypeFormula(user, window == Kind::Plot3D ? kSlowSurface : kSlowExportCurve)
         .Wait("the picture is drawn", [] { return !RunShown(); })
         .WaitActive(caption);
+    if (window == Kind::Plot3D)
+        user.ChooseMenu({"Ansicht", "Langsam zeichnen"})
+            .Wait("the surface is drawn again, slowly", RunShown)
+            .Wait("the picture is drawn", [] { return !RunShown(); })
+            .WaitActive(caption);
+    return user;
 }
 
 // With `olderFile`, a file of the export's name is there before.
