@@ -146,13 +146,27 @@ QV_EVAL_INLINE Real PowFunction(FormulaEngine& w, ExprNode* n, Real l, Real r, b
     return r;
 }
 
+// The elementary functions computed in line, named by a tag: a tag is a constant in every
+// compiler mode, where a comparison of function pointers is not.
+enum class ElementaryKind { Sine, Cosine, Exp };
+
+template <ElementaryKind K>
+QV_EVAL_INLINE bool ElementaryReal(Real x, Complex& out) {
+    if constexpr (K == ElementaryKind::Sine)
+        return SineReal(x, out);
+    else if constexpr (K == ElementaryKind::Cosine)
+        return CosineReal(x, out);
+    else
+        return ExpReal(x, out);
+}
+
 // SIN, COS, EXP of the real part. EXP is undefined only where e^x is too large.
-template <bool (*F)(Real, Complex&)>
+template <ElementaryKind K>
 QV_EVAL_INLINE Real Elementary(FormulaEngine& w, ExprNode* n, Real, Real r, bool& ok) {
     Complex v; // the real forms give no imaginary part
-    if (!F(r, v)) {
+    if (!ElementaryReal<K>(r, v)) {
         ok = false;
-        if constexpr (F == &ExpReal)
+        if constexpr (K == ElementaryKind::Exp)
             w.overflow = true;
     }
     return KeepReal(n, v.re);
@@ -193,9 +207,9 @@ constexpr WalkEntry<RealStep> kSteps[] = {
     {kDiv, Step<RealMode, Divide>},
     {kPow, PowerStep<RealMode, false, PowerOperator>},
     {kPowFn, PowerStep<RealMode, true, PowFunction>},
-    {kSin, Step<RealMode, Elementary<SineReal>>},
-    {kCos, Step<RealMode, Elementary<CosineReal>>},
-    {kExp, Step<RealMode, Elementary<ExpReal>>},
+    {kSin, Step<RealMode, Elementary<ElementaryKind::Sine>>},
+    {kCos, Step<RealMode, Elementary<ElementaryKind::Cosine>>},
+    {kExp, Step<RealMode, Elementary<ElementaryKind::Exp>>},
 };
 constexpr auto kWalkTable = [] {
     auto table = WalkTable<RealStep>(kSteps, KeepsValue, OtherNode);
