@@ -88,7 +88,14 @@ void BuildMenuBar(TFrameWindow& frame, TMenu& menu, MenuBinding& binding) {
     WindowImpl& impl = frame.Impl();
     if (!impl.shell || !impl.shellLayout)
         return;
-    delete binding.bar;
+    // The command that replaces the bar may have been chosen in one of its menus, which the
+    // toolkit still works in once the command has returned: the old bar leaves the window now
+    // and is freed once the toolkit is done with it.
+    if (QMenuBar* old = binding.bar) {
+        old->hide();
+        old->setParent(nullptr);
+        FreeWidgetAfterLoops(old);
+    }
     binding.actions.clear();
     binding.bar = new QMenuBar(impl.shell);
     // Below the client, so that the toolkit paints it first: a long loop that the client's paint
