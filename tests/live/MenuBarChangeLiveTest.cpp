@@ -17,12 +17,13 @@ bool ActiveMenuBarReads(const std::vector<std::string>& texts) {
 }
 
 const std::vector<std::string> kPolynomialMenus{"Datei", "Ansicht", "Bearbeiten"};
-const std::vector<std::string> kPlotMenus{"Datei", "Gleichung", "Ansicht", "Maus", "Eine",
-                                          "Zwei",  "Anim",      "Extras"};
+const std::vector<std::string> kPlotMenus{"Datei", "Gleichung", "Ansicht", "Maus",
+                                          "Eine",  "Zwei",      "Anim",    "Extras"};
 
-} // namespace
+const char* const kAccept = "\334bernehmen"; // "Übernehmen" in Windows-1252
 
-TEST(MenuBarChange, ACommandThatReplacesTheMenuBarIsChosenInItsMenuAgainAndAgain) {
+// Round after round, the menus switch back and forth.
+void ExpectMenuBarSwitchesInItsOwnMenu() {
     LiveProgram program;
     program.Start();
     live::UserScript user;
@@ -31,9 +32,21 @@ TEST(MenuBarChange, ACommandThatReplacesTheMenuBarIsChosenInItsMenuAgainAndAgain
         user.ChooseMenu({"Gleichung", "Polynom ..."})
             .Wait("the window shows the polynomial's menus",
                   [] { return ActiveMenuBarReads(kPolynomialMenus); })
-            .ChooseMenu({"Bearbeiten", "\xDC" "bernehmen"})
+            .ChooseMenu({"Bearbeiten", kAccept})
             .Wait("the window shows its own menus again",
                   [] { return ActiveMenuBarReads(kPlotMenus); });
     user.Settle().Expect("no menu is left open", [] { return !live::PopupOpen(); });
     EXPECT_TRUE(user.Run()) << user.Failure();
+}
+
+} // namespace
+
+TEST(MenuBarChange, ACommandThatReplacesTheMenuBarIsChosenInItsMenuAgainAndAgain) {
+    ExpectMenuBarSwitchesInItsOwnMenu();
+}
+
+TEST(OnX, ACommandThatReplacesTheMenuBarIsChosenInItsMenuAgainAndAgain) {
+    if (!live::OnXServer())
+        GTEST_SKIP() << "needs the X server with its window manager (LiveOnX)";
+    ExpectMenuBarSwitchesInItsOwnMenu();
 }

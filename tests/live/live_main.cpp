@@ -10,9 +10,12 @@
 #include "platform/Application.h"
 
 // As for the other window tests: the leak checker's tracking of dynamic thread-local storage
-// fails with the libraries the toolkit's plugins load.
+// fails with the libraries the toolkit's plugins load. Freed memory is filled: the toolkit's
+// libraries are not instrumented, so where the toolkit goes on using an object the program freed
+// under it (a menu freed by the command chosen in it) only the filling makes it fail here,
+// instead of corrupting the heap of the optimised program.
 extern "C" const char* __asan_default_options() {
-    return "intercept_tls_get_addr=0";
+    return "intercept_tls_get_addr=0:max_free_fill_size=4096";
 }
 
 // The session bus library the X platform plugin loads keeps a buffer until the process ends.

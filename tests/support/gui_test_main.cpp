@@ -12,9 +12,10 @@
 // Built-in sanitizer options (the environment can still override them). The leak checker's
 // bookkeeping of dynamic thread-local storage goes wrong with the libraries the toolkit's print
 // plugin loads and crashes the check at exit, depending on memory layout; not tracking that
-// storage through __tls_get_addr avoids it.
+// storage through __tls_get_addr avoids it. Freed memory is filled, so that the toolkit's own
+// (uninstrumented) use of an object the program freed under it fails the test.
 extern "C" const char* __asan_default_options() {
-    return "intercept_tls_get_addr=0";
+    return "intercept_tls_get_addr=0:max_free_fill_size=4096";
 }
 
 namespace {
