@@ -93,7 +93,7 @@ TEST_F(DamagedDocumentTest, DamagedDocumentsAreRefusedAndTheWindowKeepsItsOwn) {
     const std::vector<Patch> patches{
         {"cut after the settings", [&](Bytes& b) { b.resize(entry); }},
         {"cut inside the first entry", [&](Bytes& b) { b.resize(entry + 300); }},
-        {"cut before the notes", [&](Bytes& b) { b.resize(b.size() - 10); }},
+        {"cut before the notes", [&](Bytes& b) { b.erase(b.end() - 10, b.end()); }},
         {"more entries than data", [&](Bytes& b) { PutU16(b, body + 18, 500); }},
         {"negative inventory size", [&](Bytes& b) { PutU16(b, body + 18, 0xFFFE); }},
         {"names longer than the data", [&](Bytes& b) { PutU16(b, body + 82, 30000); }},
