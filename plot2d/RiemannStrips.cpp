@@ -11,6 +11,7 @@
 #include "graphcore/TrajectoryPainter.h"
 #include "plot2d/PlotCWin.h"
 #include "plot2d/RiemDlg.h"
+#include "tools/IntegrationKernels.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ int TPlotCWin::DrawRiemannStrips(TDC& dc) {
     Strip s{a, a, heights.At(a), {}, {}, {}};
     int key = 0;
     for (std::int32_t i = 1; i <= n && key != kAbortKey; ++i) {
-        s.x1 = i == n ? b : s.x0 + h;
+        s.x1 = StripEnd({a, b}, n, i);
         const Real xr = s.x0 + RandomBetween(0, 1) * h;
         s.random = heights.At(xr);
         s.mid = heights.At((s.x0 + s.x1) * 0.5L);

@@ -102,12 +102,6 @@ Real StripWidth(RealRange r, std::int32_t n) {
     return (r.to - r.from) / n;
 }
 
-// The right end of strip i of n: the upper limit itself for the last one, so that rounding never
-// moves it.
-Real StripEnd(RealRange r, std::int32_t n, std::int32_t i, Real h) {
-    return i == n ? r.to : r.from + i * h;
-}
-
 // Simpson's rule inside a running integration; the sum is partial when it ended early.
 Real Simpson(Integration& run, unsigned slot, std::int32_t n, RealRange r) {
     const Real h = StripWidth(r, n);
@@ -116,7 +110,7 @@ Real Simpson(Integration& run, unsigned slot, std::int32_t n, RealRange r) {
     Real fl = run.At(slot, xl, span);
     Real sum = 0;
     for (std::int32_t i = 1; i <= n; ++i) {
-        const Real xr = StripEnd(r, n, i, h);
+        const Real xr = StripEnd(r, n, i);
         const Real fm = run.At(slot, (xl + xr) * 0.5L, span);
         const Real fr = run.At(slot, xr, span);
         sum += fl + 4 * fm + fr;
@@ -152,7 +146,7 @@ std::uint16_t IntegrateSums(TPlotWin& w, ExprNode* f, unsigned slot) {
     Real x0 = r.from;
     Real f0 = run.At(slot, x0, span);
     for (std::int32_t i = 1; i <= n; ++i) {
-        const Real x1 = StripEnd(r, n, i, h);
+        const Real x1 = StripEnd(r, n, i);
         const Real xr = x0 + RandomBetween(0, 1) * h;
         const Real f1 = run.At(slot, x1, span);
         const Real fr = run.At(slot, xr, span);
@@ -217,7 +211,7 @@ std::uint16_t IntegrateSimpson2D(TPlotWin& w, ExprNode* f, const DoubleIntegral&
     Real gl = inner(xl);
     Real sum = 0;
     for (std::int32_t i = 1; i <= n && run.Running(); ++i) {
-        const Real xr = StripEnd(p.outer, n, i, h);
+        const Real xr = StripEnd(p.outer, n, i);
         const Real gm = inner((xl + xr) * 0.5L);
         const Real gr = inner(xr);
         sum += gl + 4 * gm + gr;

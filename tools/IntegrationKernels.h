@@ -35,6 +35,15 @@ inline constexpr unsigned kIntegrateY = kVarY - kVarAt;
 inline constexpr unsigned kIntegrateT = kVarT - kVarAt;
 inline constexpr unsigned kIntegrateU = kVarU - kVarAt;
 
+// The right end of strip i of n over r: the limits weighted (n - i)/n and i/n, each weight the
+// same multiple of 1/n, so that a node that should lie on 0 does (the middle of [-1, 1], 0 in
+// [-1, 2] in 30 strips, whatever n), and the upper limit itself for the last strip, so that
+// rounding never moves it. In line: the loops hoist 1/n.
+inline Real StripEnd(RealRange r, std::int32_t n, std::int32_t i) {
+    const Real part = 1.0L / n;
+    return i == n ? r.to : r.from * (Real(n - i) * part) + r.to * (Real(i) * part);
+}
+
 // Over [SumLeft, SumRight] in SumStrips strips, into SumResults: the left-end, midpoint,
 // right-end, trapezoid, Simpson and random-point sums (one random point per strip). Each strip
 // reuses the value at its left end: 3n + 1 evaluations.

@@ -109,7 +109,7 @@ TEST_F(IntegrationTest, SimpsonOfAPolynomialIsTheWalksSumToTheLastBit) {
     const Real h = (range.to - range.from) / n;
     Real xl = range.from, fl = walk(xl), sum = 0;
     for (std::int32_t i = 1; i <= n; ++i) {
-        const Real xr = i == n ? range.to : range.from + i * h;
+        const Real xr = StripEnd(range, n, i);
         const Real fm = walk((xl + xr) * 0.5L);
         const Real fr = walk(xr);
         sum += fl + 4 * fm + fr;
@@ -385,6 +385,8 @@ TEST_F(IntegrationTest, IntegralsThroughARemovablePointComeToTheirTrueValues) {
         {"sin(x)/x over [0, 1]: Si(1)", simpson("sin(x)/x", {0, 1}, 1000), si1, 1e-15},
         {"(e^x-1)/x over [0, 1]", simpson("(exp(x)-1)/x", {0, 1}, 1000),
          ExponentialQuotientIntegral(), 1e-14},
+        {"(1-cos(x))/x^2 over [-1, 1]: 2 (Si(1) + cos 1 - 1)",
+         simpson("(1-cos(x))/x^2", {-1, 1}, 1000), 2 * (si1 + std::cos(1.0L) - 1), 1e-14},
         {"the example surface over [0, 1]^2, 100 x 100",
          [this] {
              const TreePtr f = Tree("sin(xx+yy)/(xx+yy)");

@@ -25,9 +25,9 @@ def value(f, *args):
 
 
 def nodes(a, b, n):
-    """The strip ends of [a, b] in n strips: the last one is b itself."""
+    """The strip ends of [a, b] in n strips, the limits weighted (n - i)/n and i/n."""
     h = (mpf(b) - a) / n
-    return h, [mpf(b) if i == n else a + i * h for i in range(n + 1)]
+    return h, [(mpf(a) * (n - i) + mpf(b) * i) / n for i in range(n + 1)]
 
 
 def sums(f, a, b, n):
