@@ -10,6 +10,11 @@
 // integrand |r'| from the entry's trees and runs the six sums over 1,000,000 strips, beside as
 // many bare evaluations of that integrand. A ratio near 1 means the kernel adds little to the
 // evaluations.
+//
+// Samples without a value cost more than one evaluation: the search for a limit at a removable
+// point, a pole or a point outside the domain. sin(x)/x over [0, 1] has one such sample, at 0;
+// the half ball sqrt(1 - xx - yy) over [-1, 1]^2 (300 x 300 strips) has a fifth of its samples
+// outside the disc, each beside the same number of bare evaluations.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -71,6 +76,23 @@ void BM_Simpson(benchmark::State& state, const char* formula) {
 }
 BENCHMARK_CAPTURE(BM_Simpson, polynomial, "x^3-2x+1")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Simpson, transcendental, "sin(x)exp(-x^2)")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Simpson, removable, "sin(x)/x")->Unit(benchmark::kMicrosecond);
+
+void BM_HalfBall(benchmark::State& state) {
+    constexpr std::int32_t kSide = 300;
+    Scene scene("sqrt(1-x*x-y*y)");
+    const DoubleIntegral plan{kIntegrateY, kIntegrateX, kSide, kSide, {-1, 1}, {-1, 1}};
+    TimeRounds(
+        state,
+        [&] {
+            Real out = 0;
+            if (IntegrateSimpson2D(scene.w, scene.f.get(), plan, out) != kIntegrationDone)
+                std::abort();
+            benchmark::DoNotOptimize(out);
+        },
+        [&] { scene.Bare((2L * kSide + 1) * (2L * kSide + 1)); });
+}
+BENCHMARK(BM_HalfBall)->Unit(benchmark::kMillisecond);
 
 void BM_Sums(benchmark::State& state) {
     Scene scene("sin(x)exp(-x^2)");

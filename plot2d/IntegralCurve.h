@@ -1,8 +1,9 @@
 #pragma once
 // Integral curves F(x) = integral of f (or of f - g) from a to x, and the walk that draws them:
 // outward from a in both directions with the trapezoid rule on a fixed step, the sum carried
-// from step to step. Undefined samples of the integrand count as 0, so the curve runs on flat
-// across a pole.
+// from step to step. A sample where the integrand has no value takes its limit there where it
+// has one (formula/IntegrandValue.h), approached from the side of the walk at the start;
+// elsewhere it counts as 0, so the curve runs on flat across a pole.
 //
 // The walk always ends: it stops at the end of the range, one view width past the view (no
 // later point can be seen), when the step no longer moves x, or after a bounded number of
@@ -10,6 +11,7 @@
 #include <cstdint>
 
 #include "formula/ExprTree.h"
+#include "formula/IntegrandValue.h"
 #include "graphcore/PlotSettings.h"
 #include "plot2d/CurvePlotter.h"
 
@@ -23,10 +25,11 @@ inline constexpr int kIntegralStartReal = 0; // the start value a
 // A fresh copy of f's y tree, or the tree f - g over copies of both; empty when f has none.
 TreePtr NewIntegrand(const PlotItem& f, const PlotItem* g);
 
-// The integrand at x; undefined or infinite values count as 0.
+// The integrand at x, which lies in the span; a point without a value takes its limit from
+// inside the span where it has one, else 0, and so do infinite values.
 class IntegrandSamples {
 public:
-    virtual Real At(Real x) = 0;
+    virtual Real At(Real x, const SampleSpan& span) = 0;
 
 protected:
     ~IntegrandSamples() = default;

@@ -25,9 +25,9 @@ constexpr int kMaxCurveDensity = 10000;
 class WindowIntegrand final : public IntegrandSamples {
 public:
     WindowIntegrand(TPlotCWin& w, ExprNode* f) : w_(w), f_(f) {}
-    Real At(Real x) override {
+    Real At(Real x, const SampleSpan& span) override {
         Real v = 0;
-        IntegrandAt(w_.Engine(), f_, w_.Engine().vars.values[VarTable::kX], x, v);
+        IntegrandAt(w_.Engine(), f_, w_.Engine().vars.values[VarTable::kX], x, span, v);
         return std::isnan(v) ? 0 : v; // the curve goes on through an overflow as through a gap
     }
 

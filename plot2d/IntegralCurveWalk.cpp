@@ -1,6 +1,7 @@
 // The walk of an integral curve: F(a) = 0, then F(x + h) = F(x) + h/2 (f(x) + f(x + h)).
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "plot2d/IntegralCurve.h"
 
@@ -37,8 +38,15 @@ int IntegralWalk::Run(const IntegralWalkPlan& plan, int direction, IntegralWalkE
     const Real stop = direction > 0 ? std::min(rangeEnd, bandFar) : std::max(rangeEnd, bandFar);
     const std::int64_t bound = StepBound(plan.start, bandNear, bandFar, plan.step, direction);
 
+    // The integral runs from the start in the walk's direction; a sample without a value is
+    // approached from a 64th of the view's width, as the sums approach it from a 64th of their
+    // interval.
+    const Real endless = std::numeric_limits<Real>::infinity();
+    const Real reach = std::max(plan.step, width / 64);
+    const SampleSpan span = direction > 0 ? SampleSpan{plan.start, endless, reach}
+                                          : SampleSpan{-endless, plan.start, reach};
     Real x = plan.start, y = 0;
-    Real f0 = f_.At(x);
+    Real f0 = f_.At(x, span);
     bool down = false;
     int key = 0;
     std::int64_t k = 0;
@@ -56,7 +64,7 @@ int IntegralWalk::Run(const IntegralWalkPlan& plan, int direction, IntegralWalkE
         const Real next = x + h;
         if (next == x) // the step is below the spacing of the numbers here
             break;
-        const Real f1 = f_.At(next);
+        const Real f1 = f_.At(next, span);
         y += h * 0.5L * (f0 + f1);
         f0 = f1;
         x = next;

@@ -6,11 +6,12 @@
 
 #include "base/Random.h"
 #include "formula/EvaluatorSample.h"
-#include "formula/Solve.h"
+#include "formula/IntegrandValue.h"
 #include "formula/VarTable.h"
 #include "graphcore/TrajectoryPainter.h"
 #include "plot2d/PlotCWin.h"
 #include "plot2d/RiemDlg.h"
+#include "tools/IntegrationKernels.h"
 
 namespace {
 
@@ -35,11 +36,12 @@ struct Heights {
     bool defined = false;
 };
 
-// The top (f) and bottom (g) of the strips at x, the window's variables kept as they were.
+// The top (f) and bottom (g) of the strips at x, the window's variables kept as they were. A
+// graph without a value at x but with a limit there stands at its limit, as the sums take it.
 class StripHeights {
 public:
-    StripHeights(TPlotCWin& w, ExprNode* f, ExprNode* g)
-        : w_(w), f_(f), g_(g), saved_(w.Engine().vars.values) {}
+    StripHeights(TPlotCWin& w, ExprNode* f, ExprNode* g, const SampleSpan& span)
+        : w_(w), f_(f), g_(g), span_(span), saved_(w.Engine().vars.values) {}
     ~StripHeights() { w_.Engine().vars.values = saved_; }
     StripHeights(const StripHeights&) = delete;
     StripHeights& operator=(const StripHeights&) = delete;
@@ -52,12 +54,13 @@ public:
 
 private:
     bool Value(const SampleProgram& tree, Real x, Real& v) {
-        return EvaluateAt(w_.Engine(), tree, VarTable::kX, x, v) && std::isfinite(v);
+        return IntegrandAt(w_.Engine(), tree, w_.Engine().vars.values[VarTable::kX], x, span_, v);
     }
 
     TPlotCWin& w_;
     SampleProgram f_; // the trees by their per-sample programs
     SampleProgram g_;
+    SampleSpan span_;
     decltype(VarTable::values) saved_;
 };
 
@@ -164,12 +167,12 @@ int TPlotCWin::DrawRiemannStrips(TDC& dc) {
     dc.SelectObject(pen);
     PassTarget pass = TargetFor(dc);
     StripPainter painter(*pass, View, ShapeOf(RiemannWord));
-    StripHeights heights(*this, f, g);
+    StripHeights heights(*this, f, g, StripSpan(a, b, (b - a) / SumStrips));
     StepKeys keys(*this);
     Strip s{a, a, heights.At(a), {}, {}, {}};
     int key = 0;
     for (std::int32_t i = 1; i <= n && key != kAbortKey; ++i) {
-        s.x1 = i == n ? b : s.x0 + h;
+        s.x1 = StripEnd({a, b}, n, i);
         const Real xr = s.x0 + RandomBetween(0, 1) * h;
         s.random = heights.At(xr);
         s.mid = heights.At((s.x0 + s.x1) * 0.5L);

@@ -36,12 +36,14 @@ public:
     Integration(const Integration&) = delete;
     Integration& operator=(const Integration&) = delete;
 
-    // f with the slot's variable at (x, 0) as every integral takes it (IntegrandAt): 0 where it
-    // has no value, NaN where it is too large for the numbers. The key A pressed inside a long loop
-    // of the integrand ends the integration.
-    Real At(unsigned slot, Real x) {
+    // f with the slot's variable at (x, 0) as every integral takes it (IntegrandAt): its limit
+    // where it has no value but one, approached inside the span (or the outer span of a double
+    // integral); 0 where it has neither, NaN where it is too large for the numbers. The key A
+    // pressed inside a long loop of the integrand ends the integration.
+    Real At(unsigned slot, Real x, const SampleSpan& span) {
         Real value = 0;
-        if (IntegrandAt(w_.Engine(), f_, Slot(slot), x, value))
+        if (IntegrandAt(w_.Engine(), f_, Slot(slot), x, span, value,
+                        outer_.variable ? &outer_ : nullptr))
             valued_ = true;
         else if (Running() && w_.Aborted())
             code_ = kIntegrationStopped;
@@ -49,6 +51,9 @@ public:
     }
     // The real part of the slot; its imaginary part stays.
     void SetReal(unsigned slot, Real x) { Slot(slot).re = x; }
+    // The outer variable of a double integral and its span, along which a sample without a
+    // value is approached where the inner variable gives no limit.
+    void SetOuter(unsigned slot, const SampleSpan& span) { outer_ = {&Slot(slot), span}; }
     // After a strip: false once the key A has ended the integration.
     bool Next() {
         if (Running() && ++strips_ % kStripsPerAsk == 0 && keys_.Poll() == kAbortKey)
@@ -79,7 +84,8 @@ private:
     const decltype(VarTable::extra) extra_;
     StepKeys keys_;
     std::uint16_t code_ = kIntegrationDone;
-    bool valued_ = false; // a sample had a value of its own
+    bool valued_ = false; // a sample had a value of its own or a limit
+    CrossSpan outer_;
     std::uint32_t strips_ = 0;
 };
 
@@ -96,22 +102,17 @@ Real StripWidth(RealRange r, std::int32_t n) {
     return (r.to - r.from) / n;
 }
 
-// The right end of strip i of n: the upper limit itself for the last one, so that rounding never
-// moves it.
-Real StripEnd(RealRange r, std::int32_t n, std::int32_t i, Real h) {
-    return i == n ? r.to : r.from + i * h;
-}
-
 // Simpson's rule inside a running integration; the sum is partial when it ended early.
 Real Simpson(Integration& run, unsigned slot, std::int32_t n, RealRange r) {
     const Real h = StripWidth(r, n);
+    const SampleSpan span = StripSpan(r.from, r.to, h);
     Real xl = r.from;
-    Real fl = run.At(slot, xl);
+    Real fl = run.At(slot, xl, span);
     Real sum = 0;
     for (std::int32_t i = 1; i <= n; ++i) {
-        const Real xr = StripEnd(r, n, i, h);
-        const Real fm = run.At(slot, (xl + xr) * 0.5L);
-        const Real fr = run.At(slot, xr);
+        const Real xr = StripEnd(r, n, i);
+        const Real fm = run.At(slot, (xl + xr) * 0.5L, span);
+        const Real fr = run.At(slot, xr, span);
         sum += fl + 4 * fm + fr;
         xl = xr;
         fl = fr;
@@ -141,14 +142,15 @@ std::uint16_t IntegrateSums(TPlotWin& w, ExprNode* f, unsigned slot) {
     s.fill(0);
     Integration run(w, f);
     const Real h = StripWidth(r, n);
+    const SampleSpan span = StripSpan(r.from, r.to, h);
     Real x0 = r.from;
-    Real f0 = run.At(slot, x0);
+    Real f0 = run.At(slot, x0, span);
     for (std::int32_t i = 1; i <= n; ++i) {
-        const Real x1 = StripEnd(r, n, i, h);
+        const Real x1 = StripEnd(r, n, i);
         const Real xr = x0 + RandomBetween(0, 1) * h;
-        const Real f1 = run.At(slot, x1);
-        const Real fr = run.At(slot, xr);
-        const Real fm = run.At(slot, (x0 + x1) * 0.5L);
+        const Real f1 = run.At(slot, x1, span);
+        const Real fr = run.At(slot, xr, span);
+        const Real fm = run.At(slot, (x0 + x1) * 0.5L, span);
         s[kLeftRule] += f0;
         s[kMidpointRule] += fm;
         s[kRightRule] += f1;
@@ -198,17 +200,18 @@ std::uint16_t IntegrateSimpson2D(TPlotWin& w, ExprNode* f, const DoubleIntegral&
         return code;
     ProgressCaption caption(w);
     Integration run(w, f);
+    const Real h = StripWidth(p.outer, n);
+    run.SetOuter(p.outerSlot, StripSpan(p.outer.from, p.outer.to, h));
     // The inner integral at an outer node.
     const auto inner = [&](Real x) {
         run.SetReal(p.outerSlot, x);
         return Simpson(run, p.innerSlot, p.innerStrips, p.inner);
     };
-    const Real h = StripWidth(p.outer, n);
     Real xl = p.outer.from;
     Real gl = inner(xl);
     Real sum = 0;
     for (std::int32_t i = 1; i <= n && run.Running(); ++i) {
-        const Real xr = StripEnd(p.outer, n, i, h);
+        const Real xr = StripEnd(p.outer, n, i);
         const Real gm = inner((xl + xr) * 0.5L);
         const Real gr = inner(xr);
         sum += gl + 4 * gm + gr;

@@ -4,10 +4,12 @@
 // in one variable slot of the window's formula layer (X 24, T 20, U 21), with every parameter at
 // its current value, and give the window's variables back as they found them.
 //
-// A sample where the integrand has no value counts as 0 (IntegrandAt, formula/IntegrandValue.h),
-// a fixed value, so that the same integral gives the same number every time; near such a point
-// the result is only as good as the strips are fine. A sample too large for the numbers (e^x from
-// x = 5000) makes the results no numbers.
+// A sample where the integrand has no value takes its limit there where it has one, approached
+// from inside the interval (inside the rectangle for a double integral); where it has none (a
+// pole, a point outside the formula's domain) it counts as 0, a fixed value, so that the same
+// integral gives the same number every time; near such a point the result is only as good as
+// the strips are fine (IntegrandAt, formula/IntegrandValue.h). A sample too large for the
+// numbers (e^x from x = 5000) makes the results no numbers.
 //
 // Each returns a code: 0 done; 65 (the key A) when the user stopped it, the results are then
 // partial and the caller shows nothing; 102 "nicht zu integrieren" when no sample had a value
@@ -32,6 +34,15 @@ inline constexpr unsigned kIntegrateX = kVarX - kVarAt;
 inline constexpr unsigned kIntegrateY = kVarY - kVarAt;
 inline constexpr unsigned kIntegrateT = kVarT - kVarAt;
 inline constexpr unsigned kIntegrateU = kVarU - kVarAt;
+
+// The right end of strip i of n over r: the limits weighted (n - i)/n and i/n, each weight the
+// same multiple of 1/n, so that a node that should lie on 0 does (the middle of [-1, 1], 0 in
+// [-1, 2] in 30 strips, whatever n), and the upper limit itself for the last strip, so that
+// rounding never moves it. In line: the loops hoist 1/n.
+inline Real StripEnd(RealRange r, std::int32_t n, std::int32_t i) {
+    const Real part = 1.0L / n;
+    return i == n ? r.to : r.from * (Real(n - i) * part) + r.to * (Real(i) * part);
+}
 
 // Over [SumLeft, SumRight] in SumStrips strips, into SumResults: the left-end, midpoint,
 // right-end, trapezoid, Simpson and random-point sums (one random point per strip). Each strip

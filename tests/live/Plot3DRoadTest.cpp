@@ -143,9 +143,9 @@ void TheLevelWindowLeavesItsDialogInFront() {
 }
 
 // Eine > "Integriere f(x,y) dxdy ..." for the example surface over the dialog's own square
-// 0..1 x 0..1, one of whose corners, (0, 0), has no value: "Wert =" shows the integral with that
-// sample counted as 0 (0.9030139 by a computation of the same rule apart; exact 0.90302), and no
-// message comes.
+// 0..1 x 0..1, one of whose corners, (0, 0), has no value but the limit 1: "Wert =" shows the
+// integral with that sample at its limit (0.9030167, as the series of the integral gives it), and
+// no message comes.
 void TheExampleSurfaceHasItsDoubleIntegral() {
     LiveProgram program;
     program.Start();
@@ -165,7 +165,7 @@ void TheExampleSurfaceHasItsDoubleIntegral() {
         .Wait("the dialog shows the value",
               [] {
                   const std::vector<live::ScreenWindow> d = live::WindowsCaptioned("Integration");
-                  return !d.empty() && !live::ControlRectWithText(d.front(), "0.90301").IsEmpty();
+                  return !d.empty() && !live::ControlRectWithText(d.front(), "0.90302").IsEmpty();
               })
         .Settle()
         .Expect("no message came", [] { return live::WindowsCaptioned("hmm ...").empty(); });

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <optional>
 
+#include "formula/IntegrandValue.h"
+#include "formula/Keywords.h"
+#include "formula/Parser.h"
 #include "platform/Run.h"
 #include "plot2d/IntegralCurve.h"
 #include "tests/drivers/TestSeam.h"
@@ -203,8 +206,67 @@ struct AllVisible final : CurveFrame {
     int PollKey() override { return 0; }
 };
 struct One final : IntegrandSamples {
-    Real At(Real) override { return 1; }
+    Real At(Real, const SampleSpan&) override { return 1; }
 };
+
+// The point nearest x = 1 or x = -1 that a walk gave its sink.
+struct PointsAtOne final : CurveSink {
+    void Plot(const Point2& p, bool) override {
+        Point2& at = p.x > 0 ? right : left;
+        if (std::fabs(std::fabs(p.x) - 1) < std::fabs(std::fabs(at.x) - 1))
+            at = p;
+    }
+    void Lift() override {}
+    Point2 right, left;
+};
+// A formula in X as the window's integral curves sample it.
+class FormulaIntegrand final : public IntegrandSamples {
+public:
+    explicit FormulaIntegrand(const char* text) {
+        BuildKeywordTable(engine_);
+        tree_ = Parse(engine_, text).tree;
+        f_ = SampleProgram(tree_.get());
+    }
+    Real At(Real x, const SampleSpan& span) override {
+        Real v = 0;
+        IntegrandAt(engine_, f_, engine_.vars.values[VarTable::kX], x, span, v);
+        return v;
+    }
+
+private:
+    FormulaEngine engine_;
+    TreePtr tree_;
+    SampleProgram f_;
+};
+
+// A start without a value takes the integrand's limit from the side each pass walks to: abs(x)/x
+// from 0 is 1 to the right and -1 to the left, so that F(x) = |x| on both sides; and sin(x)/x
+// from 0 reaches Si(1) at 1 (the trapezoid rule's own error is 4e-6 on this step).
+TEST(IntegralCurveWalkTest, AStartWithoutValueTakesTheLimitFromTheSideOfEachPass) {
+    struct Case {
+        const char* f;
+        Real right; // F(1)
+        Real left;  // F(-1)
+        Real tolerance;
+    };
+    const Real si1 = 0.946083070367183014941L;
+    const Case cases[] = {{"abs(x)/x", 1, 1, 1e-15}, {"sin(x)/x", si1, -si1, 1e-5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.f);
+        FormulaIntegrand f(c.f);
+        AllVisible frame;
+        PointsAtOne sink;
+        IntegralWalk walk(f, frame, sink);
+        const IntegralWalkPlan plan{0, {-2, 2}, 1.0L / 80, {-2, 2}};
+        IntegralWalkEnd end;
+        EXPECT_EQ(walk.Run(plan, 1, end), 0);
+        EXPECT_EQ(walk.Run(plan, -1, end), 0);
+        EXPECT_NEAR(sink.right.x, 1, 1e-15);
+        EXPECT_NEAR(sink.right.y, c.right, c.tolerance);
+        EXPECT_NEAR(sink.left.x, -1, 1e-15);
+        EXPECT_NEAR(sink.left.y, c.left, c.tolerance);
+    }
+}
 
 TEST(IntegralCurveWalkTest, AStepTooSmallToMoveXEndsTheWalk) {
     One f;

@@ -172,15 +172,17 @@ TEST_F(RevolutionTest, ValuesMatchTheirClosedForms) {
     }
 }
 
-// Every volume and area of graphs over a graph with a value everywhere, without one at a point,
-// without one anywhere, too large for the numbers somewhere, and beyond the numbers: a sample
-// without a value counts as 0, the same each time; no value at all, a value too large at a
-// sample, or a result that is no finite number, is refused. The values over a
-// point without a value are those of tests/tools/integral_reference.py (the same rules, apart).
-TEST_F(RevolutionTest, SamplesWithoutValueCountAsZeroAndResultsWithoutNumberAreRefused) {
+// Every volume and area of graphs over a graph with a value everywhere, with a removable point,
+// with a pole, without a value anywhere, too large for the numbers somewhere, and beyond the
+// numbers: a sample at the removable point takes the graph's limit there, one at the pole counts
+// as 0, the same each time; no value at all, a value too large at a sample, or a result that is
+// no finite number, is refused. The values over a point without a value are those of
+// tests/tools/integral_reference.py (the same rules, apart).
+TEST_F(RevolutionTest, RemovablePointsTakeTheirLimitAndResultsWithoutNumberAreRefused) {
     const Real refused = std::numeric_limits<Real>::quiet_NaN();
     const Real beyond = 1e4930L; // times 1000, or 1000 squared, beyond the largest number
-    const RevolutionEntry sinc{201, {"", "sin(x)/x"}}; // no value at 0
+    const RevolutionEntry sinc{201, {"", "sin(x)/x"}}; // no value at 0, the limit 1
+    const RevolutionEntry pole{201, {"", "1/x"}};
     const RevolutionEntry none{201, {"", "sqrt(-1-x^2)"}};
     const RevolutionEntry large{201, {"", "1000"}};
     const RevolutionEntry growing{201, {"", "exp(x)"}}; // too large for the numbers from x = 5000
@@ -198,27 +200,28 @@ TEST_F(RevolutionTest, SamplesWithoutValueCountAsZeroAndResultsWithoutNumberAreR
     };
     const std::vector<Case> cases = {
         {"volume", "with values", {kOne}, 1, Volume(kXAxis), kPi},
-        {"volume", "without value at 0", {sinc}, 1, Volume(kXAxis), 2.766715566986680609660335L},
+        {"volume", "removable at 0", {sinc}, 1, Volume(kXAxis), 2.819075444546510496968046L},
+        {"volume", "a pole at 0", {pole}, 1, Volume(kXAxis), 117.4383696192879454770057L},
         {"volume", "without any value", {none}, 1, Volume(kXAxis), refused},
         {"volume", "beyond the numbers", {large}, beyond, Volume(kXAxis), refused},
         {"volume", "too large from x = 5000", {growing}, far, Volume(kXAxis), refused},
         {"surface", "with values", {kOne}, 1, Surface(kXAxis), 2 * kPi},
-        {"surface", "without value at 0", {sinc}, 1, Surface(kXAxis), 5.931925156334436357117384L},
+        {"surface", "removable at 0", {sinc}, 1, Surface(kXAxis), 6.036644911454096131732806L},
         {"surface", "without any value", {none}, 1, Surface(kXAxis), refused},
         {"surface", "beyond the numbers", {large}, beyond, Surface(kXAxis), refused},
         {"surface", "too large from x = 5000", {growing}, far, Surface(kXAxis), refused},
         {"sector", "with values", {kOne}, 1, Sector(), 0.5L},
-        {"sector", "without value at 0", {sinc}, 1, Sector(), 0.5170142361672300674964335L},
+        {"sector", "removable at 0", {sinc}, 1, Sector(), 0.5253475695005634008297668L},
         {"sector", "without any value", {none}, 1, Sector(), refused},
         {"sector", "beyond the numbers", {large}, beyond, Sector(), refused},
         {"sector", "too large from x = 5000", {growing}, far, Sector(), refused},
         {"washers", "with values", {kOne, kZero}, 1, Between(TurnAxis::Horizontal, 0), kPi},
         {"washers",
-         "without value at 0",
+         "removable at 0",
          {sinc, kZero},
          1,
          Between(TurnAxis::Horizontal, 0),
-         2.766715566986680609660335L},
+         2.819075444546510496968046L},
         {"washers",
          "without any value",
          {none, kZero},
@@ -239,7 +242,7 @@ TEST_F(RevolutionTest, SamplesWithoutValueCountAsZeroAndResultsWithoutNumberAreR
          refused},
         {"shells", "with values", {kOne, kZero}, 1, Between(TurnAxis::Vertical, 0), kPi},
         {"shells",
-         "without value at 0",
+         "removable at 0",
          {sinc, kZero},
          1,
          Between(TurnAxis::Vertical, 0),
@@ -261,11 +264,11 @@ TEST_F(RevolutionTest, SamplesWithoutValueCountAsZeroAndResultsWithoutNumberAreR
          refused},
         {"square sections", "with values", {kOne, kZero}, 1, squares, 1},
         {"square sections",
-         "without value at 0",
+         "removable at 0",
          {sinc, kZero},
          1,
          squares,
-         0.8806729172304521803898691L},
+         0.8973395838971188470565357L},
         {"square sections", "without any value", {none, kZero}, 1, squares, refused},
         {"square sections", "beyond the numbers", {large, kZero}, beyond, squares, refused},
         {"square sections", "too large from x = 5000", {growing, kZero}, far, squares, refused},

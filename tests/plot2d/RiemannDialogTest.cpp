@@ -104,6 +104,32 @@ TEST_F(RiemannDialogTest, EveryRuleShowsItsSumInTheWindowsNumberFormat) {
     }
 }
 
+// sin(x)/x has no value at 0 but the limit 1: the sums take it there, as a teacher computes them
+// (tests/tools/integral_reference.py; Si(1) = 0.946083...), however many the strips.
+TEST_F(RiemannDialogTest, TheSumsThroughARemovablePointTakeItsLimit) {
+    Add(201, {"", "sin(x)/x"});
+    TRiemDlg& d = Open();
+    CheckRules(d, 1 | 16);
+    struct Case {
+        const char* strips;
+        Real left;
+        Real parabola;
+    };
+    const Case cases[] = {
+        {"10", 0.9537585226265103524985317L, 0.9460830765177319381441719L},
+        {"1000", 0.9461623097773889090713809L, 0.946083070367183014941353313823L},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.strips);
+        Fill(d, "0", "1", c.strips);
+        testseam::Click(d, kIdbIntervalCompute);
+        EXPECT_TRUE(testseam::MessageBoxes().empty()) << LastMessage();
+        EXPECT_EQ(testseam::TextOf(d, kSumStatics[0]), w_->FormatValue(c.left));
+        EXPECT_EQ(testseam::TextOf(d, kSumStatics[4]), w_->FormatValue(c.parabola));
+        EXPECT_EQ(testseam::TextOf(d, kSumStatics[4]), "0.94608");
+    }
+}
+
 TEST_F(RiemannDialogTest, WithoutARuleTheSumsStayHiddenAndTheRowIsLogged) {
     Add(201, {"", "x^2"});
     TRiemDlg& d = Open();
@@ -231,13 +257,13 @@ TEST_F(RiemannDialogTest, TheAntiderivativeStartsAtTheLowerLimitAndFollowsItsLet
     EXPECT_EQ(LastMessage(), "kein Platz mehr");
 }
 
-// The strips of f = x + 1 over [0, 2] in two strips, painted by the overlay pass alone.
+// The strips of f (x + 1) over [0, to] (2) in two strips, painted by the overlay pass alone.
 class RiemannStripsTest : public RiemannDialogTest {
 protected:
-    TRiemDlg& Strips(int rules) {
-        Add(201, {"", "x+1"});
+    TRiemDlg& Strips(int rules, const char* f = "x+1", const char* to = "2") {
+        Add(201, {"", f});
         TRiemDlg& d = Open();
-        Fill(d, "0", "2", "2");
+        Fill(d, "0", to, "2");
         CheckRules(d, rules);
         return d;
     }
@@ -276,6 +302,17 @@ TEST_F(RiemannStripsTest, TheFirstCheckedRuleShapesTheStrips) {
         EXPECT_EQ(canvas.dc.GetPixel(corner.x, corner.y),
                   w_->GetColour(w_->ValidColourIndex(w_->ColourSlots[13])));
     }
+}
+
+// The left strip of sin(x)/x over [0, 1] starts at 0, where the graph has no value: it stands
+// at the limit 1, as the left sum takes it.
+TEST_F(RiemannStripsTest, AStripAtARemovablePointStandsAtItsLimit) {
+    Strips(1 | kRiemannShowStrips, "sin(x)/x", "1");
+    PlotCanvas canvas;
+    EXPECT_EQ(w_->PaintOverlays(canvas.dc), 0);
+    EXPECT_TRUE(Shows(canvas, {0.25L, 1})) << "the top of the first strip";
+    EXPECT_TRUE(Shows(canvas, {0, 0.5L})) << "its left edge";
+    EXPECT_TRUE(Shows(canvas, {0.75L, std::sin(0.5L) / 0.5L})) << "the top of the second";
 }
 
 TEST_F(RiemannStripsTest, StripsStayWhileHiddenAndGoWithDarstellungOrABadInterval) {

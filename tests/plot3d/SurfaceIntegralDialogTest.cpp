@@ -194,10 +194,10 @@ TEST_F(SurfaceIntegralDialog, FieldsThatCannotBeUsedGiveTheirMessageAndChangeNot
     EXPECT_EQ(w_->Inventory[0].marks.size(), 1u);
 }
 
-// The window's example surface has no value at the corner (0, 0) of the dialog's own square,
-// and the half ball none outside the unit disc: a sample there counts as 0, and the value shown
-// is the one tests/tools/integral_reference.py gives for that rule (exact: 0.90302 and 2 pi / 3 =
-// 2.09440).
+// The window's example surface has no value at the corner (0, 0) of the dialog's own square but
+// the limit 1 there, which the sample takes; the half ball has none outside the unit disc, where
+// a sample counts as 0. The value shown is the one tests/tools/integral_reference.py gives for
+// that rule (exact: 0.9030167 and 2 pi / 3 = 2.09440).
 TEST_F(SurfaceIntegralDialog, SurfacesWithoutValueAtSomeNodesShowTheirIntegral) {
     struct Case {
         const char* formula;
@@ -207,7 +207,7 @@ TEST_F(SurfaceIntegralDialog, SurfacesWithoutValueAtSomeNodesShowTheirIntegral) 
         Real tolerance;
     };
     const std::vector<Case> cases{
-        {"sin(xx+yy)/(xx+yy)", {}, "0.90301", 0.9030138736872775382071121L, 1e-15L},
+        {"sin(xx+yy)/(xx+yy)", {}, "0.90302", 0.9030166514650553159848899L, 1e-16L},
         {"sqrt(1-xx-yy)",
          {"-1", "1", "100", "-1", "1", "100"},
          "2.09446",

@@ -109,7 +109,7 @@ TEST_F(IntegrationTest, SimpsonOfAPolynomialIsTheWalksSumToTheLastBit) {
     const Real h = (range.to - range.from) / n;
     Real xl = range.from, fl = walk(xl), sum = 0;
     for (std::int32_t i = 1; i <= n; ++i) {
-        const Real xr = i == n ? range.to : range.from + i * h;
+        const Real xr = StripEnd(range, n, i);
         const Real fm = walk((xl + xr) * 0.5L);
         const Real fr = walk(xr);
         sum += fl + 4 * fm + fr;
@@ -323,13 +323,95 @@ TEST_F(IntegrationTest, KeyAStopsALongIntegrationAndOtherKeysChangeNothing) {
     EXPECT_NEAR(w_->SumResults[kSimpsonRule], std::sqrt(2.0L), 1e-17);
 }
 
-// Every kernel over integrands with a value everywhere, without one at a point, without one
-// anywhere, too large for the numbers somewhere, and with a result beyond the numbers: a sample
-// without a value counts as 0, the same each time; an integrand with no value at all, one too
-// large at a sample, or a result that is no finite number, is refused. The values at a point
-// without a value are those of tests/tools/integral_reference.py, which computes the same rules
-// apart, with 30 digits.
-TEST_F(IntegrationTest, SamplesWithoutValueCountAsZeroAndResultsWithoutNumberAreRefused) {
+// Si(1) = integral of sin(x)/x from 0 to 1, by its series: sum of (-1)^k / ((2k + 1) (2k + 1)!).
+Real SineIntegralOfOne() {
+    Real sum = 0, factorial = 1;
+    for (int k = 0; k < 12; ++k) {
+        if (k > 0)
+            factorial *= (2 * k) * (2 * k + 1);
+        sum += (k % 2 == 0 ? 1 : -1) / ((2 * k + 1) * factorial);
+    }
+    return sum;
+}
+
+// The integral of (e^x - 1)/x from 0 to 1, by its series: sum of 1 / (k k!).
+Real ExponentialQuotientIntegral() {
+    Real sum = 0, factorial = 1;
+    for (int k = 1; k < 25; ++k) {
+        factorial *= k;
+        sum += 1 / (k * factorial);
+    }
+    return sum;
+}
+
+// The integral of sin(xx + yy)/(xx + yy) over [0, 1]^2, by the series of sin(r)/r in r = xx + yy:
+// sum of (-1)^k / (2k + 1)! times the integral of (xx + yy)^(2k), which is the sum over j of
+// C(2k, j) / ((2j + 1) (4k - 2j + 1)).
+Real ExampleSurfaceIntegral() {
+    Real sum = 0, factorial = 1;
+    for (int k = 0; k < 30; ++k) {
+        if (k > 0)
+            factorial *= (2 * k) * (2 * k + 1);
+        Real square = 0, binomial = 1;
+        for (int j = 0; j <= 2 * k; ++j) {
+            square += binomial / ((2 * j + 1) * (4 * k - 2 * j + 1));
+            binomial = binomial * (2 * k - j) / (j + 1);
+        }
+        sum += (k % 2 == 0 ? 1 : -1) * square / factorial;
+    }
+    return sum;
+}
+
+// What a teacher checks against: with fine strips each integral through a removable point comes
+// to the value its series gives, at an end, inside and at the corner of the rectangle.
+TEST_F(IntegrationTest, IntegralsThroughARemovablePointComeToTheirTrueValues) {
+    const Real si1 = SineIntegralOfOne();
+    ASSERT_NEAR(si1, 0.946083070367183014941353313823L, 1e-18) << "the series itself";
+    struct Case {
+        const char* name;
+        std::function<Real()> run;
+        Real exact;
+        Real tolerance;
+    };
+    const auto simpson = [this](const char* f, RealRange r, std::int32_t n) {
+        return [=, this] {
+            const TreePtr tree = Tree(f);
+            Real out = 0;
+            EXPECT_EQ(IntegrateSimpson(*w_, tree.get(), kIntegrateX, n, r, out), kIntegrationDone);
+            return out;
+        };
+    };
+    const std::vector<Case> cases = {
+        {"sin(x)/x over [0, 1]: Si(1)", simpson("sin(x)/x", {0, 1}, 1000), si1, 1e-15},
+        {"(e^x-1)/x over [0, 1]", simpson("(exp(x)-1)/x", {0, 1}, 1000),
+         ExponentialQuotientIntegral(), 1e-14},
+        {"(1-cos(x))/x^2 over [-1, 1]: 2 (Si(1) + cos 1 - 1)",
+         simpson("(1-cos(x))/x^2", {-1, 1}, 1000), 2 * (si1 + std::cos(1.0L) - 1), 1e-14},
+        {"the example surface over [0, 1]^2, 100 x 100",
+         [this] {
+             const TreePtr f = Tree("sin(xx+yy)/(xx+yy)");
+             Real out = 0;
+             EXPECT_EQ(IntegrateSimpson2D(
+                           *w_, f.get(), {kIntegrateY, kIntegrateX, 100, 100, {0, 1}, {0, 1}}, out),
+                       kIntegrationDone);
+             return out;
+         },
+         ExampleSurfaceIntegral(), 1e-11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(c.run(), c.exact, c.tolerance);
+    }
+    EXPECT_NEAR(ExampleSurfaceIntegral(), 0.9030167L, 1e-7) << "the value the teacher knows";
+}
+
+// Every kernel over integrands with a value everywhere; with a removable point, at an end of the
+// interval, inside it or at a corner of the rectangle, where the sample takes the integrand's
+// limit; with a pole, a jump or points outside the formula's domain, where a sample counts as 0,
+// the same each time; without a value anywhere, too large for the numbers somewhere, and beyond
+// the numbers, which are refused. The values are those of tests/tools/integral_reference.py,
+// which computes the same rules apart, with 30 digits and the limits written out by hand.
+TEST_F(IntegrationTest, RemovablePointsTakeTheirLimitOtherPointsWithoutValueCountZero) {
     using Run = std::function<std::uint16_t(TPlotWin&, Real&)>;
     const Real refused = std::numeric_limits<Real>::quiet_NaN();
     const Real beyond = 1e4930L; // times 1000, or squared, beyond the largest number
@@ -411,26 +493,75 @@ TEST_F(IntegrationTest, SamplesWithoutValueCountAsZeroAndResultsWithoutNumberAre
     const std::vector<Case> cases = {
         {"sums: left", "with values", 2, {}, sum(kLeftRule, "x", {0, 1}, 4), 0.375L, 1e-18},
         {"sums: left",
-         "without value at 0",
+         "sin(x)/x, removable at the lower limit",
          2,
          {},
          sum(kLeftRule, "sin(x)/x", {0, 1}, 10),
-         0.8537585226265103524985317L,
-         1e-16},
+         0.9537585226265103524985317L,
+         1e-18},
+        {"sums: midpoint",
+         "sin(x)/x, removable at the lower limit",
+         2,
+         {},
+         sum(kMidpointRule, "sin(x)/x", {0, 1}, 10),
+         0.9462085788431453183006795L,
+         1e-18},
         {"sums: right",
-         "without value at 0",
+         "sin(x)/x, removable at the lower limit",
          2,
          {},
          sum(kRightRule, "sin(x)/x", {0, 1}, 10),
          0.937905621107300003163782L,
-         1e-16},
+         1e-18},
+        {"sums: trapezoid",
+         "sin(x)/x, removable at the lower limit",
+         2,
+         {},
+         sum(kTrapezoidRule, "sin(x)/x", {0, 1}, 10),
+         0.9458320718669051778311568L,
+         1e-18},
         {"sums: Simpson",
-         "without value at 0",
+         "sin(x)/x, removable at the lower limit",
          2,
          {},
          sum(kSimpsonRule, "sin(x)/x", {0, 1}, 10),
-         0.9294164098510652714775053L,
-         1e-16},
+         0.9460830765177319381441719L,
+         1e-18},
+        {"sums: Simpson",
+         "(e^x-1)/x, removable inside",
+         2,
+         {},
+         sum(kSimpsonRule, "(exp(x)-1)/x", {-1, 1}, 10),
+         2.114502000263485114732045L,
+         1e-17},
+        {"sums: right",
+         "(1-cos(x))/x^2, removable at the upper limit",
+         2,
+         {},
+         sum(kRightRule, "(1-cos(x))/x^2", {-1, 0}, 10),
+         0.4883355502963952109777327L,
+         1e-15}, // digits of 1 - cos x cancel near 0
+        {"sums: left",
+         "1/x, a pole at the lower limit",
+         2,
+         {},
+         sum(kLeftRule, "1/x", {0, 1}, 10),
+         2.828968253968253968253968L,
+         1e-17},
+        {"sums: left",
+         "abs(x)/x, a jump inside",
+         2,
+         {},
+         sum(kLeftRule, "abs(x)/x", {-1, 1}, 10),
+         -0.2L,
+         1e-18},
+        {"sums: Simpson",
+         "sqrt(x), without values below 0",
+         2,
+         {},
+         sum(kSimpsonRule, "sqrt(x)", {-1, 1}, 10),
+         0.6640995897574209932368149L,
+         1e-18},
         {"sums",
          "without any value",
          2,
@@ -448,24 +579,32 @@ TEST_F(IntegrationTest, SamplesWithoutValueCountAsZeroAndResultsWithoutNumberAre
          0},
         {"Simpson", "with values", 2, {}, simpson("x^2", {0, 1}, 2), 1.0L / 3, 1e-18},
         {"Simpson",
-         "without value at 0",
+         "sin(x)/x, removable at the lower limit",
          2,
          {},
          simpson("sin(x)/x", {0, 1}, 10),
-         0.9294164098510652714775053L,
+         0.9460830765177319381441719L,
+         1e-18},
+        {"Simpson",
+         "(1-cos(x))/x^2, removable inside",
+         2,
+         {},
+         simpson("(1-cos(x))/x^2", {-1, 1}, 10),
+         0.9727707863232982714188278L,
          1e-16},
+        {"Simpson", "1/x, a pole inside", 2, {}, simpson("1/x", {-1, 1}, 10), 0, 1e-17},
         {"Simpson", "without any value", 2, {}, simpson("ln(-1-x^2)", {-1, 1}, 10), refused, 0},
         {"Simpson", "beyond the numbers", 2, {}, simpson("1000", {0, beyond}, 10), refused, 0},
         {"Simpson", "too large from x = 5000", 2, {}, simpson("exp(x)", {0, 2e4L}, 10), refused, 0},
         {"Simpson", "sinh too large", 2, {}, simpson("sinh(x)", {-2e4L, 0}, 10), refused, 0},
         {"Simpson", "a power too large", 2, {}, simpson("2^(x+0.5)", {0, 2e4L}, 10), refused, 0},
         {"Simpson",
-         "without value at 0, after an overflow elsewhere",
+         "sin(x)/x, removable, after an overflow elsewhere",
          2,
          {},
          afterOverflow(simpson("sin(x)/x", {0, 1}, 10)),
-         0.9294164098510652714775053L,
-         1e-16},
+         0.9460830765177319381441719L,
+         1e-18},
         {"Simpson",
          "e^x below the numbers is 0",
          2,
@@ -475,12 +614,26 @@ TEST_F(IntegrationTest, SamplesWithoutValueCountAsZeroAndResultsWithoutNumberAre
          1e-15},
         {"double integral", "with values", 2, {}, twice("x*y", {0, 2}, {1, 3}, 2), 8, 1e-17},
         {"double integral",
-         "the example surface, without value at (0, 0)",
+         "the example surface, removable at the corner (0, 0)",
          2,
          {},
          twice("sin(xx+yy)/(xx+yy)", {0, 1}, {0, 1}, 100),
-         0.9030138736872775382071121L,
-         1e-15},
+         0.9030166514650553159848899L,
+         1e-16},
+        {"double integral",
+         "sin(x)/x without a value all along x = 0: approached in x",
+         2,
+         {},
+         twice("sin(x)/x", {0, 1}, {0, 1}, 10),
+         0.9460830765177319381441719L,
+         1e-18},
+        {"double integral",
+         "a pole at the corner (0, 0)",
+         2,
+         {},
+         twice("1/(xx+yy)", {0, 1}, {0, 1}, 10),
+         5.645734476685177780262316L,
+         1e-16},
         {"double integral",
          "the half ball, without value outside the disc",
          2,
@@ -517,7 +670,14 @@ TEST_F(IntegrationTest, SamplesWithoutValueCountAsZeroAndResultsWithoutNumberAre
          std::sqrt(5.0L),
          1e-17},
         {"arc length",
-         "slope without value at 0",
+         "sin(x)/x, its slope removable at 0",
+         2,
+         {{201, {"", "sin(x)/x"}}},
+         arcLength({0, 1}, 10),
+         1.016202539017846158331704L,
+         1e-18},
+        {"arc length",
+         "sqrt(x), its slope a pole at 0",
          2,
          {{201, {"", "sqrt(x)"}}},
          arcLength({0, 1}, 10),
@@ -552,12 +712,19 @@ TEST_F(IntegrationTest, SamplesWithoutValueCountAsZeroAndResultsWithoutNumberAre
          0.5L,
          1e-18},
         {"line integral",
-         "without value at 0",
+         "sin(x)/x, removable at the lower limit",
          2,
          {{210, {"sin(x)/x", "0"}}, axis},
          line({0, 1}, 10),
-         0.9294164098510652714775053L,
-         1e-16},
+         0.9460830765177319381441719L,
+         1e-18},
+        {"line integral",
+         "(e^x-1)/x, removable inside",
+         2,
+         {{210, {"(exp(x)-1)/x", "0"}}, axis},
+         line({-1, 1}, 10),
+         2.114502000263485114732045L,
+         1e-17},
         {"line integral",
          "without any value",
          2,
@@ -587,12 +754,12 @@ TEST_F(IntegrationTest, SamplesWithoutValueCountAsZeroAndResultsWithoutNumberAre
          3,
          1e-17},
         {"flux",
-         "the example surface, without value at (0, 0)",
+         "the example surface, removable at (0, 0)",
          3,
          {{310, {"0", "0", "sin(xx+yy)/(xx+yy)"}}, plane},
          flux({0, 1}, {0, 1}, 20),
-         0.9029472053492769344223125L,
-         1e-15},
+         0.9030166497937213788667569L,
+         1e-16},
         {"flux",
          "without any value",
          3,
@@ -616,12 +783,12 @@ TEST_F(IntegrationTest, SamplesWithoutValueCountAsZeroAndResultsWithoutNumberAre
          0},
         {"surface area", "with values", 3, {plane}, area({0, 2}, {0, 3}, 2), 6, 1e-17},
         {"surface area",
-         "a cone, without normal at its tip",
+         "a cone, its normal removable at the tip",
          3,
          {{303, {"t", "u", "sqrt(tt+uu)"}}},
          area({0, 1}, {0, 1}, 10),
-         1.413820725272435855732577L,
-         1e-15},
+         std::sqrt(2.0L),
+         1e-17},
         {"surface area",
          "without any value",
          3,
