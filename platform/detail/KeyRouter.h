@@ -88,8 +88,9 @@ private:
 };
 
 // A modal dialog coming up. Made before its window shows: when a key press opened it, it holds the
-// queue and takes the input the toolkit has already read (keys join the queue, the rest is dropped
-// as the modal window would drop it). Keys it did not take go on to their windows when it goes.
+// queue, and on the X server takes the input the toolkit has already read (keys join the queue,
+// the rest is dropped as the modal window would drop it). Keys it did not take go on to their
+// windows when it goes.
 class DialogKeys {
 public:
     explicit DialogKeys(QWidget* top);
