@@ -40,11 +40,11 @@ namespace detail {
 struct RunKey {
     // The window whose run it waits for: the window it was typed into, or the run's window for
     // the abort key pressed elsewhere (pressedIn).
-    MSG msg;
+    MSG msg{};
     HWND pressedIn = nullptr;
     // A key typed into a toolkit control goes back to the control (none once the control went).
     bool intoControl = false;
-    QPointer<QObject> control;
+    QPointer<QObject> control{};
 };
 
 // A typed key: the window it goes to (null: none but the dialog that takes it), its place in the
