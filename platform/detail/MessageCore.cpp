@@ -9,7 +9,6 @@
 #include <cassert>
 #include <chrono>
 #include <deque>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -19,7 +18,6 @@
 #include "platform/detail/KeyRouter.h"
 #include "platform/detail/LoopStack.h"
 #include "platform/detail/ScreenFlush.h"
-#include "platform/detail/Text.h"
 #include "platform/detail/WindowImpl.h"
 
 namespace detail {
