@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFontMetrics>
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 
@@ -434,6 +436,15 @@ std::string TDialog::GetDlgItemText(int id) const {
 }
 
 namespace detail {
+
+int ExecToolkitDialog(QDialog& dialog) {
+    const ModalLoopScope modalLoop(dialog);
+    DialogKeys typedAhead(&dialog);
+    // Released from the dialog's own loop, once its window shows; not after it ended.
+    const QObject released;
+    QTimer::singleShot(0, &released, [&typedAhead] { typedAhead.Release(kKeyboardWait); });
+    return dialog.exec();
+}
 
 // The keyboard goes back to the widget that had it before the dialog, else to the owner's
 // window, so that its keys work at once.

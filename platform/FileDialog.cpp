@@ -132,10 +132,8 @@ int RunFileDialog(TWindow* parent, TOpenSaveData& data, const std::string& title
     } else {
         const QPointer<QWidget> focusBefore = QApplication::focusWidget();
         CloseListsWhenDone(dlg);
-        const bool accepted = [&] {
-            const ModalLoopScope modalLoop(dlg);
-            return dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty();
-        }();
+        const bool accepted =
+            ExecToolkitDialog(dlg) == QDialog::Accepted && !dlg.selectedFiles().isEmpty();
         ReturnFocus(focusBefore, parent);
         if (!accepted)
             return IDCANCEL;

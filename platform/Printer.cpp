@@ -1,6 +1,5 @@
 #include "platform/Printer.h"
 
-#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -106,7 +105,7 @@ void TPrinterAbortDlg::SetPage(int page) {
 }
 
 bool TPrinterAbortDlg::PollAborted() {
-    QCoreApplication::processEvents();
+    PumpWaitingMessages();
     return aborted_;
 }
 
@@ -149,8 +148,7 @@ bool TPrinter::Setup(TWindow* parent) {
         return answer->ok;
     QWidget* owner = parent && parent->GetHandle() ? parent->Impl().TopWidget() : nullptr;
     QPageSetupDialog dlg(&impl_->printer, owner);
-    const ModalLoopScope modalLoop(dlg);
-    return dlg.exec() == QDialog::Accepted;
+    return ExecToolkitDialog(dlg) == QDialog::Accepted;
 }
 
 namespace {
@@ -181,8 +179,7 @@ bool PrintConfirmed(QPrinter& printer, TWindow* parent, const PageChoice& pages)
     QPrintDialog dlg(&printer, owner);
     if (pages.minPage > 0 && pages.maxPage >= pages.minPage)
         dlg.setMinMax(pages.minPage, pages.maxPage);
-    const ModalLoopScope modalLoop(dlg);
-    return dlg.exec() == QDialog::Accepted;
+    return ExecToolkitDialog(dlg) == QDialog::Accepted;
 }
 
 // A page as the printout draws it: its pixels at the job's resolution over the printable area,

@@ -24,6 +24,8 @@
 #include <vector>
 #include <xcb/xcb.h>
 
+#include "base/ScopedValue.h"
+#include "base/WorkScope.h"
 #include "platform/detail/TestHooks.h"
 #include "platform/detail/WindowImpl.h"
 
@@ -91,7 +93,18 @@ bool HasWindow(xcb_window_t id) {
 }
 
 TypedKey Copy(QObject* to, const QEvent& key) {
-    return {to, std::unique_ptr<QEvent>(key.clone())};
+    return {to, std::unique_ptr<QEvent>(key.clone()), NextArrival(), std::nullopt};
+}
+
+bool OnItsWay(const TypedKey& key) {
+    return !key.forRun;
+}
+
+// The run the key waited for has ended and the key goes on: not the abort key pressed elsewhere,
+// which goes back to the window it was pressed in.
+bool Released(const RunKey& wait) {
+    const TWindow* w = TWindow::FromHandle(wait.msg.hwnd);
+    return w && !wait.pressedIn && !IsBusy(*w);
 }
 
 } // namespace
@@ -100,10 +113,10 @@ class KeyRouter : public QObject, public QAbstractNativeEventFilter {
 public:
     explicit KeyRouter(xcb_connection_t* x) : x_(x) {
         Current() = this;
+        QCoreApplication::instance()->installEventFilter(this);
         if (!x_)
             return;
         QCoreApplication::instance()->installNativeEventFilter(this);
-        QCoreApplication::instance()->installEventFilter(this);
         // Queued: the toolkit finishes its change first, and a focus-in read meanwhile wins.
         connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
                 &KeyRouter::KeepWindowWithKeyboardActive, Qt::QueuedConnection);
@@ -127,9 +140,10 @@ public:
     void Hold(DialogKeys& dialog) {
         dialog.holds_ = true;
         ++holds_;
-        taking_ = true;
+        if (!x_)
+            return;
+        const ScopedValue<bool> taking(taking_, true);
         QCoreApplication::processEvents();
-        taking_ = false;
     }
 
     void Unhold(DialogKeys& dialog) {
@@ -144,32 +158,72 @@ public:
         QEventLoop wait;
         QTimer::singleShot(limit, &wait, &QEventLoop::quit);
         connect(dialog.top_, &QObject::destroyed, &wait, &QEventLoop::quit);
-        dialog.wait_ = &wait;
-        ++waits_;
+        const ScopedValue<QEventLoop*> waiting(dialog.wait_, &wait);
+        const WorkScope awaiting(waits_);
         wait.exec(QEventLoop::ExcludeUserInputEvents);
-        --waits_;
-        dialog.wait_ = nullptr;
     }
 
-    // The first `count` keys of the queue, after the keys that waited for a run, go to the shown
-    // `top`'s control that has the keyboard.
-    void PassTo(QWidget& top, std::size_t count) {
-        std::vector<TypedKey> waiting = TakeWaitingKeys();
-        count += waiting.size();
-        queue_.insert(queue_.begin(), std::make_move_iterator(waiting.begin()),
-                      std::make_move_iterator(waiting.end()));
+    // The keys whose run has ended go on their way; they (and with `all` every key on its way)
+    // go, in order, to the shown `top`'s control that has the keyboard.
+    void PassTo(QWidget& top, bool all) {
+        std::size_t count = 0;
+        for (TypedKey& key : queue_)
+            if (key.forRun && Released(*key.forRun)) {
+                key.forRun.reset();
+                ++count;
+            } else if (all && OnItsWay(key)) {
+                ++count;
+            }
         const QPointer<QWidget> shown = &top;
-        for (; count > 0 && !queue_.empty() && shown && shown->isVisible(); --count) {
-            const TypedKey key = Pop();
+        for (; count > 0 && shown && shown->isVisible(); --count) {
+            const auto next = std::find_if(queue_.begin(), queue_.end(), OnItsWay);
+            if (next == queue_.end())
+                return;
+            const TypedKey key = Take(next);
             QWidget* focus = shown->focusWidget();
             QCoreApplication::sendEvent(focus ? focus : shown.data(), key.event.get());
         }
     }
 
+    // The key waits for a run: the key the queue is delivering keeps its place in the order
+    // typed, another joins the end.
+    void KeepForRun(QWindow* to, const QKeyEvent& key, RunKey wait) {
+        TypedKey kept = Copy(to, key);
+        if (sending_ && sending_->event.get() == &key) {
+            kept.to = sending_->to;
+            kept.arrival = std::exchange(sending_, nullptr)->arrival;
+        }
+        kept.forRun = std::move(wait);
+        const auto place = std::upper_bound(
+            queue_.begin(), queue_.end(), kept.arrival,
+            [](std::uint64_t arrival, const TypedKey& k) { return arrival < k.arrival; });
+        queue_.insert(place, std::move(kept));
+    }
+
+    TypedKey* FindRunKey(const std::function<bool(const RunKey&)>& matches) {
+        const auto found = std::find_if(queue_.begin(), queue_.end(), [&](const TypedKey& k) {
+            return k.forRun && matches(*k.forRun);
+        });
+        return found == queue_.end() ? nullptr : &*found;
+    }
+
+    TypedKey TakeRunKey(const TypedKey& key) {
+        return Take(std::find_if(queue_.begin(), queue_.end(),
+                                 [&key](const TypedKey& k) { return &k == &key; }));
+    }
+
+    std::size_t WaitingKeys() const {
+        return static_cast<std::size_t>(std::count_if(
+            queue_.begin(), queue_.end(), [](const TypedKey& k) { return !OnItsWay(k); }));
+    }
+
+    void ForgetRunKeys(const std::function<bool(const RunKey&)>& matches) {
+        std::erase_if(queue_, [&](const TypedKey& k) { return k.forRun && matches(*k.forRun); });
+    }
+
     // The program asks for `window` to be made active.
     void Asked(QWindow* window) { asked_ = window; }
 
-    std::size_t Queued() const { return queue_.size(); }
     bool Awaiting() const { return waits_ > 0; }
 
     std::vector<DialogKeys*> comingUp;
@@ -188,8 +242,13 @@ public:
     }
 
 protected:
+    // The toolkit's events: a key for one of its controls may wait for a run (on every platform);
+    // on the X server, the keys for the windows keep their order while keys are on their way.
     bool eventFilter(QObject* to, QEvent* e) override {
         if (!to->isWindowType())
+            return IsKey(*e) && to->isWidgetType() &&
+                   HoldsControlKey(static_cast<QWidget&>(*to), static_cast<QKeyEvent&>(*e));
+        if (!x_)
             return false;
         auto& window = static_cast<QWindow&>(*to);
         if (e->type() == QEvent::Hide)
@@ -201,7 +260,8 @@ protected:
             asked_ = nullptr; // the user acts anew
         if (taking_)
             return Take(window, *e);
-        if (!IsKey(*e) || !e->spontaneous() || (queue_.empty() && !Went(window)))
+        if (!IsKey(*e) || !e->spontaneous() ||
+            (std::none_of(queue_.begin(), queue_.end(), OnItsWay) && !Went(window)))
             return false;
         queue_.push_back(Copy(&TakerOf(window), *e));
         DrainLater();
@@ -221,29 +281,34 @@ private:
         return true;
     }
 
-    TypedKey Pop() {
-        TypedKey key = std::move(queue_.front());
-        queue_.pop_front();
+    TypedKey Take(std::deque<TypedKey>::iterator at) {
+        TypedKey key = std::move(*at);
+        queue_.erase(at);
         return key;
     }
 
     // Unheld keys go to their windows one a turn of the event loop, so that a loop the key opens
     // (a run, a dialog) finds the keys after it on their way.
     void DrainLater() {
-        if (holds_ > 0 || queue_.empty() || std::exchange(drainPosted_, true))
+        if (holds_ > 0 || std::none_of(queue_.begin(), queue_.end(), OnItsWay) ||
+            std::exchange(drainPosted_, true))
             return;
         QMetaObject::invokeMethod(this, &KeyRouter::DrainOne, Qt::QueuedConnection);
     }
 
     void DrainOne() {
         drainPosted_ = false;
-        if (holds_ > 0 || queue_.empty())
+        const auto next = std::find_if(queue_.begin(), queue_.end(), OnItsWay);
+        if (holds_ > 0 || next == queue_.end())
             return;
-        const TypedKey key = Pop();
+        TypedKey key = Take(next);
         DrainLater();
-        if (QObject* to = key.to)
-            QCoreApplication::sendEvent(
-                to->isWindowType() ? &TakerOf(*static_cast<QWindow*>(to)) : to, key.event.get());
+        QObject* to = key.to;
+        if (!to)
+            return;
+        const ScopedValue<TypedKey*> sending(sending_, &key);
+        QCoreApplication::sendEvent(to->isWindowType() ? &TakerOf(*static_cast<QWindow*>(to)) : to,
+                                    key.event.get());
     }
 
     // Whenever the toolkit is left without an active window: the window with the keyboard is
@@ -302,7 +367,10 @@ private:
     }
 
     xcb_connection_t* x_;
+    // Every typed key from its arrival until a window takes it, in the order typed.
     std::deque<TypedKey> queue_;
+    // The key the queue is delivering now.
+    TypedKey* sending_ = nullptr;
     int holds_ = 0;
     int waits_ = 0;
     bool taking_ = false;
@@ -356,7 +424,7 @@ DialogKeys::DialogKeys(QWidget* top) : top_(top) {
     if (!router)
         return;
     router->comingUp.push_back(this);
-    if (std::exchange(router->keyPress, false) && router->OnX() && top)
+    if (std::exchange(router->keyPress, false) && top)
         router->Hold(*this);
 }
 
@@ -373,8 +441,33 @@ void DialogKeys::Release(std::chrono::milliseconds limit) {
         return;
     router->Await(*this, limit);
     if (top_)
-        router->PassTo(*top_, holds_ ? router->Queued() : 0);
+        router->PassTo(*top_, holds_);
     router->Unhold(*this);
+}
+
+void KeepForRun(TWindow& typedInto, const QKeyEvent& key, RunKey wait) {
+    QWidget* top = typedInto.Impl().TopWidget();
+    if (KeyRouter* router = KeyRouter::Current())
+        router->KeepForRun(top ? top->windowHandle() : nullptr, key, std::move(wait));
+}
+
+TypedKey* FindRunKey(const std::function<bool(const RunKey&)>& matches) {
+    KeyRouter* router = KeyRouter::Current();
+    return router ? router->FindRunKey(matches) : nullptr;
+}
+
+TypedKey TakeRunKey(const TypedKey& key) {
+    return KeyRouter::Current()->TakeRunKey(key);
+}
+
+std::size_t WaitingKeys() {
+    const KeyRouter* router = KeyRouter::Current();
+    return router ? router->WaitingKeys() : 0;
+}
+
+void ForgetRunKeys(const std::function<bool(const RunKey&)>& matches) {
+    if (KeyRouter* router = KeyRouter::Current())
+        router->ForgetRunKeys(matches);
 }
 
 bool AwaitingKeyboard() {

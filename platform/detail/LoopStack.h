@@ -73,7 +73,7 @@ const LoopFrame* InnermostLoop();
 LoopFrame* OutermostFrame(LoopFrame::Kind kind);
 LoopFrame* InnermostFrame(LoopFrame::Kind kind);
 
-// How many messages wait for their window's run to end.
+// How many messages and keys wait for their window's run to end.
 std::size_t WaitingMessages();
 
 // Makes the next look at the input of a loop of many short steps due after the wait (zero: at

@@ -9,32 +9,26 @@
 #include <cassert>
 #include <chrono>
 #include <deque>
-#include <memory>
 #include <utility>
 #include <vector>
 
+#include "base/ScopedValue.h"
+#include "base/WorkScope.h"
 #include "platform/Run.h"
-#include "platform/detail/KeyMap.h"
 #include "platform/detail/KeyRouter.h"
 #include "platform/detail/LoopStack.h"
 #include "platform/detail/ScreenFlush.h"
-#include "platform/detail/Text.h"
 #include "platform/detail/WindowImpl.h"
 
 namespace detail {
 namespace {
 
-// A message that waits while its window is busy. Commands are dispatched as they are; input goes
-// through DeliverInput again (accelerators, characters). A key taken from a toolkit control keeps
-// the toolkit's event, which the control gets back when nobody polled the key.
+// A message other than a key that waits while its window is busy (the keys wait in the key
+// router's queue). Commands are dispatched as they are; input goes to the window's handler.
 struct HeldMessage {
+    std::uint64_t arrival = 0;
     MSG msg;
     bool command = false;
-    std::shared_ptr<QEvent> replay;
-    QPointer<QObject> receiver;
-    // The abort key pressed in a window the run does not own waits for the run (msg.hwnd); when
-    // the run does not take it, it goes back to the window it was pressed in.
-    HWND pressedIn = nullptr;
 };
 
 // What waits for every loop to end: the freeing of windows, and of their toolkit widgets, that
@@ -52,6 +46,8 @@ struct AfterLoopsCall {
 struct LoopState {
     std::vector<LoopFrame> frames;
     std::deque<HeldMessage> held;
+    // Counts what starts to wait, messages and keys, so that both go in the order they came.
+    std::uint64_t arrivals = 0;
     // A busy window skipped a paint; the toolkit is asked again once its run has ended.
     bool paintWaits = false;
     std::vector<AfterLoopsCall> afterLoops;
@@ -74,15 +70,6 @@ LoopState& Loops() {
     return state;
 }
 
-// A look at the input lasts while it lives.
-class LookScope {
-public:
-    LookScope() { ++Loops().looks; }
-    ~LookScope() { --Loops().looks; }
-    LookScope(const LookScope&) = delete;
-    LookScope& operator=(const LookScope&) = delete;
-};
-
 void DispatchInput(TWindow& w, const MSG& msg);
 
 } // namespace
@@ -98,13 +85,18 @@ bool Owns(HWND owner, const TWindow& w) {
 
 namespace {
 
+bool IsKeyDown(const MSG& m) {
+    return m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN;
+}
+
 bool Waits(const TWindow& w) {
     if (IsBusy(w))
         return true;
     const HWND h = w.GetHandle();
     const auto& held = Loops().held;
     return std::any_of(held.begin(), held.end(),
-                       [h](const HeldMessage& m) { return m.msg.hwnd == h; });
+                       [h](const HeldMessage& m) { return m.msg.hwnd == h; }) ||
+           FindRunKey([h](const RunKey& k) { return k.msg.hwnd == h; });
 }
 
 void Hold(const MSG& msg, bool command) {
@@ -115,55 +107,73 @@ void Hold(const MSG& msg, bool command) {
                    m.msg.wParam == msg.wParam;
         }))
         return;
-    held.push_back(HeldMessage{msg, command, nullptr, nullptr});
+    held.push_back(HeldMessage{NextArrival(), msg, command});
 }
 
-// Takes the oldest waiting message whose window is no longer busy, dropping those of windows that
-// went; false when none is left.
-bool TakeReleased(HeldMessage& out) {
+// The oldest waiting message whose window is no longer busy, dropping those of windows that went;
+// the end when none is left.
+std::deque<HeldMessage>::iterator FirstReleased() {
     auto& held = Loops().held;
     for (auto it = held.begin(); it != held.end();) {
         TWindow* w = TWindow::FromHandle(it->msg.hwnd);
-        if (!w) {
+        if (!w)
             it = held.erase(it);
-            continue;
-        }
-        if (!IsBusy(*w)) {
-            out = std::move(*it);
-            held.erase(it);
-            return true;
-        }
-        ++it;
+        else if (!IsBusy(*w))
+            return it;
+        else
+            ++it;
     }
-    return false;
+    return held.end();
+}
+
+// The window a key waits for is busy no more, or went.
+bool RunEnded(const RunKey& wait) {
+    const TWindow* w = TWindow::FromHandle(wait.msg.hwnd);
+    return !w || !IsBusy(*w);
+}
+
+// A key whose run has ended: back to the control it was typed into, to the window the abort key
+// was pressed in (which may hold it for another run), or to its window's handler, where a command
+// it raises runs in its place, before the keys typed after it. Dropped when its window went.
+void ReleaseKey(const TypedKey& key) {
+    const RunKey& wait = *key.forRun;
+    auto& typed = static_cast<QKeyEvent&>(*key.event);
+    TWindow* w = TWindow::FromHandle(wait.msg.hwnd);
+    if (!w)
+        return;
+    if (wait.intoControl) {
+        if (wait.control)
+            QCoreApplication::sendEvent(wait.control, &typed);
+    } else if (wait.pressedIn) {
+        if (TWindow* pressed = TWindow::FromHandle(wait.pressedIn))
+            DeliverKey(*pressed, typed);
+    } else {
+        const ScopedValue<bool> releasing(Loops().releasingKey, IsKeyDown(wait.msg));
+        DispatchInput(*w, wait.msg);
+    }
 }
 
 } // namespace
 
 void ReleaseHeld() {
-    if (Loops().held.empty() && !Loops().paintWaits)
+    if (Loops().held.empty() && WaitingKeys() == 0 && !Loops().paintWaits)
         return;
-    HeldMessage m;
-    while (TakeReleased(m)) {
-        if (m.replay) {
-            if (m.receiver)
-                QCoreApplication::sendEvent(m.receiver, m.replay.get());
+    for (;;) {
+        const auto m = FirstReleased();
+        const TypedKey* key = FindRunKey(RunEnded);
+        if (key && (m == Loops().held.end() || key->arrival < m->arrival)) {
+            ReleaseKey(TakeRunKey(*key));
             continue;
         }
-        if (m.pressedIn) {
-            m.msg.hwnd = m.pressedIn;
-            if (TWindow* pressed = TWindow::FromHandle(m.pressedIn))
-                DeliverInput(*pressed, m.msg);
-            continue;
-        }
-        TWindow* w = TWindow::FromHandle(m.msg.hwnd);
-        if (m.command) {
-            DispatchNow(*w, m.msg);
-            continue;
-        }
-        Loops().releasingKey = m.msg.message == WM_KEYDOWN || m.msg.message == WM_SYSKEYDOWN;
-        DispatchInput(*w, m.msg);
-        Loops().releasingKey = false;
+        if (m == Loops().held.end())
+            break;
+        const HeldMessage message = *m;
+        Loops().held.erase(m);
+        TWindow& w = *TWindow::FromHandle(message.msg.hwnd);
+        if (message.command)
+            DispatchNow(w, message.msg);
+        else
+            DispatchInput(w, message.msg);
     }
     if (!std::exchange(Loops().paintWaits, false))
         return;
@@ -228,24 +238,27 @@ TWindow* RunForAbortKey(const TWindow& w, const MSG& msg, bool typesText) {
     return TWindow::FromHandle(top->window);
 }
 
-// A polled message leaves the queue. The abort key of a run nested in a loop of the window it
-// was pressed in stays for that loop as well, so that one press ends both.
-void TakeHeld(std::deque<HeldMessage>::iterator it) {
-    const TWindow* pressed = it->pressedIn ? TWindow::FromHandle(it->pressedIn) : nullptr;
+// A polled key leaves the queue. The abort key of a run nested in a loop of the window it was
+// pressed in stays for that loop as well, so that one press ends both.
+void TakePolledKey(TypedKey& key) {
+    RunKey& wait = *key.forRun;
+    const TWindow* pressed = wait.pressedIn ? TWindow::FromHandle(wait.pressedIn) : nullptr;
     if (pressed && IsBusy(*pressed)) {
         if (LoopFrame* taker = InnermostFrame(LoopFrame::Kind::Run))
-            taker->abortKeyOf = it->pressedIn;
-        it->msg.hwnd = std::exchange(it->pressedIn, nullptr);
+            taker->abortKeyOf = wait.pressedIn;
+        wait.msg.hwnd = std::exchange(wait.pressedIn, nullptr);
         return;
     }
-    Loops().held.erase(it);
+    TakeRunKey(key);
 }
 
-// Keeps the abort key for the run's poll, as if it had been pressed in the run's window.
-void HoldForRun(TWindow& run, const TWindow& pressedIn, HeldMessage m) {
-    m.pressedIn = pressedIn.GetHandle();
-    m.msg.hwnd = run.GetHandle();
-    Loops().held.push_back(std::move(m));
+// The wait of a key typed into w: for the run the abort key goes to, as if it had been pressed in
+// the run's window; else for w's own run.
+RunKey WaitFor(TWindow* run, const TWindow& w, MSG msg) {
+    if (!run)
+        return {.msg = msg};
+    msg.hwnd = run->GetHandle();
+    return {.msg = msg, .pressedIn = w.GetHandle()};
 }
 
 // The frame of a toolkit dialog or popup whose top-level widget it is, or null.
@@ -276,46 +289,13 @@ void FollowPopup(QObject* target, const QEvent& e) {
                     [popup](const LoopFrame& f) { return f.toolkit == popup; });
 }
 
-// While a window is busy, keys meant for a toolkit control (an edit field of its dialog) wait
-// like the window's own keys, so that the loop's poll sees them: the abort key reaches a run
-// wherever the focus is among the windows it owns. A toolkit dialog or popup takes its keys at
-// once; what it chooses waits. An open popup has the keyboard: a key it passes on to the menu
-// bar it came from is the bar's, and what the bar leaves reaches no window of ours.
-class HeldKeyFilter : public QObject {
+// The popups that are frames, and the repaints a paint defers.
+class LoopWatch : public QObject {
 protected:
     bool eventFilter(QObject* target, QEvent* e) override {
         if (e->type() == QEvent::Show || e->type() == QEvent::Hide)
             FollowPopup(target, *e);
-        if (DeferRepaintEvent(target, *e))
-            return true;
-        if (!InnermostLoop() || (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease))
-            return false;
-        auto* widget = qobject_cast<QWidget*>(target);
-        if (!widget)
-            return false;
-        const bool ours =
-            dynamic_cast<SurfaceWidget*>(widget) || dynamic_cast<ShellWidget*>(widget);
-        const auto& frames = Loops().frames;
-        if (std::any_of(frames.begin(), frames.end(), IsPopupFrame))
-            return ours;
-        if (ours || ToolkitFrame(widget->window()))
-            return false; // ours turn keys into messages themselves
-        TWindow* w = WindowOfWidget(widget);
-        if (!w)
-            return false;
-        auto* key = static_cast<QKeyEvent*>(e);
-        HeldMessage held{KeyMessage(w->GetHandle(), *key, e->type() == QEvent::KeyPress), false,
-                         nullptr, target};
-        TWindow* run =
-            RunForAbortKey(*w, held.msg, widget->testAttribute(Qt::WA_InputMethodEnabled));
-        if (!run && !IsBusy(*w))
-            return false;
-        held.replay.reset(key->clone());
-        if (run)
-            HoldForRun(*run, *w, std::move(held));
-        else
-            Loops().held.push_back(std::move(held));
-        return true;
+        return DeferRepaintEvent(target, *e);
     }
 };
 
@@ -335,14 +315,43 @@ void CheckIdleInMainLoop() {
 
 } // namespace
 
-// Installed with the first window, loop or poll: the key, popup and repaint filter and, in debug
+// While a window is busy, keys meant for a toolkit control (an edit field of its dialog) wait
+// like the window's own keys, so that the loop's poll sees them: the abort key reaches a run
+// wherever the focus is among the windows it owns. A toolkit dialog or popup takes its keys at
+// once; what it chooses waits. An open popup has the keyboard: a key it passes on to the menu
+// bar it came from is the bar's, and what the bar leaves reaches no window of ours.
+bool HoldsControlKey(QWidget& control, const QKeyEvent& key) {
+    if (!InnermostLoop())
+        return false;
+    const bool ours =
+        dynamic_cast<SurfaceWidget*>(&control) || dynamic_cast<ShellWidget*>(&control);
+    const auto& frames = Loops().frames;
+    if (std::any_of(frames.begin(), frames.end(), IsPopupFrame))
+        return ours;
+    if (ours || ToolkitFrame(control.window()))
+        return false; // ours turn keys into messages themselves
+    TWindow* w = WindowOfWidget(&control);
+    if (!w)
+        return false;
+    const MSG msg = KeyMessage(w->GetHandle(), key, key.type() == QEvent::KeyPress);
+    TWindow* run = RunForAbortKey(*w, msg, control.testAttribute(Qt::WA_InputMethodEnabled));
+    if (!run && !IsBusy(*w))
+        return false;
+    RunKey wait = WaitFor(run, *w, msg);
+    wait.intoControl = true;
+    wait.control = &control;
+    KeepForRun(*w, key, std::move(wait));
+    return true;
+}
+
+// Installed with the first window, loop or poll: the popup and repaint filter and, in debug
 // builds, the idle check.
 void WatchLoops() {
     static bool installed = false;
     if (installed || !QCoreApplication::instance())
         return;
     installed = true;
-    static HeldKeyFilter filter;
+    static LoopWatch filter;
     QCoreApplication::instance()->installEventFilter(&filter);
 #ifndef NDEBUG
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
@@ -373,7 +382,7 @@ void PumpToolkit() {
     LookedAtInput();
     WatchLoops();     // a poll inside a paint needs the filter that holds repaints back
     FlushAllMarked(); // what a running loop drew since its last poll reaches the screen
-    const LookScope looking;
+    const WorkScope looking(Loops().looks);
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     LookedAtInput();
@@ -393,10 +402,6 @@ void PushLoop(HWND h, TRun* run) {
 
 std::vector<LoopFrame>& LoopFrames() {
     return Loops().frames;
-}
-
-std::size_t WaitingMessages() {
-    return Loops().held.size();
 }
 
 void FrameRemoved() {
@@ -461,12 +466,27 @@ LRESULT DispatchNow(TWindow& w, const MSG& msg) {
 }
 
 void DeliverInput(TWindow& w, const MSG& msg) {
-    if (TWindow* run = RunForAbortKey(w, msg, false))
-        HoldForRun(*run, w, HeldMessage{msg, false, nullptr, nullptr});
-    else if (Waits(w))
+    if (Waits(w))
         Hold(msg, false);
     else
         DispatchInput(w, msg);
+}
+
+void DeliverKey(TWindow& w, const QKeyEvent& key) {
+    const MSG msg = KeyMessage(w.GetHandle(), key, key.type() == QEvent::KeyPress);
+    TWindow* run = RunForAbortKey(w, msg, false);
+    if (run || Waits(w))
+        KeepForRun(w, key, WaitFor(run, w, msg));
+    else
+        DispatchInput(w, msg);
+}
+
+std::size_t WaitingMessages() {
+    return Loops().held.size() + WaitingKeys();
+}
+
+std::uint64_t NextArrival() {
+    return ++Loops().arrivals;
 }
 
 namespace {
@@ -475,8 +495,8 @@ namespace {
 // the character of a key press.
 void DispatchInput(TWindow& w, const MSG& msg) {
     MSG m = msg;
-    const KeyPressScope keyPress(m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN);
-    if (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN) {
+    const KeyPressScope keyPress(IsKeyDown(m));
+    if (IsKeyDown(m)) {
         HWND self = w.GetHandle();
         // The window and its ancestors up to its top-level window (not the owner of a pop-up).
         for (TWindow* p = &w; p; p = (p->Attr.Style & WS_CHILD) ? p->GetParent() : nullptr)
@@ -518,36 +538,9 @@ void FreeWidgetAfterLoops(QWidget* widget) {
         Loops().afterLoops.push_back({widget, [widget] { widget->deleteLater(); }, true});
 }
 
-std::vector<TypedKey> TakeWaitingKeys() {
-    std::vector<TypedKey> keys;
-    auto& held = Loops().held;
-    for (auto it = held.begin(); it != held.end();) {
-        const TWindow* w = TWindow::FromHandle(it->msg.hwnd);
-        const MSG& m = it->msg;
-        const bool down = m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN;
-        if (!w || it->command || it->pressedIn || IsBusy(*w) ||
-            (!down && m.message != WM_KEYUP && m.message != WM_SYSKEYUP)) {
-            ++it;
-            continue;
-        }
-        const QString text = down && m.charCode != 0
-                                 ? FromCp1252(std::string(1, static_cast<char>(m.charCode)))
-                                 : QString();
-        QWidget* top = w->Impl().TopWidget();
-        keys.push_back({top ? top->windowHandle() : nullptr,
-                        std::make_unique<QKeyEvent>(down ? QEvent::KeyPress : QEvent::KeyRelease,
-                                                    QtKeyOf(static_cast<UINT>(m.wParam)),
-                                                    ModsOf(m.keyState), text)});
-        it = held.erase(it);
-    }
-    return keys;
-}
-
 void ForgetHeldInput(HWND h) {
-    auto& held = Loops().held;
-    held.erase(std::remove_if(held.begin(), held.end(),
-                              [h](const HeldMessage& m) { return m.msg.hwnd == h; }),
-               held.end());
+    std::erase_if(Loops().held, [h](const HeldMessage& m) { return m.msg.hwnd == h; });
+    ForgetRunKeys([h](const RunKey& k) { return k.msg.hwnd == h; });
 }
 
 void ForgetHeldTimer(HWND h, UINT id) {
@@ -561,12 +554,12 @@ void ForgetHeldTimer(HWND h, UINT id) {
 }
 
 void ForgetHeldFor(const TWindow& window) {
-    std::erase_if(Loops().held, [&](const HeldMessage& m) {
-        const TWindow* to = TWindow::FromHandle(m.msg.hwnd);
-        const TWindow* pressed = TWindow::FromHandle(m.pressedIn);
-        return (to && Owns(window.GetHandle(), *to)) ||
-               (pressed && Owns(window.GetHandle(), *pressed));
-    });
+    const auto owned = [&](HWND h) {
+        const TWindow* w = TWindow::FromHandle(h);
+        return w && Owns(window.GetHandle(), *w);
+    };
+    std::erase_if(Loops().held, [&](const HeldMessage& m) { return owned(m.msg.hwnd); });
+    ForgetRunKeys([&](const RunKey& k) { return owned(k.msg.hwnd) || owned(k.pressedIn); });
 }
 
 } // namespace detail
@@ -584,7 +577,7 @@ bool IsBusy(const TWindow& window) {
 }
 
 bool MessagesIdle() {
-    return Loops().frames.empty() && Loops().held.empty();
+    return Loops().frames.empty() && Loops().held.empty() && WaitingKeys() == 0;
 }
 
 namespace detail {
@@ -612,16 +605,23 @@ bool PeekMessage(MSG& msg, HWND hwnd, UINT first, UINT last, UINT removeFlags) {
 bool PeekMessage(MSG& msg, HWND hwnd, const std::function<bool(const MSG&)>& accept,
                  UINT removeFlags) {
     PumpToolkit();
+    const auto wanted = [&](const MSG& m) { return (!hwnd || m.hwnd == hwnd) && accept(m); };
     auto& held = Loops().held;
-    for (auto it = held.begin(); it != held.end(); ++it) {
-        if ((hwnd && it->msg.hwnd != hwnd) || !accept(it->msg))
-            continue;
-        msg = it->msg;
+    const auto message =
+        std::find_if(held.begin(), held.end(), [&](const HeldMessage& m) { return wanted(m.msg); });
+    if (TypedKey* key = FindRunKey([&](const RunKey& k) { return wanted(k.msg); });
+        key && (message == held.end() || key->arrival < message->arrival)) {
+        msg = key->forRun->msg;
         if (removeFlags & PM_REMOVE)
-            TakeHeld(it);
+            TakePolledKey(*key);
         return true;
     }
-    return false;
+    if (message == held.end())
+        return false;
+    msg = message->msg;
+    if (removeFlags & PM_REMOVE)
+        held.erase(message);
+    return true;
 }
 
 bool TranslateMessage(const MSG& msg) {
@@ -632,7 +632,7 @@ bool TranslateMessage(const MSG& msg) {
         return false;
     MSG ch{msg.hwnd, WM_CHAR, msg.charCode, msg.lParam, msg.time, msg.pt, 0, msg.keyState};
     if (Waits(*w))
-        Loops().held.push_front(HeldMessage{ch, false, nullptr, nullptr});
+        Loops().held.push_front(HeldMessage{0, ch, false}); // before everything that waits
     else
         DispatchNow(*w, ch);
     return true;
@@ -672,10 +672,7 @@ void PumpWaitingMessages() {
 void WaitMessage() {
     WatchLoops();
     FlushAllMarked();
-    struct Sleeping {
-        Sleeping() { ++Loops().waiting; }
-        ~Sleeping() { --Loops().waiting; }
-    } sleeping;
-    const LookScope looking;
+    const WorkScope sleeping(Loops().waiting);
+    const WorkScope looking(Loops().looks);
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }

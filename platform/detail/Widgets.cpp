@@ -57,11 +57,10 @@ void SendMouse(WindowImpl* impl, QMouseEvent* e, UINT message) {
     DeliverInput(impl->self, m);
 }
 
-void SendKey(WindowImpl* impl, QKeyEvent* e, bool down) {
+void SendKey(WindowImpl* impl, QKeyEvent* e) {
     if (!impl || !impl->handle || VirtualKeyOf(e->key()) == 0)
         return;
-    MSG m = KeyMessage(impl->handle, *e, down);
-    DeliverInput(impl->self, m);
+    DeliverKey(impl->self, *e);
 }
 
 } // namespace
@@ -225,11 +224,11 @@ void SurfaceWidget::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void SurfaceWidget::keyPressEvent(QKeyEvent* e) {
-    SendKey(impl_, e, true);
+    SendKey(impl_, e);
 }
 
 void SurfaceWidget::keyReleaseEvent(QKeyEvent* e) {
-    SendKey(impl_, e, false);
+    SendKey(impl_, e);
 }
 
 void SurfaceWidget::focusInEvent(QFocusEvent*) {
@@ -297,7 +296,7 @@ void ShellWidget::moveEvent(QMoveEvent*) {
 
 void ShellWidget::keyPressEvent(QKeyEvent* e) {
     // Keys that reach the frame itself (no focused child) go to the window as messages.
-    SendKey(impl_, e, true);
+    SendKey(impl_, e);
 }
 
 // ---------------------------------------------------------------- factory

@@ -17,6 +17,7 @@
 #include "platform/Messages.h"
 #include "platform/Window.h"
 
+class QDialog;
 class QKeyEvent;
 class QPainter;
 class QTimer;
@@ -157,23 +158,30 @@ private:
     bool open_ = false;
 };
 
-// Installs, once, the message core's watch over the toolkit's events: the keys that wait for a
-// run, the popups that are frames, the repaints a paint defers. Every window's creation calls it.
+// The toolkit's own modal dialog (choosing a file, printing) in its modal loop: it takes the
+// keys typed ahead of it as our dialogs do. Returns what its exec returned.
+int ExecToolkitDialog(QDialog& dialog);
+
+// Installs, once, the message core's watch over the toolkit's events: the popups that are
+// frames, the repaints a paint defers. Every window's creation calls it.
 void WatchLoops();
 
-// Input for a window: queued while the window is busy, else dispatched (with accelerator
-// translation and character messages for key presses).
+// Input other than keys for a window: queued while the window is busy, else dispatched.
 void DeliverInput(TWindow& w, const MSG& msg);
+// A key typed into the window (its message built from the toolkit's event): kept waiting in the
+// key router's queue while the window is busy (the abort key for the run that takes it), else
+// dispatched with accelerator translation and the character of a key press.
+void DeliverKey(TWindow& w, const QKeyEvent& key);
+// While a loop runs, a key the toolkit delivers to one of its own controls (a dialog's field):
+// true when the control does not get it (it waits for a run, or an open popup has the keyboard).
+bool HoldsControlKey(QWidget& control, const QKeyEvent& key);
+// The place of input that starts to wait, among all that waits (messages and keys).
+std::uint64_t NextArrival();
 // A command for a window (menu, accelerator): dispatched now, or kept until the window's run has
 // ended.
 void DeliverCommand(TWindow& w, UINT id);
 // Dispatches one message to its window.
 LRESULT DispatchNow(TWindow& w, const MSG& msg);
-struct TypedKey;
-// Takes the key presses and releases that still wait for windows whose run has ended (the command
-// that opened a modal dialog was raised by a key the run left waiting, and the keys typed after it
-// wait behind it), in order, each with the top-level window it was typed into.
-std::vector<TypedKey> TakeWaitingKeys();
 // Drops what waits for a window that goes, or the waiting ticks of a timer that stops.
 void ForgetHeldInput(HWND h);
 void ForgetHeldTimer(HWND h, UINT id);

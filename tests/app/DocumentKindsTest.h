@@ -1,6 +1,6 @@
 #pragma once
-// A launcher with every kind of window that saves documents, keeping no settings; a modal
-// dialog that no test scripted is cancelled.
+// A launcher with every kind of window that saves documents (or the kinds a test gives it),
+// keeping no settings; a modal dialog that no test scripted is cancelled.
 #include <algorithm>
 #include <string>
 
@@ -11,11 +11,12 @@
 
 class DocumentKindsTest : public LauncherWindowTest {
 protected:
-    explicit DocumentKindsTest(std::string instance) : instance_(std::move(instance)) {}
+    explicit DocumentKindsTest(std::string instance, WindowKinds kinds = DocumentKinds())
+        : instance_(std::move(instance)), kinds_(std::move(kinds)) {}
     void SetUp() override {
         LauncherWindowTest::SetUp();
         testseam::SetCancelUnscriptedModals(true);
-        OpenLauncher(DocumentKinds(), instance_);
+        OpenLauncher(kinds_, instance_);
     }
     void TearDown() override {
         LauncherWindowTest::TearDown();
@@ -37,4 +38,5 @@ protected:
 
 private:
     std::string instance_;
+    WindowKinds kinds_;
 };

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPointer>
@@ -311,6 +312,12 @@ ScreenWindow WindowAt(TPoint screenPoint) {
 bool PopupOpen() {
     const QWidget* popup = QApplication::activePopupWidget();
     return popup && popup->isVisible();
+}
+
+std::string HighlightedMenuItem() {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QAction* a = menu && menu->isVisible() ? menu->activeAction() : nullptr;
+    return a ? ToCp1252(VisibleText(a->text())) : std::string();
 }
 
 HWND FocusWindow() {

@@ -53,6 +53,9 @@ bool HoldsKeyboard(const ScreenWindow& window);
 ScreenWindow WindowAt(TPoint screenPoint);
 // Whether a menu (or another pop-up of the toolkit's own, a list that drops down) is open.
 bool PopupOpen();
+// The item the open menu highlights, as it shows it ("&" marks and the shortcut dropped); empty
+// when no menu is open or none of its items is highlighted.
+std::string HighlightedMenuItem();
 // The window (control or plain window) that has the keyboard focus, null when none of the
 // program's windows has it.
 HWND FocusWindow();

@@ -236,9 +236,13 @@ MenuItemState MenuItem(TFrameWindow& frame, UINT id) {
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QtMath>
 #include <deque>
 #include <optional>
 
@@ -385,6 +389,51 @@ bool IsChecked(TDialog& dialog, int id) {
 bool IsVisible(TDialog& dialog, int id) {
     QWidget* w = ControlWidget(dialog, id);
     return w && w->isVisible();
+}
+
+TextRoom RoomForText(TDialog& dialog, int id) {
+    QWidget* w = ControlWidget(dialog, id);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return RoomForText(dialog, id, ToCp1252(e->text()));
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return RoomForText(dialog, id, ToCp1252(label->text()));
+    return {};
+}
+
+TextRoom RoomForText(TDialog& dialog, int id, std::string_view text) {
+    QWidget* w = ControlWidget(dialog, id);
+    if (!w)
+        return {};
+    const QString shown = FromCp1252(text);
+    TextRoom room;
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        // The line of text as QLineEdit lays it out: the style's contents rectangle, less the
+        // text margins and the two pixels the field keeps on either side; a text fits when it
+        // leaves a pixel and the caret's width free behind it.
+        constexpr int kLineMargin = 2;
+        QStyleOptionFrame frame;
+        frame.initFrom(e);
+        frame.rect = e->contentsRect();
+        frame.lineWidth =
+            e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, e) : 0;
+        frame.state |= QStyle::State_Sunken;
+        const QRect line = e->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &frame, e)
+                               .marginsRemoved(e->textMargins());
+        const int caret = e->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, e);
+        const QFontMetricsF fm(e->font());
+        room.neededWidth = qRound(fm.horizontalAdvance(shown)) + 1 + caret;
+        room.neededHeight = qCeil(fm.height());
+        room.width = line.width() - 2 * kLineMargin;
+        room.height = line.height();
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+        const QRect r = label->contentsRect();
+        const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
+        const QRect needed = label->fontMetrics().boundingRect(
+            QRect(0, 0, r.width(), 100000), flags | int(label->alignment()), shown);
+        room = {needed.width(), needed.height(), r.width(), r.height()};
+    }
+    return room;
 }
 
 } // namespace testseam

@@ -114,6 +114,19 @@ std::string TextOf(TDialog& dialog, int id);
 std::string DisplayedText(TDialog& dialog, int id);
 bool IsChecked(TDialog& dialog, int id);
 bool IsVisible(TDialog& dialog, int id);
+// How much room a field or label gives a text in its font, in logical pixels: a field the
+// width of its line of text inside its frame and margins, with the caret behind the text; a
+// label its own size. A field scrolls a text that does not fit, a label cuts it.
+struct TextRoom {
+    int neededWidth = 0;
+    int neededHeight = 0;
+    int width = 0;
+    int height = 0;
+    bool Fits() const { return neededWidth <= width && neededHeight <= height; }
+};
+// For the text the control shows, or for another text (Windows-1252).
+TextRoom RoomForText(TDialog& dialog, int id);
+TextRoom RoomForText(TDialog& dialog, int id, std::string_view text);
 
 // ---- printing ----
 

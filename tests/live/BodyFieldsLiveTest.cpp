@@ -3,85 +3,24 @@
 // labels their whole text at every ratio.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <memory>
 #include <string>
 #include <utility>
 
 #include "resources/Ids.h"
+#include "tests/live/FieldChecks.h"
 #include "tests/live/LiveProgram.h"
 #include "tests/live/ScreenChecks.h"
 
 namespace {
 
 constexpr const char* kPlanetsInventory = "Inventar f\xFCr Unbenannt1.qv2";
-// A click and Home in a field that already shows its beginning only bring the caret (a line of
-// a few pixels) and the frame of a field with the keyboard; a field that showed its end
-// scrolls every digit.
-constexpr int kCaretPixels = 60;
-
-// The field of the active window as the screen shows it.
-live::Pixels FieldOnScreen(int id) {
-    return live::GrabScreenRect(
-        live::ScreenRectOf(live::ControlOf(live::ActiveWindow().handle, id)));
-}
-
-// A point of the active window's field just right of its left edge, where a click puts the
-// caret before its first character.
-TPoint NearTheStartOf(int id) {
-    const TRect r = live::ScreenRectOf(live::ControlOf(live::ActiveWindow().handle, id));
-    return TPoint{r.left + 3, (r.top + r.bottom) / 2};
-}
-
-// The field without its frame, which shows whether the field has the keyboard.
-live::Pixels Inside(const live::Pixels& p) {
-    constexpr int kFrame = 4;
-    live::Pixels inner;
-    inner.width = std::max(p.width - 2 * kFrame, 0);
-    inner.height = std::max(p.height - 2 * kFrame, 0);
-    for (int y = 0; y < inner.height; ++y)
-        for (int x = 0; x < inner.width; ++x)
-            inner.colours.push_back(p.At(x + kFrame, y + kFrame));
-    return inner;
-}
-
-// How many pixels lie on the outline of a digit (where a row changes colour) in one picture and
-// not in the other: digits that stand still keep their outlines whichever colours a selection
-// gives them and their background; only the selection's and the caret's edges add a few.
-int GlyphsMoved(const live::Pixels& a, const live::Pixels& b) {
-    if (a.width != b.width || a.height != b.height)
-        return std::max(a.width * a.height, b.width * b.height);
-    int n = 0;
-    for (int y = 0; y < a.height; ++y)
-        for (int x = 1; x < a.width; ++x)
-            n += (a.At(x, y) != a.At(x - 1, y)) != (b.At(x, y) != b.At(x - 1, y));
-    return n;
-}
-
 // The planets window opened and its run stopped, with as many decimals as given (0: as it
 // starts), the body dialog opened from its inventory; the mass field as the dialog shows it
 // first is kept.
 live::UserScript& OpenBodyDialog(live::UserScript& user, live::Pixels& opened, int decimals = 0) {
-    user.WaitActive("Quorvil")
-        .ChooseMenu({"Fenster", "Planeten"})
-        .WaitActive(kRunCaption)
-        .Key('A')
-        .Wait("the run has stopped", [] { return live::WindowsCaptioned(kRunCaption).empty(); })
-        .WaitActive(kUntitled2D);
-    // "Extras" does not fit into the menu bar of the window as it starts: its menu opens by its
-    // key, and "Nachkommastellen ..." is its fourth item.
+    OpenStoppedPlanetsWindow(user);
     if (decimals > 0)
-        user.Key('X', MK_ALT)
-            .Wait("the menu is open", [] { return live::PopupOpen(); })
-            .Key(VK_DOWN)
-            .Key(VK_DOWN)
-            .Key(VK_DOWN)
-            .Key(VK_RETURN)
-            .WaitActive("Format")
-            .Key('A', MK_CONTROL)
-            .Type(std::to_string(decimals))
-            .Key(VK_RETURN)
-            .WaitActive(kUntitled2D);
+        SetDecimals(user, kUntitled2D, decimals);
     return user.Key('I', MK_CONTROL)
         .WaitActive(kPlanetsInventory)
         .ClickText("Bearbeiten")
@@ -153,23 +92,8 @@ TEST(BodyFieldsLive, EveryNumberFieldShowsItsWholeNumberAtTheMostDecimals) {
     for (const auto& [id, name] :
          {std::pair{kIdeBodyX, "x"}, std::pair{kIdeBodyY, "y"}, std::pair{kIdeBodyVx, "x'"},
           std::pair{kIdeBodyVy, "y'"}, std::pair{kIdeBodyMass, "Masse"},
-          std::pair{kIdeDuration, "Dauer"}, std::pair{kIdeGravity, "Gravitationskonstante"}}) {
-        auto atStart = std::make_shared<live::Pixels>();
-        auto atEnd = std::make_shared<live::Pixels>();
-        const int field = id;
-        user.ClickAt([field] { return NearTheStartOf(field); })
-            .Key(VK_HOME)
-            .Settle()
-            .Do("look at the field with the caret at its start",
-                [=] { *atStart = FieldOnScreen(field); })
-            .Key(VK_END)
-            .Settle()
-            .Do("look at it with the caret at its end", [=] { *atEnd = FieldOnScreen(field); })
-            .Expect(std::string("\"") + name + "\" shows its whole number", [=] {
-                return DrawnPixels(Inside(*atStart)) > 0 &&
-                       GlyphsMoved(Inside(*atStart), Inside(*atEnd)) < kCaretPixels;
-            });
-    }
+          std::pair{kIdeDuration, "Dauer"}, std::pair{kIdeGravity, "Gravitationskonstante"}})
+        ExpectWholeNumber(user, id, name);
     user.ClickText("Abbruch").WaitGone("Planetensystem");
     EXPECT_TRUE(user.Run()) << user.Failure();
 }

@@ -215,6 +215,17 @@ inline live::UserScript& OpenFirst2DWindow(live::UserScript& user) {
     return user.WaitActive("Quorvil").Key(VK_F2).WaitActive(kUntitled2D).Settle();
 }
 
+// From the start: the launcher's "Fenster" > "Planeten" opens the planets window, whose first
+// run A stops; the window then takes the keys.
+inline live::UserScript& OpenStoppedPlanetsWindow(live::UserScript& user) {
+    return user.WaitActive("Quorvil")
+        .ChooseMenu({"Fenster", "Planeten"})
+        .WaitActive(kRunCaption)
+        .Key('A')
+        .Wait("the run has stopped", [] { return live::WindowsCaptioned(kRunCaption).empty(); })
+        .WaitActive(kUntitled2D);
+}
+
 // The device pixel ratio the screen was given (QT_SCALE_FACTOR), 1 when none.
 inline double ScreenRatio() {
     const char* factor = std::getenv("QT_SCALE_FACTOR");

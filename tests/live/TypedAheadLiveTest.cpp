@@ -5,7 +5,7 @@
 // the window draws the entry it made: F1 stops that drawing). The keys typed after the Return
 // that closes a dialog (F1 Return F1 Return) reach the window and the next dialog in order. The
 // keys go through the X server, which sends each to the window that has the keyboard when it is
-// typed.
+// typed. So do the keys typed right after the key that opens the toolkit's file dialog.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -39,10 +39,13 @@ bool AtRestWith(int entries, int dialogsShown) {
            active.caption == kUntitled2D && live::HoldsKeyboard(active);
 }
 
-// Types the keys through the X server's test input while the program runs on; the marker file
-// appears once the last key is typed.
-void TypeAhead(const std::string& keys, const std::filesystem::path& marker) {
-    const std::string command = "(xdotool key --delay 12 " + keys + " && touch '" +
+// Types the keys, and then the text, through the X server's test input while the program runs
+// on; the marker file appears once the last key is typed.
+void TypeAhead(const std::string& keys, const std::filesystem::path& marker,
+               const std::string& text = {}) {
+    const std::string typed =
+        text.empty() ? "" : " && xdotool type --delay 12 '" + text + "' && xdotool key Return";
+    const std::string command = "(xdotool key --delay 12 " + keys + typed + " && touch '" +
                                 marker.string() + "') >/dev/null 2>&1 &";
     ASSERT_EQ(std::system(command.c_str()), 0);
 }
@@ -106,5 +109,34 @@ TEST(OnX, KeysTypedBeforeADialogShowsReachItInOrder) {
         default: ReturnTry(user, 1, ++entries, marker); break;
         }
     }
+    EXPECT_TRUE(user.Run()) << user.Failure();
+}
+
+// Strg+Umschalt+S, the file's name and Return typed in one go: the file dialog takes the name
+// whole, the document is saved under it and the window is named for it.
+TEST(OnX, ANameTypedBeforeTheFileDialogShowsSavesUnderIt) {
+    if (!live::OnXServer())
+        GTEST_SKIP() << "needs the X server with its window manager (LiveOnX)";
+    LiveProgram program;
+    program.Start();
+    const std::filesystem::path file = program.Folder() / "vorab.qv2";
+    const auto marker = program.Folder() / "typed";
+    auto shown = std::make_shared<int>();
+    live::UserScript user(std::chrono::seconds(60));
+    OpenFirst2DWindow(user);
+    user.Do("type Strg+Umschalt+S, the name and Return",
+            [&, shown] {
+                *shown = testseam::ShownModalCount();
+                TypeAhead("ctrl+shift+s", marker, file.string());
+            })
+        .Wait("the last key is typed", [&] { return std::filesystem::exists(marker); })
+        .WaitActive("vorab.qv2")
+        .Expect(
+            "the document was saved under the name typed",
+            [&] { return std::filesystem::exists(file) && std::filesystem::file_size(file) > 0; })
+        .Expect("no file dialog or message stays open", [shown] {
+            return live::WindowsCaptioned("Speichern unter").empty() &&
+                   testseam::ShownModalCount() == *shown;
+        });
     EXPECT_TRUE(user.Run()) << user.Failure();
 }
